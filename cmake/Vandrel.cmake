@@ -1,0 +1,64 @@
+# Helpers shared by every folder of the project.
+#
+#   vandrel_library(<name> [DEPS <public deps>] [PRIVATE_DEPS <private deps>])
+#       One static library from every .cpp under the current folder, except those
+#       under tests/, benchmarks/ and fuzz/.
+#   vandrel_tests(<name> [DEPS <extra deps>] [TSAN])
+#       <name>_tests from tests/*.cpp, discovered by CTest before the tests run.
+#       TSAN marks the tests for the ThreadSanitizer run.
+#   vandrel_benchmark(<name> [DEPS <extra deps>])
+#       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+
+add_library(vandrel_warnings INTERFACE)
+target_compile_options(vandrel_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(VANDREL_WERROR)
+  target_compile_options(vandrel_warnings INTERFACE -Werror)
+endif()
+
+set_property(GLOBAL PROPERTY VANDREL_TSAN_TARGETS "")
+
+function(vandrel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/(tests|benchmarks|fuzz)/")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
+endfunction()
+
+function(vandrel_tests name)
+  cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest_main vandrel_warnings)
+  # One label only: the discovery step cannot carry a list. Tests are told apart by their prefix.
+  set(label ${name})
+  if(ARG_TSAN)
+    set(label tsan)
+    set_property(GLOBAL APPEND PROPERTY VANDREL_TSAN_TARGETS ${name}_tests)
+  endif()
+  gtest_discover_tests(${name}_tests
+    DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${name}."
+    PROPERTIES TIMEOUT 120 LABELS ${label})
+endfunction()
+
+function(vandrel_benchmark name)
+  if(NOT VANDREL_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks/*.cpp)
+  add_executable(${name}_benchmarks ${sources})
+  target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} benchmark::benchmark_main vandrel_warnings)
+endfunction()
+
+# The ThreadSanitizer run builds only the tests marked TSAN; call once at the end of the top level.
+function(vandrel_finish)
+  get_property(targets GLOBAL PROPERTY VANDREL_TSAN_TARGETS)
+  add_custom_target(tsan_tests DEPENDS ${targets})
+endfunction()
