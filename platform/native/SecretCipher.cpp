@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/native/Base64.h"
+#include "platform/core/Base64.h"
 
 namespace Tovak::Native {
 
@@ -68,11 +68,11 @@ KeystoreResult SecretCipher::Encrypt(const KeystoreKey& key, std::string_view se
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, static_cast<int>(TagSize), tag) != 1) {
         return CryptoFailure("encryption");
     }
-    return KeystoreResult::Success(Base64::Encode(blob));
+    return KeystoreResult::Success(Core::Base64::Encode(blob));
 }
 
 KeystoreResult SecretCipher::Decrypt(const KeystoreKey& key, std::string_view sealed) {
-    const std::optional<std::string> blob = Base64::Decode(sealed);
+    const std::optional<std::string> blob = Core::Base64::Decode(sealed);
     if (!blob) {
         return KeystoreResult::Failure(KeystoreError::Malformed,
                                        "Keystore: the sealed secret is not base64 text");

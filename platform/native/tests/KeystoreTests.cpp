@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/native/Base64.h"
+#include "platform/core/Base64.h"
 #include "platform/native/FakeKeystore.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
@@ -42,9 +42,9 @@ fs::path KeyPath(const fs::path& directory) {
 
 // The sealed text with its blob changed by `change`.
 std::string WithBlob(const std::string& sealed, const std::function<void(std::string&)>& change) {
-    std::string blob = Base64::Decode(sealed).value();
+    std::string blob = Core::Base64::Decode(sealed).value();
     change(blob);
-    return Base64::Encode(blob);
+    return Core::Base64::Encode(blob);
 }
 
 TEST(KeystoreTests, SecretsRoundTripAndAreOpenedByALaterKeystoreOverTheSameDirectory) {
@@ -69,7 +69,7 @@ TEST(KeystoreTests, SecretsRoundTripAndAreOpenedByALaterKeystoreOverTheSameDirec
             EXPECT_EQ(result.Value().size(), 4 * ((SecretCipher::Overhead + secret.size() + 2) / 3));
             if (secret.size() >= 4) {
                 EXPECT_EQ(result.Value().find(secret), std::string::npos);
-                EXPECT_EQ(Base64::Decode(result.Value())->find(secret), std::string::npos);
+                EXPECT_EQ(Core::Base64::Decode(result.Value())->find(secret), std::string::npos);
             }
             EXPECT_NE(keystore.Encrypt(secret).Value(), result.Value()) << "a fresh nonce for every seal";
             EXPECT_EQ(keystore.Decrypt(result.Value()).Value(), secret);
@@ -107,7 +107,7 @@ TEST(KeystoreTests, ATamperedOrMalformedTextIsRefusedWithoutAValue) {
     TempDirectory temp;
     LocalKeystore keystore(temp.Path());
     const std::string sealed = keystore.Encrypt(TokenRecord).Value();
-    const std::size_t last = Base64::Decode(sealed)->size() - 1;
+    const std::size_t last = Core::Base64::Decode(sealed)->size() - 1;
     struct Case {
         std::string name;
         std::string text;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Tovak::Native {
+namespace Tovak::Core {
 
 // Standard base64 (RFC 4648) with padding.
 class Base64 {
@@ -14,4 +14,4 @@ public:
     static std::optional<std::string> Decode(std::string_view text);
 };
 
-}  // namespace Tovak::Native
+}  // namespace Tovak::Core
