@@ -6,6 +6,7 @@
 #include "platform/tasks/Detail/JoinAwaiter.h"
 #include "platform/tasks/Outcome.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace Tovak::Tasks {
 
@@ -15,9 +16,10 @@ namespace Tovak::Tasks {
 //     if (!outcome.Succeeded()) { co_await ShowErrorAsync(); }
 // It also serves waits whose cancellation is not an error: `(co_await Try(Delay(d, t))).IsCanceled()`.
 template <typename T>
-Task<Outcome<T>> Try(Task<T> task) {
-    std::vector<Detail::TaskStateBase*> cores(1, Detail::TaskAccess::StateOf(task).get());
-    co_await Detail::JoinAwaiter(Detail::JoinAwaiter::Mode::Any, std::move(cores));
+Task<Outcome<T>> Try(Task<T> awaited) {
+    const std::vector<Task<T>> tasks = Detail::TaskVector(std::move(awaited));
+    co_await Detail::JoinAwaiter(Detail::JoinAwaiter::Mode::Any, Detail::StatesOf(tasks));
+    const Task<T>& task = tasks.front();
     if (std::exception_ptr error = task.Exception()) {
         co_return Outcome<T>(error);
     }

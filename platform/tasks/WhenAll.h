@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <exception>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -16,6 +17,9 @@ std::vector<TaskStateBase*> StatesOf(const std::vector<Task<T>>& tasks) {
     std::vector<TaskStateBase*> cores;
     cores.reserve(tasks.size());
     for (const Task<T>& task : tasks) {
+        if (!task.IsValid()) {
+            throw std::invalid_argument("An empty task cannot be awaited");
+        }
         cores.push_back(TaskAccess::StateOf(task).get());
     }
     return cores;

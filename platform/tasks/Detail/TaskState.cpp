@@ -1,5 +1,7 @@
 #include "platform/tasks/Detail/TaskState.h"
 
+#include <stdexcept>
+
 #include "platform/core/Console.h"
 #include "platform/tasks/OperationCanceledException.h"
 
@@ -62,6 +64,9 @@ void TaskStateBase::Abandon() {
 }
 
 void TaskStateBase::SetContinuation(Continuation continuation) {
+    if (continuation_) {
+        throw std::logic_error("A task is awaited by one awaiter at a time");
+    }
     continuation_ = continuation;
     parent_ = continuation.Chain();
 }

@@ -85,6 +85,7 @@ public:
     // completes it with OperationCanceledException.
     void Abandon();
 
+    // One continuation at a time: a second awaiter while one waits fails with std::logic_error.
     void SetContinuation(Continuation continuation);
     void ClearContinuation();
 

@@ -12,6 +12,8 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/Try.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace Tovak::Tasks {
 namespace {
@@ -116,6 +118,21 @@ TEST(TaskTests, FailuresTravelThroughAwaitsAndResults) {
 
     TaskCompletionSource<int> pending;
     EXPECT_THROW(pending.GetTask().Result(), std::logic_error);
+}
+
+TEST(TaskTests, MisusesFailTheAwaitingTaskClearly) {
+    TaskCompletionSource<> source;
+    Task<> awaited = source.GetTask();
+    auto awaitIt = [](Task<>& task) -> Task<> { co_await task; };
+    Task<> first = awaitIt(awaited);
+    Task<> second = awaitIt(awaited);
+    EXPECT_THROW(second.Result(), std::logic_error);
+    source.TrySetResult();
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+
+    EXPECT_THROW(WhenAll(CompletedTask(), Task<>()).Result(), std::invalid_argument);
+    EXPECT_THROW(Try(Task<int>()).Result(), std::invalid_argument);
+    EXPECT_THROW(awaitIt(awaited = Task<>()).Result(), std::logic_error);
 }
 
 Task<> FailsAfter(TaskCompletionSource<>& source, const char* message) {
