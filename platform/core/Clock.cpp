@@ -1,11 +1,8 @@
 #include "platform/core/Clock.h"
 
-namespace Tovak::Core {
+#include <stdexcept>
 
-namespace {
-// Ticks between 0001-01-01 and the Unix epoch.
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
-}  // namespace
+namespace Tovak::Core {
 
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
@@ -20,13 +17,16 @@ DateTime SystemClock::UtcNow() const {
     const auto ticks =
         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch)
             .count();
-    return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
+    return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
 ManualClock::ManualClock(DateTime utcStart) : utcNow_(utcStart.Ticks(), DateTimeKind::Utc) {}
 
 void ManualClock::Advance(TimeSpan span) {
     elapsed_ += span;
+    if (span < TimeSpan::Zero()) {
+        throw std::invalid_argument("ManualClock::Advance: the clock cannot go back");
+    }
     utcNow_ = utcNow_ + span;
 }
 

@@ -34,6 +34,7 @@ public:
     TimeSpan Elapsed() const override { return elapsed_; }
     DateTime UtcNow() const override { return utcNow_; }
 
+    // Throws std::invalid_argument for a negative span: the monotonic time never goes back.
     void Advance(TimeSpan span);
     // Sets the wall clock alone, as when the device's clock is changed; the monotonic time stays.
     void SetUtcNow(DateTime utcNow) { utcNow_ = DateTime(utcNow.Ticks(), DateTimeKind::Utc); }

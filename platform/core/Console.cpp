@@ -73,7 +73,13 @@ ConsoleCapture::ConsoleCapture(bool echo) : echo_(echo) {
 
 ConsoleCapture::~ConsoleCapture() {
     std::lock_guard lock(ConsoleMutex());
-    ActiveCapture() = previous_;
+    // Normally the innermost capture ends first; one that ends out of turn is unlinked where it sits.
+    for (ConsoleCapture** link = &ActiveCapture(); *link != nullptr; link = &(*link)->previous_) {
+        if (*link == this) {
+            *link = previous_;
+            break;
+        }
+    }
 }
 
 std::vector<ConsoleLine> ConsoleCapture::Lines() const {

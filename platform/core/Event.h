@@ -71,7 +71,10 @@ public:
 
     // Runs every handler; a throwing handler stops the raise and the exception propagates.
     void Raise(Args... args) const {
-        for (const auto& entry : *Snapshot()) {
+        // The snapshot is held in a named local: a range-for over *Snapshot() would drop the temporary
+        // before the loop, and a handler that changes the list would free what the loop walks.
+        const auto snapshot = Snapshot();
+        for (const auto& entry : *snapshot) {
             if (!entry->removed.load(std::memory_order_acquire)) {
                 entry->handler(args...);
             }
@@ -80,7 +83,8 @@ public:
 
     // Runs every handler; a throwing handler is reported on the console and the rest still run.
     void RaiseSafe(Args... args) const {
-        for (const auto& entry : *Snapshot()) {
+        const auto snapshot = Snapshot();
+        for (const auto& entry : *snapshot) {
             if (entry->removed.load(std::memory_order_acquire)) {
                 continue;
             }

@@ -1,30 +1,52 @@
 #include "platform/core/FrameLoop.h"
 
-#include <atomic>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
 
 namespace Tovak::Core {
 
 namespace {
-std::atomic<FrameLoop*> currentLoop{nullptr};
+
+// The installed loops, the newest last. Posters hold the lock shared while they post and a loop
+// takes it exclusively to uninstall itself, so a poster never reaches a loop that is being destroyed
+// and posters do not queue behind each other here.
+std::shared_mutex& InstalledMutex() {
+    static std::shared_mutex mutex;
+    return mutex;
+}
+
+std::vector<FrameLoop*>& Installed() {
+    static std::vector<FrameLoop*> loops;
+    return loops;
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(IClock& clock)
     : clock_(clock), mainThread_(std::this_thread::get_id()), start_(clock.Elapsed()), lastFrame_(start_) {
-    previous_ = currentLoop.exchange(this);
     phases_[static_cast<std::size_t>(FramePhase::QueueDrain)].Add([this] { queue_.Drain(); });
+    std::lock_guard lock(InstalledMutex());
+    Installed().push_back(this);
 }
 
 FrameLoop::~FrameLoop() {
-    FrameLoop* expected = this;
-    currentLoop.compare_exchange_strong(expected, previous_);
+    std::lock_guard lock(InstalledMutex());
+    auto& loops = Installed();
+    loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
 }
 
-FrameLoop* FrameLoop::Current() { return currentLoop.load(); }
+FrameLoop* FrameLoop::Current() {
+    std::shared_lock lock(InstalledMutex());
+    return Installed().empty() ? nullptr : Installed().back();
+}
 
 FrameLoop& FrameLoop::Main() {
-    FrameLoop* loop = currentLoop.load();
+    FrameLoop* loop = Current();
     if (loop == nullptr) {
         std::fputs("No frame loop is installed\n", stderr);
         std::abort();
@@ -41,6 +63,10 @@ bool FrameLoop::RemovePhaseHandler(FramePhase phase, EventHandlerId id) {
 }
 
 void FrameLoop::RunFrame() {
+    if (IsInFrame()) {
+        Console::Error("RunFrame was called inside a frame; the nested frame is skipped");
+        return;
+    }
     const TimeSpan now = clock_.Elapsed();
     unscaledDeltaTime_ = (now - lastFrame_).TotalSeconds();
     if (unscaledDeltaTime_ < 0) {
@@ -61,7 +87,7 @@ void FrameLoop::RunFrame() {
 
 double FrameLoop::RealtimeSinceStartup() const { return (clock_.Elapsed() - start_).TotalSeconds(); }
 
-void FrameLoop::SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+void FrameLoop::SetTimeScale(double scale) { timeScale_ = std::isnan(scale) || scale < 0 ? 0 : scale; }
 
 void FrameLoop::Pause() {
     if (paused_) {
@@ -96,14 +122,23 @@ void FrameLoop::Quit() {
 }
 
 void PostToMainThread(std::function<void()> work) {
-    if (FrameLoop* loop = FrameLoop::Current()) {
-        loop->Queue().Post(std::move(work));
+    std::shared_lock lock(InstalledMutex());
+    if (!Installed().empty()) {
+        Installed().back()->Queue().Post(std::move(work));
     }
 }
 
 void PostToMainThread(LivenessToken owner, std::function<void()> work) {
-    if (FrameLoop* loop = FrameLoop::Current()) {
-        loop->Queue().Post(std::move(owner), std::move(work));
+    std::shared_lock lock(InstalledMutex());
+    if (!Installed().empty()) {
+        Installed().back()->Queue().Post(std::move(owner), std::move(work));
+    }
+}
+
+void WakeMainThread() {
+    std::shared_lock lock(InstalledMutex());
+    if (!Installed().empty()) {
+        Installed().back()->Queue().Wake();
     }
 }
 

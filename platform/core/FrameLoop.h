@@ -27,8 +27,8 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    // The loop installed as the process's main loop, or null. The most recently constructed loop is
-    // installed until it is destroyed, when the one before it comes back.
+    // The loop installed as the process's main loop, or null. The most recently constructed loop that
+    // still lives is installed; destroying it brings back the one before, in whatever order loops end.
     static FrameLoop* Current();
     // The installed loop; aborts when there is none.
     static FrameLoop& Main();
@@ -36,6 +36,7 @@ public:
     EventHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     bool RemovePhaseHandler(FramePhase phase, EventHandlerId id);
 
+    // Runs one frame; a call from inside a frame is refused with a console error.
     void RunFrame();
 
     bool IsInFrame() const { return currentPhase_.has_value(); }
@@ -47,6 +48,7 @@ public:
     double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     double RealtimeSinceStartup() const;
     double TimeScale() const { return timeScale_; }
+    // Negative scales and NaN count as 0.
     void SetTimeScale(double scale);
     std::int64_t FrameCount() const { return frameCount_; }
 
@@ -75,7 +77,6 @@ private:
     MainThreadQueue queue_;
     std::array<Event<>, FramePhaseCount> phases_;
     std::thread::id mainThread_;
-    FrameLoop* previous_ = nullptr;
 
     TimeSpan start_;
     TimeSpan lastFrame_;
@@ -99,5 +100,7 @@ private:
 // Posts work to the installed loop's queue from any thread; dropped when no loop is installed.
 void PostToMainThread(std::function<void()> work);
 void PostToMainThread(LivenessToken owner, std::function<void()> work);
+// Wakes a wait on the installed loop's queue without posting work (see MainThreadQueue::Wake).
+void WakeMainThread();
 
 }  // namespace Tovak::Core

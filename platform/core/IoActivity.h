@@ -6,7 +6,7 @@ namespace Tovak::Core {
 
 // Counts real I/O in flight (network transfers, socket connections). The network layer marks the
 // start and end of each; the test driver's loopback wait pumps the main-thread queue while any is
-// in flight. Safe from any thread.
+// in flight, and each end wakes it. An End without a Begin is reported and ignored. Safe from any thread.
 class IoActivity {
 public:
     static void Begin();

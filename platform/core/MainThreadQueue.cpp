@@ -7,19 +7,24 @@
 namespace Tovak::Core {
 
 void MainThreadQueue::Post(std::function<void()> work) {
-    {
-        std::lock_guard lock(mutex_);
-        items_.push_back({std::nullopt, std::move(work)});
-    }
-    posted_.notify_all();
+    Push({std::nullopt, std::move(work)});
 }
 
 void MainThreadQueue::Post(LivenessToken owner, std::function<void()> work) {
+    Push({std::move(owner), std::move(work)});
+}
+
+void MainThreadQueue::Push(Item item) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
-        items_.push_back({std::move(owner), std::move(work)});
+        items_.push_back(std::move(item));
+        wake = waiters_ > 0;
     }
-    posted_.notify_all();
+    // Only the test driver's I/O wait ever sleeps on the queue; posts skip the notification otherwise.
+    if (wake) {
+        posted_.notify_all();
+    }
 }
 
 std::size_t MainThreadQueue::Drain() {
@@ -50,7 +55,19 @@ std::size_t MainThreadQueue::Pending() const {
 
 bool MainThreadQueue::WaitForPost(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
-    return posted_.wait_for(lock, limit, [this] { return !items_.empty(); });
+    ++waiters_;
+    posted_.wait_for(lock, limit, [this] { return !items_.empty() || woken_; });
+    --waiters_;
+    woken_ = false;
+    return !items_.empty();
+}
+
+void MainThreadQueue::Wake() {
+    {
+        std::lock_guard lock(mutex_);
+        woken_ = true;
+    }
+    posted_.notify_all();
 }
 
 }  // namespace Tovak::Core

@@ -26,9 +26,11 @@ public:
 
     std::size_t Pending() const;
 
-    // Blocks the calling thread until something is posted or the wall-clock limit passes. Used only
-    // by the test driver's wait for real loopback I/O; returns whether work is pending.
+    // Blocks the calling thread until something is posted, Wake is called or the wall-clock limit
+    // passes. Used only by the test driver's wait for real loopback I/O; returns whether work is pending.
     bool WaitForPost(std::chrono::milliseconds limit);
+    // Ends a WaitForPost (or the next one) without posting work: I/O that ends without a post.
+    void Wake();
 
 private:
     struct Item {
@@ -36,9 +38,13 @@ private:
         std::function<void()> work;
     };
 
+    void Push(Item item);
+
     mutable std::mutex mutex_;
     std::condition_variable posted_;
     std::vector<Item> items_;
+    int waiters_ = 0;
+    bool woken_ = false;
 };
 
 }  // namespace Tovak::Core

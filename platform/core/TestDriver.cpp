@@ -1,5 +1,7 @@
 #include "platform/core/TestDriver.h"
 
+#include <stdexcept>
+
 #include "platform/core/IoActivity.h"
 
 namespace Tovak::Core {
@@ -19,6 +21,9 @@ void TestDriver::StepFrames(int frames, TimeSpan delta) {
 
 void TestDriver::RunFor(TimeSpan span, double framesPerSecond) {
     const TimeSpan frame = TimeSpan::FromSeconds(1.0 / framesPerSecond);
+    if (!(framesPerSecond > 0) || frame <= TimeSpan::Zero()) {
+        throw std::invalid_argument("TestDriver::RunFor needs a positive frame rate of at most 10^7");
+    }
     TimeSpan left = span;
     while (left > TimeSpan::Zero()) {
         const TimeSpan step = left < frame ? left : frame;

@@ -25,6 +25,7 @@ public:
     void Step(TimeSpan delta = DefaultFrame);
     void StepFrames(int frames, TimeSpan delta = DefaultFrame);
     // Runs frames at the frame rate until the span has passed; the last frame lands on its end.
+    // Throws std::invalid_argument for a rate that is not positive.
     void RunFor(TimeSpan span, double framesPerSecond = 60);
     // Steps until the condition holds (tested before each frame); false when maxFrames pass first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 10'000, TimeSpan delta = DefaultFrame);

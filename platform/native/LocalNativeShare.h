@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/native/INativeShare.h"
+
+namespace Tovak::Native {
+
+// The Linux desktop has no share sheet: writes what would be shared to the console. It leaves the
+// clipboard alone, so that a share never overwrites what the player copied.
+class LocalNativeShare final : public INativeShare {
+public:
+    void Share(const ShareContent& content) override;
+};
+
+}  // namespace Tovak::Native

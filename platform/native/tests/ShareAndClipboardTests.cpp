@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Console.h"
+#include "platform/native/FakeClipboard.h"
+#include "platform/native/FakeNativeShare.h"
+#include "platform/native/LocalClipboard.h"
+#include "platform/native/LocalNativeShare.h"
+
+namespace Tovak::Native {
+namespace {
+
+using Core::ConsoleCapture;
+using Core::ConsoleLevel;
+
+TEST(ShareAndClipboardTests, LocalShareWritesWhatWouldBeSharedInTheSheetsOrder) {
+    ConsoleCapture console;
+    LocalNativeShare share;
+    share.Share({"Logs", "Send logs", "Here they are", "/tmp/game.log"});
+    share.Share({"Invite", "Join me", "Code ABC", std::nullopt});
+    const auto lines = console.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, ConsoleLevel::Log);
+    EXPECT_EQ(lines[0].text,
+              "Share (no share sheet on this desktop): subject \"Logs\", title \"Send logs\", text \"Here "
+              "they are\", "
+              "file \"/tmp/game.log\"");
+    EXPECT_EQ(
+        lines[1].text,
+        "Share (no share sheet on this desktop): subject \"Invite\", title \"Join me\", text \"Code ABC\"");
+}
+
+TEST(ShareAndClipboardTests, FakeShareRecordsEachShare) {
+    FakeNativeShare share;
+    const ShareContent first{"s", "t", "x", "/f"};
+    const ShareContent second{"s2", "t2", "x2", std::nullopt};
+    share.Share(first);
+    share.Share(second);
+    EXPECT_EQ(share.Shares(), (std::vector<ShareContent>{first, second}));
+}
+
+TEST(ShareAndClipboardTests, LocalClipboardWithoutAWindowKeepsTheTextInTheProcess) {
+    LocalClipboard clipboard;
+    EXPECT_EQ(clipboard.GetText(), "");
+    clipboard.SetText("REF-CODE-42");
+    EXPECT_EQ(clipboard.GetText(), "REF-CODE-42");
+    clipboard.SetText("");
+    EXPECT_EQ(clipboard.GetText(), "");
+}
+
+TEST(ShareAndClipboardTests, FakeClipboardRecordsEverySetAndTheLastWins) {
+    FakeClipboard clipboard;
+    clipboard.SetText("label");
+    clipboard.SetText("rich text");
+    EXPECT_EQ(clipboard.GetText(), "rich text");
+    EXPECT_EQ(clipboard.Sets(), (std::vector<std::string>{"label", "rich text"}));
+}
+
+}  // namespace
+}  // namespace Tovak::Native
