@@ -137,9 +137,11 @@ private:
 // A task starts eagerly and runs synchronously to its first suspension. Awaiting it from another
 // task resumes the awaiter at once, in the same call, when the task completes on the main thread.
 // A Task handle owns its operation: destroying a pending task destroys its coroutine frame and
-// whatever that frame awaits, so nothing resumes into freed memory. Forget lets it run on alone.
-// Failures travel as exceptions; a task ended by cancellation holds OperationCanceledException.
-// Main thread only.
+// whatever that frame awaits, so nothing resumes into freed memory (a coroutine awaiting it by
+// reference ends with OperationCanceledException). Forget lets it run on alone. A running task must
+// not destroy or replace its own handle. One awaiter at a time; `co_await std::move(task)` hands
+// the task to the awaiting frame. Failures travel as exceptions; a task ended by cancellation holds
+// OperationCanceledException. Main thread only.
 template <typename T>
 class [[nodiscard]] Task {
 public:
