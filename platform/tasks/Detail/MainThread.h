@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Liveness.h"
+
+namespace Tovak::Tasks::Detail {
+
+// Whether the caller runs on the installed frame loop's thread (true when there is no loop).
+bool OnMainThread();
+
+// Posts to the installed loop's main-thread queue.
+void PostToMainThread(std::function<void()> work);
+
+// Runs the work now on the main thread; from another thread posts it to the main-thread queue,
+// where it is dropped if the owner is gone by then.
+void RunOnMainThread(Core::LivenessToken owner, std::function<void()> work);
+
+}  // namespace Tovak::Tasks::Detail
