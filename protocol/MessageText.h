@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace Tovak::Api {
+
+// The message's text form, its protobuf JSON mapping on one line: members named in lower camel
+// case, fields at their default left out, enumeration values by their schema names (a number
+// that the enumeration does not name stays a number), 64-bit integers as strings, lists as arrays
+// and maps as objects in key order. Unknown fields are not shown.
+std::string ToJson(const google::protobuf::Message& message);
+
+// Whether no log line may show the message: the log-in request and the log-in replies, which
+// carry credentials and the session token, and the games-list reply.
+bool IsNeverLogged(const google::protobuf::Message& message);
+
+// What a log line shows of the message: its text form, or nothing for a message that is never
+// logged.
+std::optional<std::string> ToLogText(const google::protobuf::Message& message);
+
+}  // namespace Tovak::Api

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/MessageText.h"
+#include "protocol/api.pb.h"
+#include "protocol/tests/MakeMessage.h"
+
+namespace Tovak::Api {
+namespace {
+
+using google::protobuf::Message;
+using Testing::Make;
+
+TEST(MessageTextTests, TheTextFormIsTheJsonMapping) {
+    struct Case {
+        std::string name;
+        std::unique_ptr<Message> message;
+        std::string json;
+    };
+    std::vector<Case> cases;
+    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string json) {
+        cases.push_back({std::move(name), std::move(message), std::move(json)});
+    };
+    add("lower camel-case members, defaults left out", Make<BingoCallRequest>([](BingoCallRequest& m) {
+            m.set_card_id("abc");
+            m.set_player_level(7);
+        }),
+        R"({"cardId":"abc","playerLevel":7})");
+    add("a message at its defaults", std::make_unique<BingoCallRequest>(), "{}");
+    add("lists as arrays", Make<BingoCallRequest>([](BingoCallRequest& m) {
+            m.add_daubs(true);
+            m.add_daubs(false);
+        }),
+        R"({"daubs":[true,false]})");
+    add("enumeration values by their schema names", Make<RewardItem>([](RewardItem& m) {
+            m.set_amount(5);
+            m.set_item_id(PrideRanbowGift);
+        }),
+        R"({"amount":5,"itemId":"PrideRanbowGift"})");
+    add("an enumeration number without a name stays a number",
+        Make<RewardItem>([](RewardItem& m) { m.set_item_id(static_cast<ItemId>(145)); }),
+        R"({"itemId":145})");
+    add("64-bit integers as strings", Make<PlayerWallet>([](PlayerWallet& m) {
+            m.set_co(10000);
+            m.set_sb(18446744073709551615ULL);
+        }),
+        R"({"co":"10000","sb":"18446744073709551615"})");
+    add("maps as objects in key order", Make<ApplyBoosterResponse>([](ApplyBoosterResponse& m) {
+            (*m.mutable_booster_effect())["b"].set_egg_reward(EggsGold);
+            (*m.mutable_booster_effect())["a"].add_extra_daubs(true);
+        }),
+        R"({"boosterEffect":{"a":{"extraDaubs":[true]},"b":{"eggReward":"EggsGold"}}})");
+    add("a present empty sub-message",
+        Make<BatchedNotification>([](BatchedNotification& m) { m.mutable_bingo_call_notification(); }),
+        R"({"bingoCallNotification":{}})");
+    add("a oneof member", Make<JoinGameNotificationV2>([](JoinGameNotificationV2& m) {
+            m.set_live_show(true);
+            m.mutable_round_state()->set_bingo_left(3);
+        }),
+        R"({"liveShow":true,"roundState":{"bingoLeft":3}})");
+    add("floats",
+        Make<GameConfigChangeNotification>([](GameConfigChangeNotification& m) { m.set_chat_delay(1.5F); }),
+        R"({"chatDelay":1.5})");
+    add("upper camel-case field names as written", Make<DBLevelRewardItem>([](DBLevelRewardItem& m) {
+            m.set_bingocredits(5);
+            m.mutable_boosters()->set_autodaubbooster(1);
+        }),
+        R"({"BingoCredits":"5","Boosters":{"AutoDaubBooster":1}})");
+    add("unknown fields are not shown", Make<LiveShowNotification>([](LiveShowNotification& m) {
+            m.set_host_id("h");
+            m.GetReflection()->MutableUnknownFields(&m)->AddVarint(9, 1);
+        }),
+        R"({"hostId":"h"})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToJson(*c.message), c.json);
+    }
+}
+
+TEST(MessageTextTests, LogInMessagesAndTheGamesListAreNeverLogged) {
+    AuthorizationRequest request;
+    request.set_guest_token("secret");
+    AuthorizationResponse answer;
+    answer.set_token("secret");
+    AuthorizationResponseV2 answerV2;
+    answerV2.mutable_authorization_response()->set_token("secret");
+    GetListOfGamesResponse games;
+    games.add_games()->set_game_id("g");
+    for (const Message* message : std::vector<const Message*>{&request, &answer, &answerV2, &games}) {
+        SCOPED_TRACE(message->GetTypeName());
+        EXPECT_TRUE(IsNeverLogged(*message));
+        EXPECT_FALSE(ToLogText(*message).has_value());
+    }
+
+    JoinGameNotificationV2 join;
+    join.set_game_id("g");
+    AuthorizationBlockedResponse blocked;
+    blocked.set_message("m");
+    for (const Message* message : std::vector<const Message*>{&join, &blocked, &games.games(0)}) {
+        SCOPED_TRACE(message->GetTypeName());
+        EXPECT_FALSE(IsNeverLogged(*message));
+        EXPECT_EQ(ToLogText(*message), ToJson(*message));
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Api
