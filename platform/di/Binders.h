@@ -532,19 +532,9 @@ ContractBinder<Contracts...> Container::Bind() {
 }
 
 template <class T>
-ConcreteBinder<T> Container::BindInterfacesTo() {
+ConcreteBinder<T> Container::BindInterfaces(bool withSelf) {
     Detail::Statement& statement = NewStatement(TypeName<T>());
-    statement.contracts = Detail::InterfaceContracts<T>(false);
-    if constexpr (Detail::isBuildableWith<T>) {
-        statement.create = Detail::Building<T>();
-    }
-    return ConcreteBinder<T>(*this, statement);
-}
-
-template <class T>
-ConcreteBinder<T> Container::BindInterfacesAndSelfTo() {
-    Detail::Statement& statement = NewStatement(TypeName<T>());
-    statement.contracts = Detail::InterfaceContracts<T>(true);
+    statement.contracts = Detail::InterfaceContracts<T>(withSelf);
     if constexpr (Detail::isBuildableWith<T>) {
         statement.create = Detail::Building<T>();
     }

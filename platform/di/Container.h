@@ -54,10 +54,14 @@ public:
     ContractBinder<Contracts...> Bind();
     // Every interface T declares (and the lifetime contracts it implements) to one binding of T.
     template <class T>
-    ConcreteBinder<T> BindInterfacesTo();
+    ConcreteBinder<T> BindInterfacesTo() {
+        return BindInterfaces<T>(false);
+    }
     // The same, and T itself last.
     template <class T>
-    ConcreteBinder<T> BindInterfacesAndSelfTo();
+    ConcreteBinder<T> BindInterfacesAndSelfTo() {
+        return BindInterfaces<T>(true);
+    }
     // Every object this container answers for Contract comes wrapped in the decorator.
     template <class Contract>
     DecoratorBinder<Contract> Decorate();
@@ -135,6 +139,8 @@ private:
     Container(Context& owner, Container* parent);
 
     // For the binders.
+    template <class T>
+    ConcreteBinder<T> BindInterfaces(bool withSelf);
     Detail::Statement& NewStatement(std::string what);
     void AddDecorator(Detail::Decorator decorator);
     void ContractsChanged() { indexDirty_ = true; }

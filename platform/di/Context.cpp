@@ -268,9 +268,16 @@ void Context::StopTicking() {
         return;
     }
     ticking_->tickables.clear();
-    // A loop that has gone away no longer holds the handler.
-    if (Core::FrameLoop::Current() == loop_) {
-        loop_->RemovePhaseHandler(Core::FramePhase::ContainerTick, tickHandler_);
+    // A loop that has gone away no longer holds the handler. During a frame the handler may be the one
+    // running: it is taken out at the next frame's queue drain, not from the list being raised.
+    if (Core::FrameLoop* loop = loop_; Core::FrameLoop::Current() == loop) {
+        const Core::EventHandlerId handler = tickHandler_;
+        if (loop->IsInFrame()) {
+            loop->Queue().Post(
+                [loop, handler] { loop->RemovePhaseHandler(Core::FramePhase::ContainerTick, handler); });
+        } else {
+            loop->RemovePhaseHandler(Core::FramePhase::ContainerTick, handler);
+        }
     }
     ticking_.reset();
     loop_ = nullptr;
