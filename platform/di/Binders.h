@@ -1,6 +1,7 @@
 #pragma once
 
-// The binding statements: Container.Bind<IFoo>().To<Foo>().AsSingle() and the rest. Included by Container.h.
+// The binding statements: container.Bind<IFoo>().To<Foo>().AsSingle() and the rest. Part of Container.h:
+// include that.
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "platform/di/Build.h"
-#include "platform/di/Container.h"
 #include "platform/di/Factory.h"
 #include "platform/di/MemoryPool.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// How the container builds and injects objects from their declarations. Included by Container.h.
+// How the container builds and injects objects from their declarations. Part of Container.h: include that.
 
 #include <memory>
 #include <tuple>
@@ -176,3 +176,5 @@ void Container::Inject(T& object) {
 }
 
 }  // namespace Tovak::Di
+
+#include "platform/di/Binders.h"

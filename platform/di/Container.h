@@ -212,5 +212,5 @@ private:
 
 }  // namespace Tovak::Di
 
-#include "platform/di/Binders.h"
+// The build helpers, which bring the binders.
 #include "platform/di/Build.h"

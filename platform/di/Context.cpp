@@ -83,9 +83,6 @@ ContextRegistry& Context::Registry() const {
     while (root->parent_ != nullptr) {
         root = root->parent_;
     }
-    if (!root->registry_) {
-        throw ContainerException("The context \"" + name_ + "\" has ended");
-    }
     return *root->registry_;
 }
 

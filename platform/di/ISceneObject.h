@@ -4,11 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/di/Injectable.h"
-
 namespace Tovak::Di {
 
 class IInstaller;
+class Injectable;
 
 // A scene object as the container sees it; the engine implements it. The container injects the
 // components it lists, activates and deactivates pooled copies, and builds sub-contexts from the

@@ -22,6 +22,13 @@ private:
     std::vector<std::string> lines_;
 };
 
+// An empty interface: one type per name.
+template <FixedString Name>
+class Contract {
+public:
+    virtual ~Contract() = default;
+};
+
 // A service that writes its construction and lifetime steps to the journal.
 template <FixedString Name, class... Contracts>
 class Recorded : public Contracts..., public IInitializable, public IDisposable {

@@ -17,18 +17,9 @@ using ::testing::HasSubstr;
 using Testing::Journal;
 using Testing::Recorded;
 
-class IAudio {
-public:
-    virtual ~IAudio() = default;
-};
-class IClosableManager {
-public:
-    virtual ~IClosableManager() = default;
-};
-class IShop {
-public:
-    virtual ~IShop() = default;
-};
+using IAudio = Testing::Contract<"IAudio">;
+using IClosableManager = Testing::Contract<"IClosableManager">;
+using IShop = Testing::Contract<"IShop">;
 class Audio : public IAudio {};
 class ClosableManager : public IClosableManager {};
 class Shop : public IShop {};
@@ -91,10 +82,7 @@ TEST(InjectionTests, InjectionMethodsRunAtEveryLevelBaseFirst) {
     EXPECT_EQ(existing.manager, scene->Container().Resolve<IClosableManager>());
 }
 
-class ITokens {
-public:
-    virtual ~ITokens() = default;
-};
+using ITokens = Testing::Contract<"ITokens">;
 
 class TokenService : public Recorded<"TokenService", ITokens> {
 public:

@@ -22,22 +22,10 @@ using Testing::Journal;
 using Testing::Recorded;
 using Testing::RecordedTicking;
 
-class IA {
-public:
-    virtual ~IA() = default;
-};
-class IB {
-public:
-    virtual ~IB() = default;
-};
-class IC {
-public:
-    virtual ~IC() = default;
-};
-class ILazy {
-public:
-    virtual ~ILazy() = default;
-};
+using IA = Testing::Contract<"IA">;
+using IB = Testing::Contract<"IB">;
+using IC = Testing::Contract<"IC">;
+using ILazy = Testing::Contract<"ILazy">;
 
 using A = Recorded<"A", IA>;
 using B = Recorded<"B", IB>;
@@ -91,10 +79,7 @@ TEST(LifetimeTests, InitialiseInBindingOrderUnlessOrderedAndDisposeInReverseOnce
     }
 }
 
-class ITicking {
-public:
-    virtual ~ITicking() = default;
-};
+using ITicking = Testing::Contract<"ITicking">;
 
 using Ticking1 = RecordedTicking<"T1", ITicking>;
 using Ticking2 = RecordedTicking<"T2", ITicking>;
