@@ -203,11 +203,12 @@ public:
         container_->ContractsChanged();
         return Self();
     }
-    // Answers only requests for which the condition holds.
+    // Answers only requests for which the condition holds (it replaces an earlier one).
     Derived& When(std::function<bool(const InjectContext&)> condition) {
         statement_->condition = std::move(condition);
         return Self();
     }
+    // Answers only requests made while building or injecting exactly T.
     template <class T>
     Derived& WhenInjectedInto() {
         return When([](const InjectContext& request) { return request.requester == TypeOf<T>(); });

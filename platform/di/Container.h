@@ -90,6 +90,7 @@ public:
     }
 
     // A new T built with its dependencies from here; args come before the injected constructor arguments.
+    // The object is the caller's: no lifetime step runs on it.
     template <class T, class... Args>
     std::shared_ptr<T> Instantiate(Args&&... args);
     // Calls the injection methods of an existing object.

@@ -32,11 +32,11 @@ class ISceneObject;
 // Start closes the bindings, injects the bound instances and the objects given to InjectOnStart, builds
 // in binding order what is bound under a lifetime contract or marked non-lazy, initialises
 // (execution order, then binding order) and then ticks the tickables in that order every frame, in
-// the frame loop's container-tick phase. Dispose (also run by the destructor) stops the ticks at once,
-// disposes the live children, newest first, then the decorators it made, then its disposables in the
-// reverse order of initialisation, each exactly once, and lets go of what it holds. A failing
-// Initialize, Tick or Dispose is written to the console with the context's name and the others still
-// run; composition errors (a missing binding, a cycle) are thrown out of Start.
+// the frame loop's container-tick phase (contexts tick in the order they started). Dispose (also run by the
+// destructor) stops the ticks at once, disposes the live children, newest first, then the decorators it made,
+// then its disposables in the reverse order of initialisation, each exactly once, and lets go of what it
+// holds. A failing Initialize, Tick or Dispose is written to the console with the context's name and the
+// others still run; composition errors (a missing binding, a cycle) are thrown out of Start.
 class Context {
 public:
     static std::unique_ptr<Context> CreateRoot(std::string name);
