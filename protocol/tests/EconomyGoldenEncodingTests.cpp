@@ -250,10 +250,10 @@ std::vector<Golden> CanonicalGoldens() {
              m.set_type(facebook);
              Unknown(m).AddLengthDelimited(132, "");
          })},
-        {"a live-ops payload case is kept as an unknown field", "08 08 C2 06 02 08 01",
+        {"a live-ops payload case sits in the choice", "08 08 C2 06 03 0A 01 74",
          Build<BonusReward>([](BonusReward& m) {
              m.set_type(bonus_reward_event);
-             Unknown(m).AddLengthDelimited(104, FromHex("08 01"));
+             m.mutable_event_reward_data()->set_title("t");
          })},
         {"a claim answer holding only fields that the schema lacks", "08 01 12 00",
          Build<ChainOfferClaimResponse>([](ChainOfferClaimResponse& m) {

@@ -90,15 +90,12 @@ TEST(EconomyWireEncodingTests, SettingOneChoiceMemberClearsTheOther) {
     EXPECT_EQ(reward.reward_data_case(), BonusReward::REWARD_DATA_NOT_SET);
 }
 
-TEST(EconomyWireEncodingTests, FieldsThatTheSchemaLacksLeaveTheChoiceUnset) {
-    // 132 lies past the payload cases; 100 is a payload case whose message is not in the schema.
-    for (const char* hex : {"A2 08 00", "A2 06 02 0A 00"}) {
-        SCOPED_TRACE(hex);
-        BonusReward reward;
-        ASSERT_TRUE(Parse(FromHex(hex), reward));
-        EXPECT_EQ(reward.reward_data_case(), BonusReward::REWARD_DATA_NOT_SET);
-        EXPECT_EQ(ToHex(Encode(reward)), hex);
-    }
+TEST(EconomyWireEncodingTests, AFieldPastThePayloadCasesLeavesTheChoiceUnset) {
+    const char* hex = "A2 08 00";
+    BonusReward reward;
+    ASSERT_TRUE(Parse(FromHex(hex), reward));
+    EXPECT_EQ(reward.reward_data_case(), BonusReward::REWARD_DATA_NOT_SET);
+    EXPECT_EQ(ToHex(Encode(reward)), hex);
 }
 
 TEST(EconomyWireEncodingTests, TruncatedOrCorruptPayloadsFailAndLeaveTheMessageCleared) {
