@@ -236,7 +236,7 @@ public:
                                           TimeKind kind = TimeKind::Scaled);
     static Observable<std::int64_t> Timer(Core::TimeSpan due, Core::TimeSpan period, int tickCount,
                                           TimeKind kind = TimeKind::Scaled);
-    // Timer(period, period).
+    // Timer(period, period); a period of 0 ticks once a frame from the next frame on.
     static Observable<std::int64_t> Interval(Core::TimeSpan period, TimeKind kind = TimeKind::Scaled);
     // The frame count, in every frame after the subscription: in the Timers phase, or LateUpdate.
     static Observable<std::int64_t> EveryUpdate();

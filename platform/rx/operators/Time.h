@@ -34,6 +34,9 @@ inline Observable<std::int64_t> Observable<void>::Timer(Core::TimeSpan due, Core
 }
 
 inline Observable<std::int64_t> Observable<void>::Interval(Core::TimeSpan period, TimeKind kind) {
+    if (period <= Core::TimeSpan::Zero()) {
+        return IntervalFrame(1);  // once a frame, from the next one, whatever the clocks do
+    }
     return Timer(period, period, kind);
 }
 
