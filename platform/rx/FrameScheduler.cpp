@@ -43,17 +43,12 @@ void Run(Entry& entry) {
     entry.running = false;
 }
 
-// Due entries first; among equal due times, the one scheduled first.
-struct Later {
-    bool operator()(const EntryPtr& a, const EntryPtr& b) const {
-        return a->due != b->due ? a->due > b->due : a->sequence > b->sequence;
-    }
-};
-
 class TimerQueue {
 public:
     void Add(EntryPtr entry) {
-        heap_.push_back(std::move(entry));
+        const std::int64_t due = entry->due;
+        const std::uint64_t sequence = entry->sequence;
+        heap_.push_back(Node{due, sequence, std::move(entry)});
         std::push_heap(heap_.begin(), heap_.end(), Later());
     }
 
@@ -61,10 +56,10 @@ public:
     // one frame. Returns how many entries finished (one-shot entries that ran).
     std::size_t RunDue(std::int64_t now, std::int64_t frame) {
         std::size_t finished = 0;
-        std::vector<EntryPtr> again;
-        while (!heap_.empty() && heap_.front()->due <= now) {
+        again_.clear();
+        while (!heap_.empty() && heap_.front().due <= now) {
             std::pop_heap(heap_.begin(), heap_.end(), Later());
-            EntryPtr entry = std::move(heap_.back());
+            EntryPtr entry = std::move(heap_.back().entry);
             heap_.pop_back();
             if (entry->cancelled) {
                 --garbage_;
@@ -72,7 +67,7 @@ public:
             }
             if (entry->lastFrame == frame) {
                 // Ran in this frame already (its first run came at subscription): next frame.
-                again.push_back(std::move(entry));
+                again_.push_back(std::move(entry));
                 continue;
             }
             entry->lastFrame = frame;
@@ -86,12 +81,13 @@ public:
                 ++finished;
             } else {
                 entry->due = NextDue(entry->due, entry->period, now);
-                again.push_back(std::move(entry));
+                again_.push_back(std::move(entry));
             }
         }
-        for (auto& entry : again) {
+        for (auto& entry : again_) {
             Add(std::move(entry));
         }
+        again_.clear();
         return finished;
     }
 
@@ -99,13 +95,27 @@ public:
     void NoteCancelled() {
         ++garbage_;
         if (garbage_ > 256 && garbage_ * 2 > heap_.size()) {
-            std::erase_if(heap_, [](const EntryPtr& e) { return e->cancelled; });
+            std::erase_if(heap_, [](const Node& node) { return node.entry->cancelled; });
             std::make_heap(heap_.begin(), heap_.end(), Later());
             garbage_ = 0;
         }
     }
 
 private:
+    // The order is kept in the node itself, so that sifting the heap reads no entry.
+    struct Node {
+        std::int64_t due;
+        std::uint64_t sequence;
+        EntryPtr entry;
+    };
+
+    // Due entries first; among equal due times, the one scheduled first.
+    struct Later {
+        bool operator()(const Node& a, const Node& b) const {
+            return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+        }
+    };
+
     static std::int64_t NextDue(std::int64_t due, std::int64_t period, std::int64_t now) {
         if (period <= 0) {
             return now;
@@ -117,7 +127,8 @@ private:
         return next;
     }
 
-    std::vector<EntryPtr> heap_;
+    std::vector<Node> heap_;
+    std::vector<EntryPtr> again_;
     std::size_t garbage_ = 0;
 };
 
