@@ -15,7 +15,10 @@
 #include "platform/rx/RetryRule.h"
 #include "platform/rx/TimeKind.h"
 #include "platform/rx/Unit.h"
+#include "platform/rx/detail/CreateObserver.h"
+#include "platform/rx/detail/LambdaObserver.h"
 #include "platform/rx/detail/Sink.h"
+#include "platform/rx/detail/Source.h"
 
 namespace Tovak::Core {
 template <typename... Args>
@@ -29,6 +32,8 @@ template <typename T = void>
 class Observable;
 template <typename T>
 class ConnectableObservable;
+template <typename T>
+class Subject;
 
 namespace detail {
 
@@ -67,6 +72,11 @@ Observable<U> Lift(Observable<T> source, Args... args);
 // Operators chain as members: source.Where(...).Select(...).Take(1).Subscribe(onNext, onError,
 // onCompleted). The factories are static members of Observable<>. A default-constructed stream never
 // delivers anything.
+//
+// A subscription lives until it ends or is disposed. Dropping its handle does not end it: it runs on
+// as long as its source delivers to it (a subject, a timer), like a subscription whose handle is
+// ignored. Once it has ended or been disposed, it holds nothing: its timers are stopped, its
+// functions released, and its sources no longer refer to it.
 template <typename T>
 class Observable {
 public:

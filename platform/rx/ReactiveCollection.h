@@ -136,12 +136,14 @@ public:
         });
     }
 
-    void Dispose() {
-        state_->add.OnCompleted();
-        state_->remove.OnCompleted();
-        state_->replace.OnCompleted();
-        state_->move.OnCompleted();
-        state_->counts.Complete();
+    void Dispose() { Complete(*state_); }
+    // A handle that disposes the collection (for a dispose list); it does not keep it alive.
+    Disposable AsDisposable() const {
+        return Disposable::Create([state = std::weak_ptr<State>(state_)] {
+            if (auto alive = state.lock()) {
+                Complete(*alive);
+            }
+        });
     }
 
 private:
@@ -159,6 +161,14 @@ private:
             throw std::out_of_range("ReactiveCollection index " + std::to_string(index) + " out of range");
         }
         return static_cast<std::size_t>(index);
+    }
+
+    static void Complete(const State& state) {
+        state.add.OnCompleted();
+        state.remove.OnCompleted();
+        state.replace.OnCompleted();
+        state.move.OnCompleted();
+        state.counts.Complete();
     }
 
     std::shared_ptr<State> state_;

@@ -99,11 +99,14 @@ public:
     Observable<Unit> ObserveReset() const { return state_->counts.reset; }
     Observable<int> ObserveCountChanged() const { return state_->counts.count; }
 
-    void Dispose() {
-        state_->add.OnCompleted();
-        state_->remove.OnCompleted();
-        state_->replace.OnCompleted();
-        state_->counts.Complete();
+    void Dispose() { Complete(*state_); }
+    // A handle that disposes the dictionary (for a dispose list); it does not keep it alive.
+    Disposable AsDisposable() const {
+        return Disposable::Create([state = std::weak_ptr<State>(state_)] {
+            if (auto alive = state.lock()) {
+                Complete(*alive);
+            }
+        });
     }
 
 private:
@@ -114,6 +117,13 @@ private:
         Subject<DictionaryReplaceEvent<K, V>> replace;
         detail::CountAndReset counts;
     };
+
+    static void Complete(const State& state) {
+        state.add.OnCompleted();
+        state.remove.OnCompleted();
+        state.replace.OnCompleted();
+        state.counts.Complete();
+    }
 
     std::shared_ptr<State> state_;
 };

@@ -60,21 +60,6 @@ private:
     std::uint64_t version_ = 0;
 };
 
-// Disposes a property through a weak reference, so a dispose list does not keep it alive.
-template <typename T>
-class PropertyDisposer final : public IDisposable {
-public:
-    explicit PropertyDisposer(std::weak_ptr<PropertyState<T>> state) : state_(std::move(state)) {}
-    void Dispose() override {
-        if (auto state = state_.lock()) {
-            state->Dispose();
-        }
-    }
-
-private:
-    std::weak_ptr<PropertyState<T>> state_;
-};
-
 }  // namespace detail
 
 template <typename T>
@@ -100,7 +85,11 @@ public:
     bool IsDisposed() const { return state_->disposed; }
     // A handle that disposes the property (for a dispose list); it does not keep the property alive.
     Disposable AsDisposable() const {
-        return Disposable(std::make_shared<detail::PropertyDisposer<T>>(state_));
+        return Disposable::Create([state = std::weak_ptr<detail::PropertyState<T>>(state_)] {
+            if (auto alive = state.lock()) {
+                alive->Dispose();
+            }
+        });
     }
 
     ReadOnlyReactiveProperty<T> AsReadOnly() const;

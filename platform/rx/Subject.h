@@ -8,8 +8,9 @@
 namespace Tovak::Rx {
 
 // A hot stream that is also an observer: what it is told, it tells its current subscribers, in the
-// order they subscribed, at once. After an error or completion it tells a new subscriber that end at
-// once. A handle: copies share one subject.
+// order they subscribed, at once (see ObserverList for subscribers that come and go meanwhile). After
+// an error or completion it tells a new subscriber that end at once. A handle: copies share one
+// subject. Main thread only; a value from another thread goes through ObserveOnMainThread.
 template <typename T>
 class Subject : public Observable<T> {
     class State;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Liveness.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/detail/OwnerCheck.h"
 
 namespace Tovak::Rx {
 
@@ -87,13 +88,6 @@ requires(!std::is_same_v<std::decay_t<E>, std::exception_ptr>)
 }
 
 namespace detail {
-
-// An optional owner: alive when there is none.
-struct OwnerCheck {
-    bool bound = false;
-    Core::LivenessToken token;
-    bool Alive() const { return !bound || token.IsAlive(); }
-};
 
 template <typename V, typename... Args>
 struct EventForwarder {

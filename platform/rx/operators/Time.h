@@ -11,6 +11,7 @@
 #include "platform/rx/Exceptions.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/detail/OwnerCheck.h"
 
 namespace Tovak::Rx {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveDictionary.h"
 #include "platform/rx/tests/Recorder.h"
@@ -104,7 +105,10 @@ TEST(ReactiveCollectionTests, DisposeCompletesEveryStream) {
     Recorder<Unit> resets;
     adds.Watch(collection.ObserveAdd());
     resets.Watch(collection.ObserveReset());
-    collection.Dispose();
+    {
+        CompositeDisposable disposeList;
+        disposeList.Add(collection.AsDisposable());
+    }
     collection.Add(1);
     EXPECT_EQ(adds.completions, 1);
     EXPECT_EQ(resets.completions, 1);
@@ -134,8 +138,11 @@ TEST(ReactiveDictionaryTests, EachChangeIsMadeThenToldWithItsKey) {
     EXPECT_TRUE(online.Remove("room1"));
     EXPECT_FALSE(online.Remove("room1"));
     online.Clear();
+    online.ObserveCountChanged().Subscribe([] {}, [&] { log.push_back("completed"); });
+    online.AsDisposable().Dispose();
     EXPECT_EQ(log, (std::vector<std::string>{"add room1=10", "count 1", "replace room1=10>12", "add room2=3",
-                                             "count 2", "remove room1", "count 1", "reset", "count 0"}));
+                                             "count 2", "remove room1", "count 1", "reset", "count 0",
+                                             "completed"}));
     EXPECT_EQ(online.Count(), 0);
 }
 
