@@ -76,7 +76,10 @@ Observable<U> Lift(Observable<T> source, Args... args);
 // A subscription lives until it ends or is disposed. Dropping its handle does not end it: it runs on
 // as long as its source delivers to it (a subject, a timer), like a subscription whose handle is
 // ignored. Once it has ended or been disposed, it holds nothing: its timers are stopped, its
-// functions released, and its sources no longer refer to it.
+// functions released, and its sources no longer refer to it. A chain never keeps itself alive, with
+// two exceptions that last only while it runs: Retry holds its source to subscribe again, and a
+// SelectMany holds its selector while its source may still give values; over a hot source that
+// everybody else has let go, such a chain lives on until it is disposed.
 template <typename T>
 class Observable {
 public:

@@ -38,17 +38,27 @@ public:
         : Operator<T, U>(std::move(downstream)), selector_(std::move(selector)) {}
 
     void OnNext(const T& value) override {
-        if (this->IsDone()) {
+        if (this->IsDone() || !selector_) {
             return;
         }
-        if (auto inner = this->Invoke(selector_, value)) {
-            ++active_;
+        // Counted before the selector runs: a source that ends from inside it still waits for this one.
+        ++active_;
+        calling_ = true;
+        auto inner = this->Invoke(*selector_, value);
+        calling_ = false;
+        if (sourceDone_) {
+            selector_.reset();  // the source ended from inside the selector
+        }
+        if (inner) {
             SubscribeInner<U>(this->shared_from_this(), this->Holder(), this->Holder().NewKey(), *inner);
         }
     }
 
     void OnCompleted() override {
         sourceDone_ = true;
+        if (!calling_) {
+            selector_.reset();  // no more values to map: let go of what the selector holds
+        }
         TryComplete();
     }
 
@@ -67,7 +77,8 @@ private:
         }
     }
 
-    F selector_;
+    std::optional<F> selector_;
+    bool calling_ = false;
     int active_ = 0;
     bool sourceDone_ = false;
 };
@@ -94,8 +105,10 @@ public:
             return;
         }
         continued_ = true;
-        if (auto next = this->Invoke(selector_, *last_)) {
-            last_.reset();
+        auto next = this->Invoke(*selector_, *last_);
+        selector_.reset();  // called once: let go of what it holds
+        last_.reset();
+        if (next) {
             SubscribeInner<U>(this->shared_from_this(), this->Holder(), this->Holder().NewKey(), *next);
         }
     }
@@ -105,7 +118,7 @@ public:
     void InnerCompleted(std::uint64_t) { this->ForwardCompleted(); }
 
 private:
-    F selector_;
+    std::optional<F> selector_;
     std::optional<T> last_;
     bool continued_ = false;
 };

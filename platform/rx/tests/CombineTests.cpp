@@ -202,6 +202,22 @@ TEST(CombineTests, SelectManyMergesItsInnerStreamsAndEndsAfterAll) {
     EXPECT_EQ(recorder.completions, 1);
 }
 
+// The source ends from inside the selector: the inner stream made for that value still counts.
+TEST(CombineTests, SelectManyWaitsForTheInnerStreamOfAValueDuringWhichTheSourceEnded) {
+    Subject<int> outer;
+    Recorder<int> recorder;
+    recorder.Watch(outer.SelectMany([&](int x) {
+        outer.OnCompleted();
+        return Observable<>::Timer(TimeSpan::FromSeconds(1)).Select([x](std::int64_t) { return x; });
+    }));
+    Core::TestDriver driver;
+    outer.OnNext(7);
+    EXPECT_FALSE(recorder.Ended());
+    driver.RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(recorder.values, (std::vector<int>{7}));
+    EXPECT_EQ(recorder.completions, 1);
+}
+
 TEST(CombineTests, DisposingACombinationReleasesEverySource) {
     Subject<int> a;
     Subject<int> b;

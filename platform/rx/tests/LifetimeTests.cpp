@@ -137,5 +137,19 @@ TEST(LifetimeTests, ASubscriberMayDisposeItselfWhileItRuns) {
     EXPECT_EQ(probe.Alive(), 1);
 }
 
+// A selector that can no longer be called is let go at once, with what it holds, while the chain
+// still runs.
+TEST(LifetimeTests, SelectorsAreReleasedOnceTheyCannotBeCalled) {
+    Probe probe;
+    Subject<int> outer;
+    Subject<int> inner;
+    outer.SelectMany([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
+    outer.ContinueWith([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
+    outer.OnNext(1);
+    outer.OnCompleted();
+    EXPECT_TRUE(inner.HasObservers());
+    EXPECT_EQ(probe.Alive(), 1);
+}
+
 }  // namespace
 }  // namespace Tovak::Rx
