@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/rx/Disposable.h"
+#include "platform/rx/detail/DisposableSlot.h"
+
+namespace Tovak::Rx {
+
+// Holds one disposable at a time: setting a new one disposes the one before. After Dispose, a new one
+// is disposed at once. Disposes itself when destroyed.
+class SerialDisposable {
+public:
+    SerialDisposable();
+    ~SerialDisposable();
+    SerialDisposable(const SerialDisposable&) = delete;
+    SerialDisposable& operator=(const SerialDisposable&) = delete;
+
+    void Set(Disposable item);
+    Disposable Get() const;
+    void Dispose();
+    bool IsDisposed() const;
+
+    Disposable AsDisposable() const;
+
+private:
+    std::shared_ptr<detail::DisposableSlot> slot_;
+};
+
+}  // namespace Tovak::Rx

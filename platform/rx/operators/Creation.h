@@ -1,0 +1,139 @@
+#pragma once
+
+// Create, Defer, Return, Empty, Never, Throw and FromEvent.
+
+#include "platform/core/Liveness.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/detail/OwnerCheck.h"
+
+namespace Tovak::Rx {
+
+template <typename T, typename F>
+Observable<T> Observable<void>::Create(F subscribe) {
+    return detail::MakeObservable<T>([subscribe = std::move(subscribe)](const Observer<T>& observer) {
+        auto created = std::make_shared<detail::CreateObserver<T>>(observer);
+        Observer<T> handle(created);
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<const F&, Observer<T>>>) {
+                subscribe(handle);
+            } else {
+                created->SetResource(subscribe(handle));
+            }
+        } catch (...) {
+            // An exception from the function is the stream's error; one that comes back from an
+            // observer that has ended (an error rethrown downstream) belongs to the caller.
+            if (created->IsDone()) {
+                throw;
+            }
+            created->OnError(std::current_exception());
+        }
+        return created->Subscription();
+    });
+}
+
+template <typename F>
+Observable<detail::StreamResult<F>> Observable<void>::Defer(F factory) {
+    using U = detail::StreamResult<F>;
+    return detail::MakeObservable<U>([factory = std::move(factory)](const Observer<U>& observer) {
+        Observable<U> source;
+        try {
+            source = factory();
+        } catch (...) {
+            observer.OnError(std::current_exception());
+            return Disposable();
+        }
+        return source.Subscribe(observer);
+    });
+}
+
+template <typename T>
+Observable<std::decay_t<T>> Observable<void>::Return(T&& value) {
+    using U = std::decay_t<T>;
+    return detail::MakeObservable<U>([value = U(std::forward<T>(value))](const Observer<U>& observer) {
+        observer.OnNext(value);
+        observer.OnCompleted();
+        return Disposable();
+    });
+}
+
+inline Observable<Unit> Observable<void>::ReturnUnit() {
+    return Return(Unit{});
+}
+
+template <typename T>
+Observable<T> Observable<void>::Empty() {
+    return detail::MakeObservable<T>([](const Observer<T>& observer) {
+        observer.OnCompleted();
+        return Disposable();
+    });
+}
+
+template <typename T>
+Observable<T> Observable<void>::Never() {
+    return Observable<T>();
+}
+
+template <typename T>
+Observable<T> Observable<void>::Throw(std::exception_ptr error) {
+    return detail::MakeObservable<T>([error = std::move(error)](const Observer<T>& observer) {
+        observer.OnError(error);
+        return Disposable();
+    });
+}
+
+template <typename T, typename E>
+requires(!std::is_same_v<std::decay_t<E>, std::exception_ptr>)
+    Observable<T> Observable<void>::Throw(E error) {
+    return Throw<T>(std::make_exception_ptr(std::move(error)));
+}
+
+namespace detail {
+
+template <typename V, typename... Args>
+struct EventForwarder {
+    Observer<V> observer;
+    void operator()(Args... args) const {
+        if constexpr (sizeof...(Args) == 0) {
+            observer.OnNext(Unit{});
+        } else if constexpr (sizeof...(Args) == 1) {
+            observer.OnNext(args...);
+        } else {
+            observer.OnNext(V(args...));
+        }
+    }
+};
+
+template <typename V, typename EventType, typename... Args>
+Observable<V> FromEventWith(EventType& event, OwnerCheck owner) {
+    EventType* source = &event;
+    return MakeObservable<V>([source, owner = std::move(owner)](const Observer<V>& observer) {
+        if (!owner.Alive()) {
+            return Disposable();
+        }
+        const auto id = source->Add(EventForwarder<V, Args...>{observer});
+        return Disposable::Create([source, owner, id] {
+            if (owner.Alive()) {
+                source->Remove(id);
+            }
+        });
+    });
+}
+
+}  // namespace detail
+
+template <typename... Args>
+Observable<typename detail::EventValue<Args...>::type> Observable<void>::FromEvent(
+    Core::Event<Args...>& event) {
+    using V = typename detail::EventValue<Args...>::type;
+    return detail::FromEventWith<V, Core::Event<Args...>, Args...>(event, detail::OwnerCheck{});
+}
+
+template <typename... Args>
+Observable<typename detail::EventValue<Args...>::type> Observable<void>::FromEvent(
+    Core::Event<Args...>& event, Core::LivenessToken eventOwner) {
+    using V = typename detail::EventValue<Args...>::type;
+    return detail::FromEventWith<V, Core::Event<Args...>, Args...>(
+        event, detail::OwnerCheck{true, std::move(eventOwner)});
+}
+
+}  // namespace Tovak::Rx
