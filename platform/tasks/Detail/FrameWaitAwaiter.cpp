@@ -1,55 +1,22 @@
 #include "platform/tasks/Detail/FrameWaitAwaiter.h"
 
+#include <exception>
+
 #include "platform/core/FrameLoop.h"
-#include "platform/tasks/Detail/MainThread.h"
-#include "platform/tasks/OperationCanceledException.h"
 
 namespace Tovak::Tasks::Detail {
 
 FrameWaitAwaiter::FrameWaitAwaiter(Core::FramePhase phase, std::function<bool()> isDue,
                                    CancellationToken token)
-    : phase_(phase), isDue_(std::move(isDue)), token_(std::move(token)) {}
+    : CancellableWait(std::move(token)), phase_(phase), isDue_(std::move(isDue)) {}
 
 FrameWaitAwaiter::~FrameWaitAwaiter() {
     Unhook();
 }
 
-bool FrameWaitAwaiter::Suspend(Continuation continuation) {
-    continuation_ = continuation;
+void FrameWaitAwaiter::Hook() {
     loop_ = &Core::FrameLoop::Main();
     handler_ = loop_->AddPhaseHandler(phase_, [this] { OnPhase(); });
-    if (token_.CanBeCanceled()) {
-        alive_.emplace();
-        suspending_ = true;
-        // A cancel from another thread comes back through the queue, and only while this
-        // awaiter still exists; the callback itself touches nothing of it off the main thread.
-        registration_ = token_.Register(
-            [this, alive = alive_->Token()] { RunOnMainThread(alive, [this] { OnCanceled(); }); });
-        suspending_ = false;
-        if (canceled_) {
-            Unhook();
-            return false;
-        }
-    }
-    return true;
-}
-
-void FrameWaitAwaiter::OnPhase() {
-    try {
-        if (!isDue_()) {
-            return;
-        }
-    } catch (...) {
-        error_ = std::current_exception();
-    }
-    Finish();
-}
-
-void FrameWaitAwaiter::OnCanceled() {
-    canceled_ = true;
-    if (!suspending_) {
-        Finish();
-    }
 }
 
 void FrameWaitAwaiter::Unhook() {
@@ -57,27 +24,18 @@ void FrameWaitAwaiter::Unhook() {
         loop_->RemovePhaseHandler(phase_, *handler_);
         handler_.reset();
     }
-    registration_.Dispose();
-    alive_.reset();
 }
 
-void FrameWaitAwaiter::Finish() {
-    if (!continuation_) {
-        return;
+void FrameWaitAwaiter::OnPhase() {
+    std::exception_ptr error;
+    try {
+        if (!isDue_()) {
+            return;
+        }
+    } catch (...) {
+        error = std::current_exception();
     }
-    Unhook();
-    // Resuming may destroy this awaiter.
-    Continuation continuation = std::exchange(continuation_, {});
-    continuation.Resume();
-}
-
-void FrameWaitAwaiter::await_resume() {
-    if (error_) {
-        std::rethrow_exception(error_);
-    }
-    if (canceled_ || token_.IsCancellationRequested()) {
-        throw OperationCanceledException();
-    }
+    End(std::move(error));
 }
 
 }  // namespace Tovak::Tasks::Detail

@@ -9,6 +9,10 @@ bool OnMainThread() {
     return loop == nullptr || loop->IsMainThread();
 }
 
+bool HasFrameLoop() {
+    return Core::FrameLoop::Current() != nullptr;
+}
+
 void PostToMainThread(std::function<void()> work) {
     Core::PostToMainThread(std::move(work));
 }

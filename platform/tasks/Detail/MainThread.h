@@ -9,6 +9,9 @@ namespace Tovak::Tasks::Detail {
 // Whether the caller runs on the installed frame loop's thread (true when there is no loop).
 bool OnMainThread();
 
+// Whether a frame loop is installed.
+bool HasFrameLoop();
+
 // Posts to the installed loop's main-thread queue.
 void PostToMainThread(std::function<void()> work);
 

@@ -14,6 +14,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Detail/FrameWaitAwaiter.h"
 #include "platform/tasks/Detail/JoinAwaiter.h"
+#include "platform/tasks/Detail/StreamAwaiter.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Outcome.h"
 #include "platform/tasks/Task.h"
@@ -30,6 +31,7 @@ using Core::TimeSpan;
 // them is not an aggregate and is destroyed once.
 static_assert(!std::is_aggregate_v<Detail::FrameWaitAwaiter>);
 static_assert(!std::is_aggregate_v<Detail::JoinAwaiter>);
+static_assert(!std::is_aggregate_v<Detail::StreamAwaiter<std::string>>);
 static_assert(!std::is_aggregate_v<Detail::TaskAwaiter<std::string>>);
 static_assert(!std::is_aggregate_v<Detail::PromiseBase::FinalAwaiter>);
 static_assert(!std::is_aggregate_v<WhenAnyResult<std::string>>);

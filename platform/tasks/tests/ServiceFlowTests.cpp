@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/TestDriver.h"
+#include "platform/rx/Subject.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Task.h"
-#include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 
 namespace Tovak::Tasks {
@@ -39,12 +41,13 @@ public:
         disposeWithService_.clear();
     }
 
-    // Completed by whoever delivers the next server tick (a stream's first value in the game).
-    TaskCompletionSource<int>& NextTick() { return nextTick_; }
+    // The server's ticks, a hot stream as the socket gives them.
+    Rx::Subject<int>& ServerTicks() { return serverTicks_; }
     int Ticks() const { return ticks_; }
 
 private:
-    // Waits one second of game time, then a frame, then the next tick; until cancelled.
+    // Waits one second of game time, then a frame, then the next server tick; until cancelled or
+    // until the server's stream ends.
     Task<> RunAsync(CancellationToken token) {
         while (true) {
             Outcome<> waited = co_await Try(Delay(TimeSpan::FromSeconds(1), token));
@@ -53,10 +56,12 @@ private:
                 co_return;
             }
             co_await NextFrame(token);
-            nextTick_ = TaskCompletionSource<int>();
-            CancellationTokenRegistration stopWaiting =
-                token.Register([this] { nextTick_.TrySetCanceled(); });
-            ticks_ += co_await nextTick_.GetTask();
+            const std::optional<int> tick = co_await ToTask(serverTicks_.AsObservable(), token);
+            if (!tick) {
+                log_.push_back("ticks ended");
+                co_return;
+            }
+            ticks_ += *tick;
             log_.push_back("tick " + std::to_string(ticks_));
         }
     }
@@ -64,9 +69,15 @@ private:
     std::vector<std::string>& log_;
     std::vector<std::function<void()>> disposeWithService_;
     CancellationTokenSource cancelWithService_;
-    TaskCompletionSource<int> nextTick_;
+    Rx::Subject<int> serverTicks_;
     int ticks_ = 0;
 };
+
+// Runs the service's delay and its frame, so that it waits for the next server tick.
+void PassDelayAndFrame(TestDriver& driver) {
+    driver.RunFor(TimeSpan::FromSeconds(1));
+    driver.Step();
+}
 
 TEST(ServiceFlowTests, LoopOfDelayFrameAndValueRunsUntilTheServiceIsDisposed) {
     TestDriver driver;
@@ -74,10 +85,11 @@ TEST(ServiceFlowTests, LoopOfDelayFrameAndValueRunsUntilTheServiceIsDisposed) {
     TickerService service(log);
     service.Initialize();
 
-    driver.RunFor(TimeSpan::FromSeconds(1));
-    driver.Step();
-    service.NextTick().TrySetResult(5);
+    PassDelayAndFrame(driver);
+    service.ServerTicks().OnNext(5);
     EXPECT_EQ(service.Ticks(), 5);
+    // A tick while the service waits for its delay is not its next tick.
+    service.ServerTicks().OnNext(100);
     driver.RunFor(TimeSpan::FromSeconds(0.5));
 
     service.Dispose();
@@ -94,11 +106,7 @@ TEST(ServiceFlowTests, CancellationWhileWaitingForAFrameOrAValueEndsTheTaskQuiet
     };
     const std::vector<Case> cases = {
         {"waiting for the frame", [](TestDriver& d, TickerService&) { d.RunFor(TimeSpan::FromSeconds(1)); }},
-        {"waiting for the value",
-         [](TestDriver& d, TickerService&) {
-             d.RunFor(TimeSpan::FromSeconds(1));
-             d.Step();
-         }},
+        {"waiting for the stream's value", [](TestDriver& d, TickerService&) { PassDelayAndFrame(d); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,11 +118,28 @@ TEST(ServiceFlowTests, CancellationWhileWaitingForAFrameOrAValueEndsTheTaskQuiet
             service.Initialize();
             c.reach(driver, service);
             service.Dispose();
+            EXPECT_FALSE(service.ServerTicks().HasObservers());
+            service.ServerTicks().OnNext(5);
+            EXPECT_EQ(service.Ticks(), 0);
         }
         driver.StepFrames(3);
         EXPECT_EQ(log, (std::vector<std::string>{"subscription disposed"}));
         EXPECT_EQ(console.Count(Core::ConsoleLevel::Exception), 0u);
     }
+}
+
+TEST(ServiceFlowTests, StreamThatEndsWithoutAValueEndsTheLoopQuietly) {
+    TestDriver driver;
+    std::vector<std::string> log;
+    TickerService service(log);
+    service.Initialize();
+    PassDelayAndFrame(driver);
+    service.ServerTicks().OnNext(2);
+    PassDelayAndFrame(driver);
+    service.ServerTicks().OnCompleted();
+    driver.RunFor(TimeSpan::FromSeconds(3));
+    service.Dispose();
+    EXPECT_EQ(log, (std::vector<std::string>{"tick 2", "ticks ended", "subscription disposed"}));
 }
 
 }  // namespace

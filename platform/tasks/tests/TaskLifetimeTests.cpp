@@ -6,14 +6,17 @@
 
 #include "platform/core/Liveness.h"
 #include "platform/core/TestDriver.h"
+#include "platform/rx/Subject.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 #include "platform/tasks/WhenAll.h"
 #include "platform/tasks/WhenAny.h"
+#include "platform/tasks/tests/FrameSentinel.h"
 
 namespace Tovak::Tasks {
 namespace {
@@ -21,17 +24,7 @@ namespace {
 using Core::TestDriver;
 using Core::TimeSpan;
 
-// Counts itself into `frames` while it lives in a coroutine frame.
-class FrameSentinel {
-public:
-    explicit FrameSentinel(int& frames) : frames_(frames) { ++frames_; }
-    ~FrameSentinel() { --frames_; }
-    FrameSentinel(const FrameSentinel&) = delete;
-    FrameSentinel& operator=(const FrameSentinel&) = delete;
-
-private:
-    int& frames_;
-};
+using Testing::FrameSentinel;
 
 struct Probe {
     int frames = 0;
@@ -42,6 +35,7 @@ struct Probe {
 struct Waits {
     TaskCompletionSource<> source;
     CancellationTokenSource cancellation;
+    Rx::Subject<Rx::Unit> signal;
 };
 
 using MakeWait = std::function<Task<>(Waits&)>;
@@ -78,6 +72,9 @@ std::vector<WaitCase> AllWaits() {
         {"when all", [](Waits& w) { return WhenAll(Nested(w), NextFrame()); }},
         {"when any", [](Waits& w) -> Task<> { co_await WhenAny(Nested(w), DelayFrame(3)); }},
         {"try", [](Waits& w) -> Task<> { co_await Try(Nested(w)); }},
+        {"stream", [](Waits& w) { return ToTask(w.signal.AsObservable(), w.cancellation.Token()); }},
+        {"stream's first value",
+         [](Waits& w) -> Task<> { co_await ToTask(w.signal.Select([](Rx::Unit) { return 1; })); }},
     };
 }
 
@@ -96,10 +93,13 @@ TEST(TaskLifetimeTests, TaskDestroyedMidAwaitLeavesNothingBehind) {
             EXPECT_FALSE(destroyed.IsCompleted());
         }
         EXPECT_EQ(destroyedProbe.frames, 0);
+        EXPECT_FALSE(destroyedWaits.signal.HasObservers());
         // What the destroyed task waited on now completes: nothing may resume into its freed frame,
         // while the same wait left alone resumes once.
         keptWaits.source.TrySetResult();
+        keptWaits.signal.OnNext(Rx::Unit{});
         destroyedWaits.source.TrySetResult();
+        destroyedWaits.signal.OnNext(Rx::Unit{});
         destroyedWaits.cancellation.Cancel();
         driver.StepFrames(10);
         EXPECT_EQ(destroyedProbe.resumed, 0);
