@@ -1,12 +1,9 @@
-#include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "protocol/api.pb.h"
 #include "protocol/tests/EncodingCases.h"
-#include "protocol/tests/Hex.h"
 
 // Encodings of the economy's messages written out byte by byte from the schema's field numbers
 // and wire types, checked against messages built with the generated setters.
@@ -14,21 +11,11 @@
 namespace Tovak::Api {
 namespace {
 
-using google::protobuf::Message;
+using Testing::AddReward;
 using Testing::Build;
-using Testing::FromHex;
 using Testing::Golden;
 using Testing::NonCanonical;
-
-void AddReward(google::protobuf::RepeatedPtrField<RewardItem>& list, int amount, ItemId item) {
-    RewardItem* reward = list.Add();
-    reward->set_amount(amount);
-    reward->set_item_id(item);
-}
-
-google::protobuf::UnknownFieldSet& Unknown(Message& message) {
-    return *message.GetReflection()->MutableUnknownFields(&message);
-}
+using Testing::Unknown;
 
 std::vector<Golden> CanonicalGoldens() {
     return {

@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "protocol/MessageText.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/MakeMessage.h"
+#include "protocol/tests/EncodingCases.h"
 
 namespace Tovak::Api {
 namespace {
 
-using google::protobuf::Message;
 using Testing::Make;
 
 TEST(EconomyMessageTextTests, TheTextFormKeepsTheServersMemberAndValueNames) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string json;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string json) {
-        cases.push_back({std::move(name), std::move(message), std::move(json)});
-    };
+    std::vector<Testing::JsonText> cases;
+    auto add = Testing::AddTo(cases);
     add("the bundle flag keeps its member name hasBundle", Make<StoreItem>([](StoreItem& m) {
             m.mutable_bundle()->add_items(Coins);
             m.set_has_bundle_flag(true);
@@ -52,10 +42,7 @@ TEST(EconomyMessageTextTests, TheTextFormKeepsTheServersMemberAndValueNames) {
     add("the unused trigger number stays a number",
         Make<CRMPopup>([](CRMPopup& m) { m.set_trigger(static_cast<CRMPopupTrigger>(11)); }),
         R"({"trigger":11})");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ToJson(*c.message), c.json);
-    }
+    Testing::ExpectJsonText(cases);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "protocol/MessageEquality.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/tests/EncodingCases.h"
-#include "protocol/tests/Hex.h"
 
 namespace Tovak::Api {
 namespace {
@@ -19,13 +16,7 @@ using Testing::FromHex;
 using Testing::ToHex;
 
 TEST(EconomyWireEncodingTests, AbsentAndEmptySubMessagesStayApartAfterARoundTrip) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-        std::function<bool(const Message&)> present;
-    };
-    std::vector<Case> cases;
+    std::vector<Testing::EmptyPresent> cases;
     cases.push_back({"premium boost of a daily bonus", std::make_unique<DailyBonusResponse>(), "2A 00",
                      [](const Message& m) {
                          return static_cast<const DailyBonusResponse&>(m).has_premium_boost_data();
@@ -42,20 +33,7 @@ TEST(EconomyWireEncodingTests, AbsentAndEmptySubMessagesStayApartAfterARoundTrip
         {"payload case of a bonus reward", std::make_unique<BonusReward>(), "F2 06 00", [](const Message& m) {
              return static_cast<const BonusReward&>(m).reward_data_case() == BonusReward::kLevelUpRewardData;
          }});
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Parse(FromHex(c.hex), *c.message));
-        EXPECT_TRUE(c.present(*c.message));
-        const std::unique_ptr<Message> again(c.message->New());
-        ASSERT_TRUE(Parse(Encode(*c.message), *again));
-        EXPECT_TRUE(c.present(*again));
-        EXPECT_EQ(ToHex(Encode(*again)), c.hex);
-
-        const std::unique_ptr<Message> absent(c.message->New());
-        ASSERT_TRUE(Parse("", *absent));
-        EXPECT_FALSE(c.present(*absent));
-        EXPECT_FALSE(Equals(*c.message, *absent));
-    }
+    Testing::ExpectPresentWhenEmpty(cases);
 }
 
 TEST(EconomyWireEncodingTests, TheBundleFlagAndTheBundleArePresentApart) {
@@ -100,9 +78,7 @@ TEST(EconomyWireEncodingTests, AFieldPastThePayloadCasesLeavesTheChoiceUnset) {
 
 TEST(EconomyWireEncodingTests, TruncatedOrCorruptPayloadsFailAndLeaveTheMessageCleared) {
     std::vector<Testing::Refused> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex)});
-    };
+    auto add = Testing::AddTo(cases);
     add("a payload case cut short", std::make_unique<BonusReward>(), "F2 06 05 08");
     add("a payload case key without its length", std::make_unique<BonusReward>(), "08 13 F2 06");
     add("a subscription receipt key alone", std::make_unique<SubscriptionReceiptValidationRequest>(),

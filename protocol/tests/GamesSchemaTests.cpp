@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "protocol/api.pb.h"
+#include "protocol/tests/EncodingCases.h"
 
 // The slot, slot-room, show-game, collection, egg and moments messages and enumerations, field by
 // field: the wire depends on every number, type and name, and the text form on every name.
@@ -15,7 +15,6 @@ namespace Tovak::Api {
 namespace {
 
 using google::protobuf::Descriptor;
-using google::protobuf::EnumDescriptor;
 using google::protobuf::FieldDescriptor;
 
 std::string TypeOf(const FieldDescriptor* field) {
@@ -286,11 +285,7 @@ TEST(GamesSchemaTests, EveryMessageHasItsFieldsWithTheirNumbersTypesAndNames) {
 }
 
 TEST(GamesSchemaTests, EveryEnumerationHasItsValuesWithTheirNumbers) {
-    struct Expected {
-        const EnumDescriptor* type;
-        std::vector<std::string> values;
-    };
-    const std::vector<Expected> enumerations = {
+    const std::vector<Testing::Enumeration> enumerations = {
         {SlotGameId_descriptor(), {"no_game", "goldvale", "sunqueen"}},
         {SlotOutcomeType_descriptor(), {"regular", "free_spins", "bonus_game"}},
         {SlotRoomGameId_descriptor(), {"orchardmania"}},
@@ -304,15 +299,7 @@ TEST(GamesSchemaTests, EveryEnumerationHasItsValuesWithTheirNumbers) {
         {EggRarity_descriptor(), {"plain", "silver", "gold"}},
         {MomentsRarity_descriptor(), {"moment_rarity_common", "moment_rarity_gold", "moment_rarity_ace"}},
     };
-    for (const Expected& expected : enumerations) {
-        SCOPED_TRACE(expected.type->name());
-        EXPECT_EQ(expected.type->file()->name(), "common.proto");
-        ASSERT_EQ(expected.type->value_count(), static_cast<int>(expected.values.size()));
-        for (int i = 0; i < expected.type->value_count(); ++i) {
-            EXPECT_EQ(expected.type->value(i)->name(), expected.values[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(expected.type->value(i)->number(), i);
-        }
-    }
+    Testing::ExpectEnumerationValues(enumerations);
 }
 
 }  // namespace

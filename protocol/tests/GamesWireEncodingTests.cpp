@@ -1,15 +1,14 @@
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "protocol/MessageEquality.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/Hex.h"
+#include "protocol/tests/EncodingCases.h"
 
 namespace Tovak::Api {
 namespace {
@@ -19,17 +18,8 @@ using Testing::FromHex;
 using Testing::ToHex;
 
 TEST(GamesWireEncodingTests, AnAbsentSubMessageDiffersFromAnEmptyOne) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-        std::function<bool(const Message&)> present;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex,
-                        std::function<bool(const Message&)> present) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex), std::move(present)});
-    };
+    std::vector<Testing::EmptyPresent> cases;
+    auto add = Testing::AddTo(cases);
     add("the free-spin state of a solo spin", std::make_unique<SlotGameSpinResponse>(), "1A 00",
         [](const Message& m) { return static_cast<const SlotGameSpinResponse&>(m).has_free_spins_state(); });
     add("an empty bonus card of a slot-room spin", std::make_unique<SlotRoomGameSpinResponse>(), "52 00",
@@ -52,15 +42,7 @@ TEST(GamesWireEncodingTests, AnAbsentSubMessageDiffersFromAnEmptyOne) {
     add("an empty cash wheel", std::make_unique<WheelGameData>(), "AA 06 00", [](const Message& m) {
         return static_cast<const WheelGameData&>(m).wheel_data_case() == WheelGameData::kCashWheel;
     });
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Parse(FromHex(c.hex), *c.message));
-        EXPECT_TRUE(c.present(*c.message));
-        EXPECT_EQ(ToHex(Encode(*c.message)), c.hex);
-        const std::unique_ptr<Message> absent(c.message->New());
-        EXPECT_FALSE(c.present(*absent));
-        EXPECT_FALSE(Equals(*c.message, *absent));
-    }
+    Testing::ExpectPresentWhenEmpty(cases);
 }
 
 TEST(GamesWireEncodingTests, AWheelGameHoldsAtMostOneWheel) {
@@ -89,10 +71,7 @@ TEST(GamesWireEncodingTests, EnumerationNumbersTheSchemaDoesNotNameAreKept) {
         int number;
     };
     std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string field,
-                        std::string hex, int number) {
-        cases.push_back({std::move(name), std::move(message), std::move(field), std::move(hex), number});
-    };
+    auto add = Testing::AddTo(cases);
     add("a solo game", std::make_unique<SlotGameSpinRequest>(), "slot_game_id", "08 05", 5);
     add("a kind of win", std::make_unique<SlotOutcome>(), "type", "18 07", 7);
     add("a slot-room win", std::make_unique<SlotRoomOutcome>(), "type", "18 03", 3);
@@ -118,15 +97,8 @@ TEST(GamesWireEncodingTests, EnumerationNumbersTheSchemaDoesNotNameAreKept) {
 }
 
 TEST(GamesWireEncodingTests, TruncatedOrCorruptBytesFailAndLeaveTheMessageCleared) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex)});
-    };
+    std::vector<Testing::Refused> cases;
+    auto add = Testing::AddTo(cases);
     add("packed reel stops cut short", std::make_unique<SlotGameSpinResponse>(), "0A 03 03 00");
     add("an outcome cut short", std::make_unique<SlotGameSpinResponse>(), "12 06 08 05 12 02 10");
     add("a balance varint of eleven bytes", std::make_unique<SlotRoomGameSpinResponse>(),
@@ -144,15 +116,7 @@ TEST(GamesWireEncodingTests, TruncatedOrCorruptBytesFailAndLeaveTheMessageCleare
     add("a history entry cut short", std::make_unique<MomentsCardsHistoryResponse>(), "0A 05 0A 01 63 12");
     add("a leaderboard row with wire type 7", std::make_unique<SlotRoomBonusRoundLeaderboardNotification>(),
         "12 02 0F 00");
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.message->GetReflection()->MutableUnknownFields(c.message.get())->AddVarint(77, 1);
-        const ParseResult result = Parse(FromHex(c.hex), *c.message);
-        EXPECT_FALSE(result);
-        EXPECT_NE(result.Error().find(c.message->GetTypeName()), std::string::npos) << result.Error();
-        const std::unique_ptr<Message> cleared(c.message->New());
-        EXPECT_TRUE(Equals(*c.message, *cleared));
-    }
+    Testing::ExpectRefused(cases);
 }
 
 }  // namespace

@@ -1,15 +1,10 @@
-#include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <string>
+#include <initializer_list>
 #include <vector>
 
-#include "protocol/MessageEquality.h"
-#include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/Hex.h"
+#include "protocol/tests/EncodingCases.h"
 
 // Encodings written out byte by byte from the schema's field numbers and wire types, checked
 // against messages built with the generated setters.
@@ -17,26 +12,10 @@
 namespace Tovak::Api {
 namespace {
 
-using google::protobuf::Message;
-using Testing::FromHex;
-using Testing::ToHex;
-
-using Builder = std::function<std::unique_ptr<Message>()>;
-
-template <class T, class Fill>
-Builder Build(Fill fill) {
-    return [fill] {
-        auto message = std::make_unique<T>();
-        fill(*message);
-        return message;
-    };
-}
-
-struct Golden {
-    std::string name;
-    std::string hex;
-    Builder expected;
-};
+using Testing::Build;
+using Testing::Golden;
+using Testing::NonCanonical;
+using Testing::Unknown;
 
 void AddCells(google::protobuf::RepeatedField<bool>& list, std::initializer_list<int> cells) {
     for (int cell : cells) {
@@ -204,25 +183,8 @@ std::vector<Golden> CanonicalGoldens() {
 }
 
 TEST(GoldenEncodingTests, HandBuiltEncodingsDecodeToTheirFieldsAndEncodeBackByteForByte) {
-    for (const Golden& golden : CanonicalGoldens()) {
-        SCOPED_TRACE(golden.name);
-        const std::string bytes = FromHex(golden.hex);
-        const std::unique_ptr<Message> expected = golden.expected();
-        const std::unique_ptr<Message> parsed(expected->New());
-        ASSERT_TRUE(Parse(bytes, *parsed)) << golden.hex;
-        EXPECT_TRUE(Equals(*parsed, *expected))
-            << parsed->ShortDebugString() << " / " << expected->ShortDebugString();
-        EXPECT_EQ(ToHex(Encode(*expected)), ToHex(bytes));
-        EXPECT_EQ(ToHex(Encode(*parsed)), ToHex(bytes));
-    }
+    Testing::ExpectCanonical(CanonicalGoldens());
 }
-
-struct NonCanonical {
-    std::string name;
-    std::string input;
-    Builder expected;
-    std::string output;
-};
 
 std::vector<NonCanonical> NonCanonicalGoldens() {
     return {
@@ -247,36 +209,27 @@ std::vector<NonCanonical> NonCanonicalGoldens() {
         {"the earlier join form keeps fields 1, 9 and 10 unknown and has no room setting",
          "0A 00 10 01 48 01 52 02 74 6B", Build<JoinGameNotificationV2>([](JoinGameNotificationV2& m) {
              m.set_live_show(true);
-             google::protobuf::UnknownFieldSet* unknown = m.GetReflection()->MutableUnknownFields(&m);
-             unknown->AddLengthDelimited(1, "");
-             unknown->AddVarint(9, 1);
-             unknown->AddLengthDelimited(10, "tk");
+             google::protobuf::UnknownFieldSet& unknown = Unknown(m);
+             unknown.AddLengthDelimited(1, "");
+             unknown.AddVarint(9, 1);
+             unknown.AddLengthDelimited(10, "tk");
          }),
          "10 01 0A 00 48 01 52 02 74 6B"},
         {"a push token under number 1 is only an unknown field", "0A 02 74 31",
-         Build<RegisterPushNotificationsRequest>([](RegisterPushNotificationsRequest& m) {
-             m.GetReflection()->MutableUnknownFields(&m)->AddLengthDelimited(1, "t1");
-         }),
+         Build<RegisterPushNotificationsRequest>(
+             [](RegisterPushNotificationsRequest& m) { Unknown(m).AddLengthDelimited(1, "t1"); }),
          "0A 02 74 31"},
         {"an unknown field read first is written after the known fields", "98 06 05 0A 03 61 62 63",
          Build<BingoCallRequest>([](BingoCallRequest& m) {
              m.set_card_id("abc");
-             m.GetReflection()->MutableUnknownFields(&m)->AddVarint(99, 5);
+             Unknown(m).AddVarint(99, 5);
          }),
          "0A 03 61 62 63 98 06 05"},
     };
 }
 
 TEST(GoldenEncodingTests, OtherAcceptedFormsDecodeToTheSameFieldsAndEncodeCanonically) {
-    for (const NonCanonical& golden : NonCanonicalGoldens()) {
-        SCOPED_TRACE(golden.name);
-        const std::unique_ptr<Message> expected = golden.expected();
-        const std::unique_ptr<Message> parsed(expected->New());
-        ASSERT_TRUE(Parse(FromHex(golden.input), *parsed)) << golden.input;
-        EXPECT_TRUE(Equals(*parsed, *expected))
-            << parsed->ShortDebugString() << " / " << expected->ShortDebugString();
-        EXPECT_EQ(ToHex(Encode(*parsed)), ToHex(FromHex(golden.output)));
-    }
+    Testing::ExpectNonCanonical(NonCanonicalGoldens());
 }
 
 }  // namespace

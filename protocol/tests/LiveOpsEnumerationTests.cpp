@@ -1,10 +1,9 @@
-#include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "protocol/api.pb.h"
+#include "protocol/tests/EncodingCases.h"
 
 // The live-ops enumerations with every value name and number: the names are also wire text (the
 // JSON form), so each is spelled as the server spells it.
@@ -12,13 +11,8 @@
 namespace Tovak::Api {
 namespace {
 
-struct Enumeration {
-    const google::protobuf::EnumDescriptor* type;
-    std::vector<std::string> names;  // The name of number i at index i.
-};
-
 TEST(LiveOpsEnumerationTests, EveryValueCarriesItsWireNameAndNumber) {
-    const std::vector<Enumeration> enumerations = {
+    const std::vector<Testing::Enumeration> enumerations = {
         {EventType_descriptor(),
          {"no_event", "basic_event", "staged_event", "item_collection_event", "animal_quest_event",
           "bingo_quest_event"}},
@@ -40,16 +34,7 @@ TEST(LiveOpsEnumerationTests, EveryValueCarriesItsWireNameAndNumber) {
           "add_from_chat"}},
         {FriendshipStatus_descriptor(), {"absent", "accepted", "pending"}},
     };
-    for (const Enumeration& enumeration : enumerations) {
-        SCOPED_TRACE(enumeration.type->name());
-        EXPECT_EQ(enumeration.type->file()->name(), "common.proto");
-        ASSERT_EQ(enumeration.type->value_count(), static_cast<int>(enumeration.names.size()));
-        for (int number = 0; number < static_cast<int>(enumeration.names.size()); ++number) {
-            const auto* value = enumeration.type->FindValueByNumber(number);
-            ASSERT_NE(value, nullptr) << number;
-            EXPECT_EQ(value->name(), enumeration.names[static_cast<std::size_t>(number)]);
-        }
-    }
+    Testing::ExpectEnumerationValues(enumerations);
 }
 
 }  // namespace

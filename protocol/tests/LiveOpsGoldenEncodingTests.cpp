@@ -1,17 +1,14 @@
-#include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "protocol/MessageEquality.h"
 #include "protocol/MessageText.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/Hex.h"
-#include "protocol/tests/MakeMessage.h"
+#include "protocol/tests/EncodingCases.h"
 
 // Encodings of the live-ops messages written out byte by byte from the schema's field numbers and
 // wire types, checked against messages built with the generated setters.
@@ -20,28 +17,13 @@ namespace Tovak::Api {
 namespace {
 
 using google::protobuf::Message;
+using Testing::AddReward;
+using Testing::Build;
 using Testing::FromHex;
-using Testing::Make;
+using Testing::Golden;
+using Testing::NonCanonical;
 using Testing::ToHex;
-
-using Builder = std::function<std::unique_ptr<Message>()>;
-
-template <class T>
-Builder Build(std::function<void(T&)> fill) {
-    return [fill] { return Make<T>(fill); };
-}
-
-void AddReward(google::protobuf::RepeatedPtrField<RewardItem>& list, int amount, ItemId item) {
-    RewardItem* reward = list.Add();
-    reward->set_amount(amount);
-    reward->set_item_id(item);
-}
-
-struct Golden {
-    std::string name;
-    std::string hex;
-    Builder expected;
-};
+using Testing::Unknown;
 
 std::vector<Golden> CanonicalGoldens() {
     return {
@@ -337,25 +319,8 @@ std::vector<Golden> CanonicalGoldens() {
 }
 
 TEST(LiveOpsGoldenEncodingTests, HandBuiltEncodingsDecodeToTheirFieldsAndEncodeBackByteForByte) {
-    for (const Golden& golden : CanonicalGoldens()) {
-        SCOPED_TRACE(golden.name);
-        const std::string bytes = FromHex(golden.hex);
-        const std::unique_ptr<Message> expected = golden.expected();
-        const std::unique_ptr<Message> parsed(expected->New());
-        ASSERT_TRUE(Parse(bytes, *parsed)) << golden.hex;
-        EXPECT_TRUE(Equals(*parsed, *expected))
-            << parsed->ShortDebugString() << " / " << expected->ShortDebugString();
-        EXPECT_EQ(ToHex(Encode(*expected)), ToHex(bytes));
-        EXPECT_EQ(ToHex(Encode(*parsed)), ToHex(bytes));
-    }
+    Testing::ExpectCanonical(CanonicalGoldens());
 }
-
-struct NonCanonical {
-    std::string name;
-    std::string input;
-    Builder expected;
-    std::string output;
-};
 
 std::vector<NonCanonical> NonCanonicalGoldens() {
     return {
@@ -378,28 +343,20 @@ std::vector<NonCanonical> NonCanonicalGoldens() {
         {"a later events-status member that this client does not know is kept after the known ones",
          "22 03 0A 01 78 0A 00", Build<EventsStatusResponse>([](EventsStatusResponse& m) {
              m.mutable_partners_event_status();
-             m.GetReflection()->MutableUnknownFields(&m)->AddLengthDelimited(4, FromHex("0A 01 78"));
+             Unknown(m).AddLengthDelimited(4, FromHex("0A 01 78"));
          }),
          "0A 00 22 03 0A 01 78"},
         {"an unknown field inside a league row survives inside the board", "0A 05 22 03 B8 01 07",
          Build<LeaderboardResponse>([](LeaderboardResponse& m) {
              LeaderboardItem* row = m.mutable_leaderboard()->add_items();
-             row->GetReflection()->MutableUnknownFields(row)->AddVarint(23, 7);
+             Unknown(*row).AddVarint(23, 7);
          }),
          "0A 05 22 03 B8 01 07"},
     };
 }
 
 TEST(LiveOpsGoldenEncodingTests, OtherAcceptedFormsDecodeToTheSameFieldsAndEncodeCanonically) {
-    for (const NonCanonical& golden : NonCanonicalGoldens()) {
-        SCOPED_TRACE(golden.name);
-        const std::unique_ptr<Message> expected = golden.expected();
-        const std::unique_ptr<Message> parsed(expected->New());
-        ASSERT_TRUE(Parse(FromHex(golden.input), *parsed)) << golden.input;
-        EXPECT_TRUE(Equals(*parsed, *expected))
-            << parsed->ShortDebugString() << " / " << expected->ShortDebugString();
-        EXPECT_EQ(ToHex(Encode(*parsed)), ToHex(FromHex(golden.output)));
-    }
+    Testing::ExpectNonCanonical(NonCanonicalGoldens());
 }
 
 TEST(LiveOpsGoldenEncodingTests, EnumerationNumbersWithoutANameSurviveAndPrintAsNumbers) {
@@ -410,10 +367,7 @@ TEST(LiveOpsGoldenEncodingTests, EnumerationNumbersWithoutANameSurviveAndPrintAs
         std::string json;
     };
     std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex,
-                        std::string json) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex), std::move(json)});
-    };
+    auto add = Testing::AddTo(cases);
     add("an event type", std::make_unique<TovakEvent>(), "10 06", R"({"eventType":6})");
     add("a task", std::make_unique<BasicEventData>(), "08 0C", R"({"task":12})");
     add("a negative task", std::make_unique<BasicEventData>(), "08 FF FF FF FF FF FF FF FF FF 01",
@@ -452,15 +406,8 @@ TEST(LiveOpsGoldenEncodingTests, KnownEnumerationValuesPrintByTheirSchemaNames) 
 }
 
 TEST(LiveOpsGoldenEncodingTests, TruncatedOrCorruptBytesFailWithAnErrorAndLeaveTheMessageCleared) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex)});
-    };
+    std::vector<Testing::Refused> cases;
+    auto add = Testing::AddTo(cases);
     add("an event member cut short", std::make_unique<TovakEvent>(), "A2 06 05 08 01");
     add("a packed multiplier list cut short", std::make_unique<GoldenBallGameConfig>(), "0A 03 01 02");
     add("a card whose id runs past its message", std::make_unique<PullTabEventResponse>(), "2A 03 0A 05 63");
@@ -473,17 +420,7 @@ TEST(LiveOpsGoldenEncodingTests, TruncatedOrCorruptBytesFailWithAnErrorAndLeaveT
     add("a truncated reward id list", std::make_unique<PartnersPlayGameResponse>(), "2A 02 61");
     add("a pull-tab status cut inside the events status", std::make_unique<EventsStatusResponse>(),
         "1A 05 0A 01 70 18");
-
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Fill the message first, to see that a failure clears it.
-        c.message->GetReflection()->MutableUnknownFields(c.message.get())->AddVarint(77, 1);
-        const ParseResult result = Parse(FromHex(c.hex), *c.message);
-        EXPECT_FALSE(result);
-        EXPECT_NE(result.Error().find(c.message->GetTypeName()), std::string::npos) << result.Error();
-        const std::unique_ptr<Message> cleared(c.message->New());
-        EXPECT_TRUE(Equals(*c.message, *cleared));
-    }
+    Testing::ExpectRefused(cases);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,10 +35,7 @@ struct Pair {
 
 std::vector<Pair> Pairs() {
     std::vector<Pair> pairs;
-    auto add = [&pairs](std::string name, std::unique_ptr<Message> a, std::unique_ptr<Message> b,
-                        bool equal) {
-        pairs.push_back({std::move(name), std::move(a), std::move(b), equal});
-    };
+    auto add = Testing::AddTo(pairs);
     using Delay = GameConfigChangeNotification;
     add("0.0 and -0.0 differ by their bits", Make<Delay>([](Delay& m) { m.set_chat_delay(0.0F); }),
         Make<Delay>([](Delay& m) { m.set_chat_delay(-0.0F); }), false);

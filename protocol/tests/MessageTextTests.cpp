@@ -1,30 +1,23 @@
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "protocol/MessageText.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/MakeMessage.h"
+#include "protocol/tests/EncodingCases.h"
 
 namespace Tovak::Api {
 namespace {
 
 using google::protobuf::Message;
 using Testing::Make;
+using Testing::Unknown;
 
 TEST(MessageTextTests, TheTextFormIsTheJsonMapping) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string json;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string json) {
-        cases.push_back({std::move(name), std::move(message), std::move(json)});
-    };
+    std::vector<Testing::JsonText> cases;
+    auto add = Testing::AddTo(cases);
     add("lower camel-case members, defaults left out", Make<BingoCallRequest>([](BingoCallRequest& m) {
             m.set_card_id("abc");
             m.set_player_level(7);
@@ -72,13 +65,10 @@ TEST(MessageTextTests, TheTextFormIsTheJsonMapping) {
         R"({"BingoCredits":"5","Boosters":{"AutoDaubBooster":1}})");
     add("unknown fields are not shown", Make<LiveShowNotification>([](LiveShowNotification& m) {
             m.set_host_id("h");
-            m.GetReflection()->MutableUnknownFields(&m)->AddVarint(9, 1);
+            Unknown(m).AddVarint(9, 1);
         }),
         R"({"hostId":"h"})");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ToJson(*c.message), c.json);
-    }
+    Testing::ExpectJsonText(cases);
 }
 
 TEST(MessageTextTests, LogInMessagesAndTheGamesListAreNeverLogged) {

@@ -1,14 +1,15 @@
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/MessageEquality.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "protocol/tests/Hex.h"
+#include "protocol/tests/EncodingCases.h"
 
 namespace Tovak::Api {
 namespace {
@@ -60,13 +61,7 @@ TEST(WireEncodingTests, UnknownEnumerationNumbersAreKeptInSingleFieldsAndLists) 
 }
 
 TEST(WireEncodingTests, APresentButEmptySubMessageStaysPresent) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-        std::function<bool(const Message&)> present;
-    };
-    std::vector<Case> cases;
+    std::vector<Testing::EmptyPresent> cases;
     cases.push_back(
         {"batched bingo calls", std::make_unique<BatchedNotification>(), "0A 00", [](const Message& m) {
              return static_cast<const BatchedNotification&>(m).has_bingo_call_notification();
@@ -81,27 +76,12 @@ TEST(WireEncodingTests, APresentButEmptySubMessageStaysPresent) {
                          return static_cast<const JoinGameNotificationV2&>(m).room_setting_case() ==
                                 JoinGameNotificationV2::kRoundState;
                      }});
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Parse(FromHex(c.hex), *c.message));
-        EXPECT_TRUE(c.present(*c.message));
-        EXPECT_EQ(ToHex(Encode(*c.message)), c.hex);
-        const std::unique_ptr<Message> absent(c.message->New());
-        EXPECT_FALSE(Equals(*c.message, *absent));
-        EXPECT_TRUE(Encode(*absent).empty());
-    }
+    Testing::ExpectPresentWhenEmpty(cases);
 }
 
 TEST(WireEncodingTests, TruncatedOrCorruptBytesFailWithAnErrorAndLeaveTheMessageCleared) {
-    struct Case {
-        std::string name;
-        std::unique_ptr<Message> message;
-        std::string hex;
-    };
-    std::vector<Case> cases;
-    auto add = [&cases](std::string name, std::unique_ptr<Message> message, std::string hex) {
-        cases.push_back({std::move(name), std::move(message), std::move(hex)});
-    };
+    std::vector<Testing::Refused> cases;
+    auto add = Testing::AddTo(cases);
     add("a length past the end", std::make_unique<BingoCallRequest>(), "0A 05 61 62");
     add("a tag without its value", std::make_unique<BingoCallRequest>(), "0A 01 61 28");
     add("a varint of eleven bytes", std::make_unique<BingoCallRequest>(),
@@ -125,17 +105,7 @@ TEST(WireEncodingTests, TruncatedOrCorruptBytesFailWithAnErrorAndLeaveTheMessage
         deep += "94 03 ";
     }
     add("unknown groups nested 150 deep", std::make_unique<BingoCallRequest>(), deep);
-
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Fill the message first, to see that a failure clears it.
-        c.message->GetReflection()->MutableUnknownFields(c.message.get())->AddVarint(77, 1);
-        const ParseResult result = Parse(FromHex(c.hex), *c.message);
-        EXPECT_FALSE(result);
-        EXPECT_NE(result.Error().find(c.message->GetTypeName()), std::string::npos) << result.Error();
-        const std::unique_ptr<Message> cleared(c.message->New());
-        EXPECT_TRUE(Equals(*c.message, *cleared));
-    }
+    Testing::ExpectRefused(cases);
 }
 
 TEST(WireEncodingTests, MapEntriesAreWrittenInKeyOrderWhateverTheInsertionOrder) {
