@@ -62,8 +62,9 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 int AnimationCurve::AddKey(Keyframe key) {
-    const auto at = std::upper_bound(keys_.begin(), keys_.end(), key, Earlier);
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = std::upper_bound(keys_.begin(), keys_.end(), key, Earlier) - keys_.begin();
+    keys_.insert(keys_.begin() + index, key);
+    return static_cast<int>(index);
 }
 
 float AnimationCurve::Evaluate(float time) const {
