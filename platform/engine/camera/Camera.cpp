@@ -21,7 +21,7 @@ float Camera::Aspect() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Engine::Transform& transform = Transform();
+    const Engine::Transform& transform = GetTransform();
     const Vector3 local = transform.Rotation().Inverse() * (world - transform.Position());
     const float aspect = Aspect();
     float halfHeight = orthographicSize_;
@@ -39,7 +39,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     }
     const Vector3 local((viewport.x - 0.5f) * 2 * halfHeight * aspect, (viewport.y - 0.5f) * 2 * halfHeight,
                         viewport.z);
-    const Engine::Transform& transform = Transform();
+    const Engine::Transform& transform = GetTransform();
     return transform.Position() + transform.Rotation() * local;
 }
 
@@ -70,6 +70,11 @@ Camera* Camera::ForLayer(const World& world, int layer) {
         }
     }
     return best;
+}
+
+Camera* Camera::ForObject(const SceneObject& object) {
+    const World* world = object.World();
+    return world != nullptr ? ForLayer(*world, object.Layer()) : nullptr;
 }
 
 void Camera::OnEnable() {

@@ -8,6 +8,7 @@
 
 namespace Tovak::Engine {
 
+class SceneObject;
 class World;
 
 // A camera: looks along its object's forward axis (+z) with its up axis up, orthographic or perspective,
@@ -68,6 +69,8 @@ public:
     // The enabled camera that draws the layer on top: the highest depth among those whose mask has it (the
     // first enabled on a tie); null for none.
     static Camera* ForLayer(const World& world, int layer);
+    // The camera that draws the object's layer in its world; null for none or a template's object.
+    static Camera* ForObject(const SceneObject& object);
 
 protected:
     void OnEnable() final;

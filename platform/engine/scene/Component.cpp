@@ -59,7 +59,7 @@ SceneObject& Component::Object() const {
     return *object_;
 }
 
-Transform& Component::Transform() const {
+Transform& Component::GetTransform() const {
     return Object().Transform();
 }
 

@@ -67,7 +67,8 @@ public:
 
     // The object it sits on; throws MissingReferenceException once the component is destroyed.
     SceneObject& Object() const;
-    Engine::Transform& Transform() const;
+    // The object's transform (named so that the class name Transform stays usable in components).
+    Transform& GetTransform() const;
     const ComponentType& Type() const { return *type_; }
 
     bool Enabled() const { return enabled_; }

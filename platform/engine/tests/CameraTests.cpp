@@ -38,7 +38,7 @@ TEST(CameraTests, ProjectionsGiveKnownScreenPoints) {
     Camera& perspective = MakeCamera(f, "Perspective", {0, 0, 0});
     perspective.SetFieldOfView(90);
     Camera& turned = MakeCamera(f, "Turned", {0, 0, 0});
-    turned.Transform().SetEulerAngles({0, 90, 0});
+    turned.GetTransform().SetEulerAngles({0, 90, 0});
     Camera& rightHalf = MakeCamera(f, "Right half", {0, 0, -10});
     rightHalf.SetOrthographic(true);
     rightHalf.SetViewport(Rect(0.5f, 0, 0.5f, 1));
@@ -72,9 +72,9 @@ TEST(CameraTests, ConversionsRoundTrip) {
     f.world.SetScreenSize(800, 600);
     Camera& orthographic = MakeCamera(f, "Orthographic", {1, 2, -5});
     orthographic.SetOrthographic(true);
-    orthographic.Transform().SetEulerAngles({10, 20, 30});
+    orthographic.GetTransform().SetEulerAngles({10, 20, 30});
     Camera& perspective = MakeCamera(f, "Perspective", {-3, 0, 4});
-    perspective.Transform().SetEulerAngles({-15, 200, 5});
+    perspective.GetTransform().SetEulerAngles({-15, 200, 5});
     perspective.SetViewport(Rect(0.1f, 0.2f, 0.5f, 0.6f));
     for (const Camera* camera : {&orthographic, &perspective}) {
         for (const Vector3 world : {Vector3(0, 0, 0), Vector3(3, -2, 8), Vector3(-10, 5, -1)}) {
@@ -102,6 +102,9 @@ TEST(CameraTests, TheMainCameraAndTheCameraOfALayerAreFoundAmongTheEnabledOnes) 
     EXPECT_EQ(Camera::ForLayer(f.world, 5), &ui);
     EXPECT_EQ(Camera::ForLayer(f.world, 0), &world);
     EXPECT_EQ(Camera::ForLayer(f.world, 3), &ui);
+    SceneObject& card = f.scene.CreateObject("Card");
+    card.SetLayer(5);
+    EXPECT_EQ(Camera::ForObject(card), &ui);
     ui.Object().SetActive(false);
     EXPECT_EQ(Camera::ForLayer(f.world, 3), &world);
     EXPECT_EQ(Camera::ForLayer(f.world, 5), nullptr);
