@@ -134,6 +134,34 @@ private:
     RoutineId lastRoutine_ = 0;
 };
 
+namespace Detail {
+
+// The first component of class T, and all of them, among those that walk(visit) visits until visit returns
+// false.
+template <class T, class Walk>
+T* FirstComponent(const Walk& walk) {
+    T* found = nullptr;
+    walk([&found](Component& component) {
+        found = dynamic_cast<T*>(&component);
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T, class Walk>
+std::vector<T*> AllComponents(const Walk& walk) {
+    std::vector<T*> found;
+    walk([&found](Component& component) {
+        if (auto* typed = dynamic_cast<T*>(&component)) {
+            found.push_back(typed);
+        }
+        return true;
+    });
+    return found;
+}
+
+}  // namespace Detail
+
 // Destroys the component in the frame's DeferredDestruction phase (at once for a template's component).
 // The transform is destroyed only with its object.
 void Destroy(Component& component);

@@ -16,12 +16,7 @@ SceneObject& Scene::Root(std::size_t index) const {
 }
 
 std::vector<SceneObject*> Scene::Roots() const {
-    std::vector<SceneObject*> roots;
-    roots.reserve(roots_.size());
-    for (const auto& root : roots_) {
-        roots.push_back(root.get());
-    }
-    return roots;
+    return SceneObject::Pointers(roots_);
 }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {

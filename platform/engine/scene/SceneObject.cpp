@@ -69,13 +69,17 @@ SceneObject& SceneObject::Child(std::size_t index) const {
     return *children_.at(index);
 }
 
-std::vector<SceneObject*> SceneObject::Children() const {
-    std::vector<SceneObject*> children;
-    children.reserve(children_.size());
-    for (const auto& child : children_) {
-        children.push_back(child.get());
+std::vector<SceneObject*> SceneObject::Pointers(const std::vector<std::unique_ptr<SceneObject>>& owned) {
+    std::vector<SceneObject*> pointers;
+    pointers.reserve(owned.size());
+    for (const auto& object : owned) {
+        pointers.push_back(object.get());
     }
-    return children;
+    return pointers;
+}
+
+std::vector<SceneObject*> SceneObject::Children() const {
+    return Pointers(children_);
 }
 
 SceneObject& SceneObject::Root() {

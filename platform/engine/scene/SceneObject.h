@@ -141,23 +141,11 @@ public:
     // On this object or below it, parents first; objects inactive in the hierarchy only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        T* found = nullptr;
-        Walk(includeInactive, [&found](Component& component) {
-            found = dynamic_cast<T*>(&component);
-            return found == nullptr;
-        });
-        return found;
+        return Detail::FirstComponent<T>([&](const auto& visit) { return Walk(includeInactive, visit); });
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> found;
-        Walk(includeInactive, [&found](Component& component) {
-            if (auto* typed = dynamic_cast<T*>(&component)) {
-                found.push_back(typed);
-            }
-            return true;
-        });
-        return found;
+        return Detail::AllComponents<T>([&](const auto& visit) { return Walk(includeInactive, visit); });
     }
     // On this object or above it, nearest first; objects inactive in the hierarchy only when asked.
     template <class T>
@@ -209,6 +197,7 @@ private:
     friend struct Detail::Lifecycle;
 
     explicit SceneObject(std::string name);
+    static std::vector<SceneObject*> Pointers(const std::vector<std::unique_ptr<SceneObject>>& owned);
     static std::unique_ptr<SceneObject> Make(std::string name, std::shared_ptr<Engine::Transform> transform);
     template <class T>
     static std::shared_ptr<T> MakeComponent() {

@@ -25,14 +25,12 @@ std::vector<World*>& Worlds() {
 }  // namespace
 
 World::World(Core::FrameLoop& loop) : loop_(loop), input_(std::make_unique<Engine::Input>(loop)) {
-    phaseHandlers_.emplace_back(Core::FramePhase::Update,
-                                loop_.AddPhaseHandler(Core::FramePhase::Update, [this] { RunUpdate(); }));
-    phaseHandlers_.emplace_back(
-        Core::FramePhase::LateUpdate,
-        loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { RunLateUpdate(); }));
-    phaseHandlers_.emplace_back(
-        Core::FramePhase::DeferredDestruction,
-        loop_.AddPhaseHandler(Core::FramePhase::DeferredDestruction, [this] { RunDeferredDestruction(); }));
+    auto on = [this](Core::FramePhase phase, std::function<void()> handler) {
+        phaseHandlers_.emplace_back(phase, loop_.AddPhaseHandler(phase, std::move(handler)));
+    };
+    on(Core::FramePhase::Update, [this] { RunUpdate(); });
+    on(Core::FramePhase::LateUpdate, [this] { RunStep(&Component::OnLateUpdate, "OnLateUpdate"); });
+    on(Core::FramePhase::DeferredDestruction, [this] { RunDeferredDestruction(); });
     Worlds().push_back(this);
 }
 
@@ -198,25 +196,16 @@ void World::RunUpdate() {
             Detail::Lifecycle::Invoke(*component, &Component::OnStart, "OnStart");
         }
     }
-    ++runningWalks_;
-    const std::size_t count = running_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = running_[i];
-        if (component != nullptr && component->started_) {
-            Detail::Lifecycle::Invoke(*component, &Component::OnUpdate, "OnUpdate");
-        }
-    }
-    --runningWalks_;
-    Compact();
+    RunStep(&Component::OnUpdate, "OnUpdate");
 }
 
-void World::RunLateUpdate() {
+void World::RunStep(void (Component::*step)(), const char* name) {
     ++runningWalks_;
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = running_[i];
         if (component != nullptr && component->started_) {
-            Detail::Lifecycle::Invoke(*component, &Component::OnLateUpdate, "OnLateUpdate");
+            Detail::Lifecycle::Invoke(*component, step, name);
         }
     }
     --runningWalks_;

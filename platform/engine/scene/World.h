@@ -53,23 +53,11 @@ public:
     // on objects active in the hierarchy unless asked; null when there is none.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        Walk(includeInactive, [&found](Component& component) {
-            found = dynamic_cast<T*>(&component);
-            return found == nullptr;
-        });
-        return found;
+        return Detail::FirstComponent<T>([&](const auto& visit) { return Walk(includeInactive, visit); });
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> found;
-        Walk(includeInactive, [&found](Component& component) {
-            if (auto* typed = dynamic_cast<T*>(&component)) {
-                found.push_back(typed);
-            }
-            return true;
-        });
-        return found;
+        return Detail::AllComponents<T>([&](const auto& visit) { return Walk(includeInactive, visit); });
     }
 
     // The screen in pixels (1080 x 1920 until set); cameras map their viewports onto it.
@@ -107,7 +95,8 @@ private:
     void RemoveCamera(Camera& camera);
 
     void RunUpdate();
-    void RunLateUpdate();
+    // One per-frame step of every started component in the running list, as it stood when the walk began.
+    void RunStep(void (Component::*step)(), const char* name);
     void RunDeferredDestruction();
     void Compact();
 
