@@ -74,15 +74,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsDestroyed() const {
-    if (destroyMarked_) {
-        return true;
-    }
-    for (const SceneObject* level = object_; level != nullptr; level = level->Parent()) {
-        if (level->IsDestroyed()) {
-            return true;
-        }
-    }
-    return false;
+    return destroyMarked_ || (object_ != nullptr && object_->IsDestroyed());
 }
 
 World* Component::WorldOf() const {

@@ -129,7 +129,7 @@ private:
     bool destroyMarked_ = false;
     bool dying_ = false;
     bool destroyed_ = false;
-    std::size_t runningSlot_ = 0;
+    std::size_t runningSlot_ = static_cast<std::size_t>(-1);
     std::vector<std::shared_ptr<Routine>> routines_;
     RoutineId lastRoutine_ = 0;
 };

@@ -334,6 +334,15 @@ void SceneObject::Destroy() {
     scene_->World().QueueDestroy(*this);
 }
 
+bool SceneObject::IsDestroyed() const {
+    for (const SceneObject* level = this; level != nullptr; level = level->parent_) {
+        if (level->destroyMarked_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneObject::DestroyImmediate() {
     Detail::Lifecycle::DestroyNow(*this);
 }

@@ -178,8 +178,8 @@ public:
     // Runs the disable and destroy steps of the object and everything below it now, and takes it out of
     // the hierarchy; references to any of it read as missing from the return on.
     void DestroyImmediate();
-    // True from the call to Destroy or DestroyImmediate on.
-    bool IsDestroyed() const override { return destroyMarked_; }
+    // True from the call to Destroy or DestroyImmediate on, for it or a parent.
+    bool IsDestroyed() const override;
 
     // Alive until the object's destroy steps have run (or it is freed).
     Core::LivenessToken Token() const { return liveness_.Token(); }

@@ -367,6 +367,7 @@ TEST(LifecycleTests, ReferencesToDestroyedObjectsAndComponentsReadAsMissing) {
     EXPECT_EQ(childRef.Get(), &child);
     EXPECT_EQ(recorderRef->name, "child");
     EXPECT_TRUE(parent.IsDestroyed());
+    EXPECT_TRUE(child.IsDestroyed());
     EXPECT_TRUE(recorder.IsDestroyed());
 
     f.driver.Step();
