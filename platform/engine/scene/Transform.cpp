@@ -1,0 +1,52 @@
+#include "platform/engine/scene/Transform.h"
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::Engine {
+
+Transform* Transform::Parent() const {
+    SceneObject* parent = Object().Parent();
+    return parent != nullptr ? &parent->Transform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = Parent();
+    localPosition_ = parent != nullptr ? parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* parent = Parent();
+    localRotation_ = (parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation).Normalized();
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Rotate(Vector3 degrees, Space relativeTo) {
+    const Quaternion turn = Quaternion::Euler(degrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+}
+
+}  // namespace Tovak::Engine

@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/tests/Journal.h"
+
+namespace Tovak::Engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Testing::Recorder;
+using Testing::SceneFixture;
+
+class Label : public Component {
+public:
+    std::string text;
+};
+
+struct Entry {
+    Ref<Label> label;
+    Ref<SceneObject> icon;
+    using References = Engine::References<&Entry::label, &Entry::icon>;
+};
+
+class ListView : public Component {
+public:
+    Ref<Label> title;
+    Ref<SceneObject> content;
+    Ref<Label> outside;
+    std::vector<Ref<Label>> items;
+    std::optional<Entry> featured;
+    Ref<ListView> self;
+    NotCopied<int> refreshes;
+    int pageSize = 0;
+    using References = Engine::References<&ListView::title, &ListView::content, &ListView::outside,
+                                          &ListView::items, &ListView::featured, &ListView::self>;
+};
+
+class CountedListView : public ListView {
+public:
+    Ref<Label> counter;
+    using References = Engine::References<&CountedListView::counter>::After<ListView>;
+};
+
+TEST(TemplateTests, ACopysReferencesPointIntoTheCopyAndOutsideReferencesStay) {
+    SceneFixture f;
+    Label& outside = f.scene.CreateObject("Header").AddComponent<Label>();
+    auto list = SceneTemplate::Build("List", [&outside](SceneObject& root) {
+        auto& view = root.AddComponent<CountedListView>();
+        view.title = &root.CreateChild("Title").AddComponent<Label>();
+        SceneObject& content = root.CreateChild("Content");
+        content.SetLayer(5);
+        content.SetTag("Items");
+        content.Transform().SetLocalPosition({1, 2, 3});
+        view.content = content;
+        for (const char* name : {"Item0", "Item1"}) {
+            view.items.push_back(&content.CreateChild(name).AddComponent<Label>());
+        }
+        content.Child(1).SetActive(false);
+        view.items[1]->SetEnabled(false);
+        view.featured = Entry{view.items[0], content.Child(0)};
+        view.self = &view;
+        view.counter = view.title;
+        view.outside = &outside;
+        *view.refreshes = 5;
+        view.pageSize = 20;
+    });
+    SceneObject& parent = f.scene.CreateObject("Canvas");
+
+    SceneObject& copy = Instantiate(list->Root(), parent);
+    auto& view = *copy.GetComponent<CountedListView>();
+    const auto& original = *list->Root().GetComponent<CountedListView>();
+    EXPECT_EQ(&copy.Parent()->Transform(), &parent.Transform());
+    EXPECT_EQ(view.title.Get(), copy.Find("Title")->GetComponent<Label>());
+    EXPECT_EQ(view.content.Get(), copy.Find("Content"));
+    ASSERT_EQ(view.items.size(), 2u);
+    EXPECT_EQ(view.items[0].Get(), copy.Find("Content/Item0")->GetComponent<Label>());
+    EXPECT_EQ(view.items[1].Get(), copy.Find("Content/Item1")->GetComponent<Label>());
+    EXPECT_EQ(view.featured->label, view.items[0]);
+    EXPECT_EQ(view.featured->icon.Get(), copy.Find("Content/Item0"));
+    EXPECT_EQ(view.self.Get(), &view);
+    EXPECT_EQ(view.counter, view.title);
+    EXPECT_EQ(view.outside.Get(), &outside);
+    EXPECT_EQ(*view.refreshes, 0);
+    EXPECT_EQ(view.pageSize, 20);
+    // The template itself is untouched.
+    EXPECT_EQ(original.title.Get(), list->Root().Find("Title")->GetComponent<Label>());
+    EXPECT_EQ(*original.refreshes, 5);
+    // Names, flags, layers, tags and local values come along.
+    const SceneObject& content = *copy.Find("Content");
+    EXPECT_EQ(content.Layer(), 5);
+    EXPECT_EQ(content.Tag(), "Items");
+    EXPECT_EQ(content.Transform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_FALSE(content.Child(1).ActiveSelf());
+    EXPECT_FALSE(view.items[1]->Enabled());
+    EXPECT_TRUE(view.items[0]->Enabled());
+}
+
+// A template of two recording objects; copies rename their recorders "copy" and "child" before creation.
+struct PrefabFixture : SceneFixture {
+    std::shared_ptr<SceneTemplate> prefab = SceneTemplate::Build("Prefab", [this](SceneObject& root) {
+        Record(root, "template");
+        Record(root.CreateChild("Child"), "template child");
+    });
+
+    SceneObject& Copy() {
+        return Instantiate(prefab->Root(), scene, [this](SceneObject& copy) {
+            journal->Add("before");
+            copy.GetComponent<Recorder>()->name = "copy";
+            copy.Child(0).GetComponent<Recorder>()->name = "child";
+        });
+    }
+};
+
+TEST(TemplateTests, ACopyIsCreatedAfterItsPreparationAndStartsInTheNextUpdate) {
+    struct Case {
+        const char* name;
+        std::function<void(PrefabFixture&)> run;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"an active template",
+         [](PrefabFixture& f) {
+             f.Copy();
+             f.Frame();
+         },
+         {"before", "copy:Create", "copy:Enable", "child:Create", "child:Enable", "|", "copy:Start",
+          "child:Start", "copy:Update", "child:Update", "copy:LateUpdate", "child:LateUpdate"}},
+        {"an inactive template",
+         [](PrefabFixture& f) {
+             f.prefab->Root().SetActive(false);
+             SceneObject& copy = f.Copy();
+             f.Frame();
+             copy.SetActive(true);
+         },
+         {"before", "|", "copy:Create", "copy:Enable", "child:Create", "child:Enable"}},
+        {"a template with an inactive child",
+         [](PrefabFixture& f) {
+             f.prefab->Root().Child(0).SetActive(false);
+             SceneObject& copy = f.Copy();
+             copy.Child(0).SetActive(true);
+         },
+         {"before", "copy:Create", "copy:Enable", "child:Create", "child:Enable"}},
+        {"an active template copied during an update",
+         [](PrefabFixture& f) {
+             bool spawned = false;
+             f.Record(f.scene.CreateObject("Spawner"), "spawner").onUpdate = [&f,
+                                                                              spawned](Recorder&) mutable {
+                 if (!std::exchange(spawned, true)) {
+                     f.Copy();
+                 }
+             };
+             f.Frame();
+             f.Frame();
+         },
+         {"spawner:Create",  "spawner:Enable",     "|",
+          "spawner:Start",   "spawner:Update",     "before",
+          "copy:Create",     "copy:Enable",        "child:Create",
+          "child:Enable",    "spawner:LateUpdate", "|",
+          "copy:Start",      "child:Start",        "spawner:Update",
+          "copy:Update",     "child:Update",       "spawner:LateUpdate",
+          "copy:LateUpdate", "child:LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        PrefabFixture f;
+        c.run(f);
+        EXPECT_EQ(f.journal->Take(), c.expected) << c.name;
+    }
+}
+
+TEST(TemplateTests, TheComponentOverloadReturnsTheCopysComponent) {
+    SceneFixture f;
+    SceneObject& list = f.scene.CreateObject("List");
+    Label& first = list.CreateChild("Item").AddComponent<Label>();
+    first.text = "first";
+    // A live object is copied the same way as a template (a list grows by copies of its first item).
+    Label& second = Instantiate(first, list);
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.text, "first");
+    EXPECT_EQ(&second.Object(), &list.Child(1));
+    EXPECT_EQ(list.Child(1).Name(), "Item");
+}
+
+class Handle : public Component {
+public:
+    Handle() = default;
+    Handle(const Handle&) = delete;
+};
+
+TEST(TemplateTests, AFailedCopyLeavesNothingBehind) {
+    SceneFixture f;
+    SceneObject& parent = f.scene.CreateObject("Parent");
+    auto locked = SceneTemplate::Build("Locked", [](SceneObject& root) { root.AddComponent<Handle>(); });
+    EXPECT_THAT([&] { Instantiate(locked->Root(), parent); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("has no copy constructor")));
+    EXPECT_EQ(parent.ChildCount(), 0u);
+
+    auto plain = SceneTemplate::Build("Plain", [&f](SceneObject& root) { f.Record(root, "copy"); });
+    EXPECT_THROW(Instantiate(plain->Root(), parent,
+                             [](SceneObject&) -> void { throw std::runtime_error("injection failed"); }),
+                 std::runtime_error);
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    f.driver.Step();
+    EXPECT_TRUE(f.journal->Take().empty());
+}
+
+TEST(TemplateTests, ATemplatesObjectsRunNothingAndGoWithTheTemplate) {
+    SceneFixture f;
+    auto prefab = SceneTemplate::Create("Prefab");
+    f.Record(prefab->Root(), "template");
+    SceneObject& child = prefab->Root().CreateChild("Child");
+    const Ref<SceneObject> childRef = child;
+    f.Record(child, "template child");
+    child.SetActive(false);
+    child.SetActive(true);
+    f.driver.Step();
+    EXPECT_TRUE(f.journal->Take().empty());
+    EXPECT_EQ(prefab->Root().Scene(), nullptr);
+    EXPECT_THROW(prefab->Root().SetParent(&f.scene.CreateObject("Scene object")), std::logic_error);
+
+    prefab.reset();
+    EXPECT_TRUE(childRef.IsMissing());
+    EXPECT_TRUE(f.journal->Take().empty());
+}
+
+}  // namespace
+}  // namespace Tovak::Engine
