@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -13,7 +14,6 @@
 
 namespace Tovak::Engine {
 
-class Camera;
 class SceneObject;
 
 enum class CanvasRenderMode {

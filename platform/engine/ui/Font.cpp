@@ -68,7 +68,7 @@ struct Font::Face {
     }
 
     static int PixelSize(float size) {
-        return std::max(1, static_cast<int>(std::lround(size * MeasureScale)));
+        return std::max(MinimumMeasurePixels, static_cast<int>(std::lround(size * MeasureScale)));
     }
 
     TTF_Font* At(int pixels) const {

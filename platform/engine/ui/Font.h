@@ -27,14 +27,16 @@ struct FontLineMetrics {
 };
 
 // A family of four faces (regular, bold, italic, bold italic), each a TrueType file, measured through
-// SDL2_ttf: sizes are in any unit (layout units under a canvas), fractional sizes included. A face is opened at
-// the whole pixel size nearest to MeasureScale times the size, and its metrics are scaled back, so metrics
-// are within a fraction of a unit of the face's design. A face whose file cannot be found uses the regular
+// SDL2_ttf: sizes are in any unit (layout units under a canvas, world units for world text), fractional
+// sizes included. A face is opened at the whole pixel size nearest to MeasureScale times the size, and at no
+// fewer than MinimumMeasurePixels, and its metrics are scaled back to the size, so that the rounding of the
+// face's hinting stays within about one percent of its design. A face whose file cannot be found uses the regular
 // one; a family without any file (or without a working SDL2_ttf) measures with fixed proportions close to
 // DejaVu Sans, after one console error. Main thread only.
 class Font final {
 public:
     static constexpr float MeasureScale = 4;
+    static constexpr int MinimumMeasurePixels = 128;
 
     // File names are looked for in the default font folder, then under the usual font folders; a path with
     // a folder is taken as it is.
