@@ -37,7 +37,8 @@ DecodeResult Decode(std::span<const std::uint8_t> bytes) {
     Decoded decoded;
     decoded.width = width;
     decoded.height = height;
-    decoded.rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    decoded.rgba.assign(pixels,
+                        pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(pixels);
     result.picture = std::move(decoded);
     return result;

@@ -23,7 +23,8 @@ Material::Material(std::string shaderName, std::string name)
     : shaderName_(std::move(shaderName)), name_(std::move(name)) {}
 
 const std::shared_ptr<Material>& Material::DefaultUI() {
-    static const std::shared_ptr<Material> material = std::make_shared<Material>("UI/Default", "Default UI Material");
+    static const std::shared_ptr<Material> material =
+        std::make_shared<Material>("UI/Default", "Default UI Material");
     return material;
 }
 

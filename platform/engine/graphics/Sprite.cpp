@@ -5,8 +5,8 @@
 
 namespace Tovak::Engine {
 
-Sprite::Sprite(std::shared_ptr<Engine::Texture> texture, Engine::Rect rect, Vector2 pivot, float pixelsPerUnit,
-               Vector4 border, std::string name, bool packed)
+Sprite::Sprite(std::shared_ptr<Engine::Texture> texture, Engine::Rect rect, Vector2 pivot,
+               float pixelsPerUnit, Vector4 border, std::string name, bool packed)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
@@ -15,8 +15,8 @@ Sprite::Sprite(std::shared_ptr<Engine::Texture> texture, Engine::Rect rect, Vect
       name_(std::move(name)),
       packed_(packed) {}
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture, Engine::Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, Vector4 border, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Engine::Texture> texture, Engine::Rect rect,
+                                       Vector2 pivot, float pixelsPerUnit, Vector4 border, std::string name) {
     auto refuse = [&name](const std::string& why) {
         Core::Console::Error("Cannot make the sprite \"" + name + "\": " + why);
         return nullptr;
@@ -45,13 +45,15 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Engine::Texture> tex
     if (!IsAlive(texture)) {
         return Create(std::move(texture), {});
     }
-    const Engine::Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    const Engine::Rect whole(0, 0, static_cast<float>(texture->Width()),
+                             static_cast<float>(texture->Height()));
     std::string name = texture->Name();
     return Create(std::move(texture), whole, {0.5f, 0.5f}, DefaultPixelsPerUnit, {}, std::move(name));
 }
 
 Engine::Rect Sprite::UV() const {
-    const float width = texture_ != nullptr && texture_->Width() > 0 ? static_cast<float>(texture_->Width()) : 1;
+    const float width =
+        texture_ != nullptr && texture_->Width() > 0 ? static_cast<float>(texture_->Width()) : 1;
     const float height =
         texture_ != nullptr && texture_->Height() > 0 ? static_cast<float>(texture_->Height()) : 1;
     return {rect_.x / width, rect_.y / height, rect_.width / width, rect_.height / height};

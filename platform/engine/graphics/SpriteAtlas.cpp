@@ -25,14 +25,14 @@ bool PackInto(int side, std::vector<stbrp_rect>& rects) {
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name, const std::vector<Entry>& entries, int padding,
-                                               int maxSize) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name, const std::vector<Entry>& entries,
+                                               int padding, int maxSize) {
     padding = std::max(padding, 0);
     std::vector<stbrp_rect> rects;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!IsAlive(entries[i].picture)) {
-            Core::Console::Error("Cannot pack the atlas \"" + name + "\": the picture of \"" + entries[i].name +
-                                 "\" is missing");
+            Core::Console::Error("Cannot pack the atlas \"" + name + "\": the picture of \"" +
+                                 entries[i].name + "\" is missing");
             return nullptr;
         }
         stbrp_rect rect{};
@@ -68,8 +68,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Pack(std::string name, const std::vect
         }
         const Rect spriteRect(static_cast<float>(left), static_cast<float>(side - top - picture.Height()),
                               static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
-        atlas->sprites_.push_back(std::make_shared<Sprite>(atlas->texture_, spriteRect, entry.pivot,
-                                                           entry.pixelsPerUnit, entry.border, entry.name, true));
+        atlas->sprites_.push_back(std::make_shared<Sprite>(
+            atlas->texture_, spriteRect, entry.pivot, entry.pixelsPerUnit, entry.border, entry.name, true));
     }
     atlas->texture_->SetPixels(side, side, std::move(pixels));
     return atlas;

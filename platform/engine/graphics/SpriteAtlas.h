@@ -28,8 +28,8 @@ public:
 
     // Packs the pictures into the smallest square power-of-two texture up to maxSize that holds them; null,
     // with a console error, when one is missing or they do not fit.
-    static std::shared_ptr<SpriteAtlas> Pack(std::string name, const std::vector<Entry>& entries, int padding = 2,
-                                             int maxSize = 4096);
+    static std::shared_ptr<SpriteAtlas> Pack(std::string name, const std::vector<Entry>& entries,
+                                             int padding = 2, int maxSize = 4096);
 
     const std::string& Name() const { return name_; }
     const std::shared_ptr<Engine::Texture>& Texture() const { return texture_; }

@@ -83,8 +83,9 @@ void AddSector(Mesh2D& mesh, const Rect& target, const Rect& uv, Vector2 centre,
     };
     std::vector<Corner> corners;
     const float direction = sweep < 0 ? -1.0f : 1.0f;
-    for (const Vector2 corner : {Vector2(target.XMin(), target.YMin()), Vector2(target.XMin(), target.YMax()),
-                                 Vector2(target.XMax(), target.YMax()), Vector2(target.XMax(), target.YMin())}) {
+    for (const Vector2 corner :
+         {Vector2(target.XMin(), target.YMin()), Vector2(target.XMin(), target.YMax()),
+          Vector2(target.XMax(), target.YMax()), Vector2(target.XMax(), target.YMin())}) {
         const Vector2 offset = corner - centre;
         if (offset.SqrMagnitude() < 1e-10f) {
             continue;
@@ -95,7 +96,8 @@ void AddSector(Mesh2D& mesh, const Rect& target, const Rect& uv, Vector2 centre,
             corners.push_back({turned, corner});
         }
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.offset < b.offset; });
     for (const Corner& corner : corners) {
         fan.push_back(vertex(corner.point));
     }
@@ -128,8 +130,10 @@ void AddSimple(Mesh2D& mesh, const Rect& target, const Rect& uv) {
 void AddSliced(Mesh2D& mesh, const Rect& target, Vector4 border, const Rect& uv, Vector4 uvBorder,
                bool fillCenter) {
     border = AdjustedBorder(border, target.Size());
-    const Cuts x = CutsAlong(target.x, target.width, border.x, border.z, uv.x, uv.width, uvBorder.x, uvBorder.z);
-    const Cuts y = CutsAlong(target.y, target.height, border.y, border.w, uv.y, uv.height, uvBorder.y, uvBorder.w);
+    const Cuts x =
+        CutsAlong(target.x, target.width, border.x, border.z, uv.x, uv.width, uvBorder.x, uvBorder.z);
+    const Cuts y =
+        CutsAlong(target.y, target.height, border.y, border.w, uv.y, uv.height, uvBorder.y, uvBorder.w);
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
             if (!fillCenter && column == 1 && row == 1) {
@@ -149,8 +153,10 @@ void AddTiled(Mesh2D& mesh, const Rect& target, Vector4 border, Vector2 tileSize
         return;
     }
     border = AdjustedBorder(border, target.Size());
-    const Cuts x = CutsAlong(target.x, target.width, border.x, border.z, uv.x, uv.width, uvBorder.x, uvBorder.z);
-    const Cuts y = CutsAlong(target.y, target.height, border.y, border.w, uv.y, uv.height, uvBorder.y, uvBorder.w);
+    const Cuts x =
+        CutsAlong(target.x, target.width, border.x, border.z, uv.x, uv.width, uvBorder.x, uvBorder.z);
+    const Cuts y =
+        CutsAlong(target.y, target.height, border.y, border.w, uv.y, uv.height, uvBorder.y, uvBorder.w);
     const float middleWidth = std::fabs(x.position[2] - x.position[1]);
     const float middleHeight = std::fabs(y.position[2] - y.position[1]);
     if (middleWidth / tileSize.x * (middleHeight / tileSize.y) > MaxTiles) {
@@ -168,7 +174,8 @@ void AddTiled(Mesh2D& mesh, const Rect& target, Vector4 border, Vector2 tileSize
                    [&](float x0, float x1, float u0, float u1) {
                        Repeat(y.position[row], y.position[row + 1], tileY, y.uv[row], y.uv[row + 1],
                               [&](float y0, float y1, float v0, float v1) {
-                                  mesh.AddQuad(Rect::MinMaxRect(x0, y0, x1, y1), Rect::MinMaxRect(u0, v0, u1, v1));
+                                  mesh.AddQuad(Rect::MinMaxRect(x0, y0, x1, y1),
+                                               Rect::MinMaxRect(u0, v0, u1, v1));
                               });
                    });
         }
@@ -197,15 +204,17 @@ void AddFilled(Mesh2D& mesh, const Rect& target, const Rect& uv, FillMethod meth
         }
         case FillMethod::Vertical: {
             const float height = target.height * amount;
-            const Rect part(target.x, origin == 1 ? target.y + target.height - height : target.y, target.width,
-                            height);
+            const Rect part(target.x, origin == 1 ? target.y + target.height - height : target.y,
+                            target.width, height);
             mesh.AddQuad(part, MapRect(part, target, uv));
             return;
         }
         case FillMethod::Radial90: {
             // Corners counter-clockwise from the lower left; the fill starts along one edge of the corner.
-            const Vector2 corners[4] = {{target.XMin(), target.YMin()}, {target.XMin(), target.YMax()},
-                                        {target.XMax(), target.YMax()}, {target.XMax(), target.YMin()}};
+            const Vector2 corners[4] = {{target.XMin(), target.YMin()},
+                                        {target.XMin(), target.YMax()},
+                                        {target.XMax(), target.YMax()},
+                                        {target.XMax(), target.YMin()}};
             // The direction of the edge that a counter-clockwise fill starts along, per corner.
             const float counterStart[4] = {0, -quarter, 2 * quarter, quarter};
             const int corner = ((origin % 4) + 4) % 4;
@@ -214,8 +223,10 @@ void AddFilled(Mesh2D& mesh, const Rect& target, const Rect& uv, FillMethod meth
             return;
         }
         case FillMethod::Radial180: {
-            const Vector2 middles[4] = {{target.Center().x, target.YMin()}, {target.XMin(), target.Center().y},
-                                        {target.Center().x, target.YMax()}, {target.XMax(), target.Center().y}};
+            const Vector2 middles[4] = {{target.Center().x, target.YMin()},
+                                        {target.XMin(), target.Center().y},
+                                        {target.Center().x, target.YMax()},
+                                        {target.XMax(), target.Center().y}};
             // Counter-clockwise fills start to the right of the edge's middle, looking inwards.
             const float counterStart[4] = {0, -quarter, 2 * quarter, quarter};
             const int edge = ((origin % 4) + 4) % 4;
@@ -225,7 +236,8 @@ void AddFilled(Mesh2D& mesh, const Rect& target, const Rect& uv, FillMethod meth
         }
         case FillMethod::Radial360: {
             const float towards[4] = {-quarter, 0, quarter, 2 * quarter};
-            AddSector(mesh, target, uv, target.Center(), towards[((origin % 4) + 4) % 4], turn * 4 * quarter * amount);
+            AddSector(mesh, target, uv, target.Center(), towards[((origin % 4) + 4) % 4],
+                      turn * 4 * quarter * amount);
             return;
         }
     }

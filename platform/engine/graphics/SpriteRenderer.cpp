@@ -47,7 +47,8 @@ Mesh2D SpriteRenderer::BuildMesh() const {
             SpriteGeometry::AddSliced(mesh, target, border, uv, sprite_->UVBorder(), true);
             break;
         case SpriteDrawMode::Tiled: {
-            const Vector2 middle(sprite_->Size().x - border.x - border.z, sprite_->Size().y - border.y - border.w);
+            const Vector2 middle(sprite_->Size().x - border.x - border.z,
+                                 sprite_->Size().y - border.y - border.w);
             SpriteGeometry::AddTiled(mesh, target, border, middle, uv, sprite_->UVBorder(), true);
             break;
         }

@@ -115,8 +115,8 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     }
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        Core::Console::Error("Pixels for " + Describe(name_) + " do not make a " + std::to_string(width) + " x " +
-                             std::to_string(height) + " picture");
+        Core::Console::Error("Pixels for " + Describe(name_) + " do not make a " + std::to_string(width) +
+                             " x " + std::to_string(height) + " picture");
         return false;
     }
     width_ = width;

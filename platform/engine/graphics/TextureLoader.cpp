@@ -70,7 +70,8 @@ void TextureLoader::Load(std::string path, std::function<void(std::shared_ptr<Te
 Tasks::Task<std::shared_ptr<Texture>> TextureLoader::LoadAsync(std::string path) {
     auto source = std::make_shared<Tasks::TaskCompletionSource<std::shared_ptr<Texture>>>();
     Tasks::Task<std::shared_ptr<Texture>> task = source->GetTask();
-    Load(std::move(path), [source](std::shared_ptr<Texture> texture) { source->TrySetResult(std::move(texture)); });
+    Load(std::move(path),
+         [source](std::shared_ptr<Texture> texture) { source->TrySetResult(std::move(texture)); });
     return task;
 }
 

@@ -11,7 +11,8 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorldMatrix().MultiplyPoint3x4(LocalPosition()) : LocalPosition();
+    return parent != nullptr ? parent->LocalToWorldMatrix().MultiplyPoint3x4(LocalPosition())
+                             : LocalPosition();
 }
 
 void Transform::SetPosition(Vector3 position) {

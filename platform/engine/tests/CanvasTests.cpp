@@ -30,12 +30,35 @@ TEST(CanvasTests, TheScalerGivesTheLayoutUnitsOfEachScreen) {
     const std::vector<Case> cases = {
         {"the reference screen", {1080, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0, 1, {1080, 1920}},
         {"half the reference", {540, 960}, ScreenMatchMode::MatchWidthOrHeight, 0, 0.5f, {1080, 1920}},
-        {"a tall phone, width matched", {1080, 2340}, ScreenMatchMode::MatchWidthOrHeight, 0, 1, {1080, 2340}},
-        {"a tall phone, height matched", {1080, 2340}, ScreenMatchMode::MatchWidthOrHeight, 1, 1.21875f,
+        {"a tall phone, width matched",
+         {1080, 2340},
+         ScreenMatchMode::MatchWidthOrHeight,
+         0,
+         1,
+         {1080, 2340}},
+        {"a tall phone, height matched",
+         {1080, 2340},
+         ScreenMatchMode::MatchWidthOrHeight,
+         1,
+         1.21875f,
          {886.154f, 1920}},
-        {"a tablet, width matched", {1536, 2048}, ScreenMatchMode::MatchWidthOrHeight, 0, 1.42222f, {1080, 1440}},
-        {"a tablet, height matched", {1536, 2048}, ScreenMatchMode::MatchWidthOrHeight, 1, 1.06667f, {1440, 1920}},
-        {"half way, on a log scale", {1200, 1920}, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1.05409f,
+        {"a tablet, width matched",
+         {1536, 2048},
+         ScreenMatchMode::MatchWidthOrHeight,
+         0,
+         1.42222f,
+         {1080, 1440}},
+        {"a tablet, height matched",
+         {1536, 2048},
+         ScreenMatchMode::MatchWidthOrHeight,
+         1,
+         1.06667f,
+         {1440, 1920}},
+        {"half way, on a log scale",
+         {1200, 1920},
+         ScreenMatchMode::MatchWidthOrHeight,
+         0.5f,
+         1.05409f,
          {1138.42f, 1821.47f}},
         {"a tablet, expanded", {1536, 2048}, ScreenMatchMode::Expand, 0, 1.06667f, {1440, 1920}},
         {"a tablet, shrunk", {1536, 2048}, ScreenMatchMode::Shrink, 0, 1.42222f, {1080, 1440}},
@@ -91,12 +114,12 @@ TEST(CanvasTests, ACameraCanvasFillsTheCamerasViewAtItsPlaneDistance) {
     EXPECT_EQ(f.canvas.RenderingCamera(), &camera);
 
     // A rectangle's screen point goes back to its local point through the camera.
-    RectTransform& button = UiFixture::AddRect(f.canvasObject, "Button", {0, 0}, {0, 0}, {0, 0}, {100, 200},
-                                               {300, 100});
+    RectTransform& button =
+        UiFixture::AddRect(f.canvasObject, "Button", {0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 100});
     const Vector2 screen = RectTransformUtility::WorldToScreenPoint(&camera, button.WorldCenter());
     EXPECT_TRUE(Near(screen, {250, 250}, 0.01f));
-    EXPECT_TRUE(Near(*RectTransformUtility::ScreenPointToLocalPointInRectangle(button, screen, &camera), {150, 50},
-                     0.05f));
+    EXPECT_TRUE(Near(*RectTransformUtility::ScreenPointToLocalPointInRectangle(button, screen, &camera),
+                     {150, 50}, 0.05f));
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, {101, 201}, &camera));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, {99, 201}, &camera));
 
@@ -108,7 +131,8 @@ TEST(CanvasTests, ACameraCanvasFillsTheCamerasViewAtItsPlaneDistance) {
 TEST(CanvasTests, NestedCanvasesFollowTheRootAndWorldCanvasesAreFree) {
     UiFixture f;
     f.world.SetScreenSize(540, 960);
-    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& panel =
+        UiFixture::AddRect(f.canvasObject, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Canvas& nested = panel.Object().AddComponent<Canvas>();
     nested.SetOverrideSorting(true);
     nested.SetSortingOrder(5);

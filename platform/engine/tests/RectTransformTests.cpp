@@ -34,23 +34,28 @@ TEST(RectTransformTests, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
         Expected underCanvas;
     };
     const std::vector<Case> cases = {
-        {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
+        {"centred",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}},
          {{100, 50}, {-40, -5}, {60, 45}},
          {{100, 50}, {-40, -5}, {60, 45}}},
         {"stretched with insets 10, 20, 30, 40",
          {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60}},
          {{360, 240}, {-190, -130}, {170, 110}},
          {{1040, 1860}, {-530, -940}, {510, 920}}},
-        {"top-left corner", {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}},
+        {"top-left corner",
+         {{0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}},
          {{100, 50}, {-190, 90}, {-90, 140}},
          {{100, 50}, {-530, 900}, {-430, 950}}},
-        {"strip along the top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120}},
+        {"strip along the top",
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120}},
          {{400, 120}, {-200, 30}, {200, 150}},
          {{1080, 120}, {-540, 840}, {540, 960}}},
-        {"middle half, pivot at its corner", {{0.25f, 0.25f}, {0.75f, 0.75f}, {0, 0}, {0, 0}, {0, 0}},
+        {"middle half, pivot at its corner",
+         {{0.25f, 0.25f}, {0.75f, 0.75f}, {0, 0}, {0, 0}, {0, 0}},
          {{200, 150}, {-100, -75}, {100, 75}},
          {{540, 960}, {-270, -480}, {270, 480}}},
-        {"bottom-right corner", {{1, 0}, {1, 0}, {1, 0}, {-5, 5}, {30, 30}},
+        {"bottom-right corner",
+         {{1, 0}, {1, 0}, {1, 0}, {-5, 5}, {30, 30}},
          {{30, 30}, {165, -145}, {195, -115}},
          {{30, 30}, {505, -955}, {535, -925}}},
     };
@@ -61,9 +66,10 @@ TEST(RectTransformTests, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
         for (RectTransform* parent : {&panel, &f.CanvasRect()}) {
             const Expected& expected = parent == &panel ? c.underPanel : c.underCanvas;
             const Placement& p = c.placement;
-            RectTransform& rect =
-                UiFixture::AddRect(parent->Object(), c.name, p.anchorMin, p.anchorMax, p.pivot, p.position, p.sizeDelta);
-            const std::string where = std::string(c.name) + (parent == &panel ? " under the panel" : " under the canvas");
+            RectTransform& rect = UiFixture::AddRect(parent->Object(), c.name, p.anchorMin, p.anchorMax,
+                                                     p.pivot, p.position, p.sizeDelta);
+            const std::string where =
+                std::string(c.name) + (parent == &panel ? " under the panel" : " under the canvas");
             EXPECT_TRUE(Near(rect.Size(), expected.size)) << where;
             EXPECT_TRUE(Near(rect.Rect(), Rect(-p.pivot.x * expected.size.x, -p.pivot.y * expected.size.y,
                                                expected.size.x, expected.size.y)))
@@ -84,7 +90,8 @@ TEST(RectTransformTests, UnderAParentWithoutARectTheAnchorsMeetAtItsOrigin) {
     UiFixture f;
     SceneObject& plain = f.scene.CreateObject("Plain");
     plain.Transform().SetPosition({100, 200, 0});
-    RectTransform& stretched = UiFixture::AddRect(plain, "Stretched", {0, 0}, {1, 1}, {0, 1}, {10, -10}, {50, 40});
+    RectTransform& stretched =
+        UiFixture::AddRect(plain, "Stretched", {0, 0}, {1, 1}, {0, 1}, {10, -10}, {50, 40});
     EXPECT_TRUE(Near(stretched.Size(), {50, 40}));
     EXPECT_TRUE(Near(stretched.LocalPosition(), {10, -10, 0}));
     EXPECT_TRUE(Near(stretched.WorldCorners()[1], {110, 190, 0}));
@@ -92,10 +99,12 @@ TEST(RectTransformTests, UnderAParentWithoutARectTheAnchorsMeetAtItsOrigin) {
 
 TEST(RectTransformTests, ParentsResizingMoveAndStretchTheirChildren) {
     UiFixture f;
-    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                              {0, 0}, {400, 300});
-    RectTransform& strip = UiFixture::AddRect(panel.Object(), "Strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
-    RectTransform& corner = UiFixture::AddRect(strip.Object(), "Corner", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {20, 20});
+    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                              {0.5f, 0.5f}, {0, 0}, {400, 300});
+    RectTransform& strip =
+        UiFixture::AddRect(panel.Object(), "Strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
+    RectTransform& corner =
+        UiFixture::AddRect(strip.Object(), "Corner", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {20, 20});
 
     panel.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 600);
     panel.SetSizeWithCurrentAnchors(RectAxis::Vertical, 500);
@@ -152,22 +161,26 @@ TEST(RectTransformTests, InsetFromEachParentEdge) {
         {RectEdge::Top, {-40, 90}, {60, 140}},
     };
     UiFixture f;
-    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                              {0, 0}, {400, 300});
+    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                              {0.5f, 0.5f}, {0, 0}, {400, 300});
     for (const Case& c : cases) {
-        RectTransform& rect = UiFixture::AddRect(panel.Object(), "Child", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                 {10, 20}, {100, 50});
+        RectTransform& rect = UiFixture::AddRect(panel.Object(), "Child", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                 {0.5f, 0.5f}, {10, 20}, {100, 50});
         rect.SetInsetAndSizeFromParentEdge(c.edge, 10, 50);
         const auto corners = rect.WorldCorners();
-        EXPECT_TRUE(Near(Vector2(corners[0].x - 540, corners[0].y - 960), c.expectedMin)) << static_cast<int>(c.edge);
-        EXPECT_TRUE(Near(Vector2(corners[2].x - 540, corners[2].y - 960), c.expectedMax)) << static_cast<int>(c.edge);
+        EXPECT_TRUE(Near(Vector2(corners[0].x - 540, corners[0].y - 960), c.expectedMin))
+            << static_cast<int>(c.edge);
+        EXPECT_TRUE(Near(Vector2(corners[2].x - 540, corners[2].y - 960), c.expectedMax))
+            << static_cast<int>(c.edge);
     }
 }
 
 TEST(RectTransformTests, ReparentingKeepsTheWorldPlaceOrTheLocalValues) {
     UiFixture f;
-    RectTransform& left = UiFixture::AddRect(f.canvasObject, "Left", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {300, 0});
-    RectTransform& right = UiFixture::AddRect(f.canvasObject, "Right", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {300, 0});
+    RectTransform& left =
+        UiFixture::AddRect(f.canvasObject, "Left", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {300, 0});
+    RectTransform& right =
+        UiFixture::AddRect(f.canvasObject, "Right", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {300, 0});
     RectTransform& item = UiFixture::AddRect(left.Object(), "Item", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                              {10, 20}, {100, 100});
     const Vector3 before = item.WorldCenter();

@@ -39,8 +39,7 @@ TEST(RichTextTests, EveryTagAndItsForms) {
         {"<color=yellow>a</color>", {{"a", With([&](TextStyle& s) { s.color = yellow; })}}},
         {"<color=#FFEC19>a</color>", {{"a", With([&](TextStyle& s) { s.color = gold; })}}},
         {"<color=\"white\">a</color>", {{"a", Base()}}},
-        {"<color #FFEC19>a</color>b",
-         {{"a", With([&](TextStyle& s) { s.color = gold; })}, {"b", Base()}}},
+        {"<color #FFEC19>a</color>b", {{"a", With([&](TextStyle& s) { s.color = gold; })}, {"b", Base()}}},
         {"<color='black'>a<color=yellow>b</color>c</color>",
          {{"a", With([](TextStyle& s) { s.color = Color::Black(); })},
           {"b", With([&](TextStyle& s) { s.color = yellow; })},
@@ -55,12 +54,11 @@ TEST(RichTextTests, EveryTagAndItsForms) {
         {"4<sup>th</sup>", {{"4", Base()}, {"th", With([](TextStyle& s) { s.superscript = true; })}}},
         {"Daub <br>All", {{"Daub \nAll", Base()}}},
         {"<uppercase>any</uppercase>", {{"any", With([](TextStyle& s) { s.uppercase = true; })}}},
-        {"<margin-right=15%><size=5>9</size></margin>",
-         {{"9", With([](TextStyle& s) {
-               s.marginRight = 15;
-               s.marginRightPercent = true;
-               s.size = 5;
-           })}}},
+        {"<margin-right=15%><size=5>9</size></margin>", {{"9", With([](TextStyle& s) {
+                                                              s.marginRight = 15;
+                                                              s.marginRightPercent = true;
+                                                              s.size = 5;
+                                                          })}}},
         {"read <link=\"https://example.org/terms\">the terms</link>.",
          {{"read ", Base()},
           {"the terms", With([](TextStyle& s) { s.link = "https://example.org/terms"; })},
@@ -97,7 +95,13 @@ TEST(RichTextTests, WhatIsNotATagIsText) {
 
 TEST(RichTextTests, EscapedPlayerTextCannotOpenTags) {
     const std::vector<std::string> texts = {
-        "<b>shout</b>", "<color=red>red</color>", "</noparse><b>out</b>", "<noparse>", "a<b", "plain", "",
+        "<b>shout</b>",
+        "<color=red>red</color>",
+        "</noparse><b>out</b>",
+        "<noparse>",
+        "a<b",
+        "plain",
+        "",
         "<link=\"https://evil.example\">click</link>",
     };
     for (const std::string& text : texts) {

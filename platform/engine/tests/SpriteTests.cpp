@@ -98,8 +98,8 @@ TEST(SpriteTests, NineSlicesKeepTheirBorders) {
     const std::vector<Rect> quads = Quads(sliced);
     ASSERT_EQ(quads.size(), 9u);
     const std::vector<Rect> expected = {
-        {0, 0, 10, 20},  {10, 0, 260, 20},  {270, 0, 30, 20},  {0, 20, 10, 40},   {10, 20, 260, 40},
-        {270, 20, 30, 40}, {0, 60, 10, 40}, {10, 60, 260, 40}, {270, 60, 30, 40},
+        {0, 0, 10, 20},    {10, 0, 260, 20}, {270, 0, 30, 20},  {0, 20, 10, 40},   {10, 20, 260, 40},
+        {270, 20, 30, 40}, {0, 60, 10, 40},  {10, 60, 260, 40}, {270, 60, 30, 40},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(Near(quads[i], expected[i])) << i;
@@ -127,8 +127,8 @@ TEST(SpriteTests, NineSlicesKeepTheirBorders) {
 TEST(SpriteTests, TilesRepeatTheMiddleAndCutTheLastOneShort) {
     Mesh2D tiled;
     // A 10-unit border around 20-unit middle tiles; 75 units across leave 55 to tile: 20, 20 and 15.
-    SpriteGeometry::AddTiled(tiled, {0, 0, 75, 40}, {10, 10, 10, 10}, {20, 20}, {0, 0, 1, 1}, {0.25f, 0.25f, 0.25f, 0.25f},
-                             true);
+    SpriteGeometry::AddTiled(tiled, {0, 0, 75, 40}, {10, 10, 10, 10}, {20, 20}, {0, 0, 1, 1},
+                             {0.25f, 0.25f, 0.25f, 0.25f}, true);
     EXPECT_TRUE(Near(Area(tiled), 75 * 40));
     std::vector<Rect> middleRow;
     for (const Rect& quad : Quads(tiled)) {
@@ -163,13 +163,29 @@ TEST(SpriteTests, FillsShowTheirShareOfThePicture) {
         {"horizontal from the right", FillMethod::Horizontal, 1, 0.3f, true, 1500, {70, 0, 30, 50}},
         {"vertical from the top", FillMethod::Vertical, 1, 0.4f, true, 2000, {0, 30, 100, 20}},
         {"a full turn, half way", FillMethod::Radial360, 0, 0.5f, true, 2500, {0, 0, 50, 50}},
-        {"a full turn, a quarter from the top", FillMethod::Radial360, 2, 0.25f, true, 1250, {50, 25, 50, 25}},
+        {"a full turn, a quarter from the top",
+         FillMethod::Radial360,
+         2,
+         0.25f,
+         true,
+         1250,
+         {50, 25, 50, 25}},
         {"a half turn from the bottom", FillMethod::Radial180, 0, 0.5f, false, 2500, {50, 0, 50, 50}},
         // Clockwise from the left edge: a third of the turn reaches 60 degrees, 28.87 units along the top.
-        {"a quarter turn from the lower left", FillMethod::Radial90, 0, 1.0f / 3, true, 50 * 28.8675f / 2,
+        {"a quarter turn from the lower left",
+         FillMethod::Radial90,
+         0,
+         1.0f / 3,
+         true,
+         50 * 28.8675f / 2,
          {0, 0, 28.8675f, 50}},
-        {"a quarter turn from the lower left, counter-clockwise", FillMethod::Radial90, 0, 1.0f / 3, false,
-         100 * 50 - 86.6025f * 50 / 2, {0, 0, 100, 50}},
+        {"a quarter turn from the lower left, counter-clockwise",
+         FillMethod::Radial90,
+         0,
+         1.0f / 3,
+         false,
+         100 * 50 - 86.6025f * 50 / 2,
+         {0, 0, 100, 50}},
         {"nothing", FillMethod::Radial360, 0, 0, true, 0, {}},
         {"everything", FillMethod::Radial360, 0, 1, true, 5000, {0, 0, 100, 50}},
     };
@@ -210,7 +226,8 @@ TEST(SpriteTests, AtlasesPackPicturesIntoOneTexture) {
         EXPECT_EQ(sprite->PixelsPerUnit(), 50);
         const Rect rect = sprite->TextureRect();
         for (const auto& [x, y] : {std::pair(rect.x, rect.y), std::pair(rect.XMax() - 1, rect.YMax() - 1)}) {
-            EXPECT_EQ(atlas->Texture()->GetPixel(static_cast<int>(x), static_cast<int>(y)), pictures[i].second)
+            EXPECT_EQ(atlas->Texture()->GetPixel(static_cast<int>(x), static_cast<int>(y)),
+                      pictures[i].second)
                 << pictures[i].first;
         }
         for (std::size_t j = 0; j < i; ++j) {

@@ -19,8 +19,8 @@ using Testing::UiFixture;
 constexpr float Em = 2048;
 
 Label& MakeLabel(UiFixture& f, std::string text, float size, Vector2 rectSize) {
-    RectTransform& rect =
-        UiFixture::AddRect(f.canvasObject, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, rectSize);
+    RectTransform& rect = UiFixture::AddRect(f.canvasObject, "Label", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                             {0.5f, 0.5f}, {0, 0}, rectSize);
     Label& label = rect.Object().AddComponent<Label>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
@@ -64,7 +64,8 @@ TEST(TextTests, KnownStringsMeasureAsTheFontIsDrawn) {
         const float expected = c.designUnits * c.size / Em;
         EXPECT_TRUE(Near(label.PreferredWidth(), expected, 0.01f * expected)) << c.text << " at " << c.size;
         // One line: the font's line height, ascent plus descent (2384 units) rounded up by the face.
-        EXPECT_TRUE(Near(label.PreferredHeight(), 2384 * c.size / Em, 0.02f * c.size)) << c.text << " at " << c.size;
+        EXPECT_TRUE(Near(label.PreferredHeight(), 2384 * c.size / Em, 0.02f * c.size))
+            << c.text << " at " << c.size;
     }
     // Markup measures its styles: bold "Hello" and a regular " World".
     Label& mixed = MakeLabel(f, "<b>Hello</b> World", 42, {0, 0});
@@ -74,13 +75,15 @@ TEST(TextTests, KnownStringsMeasureAsTheFontIsDrawn) {
     const FontLineMetrics metrics = Font::Default()->LineMetrics(FontStyle::Normal, 42);
     EXPECT_TRUE(Near(metrics.ascent, 1901 * 42 / Em, 0.3f));
     EXPECT_TRUE(Near(metrics.descent, 483 * 42 / Em, 0.3f));
-    EXPECT_NE(Font::Default()->FacePath(FontStyle::BoldItalic).find("DejaVuSans-BoldOblique.ttf"), std::string::npos);
+    EXPECT_NE(Font::Default()->FacePath(FontStyle::BoldItalic).find("DejaVuSans-BoldOblique.ttf"),
+              std::string::npos);
 }
 
 TEST(TextTests, LinesWrapAtSpacesAndInsideWordsLongerThanALine) {
     UiFixture f;
     Label& label = MakeLabel(f, "The quick brown fox jumps over the lazy dog", 36, {310, 400});
-    EXPECT_EQ(LineTexts(label.Layout()), (std::vector<std::u32string>{U"The quick brown", U"fox jumps over", U"the lazy dog"}));
+    EXPECT_EQ(LineTexts(label.Layout()),
+              (std::vector<std::u32string>{U"The quick brown", U"fox jumps over", U"the lazy dog"}));
     EXPECT_TRUE(Near(label.Layout().Lines()[0].box.width, 298.09f, 1.5f));
     const float lineHeight = label.Layout().Lines()[0].box.height;
     EXPECT_TRUE(Near(label.PreferredHeight(), 3 * lineHeight));
@@ -160,8 +163,8 @@ TEST(TextTests, SuperscriptAndCapitals) {
     Label& label = MakeLabel(f, "4<sup>th</sup> <uppercase>any \u00fc\u0142</uppercase>", 50, {0, 0});
     const std::vector<TextGlyph>& glyphs = label.Layout().Glyphs();
     ASSERT_EQ(glyphs.size(), 10u);
-    EXPECT_EQ(std::u32string({glyphs[5].character, glyphs[6].character, glyphs[7].character, glyphs[8].character,
-                              glyphs[9].character}),
+    EXPECT_EQ(std::u32string({glyphs[5].character, glyphs[6].character, glyphs[7].character,
+                              glyphs[8].character, glyphs[9].character}),
               U"NY \u00dc\u0141");
     EXPECT_FLOAT_EQ(glyphs[1].size, 30);
     EXPECT_FLOAT_EQ(glyphs[1].origin.y - glyphs[0].origin.y, 20);
@@ -180,7 +183,8 @@ TEST(TextTests, LinksAreFoundUnderAPoint) {
     EXPECT_EQ(label.FindLink({-300 + 86.3f + 70, middle + 100}), std::nullopt);
     EXPECT_EQ(label.Layout().Links(), std::vector<std::string>{"https://example.org/terms"});
     // On the overlay canvas, screen points are the canvas's pixels.
-    EXPECT_EQ(label.FindLinkAtScreenPoint({540 - 300 + 150, 960 + middle}, nullptr), "https://example.org/terms");
+    EXPECT_EQ(label.FindLinkAtScreenPoint({540 - 300 + 150, 960 + middle}, nullptr),
+              "https://example.org/terms");
     EXPECT_EQ(label.FindLinkAtScreenPoint({540 - 300 + 10, 960 + middle}, nullptr), std::nullopt);
 }
 

@@ -33,7 +33,8 @@ std::vector<std::uint8_t> Jpeg(const Texture& texture) {
     stbi_write_jpg_to_func(
         [](void* context, void* data, int size) {
             auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data),
+                        static_cast<std::uint8_t*>(data) + size);
         },
         &bytes, texture.Width(), texture.Height(), 4, texture.Pixels().data(), 100);
     return bytes;
@@ -145,7 +146,8 @@ TEST_F(TextureLoaderTests, TexturesArriveOnTheMainThreadInALaterFrame) {
         bool onMainThread;
     };
     std::vector<Result> results;
-    for (const std::string path : {"Avatars/1.png", "Broken.png", "Missing.png", "../Avatars/1.png", "/etc/passwd"}) {
+    for (const std::string path :
+         {"Avatars/1.png", "Broken.png", "Missing.png", "../Avatars/1.png", "/etc/passwd"}) {
         loader.Load(path, [&results, &driver = driver_, path](std::shared_ptr<Texture> texture) {
             results.push_back({path, std::move(texture), driver.Loop().IsMainThread()});
         });
@@ -162,7 +164,8 @@ TEST_F(TextureLoaderTests, TexturesArriveOnTheMainThreadInALaterFrame) {
         EXPECT_TRUE(result.onMainThread) << result.path;
         if (result.path != "Avatars/1.png") {
             EXPECT_EQ(result.texture, nullptr) << result.path;
-            EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "\"" + result.path + "\"")) << result.path;
+            EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "\"" + result.path + "\""))
+                << result.path;
         }
     }
     EXPECT_TRUE(console.Contains("outside the resources"));

@@ -27,8 +27,8 @@ inline ::testing::AssertionResult Near(Vector2 actual, Vector2 expected, float t
     if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not near (" << expected.x
-                                         << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not near ("
+                                         << expected.x << ", " << expected.y << ")";
 }
 
 inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
@@ -36,9 +36,9 @@ inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float t
         std::fabs(actual.z - expected.z) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                         << ") is not near (" << expected.x << ", " << expected.y << ", "
-                                         << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not near (" << expected.x
+           << ", " << expected.y << ", " << expected.z << ")";
 }
 
 inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
@@ -47,9 +47,10 @@ inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected,
         std::fabs(actual.height - expected.height) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.width << " x "
-                                         << actual.height << ") is not near (" << expected.x << ", " << expected.y
-                                         << ", " << expected.width << " x " << expected.height << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height
+           << ") is not near (" << expected.x << ", " << expected.y << ", " << expected.width << " x "
+           << expected.height << ")";
 }
 
 // A scene with an overlay canvas scaled from 1080 x 1920, matching the width.
@@ -63,7 +64,8 @@ struct UiFixture : SceneFixture {
     // A child with a rect transform: anchors, pivot, anchored position and size delta.
     static RectTransform& AddRect(SceneObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
                                   Vector2 pivot, Vector2 position, Vector2 sizeDelta) {
-        auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+        auto& rect =
+            static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetPivot(pivot);
         rect.SetAnchoredPosition(position);

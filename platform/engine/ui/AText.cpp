@@ -58,8 +58,8 @@ const TextLayout& AText::Layout() const {
     const TextStyle base = BaseStyle();
     const TextLayoutSettings settings = Settings();
     const Engine::Rect rect = LayoutRect();
-    if (!cache.layout || cache.text != text_ || !(cache.base == base) || !SameSettings(cache.settings, settings) ||
-        !(cache.rect == rect) || cache.richText != richText_) {
+    if (!cache.layout || cache.text != text_ || !(cache.base == base) ||
+        !SameSettings(cache.settings, settings) || !(cache.rect == rect) || cache.richText != richText_) {
         cache.layout = TextLayout::Build(RichText::Parse(text_, base, richText_), base, settings, rect);
         cache.text = text_;
         cache.base = base;

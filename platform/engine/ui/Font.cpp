@@ -147,9 +147,9 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, const Files& files) {
 }
 
 const std::shared_ptr<Font>& Font::Default() {
-    static const std::shared_ptr<Font> font =
-        FromFiles("DejaVu Sans", {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                  "DejaVuSans-BoldOblique.ttf"});
+    static const std::shared_ptr<Font> font = FromFiles(
+        "DejaVu Sans",
+        {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"});
     return font;
 }
 
@@ -195,10 +195,12 @@ FontLineMetrics Font::LineMetrics(FontStyle style, float size) const {
     const int pixels = Face::PixelSize(size);
     TTF_Font* font = face != nullptr ? face->At(pixels) : nullptr;
     if (font == nullptr) {
-        return {FallbackMetrics.ascent * size, FallbackMetrics.descent * size, FallbackMetrics.lineHeight * size};
+        return {FallbackMetrics.ascent * size, FallbackMetrics.descent * size,
+                FallbackMetrics.lineHeight * size};
     }
     const float scale = size / static_cast<float>(pixels);
-    return {static_cast<float>(TTF_FontAscent(font)) * scale, static_cast<float>(-TTF_FontDescent(font)) * scale,
+    return {static_cast<float>(TTF_FontAscent(font)) * scale,
+            static_cast<float>(-TTF_FontDescent(font)) * scale,
             static_cast<float>(TTF_FontLineSkip(font)) * scale};
 }
 

@@ -30,9 +30,9 @@ struct FontLineMetrics {
 // SDL2_ttf: sizes are in any unit (layout units under a canvas, world units for world text), fractional
 // sizes included. A face is opened at the whole pixel size nearest to MeasureScale times the size, and at no
 // fewer than MinimumMeasurePixels, and its metrics are scaled back to the size, so that the rounding of the
-// face's hinting stays within about one percent of its design. A face whose file cannot be found uses the regular
-// one; a family without any file (or without a working SDL2_ttf) measures with fixed proportions close to
-// DejaVu Sans, after one console error. Main thread only.
+// face's hinting stays within about one percent of its design. A face whose file cannot be found uses the
+// regular one; a family without any file (or without a working SDL2_ttf) measures with fixed proportions
+// close to DejaVu Sans, after one console error. Main thread only.
 class Font final {
 public:
     static constexpr float MeasureScale = 4;

@@ -44,26 +44,16 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta(sprite->Rect().Size() / PixelsPerUnit());
 }
 
-float Image::PreferredWidth() const {
+Vector2 Image::PreferredSize() const {
     const auto sprite = ActiveSprite();
     if (sprite == nullptr) {
-        return 0;
+        return {};
     }
     if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
-        return (sprite->Border().x + sprite->Border().z) / (PixelsPerUnit() * pixelsPerUnitMultiplier_);
+        const Vector4 border = sprite->Border();
+        return Vector2(border.x + border.z, border.y + border.w) / (PixelsPerUnit() * pixelsPerUnitMultiplier_);
     }
-    return sprite->Rect().width / PixelsPerUnit();
-}
-
-float Image::PreferredHeight() const {
-    const auto sprite = ActiveSprite();
-    if (sprite == nullptr) {
-        return 0;
-    }
-    if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
-        return (sprite->Border().y + sprite->Border().w) / (PixelsPerUnit() * pixelsPerUnitMultiplier_);
-    }
-    return sprite->Rect().height / PixelsPerUnit();
+    return sprite->Rect().Size() / PixelsPerUnit();
 }
 
 Rect Image::DrawingRect() const {
@@ -106,13 +96,15 @@ Mesh2D Image::BuildMesh() const {
         case ImageType::Tiled: {
             Vector2 middle;
             if (sprite != nullptr) {
-                middle = sprite->Rect().Size() * unitsPerPixel - Vector2(border.x + border.z, border.y + border.w);
+                middle =
+                    sprite->Rect().Size() * unitsPerPixel - Vector2(border.x + border.z, border.y + border.w);
             }
             SpriteGeometry::AddTiled(mesh, target, border, middle, uv, uvBorder, fillCenter_);
             break;
         }
         case ImageType::Filled:
-            SpriteGeometry::AddFilled(mesh, target, uv, fillMethod_, fillOrigin_, fillAmount_, fillClockwise_);
+            SpriteGeometry::AddFilled(mesh, target, uv, fillMethod_, fillOrigin_, fillAmount_,
+                                      fillClockwise_);
             break;
     }
     return mesh;

@@ -64,8 +64,8 @@ public:
     // Sizes the rectangle to the sprite's pixels (simple and filled images), its anchors meeting.
     void SetNativeSize();
     // The sprite's size in layout units (its border's for sliced and tiled images); 0 without a sprite.
-    float PreferredWidth() const;
-    float PreferredHeight() const;
+    float PreferredWidth() const { return PreferredSize().x; }
+    float PreferredHeight() const { return PreferredSize().y; }
 
     // The part of the rectangle drawn (in the object's space), the aspect kept when asked.
     Rect DrawingRect() const;
@@ -74,6 +74,8 @@ public:
     Mesh2D BuildMesh() const;
 
 private:
+    Vector2 PreferredSize() const;
+
     std::shared_ptr<Engine::Sprite> sprite_;
     std::shared_ptr<Engine::Sprite> overrideSprite_;
     ImageType type_ = ImageType::Simple;

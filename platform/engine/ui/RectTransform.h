@@ -78,7 +78,8 @@ public:
     // The rectangle's centre in the world.
     Vector3 WorldCenter() const;
 
-    // The parent's rectangle in the parent's space (zero at its origin when the parent has no rect transform).
+    // The parent's rectangle in the parent's space (zero at its origin when the parent has no rect
+    // transform).
     Engine::Rect ParentRect() const;
     // The root canvas on this object that drives it, or null.
     const Canvas* DrivingCanvas() const;

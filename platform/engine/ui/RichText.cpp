@@ -58,7 +58,8 @@ std::optional<Tag> ReadTag(std::string_view inside) {
         inside.remove_prefix(1);
     }
     std::size_t end = 0;
-    while (end < inside.size() && (std::isalpha(static_cast<unsigned char>(inside[end])) || inside[end] == '-')) {
+    while (end < inside.size() &&
+           (std::isalpha(static_cast<unsigned char>(inside[end])) || inside[end] == '-')) {
         ++end;
     }
     if (end == 0) {
@@ -127,7 +128,10 @@ public:
             if (tag.value) {
                 return false;
             }
-            int& depth = tag.name == "b" ? bold_ : tag.name == "i" ? italic_ : tag.name == "sup" ? sup_ : upper_;
+            int& depth = tag.name == "b"     ? bold_
+                         : tag.name == "i"   ? italic_
+                         : tag.name == "sup" ? sup_
+                                             : upper_;
             depth = tag.closing ? std::max(depth - 1, 0) : depth + 1;
             style_.bold = bold_ > 0 || base_.bold;
             style_.italic = italic_ > 0 || base_.italic;
@@ -194,7 +198,8 @@ private:
     // the value it had then.
     template <class Open, class Restore>
     bool Stacked(const Tag& tag, const Open& open, const Restore& restore) {
-        std::vector<TextStyle>& stack = stacks_[tag.name == "margin" ? std::string("margin-right") : tag.name];
+        std::vector<TextStyle>& stack =
+            stacks_[tag.name == "margin" ? std::string("margin-right") : tag.name];
         if (tag.closing) {
             if (!stack.empty()) {
                 restore(stack.back());
@@ -244,7 +249,8 @@ std::vector<TextRun> Parse(std::string_view markup, const TextStyle& base, bool 
         if (StartsWithTag(markup, open, NoParseOpen)) {
             const std::size_t from = open + NoParseOpen.size();
             const std::size_t close = FindTag(markup, from, NoParseClose);
-            parser.Text(markup.substr(from, close == std::string_view::npos ? std::string_view::npos : close - from));
+            parser.Text(
+                markup.substr(from, close == std::string_view::npos ? std::string_view::npos : close - from));
             at = close == std::string_view::npos ? markup.size() : close + NoParseClose.size();
             continue;
         }

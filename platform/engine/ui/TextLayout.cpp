@@ -14,8 +14,15 @@ std::u32string DecodeUtf8(std::string_view text) {
     decoded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        char32_t character = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
+        char32_t character = length == 1   ? lead
+                             : length == 2 ? lead & 0x1F
+                             : length == 3 ? lead & 0x0F
+                                           : lead & 0x07;
         bool valid = length > 0 && at + static_cast<std::size_t>(length) <= text.size();
         for (int i = 1; valid && i < length; ++i) {
             const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
@@ -35,8 +42,8 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 // Capitals of the Latin, Greek and Cyrillic letters; other characters stay as they are.
 char32_t ToUpper(char32_t c) {
-    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
-        (c >= 0x430 && c <= 0x44F)) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+        (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F)) {
         return c - 0x20;
     }
     if (c == 0xFF) {
@@ -74,7 +81,8 @@ struct LineRange {
 };
 
 float MarginOf(const TextStyle& style, const TextLayoutSettings& settings, const Rect& rect) {
-    return style.marginRightPercent ? rect.width * style.marginRight / 100 : style.marginRight * settings.unitsPerPoint;
+    return style.marginRightPercent ? rect.width * style.marginRight / 100
+                                    : style.marginRight * settings.unitsPerPoint;
 }
 
 bool IsLeft(TextAlignment alignment) {
@@ -116,7 +124,8 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
             }
             const float drawn = style.superscript ? size * SuperscriptScale : size;
             const float advance = code == U'\n' ? 0 : font->Advance(face, drawn, IsSpace(code) ? U' ' : code);
-            characters.push_back({code, run, face, drawn, style.superscript ? size * SuperscriptRise : 0, advance});
+            characters.push_back(
+                {code, run, face, drawn, style.superscript ? size * SuperscriptRise : 0, advance});
         }
     }
     // No text is a point where the alignment puts it.
