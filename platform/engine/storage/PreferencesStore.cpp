@@ -195,7 +195,9 @@ void PreferencesStore::Read() {
             if (!entry.is_object() || entry.size() != 1) {
                 throw std::runtime_error("the value of \"" + key + "\" is " + entry.dump());
             }
-            const auto& [type, value] = *entry.items().begin();
+            const auto member = entry.begin();
+            const std::string& type = member.key();
+            const nlohmann::json& value = member.value();
             if (type == "string" && value.is_string()) {
                 values.emplace(key, value.get<std::string>());
             } else if (type == "int") {
