@@ -45,7 +45,8 @@ public:
     Scene& CreateScene(std::string name);
     std::vector<Scene*> Scenes() const;
     Scene* FindScene(std::string_view name) const;
-    // Where objects instantiated without a parent go; throws std::logic_error when there is no scene.
+    // Where objects instantiated without a parent go; throws std::logic_error when there is no scene
+    // (the survivors' scene aside).
     Scene& ActiveScene() const;
     void SetActiveScene(Scene& scene);
     // Runs the disable and destroy steps of the scene's objects now (roots last first) and takes the scene

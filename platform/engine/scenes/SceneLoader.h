@@ -29,7 +29,7 @@ class World;
 // Operations run in the order they were asked for, each in the Resumptions phase of the frame after the
 // call (so never inside it); the returned operation tells the progress, ends with the loaded scene or a
 // failure, and can be awaited. An unknown name, build index or address gives an operation that has failed
-// already.
+// already (a name or index missing from the build list is also an error on the console).
 //
 // A load:
 // 1. Single: unloads every other scene, newest first (the survivors' scene stays, with the objects marked
