@@ -3,14 +3,18 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/storage/PathInside.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
@@ -18,18 +22,20 @@ namespace Tovak::Engine {
 
 namespace {
 
-// The file of a resource path inside the root, or nothing when the path is absolute or climbs out of it.
-std::optional<std::filesystem::path> Inside(const std::filesystem::path& root, const std::string& path) {
-    const std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
-        return std::nullopt;
+// The file of a resource path: the path itself, else the path with the first picture extension that exists.
+std::optional<std::filesystem::path> Resolve(const std::filesystem::path& base) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(base, error)) {
+        return base;
     }
-    for (const auto& part : relative.lexically_normal()) {
-        if (part == "..") {
-            return std::nullopt;
+    for (const std::string& extension : PictureExtensions()) {
+        std::filesystem::path file = base;
+        file += extension;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
         }
     }
-    return root / relative.lexically_normal();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -57,9 +63,15 @@ TextureLoader::~TextureLoader() {
 void TextureLoader::Load(std::string path, std::function<void(std::shared_ptr<Texture>)> done) {
     ++pending_;
     Core::IoActivity::Begin();
+    Job job{std::move(path), {}, {}, std::move(done)};
+    try {
+        job.file = PathInside(root_, job.path);
+    } catch (const std::invalid_argument& error) {
+        job.refusal = error.what();
+    }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(Job{std::move(path), std::move(done)});
+        jobs_.push_back(std::move(job));
         if (!worker_.joinable()) {
             worker_ = std::thread([this] { Work(); });
         }
@@ -95,13 +107,15 @@ void TextureLoader::Work() {
 void TextureLoader::Run(Job job) {
     std::string error;
     std::optional<ImageCodec::Decoded> picture;
-    const std::optional<std::filesystem::path> file = Inside(root_, job.path);
-    if (!file) {
-        error = "the path is outside the resources";
+    const std::optional<std::filesystem::path> file = job.refusal.empty() ? Resolve(job.file) : std::nullopt;
+    if (!job.refusal.empty()) {
+        error = job.refusal;
+    } else if (!file) {
+        error = "there is no such file";
     } else {
         std::ifstream in(*file, std::ios::binary);
         if (!in) {
-            error = "there is no such file";
+            error = "the file cannot be read";
         } else {
             const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                                   std::istreambuf_iterator<char>());

@@ -25,13 +25,14 @@ namespace Tovak::Engine {
 
 class Texture;
 
-// Loads textures from a folder of built-in resources in the background: one worker thread reads and decodes
-// the files in the order asked, and each texture is made on the main thread, in the queue drain of a later
-// frame, and handed to its caller. Paths are relative to the folder, with '/' between names; a path that is
-// absolute or climbs out of the folder is refused. A failure (refused path, missing file, a picture that does
-// not decode) is written to the console as an error and delivers null. Destroying the loader waits for the
-// file being decoded and drops every result not yet delivered, so no callback outlives it. Its calls are made
-// on the main thread.
+// Loads textures from the folder of built-in resources (Resources::Directory()) in the background: one worker
+// thread reads and decodes the files in the order asked, and each texture is made on the main thread, in the
+// queue drain of a later frame, and handed to its caller. A path names a file under the folder, with '/'
+// between names, as it is or without its extension (as resources are named: the picture extensions are then
+// tried in order); a path that is absolute or climbs out of the folder is refused. A failure (refused path,
+// missing file, a picture that does not decode) is written to the console as an error and delivers null.
+// Destroying the loader waits for the file being decoded and drops every result not yet delivered, so no
+// callback outlives it. Its calls are made on the main thread, and the loop outlives it.
 class TextureLoader {
 public:
     TextureLoader(std::filesystem::path root, Core::FrameLoop& loop);
@@ -51,6 +52,9 @@ public:
 private:
     struct Job {
         std::string path;
+        // The path under the root, or why the path was refused.
+        std::filesystem::path file;
+        std::string refusal;
         std::function<void(std::shared_ptr<Texture>)> done;
     };
 

@@ -2,7 +2,6 @@
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/graphics/TextureLoader.h"
+#include "platform/engine/storage/Files.h"
+#include "platform/engine/tests/TempDirectory.h"
 #include "platform/tasks/Task.h"
 
 namespace Tovak::Engine {
@@ -117,23 +118,18 @@ TEST(TextureTests, ADestroyedTextureReadsAsGoneForEveryHolder) {
     EXPECT_FALSE(IsAlive(std::shared_ptr<Texture>()));
 }
 
+// Built-in resources: a PNG avatar, a JPEG banner and a file that is not a picture.
 class TextureLoaderTests : public ::testing::Test {
 protected:
     TextureLoaderTests() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("vandrel-textures-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(root_ / "Avatars");
-        Write("Avatars/1.png", Sample()->EncodeToPNG());
-        Write("Broken.png", {1, 2, 3});
-    }
-    ~TextureLoaderTests() override { std::filesystem::remove_all(root_); }
-
-    void Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(root_ / path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        Files::CreateDirectory(folder_ / "Avatars");
+        Files::WriteAllBytes(folder_ / "Avatars/1.png", Sample()->EncodeToPNG());
+        Files::WriteAllBytes(folder_ / "Banner.jpg", Jpeg(*Sample()));
+        Files::WriteAllBytes(folder_ / "Broken.png", std::vector<std::uint8_t>{1, 2, 3});
     }
 
-    std::filesystem::path root_;
+    Testing::TempDirectory folder_;
+    const std::filesystem::path& root_ = folder_.Path();
     Core::TestDriver driver_;
 };
 
@@ -146,29 +142,34 @@ TEST_F(TextureLoaderTests, TexturesArriveOnTheMainThreadInALaterFrame) {
         bool onMainThread;
     };
     std::vector<Result> results;
-    for (const std::string path :
-         {"Avatars/1.png", "Broken.png", "Missing.png", "../Avatars/1.png", "/etc/passwd"}) {
+    const std::vector<std::string> paths = {"Avatars/1.png", "Banner",           "Broken",
+                                            "Missing.png",   "../Avatars/1.png", "/etc/passwd"};
+    for (const std::string& path : paths) {
         loader.Load(path, [&results, &driver = driver_, path](std::shared_ptr<Texture> texture) {
             results.push_back({path, std::move(texture), driver.Loop().IsMainThread()});
         });
     }
     EXPECT_TRUE(results.empty());
-    EXPECT_EQ(loader.Pending(), 5u);
-    ASSERT_TRUE(driver_.PumpIoUntil([&results] { return results.size() == 5; }));
+    EXPECT_EQ(loader.Pending(), 6u);
+    ASSERT_TRUE(driver_.PumpIoUntil([&results] { return results.size() == 6; }));
     EXPECT_EQ(loader.Pending(), 0u);
     ASSERT_EQ(results[0].path, "Avatars/1.png");
     ASSERT_NE(results[0].texture, nullptr);
     EXPECT_EQ(results[0].texture->Pixels(), Sample()->Pixels());
     EXPECT_EQ(results[0].texture->Name(), "Avatars/1.png");
+    // A name without its extension finds the JPEG.
+    ASSERT_NE(results[1].texture, nullptr);
+    EXPECT_EQ(results[1].texture->Width(), 3);
     for (const Result& result : results) {
         EXPECT_TRUE(result.onMainThread) << result.path;
-        if (result.path != "Avatars/1.png") {
+        if (result.texture == nullptr) {
             EXPECT_EQ(result.texture, nullptr) << result.path;
             EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "\"" + result.path + "\""))
                 << result.path;
         }
     }
-    EXPECT_TRUE(console.Contains("outside the resources"));
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 4u);
+    EXPECT_TRUE(console.Contains("leads out of its directory"));
 }
 
 TEST_F(TextureLoaderTests, AnAwaitedLoadAndALoaderThatEndsFirst) {

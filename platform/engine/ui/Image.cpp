@@ -51,7 +51,8 @@ Vector2 Image::PreferredSize() const {
     }
     if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
         const Vector4 border = sprite->Border();
-        return Vector2(border.x + border.z, border.y + border.w) / (PixelsPerUnit() * pixelsPerUnitMultiplier_);
+        return Vector2(border.x + border.z, border.y + border.w) /
+               (PixelsPerUnit() * pixelsPerUnitMultiplier_);
     }
     return sprite->Rect().Size() / PixelsPerUnit();
 }
