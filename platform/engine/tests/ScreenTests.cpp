@@ -2,6 +2,8 @@
 
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/tests/UiFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -24,40 +26,77 @@ RectTransform& Stretch(SceneObject& parent, const char* name, float left, float 
     return rect;
 }
 
-// A pop-up built in code, as a view's template builds it, on a screen of half the reference size.
+// A pop-up's view: its parts, found through the fields its builder sets.
+class BonusPopUpView : public Component {
+public:
+    Ref<Image> background;
+    Ref<Label> title;
+    Ref<Label> body;
+    Ref<RectTransform> button;
+    Ref<Label> caption;
+    using References =
+        Engine::References<&BonusPopUpView::background, &BonusPopUpView::title, &BonusPopUpView::body,
+                           &BonusPopUpView::button, &BonusPopUpView::caption>;
+};
+
+// The pop-up's template, as a view's builder makes it: a panel inset from the canvas's edges, a title strip,
+// a wrapped body and a button with its caption.
+std::shared_ptr<SceneTemplate> BuildBonusPopUp() {
+    auto popUp = SceneTemplate::Create<RectTransform>("BonusPopUp");
+    SceneObject& root = popUp->Root();
+    auto& panel = static_cast<RectTransform&>(root.Transform());
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetOffsetMin({40, 200});
+    panel.SetOffsetMax({-40, -200});
+    auto& view = root.AddComponent<BonusPopUpView>();
+    view.background = &root.AddComponent<Image>();
+    view.background->SetSprite(
+        Sprite::Create(Texture::Create(96, 96), {0, 0, 96, 96}, {0.5f, 0.5f}, 100, {32, 32, 32, 32}));
+    view.background->SetType(ImageType::Sliced);
+    view.background->SetColor(Color::FromBytes(40, 20, 90));
+    root.AddComponent<CanvasGroup>();
+
+    RectTransform& titleRect =
+        UiFixture::AddRect(root, "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 100});
+    view.title = &titleRect.Object().AddComponent<Label>();
+    view.title->SetText("Daily Bonus");
+    view.title->SetFontSize(64);
+    view.title->SetStyle(FontStyle::Bold);
+    view.title->SetAlignment(TextAlignment::Center);
+
+    view.body = &Stretch(root, "TMP_Body", 60, 400, 60, 200).Object().AddComponent<Label>();
+    view.body->SetText("Come back every day for a <b>bigger</b> reward.");
+    view.body->SetFontSize(48);
+    view.body->SetAlignment(TextAlignment::Top);
+
+    RectTransform& buttonRect =
+        UiFixture::AddRect(root, "BTN_Collect", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {400, 120});
+    view.button = &buttonRect;
+    buttonRect.Object().AddComponent<Image>().SetColor(Color::Yellow());
+    view.caption = &Stretch(buttonRect.Object(), "TMP_Caption", 0, 0, 0, 0).Object().AddComponent<Label>();
+    view.caption->SetText("Collect");
+    view.caption->SetFontSize(48);
+    view.caption->SetStyle(FontStyle::Bold);
+    view.caption->SetAlignment(TextAlignment::Center);
+    return popUp;
+}
+
+// The pop-up shown on a screen of half the reference size: a copy of its template under the canvas.
 TEST(ScreenTests, AScreenBuiltInCodeReportsWhereEverythingIs) {
     UiFixture f;
     f.world.SetScreenSize(540, 960);
-
-    RectTransform& panel = Stretch(f.canvasObject, "Panel", 40, 200, 40, 200);
-    Image& background = panel.Object().AddComponent<Image>();
-    background.SetSprite(
-        Sprite::Create(Texture::Create(96, 96), {0, 0, 96, 96}, {0.5f, 0.5f}, 100, {32, 32, 32, 32}));
-    background.SetType(ImageType::Sliced);
-    background.SetColor(Color::FromBytes(40, 20, 90));
-    CanvasGroup& group = panel.Object().AddComponent<CanvasGroup>();
-
-    RectTransform& titleRect =
-        UiFixture::AddRect(panel.Object(), "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {0, 100});
-    Label& title = titleRect.Object().AddComponent<Label>();
-    title.SetText("Daily Bonus");
-    title.SetFontSize(64);
-    title.SetStyle(FontStyle::Bold);
-    title.SetAlignment(TextAlignment::Center);
-
-    Label& body = Stretch(panel.Object(), "TMP_Body", 60, 400, 60, 200).Object().AddComponent<Label>();
-    body.SetText("Come back every day for a <b>bigger</b> reward.");
-    body.SetFontSize(48);
-    body.SetAlignment(TextAlignment::Top);
-
-    RectTransform& buttonRect = UiFixture::AddRect(panel.Object(), "BTN_Collect", {0.5f, 0}, {0.5f, 0},
-                                                   {0.5f, 0}, {0, 60}, {400, 120});
-    buttonRect.Object().AddComponent<Image>().SetColor(Color::Yellow());
-    Label& caption = Stretch(buttonRect.Object(), "TMP_Caption", 0, 0, 0, 0).Object().AddComponent<Label>();
-    caption.SetText("Collect");
-    caption.SetFontSize(48);
-    caption.SetStyle(FontStyle::Bold);
-    caption.SetAlignment(TextAlignment::Center);
+    const auto popUp = BuildBonusPopUp();
+    SceneObject& shown = Instantiate(popUp->Root(), f.canvasObject);
+    const BonusPopUpView& view = *shown.GetComponent<BonusPopUpView>();
+    ASSERT_TRUE(view.title->Object().IsChildOf(shown));
+    auto& panel = static_cast<RectTransform&>(shown.Transform());
+    RectTransform& titleRect = *view.title->GetRectTransform();
+    RectTransform& buttonRect = *view.button;
+    Label& title = *view.title;
+    Label& body = *view.body;
+    Label& caption = *view.caption;
+    Image& background = *view.background;
+    CanvasGroup& group = *shown.GetComponent<CanvasGroup>();
 
     // Layout units: the canvas is 1080 x 1920 on any screen of the reference's width ratio.
     EXPECT_FLOAT_EQ(f.canvas.ScaleFactor(), 0.5f);

@@ -27,25 +27,27 @@ Engine::Canvas* Graphic::Canvas() const {
 }
 
 void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    Fade& fade = *fade_;
     if (!useAlpha) {
-        target.a = tint_->a;
+        target.a = fade.tint.a;
     }
     if (!(duration > 0) || !IsActiveAndEnabled()) {
-        fade_->active = false;
-        *tint_ = target;
+        fade.active = false;
+        fade.tint = target;
         return;
     }
-    *fade_ = Fade{true, *tint_, target, duration, 0, ignoreTimeScale, Object().World()->Loop().FrameCount()};
+    fade = Fade{fade.tint, true, fade.tint, target, duration, 0, ignoreTimeScale,
+                Object().World()->Loop().FrameCount()};
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    Engine::Color target = *tint_;
+    Engine::Color target = fade_->tint;
     target.a = alpha;
     CrossFadeColor(target, duration, ignoreTimeScale, true);
 }
 
 Engine::Color Graphic::DrawnColor() const {
-    Engine::Color drawn = color_ * *tint_;
+    Engine::Color drawn = color_ * fade_->tint;
     drawn.a *= CanvasGroup::AlphaOf(Object());
     return drawn;
 }
@@ -58,7 +60,7 @@ void Graphic::OnUpdate() {
     }
     fade.elapsed += static_cast<float>(fade.unscaled ? loop.UnscaledDeltaTime() : loop.DeltaTime());
     const float t = fade.elapsed >= fade.duration ? 1.0f : fade.elapsed / fade.duration;
-    *tint_ = Engine::Color::Lerp(fade.from, fade.to, t);
+    fade.tint = Engine::Color::Lerp(fade.from, fade.to, t);
     if (t >= 1) {
         fade.active = false;
     }
@@ -67,7 +69,7 @@ void Graphic::OnUpdate() {
 void Graphic::OnDisable() {
     // A fade does not resume after the graphic comes back: it lands where it was going.
     if (fade_->active) {
-        *tint_ = fade_->to;
+        fade_->tint = fade_->to;
         fade_->active = false;
     }
 }

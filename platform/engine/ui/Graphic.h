@@ -42,7 +42,7 @@ public:
     Engine::Canvas* Canvas() const;
 
     // The tint the cross-fades move, white until one does.
-    Engine::Color Tint() const { return *tint_; }
+    Engine::Color Tint() const { return fade_->tint; }
     // Fades the tint to the colour (its alpha too when useAlpha, else the tint keeps its alpha) over the
     // duration in seconds of game time, or of unscaled time when ignoreTimeScale; at once for a duration
     // that is not positive or a graphic that is not active and enabled. A new fade replaces a running one.
@@ -58,7 +58,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Run-time state: a copy starts white and still.
     struct Fade {
+        Engine::Color tint = Engine::Color::White();
         bool active = false;
         Engine::Color from;
         Engine::Color to;
@@ -72,7 +74,6 @@ private:
     Engine::Color color_ = Engine::Color::White();
     std::shared_ptr<Engine::Material> material_;
     bool raycastTarget_ = true;
-    NotCopied<Engine::Color> tint_{std::in_place, Engine::Color::White()};
     NotCopied<Fade> fade_;
 };
 
