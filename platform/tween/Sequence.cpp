@@ -100,7 +100,10 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callb
 }
 
 Sequence& Sequence::PrependCallback(std::function<void()> callback) {
-    return InsertCallback(0, std::move(callback));
+    if (SequenceCore* sequence = Changeable(Live())) {
+        sequence->AddCallback(0, std::move(callback), true);
+    }
+    return *this;
 }
 
 }  // namespace Tovak::Tween

@@ -30,7 +30,7 @@ public:
     // A wait at the end, or at the start.
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
-    // A callback at the end, at a time, or at the start (where it moves nothing).
+    // A callback at the end, at a time, or at the start (first of what is there; it moves nothing).
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
     Sequence& PrependCallback(std::function<void()> callback);

@@ -14,15 +14,15 @@ void SequenceCore::AddTween(double at, std::shared_ptr<TweenCore> tween) {
     entry.tween = std::move(tween);
     joinTime_ = entry.at;
     settings.duration = std::max(settings.duration, entry.at + entry.length);
-    Insert(std::move(entry));
+    Insert(std::move(entry), false);
 }
 
-void SequenceCore::AddCallback(double at, std::function<void()> callback) {
+void SequenceCore::AddCallback(double at, std::function<void()> callback, bool first) {
     Entry entry;
     entry.at = std::max(at, 0.0);
     entry.callback = std::move(callback);
     settings.duration = std::max(settings.duration, entry.at);
-    Insert(std::move(entry));
+    Insert(std::move(entry), first);
 }
 
 void SequenceCore::ShiftAll(double span) {
@@ -48,17 +48,25 @@ bool SequenceCore::IsSelfOrParent(const TweenCore& tween) const {
     return false;
 }
 
-void SequenceCore::Insert(Entry entry) {
-    entry.order = nextOrder_++;
-    const auto place = std::upper_bound(entries_.begin(), entries_.end(), entry.at,
-                                        [](double at, const Entry& other) { return at < other.at; });
+void SequenceCore::Insert(Entry entry, bool first) {
+    const auto place = first ? std::lower_bound(entries_.begin(), entries_.end(), entry.at,
+                                                [](const Entry& other, double at) { return other.at < at; })
+                             : std::upper_bound(entries_.begin(), entries_.end(), entry.at,
+                                                [](double at, const Entry& other) { return at < other.at; });
     entries_.insert(place, std::move(entry));
 }
 
 void SequenceCore::MoveWithinLoop(int loop, double position, bool silent) {
-    const double to =
-        std::clamp(static_cast<double>(EasedFraction(loop, position)), 0.0, 1.0) * settings.duration;
-    Drive(to, IsBackwardLoop(loop), silent);
+    const double d = settings.duration;
+    const bool backward = IsBackwardLoop(loop);
+    double to = 0;
+    if (settings.ease == Ease::Linear && settings.curve == nullptr) {
+        // Exactly, so that the content's times meet.
+        to = std::clamp(backward ? d - position : position, 0.0, d);
+    } else {
+        to = std::clamp(static_cast<double>(EasedFraction(loop, position)), 0.0, 1.0) * d;
+    }
+    Drive(to, backward, silent);
 }
 
 void SequenceCore::Drive(double to, bool backwardLoop, bool silent) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,9 +11,9 @@ namespace Tovak::Tween::Detail {
 // A sequence's content: tweens and callbacks at times on its timeline, moved in time order. Going
 // forwards from one time to another, the content is moved through each start and end of a tween on the
 // way, so callbacks and tweens run in the order of their times even when one step passes several; at one
-// time, in the order of their places (earlier start first, then the order they were added). Backwards (a
-// yoyo loop) the same in reverse. A callback runs once per loop, in either direction, when its time is
-// reached.
+// time, in the order of their places (earlier start first, then the order they were added, a prepended
+// callback first). Backwards (a yoyo loop) the same in reverse. A callback runs once per loop, in either
+// direction, when its time is reached.
 class SequenceCore final : public TweenCore {
 public:
     SequenceCore();
@@ -25,7 +24,8 @@ public:
     bool CanChange() const { return !HasBegun() && !IsKilled(); }
 
     void AddTween(double at, std::shared_ptr<TweenCore> tween);
-    void AddCallback(double at, std::function<void()> callback);
+    // First among what stands at its time when asked (a prepended callback).
+    void AddCallback(double at, std::function<void()> callback, bool first = false);
     // Moves everything later by the span and makes room at the start.
     void ShiftAll(double span);
     void AddInterval(double seconds);
@@ -39,7 +39,6 @@ private:
     struct Entry {
         double at = 0;
         double length = 0;
-        std::uint64_t order = 0;
         std::shared_ptr<TweenCore> tween;
         std::function<void()> callback;
         bool fired = false;
@@ -50,13 +49,12 @@ private:
     void RewindContent() override;
     void KillContent() override;
 
-    void Insert(Entry entry);
+    void Insert(Entry entry, bool first);
     void Drive(double to, bool backwardLoop, bool silent);
     void DriveForwardTo(double time, bool silent);
     void DriveBackwardTo(double time, bool silent);
 
     std::vector<Entry> entries_;
-    std::uint64_t nextOrder_ = 0;
     double joinTime_ = 0;
     double contentTime_ = 0;
 };

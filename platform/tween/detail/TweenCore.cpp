@@ -130,6 +130,12 @@ void TweenCore::Goto(double position, bool silent) {
         finishedLoops = std::max(loops, 1);
         completedLoops_ = finishedLoops;
         reachedEnd = true;
+    } else if (position == position_) {
+        // The first move, to where it stands: the start of its loop is shown.
+        MoveWithinLoop(currentLoop_, LoopPosition(), silent);
+        if (killed_) {
+            return;
+        }
     } else if (position > position_) {
         double at = position_;
         while (at < position) {
