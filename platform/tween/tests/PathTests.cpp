@@ -3,17 +3,13 @@
 #include <vector>
 
 #include "platform/tween/Path.h"
+#include "platform/tween/tests/TweenFixture.h"
 
 namespace Tovak::Tween {
 namespace {
 
 using Engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Testing::ExpectNear;
 
 TEST(PathTests, APathIsWalkedAtAnEvenSpeedThroughItsPoints) {
     struct Case {
@@ -49,7 +45,7 @@ TEST(PathTests, APathIsWalkedAtAnEvenSpeedThroughItsPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(Path(c.type, c.points).PointAt(c.fraction), c.expected);
+        ExpectNear(Path(c.type, c.points).PointAt(c.fraction), c.expected, 1e-3f);
     }
 }
 

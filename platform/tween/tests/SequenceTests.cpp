@@ -16,12 +16,9 @@ using Lines = std::vector<std::string>;
 using Testing::Log;
 using Testing::TweenFixture;
 
-struct Slider {
-    float value = 0;
-    Tweener To(float end, float duration) {
-        return Tween::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
-    }
+// Linear unless said otherwise, so that the times are easy to follow.
+struct Slider : Testing::Slider {
+    Slider() { ease = Ease::Linear; }
 };
 
 // A tween that writes its start, completion and kill ("a:start"), and its updates when asked.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
+#include "platform/tween/Tweens.h"
 
 namespace Tovak::Tween::Testing {
 
@@ -28,6 +31,23 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// A float that tweens move, with the ease they take.
+struct Slider {
+    float value = 0;
+    Ease ease = Ease::Unset;
+
+    Tweener To(float end, float duration) {
+        return Tween::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+            .SetEase(ease);
+    }
+};
+
+inline void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 // A frame loop on a manual clock, a world on it with one scene, and a log.
 struct TweenFixture {

@@ -19,15 +19,8 @@ namespace Tovak::Tween {
 namespace {
 
 using Lines = std::vector<std::string>;
+using Testing::Slider;
 using Testing::TweenFixture;
-
-// A float a tween moves, from 0 to 10 unless said otherwise.
-struct Slider {
-    float value = 0;
-    Tweener To(float end, float duration) {
-        return Tween::To([this] { return value; }, [this](float v) { value = v; }, end, duration);
-    }
-};
 
 TEST(TweenTests, ASlideSetsItsEasedValueFrameByFrame) {
     TweenFixture f;
