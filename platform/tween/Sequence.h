@@ -11,9 +11,9 @@ namespace Tovak::Tween {
 // Tweens, waits and callbacks on one timeline, played as one tween (see Tweens.h for the order in which
 // their callbacks run). Made by NewSequence and filled before it starts: a tween or a sequence goes in
 // before its own first step, once; what comes too late, twice, or inside itself is refused with a
-// warning. A tween's place takes its delay and all its loops (a tween without end plays one loop there);
-// its time scale, clock and speed setting are ignored: the sequence's count. Times are seconds from the
-// sequence's start (after its delay).
+// warning. A tween's place takes its delay and all its loops as they are when it goes in (a tween
+// without end plays one loop there); its time scale, clock and speed setting are ignored: the
+// sequence's count. Times are seconds from the sequence's start (after its delay).
 class Sequence final : public TweenOptions<Sequence> {
 public:
     // No sequence: every call does nothing.

@@ -43,7 +43,7 @@ void TweenCore::Advance(double seconds) {
         return;
     }
     begun_ = true;
-    if (delayElapsed_ < settings.delay) {
+    if (!started_ && delayElapsed_ < settings.delay) {
         delayElapsed_ += seconds;
         if (delayElapsed_ < settings.delay) {
             if (settings.target.IsGone()) {
