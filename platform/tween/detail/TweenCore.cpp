@@ -39,16 +39,21 @@ double TweenCore::TotalDuration() const {
 }
 
 void TweenCore::Advance(double seconds) {
-    if (killed_ || paused_) {
+    if (killed_) {
+        return;
+    }
+    if (settings.target.IsGone()) {
+        // Also while paused or waiting: it ends with its target.
+        Kill();
+        return;
+    }
+    if (paused_) {
         return;
     }
     begun_ = true;
     if (!started_ && delayElapsed_ < settings.delay) {
         delayElapsed_ += seconds;
         if (delayElapsed_ < settings.delay) {
-            if (settings.target.IsGone()) {
-                Kill();
-            }
             return;
         }
         seconds = delayElapsed_ - settings.delay;

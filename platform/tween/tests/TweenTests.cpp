@@ -296,9 +296,12 @@ TEST(TweenTests, ATweenOfADestroyedTargetStopsWithoutTouchingItAndFiresKillNotCo
         const char* name;
         bool immediate;
         bool inDelay;
+        bool paused;
     };
-    for (const Case c : {Case{"deferred destroy", false, false}, Case{"destroy at once", true, false},
-                         Case{"destroyed during the delay", true, true}}) {
+    for (const Case c :
+         {Case{"deferred destroy", false, false, false}, Case{"destroy at once", true, false, false},
+          Case{"destroyed during the delay", true, true, false},
+          Case{"destroyed while paused", true, false, true}}) {
         TweenFixture f;
         Engine::SceneObject& object = f.scene.CreateObject("Target");
         Engine::Transform& transform = object.Transform();
@@ -313,6 +316,9 @@ TEST(TweenTests, ATweenOfADestroyedTargetStopsWithoutTouchingItAndFiresKillNotCo
                             .OnComplete(f.log.Note("complete"))
                             .OnKill(f.log.Note("kill"));
         f.Step(0.25);
+        if (c.paused) {
+            tween.Pause();
+        }
         if (c.immediate) {
             object.DestroyImmediate();
         } else {
