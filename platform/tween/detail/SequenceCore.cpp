@@ -112,6 +112,16 @@ void SequenceCore::Drive(double to, bool backwardLoop, bool silent) {
     }
 }
 
+bool SequenceCore::Reach(Entry& callback, bool silent) {
+    if (!callback.fired) {
+        callback.fired = true;
+        if (!silent) {
+            Fire(callback.callback);
+        }
+    }
+    return !IsKilled();
+}
+
 void SequenceCore::DriveForwardTo(double time, bool silent) {
     const double from = contentTime_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -120,14 +130,8 @@ void SequenceCore::DriveForwardTo(double time, bool silent) {
             break;
         }
         if (entry.tween == nullptr) {
-            if (!entry.fired && entry.at >= from) {
-                entry.fired = true;
-                if (!silent) {
-                    Fire(entry.callback);
-                    if (IsKilled()) {
-                        return;
-                    }
-                }
+            if (entry.at >= from && !Reach(entry, silent)) {
+                return;
             }
             continue;
         }
@@ -146,14 +150,8 @@ void SequenceCore::DriveBackwardTo(double time, bool silent) {
     for (std::size_t i = entries_.size(); i-- > 0;) {
         Entry& entry = entries_[i];
         if (entry.tween == nullptr) {
-            if (!entry.fired && entry.at >= time && entry.at <= from) {
-                entry.fired = true;
-                if (!silent) {
-                    Fire(entry.callback);
-                    if (IsKilled()) {
-                        return;
-                    }
-                }
+            if (entry.at >= time && entry.at <= from && !Reach(entry, silent)) {
+                return;
             }
             continue;
         }

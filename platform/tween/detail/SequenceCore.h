@@ -53,6 +53,8 @@ private:
     void Drive(double to, bool backwardLoop, bool silent);
     void DriveForwardTo(double time, bool silent);
     void DriveBackwardTo(double time, bool silent);
+    // Runs a callback entry once per loop; false when that ended the sequence.
+    bool Reach(Entry& callback, bool silent);
 
     std::vector<Entry> entries_;
     double joinTime_ = 0;
