@@ -1,8 +1,10 @@
 #include "platform/engine/animation/AnimationProperties.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
+#include "platform/core/Console.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace Tovak::Engine {
@@ -61,6 +63,12 @@ std::vector<std::unique_ptr<AnimatableProperty>>& Registry() {
 }  // namespace
 
 void AnimationProperties::Register(AnimatableProperty property) {
+    if (property.channels.size() > std::tuple_size_v<PropertyValues> || !property.find || !property.read ||
+        !property.write) {
+        Core::Console::Error("The animatable property \"" + property.name +
+                             "\" is refused: it needs a find, a read and a write, and at most four channels");
+        return;
+    }
     auto& registry = Registry();
     for (auto& existing : registry) {
         if (existing->name == property.name && existing->componentType == property.componentType) {
