@@ -1,14 +1,12 @@
 #include "platform/engine/animation/Animation.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/animation/ClipPlayback.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/World.h"
 
 namespace Tovak::Engine {
 
@@ -144,14 +142,7 @@ void Animation::Sample() {
 }
 
 void Animation::OnEnable() {
-    Core::FrameLoop& loop = Object().World()->Loop();
-    frameStep_->Start(loop, Core::FramePhase::Animators, [this, &loop] {
-        try {
-            Step(loop.DeltaTime());
-        } catch (...) {
-            Core::Console::Exception(std::current_exception());
-        }
-    });
+    frameStep_->Start(*this, [this](Core::FrameLoop& loop) { Step(loop.DeltaTime()); });
     if (playAutomatically_ && clip_ != nullptr) {
         Stop();
         Play();

@@ -12,7 +12,6 @@
 #include "platform/engine/animation/FrameStep.h"
 #include "platform/engine/animation/StringToHash.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/World.h"
 
 namespace Tovak::Engine {
 
@@ -225,9 +224,7 @@ void Animator::OnEnable() {
     if (runtime == nullptr) {
         return;
     }
-    Core::FrameLoop& loop = Object().World()->Loop();
-    frameStep_->Start(loop, Core::FramePhase::Animators,
-                      [this, &loop] { Update(static_cast<float>(loop.DeltaTime())); });
+    frameStep_->Start(*this, [this](Core::FrameLoop& loop) { Update(static_cast<float>(loop.DeltaTime())); });
     EnterStates();
 }
 

@@ -1,8 +1,12 @@
 #include "platform/engine/animation/FrameStep.h"
 
+#include <exception>
 #include <utility>
 
+#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 
 namespace Tovak::Engine {
 
@@ -10,16 +14,22 @@ FrameStep::~FrameStep() {
     Stop();
 }
 
-void FrameStep::Start(Core::FrameLoop& loop, Core::FramePhase phase, std::function<void()> step) {
+void FrameStep::Start(const Component& owner, std::function<void(Core::FrameLoop& loop)> step) {
     Stop();
+    Core::FrameLoop& loop = owner.Object().World()->Loop();
     loop_ = &loop;
-    phase_ = phase;
-    id_ = loop.AddPhaseHandler(phase, std::move(step));
+    id_ = loop.AddPhaseHandler(Core::FramePhase::Animators, [&loop, step = std::move(step)] {
+        try {
+            step(loop);
+        } catch (...) {
+            Core::Console::Exception(std::current_exception());
+        }
+    });
 }
 
 void FrameStep::Stop() {
     if (loop_ != nullptr) {
-        loop_->RemovePhaseHandler(phase_, id_);
+        loop_->RemovePhaseHandler(Core::FramePhase::Animators, id_);
         loop_ = nullptr;
     }
 }

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/core/Event.h"
-#include "platform/core/FramePhase.h"
 
 namespace Tovak::Core {
 class FrameLoop;
@@ -11,8 +10,11 @@ class FrameLoop;
 
 namespace Tovak::Engine {
 
-// A step that runs once a frame in one phase of a frame loop, from Start until Stop (or its end): how
-// animators, animation components, particle systems and trails follow the frames while they are enabled.
+class Component;
+
+// A step that runs once a frame in FramePhase::Animators of a component's world, from Start until Stop (or
+// its end): how animators, animation components, particle systems and trails follow the frames while they are
+// enabled. A step that throws is reported on the console.
 class FrameStep {
 public:
     FrameStep() = default;
@@ -20,14 +22,12 @@ public:
     FrameStep(const FrameStep&) = delete;
     FrameStep& operator=(const FrameStep&) = delete;
 
-    // Replaces a step already running.
-    void Start(Core::FrameLoop& loop, Core::FramePhase phase, std::function<void()> step);
+    // Replaces a step already running; the component must sit in a scene.
+    void Start(const Component& owner, std::function<void(Core::FrameLoop& loop)> step);
     void Stop();
-    bool IsRunning() const { return loop_ != nullptr; }
 
 private:
     Core::FrameLoop* loop_ = nullptr;
-    Core::FramePhase phase_ = Core::FramePhase::Animators;
     Core::EventHandlerId id_ = 0;
 };
 
