@@ -15,8 +15,10 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/animation/StringToHash.h"
+#include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/tests/AnimationTesting.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
@@ -548,12 +550,15 @@ TEST(AnimatorTests, BehavioursSeeEnterUpdatesAndExitAndEachAnimatorHasItsOwn) {
     EXPECT_EQ(second.GetBehaviour<StateJournal>()->name, "Hidden");
 }
 
-// Disables the animator on its object at the event "Stop".
+// Disables the animator on its object at the event "Stop", and destroys the object at "Destroy".
 class AnimatorStopper : public Component, public IAnimationEventReceiver {
 public:
     bool OnAnimationEvent(const AnimationEvent& event) override {
         if (event.functionName == "Stop") {
             Object().GetComponent<Animator>()->SetEnabled(false);
+        }
+        if (event.functionName == "Destroy") {
+            Object().DestroyImmediate();
         }
         return event.functionName != "Unknown";
     }
@@ -613,6 +618,45 @@ TEST(AnimatorTests, EventsComeOncePerPassAlsoWhenAStepSkipsOverThem) {
                          "The animation event \"Unknown\" of the clip \"Loud\" has no receiver on \"Loud\""));
     EXPECT_EQ(f.journal->Take(), (Lines{"event Stop"}));
     EXPECT_FALSE(animator.IsActiveAndEnabled());
+
+    auto fatal = std::make_shared<AnimationClip>("Fatal");
+    fatal->AddEvent(AnimationEvent(0, "Destroy"));
+    fatal->AddEvent(AnimationEvent(0, "Later"));
+    auto destroying = std::make_shared<AnimatorController>("Fatal");
+    destroying->AddLayer("Base Layer")
+        .AddState("Fatal", fatal)
+        .AddStateMachineBehaviour<StateJournal>("Fatal", f.journal)
+        .withUpdates = true;
+    SceneObject& doomed = f.scene.CreateObject("Doomed");
+    doomed.AddComponent<AnimatorStopper>();
+    doomed.AddComponent<EventJournal>(f.journal);
+    doomed.AddComponent<Animator>(destroying);
+    const Ref<SceneObject> gone(doomed);
+    f.driver.StepFrames(2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(f.journal->Take(), (Lines{"enter Fatal"}));
+}
+
+TEST(AnimatorTests, ACopyOfATemplatePlaysTheSameControllerWithItsOwnBehaviours) {
+    SceneFixture f;
+    auto controller = PopUpController(f.journal);
+    auto prefab = SceneTemplate::Build("PopUp", [&controller](SceneObject& root) {
+        Animator& animator = root.AddComponent<Animator>(controller);
+        animator.SetSpeed(2);
+        animator.SetKeepAnimatorStateOnDisable(true);
+    });
+    SceneObject& first = Instantiate(prefab->Root(), f.scene);
+    SceneObject& second = Instantiate(prefab->Root(), f.scene);
+    Animator& animator = *first.GetComponent<Animator>();
+    EXPECT_EQ(animator.Controller(), controller);
+    EXPECT_FLOAT_EQ(animator.Speed(), 2);
+    EXPECT_TRUE(animator.KeepAnimatorStateOnDisable());
+    EXPECT_NE(animator.GetBehaviour<StateJournal>(),
+              second.GetComponent<Animator>()->GetBehaviour<StateJournal>());
+    animator.SetInteger("state", 1);
+    f.driver.StepFrames(4);
+    EXPECT_FLOAT_EQ(first.Transform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(second.Transform().LocalScale().x, 0);
 }
 
 TEST(AnimatorTests, ALaterLayerLiesOverTheFirstByItsWeight) {
