@@ -6,6 +6,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Scene.h"
@@ -31,6 +32,8 @@ World::World(Core::FrameLoop& loop) : loop_(loop), input_(std::make_unique<Engin
     on(Core::FramePhase::Update, [this] { RunUpdate(); });
     on(Core::FramePhase::LateUpdate, [this] { RunStep(&Component::OnLateUpdate, "OnLateUpdate"); });
     on(Core::FramePhase::DeferredDestruction, [this] { RunDeferredDestruction(); });
+    // Made after the update handler, so that sources move on after the components' updates.
+    audio_ = std::make_unique<Engine::AudioSystem>(loop_);
     Worlds().push_back(this);
 }
 

@@ -18,6 +18,7 @@ class FrameLoop;
 
 namespace Tovak::Engine {
 
+class AudioSystem;
 class Camera;
 class Input;
 class Scene;
@@ -40,6 +41,8 @@ public:
 
     Core::FrameLoop& Loop() const { return loop_; }
     Engine::Input& Input() const { return *input_; }
+    // The sources that play and the backend they play through (see AudioSystem.h).
+    Engine::AudioSystem& Audio() const { return *audio_; }
 
     // A new empty scene, last; the first one made is the active scene.
     Scene& CreateScene(std::string name);
@@ -102,6 +105,7 @@ private:
 
     Core::FrameLoop& loop_;
     std::unique_ptr<Engine::Input> input_;
+    std::unique_ptr<Engine::AudioSystem> audio_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
 
