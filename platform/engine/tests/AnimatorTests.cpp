@@ -497,7 +497,6 @@ TEST(AnimatorTests, DisablingResetsTheAnimatorUnlessItKeepsItsState) {
         animator.SetInteger("state", 1);
         f.driver.StepFrames(3);
         object.SetActive(false);
-        // Parameters may be set while it is disabled.
         f.driver.Step();
         object.SetActive(true);
         const AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
@@ -512,6 +511,12 @@ TEST(AnimatorTests, DisablingResetsTheAnimatorUnlessItKeepsItsState) {
             EXPECT_EQ(animator.GetInteger("state"), 0);
             EXPECT_EQ(f.journal->Take(),
                       (Lines{"enter Hidden", "exit Hidden", "enter Open", "enter Hidden"}));
+            // A parameter set while it is disabled is kept.
+            object.SetActive(false);
+            animator.SetInteger("state", 1);
+            object.SetActive(true);
+            f.driver.Step();
+            EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Open"));
         }
     }
 
