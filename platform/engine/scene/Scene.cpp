@@ -26,6 +26,9 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
 }
 
 SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
+    if (!liveness_.IsAlive()) {
+        throw std::logic_error("The scene \"" + name_ + "\" has been destroyed: it takes no new objects");
+    }
     if (rootWalks_ > 0) {
         throw std::logic_error("Cannot change the roots of the scene \"" + name_ +
                                "\" while they are being walked");

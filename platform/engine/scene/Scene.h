@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
@@ -24,6 +25,8 @@ public:
 
     const std::string& Name() const { return name_; }
     Engine::World& World() const { return world_; }
+    // Alive while the scene is loaded: until World::DestroyScene (or the world's end).
+    Core::LivenessToken Token() const { return liveness_.Token(); }
 
     // A new last root, with a transform of class TTransform.
     template <class TTransform = Transform>
@@ -67,6 +70,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int rootWalks_ = 0;
     int holds_ = 0;
+    Core::Liveness liveness_;
 };
 
 }  // namespace Tovak::Engine

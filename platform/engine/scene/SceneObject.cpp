@@ -343,6 +343,34 @@ bool SceneObject::IsDestroyed() const {
     return false;
 }
 
+void SceneObject::DontDestroyOnLoad() {
+    SceneObject& root = Root();
+    if (root.scene_ == nullptr) {
+        throw std::logic_error("The object \"" + Path() + "\" of a template cannot survive scene loads");
+    }
+    if (root.dying_) {
+        throw std::logic_error("Cannot keep \"" + Path() + "\": it is being destroyed");
+    }
+    Engine::Scene& survivors = root.scene_->World().MakeSurvivorScene();
+    if (root.scene_ == &survivors) {
+        return;
+    }
+    root.CheckSiblingsNotWalked();
+    if (survivors.rootWalks_ > 0) {
+        throw std::logic_error("Cannot keep \"" + Path() +
+                               "\" while the roots of the survivors' scene are being walked");
+    }
+    auto& from = root.scene_->roots_;
+    const auto found = std::find_if(from.begin(), from.end(),
+                                    [&root](const auto& sibling) { return sibling.get() == &root; });
+    std::unique_ptr<SceneObject> moved = std::move(*found);
+    from.erase(found);
+    survivors.roots_.push_back(std::move(moved));
+    root.SetSceneRecursively(&survivors);
+    // The survivors' scene holds nothing back: a root of a scene still being built catches up now.
+    Detail::Lifecycle::Refresh(root);
+}
+
 void SceneObject::DestroyImmediate() {
     Detail::Lifecycle::DestroyNow(*this);
 }

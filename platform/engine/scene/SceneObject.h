@@ -180,6 +180,10 @@ public:
     void DestroyImmediate();
     // True from the call to Destroy or DestroyImmediate on, for it or a parent.
     bool IsDestroyed() const override;
+    // Moves the object's root, with everything below it, to the world's survivors' scene
+    // (World::SurvivorScene), which loading scenes singly never unloads. Throws std::logic_error for a
+    // template's object, one being destroyed, or while the roots it leaves or joins are being walked.
+    void DontDestroyOnLoad();
 
     // Alive until the object's destroy steps have run (or it is freed).
     Core::LivenessToken Token() const { return liveness_.Token(); }

@@ -58,6 +58,7 @@ World::~World() {
     stoppedRoutines_.clear();
     buriedObjects_.clear();
     buriedComponents_.clear();
+    buriedScenes_.clear();
     scenes_.clear();
 }
 
@@ -95,10 +96,56 @@ Scene& World::ActiveScene() const {
 }
 
 void World::SetActiveScene(Scene& scene) {
+    if (&scene.World() != this || !scene.Token()) {
+        throw std::logic_error("The scene \"" + scene.Name() + "\" is not in this world");
+    }
+    if (&scene == survivors_) {
+        throw std::logic_error("The scene of the objects that survive loads cannot be the active scene");
+    }
+    activeScene_ = &scene;
+}
+
+void World::DestroyScene(Scene& scene) {
     if (&scene.World() != this) {
         throw std::logic_error("The scene \"" + scene.Name() + "\" is not in this world");
     }
-    activeScene_ = &scene;
+    if (scene.rootWalks_ > 0) {
+        throw std::logic_error("Cannot destroy the scene \"" + scene.Name() +
+                               "\" while its roots are being walked");
+    }
+    if (!scene.Token()) {
+        return;
+    }
+    while (!scene.roots_.empty()) {
+        try {
+            Detail::Lifecycle::DestroyNow(*scene.roots_.back());
+        } catch (...) {
+            Core::Console::Exception(std::current_exception());
+            Bury(std::move(scene.roots_.back()));
+            scene.roots_.pop_back();
+        }
+    }
+    scene.liveness_.Kill();
+    const auto found = std::find_if(scenes_.begin(), scenes_.end(),
+                                    [&scene](const auto& held) { return held.get() == &scene; });
+    buriedScenes_.push_back(std::move(*found));
+    scenes_.erase(found);
+    if (survivors_ == &scene) {
+        survivors_ = nullptr;
+    }
+    if (activeScene_ == &scene) {
+        const auto next = std::find_if(scenes_.begin(), scenes_.end(),
+                                       [this](const auto& held) { return held.get() != survivors_; });
+        activeScene_ = next == scenes_.end() ? nullptr : next->get();
+    }
+}
+
+Scene& World::MakeSurvivorScene() {
+    if (survivors_ == nullptr) {
+        scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad")));
+        survivors_ = scenes_.back().get();
+    }
+    return *survivors_;
 }
 
 void World::SetScreenSize(int width, int height) {
@@ -242,6 +289,9 @@ void World::RunDeferredDestruction() {
     }
     const std::vector<std::shared_ptr<Component>> components = std::move(buriedComponents_);
     buriedComponents_.clear();
+    // Declared last, so released first: the scenes' objects are gone by now.
+    const std::vector<std::unique_ptr<Scene>> scenes = std::move(buriedScenes_);
+    buriedScenes_.clear();
 }
 
 }  // namespace Tovak::Engine

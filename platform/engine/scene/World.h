@@ -48,9 +48,18 @@ public:
     Scene& CreateScene(std::string name);
     std::vector<Scene*> Scenes() const;
     Scene* FindScene(std::string_view name) const;
-    // Where objects instantiated without a parent go; throws std::logic_error when there is no scene.
+    // Where objects instantiated without a parent go; throws std::logic_error when there is no scene
+    // (the survivors' scene aside).
     Scene& ActiveScene() const;
     void SetActiveScene(Scene& scene);
+    // Runs the disable and destroy steps of the scene's objects now (roots last first) and takes the scene
+    // out of the world; its memory goes in the DeferredDestruction phase, like its objects'. When it was the
+    // active scene, the first scene left (other than the survivors' scene) becomes active. Throws
+    // std::logic_error while the scene's roots are being walked.
+    void DestroyScene(Scene& scene);
+    // The scene that holds the objects that survive scene loads (SceneObject::DontDestroyOnLoad), named
+    // "DontDestroyOnLoad"; null until an object survives. It is never the active scene.
+    Scene* SurvivorScene() const { return survivors_; }
 
     // The first component of class T among the loaded scenes (scenes in order, each object parents first),
     // on objects active in the hierarchy unless asked; null when there is none.
@@ -103,11 +112,15 @@ private:
     void RunDeferredDestruction();
     void Compact();
 
+    // The survivors' scene, made when first needed.
+    Scene& MakeSurvivorScene();
+
     Core::FrameLoop& loop_;
     std::unique_ptr<Engine::Input> input_;
     std::unique_ptr<Engine::AudioSystem> audio_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
+    Scene* survivors_ = nullptr;
 
     // The enabled components with per-frame steps, in the order they were enabled; a disabled one leaves a
     // hole until the list is compacted outside a walk.
@@ -120,6 +133,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
     std::vector<std::shared_ptr<Component>> buriedComponents_;
     std::vector<std::shared_ptr<void>> stoppedRoutines_;
+    // Destroyed scenes, released after their objects.
+    std::vector<std::unique_ptr<Scene>> buriedScenes_;
     std::vector<Camera*> cameras_;
 
     int screenWidth_ = 1080;
