@@ -36,8 +36,8 @@ void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTi
         fade.tint = target;
         return;
     }
-    fade = Fade{fade.tint, true, fade.tint, target, duration, 0, ignoreTimeScale,
-                Object().World()->Loop().FrameCount()};
+    fade = Fade{fade.tint, true, fade.tint,       target,
+                duration,  0,    ignoreTimeScale, Object().World()->Loop().FrameCount()};
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
