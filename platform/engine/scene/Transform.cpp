@@ -11,17 +11,18 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    return parent != nullptr ? parent->LocalToWorldMatrix().MultiplyPoint3x4(LocalPosition())
+                             : LocalPosition();
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
-    localPosition_ = parent != nullptr ? parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? (parent->Rotation() * localRotation_).Normalized() : localRotation_;
+    return parent != nullptr ? (parent->Rotation() * LocalRotation()).Normalized() : LocalRotation();
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -31,20 +32,20 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::LossyScale() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), LocalScale()) : LocalScale();
 }
 
 void Transform::Rotate(Vector3 degrees, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(degrees);
     if (relativeTo == Space::Self) {
-        SetLocalRotation(localRotation_ * turn);
+        SetLocalRotation(LocalRotation() * turn);
     } else {
         SetRotation(turn * Rotation());
     }
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), LocalRotation(), LocalScale());
     const Transform* parent = Parent();
     return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
 }

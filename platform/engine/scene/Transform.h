@@ -16,21 +16,23 @@ enum class Space {
 // world values those make along the parents. Every object has exactly one, its first component; the
 // hierarchy itself lives on SceneObject. A subclass (the UI's rect transform) may take its place: create
 // the object with it (CreateChild<RectTransform>) or add it, which replaces the plain transform and keeps
-// its local values. World values are computed from the parents on each read.
+// its local values. World values are computed from the parents on each read. A subclass may derive its
+// local values from other state (the rect transform from its anchors, a canvas from the screen): every read
+// and write of them, here too, goes through the virtual accessors.
 class Transform : public Component {
 public:
     static constexpr bool runsEachFrame = false;
 
     Transform() = default;
 
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-    Quaternion LocalRotation() const { return localRotation_; }
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
     // In degrees, each read back in [0, 360).
-    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
-    Vector3 LocalScale() const { return localScale_; }
+    virtual Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
 
     Vector3 Position() const;

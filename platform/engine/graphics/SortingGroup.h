@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scene/Component.h"
+
+namespace Tovak::Engine {
+
+class SceneObject;
+
+// Sorts the renderers at and below its object as one: they draw together at the group's sorting layer and
+// order, and keep their own orders among themselves. Added and removed at run time, and switched off by
+// disabling it; the nearest enabled group at or above a renderer is the one that counts.
+class SortingGroup final : public Component {
+public:
+    static constexpr bool runsEachFrame = false;
+
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The nearest enabled group at or above the object, or null.
+    static SortingGroup* Of(const SceneObject& object);
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+}  // namespace Tovak::Engine

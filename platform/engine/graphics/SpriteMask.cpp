@@ -1,0 +1,11 @@
+#include "platform/engine/graphics/SpriteMask.h"
+
+#include "platform/engine/math/Mathf.h"
+
+namespace Tovak::Engine {
+
+void SpriteMask::SetAlphaCutoff(float cutoff) {
+    alphaCutoff_ = Mathf::Clamp01(cutoff);
+}
+
+}  // namespace Tovak::Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+
+namespace Tovak::Engine {
+
+// A picture in memory: width x height pixels of 8-bit red, green, blue and alpha. Pixels() holds the rows
+// from the top down, as pictures are stored; GetPixel and SetPixel count y from the bottom row up, as the
+// engine's coordinates and sprite rectangles do. Textures are shared (std::shared_ptr) and compared by
+// identity; Destroy releases the pixels at once for every holder. Main thread only.
+class Texture final {
+public:
+    // Transparent black; sizes below 1 are taken as 1.
+    Texture(int width, int height, std::string name = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // The PNG or JPEG picture in the bytes; null, with a console error, when they do not decode.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name = {});
+    // The one plain white texture (4 x 4) that stands in for a missing picture; callers recognise it by
+    // identity (texture == Texture::White()). It cannot be destroyed or changed.
+    static const std::shared_ptr<Texture>& White();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    // 0 once destroyed.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Replaces the size and pixels with the PNG or JPEG picture in the bytes; false, with the texture
+    // unchanged, when they do not decode.
+    bool LoadImage(std::span<const std::uint8_t> bytes);
+    // The picture as a PNG file; empty for a destroyed texture.
+    std::vector<std::uint8_t> EncodeToPNG() const;
+
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // Transparent black outside the picture.
+    Color GetPixel(int x, int y) const;
+    // Ignored outside the picture.
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+    // Takes over rows from the top down (width x height x 4 bytes); a wrong length is refused with a console
+    // error and returns false.
+    bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // Marks the pixels as changed for a renderer that holds a copy of them.
+    void Apply() { ++version_; }
+    std::uint64_t Version() const { return version_; }
+
+    void Destroy();
+    bool IsDestroyed() const { return destroyed_; }
+
+private:
+    bool IsLocked(const char* operation) const;
+
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 0;
+    bool destroyed_ = false;
+};
+
+// Whether the texture or sprite is there and not destroyed.
+template <class T>
+bool IsAlive(const std::shared_ptr<T>& asset) {
+    return asset != nullptr && !asset->IsDestroyed();
+}
+
+}  // namespace Tovak::Engine

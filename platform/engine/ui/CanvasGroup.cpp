@@ -1,0 +1,51 @@
+#include "platform/engine/ui/CanvasGroup.h"
+
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::Engine {
+
+namespace {
+
+// Calls visit on each enabled group at and above the object, nearest first, up to the first that ignores
+// its parents.
+template <class Visit>
+void ForEachGroup(const SceneObject& object, const Visit& visit) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled()) {
+                continue;
+            }
+            visit(*group);
+            if (group->IgnoreParentGroups()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = Mathf::Clamp01(alpha);
+}
+
+float CanvasGroup::AlphaOf(const SceneObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&alpha](const CanvasGroup& group) { alpha *= group.alpha_; });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableOf(const SceneObject& object) {
+    bool interactable = true;
+    ForEachGroup(object, [&interactable](const CanvasGroup& group) { interactable &= group.interactable_; });
+    return interactable;
+}
+
+bool CanvasGroup::BlocksRaycastsOf(const SceneObject& object) {
+    bool blocks = true;
+    ForEachGroup(object, [&blocks](const CanvasGroup& group) { blocks &= group.blocksRaycasts_; });
+    return blocks;
+}
+
+}  // namespace Tovak::Engine
