@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/core/Console.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace Tovak::Native {
 
@@ -24,28 +25,6 @@ constexpr unsigned char FormatVersion = 1;
 constexpr std::size_t HeaderSize = Magic.size() + 1;
 constexpr std::size_t DigestSize = 32;
 using FileBytes = std::array<unsigned char, KeyFile::FileSize>;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now, reporting whether the close (and so the last write) succeeded.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 std::string ErrorText(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -58,21 +37,6 @@ KeyFileResult Failure(KeystoreError error, std::string message) {
 bool Digest(const unsigned char* data, std::size_t size, unsigned char* digest) {
     unsigned int length = 0;
     return EVP_Digest(data, size, digest, &length, EVP_sha256(), nullptr) == 1 && length == DigestSize;
-}
-
-bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 // Reads up to the buffer's size; the count read, or -1.
@@ -95,7 +59,7 @@ ssize_t ReadAll(int fd, unsigned char* data, std::size_t size) {
 }
 
 void SyncDirectory(const std::filesystem::path& directory) {
-    FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Core::FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() >= 0) {
         ::fsync(fd.Get());
     }
@@ -105,7 +69,7 @@ enum class Found { Yes, No };
 
 // Reads an existing key file; Found::No when there is none.
 Found Read(const std::filesystem::path& path, KeyFileResult& result) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    Core::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == ENOENT) {
@@ -188,7 +152,7 @@ Found Create(const std::filesystem::path& path, KeyFileResult& result) {
     }
 
     std::string temporary = path.string() + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));  // created exclusively, mode 0600
+    Core::FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));  // created exclusively, mode 0600
     if (fd.Get() < 0) {
         OPENSSL_cleanse(bytes.data(), bytes.size());
         result = Failure(
@@ -197,8 +161,8 @@ Found Create(const std::filesystem::path& path, KeyFileResult& result) {
         return Found::No;
     }
     const bool written = ::fchmod(fd.Get(), S_IRUSR | S_IWUSR) == 0 &&
-                         WriteAll(fd.Get(), bytes.data(), bytes.size()) && ::fsync(fd.Get()) == 0 &&
-                         fd.Close();
+                         fd.WriteAll(bytes.data(), bytes.size()) == 0 && ::fsync(fd.Get()) == 0 &&
+                         fd.Close() == 0;
     OPENSSL_cleanse(bytes.data(), bytes.size());
     const int writeError = errno;
     // link() never replaces an existing file, unlike rename().

@@ -11,6 +11,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeZone.h"
 #include "platform/core/ZoneInfoFile.h"
+#include "platform/core/testing/ScopedEnvironment.h"
+#include "platform/core/testing/TempDirectory.h"
 
 namespace Tovak::Core {
 namespace {
@@ -283,12 +285,11 @@ std::string TestZoneFile() {
 }
 
 TEST(TimeZoneTests, ZoneFilesGiveTheirTableThenTheirRule) {
-    const char* previous = std::getenv("TZDIR");
-    const std::string saved = previous != nullptr ? previous : "";
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "core-tz-test";
+    const TempDirectory folder;
+    const std::filesystem::path& dir = folder.Path();
     std::filesystem::create_directories(dir / "Test");
     std::ofstream(dir / "Test" / "Zone", std::ios::binary) << TestZoneFile();
-    ::setenv("TZDIR", dir.c_str(), 1);
+    const ScopedEnvironment zoneDirectory("TZDIR", dir.string());
 
     const TimeZone zone = TimeZone::FindSystemTimeZoneById("Test/Zone");
     EXPECT_EQ(zone.Id(), "Test/Zone");
@@ -316,13 +317,6 @@ TEST(TimeZoneTests, ZoneFilesGiveTheirTableThenTheirRule) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(TimeZone::FindSystemTimeZoneById(bad), std::invalid_argument);
     }
-
-    if (previous != nullptr) {
-        ::setenv("TZDIR", saved.c_str(), 1);
-    } else {
-        ::unsetenv("TZDIR");
-    }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(TimeZoneTests, BrokenZoneFilesAreRefusedWithTheirName) {

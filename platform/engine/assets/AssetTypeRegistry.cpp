@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "platform/engine/assets/TextAsset.h"
+#include "platform/engine/audio/AudioClip.h"
 
 namespace Tovak::Engine {
 
 AssetTypeRegistry::AssetTypeRegistry() {
     Register<TextAsset>({".txt", ".xml", ".json", ".bytes", ".csv", ".yaml"}, &TextAsset::FromFile);
+    Register<AudioClip>({".wav", ".ogg"}, &AudioClip::FromFile);
 }
 
 void AssetTypeRegistry::RegisterErased(Di::TypeId type, std::vector<std::string> extensions,

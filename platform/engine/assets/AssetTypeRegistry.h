@@ -14,7 +14,8 @@ namespace Tovak::Engine {
 
 // How assets of each type are read from files, for the built-in resources (Resources) and the addressable
 // assets that a catalogue keeps in files (AssetCatalog::AddFile). A type is any class; an asset is held by
-// std::shared_ptr. Text assets (TextAsset) are registered from the start.
+// std::shared_ptr. The engine's own types are registered from the start: text assets (TextAsset) and
+// audio clips (AudioClip, a ".wav" file else an ".ogg" file).
 //
 // A layer that brings an asset type registers it once at start-up, before anything loads it: the file
 // extensions that hold the type, in the order Resources tries them, and a loader that reads one file. The
@@ -24,9 +25,8 @@ namespace Tovak::Engine {
 //   types.Register<Texture>({".png", ".jpg"}, [](const std::filesystem::path& file) {
 //       return Texture::Decode(Files::ReadAllBytes(file));
 //   });
-//   types.Register<AudioClip>({".ogg", ".wav"}, &AudioClip::FromFile);
 //
-//   std::shared_ptr<AudioClip> click = resources.Load<AudioClip>("Audio/Sounds/Click");
+//   std::shared_ptr<Texture> icon = resources.Load<Texture>("Icons/Coin");
 //   AssetHandle<Texture> banner = assets.LoadAssetAsync<Texture>("Lobby/Banner");
 class AssetTypeRegistry {
 public:

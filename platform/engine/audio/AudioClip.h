@@ -2,21 +2,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Tovak::Engine {
 
-// A sound held in memory as interleaved 16-bit samples: a clip loaded from a WAV or Ogg Vorbis file (see
-// AudioClipFile.h) or made in code. Its length is its sample frames over its frequency. Immutable, shared by
-// the sources that play it.
+// A sound held in memory as interleaved 16-bit samples: a clip read from a WAV or Ogg Vorbis file or made in
+// code. Its length is its sample frames over its frequency. Immutable, shared by the sources that play it.
+//
+// Clips are an asset type of the engine from the start (AssetTypeRegistry): a built-in resource by name,
+// its ".wav" file else its ".ogg" file, and an addressable asset from a catalogue's file.
+//
+//   std::shared_ptr<AudioClip> ball = resources.Load<AudioClip>("Audio/Voices/B7");
 class AudioClip {
 public:
     // samples holds channels values per sample frame. Throws std::invalid_argument for fewer than one
     // channel, a frequency below 1 Hz or a sample count that is not a whole number of frames.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency,
                                              std::vector<std::int16_t> samples);
+    // The clip in the bytes, told apart by their first bytes: WAV (every encoding SDL reads: integer and
+    // float PCM, ADPCM, A-law and mu-law) or Ogg Vorbis, decoded to 16-bit samples at its own rate and
+    // channels. Needs no sound device, so clips know their length in headless runs too. Throws
+    // std::runtime_error, naming the clip, for bytes that are neither or are damaged.
+    static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::uint8_t> bytes);
+    // The clip in the file, named after the file without its extension: the loader of the asset type.
+    // Throws IoException when the file cannot be read, and as Decode does.
+    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
 
     const std::string& Name() const { return name_; }
     // In seconds.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/core/FileDescriptor.h"
 #include "platform/engine/storage/IoException.h"
 
 namespace Tovak::Engine {
@@ -25,45 +26,8 @@ namespace {
     throw IoException("Cannot " + what + " \"" + path.string() + "\": " + error.message());
 }
 
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now; the error of the close, or 0.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
-void WriteFully(int fd, const char* data, std::size_t size, const std::filesystem::path& path) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Throw("write", path, errno);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
 void SyncDirectory(const std::filesystem::path& directory) {
-    Descriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Core::FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fsync(fd.Get()) != 0) {
         Throw("flush the directory", directory, errno);
     }
@@ -72,11 +36,13 @@ void SyncDirectory(const std::filesystem::path& directory) {
 void WriteAtomically(const std::filesystem::path& file, const char* data, std::size_t size) {
     const std::filesystem::path temporary = Files::TemporaryPathOf(file);
     try {
-        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        Core::FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         if (fd.Get() < 0) {
             Throw("create", temporary, errno);
         }
-        WriteFully(fd.Get(), data, size, temporary);
+        if (const int error = fd.WriteAll(data, size); error != 0) {
+            Throw("write", temporary, error);
+        }
         if (::fsync(fd.Get()) != 0) {
             Throw("flush", temporary, errno);
         }

@@ -10,13 +10,13 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/InvalidKeyException.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/TempDirectory.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/OperationCanceledException.h"
 
@@ -155,7 +155,7 @@ TEST(AssetSystemTests, ALoadThatCannotSucceedFailsAtOnceOrOnItsFrameAndIsNotKept
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AssetFixture f;
-        Testing::TempDirectory folder;
+        Core::TempDirectory folder;
         if (c.setUp) {
             c.setUp(f, folder.Path());
         }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,8 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/ScopedEnvironment.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/device/DeviceIdFile.h"
 #include "platform/engine/scene/World.h"
@@ -19,6 +20,8 @@ namespace {
 
 using Core::ConsoleCapture;
 using Core::ConsoleLevel;
+using Core::ScopedEnvironment;
+using Core::TempDirectory;
 using Core::TestDriver;
 
 // A world on a test driver, and a device on it.
@@ -36,40 +39,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::getline(in, text);
     return text;
 }
-
-// A fresh folder, removed afterwards.
-struct Folder {
-    Folder() {
-        std::string name = (std::filesystem::temp_directory_path() / "device_tests-XXXXXX").string();
-        if (::mkdtemp(name.data()) != nullptr) {
-            path = name;
-        }
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
-// Sets an environment variable for the test's time.
-struct ScopedEnvironment {
-    ScopedEnvironment(const char* name, const char* value) : name(name) {
-        if (const char* old = ::getenv(name)) {
-            previous = old;
-        }
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (previous) {
-            ::setenv(name, previous->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 TEST(DeviceTests, FactsSetByATestReadBack) {
     DeviceFacts facts;
@@ -218,9 +187,8 @@ TEST(DeviceTests, TheDesktopReachesTheInternetThroughAnInterfaceThatIsUp) {
 }
 
 TEST(DeviceTests, TheUniqueIdIsMadeOnceAndKeptInItsFile) {
-    Folder folder;
-    ASSERT_FALSE(folder.path.empty());
-    const auto file = folder.path / "device_id";
+    TempDirectory folder;
+    const auto file = folder.Path() / "device_id";
 
     std::string first;
     {
@@ -231,7 +199,7 @@ TEST(DeviceTests, TheUniqueIdIsMadeOnceAndKeptInItsFile) {
     }
     // The next run reads it back; another install makes its own.
     EXPECT_EQ(DeviceFixture(file).device.DeviceUniqueIdentifier(), first);
-    EXPECT_NE(DeviceFixture(folder.path / "other").device.DeviceUniqueIdentifier(), first);
+    EXPECT_NE(DeviceFixture(folder.Path() / "other").device.DeviceUniqueIdentifier(), first);
 
     // A damaged file gets a new id.
     std::ofstream(file) << "not an id\n";
@@ -247,8 +215,7 @@ TEST(DeviceTests, TheUniqueIdIsMadeOnceAndKeptInItsFile) {
 }
 
 TEST(DeviceTests, AnIdThatCannotBeKeptStillLastsTheRun) {
-    Folder folder;
-    ASSERT_FALSE(folder.path.empty());
+    TempDirectory folder;
     struct Case {
         const char* name;
         std::filesystem::path file;
@@ -257,7 +224,7 @@ TEST(DeviceTests, AnIdThatCannotBeKeptStillLastsTheRun) {
     };
     const std::vector<Case> cases = {
         {"no file", {}, "no file to be kept in", ConsoleLevel::Warning},
-        {"a folder that is not there", folder.path / "missing" / "device_id", "cannot be kept",
+        {"a folder that is not there", folder.Path() / "missing" / "device_id", "cannot be kept",
          ConsoleLevel::Error},
     };
     for (const auto& c : cases) {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/Files.h"
 #include "platform/engine/storage/IoException.h"
 #include "platform/engine/storage/PathInside.h"
-#include "platform/engine/tests/TempDirectory.h"
 
 namespace Tovak::Engine {
 namespace {
 
+using Core::TempDirectory;
 using ::testing::HasSubstr;
-using Testing::TempDirectory;
 
 TEST(FilesTests, AWriteReplacesTheWholeFileAndLeavesNothingBeside) {
     TempDirectory folder;

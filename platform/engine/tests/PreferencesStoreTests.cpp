@@ -10,9 +10,9 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/Files.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/engine/tests/TempDirectory.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using ::testing::HasSubstr;
 
 struct PreferencesFixture {
-    Testing::TempDirectory folder;
+    Core::TempDirectory folder;
     std::filesystem::path file = PreferencesStore::DefaultFile(folder / "data");
 };
 

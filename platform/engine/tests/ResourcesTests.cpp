@@ -8,13 +8,13 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/TempDirectory.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -33,7 +33,7 @@ std::shared_ptr<Tone> ReadTone(const std::filesystem::path& file) {
 }
 
 struct ResourcesFixture {
-    Testing::TempDirectory assetsFolder;
+    Core::TempDirectory assetsFolder;
     std::shared_ptr<AssetTypeRegistry> types = std::make_shared<AssetTypeRegistry>();
     Resources resources{types, assetsFolder.Path()};
 

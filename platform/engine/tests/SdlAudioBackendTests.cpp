@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/core/testing/ScopedEnvironment.h"
 #include "platform/engine/audio/AudioClip.h"
-#include "platform/engine/audio/AudioClipFile.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
 #include "platform/engine/audio/AudioSource.h"
@@ -27,37 +24,14 @@ using Testing::AudioFixture;
 using Testing::ToneWav;
 using Testing::WavEncoding;
 
-// Chooses SDL's audio driver for the test and puts back what was there.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* driver) {
-        if (const char* before = ::getenv("SDL_AUDIODRIVER")) {
-            before_ = before;
-        }
-        ::setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~AudioDriver() {
-        if (before_) {
-            ::setenv("SDL_AUDIODRIVER", before_->c_str(), 1);
-        } else {
-            ::unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-    AudioDriver(const AudioDriver&) = delete;
-    AudioDriver& operator=(const AudioDriver&) = delete;
-
-private:
-    std::optional<std::string> before_;
-};
-
 std::shared_ptr<AudioClip> ToneClip(double seconds, int channels = 1) {
     const auto frames = static_cast<std::size_t>(seconds * 22050);
-    return DecodeAudioClip("Tone", ToneWav(WavEncoding::Pcm16, channels, 22050, frames));
+    return AudioClip::Decode("Tone", ToneWav(WavEncoding::Pcm16, channels, 22050, frames));
 }
 
 TEST(SdlAudioBackendTest, WithoutASpeakerTheStartUpChoiceIsSilentAndSaysSo) {
     for (const char* driver : {"dummy", "no-such-driver"}) {
-        AudioDriver chosen(driver);
+        Core::ScopedEnvironment chosen("SDL_AUDIODRIVER", driver);
         Core::ConsoleCapture console;
 
         const auto backend = SdlAudioBackend::OpenOrSilent();
@@ -113,7 +87,7 @@ std::vector<std::string> PlayTheScene(AudioFixture& fixture, const std::function
 }
 
 TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsTimings) {
-    AudioDriver chosen("dummy");
+    Core::ScopedEnvironment chosen("SDL_AUDIODRIVER", "dummy");
     AudioFixture silentRun;
     const std::vector<std::string> silent = PlayTheScene(silentRun);
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Console.h"
 #include "platform/core/Base64.h"
+#include "platform/core/Console.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/native/FakeKeystore.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/SecretCipher.h"
-#include "platform/native/tests/TempDirectory.h"
 
 namespace Tovak::Native {
 namespace {
@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Core::ConsoleCapture;
 using Core::ConsoleLevel;
+using Core::TempDirectory;
 
 const std::string TokenRecord =
     R"({"Token":"eyJhbGciOiJIUzI1NiJ9.e30.sig","PlayerId":"p-1","ValidToString":"2030-01-01T00:00:00.0000000Z",)"

@@ -5,16 +5,18 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
-namespace Tovak::Native {
+namespace Tovak::Core {
 
-// A fresh directory under the system's temporary folder, removed with everything in it afterwards.
+// A new empty directory for one test, removed with everything in it when the test ends.
 class TempDirectory {
 public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "native_tests-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vandrel-tests-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary directory");
+            throw std::runtime_error("Cannot make a temporary directory");
         }
         path_ = pattern;
     }
@@ -26,9 +28,10 @@ public:
     TempDirectory& operator=(const TempDirectory&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
 };
 
-}  // namespace Tovak::Native
+}  // namespace Tovak::Core
