@@ -14,7 +14,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/TempDirectory.h"
+#include "platform/core/testing/TempDirectory.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -33,7 +33,7 @@ struct GraphicsAssetsFixture {
         Files::WriteAllBytes(folder / "Icons/Broken.png", std::vector<std::uint8_t>{'x'});
     }
 
-    Testing::TempDirectory folder;
+    Core::TempDirectory folder;
     std::shared_ptr<AssetTypeRegistry> types = std::make_shared<AssetTypeRegistry>();
 };
 

@@ -11,7 +11,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/graphics/TextureLoader.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/TempDirectory.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/tasks/Task.h"
 
 namespace Tovak::Engine {
@@ -128,7 +128,7 @@ protected:
         Files::WriteAllBytes(folder_ / "Broken.png", std::vector<std::uint8_t>{1, 2, 3});
     }
 
-    Testing::TempDirectory folder_;
+    Core::TempDirectory folder_;
     const std::filesystem::path& root_ = folder_.Path();
     Core::TestDriver driver_;
 };
