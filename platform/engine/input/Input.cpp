@@ -64,12 +64,17 @@ void Input::TypeText(std::string_view text) {
     fed_.emplace_back(Kind::Text, Vector2(), Key::Escape, std::string(text));
 }
 
+void Input::ScrollWheel(Vector2 delta) {
+    fed_.emplace_back(Kind::Scroll, delta);
+}
+
 void Input::Apply() {
     pointerDown_ = false;
     pointerUp_ = false;
     keysDown_.reset();
     keysUp_.reset();
     text_.clear();
+    scrollDelta_ = Vector2();
     const std::vector<Fed> fed = std::move(fed_);
     fed_.clear();
     for (const Fed& event : fed) {
@@ -105,6 +110,9 @@ void Input::Apply() {
                 break;
             case Kind::Text:
                 text_ += event.text;
+                break;
+            case Kind::Scroll:
+                scrollDelta_ += event.position;
                 break;
         }
     }
