@@ -84,12 +84,6 @@ void CollectHits(SceneObject& object, Vector2 screenPoint, int& depth, std::vect
 
 EventSystem::EventSystem() = default;
 
-EventSystem::EventSystem(const EventSystem& other)
-    : Component(other),
-      pixelDragThreshold_(other.pixelDragThreshold_),
-      dpi_(other.dpi_),
-      firstSelected_(other.firstSelected_) {}
-
 EventSystem::~EventSystem() {
     std::erase(EnabledSystems(), this);
 }
@@ -136,14 +130,6 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* ev
     *selecting_ = false;
 }
 
-void EventSystem::SetDpi(float dpi) {
-    if (!(dpi > 0)) {
-        Core::Console::Error("An event system's dpi must be positive; " + std::to_string(dpi) + " was refused");
-        return;
-    }
-    dpi_ = dpi;
-}
-
 const PointerEventData* EventSystem::PointerData() const {
     return *module_ != nullptr ? (*module_)->Pointer().get() : nullptr;
 }
@@ -174,19 +160,20 @@ void EventSystem::OnEnable() {
     if (*module_ == nullptr) {
         *module_ = std::make_unique<PointerInputModule>(*this);
     }
-    phaseHandler_ = Object().World()->Loop().AddPhaseHandler(Core::FramePhase::Input, [this] {
+    *phaseHandler_ = Object().World()->Loop().AddPhaseHandler(Core::FramePhase::Input, [this] {
         if (Current() == this) {
             Process();
         }
     });
-    if (SceneObject* first = firstSelected_.Get(); first != nullptr && CurrentSelectedGameObject() == nullptr) {
+    if (SceneObject* first = firstSelected_.Get();
+        first != nullptr && CurrentSelectedGameObject() == nullptr) {
         SetSelectedGameObject(first);
     }
 }
 
 void EventSystem::OnDisable() {
-    Object().World()->Loop().RemovePhaseHandler(Core::FramePhase::Input, phaseHandler_);
-    phaseHandler_ = 0;
+    Object().World()->Loop().RemovePhaseHandler(Core::FramePhase::Input, *phaseHandler_);
+    *phaseHandler_ = 0;
     (*module_)->Deactivate();
     if (!*selecting_) {
         SetSelectedGameObject(nullptr);

@@ -32,17 +32,15 @@ class SceneObject;
 // when the release is over the same click handler and the press is still eligible for a click. Once the
 // pointer has moved the drag threshold from the press, the drag handler found at the press begins to drag;
 // when that is another object than the one pressed, the pressed object gets its up and the press can no
-// longer click. The pointer hovers: enter and exit follow it whether or not it is pressed.
+// longer click. The pointer hovers: enter and exit follow it whether or not it is pressed. Until the first
+// pointer event (Input::HasPointer) the pointer is over nothing.
 class EventSystem final : public Component {
 public:
     static constexpr bool runsEachFrame = false;
     // Presses on the same object within this many seconds count as one more click.
     static constexpr double MultipleClickTime = 0.3;
-    // The dots per inch the drag threshold is given at.
-    static constexpr float ReferenceDpi = 96;
 
     EventSystem();
-    EventSystem(const EventSystem& other);
     ~EventSystem() override;
 
     // The event system that processes input, or null.
@@ -62,15 +60,10 @@ public:
     // another selection change, and a no-op for the object already selected.
     void SetSelectedGameObject(SceneObject* selected, BaseEventData* eventData = nullptr);
 
-    // How far, in pixels at ReferenceDpi, the pointer moves from a press before a drag begins.
+    // How far, in screen pixels, the pointer moves from a press before a drag begins (and the press can no
+    // longer click another object than the one dragged); values below 0 are taken as 0.
     int PixelDragThreshold() const { return pixelDragThreshold_; }
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
-    // The screen's dots per inch (the device's); the threshold grows with it.
-    float Dpi() const { return dpi_; }
-    // Values that are not positive are refused with a console error.
-    void SetDpi(float dpi);
-    // The threshold in screen pixels: PixelDragThreshold() x Dpi() / ReferenceDpi.
-    float DragThreshold() const { return static_cast<float>(pixelDragThreshold_) * dpi_ / ReferenceDpi; }
 
     // The pointer's data as the last frame left it; null before the first frame.
     const PointerEventData* PointerData() const;
@@ -93,12 +86,11 @@ private:
     void Process();
 
     int pixelDragThreshold_ = 10;
-    float dpi_ = ReferenceDpi;
     Ref<SceneObject> firstSelected_;
     NotCopied<Ref<SceneObject>> selected_;
     NotCopied<bool> selecting_;
     NotCopied<std::unique_ptr<PointerInputModule>> module_;
-    Core::EventHandlerId phaseHandler_ = 0;
+    NotCopied<Core::EventHandlerId> phaseHandler_;
 
 public:
     using References = Engine::References<&EventSystem::firstSelected_>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -17,14 +18,15 @@ namespace Detail {
 void ReportHandlerFailure();
 }  // namespace Detail
 
-// The object's components that take the event now.
+// The object's components that take the event now, with the component each is.
 template <class Handler>
-std::vector<Handler*> Handlers(const SceneObject& object) {
-    std::vector<Handler*> handlers;
+std::vector<std::pair<const Component*, Handler*>> Handlers(const SceneObject& object) {
+    std::vector<std::pair<const Component*, Handler*>> handlers;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler != nullptr && component.IsActiveAndEnabled()) {
-            handlers.push_back(handler);
+        if (auto* handler = dynamic_cast<Handler*>(&component);
+            handler != nullptr && component.IsActiveAndEnabled()) {
+            handlers.emplace_back(&component, handler);
         }
     }
     return handlers;
@@ -32,13 +34,7 @@ std::vector<Handler*> Handlers(const SceneObject& object) {
 
 template <class Handler>
 bool CanHandle(const SceneObject& object) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component& component = object.ComponentAt(i);
-        if (dynamic_cast<Handler*>(&component) != nullptr && component.IsActiveAndEnabled()) {
-            return true;
-        }
-    }
-    return false;
+    return !Handlers<Handler>(object).empty();
 }
 
 // The object itself or its nearest parent with a handler of the event; null when there is none.
@@ -58,13 +54,7 @@ bool Execute(SceneObject* target, Data& data, void (Handler::*method)(Argument&)
     if (target == nullptr || target->IsDestroyed()) {
         return false;
     }
-    std::vector<std::pair<const Component*, Handler*>> handlers;
-    for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-        Component& component = target->ComponentAt(i);
-        if (auto* handler = dynamic_cast<Handler*>(&component); handler != nullptr && component.IsActiveAndEnabled()) {
-            handlers.emplace_back(&component, handler);
-        }
-    }
+    const auto handlers = Handlers<Handler>(*target);
     for (const auto& [component, handler] : handlers) {
         if (component->IsDestroyed() || !component->IsActiveAndEnabled()) {
             continue;

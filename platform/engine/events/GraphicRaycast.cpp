@@ -78,25 +78,20 @@ std::optional<RaycastResult> Raycast(const Graphic& graphic, Vector2 screenPoint
         return std::nullopt;
     }
     Camera* camera = EventCamera(graphic);
-    const bool overlay = camera == nullptr;
-    if (overlay && canvas->RootCanvas().RenderMode() == CanvasRenderMode::WorldSpace) {
+    if (camera == nullptr && canvas->RootCanvas().RenderMode() == CanvasRenderMode::WorldSpace) {
         return std::nullopt;
     }
-    if (!overlay && (!camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint))) {
+    if (camera != nullptr && (!camera->IsActiveAndEnabled() || !camera->PixelRect().Contains(screenPoint))) {
         return std::nullopt;
     }
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, camera);
+    const auto local =
+        RectTransformUtility::ScreenPointToLocalPointInRect(*rect, rect->Rect(), screenPoint, camera);
     if (!local) {
-        return std::nullopt;
-    }
-    const Rect bounds = rect->Rect();
-    if (local->x < bounds.XMin() || local->x > bounds.XMax() || local->y < bounds.YMin() ||
-        local->y > bounds.YMax()) {
         return std::nullopt;
     }
     const Vector3 world = rect->TransformPoint({local->x, local->y, 0});
     float distance = 0;
-    if (!overlay) {
+    if (camera != nullptr) {
         const Transform& view = camera->GetTransform();
         distance = Vector3::Dot(world - view.Position(), view.Forward());
         if (distance < 0) {
@@ -107,15 +102,13 @@ std::optional<RaycastResult> Raycast(const Graphic& graphic, Vector2 screenPoint
     if (!CanvasGroup::BlocksRaycastsOf(object) || !FiltersPass(object, screenPoint, camera)) {
         return std::nullopt;
     }
-    RaycastResult result;
-    result.gameObject = &object;
-    result.camera = camera;
-    result.distance = distance;
-    result.worldPosition = world;
-    result.screenPosition = screenPoint;
-    result.sortingOrder = SortingCanvas(*canvas).SortingOrder();
-    result.depth = depth;
-    return result;
+    return RaycastResult{.gameObject = &object,
+                         .camera = camera,
+                         .distance = distance,
+                         .worldPosition = world,
+                         .screenPosition = screenPoint,
+                         .sortingOrder = SortingCanvas(*canvas).SortingOrder(),
+                         .depth = depth};
 }
 
 }  // namespace Tovak::Engine::GraphicRaycast

@@ -48,7 +48,8 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
     hasPosition_ = true;
     data.scrollDelta = input.ScrollDelta();
     data.button = PointerButton::Left;
-    const std::vector<RaycastResult> hits = system_.RaycastAll(position);
+    const std::vector<RaycastResult> hits =
+        input.HasPointer() ? system_.RaycastAll(position) : std::vector<RaycastResult>();
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
     SceneObject* currentOver = data.pointerCurrentRaycast.gameObject.Get();
 
@@ -126,7 +127,8 @@ void PointerInputModule::ProcessPress(SceneObject* currentOver, double unscaledT
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     DeselectIfSelectionChanged(currentOver);
 
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(currentOver, data, &IPointerDownHandler::OnPointerDown);
+    SceneObject* pressed =
+        ExecuteEvents::ExecuteHierarchy(currentOver, data, &IPointerDownHandler::OnPointerDown);
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOver);
     if (pressed == nullptr) {
         pressed = clickHandler;
@@ -173,8 +175,9 @@ void PointerInputModule::ProcessDrag() {
         return;
     }
     if (!data.dragging) {
-        const float threshold = system_.DragThreshold();
-        if (data.useDragThreshold && (data.pressPosition - data.position).SqrMagnitude() < threshold * threshold) {
+        const auto threshold = static_cast<float>(system_.PixelDragThreshold());
+        if (data.useDragThreshold &&
+            (data.pressPosition - data.position).SqrMagnitude() < threshold * threshold) {
             return;
         }
         ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IBeginDragHandler::OnBeginDrag);

@@ -81,6 +81,7 @@ void Input::Apply() {
         switch (event.kind) {
             case Kind::PointerPress:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 if (!pointerHeld_) {
                     pointerDown_ = true;
                     pointerHeld_ = true;
@@ -88,6 +89,7 @@ void Input::Apply() {
                 break;
             case Kind::PointerRelease:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 if (pointerHeld_) {
                     pointerUp_ = true;
                     pointerHeld_ = false;
@@ -95,6 +97,7 @@ void Input::Apply() {
                 break;
             case Kind::PointerMove:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 break;
             case Kind::KeyPress:
                 if (!keysHeld_[Index(event.key)]) {

@@ -36,6 +36,9 @@ public:
     bool PointerHeld() const { return pointerHeld_; }
     // Where the pointer last was.
     Vector2 PointerPosition() const { return pointerPosition_; }
+    // Whether any pointer event has been applied yet: until then the pointer is nowhere (a touch screen
+    // untouched, a window the mouse has not entered), and nothing is under it.
+    bool HasPointer() const { return hasPointer_; }
 
     bool KeyDown(Key key) const { return keysDown_[Index(key)]; }
     bool KeyUp(Key key) const { return keysUp_[Index(key)]; }
@@ -81,6 +84,7 @@ private:
     bool pointerDown_ = false;
     bool pointerUp_ = false;
     bool pointerHeld_ = false;
+    bool hasPointer_ = false;
     Vector2 pointerPosition_;
     std::bitset<keyCount> keysDown_;
     std::bitset<keyCount> keysUp_;

@@ -27,7 +27,8 @@ class Probe : public Component,
               public IDeselectHandler,
               public ISubmitHandler {
 public:
-    Probe(std::string name, std::shared_ptr<Journal> journal) : name(std::move(name)), journal(std::move(journal)) {}
+    Probe(std::string name, std::shared_ptr<Journal> journal)
+        : name(std::move(name)), journal(std::move(journal)) {}
 
     std::string name;
     std::shared_ptr<Journal> journal;
@@ -67,7 +68,9 @@ struct EventFixture : UiFixture {
         rect.Object().AddComponent<Image>();
         return rect;
     }
-    Probe& AddProbe(SceneObject& object, std::string name) { return object.AddComponent<Probe>(std::move(name), journal); }
+    Probe& AddProbe(SceneObject& object, std::string name) {
+        return object.AddComponent<Probe>(std::move(name), journal);
+    }
 
     void Press(Vector2 at) {
         Pointer().PressPointer(at);

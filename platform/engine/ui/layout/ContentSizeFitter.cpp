@@ -3,21 +3,20 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SetProperty.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/engine/ui/layout/LayoutUtility.h"
 
 namespace Tovak::Engine {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode fit) {
-    if (horizontalFit_ != fit) {
-        horizontalFit_ = fit;
+    if (SetProperty(horizontalFit_, fit)) {
         SetDirty();
     }
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode fit) {
-    if (verticalFit_ != fit) {
-        verticalFit_ = fit;
+    if (SetProperty(verticalFit_, fit)) {
         SetDirty();
     }
 }
@@ -37,7 +36,8 @@ void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis) {
     if (rect == nullptr || fit == FitMode::Unconstrained) {
         return;
     }
-    tracker_->Add(*this, *rect, axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
+    tracker_->Add(*this, *rect,
+                  axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
     const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                                : LayoutUtility::GetPreferredSize(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
@@ -52,17 +52,12 @@ void ContentSizeFitter::OnEnable() {
 
 void ContentSizeFitter::OnDisable() {
     tracker_->Clear();
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) {
-        LayoutRebuilder::MarkLayoutForRebuild(*rect);
-    }
+    LayoutRebuilder::MarkLayoutForRebuildOf(*this);
 }
 
 void ContentSizeFitter::SetDirty() {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) {
-        LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (IsActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuildOf(*this);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace Tovak::Engine {
 
-void DrivenRectTransformTracker::Add(Component& driver, RectTransform& rect, DrivenTransformProperties properties) {
+void DrivenRectTransformTracker::Add(Component& driver, RectTransform& rect,
+                                     DrivenTransformProperties properties) {
     for (Entry& entry : entries_) {
         if (entry.rect == &rect && entry.driver == &driver) {
             entry.properties = entry.properties | properties;

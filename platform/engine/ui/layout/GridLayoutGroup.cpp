@@ -25,49 +25,6 @@ int CellsThatFit(float length, float padding, float cell, float spacing) {
 
 }  // namespace
 
-void GridLayoutGroup::SetStartCorner(Corner corner) {
-    if (startCorner_ != corner) {
-        startCorner_ = corner;
-        SetDirty();
-    }
-}
-
-void GridLayoutGroup::SetStartAxis(Axis axis) {
-    if (startAxis_ != axis) {
-        startAxis_ = axis;
-        SetDirty();
-    }
-}
-
-void GridLayoutGroup::SetCellSize(Vector2 size) {
-    if (!(cellSize_ == size)) {
-        cellSize_ = size;
-        SetDirty();
-    }
-}
-
-void GridLayoutGroup::SetSpacing(Vector2 spacing) {
-    if (!(spacing_ == spacing)) {
-        spacing_ = spacing;
-        SetDirty();
-    }
-}
-
-void GridLayoutGroup::SetConstraint(Constraint constraint) {
-    if (constraint_ != constraint) {
-        constraint_ = constraint;
-        SetDirty();
-    }
-}
-
-void GridLayoutGroup::SetConstraintCount(int count) {
-    count = std::max(1, count);
-    if (constraintCount_ != count) {
-        constraintCount_ = count;
-        SetDirty();
-    }
-}
-
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(Children().size());
@@ -82,9 +39,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = Mathf::CeilToInt(std::sqrt(static_cast<float>(count)));
     }
     const float padding = static_cast<float>(Padding().Horizontal());
-    SetLayoutInputForAxis(padding + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-                          padding + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x,
-                          -1, 0);
+    SetLayoutInputForAxis(
+        padding + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
+        padding + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -95,8 +52,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else if (constraint_ == Constraint::FixedRowCount) {
         minRows = constraintCount_;
     } else {
-        const int columns =
-            CellsThatFit(Rect().Size().x, static_cast<float>(Padding().Horizontal()), cellSize_.x, spacing_.x);
+        const int columns = CellsThatFit(Rect().Size().x, static_cast<float>(Padding().Horizontal()),
+                                         cellSize_.x, spacing_.x);
         minRows = Mathf::CeilToInt(static_cast<float>(count) / static_cast<float>(columns));
     }
     const float minSpace = static_cast<float>(Padding().Vertical()) +
@@ -111,7 +68,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         for (RectTransform* child : children) {
             MutableTracker().Add(*this, *child,
-                                 DrivenTransformProperties::Anchors | DrivenTransformProperties::AnchoredPosition |
+                                 DrivenTransformProperties::Anchors |
+                                     DrivenTransformProperties::AnchoredPosition |
                                      DrivenTransformProperties::SizeDelta);
             child->SetAnchors(Vector2::Up(), Vector2::Up());
             child->SetSizeDelta(cellSize_);
@@ -132,7 +90,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
             cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
         }
     } else {
-        cellCountX = CellsThatFit(size.x, static_cast<float>(Padding().Horizontal()), cellSize_.x, spacing_.x);
+        cellCountX =
+            CellsThatFit(size.x, static_cast<float>(Padding().Horizontal()), cellSize_.x, spacing_.x);
         cellCountY = CellsThatFit(size.y, static_cast<float>(Padding().Vertical()), cellSize_.y, spacing_.y);
     }
     const int cornerX = static_cast<int>(startCorner_) % 2;
@@ -140,19 +99,26 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int cellsPerMainAxis = 0;
     int actualCellCountX = 0;
     int actualCellCountY = 0;
+    // The block spans the cells used, except that a fixed count across the start axis is kept (rows of a
+    // grid filled along its rows, columns of one filled down its columns).
     const int atLeastOne = std::max(count, 1);
     if (startAxis_ == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, atLeastOne);
-        actualCellCountY = std::clamp(cellCountY, 1, std::max(1, CeilDivide(count, cellsPerMainAxis)));
+        actualCellCountY = constraint_ == Constraint::FixedRowCount
+                               ? std::min(cellCountY, atLeastOne)
+                               : std::clamp(cellCountY, 1, std::max(1, CeilDivide(count, cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, atLeastOne);
-        actualCellCountX = std::clamp(cellCountX, 1, std::max(1, CeilDivide(count, cellsPerMainAxis)));
+        actualCellCountX = constraint_ == Constraint::FixedColumnCount
+                               ? std::min(cellCountX, atLeastOne)
+                               : std::clamp(cellCountX, 1, std::max(1, CeilDivide(count, cellsPerMainAxis)));
     }
-    const Vector2 requiredSpace(
-        static_cast<float>(actualCellCountX) * cellSize_.x + static_cast<float>(actualCellCountX - 1) * spacing_.x,
-        static_cast<float>(actualCellCountY) * cellSize_.y + static_cast<float>(actualCellCountY - 1) * spacing_.y);
+    const Vector2 requiredSpace(static_cast<float>(actualCellCountX) * cellSize_.x +
+                                    static_cast<float>(actualCellCountX - 1) * spacing_.x,
+                                static_cast<float>(actualCellCountY) * cellSize_.y +
+                                    static_cast<float>(actualCellCountY - 1) * spacing_.y);
     const Vector2 startOffset(GetStartOffset(0, requiredSpace.x), GetStartOffset(1, requiredSpace.y));
     for (int i = 0; i < count; ++i) {
         int positionX = 0;
@@ -171,9 +137,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
             positionY = actualCellCountY - 1 - positionY;
         }
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, startOffset.x + (cellSize_.x + spacing_.x) * static_cast<float>(positionX),
+        SetChildAlongAxis(child, 0,
+                          startOffset.x + (cellSize_.x + spacing_.x) * static_cast<float>(positionX),
                           cellSize_.x, 1);
-        SetChildAlongAxis(child, 1, startOffset.y + (cellSize_.y + spacing_.y) * static_cast<float>(positionY),
+        SetChildAlongAxis(child, 1,
+                          startOffset.y + (cellSize_.y + spacing_.y) * static_cast<float>(positionY),
                           cellSize_.y, 1);
     }
 }

@@ -17,19 +17,19 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner corner);
+    void SetStartCorner(Corner corner) { SetLayoutProperty(startCorner_, corner); }
     // The direction cells are filled in first: along rows or down columns.
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis axis);
+    void SetStartAxis(Axis axis) { SetLayoutProperty(startAxis_, axis); }
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size);
+    void SetCellSize(Vector2 size) { SetLayoutProperty(cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing);
+    void SetSpacing(Vector2 spacing) { SetLayoutProperty(spacing_, spacing); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint);
+    void SetConstraint(Constraint constraint) { SetLayoutProperty(constraint_, constraint); }
     // Columns or rows of a fixed constraint; values below 1 are taken as 1.
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int count);
+    void SetConstraintCount(int count) { SetLayoutProperty(constraintCount_, count < 1 ? 1 : count); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -16,42 +16,6 @@ float Along(Vector2 value, int axis) {
 
 }  // namespace
 
-void HorizontalOrVerticalLayoutGroup::SetFlag(bool& flag, bool value) {
-    if (flag != value) {
-        flag = value;
-        SetDirty();
-    }
-}
-
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
-    if (spacing_ != spacing) {
-        spacing_ = spacing;
-        SetDirty();
-    }
-}
-
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool expand) {
-    SetFlag(childForceExpandWidth_, expand);
-}
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool expand) {
-    SetFlag(childForceExpandHeight_, expand);
-}
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool control) {
-    SetFlag(childControlWidth_, control);
-}
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool control) {
-    SetFlag(childControlHeight_, control);
-}
-void HorizontalOrVerticalLayoutGroup::SetChildScaleWidth(bool scale) {
-    SetFlag(childScaleWidth_, scale);
-}
-void HorizontalOrVerticalLayoutGroup::SetChildScaleHeight(bool scale) {
-    SetFlag(childScaleHeight_, scale);
-}
-void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool reverse) {
-    SetFlag(reverseArrangement_, reverse);
-}
-
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
@@ -70,7 +34,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float combinedPadding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
     const bool useScale = axis == 0 ? childScaleWidth_ : childScaleHeight_;
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
@@ -115,7 +80,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignmentOnAxis = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
-    const float combinedPadding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     std::vector<RectTransform*> children = RectChildren();
     if (reverseArrangement_) {
         std::reverse(children.begin(), children.end());
@@ -133,7 +99,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, startOffset, requiredSpace, scale);
             } else {
-                const float offsetInCell = (requiredSpace - Along(child->SizeDelta(), axis)) * alignmentOnAxis;
+                const float offsetInCell =
+                    (requiredSpace - Along(child->SizeDelta(), axis)) * alignmentOnAxis;
                 SetChildAlongAxis(*child, axis, startOffset + offsetInCell, scale);
             }
         }
@@ -151,7 +118,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis)) {
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     }
     for (RectTransform* child : children) {
         float min = 0;

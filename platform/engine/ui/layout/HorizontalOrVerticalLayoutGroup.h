@@ -15,21 +15,21 @@ namespace Tovak::Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing);
+    void SetSpacing(float spacing) { SetLayoutProperty(spacing_, spacing); }
     bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
-    void SetChildForceExpandWidth(bool expand);
+    void SetChildForceExpandWidth(bool expand) { SetLayoutProperty(childForceExpandWidth_, expand); }
     bool ChildForceExpandHeight() const { return childForceExpandHeight_; }
-    void SetChildForceExpandHeight(bool expand);
+    void SetChildForceExpandHeight(bool expand) { SetLayoutProperty(childForceExpandHeight_, expand); }
     bool ChildControlWidth() const { return childControlWidth_; }
-    void SetChildControlWidth(bool control);
+    void SetChildControlWidth(bool control) { SetLayoutProperty(childControlWidth_, control); }
     bool ChildControlHeight() const { return childControlHeight_; }
-    void SetChildControlHeight(bool control);
+    void SetChildControlHeight(bool control) { SetLayoutProperty(childControlHeight_, control); }
     bool ChildScaleWidth() const { return childScaleWidth_; }
-    void SetChildScaleWidth(bool scale);
+    void SetChildScaleWidth(bool scale) { SetLayoutProperty(childScaleWidth_, scale); }
     bool ChildScaleHeight() const { return childScaleHeight_; }
-    void SetChildScaleHeight(bool scale);
+    void SetChildScaleHeight(bool scale) { SetLayoutProperty(childScaleHeight_, scale); }
     bool ReverseArrangement() const { return reverseArrangement_; }
-    void SetReverseArrangement(bool reverse);
+    void SetReverseArrangement(bool reverse) { SetLayoutProperty(reverseArrangement_, reverse); }
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
@@ -39,7 +39,6 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void SetFlag(bool& flag, bool value);
     void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
 

@@ -22,20 +22,6 @@ bool IgnoresLayout(const SceneObject& object) {
 
 }  // namespace
 
-void LayoutGroup::SetPadding(RectOffset padding) {
-    if (padding_ != padding) {
-        padding_ = padding;
-        SetDirty();
-    }
-}
-
-void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
-    if (childAlignment_ != alignment) {
-        childAlignment_ = alignment;
-        SetDirty();
-    }
-}
-
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_->clear();
     for (SceneObject* child : Object().Children()) {
@@ -66,9 +52,7 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::OnDisable() {
     tracker_->Clear();
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) {
-        LayoutRebuilder::MarkLayoutForRebuild(*rect);
-    }
+    LayoutRebuilder::MarkLayoutForRebuildOf(*this);
 }
 
 RectTransform& LayoutGroup::Rect() const {
@@ -76,11 +60,8 @@ RectTransform& LayoutGroup::Rect() const {
 }
 
 void LayoutGroup::SetDirty() {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) {
-        LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (IsActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuildOf(*this);
     }
 }
 
@@ -91,11 +72,12 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float requiredSpace =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    const float requiredSpace = requiredSpaceWithoutPadding +
+                                static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const Vector2 size = Rect().Size();
     const float surplusSpace = (axis == 0 ? size.x : size.y) - requiredSpace;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplusSpace * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+           surplusSpace * GetAlignmentOnAxis(axis);
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
@@ -104,9 +86,10 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float scaleFactor) {
-    tracker_->Add(*this, child,
-                  DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
-                                                                  : DrivenTransformProperties::AnchoredPositionY));
+    tracker_->Add(
+        *this, child,
+        DrivenTransformProperties::Anchors | (axis == 0 ? DrivenTransformProperties::AnchoredPositionX
+                                                        : DrivenTransformProperties::AnchoredPositionY));
     const float size = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
     child.SetAnchors(Vector2::Up(), Vector2::Up());
     const Vector2 pivot = child.Pivot();
@@ -117,11 +100,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     }
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) {
-    tracker_->Add(*this, child,
-                  DrivenTransformProperties::Anchors |
-                      (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                                 : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size,
+                                    float scaleFactor) {
+    tracker_->Add(
+        *this, child,
+        DrivenTransformProperties::Anchors |
+            (axis == 0
+                 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                 : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
     child.SetAnchors(Vector2::Up(), Vector2::Up());
     const Vector2 pivot = child.Pivot();
     if (axis == 0) {

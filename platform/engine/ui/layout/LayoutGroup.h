@@ -1,11 +1,13 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/engine/ui/SetProperty.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/layout/ILayoutController.h"
 #include "platform/engine/ui/layout/ILayoutElement.h"
@@ -26,9 +28,9 @@ public:
     static constexpr bool runsEachFrame = false;
 
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset padding);
+    void SetPadding(RectOffset padding) { SetLayoutProperty(padding_, padding); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment);
+    void SetChildAlignment(TextAnchor alignment) { SetLayoutProperty(childAlignment_, alignment); }
 
     // Collects the children it lays out; a subclass then works out its inputs.
     void CalculateLayoutInputHorizontal() override;
@@ -54,9 +56,18 @@ protected:
     RectTransform& Rect() const;
     // Marks the layout for a rebuild while the group is active and enabled.
     void SetDirty();
+    // A setting's setter: a change marks the layout.
+    template <class T>
+    void SetLayoutProperty(T& field, T value) {
+        if (SetProperty(field, std::move(value))) {
+            SetDirty();
+        }
+    }
 
     float GetTotalMinSize(int axis) const { return axis == 0 ? totalMin_->x : totalMin_->y; }
-    float GetTotalPreferredSize(int axis) const { return axis == 0 ? totalPreferred_->x : totalPreferred_->y; }
+    float GetTotalPreferredSize(int axis) const {
+        return axis == 0 ? totalPreferred_->x : totalPreferred_->y;
+    }
     float GetTotalFlexibleSize(int axis) const { return axis == 0 ? totalFlexible_->x : totalFlexible_->y; }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     // Where a block of the size starts along the axis: after the padding, moved by the alignment into the

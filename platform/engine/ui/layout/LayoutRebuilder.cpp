@@ -41,7 +41,8 @@ void Run(const Step& step) {
 std::vector<RectTransform*> ActiveRectChildren(const SceneObject& object) {
     std::vector<RectTransform*> children;
     for (SceneObject* child : object.Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(&child->Transform()); rect != nullptr && child->ActiveInHierarchy()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(&child->Transform());
+            rect != nullptr && child->ActiveInHierarchy()) {
             children.push_back(rect);
         }
     }
@@ -65,14 +66,16 @@ void PerformCalculation(const RectTransform& rect, bool horizontal) {
     for (const auto& [component, element] : elements) {
         if (component->IsActiveAndEnabled()) {
             Run([&] {
-                horizontal ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
+                horizontal ? element->CalculateLayoutInputHorizontal()
+                           : element->CalculateLayoutInputVertical();
             });
         }
     }
 }
 
 // Parents first: children are sized inside their parent's size.
-void PerformControl(const RectTransform& rect, bool horizontal, const std::function<void(Component&)>& reached) {
+void PerformControl(const RectTransform& rect, bool horizontal,
+                    const std::function<void(Component&)>& reached) {
     const SceneObject& object = rect.Object();
     const auto controllers = ActiveComponents<ILayoutController>(object);
     if (controllers.empty()) {
@@ -144,6 +147,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
         return;
     }
     world->Layout().Mark(*root);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuildOf(const Component& component) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&component.GetTransform())) {
+        MarkLayoutForRebuild(*rect);
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
@@ -227,19 +236,17 @@ void LayoutRebuilder::CheckWatched() {
             continue;
         }
         watched.signature = std::move(signature);
-        if (auto* rect = dynamic_cast<RectTransform*>(&controller.Object().Transform())) {
-            MarkLayoutForRebuild(*rect);
-        }
+        MarkLayoutForRebuildOf(controller);
     }
 }
 
 void LayoutRebuilder::SnapshotWatched() {
     for (Watched& watched : watched_) {
-        if (Component* controller = watched.controller.Get(); controller != nullptr && controller->IsActiveAndEnabled()) {
+        if (Component* controller = watched.controller.Get();
+            controller != nullptr && controller->IsActiveAndEnabled()) {
             watched.signature = Detail::LayoutSignature(*controller);
         }
     }
 }
-
 
 }  // namespace Tovak::Engine

@@ -39,6 +39,8 @@ public:
     // the unbroken line of parents with an active layout group, or the rectangle itself when it has an
     // active layout controller (and nothing when it has none). A template's rectangle is not laid out.
     static void MarkLayoutForRebuild(RectTransform& rect);
+    // The same for the rect transform of the component's object; nothing for a plain transform.
+    static void MarkLayoutForRebuildOf(const Component& component);
     // Lays out the rectangle and what is under it now, with it as the root.
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
 

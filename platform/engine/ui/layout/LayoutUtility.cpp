@@ -35,7 +35,8 @@ private:
 
 }  // namespace
 
-void ForEachLayoutElement(const RectTransform& rect, const std::function<void(const ILayoutElement&)>& visit) {
+void ForEachLayoutElement(const RectTransform& rect,
+                          const std::function<void(const ILayoutElement&)>& visit) {
     const SceneObject& object = rect.Object();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
@@ -52,8 +53,9 @@ void ForEachLayoutElement(const RectTransform& rect, const std::function<void(co
     }
 }
 
-float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                        float defaultValue, const ILayoutElement** source) {
+float GetLayoutProperty(const RectTransform& rect,
+                        const std::function<float(const ILayoutElement&)>& property, float defaultValue,
+                        const ILayoutElement** source) {
     float value = defaultValue;
     int highest = std::numeric_limits<int>::min();
     const ILayoutElement* from = nullptr;
@@ -80,20 +82,26 @@ float GetLayoutProperty(const RectTransform& rect, const std::function<float(con
 }
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred =
-        axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                  : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+    const float preferred = axis == 0
+                                ? GetLayoutProperty(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                                : GetLayoutProperty(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 }  // namespace Tovak::Engine::LayoutUtility

@@ -20,18 +20,31 @@ float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
 
-inline float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-inline float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-inline float GetFlexibleWidth(const RectTransform& rect) { return GetFlexibleSize(rect, 0); }
-inline float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-inline float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
-inline float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
+inline float GetMinWidth(const RectTransform& rect) {
+    return GetMinSize(rect, 0);
+}
+inline float GetPreferredWidth(const RectTransform& rect) {
+    return GetPreferredSize(rect, 0);
+}
+inline float GetFlexibleWidth(const RectTransform& rect) {
+    return GetFlexibleSize(rect, 0);
+}
+inline float GetMinHeight(const RectTransform& rect) {
+    return GetMinSize(rect, 1);
+}
+inline float GetPreferredHeight(const RectTransform& rect) {
+    return GetPreferredSize(rect, 1);
+}
+inline float GetFlexibleHeight(const RectTransform& rect) {
+    return GetFlexibleSize(rect, 1);
+}
 
 // The value the object's layout elements give for the property: from the elements of the highest priority
 // that give a value of 0 or more, the largest; defaultValue when none does. source, when given, is set to
 // the element the value came from (null for the default).
-float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                        float defaultValue, const ILayoutElement** source = nullptr);
+float GetLayoutProperty(const RectTransform& rect,
+                        const std::function<float(const ILayoutElement&)>& property, float defaultValue,
+                        const ILayoutElement** source = nullptr);
 
 // Calls visit with each layout element of the object that is active and enabled, the built-in ones included
 // (those live only during the call).

@@ -10,6 +10,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
 
 namespace Tovak::Engine {
@@ -115,6 +116,10 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
     UpdateLabel();
 }
 
+void InputField::SetTextViewport(RectTransform* viewport) {
+    textViewport_ = viewport;
+}
+
 void InputField::SetContentType(InputContentType type) {
     contentType_ = type;
     UpdateLabel();
@@ -123,7 +128,8 @@ void InputField::SetContentType(InputContentType type) {
 void InputField::Set(std::string_view value, bool sendCallback) {
     Characters kept;
     for (const std::string& character : Split(value)) {
-        if (character == "\n" || character == "\r" || character == "\t" || character == std::string(1, '\0')) {
+        if (character == "\n" || character == "\r" || character == "\t" ||
+            character == std::string(1, '\0')) {
             continue;
         }
         if (characterLimit_ > 0 && kept.size() >= static_cast<std::size_t>(characterLimit_)) {
@@ -204,7 +210,8 @@ void InputField::Type(std::string_view typed) {
         const auto start = static_cast<std::size_t>(std::min(edit.caret, edit.anchor));
         const auto end = static_cast<std::size_t>(std::max(edit.caret, edit.anchor));
         Characters without = text;
-        without.erase(without.begin() + static_cast<std::ptrdiff_t>(start), without.begin() + static_cast<std::ptrdiff_t>(end));
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(start),
+                      without.begin() + static_cast<std::ptrdiff_t>(end));
         if (!Valid(contentType_, without, start, character)) {
             continue;
         }
@@ -289,7 +296,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
         MoveCaret(length);
     }
     if (input.KeyDown(Key::Return)) {
-        onSubmit_->RaiseSafe(text_);
+        onSubmitted_->RaiseSafe(text_);
         DeactivateInputField();
     }
     eventData.Use();
@@ -307,6 +314,7 @@ void InputField::OnSubmit(BaseEventData&) {
 
 void InputField::OnSelect(BaseEventData& eventData) {
     Selectable::OnSelect(eventData);
+    onSelected_->RaiseSafe(text_);
     ActivateInputField();
 }
 

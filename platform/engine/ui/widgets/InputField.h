@@ -12,6 +12,7 @@ namespace Tovak::Engine {
 
 class AText;
 class Graphic;
+class RectTransform;
 
 // What an input field takes. Typed characters that do not fit are dropped.
 enum class InputContentType {
@@ -29,18 +30,22 @@ enum class InputContentType {
     Password,
 };
 
-// One line of text the player types. Selecting it (a press on it, Select(), a click, the submit key while it
-// is selected) focuses it when it is active and interactable, selecting all its text unless
-// OnFocusSelectAll() is off; while focused, each frame's typed text (Input::TextInput, control characters
-// left out) goes in at the caret, replacing the selection, Backspace and Delete remove the selection or the
-// character before or after the caret, Left, Right, Home and End move the caret, and Return submits
-// (OnSubmit, then the end of the edit). A read-only field focuses and moves its caret but changes nothing.
-// Losing the selection, or being disabled, ends the edit (OnEndEdit). Characters are counted as Unicode
-// characters, not bytes: for the caret, the selection and the character limit (0 for none). Each change of
-// the text raises OnValueChanged, unless set without notification. The text component shows the text (as
-// plain text; asterisks for a password), and the placeholder is shown only while the text is empty.
-// Listeners are run-time state: a copy starts with none.
-class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler, public ISubmitHandler {
+// One line of text the player types. Selecting it (a press on it, Select(), the submit key while it is
+// selected) raises OnSelected and focuses it when it is active and interactable, selecting all its text
+// unless OnFocusSelectAll() is off; a click focuses it again after a submit. While focused, each frame's
+// typed text (Input::TextInput, control characters left out) goes in at the caret, replacing the selection,
+// Backspace and Delete remove the selection or the character before or after the caret, Left, Right, Home
+// and End move the caret, and Return submits (OnSubmitted, then the end of the edit). A read-only field is
+// selected and focused and moves its caret but changes nothing. Losing the selection, or being disabled,
+// ends the edit (OnEndEdit). Characters are counted as Unicode characters, not bytes: for the caret, the
+// selection and the character limit (0 for none). Each change of the text raises OnValueChanged, unless set
+// without notification. The text component shows the text (as plain text; asterisks for a password), and
+// the placeholder is shown only while the text is empty. Every event carries the text. Listeners are
+// run-time state: a copy starts with none.
+class InputField : public Selectable,
+                   public IUpdateSelectedHandler,
+                   public IPointerClickHandler,
+                   public ISubmitHandler {
 public:
     const std::string& Text() const { return text_; }
     // Line breaks, tabs and NULs are taken out, the content type's characters kept and the limit applied; the
@@ -54,6 +59,10 @@ public:
     void SetTextComponent(AText* text);
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
+    // The rectangle the text and the placeholder show in, for a view to hide or resize; the field itself
+    // does not use it.
+    RectTransform* TextViewport() const { return textViewport_.Get(); }
+    void SetTextViewport(RectTransform* viewport);
     int CharacterLimit() const { return characterLimit_; }
     // Values below 0 are taken as 0; the text already there is kept.
     void SetCharacterLimit(int limit) { characterLimit_ = limit < 0 ? 0 : limit; }
@@ -76,9 +85,10 @@ public:
     void SelectAll();
     void MoveTextEnd();
 
+    Core::Event<const std::string&>& OnSelected() { return *onSelected_; }
     Core::Event<const std::string&>& OnValueChanged() { return *onValueChanged_; }
     Core::Event<const std::string&>& OnEndEdit() { return *onEndEdit_; }
-    Core::Event<const std::string&>& OnSubmit() { return *onSubmit_; }
+    Core::Event<const std::string&>& OnSubmitted() { return *onSubmitted_; }
 
     void OnUpdateSelected(BaseEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;
@@ -107,17 +117,20 @@ private:
     std::string text_;
     Ref<AText> textComponent_;
     Ref<Graphic> placeholder_;
+    Ref<RectTransform> textViewport_;
     int characterLimit_ = 0;
     InputContentType contentType_ = InputContentType::Standard;
     bool readOnly_ = false;
     bool onFocusSelectAll_ = true;
     NotCopied<Edit> edit_;
+    NotCopied<Core::Event<const std::string&>> onSelected_;
     NotCopied<Core::Event<const std::string&>> onValueChanged_;
     NotCopied<Core::Event<const std::string&>> onEndEdit_;
-    NotCopied<Core::Event<const std::string&>> onSubmit_;
+    NotCopied<Core::Event<const std::string&>> onSubmitted_;
 
 public:
-    using References = Engine::References<&InputField::textComponent_, &InputField::placeholder_>::After<Selectable>;
+    using References = Engine::References<&InputField::textComponent_, &InputField::placeholder_,
+                                          &InputField::textViewport_>::After<Selectable>;
 };
 
 }  // namespace Tovak::Engine

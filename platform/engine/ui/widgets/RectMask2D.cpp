@@ -19,21 +19,17 @@ Engine::Rect RectMask2D::ClipRect() const {
 std::array<Vector3, 4> RectMask2D::ClipWorldCorners() const {
     const Engine::Rect clip = ClipRect();
     const Transform& transform = GetTransform();
-    return {transform.TransformPoint({clip.XMin(), clip.YMin(), 0}), transform.TransformPoint({clip.XMin(), clip.YMax(), 0}),
-            transform.TransformPoint({clip.XMax(), clip.YMax(), 0}), transform.TransformPoint({clip.XMax(), clip.YMin(), 0})};
+    return {transform.TransformPoint({clip.XMin(), clip.YMin(), 0}),
+            transform.TransformPoint({clip.XMin(), clip.YMax(), 0}),
+            transform.TransformPoint({clip.XMax(), clip.YMax(), 0}),
+            transform.TransformPoint({clip.XMax(), clip.YMin(), 0})};
 }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
-    if (!IsActiveAndEnabled() || rect == nullptr) {
-        return true;
-    }
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, eventCamera);
-    if (!local) {
-        return false;
-    }
-    const Engine::Rect clip = ClipRect();
-    return local->x >= clip.XMin() && local->x <= clip.XMax() && local->y >= clip.YMin() && local->y <= clip.YMax();
+    return !IsActiveAndEnabled() || rect == nullptr ||
+           RectTransformUtility::ScreenPointToLocalPointInRect(*rect, ClipRect(), screenPoint, eventCamera)
+               .has_value();
 }
 
 std::vector<RectMask2D*> RectMask2D::ClippersOf(const SceneObject& object) {

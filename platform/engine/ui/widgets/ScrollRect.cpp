@@ -28,7 +28,8 @@ float Along(Vector3 vector, int axis) {
 
 // How far a drag past the edge shows: less and less of the distance pulled, up to the viewport's size.
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring towards the target over about smoothTime seconds.
@@ -54,11 +55,11 @@ bool operator!=(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-RectTransform& ScrollRect::ViewRect() const {
+RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* viewport = viewport_.Get()) {
-        return *viewport;
+        return viewport;
     }
-    return dynamic_cast<RectTransform&>(GetTransform());
+    return dynamic_cast<RectTransform*>(&GetTransform());
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
@@ -103,16 +104,12 @@ void ScrollRect::StopListening() {
     state.listenedVertical.Reset();
 }
 
-Bounds ScrollRect::ContentBoundsInView() const {
-    const RectTransform* content = content_.Get();
-    if (content == nullptr) {
-        return {};
-    }
-    const Matrix4x4 toView = ViewRect().WorldToLocalMatrix();
+Bounds ScrollRect::ContentBoundsInView(const RectTransform& view, const RectTransform& content) {
+    const Matrix4x4 toView = view.WorldToLocalMatrix();
     constexpr float big = std::numeric_limits<float>::max();
     Vector3 min(big, big, big);
     Vector3 max(-big, -big, -big);
-    for (const Vector3& corner : content->WorldCorners()) {
+    for (const Vector3& corner : content.WorldCorners()) {
         const Vector3 local = toView.MultiplyPoint3x4(corner);
         min = {std::min(min.x, local.x), std::min(min.y, local.y), std::min(min.z, local.z)};
         max = {std::max(max.x, local.x), std::max(max.y, local.y), std::max(max.z, local.z)};
@@ -122,13 +119,16 @@ Bounds ScrollRect::ContentBoundsInView() const {
 
 void ScrollRect::UpdateBounds() const {
     State& state = *state_;
-    const Engine::Rect view = ViewRect().Rect();
-    state.viewBounds = Bounds({view.Center().x, view.Center().y, 0}, {view.width, view.height, 0});
-    state.contentBounds = ContentBoundsInView();
+    const RectTransform* viewRect = ViewRect();
     const RectTransform* content = content_.Get();
-    if (content == nullptr) {
+    if (viewRect == nullptr || content == nullptr) {
+        state.viewBounds = {};
+        state.contentBounds = {};
         return;
     }
+    const Engine::Rect view = viewRect->Rect();
+    state.viewBounds = Bounds({view.Center().x, view.Center().y, 0}, {view.width, view.height, 0});
+    state.contentBounds = ContentBoundsInView(*viewRect, *content);
     // A content smaller than the view counts as the view's size, grown about its pivot.
     Vector3 size = state.contentBounds.size;
     Vector3 center = state.contentBounds.center;
@@ -178,26 +178,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     return offset;
 }
 
-float ScrollRect::HorizontalNormalizedPosition() const {
+float ScrollRect::NormalizedPositionAlong(int axis) const {
     UpdateBounds();
     const State& state = *state_;
-    const float content = state.contentBounds.size.x;
-    const float view = state.viewBounds.size.x;
+    const float content = Along(state.contentBounds.size, axis);
+    const float view = Along(state.viewBounds.size, axis);
+    const float hidden = Along(state.viewBounds.Min(), axis) - Along(state.contentBounds.Min(), axis);
     if (content <= view || Mathf::Approximately(content, view)) {
-        return state.viewBounds.Min().x > state.contentBounds.Min().x ? 1.0f : 0.0f;
+        return hidden > 0 ? 1.0f : 0.0f;
     }
-    return (state.viewBounds.Min().x - state.contentBounds.Min().x) / (content - view);
-}
-
-float ScrollRect::VerticalNormalizedPosition() const {
-    UpdateBounds();
-    const State& state = *state_;
-    const float content = state.contentBounds.size.y;
-    const float view = state.viewBounds.size.y;
-    if (content <= view || Mathf::Approximately(content, view)) {
-        return state.viewBounds.Min().y > state.contentBounds.Min().y ? 1.0f : 0.0f;
-    }
-    return (state.viewBounds.Min().y - state.contentBounds.Min().y) / (content - view);
+    return hidden / (content - view);
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
@@ -216,7 +206,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     const float hiddenLength = Along(state.contentBounds.size, axis) - Along(state.viewBounds.size, axis);
     const float contentBoundsMin = Along(state.viewBounds.Min(), axis) - value * hiddenLength;
     Vector2 position = content->AnchoredPosition();
-    const float newPosition = Along(position, axis) + contentBoundsMin - Along(state.contentBounds.Min(), axis);
+    const float newPosition =
+        Along(position, axis) + contentBoundsMin - Along(state.contentBounds.Min(), axis);
     if (std::fabs(Along(position, axis) - newPosition) > 0.01f) {
         Along(position, axis) = newPosition;
         content->SetAnchoredPosition(position);
@@ -251,13 +242,15 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* content = content_.Get();
-    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || content == nullptr) {
+    const RectTransform* view = ViewRect();
+    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || content == nullptr ||
+        view == nullptr) {
         return;
     }
     UpdateBounds();
     State& state = *state_;
     state.pointerStartLocalCursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                                        ViewRect(), eventData.position, eventData.PressEventCamera())
+                                        *view, eventData.position, eventData.PressEventCamera())
                                         .value_or(Vector2::Zero());
     state.contentStartPosition = content->AnchoredPosition();
     state.dragging = true;
@@ -266,11 +259,13 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     State& state = *state_;
     RectTransform* content = content_.Get();
-    if (!state.dragging || eventData.button != PointerButton::Left || !IsActiveAndEnabled() || content == nullptr) {
+    const RectTransform* view = ViewRect();
+    if (!state.dragging || eventData.button != PointerButton::Left || !IsActiveAndEnabled() ||
+        content == nullptr || view == nullptr) {
         return;
     }
-    const auto cursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position,
-                                                                                eventData.PressEventCamera());
+    const auto cursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *view, eventData.position, eventData.PressEventCamera());
     if (!cursor) {
         return;
     }
@@ -358,7 +353,8 @@ void ScrollRect::OnLateUpdate() {
                 if (movementType_ == MovementType::Elastic && away != 0) {
                     const float smoothTime = state.scrolling ? elasticity_ * 3 : elasticity_;
                     const float current = Along(position, axis);
-                    Along(position, axis) = SmoothDamp(current, current + away, velocity, smoothTime, deltaTime);
+                    Along(position, axis) =
+                        SmoothDamp(current, current + away, velocity, smoothTime, deltaTime);
                     if (std::fabs(velocity) < 1) {
                         velocity = 0;
                     }
@@ -395,12 +391,14 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
     const State& state = *state_;
     if (Scrollbar* scrollbar = horizontalScrollbar_.Get()) {
         const float content = state.contentBounds.size.x;
-        scrollbar->SetSize(content > 0 ? Mathf::Clamp01((state.viewBounds.size.x - std::fabs(offset.x)) / content) : 1);
+        scrollbar->SetSize(
+            content > 0 ? Mathf::Clamp01((state.viewBounds.size.x - std::fabs(offset.x)) / content) : 1);
         scrollbar->Set(HorizontalNormalizedPosition(), true);
     }
     if (Scrollbar* scrollbar = verticalScrollbar_.Get()) {
         const float content = state.contentBounds.size.y;
-        scrollbar->SetSize(content > 0 ? Mathf::Clamp01((state.viewBounds.size.y - std::fabs(offset.y)) / content) : 1);
+        scrollbar->SetSize(
+            content > 0 ? Mathf::Clamp01((state.viewBounds.size.y - std::fabs(offset.y)) / content) : 1);
         scrollbar->Set(VerticalNormalizedPosition(), true);
     }
 }

@@ -22,13 +22,13 @@ class Scrollbar;
 // moves the content there and stops the motion along that axis.
 // Past an edge, the movement type decides: unrestricted lets it go, clamped stops it at the edge, elastic
 // lets a drag pull it out with a rubber band that stiffens with the distance and springs it back once
-// released (over about Elasticity() seconds). Released after a drag, with inertia on, it goes on at the drag's
-// velocity (units per second, a smoothed estimate over the last frames), which decays by DecelerationRate()
-// per second and stops below 1 unit per second. Motion runs in the late update on unscaled time; it raises
-// OnValueChanged with the normalised position whenever the content, the viewport or the content's size
-// moved, and keeps its scrollbars' sizes and values, and follows them when they are moved. A drag begins
-// once the pointer has passed the event system's drag threshold, so a tap on a button in the list clicks it
-// and a drag that begins on it scrolls instead.
+// released (over about Elasticity() seconds). Released after a drag, with inertia on, it goes on at the
+// drag's velocity (units per second, a smoothed estimate over the last frames), which decays by
+// DecelerationRate() per second and stops below 1 unit per second. Motion runs in the late update on unscaled
+// time; it raises OnValueChanged with the normalised position whenever the content, the viewport or the
+// content's size moved, and keeps its scrollbars' sizes and values, and follows them when they are moved. A
+// drag begins once the pointer has passed the event system's drag threshold, so a tap on a button in the list
+// clicks it and a drag that begins on it scrolls instead.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -42,8 +42,9 @@ public:
     void SetContent(RectTransform* content) { content_ = content; }
     RectTransform* Viewport() const { return viewport_.Get(); }
     void SetViewport(RectTransform* viewport) { viewport_ = viewport; }
-    // The viewport, else the scroll rect's own rectangle.
-    RectTransform& ViewRect() const;
+    // The viewport, else the scroll rect's own rect transform; null when it has neither (it then scrolls
+    // nothing).
+    RectTransform* ViewRect() const;
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool on) { horizontal_ = on; }
     bool Vertical() const { return vertical_; }
@@ -71,11 +72,13 @@ public:
     void StopMovement() { state_->velocity = Vector2::Zero(); }
     bool IsDragging() const { return state_->dragging; }
 
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 position);
-    float HorizontalNormalizedPosition() const;
+    float HorizontalNormalizedPosition() const { return NormalizedPositionAlong(0); }
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(position, 0); }
-    float VerticalNormalizedPosition() const;
+    float VerticalNormalizedPosition() const { return NormalizedPositionAlong(1); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(position, 1); }
 
     Core::Event<Vector2>& OnValueChanged() { return *onValueChanged_; }
@@ -113,8 +116,10 @@ private:
         Core::EventHandlerId verticalListener = 0;
     };
 
+    // Axis 0 is x, 1 is y.
+    float NormalizedPositionAlong(int axis) const;
     void UpdateBounds() const;
-    Bounds ContentBoundsInView() const;
+    static Bounds ContentBoundsInView(const RectTransform& view, const RectTransform& content);
     Vector2 CalculateOffset(Vector2 delta) const;
     void UpdateScrollbars(Vector2 offset);
     void UpdatePrevData();

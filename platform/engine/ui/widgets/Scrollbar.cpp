@@ -82,7 +82,8 @@ bool Scrollbar::Reversed() const {
 }
 
 int Scrollbar::AxisIndex() const {
-    return direction_ == ScrollbarDirection::LeftToRight || direction_ == ScrollbarDirection::RightToLeft ? 0 : 1;
+    return direction_ == ScrollbarDirection::LeftToRight || direction_ == ScrollbarDirection::RightToLeft ? 0
+                                                                                                          : 1;
 }
 
 RectTransform* Scrollbar::ContainerRect() const {
@@ -124,8 +125,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
     *offset_ = Vector2::Zero();
     const Vector2 pressed = eventData.pointerPressRaycast.screenPosition;
     if (RectTransformUtility::RectangleContainsScreenPoint(*handle, pressed, eventData.PressEventCamera())) {
-        if (const auto local =
-                RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, pressed, eventData.PressEventCamera())) {
+        if (const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *handle, pressed, eventData.PressEventCamera())) {
             *offset_ = *local - handle->Rect().Center();
         }
     }
@@ -143,8 +144,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     if (container == nullptr || handle == nullptr) {
         return;
     }
-    const auto local =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, eventData.position, eventData.PressEventCamera());
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *container, eventData.position, eventData.PressEventCamera());
     if (!local) {
         return;
     }
@@ -182,12 +183,12 @@ void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) {
 void Scrollbar::StepTowardsPress() {
     RectTransform* handle = handleRect_.Get();
     const Press& press = *press_;
-    if (handle == nullptr ||
-        RectTransformUtility::RectangleContainsScreenPoint(*handle, press.screenPosition, press.camera.Get())) {
+    if (handle == nullptr || RectTransformUtility::RectangleContainsScreenPoint(*handle, press.screenPosition,
+                                                                                press.camera.Get())) {
         return;
     }
-    const auto local =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, press.screenPosition, press.camera.Get());
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, press.screenPosition,
+                                                                                press.camera.Get());
     if (!local) {
         return;
     }

@@ -23,7 +23,10 @@ enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBott
 // it a page (its size) towards the pointer at once and then every frame while held, until it reaches the
 // pointer. A scroll rect keeps its scrollbars' sizes and values and follows their values. A change of the
 // (stepped) value raises OnValueChanged (not the form without notification).
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     RectTransform* HandleRect() const { return handleRect_.Get(); }
     void SetHandleRect(RectTransform* rect);

@@ -7,40 +7,36 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SetProperty.h"
 
 namespace Tovak::Engine {
 
 void Selectable::SetTransition(SelectableTransition transition) {
-    if (transition_ != transition) {
-        transition_ = transition;
+    if (SetProperty(transition_, transition)) {
         OnSetProperty();
     }
 }
 
 void Selectable::SetColors(const ColorBlock& colors) {
-    if (!(colors_ == colors)) {
-        colors_ = colors;
+    if (SetProperty(colors_, colors)) {
         OnSetProperty();
     }
 }
 
 void Selectable::SetSpriteState(const Engine::SpriteState& state) {
-    if (!(spriteState_ == state)) {
-        spriteState_ = state;
+    if (SetProperty(spriteState_, state)) {
         OnSetProperty();
     }
 }
 
 void Selectable::SetAnimationTriggers(const Engine::AnimationTriggers& triggers) {
-    if (!(animationTriggers_ == triggers)) {
-        animationTriggers_ = triggers;
+    if (SetProperty(animationTriggers_, triggers)) {
         OnSetProperty();
     }
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (targetGraphic_ != Ref<Graphic>(graphic)) {
-        targetGraphic_ = graphic;
+    if (SetProperty(targetGraphic_, Ref<Graphic>(graphic))) {
         OnSetProperty();
     }
 }
@@ -54,13 +50,13 @@ Engine::Animator* Selectable::Animator() const {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    if (interactable_ == interactable) {
+    if (!SetProperty(interactable_, interactable)) {
         return;
     }
-    interactable_ = interactable;
     if (!interactable_) {
         EventSystem* system = EventSystem::Current();
-        if (system != nullptr && system->CurrentSelectedGameObject() == &Object() && !system->AlreadySelecting()) {
+        if (system != nullptr && system->CurrentSelectedGameObject() == &Object() &&
+            !system->AlreadySelecting()) {
             system->SetSelectedGameObject(nullptr);
         }
     }
@@ -109,7 +105,8 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
         return;
     }
     if (IsInteractable()) {
-        if (EventSystem* system = eventData.GetEventSystem(); system != nullptr && !system->AlreadySelecting()) {
+        if (EventSystem* system = eventData.GetEventSystem();
+            system != nullptr && !system->AlreadySelecting()) {
             system->SetSelectedGameObject(&Object(), &eventData);
         }
     }
@@ -176,47 +173,43 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (!Object().ActiveInHierarchy()) {
         return;
     }
-    Color color;
-    std::shared_ptr<Sprite> sprite;
-    const std::string* trigger = nullptr;
     switch (state) {
         case SelectionState::Normal:
-            color = colors_.normalColor;
-            trigger = &animationTriggers_.normalTrigger;
-            break;
+            ShowLook(colors_.normalColor, nullptr, animationTriggers_.normalTrigger, instant);
+            return;
         case SelectionState::Highlighted:
-            color = colors_.highlightedColor;
-            sprite = spriteState_.highlightedSprite;
-            trigger = &animationTriggers_.highlightedTrigger;
-            break;
+            ShowLook(colors_.highlightedColor, spriteState_.highlightedSprite,
+                     animationTriggers_.highlightedTrigger, instant);
+            return;
         case SelectionState::Pressed:
-            color = colors_.pressedColor;
-            sprite = spriteState_.pressedSprite;
-            trigger = &animationTriggers_.pressedTrigger;
-            break;
+            ShowLook(colors_.pressedColor, spriteState_.pressedSprite, animationTriggers_.pressedTrigger,
+                     instant);
+            return;
         case SelectionState::Selected:
-            color = colors_.selectedColor;
-            sprite = spriteState_.selectedSprite;
-            trigger = &animationTriggers_.selectedTrigger;
-            break;
+            ShowLook(colors_.selectedColor, spriteState_.selectedSprite, animationTriggers_.selectedTrigger,
+                     instant);
+            return;
         case SelectionState::Disabled:
-            color = colors_.disabledColor;
-            sprite = spriteState_.disabledSprite;
-            trigger = &animationTriggers_.disabledTrigger;
-            break;
+            ShowLook(colors_.disabledColor, spriteState_.disabledSprite, animationTriggers_.disabledTrigger,
+                     instant);
+            return;
     }
+}
+
+void Selectable::ShowLook(Color color, const std::shared_ptr<Sprite>& sprite, const std::string& trigger,
+                          bool instant) {
     switch (transition_) {
         case SelectableTransition::None:
-            break;
+            return;
         case SelectableTransition::ColorTint:
             StartColorTween(color * colors_.colorMultiplier, instant);
-            break;
+            return;
         case SelectableTransition::SpriteSwap:
             DoSpriteSwap(sprite);
-            break;
+            return;
         case SelectableTransition::Animation:
-            TriggerAnimation(*trigger);
-            break;
+            TriggerAnimation(trigger);
+            return;
     }
 }
 
@@ -224,18 +217,11 @@ void Selectable::InstantClearState() {
     flags_->pointerInside = false;
     flags_->pointerDown = false;
     flags_->hasSelection = false;
-    switch (transition_) {
-        case SelectableTransition::None:
-            break;
-        case SelectableTransition::ColorTint:
-            StartColorTween(Color::White(), true);
-            break;
-        case SelectableTransition::SpriteSwap:
-            DoSpriteSwap(nullptr);
-            break;
-        case SelectableTransition::Animation:
-            TriggerAnimation(animationTriggers_.normalTrigger);
-            break;
+    // A tint goes back to white, not to the normal colour: the look the graphic has without the selectable.
+    if (transition_ == SelectableTransition::ColorTint) {
+        StartColorTween(Color::White(), true);
+    } else {
+        ShowLook(Color::White(), nullptr, animationTriggers_.normalTrigger, true);
     }
 }
 
@@ -268,9 +254,9 @@ void Selectable::TriggerAnimation(const std::string& trigger) {
         trigger.empty()) {
         return;
     }
-    for (const std::string* name :
-         {&animationTriggers_.normalTrigger, &animationTriggers_.highlightedTrigger, &animationTriggers_.pressedTrigger,
-          &animationTriggers_.selectedTrigger, &animationTriggers_.disabledTrigger}) {
+    for (const std::string* name : {&animationTriggers_.normalTrigger, &animationTriggers_.highlightedTrigger,
+                                    &animationTriggers_.pressedTrigger, &animationTriggers_.selectedTrigger,
+                                    &animationTriggers_.disabledTrigger}) {
         if (!name->empty() && animator->HasParameter(*name)) {
             animator->ResetTrigger(*name);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/events/IEventSystemHandler.h"
 #include "platform/engine/scene/Component.h"
@@ -99,6 +100,10 @@ protected:
     void EvaluateAndTransitionToSelectionState();
     // The transition a property change runs.
     void OnSetProperty();
+    // Shows a look by the transition: the colour (times the block's multiplier), the sprite (null for the
+    // image's own) or the animator trigger.
+    void ShowLook(Color color, const std::shared_ptr<Sprite>& sprite, const std::string& trigger,
+                  bool instant);
 
     bool IsPointerInside() const { return flags_->pointerInside; }
     bool IsPointerDown() const { return flags_->pointerDown; }

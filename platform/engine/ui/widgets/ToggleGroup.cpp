@@ -9,7 +9,8 @@ namespace Tovak::Engine {
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     const auto& toggles = *toggles_;
-    if (std::none_of(toggles.begin(), toggles.end(), [&toggle](const Ref<Toggle>& t) { return t == &toggle; })) {
+    if (std::none_of(toggles.begin(), toggles.end(),
+                     [&toggle](const Ref<Toggle>& t) { return t == &toggle; })) {
         Core::Console::Error("The toggle is not in the toggle group");
         return;
     }
@@ -28,7 +29,8 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
     auto& toggles = *toggles_;
     std::erase_if(toggles, [](const Ref<Toggle>& t) { return !t; });
-    if (std::none_of(toggles.begin(), toggles.end(), [&toggle](const Ref<Toggle>& t) { return t == &toggle; })) {
+    if (std::none_of(toggles.begin(), toggles.end(),
+                     [&toggle](const Ref<Toggle>& t) { return t == &toggle; })) {
         toggles.emplace_back(&toggle);
     }
 }

@@ -11,12 +11,11 @@ namespace Tovak::Engine {
 class Toggle;
 
 // Keeps at most one of its toggles on: the toggles that name it and are active and enabled, in the order
-// they joined. Unless switching off is allowed, one of them is always on: when it is enabled with none on,
-// the first is turned on, and with several on, all but the first are turned off.
+// they joined. Unless switching off is allowed, one of them is always on: when the group is enabled, and
+// again when it starts (once the toggles built with it have joined), with none on the first is turned on,
+// and with several on all but the first are turned off.
 class ToggleGroup : public Component {
 public:
-    static constexpr bool runsEachFrame = false;
-
     bool AllowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool allow) { allowSwitchOff_ = allow; }
 
@@ -37,6 +36,7 @@ public:
 
 protected:
     void OnEnable() override { EnsureValidState(); }
+    void OnStart() override { EnsureValidState(); }
 
 private:
     bool allowSwitchOff_ = false;
