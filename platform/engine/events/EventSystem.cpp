@@ -158,7 +158,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
     if (*module_ == nullptr) {
-        *module_ = std::make_unique<PointerInputModule>(*this);
+        *module_ = std::make_shared<PointerInputModule>(*this);
     }
     *phaseHandler_ = Object().World()->Loop().AddPhaseHandler(Core::FramePhase::Input, [this] {
         if (Current() == this) {

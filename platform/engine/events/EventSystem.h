@@ -89,7 +89,8 @@ private:
     Ref<SceneObject> firstSelected_;
     NotCopied<Ref<SceneObject>> selected_;
     NotCopied<bool> selecting_;
-    NotCopied<std::unique_ptr<PointerInputModule>> module_;
+    // Shared, so that the implicit copy needs no complete type.
+    NotCopied<std::shared_ptr<PointerInputModule>> module_;
     NotCopied<Core::EventHandlerId> phaseHandler_;
 
 public:

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/IEventSystemHandler.h"
@@ -12,47 +13,56 @@
 
 namespace Tovak::Engine::Testing {
 
-// Writes "name:Event" for every event the event system sends it.
-class Probe : public Component,
-              public IPointerEnterHandler,
-              public IPointerExitHandler,
-              public IPointerDownHandler,
-              public IPointerUpHandler,
-              public IPointerClickHandler,
-              public IBeginDragHandler,
-              public IDragHandler,
-              public IEndDragHandler,
-              public IScrollHandler,
-              public ISelectHandler,
-              public IDeselectHandler,
-              public ISubmitHandler {
+// Writes "name:Event" for the events the event system sends it, and keeps the pointer data of the last.
+class Probe : public Component {
 public:
     Probe(std::string name, std::shared_ptr<Journal> journal)
         : name(std::move(name)), journal(std::move(journal)) {}
 
     std::string name;
     std::shared_ptr<Journal> journal;
-    // The pointer data of the last pointer event.
     std::shared_ptr<PointerEventData> last;
+
+protected:
+    void Note(const char* event, PointerEventData& data) {
+        journal->Add(name + ":" + event);
+        last = data.Share();
+    }
+};
+
+// The pointer, scroll and selection events.
+class PointerProbe : public Probe,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IScrollHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
+                     public ISubmitHandler {
+public:
+    using Probe::Probe;
 
     void OnPointerEnter(PointerEventData& data) override { Note("Enter", data); }
     void OnPointerExit(PointerEventData& data) override { Note("Exit", data); }
     void OnPointerDown(PointerEventData& data) override { Note("Down", data); }
     void OnPointerUp(PointerEventData& data) override { Note("Up", data); }
     void OnPointerClick(PointerEventData& data) override { Note("Click", data); }
-    void OnBeginDrag(PointerEventData& data) override { Note("BeginDrag", data); }
-    void OnDrag(PointerEventData& data) override { Note("Drag", data); }
-    void OnEndDrag(PointerEventData& data) override { Note("EndDrag", data); }
     void OnScroll(PointerEventData& data) override { Note("Scroll", data); }
     void OnSelect(BaseEventData&) override { journal->Add(name + ":Select"); }
     void OnDeselect(BaseEventData&) override { journal->Add(name + ":Deselect"); }
     void OnSubmit(BaseEventData&) override { journal->Add(name + ":Submit"); }
+};
 
-private:
-    void Note(const char* event, PointerEventData& data) {
-        journal->Add(name + ":" + event);
-        last = data.Share();
-    }
+// The drag events.
+class DragProbe : public Probe, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    using Probe::Probe;
+
+    void OnBeginDrag(PointerEventData& data) override { Note("BeginDrag", data); }
+    void OnDrag(PointerEventData& data) override { Note("Drag", data); }
+    void OnEndDrag(PointerEventData& data) override { Note("EndDrag", data); }
 };
 
 // A UI screen on a 1080 x 1920 screen (a layout unit is a pixel) with an event system, and the pointer
@@ -62,14 +72,17 @@ struct EventFixture : UiFixture {
 
     Input& Pointer() { return world.Input(); }
 
-    // A rectangle by its lower-left corner and size in canvas units (screen pixels here), with an image.
+    // A rectangle with an image, by its lower-left corner and size in canvas units (screen pixels here).
     static RectTransform& AddBox(SceneObject& parent, std::string name, Vector2 corner, Vector2 size) {
         RectTransform& rect = AddRect(parent, std::move(name), {0, 0}, {0, 0}, {0, 0}, corner, size);
         rect.Object().AddComponent<Image>();
         return rect;
     }
-    Probe& AddProbe(SceneObject& object, std::string name) {
-        return object.AddComponent<Probe>(std::move(name), journal);
+    PointerProbe& AddProbe(SceneObject& object, std::string name) {
+        return object.AddComponent<PointerProbe>(std::move(name), journal);
+    }
+    DragProbe& AddDragProbe(SceneObject& object, std::string name) {
+        return object.AddComponent<DragProbe>(std::move(name), journal);
     }
 
     void Press(Vector2 at) {
