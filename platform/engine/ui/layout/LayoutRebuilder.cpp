@@ -158,10 +158,7 @@ void LayoutRebuilder::MarkLayoutForRebuildOf(const Component& component) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& layoutRoot) {
     if (World* world = layoutRoot.Object().World()) {
         world->Layout().Rebuild(layoutRoot);
-        return;
     }
-    // A template's hierarchy has no rebuilder to watch for it; it is laid out all the same.
-    LayOut(layoutRoot, [](Component&) {});
 }
 
 void LayoutRebuilder::Mark(RectTransform& root) {

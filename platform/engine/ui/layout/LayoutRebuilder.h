@@ -41,7 +41,8 @@ public:
     static void MarkLayoutForRebuild(RectTransform& rect);
     // The same for the rect transform of the component's object; nothing for a plain transform.
     static void MarkLayoutForRebuildOf(const Component& component);
-    // Lays out the rectangle and what is under it now, with it as the root.
+    // Lays out the rectangle and what is under it now, with it as the root. A template's hierarchy is laid out
+    // once copied into a scene (its components are not active before).
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
 
     bool IsRebuildingLayout() const { return rebuilding_; }
