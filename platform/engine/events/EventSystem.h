@@ -10,13 +10,13 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
 
 class BaseEventData;
 class PointerEventData;
 class PointerInputModule;
-class SceneObject;
 
 // Turns the frame's input into events for the objects under the pointer and the selected object. One event
 // system is current (the first enabled, unless another is made current); keeping it across scene loads is

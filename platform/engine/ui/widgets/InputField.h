@@ -6,13 +6,12 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Selectable.h"
 
 namespace Tovak::Engine {
-
-class AText;
-class Graphic;
-class RectTransform;
 
 // What an input field takes. Typed characters that do not fit are dropped.
 enum class InputContentType {

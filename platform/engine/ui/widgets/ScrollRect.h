@@ -8,11 +8,10 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Scrollbar.h"
 
 namespace Tovak::Engine {
-
-class RectTransform;
-class Scrollbar;
 
 // Scrolls a content rectangle inside a viewport (its own rectangle unless set) by drags and the scroll
 // wheel, horizontally, vertically or both. Positions are the content's anchored position; the normalised

@@ -7,13 +7,13 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/widgets/Selectable.h"
 
 namespace Tovak::Engine {
 
 class Camera;
-class RectTransform;
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/widgets/AnimationTriggers.h"
 #include "platform/engine/ui/widgets/ColorBlock.h"
 #include "platform/engine/ui/widgets/SpriteState.h"
@@ -15,7 +16,6 @@
 namespace Tovak::Engine {
 
 class Animator;
-class Graphic;
 class Image;
 class Sprite;
 

@@ -5,13 +5,13 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/widgets/Selectable.h"
 
 namespace Tovak::Engine {
 
 class Camera;
-class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

@@ -4,12 +4,11 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/engine/ui/widgets/ToggleGroup.h"
 
 namespace Tovak::Engine {
-
-class Graphic;
-class ToggleGroup;
 
 // How a toggle's graphic (its check mark) follows the on flag: at once, or fading over 0.1 s of unscaled
 // time.
