@@ -99,7 +99,11 @@ void EventSystem::SetCurrent(EventSystem& system) {
         Core::Console::Error("Only an enabled event system can be made current");
         return;
     }
+    EventSystem* before = systems.front();
     std::rotate(systems.begin(), found, found + 1);
+    if (before != &system) {
+        (*before->module_)->Deactivate();
+    }
 }
 
 void EventSystem::SetFirstSelectedGameObject(SceneObject* object) {

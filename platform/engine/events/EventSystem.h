@@ -45,7 +45,8 @@ public:
 
     // The event system that processes input, or null.
     static EventSystem* Current();
-    // Makes an enabled event system current; others are refused with a console error.
+    // Makes an enabled event system current; others are refused with a console error. The one that was
+    // current ends its hover and its press in progress (exits, up, end of drag), as disabling it does.
     static void SetCurrent(EventSystem& system);
 
     // The selected object, or null.

@@ -310,6 +310,30 @@ TEST(EventSystemTests, SelectingFromInsideASelectionChangeIsRefused) {
     EXPECT_FALSE(f.events.AlreadySelecting());
 }
 
+TEST(EventSystemTests, OnlyTheCurrentEventSystemSendsEvents) {
+    TwoBoxes f;
+    auto& second = f.scene.CreateObject("Second EventSystem").AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::Current(), &f.events);
+    f.Tap({200, 200});
+    EXPECT_EQ(f.journal->Take(), TapOn("A"));
+
+    // The first one lets go of what it hovers; the second one takes over.
+    EventSystem::SetCurrent(second);
+    EXPECT_EQ(EventSystem::Current(), &second);
+    EXPECT_EQ(f.journal->Take(), Lines{"A:Exit"});
+    f.Tap({400, 400});
+    EXPECT_EQ(f.journal->Take(), TapOn("B"));
+    EXPECT_EQ(second.PointerData()->pointerEnter.Get(), &f.b.Object());
+
+    second.SetEnabled(false);
+    EXPECT_EQ(EventSystem::Current(), &f.events);
+    f.journal->Take();
+    Core::ConsoleCapture console;
+    EventSystem::SetCurrent(second);
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "enabled event system"));
+    EXPECT_EQ(EventSystem::Current(), &f.events);
+}
+
 TEST(EventSystemTests, ATargetDestroyedDuringAPressGetsNothingMoreAndTheNextPressWorks) {
     TwoBoxes f;
     f.Press({400, 400});
