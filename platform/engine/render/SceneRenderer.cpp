@@ -45,11 +45,12 @@ SDL_Color ToSdl(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-// World points to the target's pixels, y down, relative to the letterbox: the world is the screen for an
-// overlay canvas, else the camera's view.
+// World points to the target's pixels, y down: the world is the screen for an overlay canvas, else the
+// camera's view; the screen is the letterbox, whose lower-left corner is at (left, bottom).
 struct Projection {
     const Camera* camera = nullptr;
-    float screenHeight = 0;
+    float left = 0;
+    float bottom = 0;
 
     bool ToSurface(Vector3 world, SDL_FPoint& out) const {
         Vector3 screen = world;
@@ -59,12 +60,12 @@ struct Projection {
                 return false;
             }
         }
-        out = {screen.x, screenHeight - screen.y};
+        out = {left + screen.x, bottom - screen.y};
         return std::isfinite(out.x) && std::isfinite(out.y);
     }
 };
 
-// An axis-aligned rectangle of whole pixels, relative to the letterbox.
+// An axis-aligned rectangle of whole pixels of the target.
 struct PixelBox {
     int left = 0;
     int top = 0;
@@ -128,7 +129,7 @@ struct SceneRenderer::Impl {
     // edge (texel = floor(u x (width - 1))), so it never samples the last column and row. Its textures are
     // made a texel wider and higher (see TextureCache) and the coordinates scaled into the picture's part,
     // which samples each texel whole.
-    float screenHeight = 0;
+    Letterbox box;
     std::vector<PixelBox> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -204,17 +205,16 @@ int SceneRenderer::Impl::LayerIndex(const std::string& name) const {
 
 void SceneRenderer::Impl::Draw() {
     building = {};
-    const Letterbox box = target.Box();
-    screenHeight = static_cast<float>(world.ScreenHeight());
+    box = target.Box();
 
+    // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport).
     SDL_RenderSetViewport(sdl, nullptr);
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    const SDL_Rect viewport{box.x, box.y, box.width, box.height};
-    SDL_RenderSetViewport(sdl, &viewport);
-    clips.assign(1, PixelBox{0, 0, box.width, box.height});
+    clips.assign(1, PixelBox{box.x, box.y, box.x + box.width, box.y + box.height});
+    ApplyClip();
 
     // Cameras by rising depth, the first enabled first on a tie.
     std::vector<Camera*> cameras = world.Cameras();
@@ -237,7 +237,7 @@ void SceneRenderer::Impl::Draw() {
     }
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    const Projection overlay{nullptr, screenHeight};
+    const Projection overlay{nullptr, static_cast<float>(box.x), static_cast<float>(box.y + box.height)};
     for (Canvas* canvas : overlays) {
         DrawCanvas(*canvas, overlay);
     }
@@ -299,10 +299,11 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
 
 void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem>& items) {
     const Rect pixels = camera.PixelRect();
-    const PixelBox viewport{static_cast<int>(std::lround(pixels.x)),
-                            static_cast<int>(std::lround(screenHeight - pixels.YMax())),
-                            static_cast<int>(std::lround(pixels.XMax())),
-                            static_cast<int>(std::lround(screenHeight - pixels.y))};
+    const int bottom = box.y + box.height;
+    const PixelBox viewport{box.x + static_cast<int>(std::lround(pixels.x)),
+                            bottom - static_cast<int>(std::lround(pixels.YMax())),
+                            box.x + static_cast<int>(std::lround(pixels.XMax())),
+                            bottom - static_cast<int>(std::lround(pixels.y))};
     PushClip(viewport);
     const SDL_Color background = ToSdl(camera.BackgroundColor());
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
@@ -310,7 +311,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
     const SDL_Rect clear = clips.back().ToSdl();
     SDL_RenderFillRect(sdl, &clear);
 
-    const Projection projection{&camera, screenHeight};
+    const Projection projection{&camera, static_cast<float>(box.x), static_cast<float>(bottom)};
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 forward = camera.GetTransform().Forward();
     std::vector<WorldItem> seen;
@@ -684,10 +685,6 @@ void SceneRenderer::Impl::PopClip() {
 }
 
 void SceneRenderer::Impl::ApplyClip() {
-    if (clips.size() <= 1) {
-        SDL_RenderSetClipRect(sdl, nullptr);
-        return;
-    }
     const SDL_Rect rect = clips.back().ToSdl();
     SDL_RenderSetClipRect(sdl, &rect);
 }
