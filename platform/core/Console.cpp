@@ -1,5 +1,7 @@
 #include "platform/core/Console.h"
 
+#include "platform/core/ExceptionText.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -39,15 +41,8 @@ void Console::Error(std::string_view text) { Write(ConsoleLevel::Error, text); }
 void Console::Exception(const std::exception& error) { Write(ConsoleLevel::Exception, error.what()); }
 
 void Console::Exception(std::exception_ptr error) {
-    if (!error) {
-        return;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Exception(e);
-    } catch (...) {
-        Write(ConsoleLevel::Exception, "unknown exception");
+    if (error) {
+        Write(ConsoleLevel::Exception, ExceptionMessage(error));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/di/Context.h"
+#include "platform/core/ExceptionText.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,19 +16,9 @@ namespace Tovak::Di {
 
 namespace {
 
-std::string CurrentErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 void ReportFailure(const char* step, const std::string& what, const std::string& context) {
     Core::Console::Error(std::string(step) + " of " + what + " in the context \"" + context +
-                         "\" failed: " + CurrentErrorText());
+                         "\" failed: " + Core::CurrentExceptionMessage());
 }
 
 template <class T>

@@ -6,21 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/testing/Journal.h"
+
 #include "platform/di/Context.h"
 #include "platform/di/ISceneObject.h"
 #include "platform/di/Injectable.h"
 
 namespace Tovak::Di::Testing {
 
-// What the test objects did, in order.
-class Journal {
-public:
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
-    std::vector<std::string> Take() { return std::exchange(lines_, {}); }
-
-private:
-    std::vector<std::string> lines_;
-};
+using Core::Journal;
 
 // An empty interface: one type per name.
 template <FixedString Name>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/engine/animation/UiAnimationProperties.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace Tovak::Engine {
@@ -23,35 +24,28 @@ const std::vector<std::string> xyz = {"x", "y", "z"};
 
 std::vector<std::unique_ptr<AnimatableProperty>> BuiltIn() {
     std::vector<std::unique_ptr<AnimatableProperty>> made;
-    auto add = [&made](std::string name, std::vector<std::string> channels,
-                       PropertyValues (*read)(const Transform&),
-                       void (*write)(Transform&, const PropertyValues&)) {
-        auto property = std::make_unique<AnimatableProperty>();
-        property->name = std::move(name);
-        property->channels = std::move(channels);
-        property->componentType = Di::TypeOf<Transform>();
-        property->find = [](SceneObject& object) -> Component* { return &object.Transform(); };
-        property->read = [read](const Component& c) { return read(static_cast<const Transform&>(c)); };
-        property->write = [write](Component& c, const PropertyValues& v) {
-            write(static_cast<Transform&>(c), v);
-        };
-        made.push_back(std::move(property));
+    auto add = [&made](AnimatableProperty property) {
+        made.push_back(std::make_unique<AnimatableProperty>(std::move(property)));
     };
-    add(
+    add(AnimationProperties::OfComponent<Transform>(
         "localPosition", xyz, [](const Transform& t) { return FromVector(t.LocalPosition()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalPosition(ToVector(v)); });
-    add(
+        [](Transform& t, const PropertyValues& v) { t.SetLocalPosition(ToVector(v)); }));
+    add(AnimationProperties::OfComponent<Transform>(
         "localScale", xyz, [](const Transform& t) { return FromVector(t.LocalScale()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalScale(ToVector(v)); });
-    add(
+        [](Transform& t, const PropertyValues& v) { t.SetLocalScale(ToVector(v)); }));
+    add(AnimationProperties::OfComponent<Transform>(
         "localEulerAngles", xyz, [](const Transform& t) { return FromVector(t.LocalEulerAngles()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalEulerAngles(ToVector(v)); });
-    add(
+        [](Transform& t, const PropertyValues& v) { t.SetLocalEulerAngles(ToVector(v)); }));
+    AnimatableProperty active = AnimationProperties::OfComponent<Transform>(
         "active", {},
         [](const Transform& t) { return PropertyValues{t.Object().ActiveSelf() ? 1.0f : 0.0f}; },
         [](Transform& t, const PropertyValues& v) { t.Object().SetActive(v[0] >= 0.5f); });
     // Distinct from the transform's own properties, so that another "active" may sit beside it.
-    made.back()->componentType = Di::TypeOf<SceneObject>();
+    active.componentType = Di::TypeOf<SceneObject>();
+    add(std::move(active));
+    for (AnimatableProperty& property : UiAnimationProperties()) {
+        add(std::move(property));
+    }
     return made;
 }
 

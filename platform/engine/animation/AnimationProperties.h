@@ -37,20 +37,32 @@ struct PropertyBinding {
     int channel = 0;
 };
 
-// The properties clips can move, open to every component class. Built in: the transform's "localPosition",
-// "localScale" and "localEulerAngles" (channels x, y, z; degrees), and "active", the object's own active flag
-// (on at 0.5 and above). Main thread only.
+// The properties clips can move, open to every component class. Built in, with no call needed:
+// - the transform's "localPosition", "localScale" and "localEulerAngles" (channels x, y, z; degrees), and
+//   "active", the object's own active flag (on at 0.5 and above);
+// - the UI's and the sprites' (see UiAnimationProperties.h): "alpha" of a canvas group, "color" (channels r,
+//   g, b, a) of any graphic (images, raw images, texts) and of a sprite renderer, "anchoredPosition",
+//   "sizeDelta" and "pivot" of a rect transform (channels x, y), and "fillAmount" of an image.
+// Main thread only.
 class AnimationProperties {
 public:
     // Several classes may give a property of the same name ("color" of images and of sprite renderers): the
     // one registered first that the object has is bound.
     static void Register(AnimatableProperty property);
 
-    // A property of component class T: the first T on the object.
+    // A property of component class T (or of a class derived from it): the first T on the object.
     template <class T>
     static void RegisterComponent(std::string name, std::vector<std::string> channels,
                                   PropertyValues (*read)(const T&),
                                   void (*write)(T&, const PropertyValues&)) {
+        Register(OfComponent<T>(std::move(name), std::move(channels), read, write));
+    }
+
+    // The property RegisterComponent registers.
+    template <class T>
+    static AnimatableProperty OfComponent(std::string name, std::vector<std::string> channels,
+                                          PropertyValues (*read)(const T&),
+                                          void (*write)(T&, const PropertyValues&)) {
         AnimatableProperty property;
         property.name = std::move(name);
         property.channels = std::move(channels);
@@ -60,7 +72,7 @@ public:
         property.write = [write](Component& component, const PropertyValues& values) {
             write(static_cast<T&>(component), values);
         };
-        Register(std::move(property));
+        return property;
     }
 
     // A curve's property name ("localScale.x", "alpha") on the object.

@@ -1,4 +1,5 @@
 #include "platform/engine/scene/Lifecycle.h"
+#include "platform/core/ExceptionText.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,16 +17,6 @@
 namespace Tovak::Engine::Detail {
 
 namespace {
-
-std::string ErrorText() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 // Counts a walk over a list for as long as it lives.
 class WalkGuard {
@@ -47,7 +38,7 @@ void Lifecycle::Invoke(Component& component, Step step, const char* name) {
     } catch (...) {
         const std::string where = component.object_ != nullptr ? component.object_->Path() : std::string();
         Core::Console::Error(std::string(name) + " of " + component.type_->id.Name() + " on \"" + where +
-                             "\" failed: " + ErrorText());
+                             "\" failed: " + Core::CurrentExceptionMessage());
     }
 }
 

@@ -42,15 +42,8 @@ struct Rig {
     Gauge& gauge = root.AddComponent<Gauge>();
     Animation& animation = root.AddComponent<Animation>();
 
-    // Shows the clip at the time.
     void Pose(const std::shared_ptr<AnimationClip>& clip, float time) {
-        animation.AddClip(clip);
-        AnimationState& state = *animation.State(clip->Name());
-        state.SetTime(time);
-        state.SetWeight(1);
-        state.SetEnabled(true);
-        animation.Sample();
-        state.SetEnabled(false);
+        Testing::Pose(animation, clip, time);
     }
 };
 

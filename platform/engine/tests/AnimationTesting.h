@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimationState.h"
 #include "platform/engine/animation/AnimatorStateInfo.h"
 #include "platform/engine/animation/IAnimationEventReceiver.h"
 #include "platform/engine/animation/StateMachineBehaviour.h"
@@ -61,6 +64,24 @@ public:
     Color tint = Color::White();
     int tintWrites = 0;
 };
+
+// Shows the clip at the time on the object of the animation component, and leaves it still there.
+inline void Pose(Animation& animation, const std::shared_ptr<AnimationClip>& clip, float time) {
+    animation.AddClip(clip);
+    AnimationState& state = *animation.State(clip->Name());
+    state.SetTime(time);
+    state.SetWeight(1);
+    state.SetEnabled(true);
+    animation.Sample();
+    state.SetEnabled(false);
+}
+
+// The value with the decimals: "0.500".
+inline std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
 
 // A clip that moves the three axes of a property of the object at the path along the same curve.
 inline std::shared_ptr<AnimationClip> VectorClip(std::string name, const std::string& property,

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +28,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Testing::EventJournal;
+using Testing::Fixed;
 using Testing::frame;
 using Testing::Journal;
 using Testing::SceneFixture;
@@ -100,12 +100,6 @@ protected:
 private:
     static inline const int stateHash = Animator::StringToHash("state");
 };
-
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 // "Open 0.50 0.500": the state, its normalised time and the object's x scale, with "ended" once the state's
 // clip has reached its end.

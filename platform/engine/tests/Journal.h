@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/testing/Journal.h"
+
 #include "platform/core/TestDriver.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Scene.h"
@@ -13,15 +15,7 @@
 
 namespace Tovak::Engine::Testing {
 
-// What the test components did, in order.
-class Journal {
-public:
-    void Add(std::string line) { lines_.push_back(std::move(line)); }
-    std::vector<std::string> Take() { return std::exchange(lines_, {}); }
-
-private:
-    std::vector<std::string> lines_;
-};
+using Core::Journal;
 
 // Writes "name:Step" for each of its lifecycle steps; a hook may act in a step.
 class Recorder : public Component {
