@@ -11,7 +11,7 @@ namespace Tovak::Engine {
 std::unique_ptr<HeadlessTarget> HeadlessTarget::Create(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Core::Console::Error(std::string("No off-screen surface to draw on: ") + SDL_GetError());
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -133,6 +134,12 @@ struct SceneRenderer::Impl {
     std::vector<PixelBox> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    struct Copy {
+        SDL_Rect source;
+        SDL_Rect target;
+        int flip;
+    };
+    std::vector<Copy> copies;
 
     void Draw();
     void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
@@ -149,6 +156,9 @@ struct SceneRenderer::Impl {
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, SDL_Texture* texture,
                   Color color);
     void Submit(SDL_Texture* texture);
+    // Draws the vertices as copies of texture rectangles when they are axis-aligned rectangles; false,
+    // drawing nothing, when they are not.
+    bool CopyQuads(SDL_Texture* texture);
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
     void PushClip(const PixelBox& box);
@@ -648,7 +658,102 @@ void SceneRenderer::Impl::DrawQuad(const std::array<Vector3, 4>& world, const Pr
     Submit(texture);
 }
 
+bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+        return false;
+    }
+    if (padded) {
+        width = std::max(width - 1, 1);
+        height = std::max(height - 1, 1);
+    }
+    constexpr float Slack = 0.01f;
+    copies.clear();
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        for (std::size_t index = first / 4 * 6; index < first / 4 * 6 + 6; ++index) {
+            if (indices[index] < static_cast<int>(first) || indices[index] >= static_cast<int>(first + 4)) {
+                return false;
+            }
+        }
+        float left = vertices[first].position.x, right = left, top = vertices[first].position.y, bottom = top;
+        for (std::size_t at = first; at < first + 4; ++at) {
+            left = std::min(left, vertices[at].position.x);
+            right = std::max(right, vertices[at].position.x);
+            top = std::min(top, vertices[at].position.y);
+            bottom = std::max(bottom, vertices[at].position.y);
+        }
+        // Each corner of the rectangle once, its texture coordinates lined up with it.
+        float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+        int corners = 0;
+        for (std::size_t at = first; at < first + 4; ++at) {
+            const SDL_Vertex& vertex = vertices[at];
+            const bool atLeft = std::fabs(vertex.position.x - left) < Slack;
+            const bool atRight = std::fabs(vertex.position.x - right) < Slack;
+            const bool atTop = std::fabs(vertex.position.y - top) < Slack;
+            const bool atBottom = std::fabs(vertex.position.y - bottom) < Slack;
+            if (atLeft == atRight || atTop == atBottom) {
+                return false;
+            }
+            float& u = atLeft ? uLeft : uRight;
+            float& v = atTop ? vTop : vBottom;
+            if ((u >= 0 && std::fabs(u - vertex.tex_coord.x) > 1e-5f) ||
+                (v >= 0 && std::fabs(v - vertex.tex_coord.y) > 1e-5f) ||
+                std::memcmp(&vertex.color, &vertices[first].color, sizeof(SDL_Color)) != 0) {
+                return false;
+            }
+            u = vertex.tex_coord.x;
+            v = vertex.tex_coord.y;
+            corners |= (atLeft ? 1 : 2) << (atTop ? 0 : 2);
+        }
+        if (corners != 15) {
+            return false;
+        }
+        const auto texel = [](float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); };
+        const int x0 = texel(std::min(uLeft, uRight), width);
+        const int x1 = texel(std::max(uLeft, uRight), width);
+        const int y0 = texel(std::min(vTop, vBottom), height);
+        const int y1 = texel(std::max(vTop, vBottom), height);
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+        // Whole pixels: a picture drawn at its own size is copied texel for texel.
+        const int targetLeft = static_cast<int>(std::lround(left));
+        const int targetTop = static_cast<int>(std::lround(top));
+        const int targetWidth = static_cast<int>(std::lround(right)) - targetLeft;
+        const int targetHeight = static_cast<int>(std::lround(bottom)) - targetTop;
+        if (targetWidth <= 0 || targetHeight <= 0) {
+            continue;
+        }
+        copies.push_back({{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
+    }
+    const SDL_Color tint = vertices.front().color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    for (const Copy& copy : copies) {
+        if (copy.flip == 0) {
+            SDL_RenderCopy(sdl, texture, &copy.source, &copy.target);
+        } else {
+            SDL_RenderCopyEx(sdl, texture, &copy.source, &copy.target, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(copy.flip));
+        }
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++building.meshes;
+    building.triangles += indices.size() / 3;
+    return true;
+}
+
 void SceneRenderer::Impl::Submit(SDL_Texture* texture) {
+    // Rectangles the right way round (most of a UI) are copied, which SDL does much faster than triangles.
+    if (CopyQuads(texture)) {
+        return;
+    }
     SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++building.meshes;

@@ -93,6 +93,7 @@ const TextCache::Run* TextCache::Get(const std::string& facePath, bool bold, boo
             SDL_FreeSurface(surface);
             if (entry.run.texture != nullptr) {
                 SDL_SetTextureBlendMode(entry.run.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.run.texture, SDL_ScaleModeLinear);
             }
         }
     }

@@ -40,7 +40,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool padded_;
-    std::vector<std::uint8_t> staging_;
+    std::vector<std::uint32_t> staging_;
     std::unordered_map<const Texture*, Entry> entries_;
 };
 
