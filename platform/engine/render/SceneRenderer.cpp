@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -88,7 +89,8 @@ struct WorldItem {
     int layer;
     int order;
     float depth;
-    std::size_t group;
+    // The sorting group it draws in, if any; its own layer and order sort it inside the group.
+    const SortingGroup* group;
     int innerLayer;
     int innerOrder;
     std::size_t sequence;
@@ -264,13 +266,13 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     std::vector<WorldItem> items;
     std::size_t sequence = 0;
     auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
-        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, 0, 0, 0, sequence++};
+        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, 0, sequence++};
         if (SortingGroup* group = SortingGroup::Of(component.Object())) {
             item.innerLayer = item.layer;
             item.innerOrder = item.order;
             item.layer = LayerIndex(group->SortingLayerName());
             item.order = group->SortingOrder();
-            item.group = reinterpret_cast<std::size_t>(group);
+            item.group = group;
         }
         items.push_back(item);
     };
@@ -343,16 +345,17 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
             }
         }
         WorldItem placed = item;
-        const Component& anchor = item.group != 0 ? static_cast<const Component&>(
-                                                         *reinterpret_cast<SortingGroup*>(item.group))
-                                                   : *item.component;
+        const Component& anchor = item.group != nullptr ? *item.group : *item.component;
         placed.depth = Vector3::Dot(anchor.GetTransform().Position() - eye, forward);
         seen.push_back(placed);
     }
-    std::stable_sort(seen.begin(), seen.end(), [](const WorldItem& a, const WorldItem& b) {
-        return std::make_tuple(a.layer, a.order, -a.depth, a.group, a.innerLayer, a.innerOrder, a.sequence) <
-               std::make_tuple(b.layer, b.order, -b.depth, b.group, b.innerLayer, b.innerOrder, b.sequence);
-    });
+    // Items of one group stay together: the group's place, then the group, then their own order.
+    auto key = [](const WorldItem& item) {
+        return std::make_tuple(item.layer, item.order, -item.depth, reinterpret_cast<std::uintptr_t>(item.group),
+                               item.innerLayer, item.innerOrder, item.sequence);
+    };
+    std::stable_sort(seen.begin(), seen.end(),
+                     [&key](const WorldItem& a, const WorldItem& b) { return key(a) < key(b); });
     for (const WorldItem& item : seen) {
         DrawWorldItem(item, projection);
     }
