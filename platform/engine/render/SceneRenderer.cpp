@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/camera/Camera.h"
@@ -89,8 +90,10 @@ struct WorldItem {
     int layer;
     int order;
     float depth;
-    // The sorting group it draws in, if any; its own layer and order sort it inside the group.
+    // The sorting group it draws in, if any, and the group's rank (1 for the first group met, 0 for none):
+    // its own layer and order sort it inside the group.
     const SortingGroup* group;
+    std::size_t groupRank;
     int innerLayer;
     int innerOrder;
     std::size_t sequence;
@@ -265,9 +268,11 @@ void SceneRenderer::Impl::Draw() {
 std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     std::vector<WorldItem> items;
     std::size_t sequence = 0;
+    std::unordered_map<const SortingGroup*, std::size_t> groupRanks;
     auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
-        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, 0, sequence++};
+        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, 0, 0, sequence++};
         if (SortingGroup* group = SortingGroup::Of(component.Object())) {
+            item.groupRank = groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
             item.innerLayer = item.layer;
             item.innerOrder = item.order;
             item.layer = LayerIndex(group->SortingLayerName());
@@ -345,14 +350,15 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
             }
         }
         WorldItem placed = item;
-        const Component& anchor = item.group != nullptr ? *item.group : *item.component;
+        const Component& anchor =
+            item.group != nullptr ? static_cast<const Component&>(*item.group) : *item.component;
         placed.depth = Vector3::Dot(anchor.GetTransform().Position() - eye, forward);
         seen.push_back(placed);
     }
     // Items of one group stay together: the group's place, then the group, then their own order.
     auto key = [](const WorldItem& item) {
-        return std::make_tuple(item.layer, item.order, -item.depth, reinterpret_cast<std::uintptr_t>(item.group),
-                               item.innerLayer, item.innerOrder, item.sequence);
+        return std::make_tuple(item.layer, item.order, -item.depth, item.groupRank, item.innerLayer, item.innerOrder,
+                               item.sequence);
     };
     std::stable_sort(seen.begin(), seen.end(),
                      [&key](const WorldItem& a, const WorldItem& b) { return key(a) < key(b); });
