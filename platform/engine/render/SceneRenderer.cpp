@@ -131,10 +131,6 @@ struct SceneRenderer::Impl {
     FrameStats stats;
     FrameStats building;
 
-    // SDL's software renderer maps texture coordinates 0 to 1 onto the first texel to the last one's left
-    // edge (texel = floor(u x (width - 1))), so it never samples the last column and row. Its textures are
-    // made a texel wider and higher (see TextureCache) and the coordinates scaled into the picture's part,
-    // which samples each texel whole.
     Letterbox box;
     std::vector<PixelBox> clips;
     std::vector<SDL_Vertex> vertices;
@@ -636,8 +632,9 @@ void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld,
             return;
         }
         drawn.color = tint;
-        // The engine's texture coordinates count v up from the bottom, SDL's down from the top.
-        drawn.tex_coord = {vertex.uv.x, 1 - vertex.uv.y};
+        // The engine's texture coordinates count v up from the bottom, SDL's down from the top. SDL refuses
+        // the whole mesh for a coordinate outside 0 to 1, which rounding leaves on a fill's edges.
+        drawn.tex_coord = {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
         vertices.push_back(drawn);
     }
     for (const std::uint32_t index : mesh.indices) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteMask.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/particles/ParticleSystem.h"
@@ -182,7 +185,11 @@ TEST(SceneRendererTests, ImagesDrawTheirSlicesAndFills) {
     const Case cases[] = {
         {"sliced: the corners keep their 10 pixels",
          ImageType::Sliced,
-         {{11, top + 1, Red}, {18, top + 8, Red}, {21, top + 1, Green}, {68, top + 30, Green}, {40, top + 30, Blue}}},
+         {{11, top + 1, Red},
+          {18, top + 8, Red},
+          {21, top + 1, Green},
+          {68, top + 30, Green},
+          {40, top + 30, Blue}}},
         {"simple: stretched over the rectangle",
          ImageType::Simple,
          {{11, top + 1, Red}, {28, top + 18, Red}, {40, top + 30, Blue}, {40, top + 5, Green}}},
@@ -204,6 +211,187 @@ TEST(SceneRendererTests, ImagesDrawTheirSlicesAndFills) {
         for (const Probe& probe : c.probes) {
             EXPECT_EQ(f.At(probe.x, probe.y), probe.seen) << probe.x << ", " << probe.y;
         }
+    }
+}
+
+TEST(SceneRendererTests, FillsShowThePartTheirMethodOriginAndAmountSay) {
+    // An 8 x 8 texture in quadrants: red lower left, green lower right, blue upper left, white upper right.
+    auto texture = Texture::Create(8, 8, "Quadrants");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(
+                x, y,
+                y < 4 ? (x < 4 ? Color::Red() : Color::Green()) : (x < 4 ? Color::Blue() : Color::White()));
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+    // What the fill shows at the image's lower-left, lower-right, upper-left and upper-right quarters.
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        Rgb lowerLeft, lowerRight, upperLeft, upperRight;
+    };
+    const Case cases[] = {
+        {"horizontal from the left", FillMethod::Horizontal, 0, 0.5f, true, Red, Black, Blue, Black},
+        {"horizontal from the right", FillMethod::Horizontal, 1, 0.5f, true, Black, Green, Black, White},
+        {"vertical from the bottom", FillMethod::Vertical, 0, 0.5f, true, Red, Green, Black, Black},
+        {"vertical from the top", FillMethod::Vertical, 1, 0.5f, true, Black, Black, Blue, White},
+        // 36 degrees about the lower-left corner, clockwise from its left edge.
+        {"radial 90", FillMethod::Radial90, 0, 0.4f, true, Black, Black, Blue, Black},
+        // A half turn about the bottom's middle, clockwise from the left: the left half.
+        {"radial 180", FillMethod::Radial180, 0, 0.5f, true, Red, Black, Blue, Black},
+        {"radial 360 clockwise from the bottom", FillMethod::Radial360, 0, 0.75f, true, Red, Black, Blue,
+         White},
+        {"radial 360 counter-clockwise", FillMethod::Radial360, 0, 0.25f, false, Black, Green, Black, Black},
+        {"empty", FillMethod::Radial360, 0, 0, true, Black, Black, Black, Black},
+        {"full", FillMethod::Horizontal, 0, 1, true, Red, Green, Blue, White},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        // 60 pixels square, its lower-left corner at pixel (10, 10) from the bottom.
+        auto& image =
+            PlaceAt(f.canvasObject, "IMG_Fill", {50, 50}, {300, 300}).Object().AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetType(ImageType::Filled);
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(c.amount);
+        image.SetFillClockwise(c.clockwise);
+        f.Draw();
+        // Points a fifth in from the corners.
+        auto at = [&](float across, float up) {
+            return f.At(10 + static_cast<int>(across * 60), 383 - 10 - static_cast<int>(up * 60));
+        };
+        EXPECT_EQ(at(0.2f, 0.2f), c.lowerLeft);
+        EXPECT_EQ(at(0.8f, 0.2f), c.lowerRight);
+        EXPECT_EQ(at(0.2f, 0.8f), c.upperLeft);
+        EXPECT_EQ(at(0.8f, 0.8f), c.upperRight);
+    }
+}
+
+TEST(SceneRendererTests, WorldRenderersDrawBySortingLayerOrderDistanceAndGroup) {
+    // Two squares over the middle of the screen; the case says which one is seen.
+    struct Side {
+        std::string layer = "Default";
+        int order = 0;
+        float z = 0;
+        // The order of a sorting group around it; none when absent.
+        std::optional<int> group = std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        Side red;
+        Side blue;
+        Rgb seen;
+    };
+    const Case cases[] = {
+        {"the higher order on top", {.order = 2}, {.order = 1}, Red},
+        {"a later sorting layer over a higher order", {.layer = "Front"}, {.layer = "Back", .order = 9}, Red},
+        {"a layer not named draws as Default", {.layer = "Unknown", .order = 1}, {.layer = "Front"}, Blue},
+        {"equal orders: the nearer on top", {.z = 1}, {.z = 4}, Red},
+        {"a group's order counts, not its member's", {.order = 1}, {.order = 5, .group = 0}, Red},
+        {"a member of a higher group over a loose renderer", {.order = 1}, {.order = -5, .group = 2}, Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        f.AddCamera(Color::Black());
+        f.renderer->SetSortingLayers({"Back", "Default", "Front"});
+        for (const auto& [side, color] :
+             {std::pair{&c.red, Color::Red()}, std::pair{&c.blue, Color::Blue()}}) {
+            SceneObject& holder = f.scene.CreateObject("Holder");
+            if (side->group) {
+                holder.AddComponent<SortingGroup>().SetSortingOrder(*side->group);
+            }
+            SceneObject& square = holder.CreateChild("Square");
+            square.Transform().SetPosition({0, 0, side->z});
+            auto& renderer = square.AddComponent<SpriteRenderer>();
+            renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 2));
+            renderer.SetColor(color);
+            renderer.SetSortingLayerName(side->layer);
+            renderer.SetSortingOrder(side->order);
+        }
+        f.Draw();
+        EXPECT_EQ(f.At(108, 192), c.seen);
+    }
+}
+
+TEST(SceneRendererTests, WorldAndCameraCanvasesDrawThroughTheirCamera) {
+    RenderFixture f;
+    Camera& camera = f.AddCamera(Color::Black());
+    // A world canvas of 200 x 200 layout units at a hundredth of a world unit each: two units square, its
+    // centre 1.5 units right of the view's middle (38.4 pixels a unit).
+    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas");
+    worldObject.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
+    auto& worldRect = static_cast<RectTransform&>(worldObject.Transform());
+    worldRect.SetSizeDelta({200, 200});
+    worldRect.SetPosition({1.5f, 0, 0});
+    worldRect.SetLocalScale({0.01f, 0.01f, 0.01f});
+    AddImage(Fill(worldObject, "Panel"), Color::Red());
+    // The overlay canvas becomes a camera canvas five units in front of the camera, with a strip along the
+    // bottom (80 pixels high); one square is nearer than the canvas's plane, one farther.
+    f.canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    f.canvas.SetWorldCamera(&camera);
+    f.canvas.SetPlaneDistance(5);
+    AddImage(PlaceAt(f.canvasObject, "Strip", {0, 0}, {1080, 400}), Color::Green());
+    for (const auto& [x, distance] : {std::pair{-2.0f, 1.0f}, std::pair{-0.5f, 9.0f}}) {
+        SceneObject& square = f.scene.CreateObject("Square");
+        square.Transform().SetPosition({x, -4.5f, distance - 10});
+        auto& renderer = square.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 2, 2}, {0.5f, 0.5f}, 2));
+        renderer.SetColor(Color::Blue());
+    }
+    f.Draw();
+
+    EXPECT_EQ(f.At(166, 192), Red);
+    EXPECT_EQ(f.At(166, 192 - 46), Black);
+    EXPECT_EQ(f.At(119, 192), Black);
+    EXPECT_EQ(f.At(31, 384 - 20), Blue);
+    EXPECT_EQ(f.At(89, 384 - 20), Green);
+}
+
+TEST(SceneRendererTests, SpriteMasksClipTheirRenderersInsideTheCamerasViewport) {
+    struct Case {
+        const char* name;
+        SpriteMaskInteraction interaction;
+        Rgb left;
+        Rgb right;
+    };
+    const Case cases[] = {
+        {"inside the mask", SpriteMaskInteraction::VisibleInsideMask, Red, Black},
+        {"no interaction", SpriteMaskInteraction::None, Red, Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        // The camera draws on the upper half of the screen only.
+        Camera& camera = f.AddCamera(Color::Black());
+        camera.SetViewport({0, 0.5f, 1, 0.5f});
+        // A wide red bar across the view; the mask covers the bar's left half and reaches past the top.
+        SceneObject& bar = f.scene.CreateObject("Bar");
+        auto& renderer = bar.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 1));
+        renderer.SetColor(Color::Red());
+        renderer.SetMaskInteraction(c.interaction);
+        bar.Transform().SetLocalScale({1, 4, 1});
+        SceneObject& maskObject = bar.CreateChild("Mask");
+        maskObject.Transform().SetLocalPosition({-1, 0, 0});
+        maskObject.Transform().SetLocalScale({0.5f, 1, 1});
+        maskObject.AddComponent<SpriteMask>().SetSprite(
+            Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 1));
+        f.Draw();
+
+        const Vector3 middle = camera.WorldToScreenPoint({0, 0, 0});
+        const int x = static_cast<int>(middle.x);
+        const int y = 384 - static_cast<int>(middle.y);
+        EXPECT_EQ(f.At(x - 20, y), c.left);
+        EXPECT_EQ(f.At(x + 20, y), c.right);
+        // Nothing is drawn below the viewport, mask or not.
+        EXPECT_EQ(f.At(x - 20, 300), Black);
     }
 }
 
@@ -284,7 +472,8 @@ TEST(SceneRendererTests, TextPicturesAreKeptWhileDrawnAndDroppedOnceUnused) {
         label.SetText(std::to_string(frame));
         f.driver.Step();
     }
-    EXPECT_LE(f.renderer->LastFrame().cachedTextRuns, static_cast<std::size_t>(TextCache::EvictAfterFrames + 2));
+    EXPECT_LE(f.renderer->LastFrame().cachedTextRuns,
+              static_cast<std::size_t>(TextCache::EvictAfterFrames + 2));
 }
 
 TEST(SceneRendererTests, ChangedTexturesAreDrawnAnewAndDestroyedOnesNotAtAll) {
