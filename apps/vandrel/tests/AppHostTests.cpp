@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/StartScreen.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/testing/ScopedEnvironment.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
@@ -40,7 +43,8 @@ TEST(AppHostTests, AHeadlessRunBuildsItsSceneDrawsItsFramesAndWritesTheLastOne) 
         app.preferences.SetInt("Started", 1);
         BuildStartScreen(app, {"Vandrel", "tagline", "heading", "status"});
         app.loop.AddPhaseHandler(Core::FramePhase::Update, [&] { ++frames; });
-        auto* label = app.world.ActiveScene().Roots().back()->Find("Panel/TMP_Status")->GetComponent<Engine::Label>();
+        auto* label =
+            app.world.ActiveScene().Roots().back()->Find("Panel/TMP_Status")->GetComponent<Engine::Label>();
         status = label->Text();
     });
 
@@ -67,6 +71,52 @@ TEST(AppHostTests, AScreenshotPatternWritesEveryFrame) {
         EXPECT_TRUE(Engine::Files::FileExists(folder / "frames" / name)) << name;
     }
     EXPECT_FALSE(Engine::Files::FileExists(folder / "frames" / "00004.png"));
+}
+
+// The window path on SDL's dummy video and audio drivers, which need no display: the window's events drive
+// the loop's lifecycle, and closing it ends the run before the frame count.
+TEST(AppHostTests, AWindowedRunPausesWhileMinimisedAndEndsWhenItsWindowCloses) {
+    Core::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    Core::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    Core::TempDirectory folder;
+    AppOptions options;
+    options.dataDir = folder / "data";
+    options.window = true;
+    options.frames = 100;
+    options.screenshot = (folder / "window.png").string();
+
+    auto push = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    };
+    long long frames = 0;
+    std::vector<std::string> lifecycle;
+    const int code = RunApp(options, {"Vandrel", "vandrel"}, [&](AppContext& app) {
+        EXPECT_TRUE(app.windowed);
+        // Frames as fast as they come: the test waits for none.
+        app.application.SetTargetFrameRate(1'000'000);
+        BuildStartScreen(app, {"Vandrel", "tagline", "heading", "status"});
+        app.loop.Paused().Add([&] { lifecycle.push_back("paused after " + std::to_string(frames)); });
+        app.loop.Resumed().Add([&] { lifecycle.push_back("resumed after " + std::to_string(frames)); });
+        app.loop.AddPhaseHandler(Core::FramePhase::Update, [&] {
+            ++frames;
+            if (frames == 2) {
+                push(SDL_WINDOWEVENT_MINIMIZED);
+                push(SDL_WINDOWEVENT_RESTORED);
+            } else if (frames == 4) {
+                push(SDL_WINDOWEVENT_CLOSE);
+            }
+        });
+    });
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"paused after 2", "resumed after 2"}));
+    const auto decoded = Engine::ImageCodec::Decode(Engine::Files::ReadAllBytes(folder / "window.png"));
+    ASSERT_TRUE(decoded.picture.has_value());
+    EXPECT_GT(decoded.picture->width, 0);
 }
 
 }  // namespace
