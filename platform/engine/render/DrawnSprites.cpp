@@ -290,9 +290,8 @@ std::shared_ptr<Sprite> Find(std::string_view name) {
     return nullptr;
 }
 
-const std::shared_ptr<Sprite>& Disc() {
-    static const std::shared_ptr<Sprite> disc = Find("UI/Circle");
-    return disc;
+std::shared_ptr<Sprite> Disc() {
+    return Find("UI/Circle");
 }
 
 }  // namespace Tovak::Engine::DrawnSprites

@@ -74,8 +74,8 @@ Color ColumnColor(int number);
 // The ball of the number; null outside 1 to 75.
 std::shared_ptr<Sprite> Ball(int number);
 
-// The disc particles are drawn with.
-const std::shared_ptr<Sprite>& Disc();
+// The disc particles are drawn with ("UI/Circle", drawn again if someone destroyed it).
+std::shared_ptr<Sprite> Disc();
 
 }  // namespace DrawnSprites
 
