@@ -52,12 +52,13 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
            const std::function<void(AppContext&)>& buildFirstScene) {
     const bool windowed = options.window.value_or(HasDisplay());
     const std::filesystem::path dataDir =
-        options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder) : options.dataDir;
+        options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
+                                : options.dataDir;
     std::error_code created;
     std::filesystem::create_directories(dataDir, created);
     if (created) {
-        Core::Console::Error("The data directory \"" + dataDir.string() + "\" cannot be made: " + created.message() +
-                             "; nothing will be kept");
+        Core::Console::Error("The data directory \"" + dataDir.string() +
+                             "\" cannot be made: " + created.message() + "; nothing will be kept");
     }
 
     // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.
@@ -79,7 +80,8 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     Engine::Resources resources(types, assetsDir);
     Engine::SpriteLibrary sprites(resources);
     const Engine::DataPaths paths(dataDir, Engine::DataPaths::DefaultStreamingAssetsPath(assetsDir));
-    Engine::PreferencesStore preferences(Engine::PreferencesStore::DefaultFile(paths.PersistentDataPath()), &loop);
+    Engine::PreferencesStore preferences(Engine::PreferencesStore::DefaultFile(paths.PersistentDataPath()),
+                                         &loop);
 
     Engine::Application application(loop);
     if (!options.launchUrl.empty()) {
@@ -114,8 +116,8 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     bool screenshotsFailed = false;
     if (Engine::Screenshot::IsPattern(options.screenshot)) {
         renderer.SetFrameDrawn([&] {
-            screenshotsFailed |=
-                !Engine::Screenshot::Write(*target, Engine::Screenshot::ForFrame(options.screenshot, loop.FrameCount()));
+            screenshotsFailed |= !Engine::Screenshot::Write(
+                *target, Engine::Screenshot::ForFrame(options.screenshot, loop.FrameCount()));
         });
     }
 
@@ -164,8 +166,8 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         if (!Engine::Screenshot::Write(*target, options.screenshot)) {
             return 1;
         }
-        std::cout << "Wrote " << options.screenshot << " (" << target->PixelWidth() << " x " << target->PixelHeight()
-                  << ", frame " << loop.FrameCount() << ")\n";
+        std::cout << "Wrote " << options.screenshot << " (" << target->PixelWidth() << " x "
+                  << target->PixelHeight() << ", frame " << loop.FrameCount() << ")\n";
     }
     return screenshotsFailed ? 1 : 0;
 }

@@ -22,7 +22,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         std::string name = arguments[at];
         std::optional<std::string> attached;
-        if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+        if (const std::size_t equals = name.find('=');
+            name.rfind("--", 0) == 0 && equals != std::string::npos) {
             attached = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
@@ -115,7 +116,9 @@ std::string Usage(std::string_view program) {
     usage +=
         "\n"
         "  --data-dir PATH       where preferences and files are kept\n"
-        "                        (default: $XDG_DATA_HOME/" + std::string(program) + ")\n"
+        "                        (default: $XDG_DATA_HOME/" +
+        std::string(program) +
+        ")\n"
         "  --window              draw in a window (the default when a display exists)\n"
         "  --headless            draw off screen, with no display\n"
         "  --frames N            run N frames, then quit (headless default: 60)\n"

@@ -50,7 +50,8 @@ Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color
     return label;
 }
 
-Engine::Image& AddImage(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, Color color, bool sliced) {
+Engine::Image& AddImage(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, Color color,
+                        bool sliced) {
     auto& image = rect.Object().AddComponent<Engine::Image>();
     image.SetSprite(std::move(sprite));
     image.SetColor(color);
@@ -87,8 +88,8 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::CanvasScaler>();
 
-    AddLabel(TopStrip(canvasObject, "TMP_Title", 260, {1000, 200}), "<uppercase><b>" + text.title + "</b></uppercase>",
-             150, Gold);
+    AddLabel(TopStrip(canvasObject, "TMP_Title", 260, {1000, 200}),
+             "<uppercase><b>" + text.title + "</b></uppercase>", 150, Gold);
     AddLabel(TopStrip(canvasObject, "TMP_Tagline", 460, {1000, 80}), "<i>" + text.tagline + "</i>", 46, Soft);
 
     // The balls of the five columns.
@@ -106,25 +107,28 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     // The status panel.
     RectTransform& panel = TopStrip(canvasObject, "Panel", 900, {900, 520});
     AddImage(panel, app.sprites.Load("UI/Panel"), PanelColor, true);
-    auto& heading = static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Heading").Transform());
+    auto& heading =
+        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Heading").Transform());
     heading.SetAnchors({0, 1}, {1, 1});
     heading.SetPivot({0.5f, 1});
     heading.SetAnchoredPosition({0, -40});
     heading.SetSizeDelta({-80, 70});
     AddLabel(heading, "<b>" + text.heading + "</b>", 54, Color::White());
-    auto& lines = static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Status").Transform());
+    auto& lines =
+        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Status").Transform());
     lines.SetAnchors({0, 0}, {1, 1});
     lines.SetOffsetMin({60, 150});
     lines.SetOffsetMax({-60, -130});
-    const std::string status = "Version <b>" + app.application.Version() + "</b> (build " +
-                               app.application.BuildNumber() + ")\nBackend: <color=#FFD54F>" +
-                               std::string(ToString(app.options.backend)) + "</color>, not connected\n" +
-                               "Screen " + std::to_string(app.device.ScreenWidth()) + " x " +
-                               std::to_string(app.device.ScreenHeight()) + (app.windowed ? " in a window" : " headless");
+    const std::string status =
+        "Version <b>" + app.application.Version() + "</b> (build " + app.application.BuildNumber() +
+        ")\nBackend: <color=#FFD54F>" + std::string(ToString(app.options.backend)) +
+        "</color>, not connected\n" + "Screen " + std::to_string(app.device.ScreenWidth()) + " x " +
+        std::to_string(app.device.ScreenHeight()) + (app.windowed ? " in a window" : " headless");
     Engine::Label& statusLabel = AddLabel(lines, status, 40, Soft);
     statusLabel.SetLineSpacing(1.25f);
     if (!app.application.AbsoluteUrl().empty()) {
-        statusLabel.SetText(status + "\nOpened with " + Engine::RichText::Escape(app.application.AbsoluteUrl()));
+        statusLabel.SetText(status + "\nOpened with " +
+                            Engine::RichText::Escape(app.application.AbsoluteUrl()));
     }
 
     // A bar along the panel's foot, two thirds full: a round-ended pill, sliced to its width.
@@ -144,14 +148,16 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     RectTransform& icons = TopStrip(canvasObject, "GRP_Icons", 1500, {700, 110});
     const char* names[] = {"Icons/Coin", "Icons/Credits", "Icons/Star", "Icons/Heart", "Icons/Settings"};
     for (int index = 0; index < 5; ++index) {
-        auto& icon = static_cast<RectTransform&>(icons.Object().CreateChild<RectTransform>(names[index]).Transform());
+        auto& icon =
+            static_cast<RectTransform&>(icons.Object().CreateChild<RectTransform>(names[index]).Transform());
         icon.SetAnchors({0, 0.5f}, {0, 0.5f});
         icon.SetAnchoredPosition({70.0f + 140.0f * static_cast<float>(index), 0});
         icon.SetSizeDelta({110, 110});
         AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold, false);
     }
 
-    auto& foot = static_cast<RectTransform&>(canvasObject.CreateChild<RectTransform>("TMP_StatusLine").Transform());
+    auto& foot =
+        static_cast<RectTransform&>(canvasObject.CreateChild<RectTransform>("TMP_StatusLine").Transform());
     foot.SetAnchors({0, 0}, {1, 0});
     foot.SetPivot({0.5f, 0});
     foot.SetAnchoredPosition({0, 120});

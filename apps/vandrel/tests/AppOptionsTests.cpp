@@ -9,8 +9,9 @@ namespace Tovak::Apps {
 namespace {
 
 TEST(AppOptionsTests, TheCommandLineIsRead) {
-    const ParsedOptions parsed = ParseOptions({"--data-dir", "/tmp/v", "--headless", "--frames=60", "--screenshot",
-                                               "out.png", "--backend", "staging", "vandrel://room/7"});
+    const ParsedOptions parsed =
+        ParseOptions({"--data-dir", "/tmp/v", "--headless", "--frames=60", "--screenshot", "out.png",
+                      "--backend", "staging", "vandrel://room/7"});
     ASSERT_EQ(parsed.error, "");
     const AppOptions& options = parsed.options;
     EXPECT_EQ(options.dataDir, "/tmp/v");
@@ -51,7 +52,8 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         EXPECT_EQ(ParseOptions(c.arguments).error, c.error);
     }
     const std::string usage = Usage("vandrel");
-    for (const char* option : {"--data-dir", "--window", "--headless", "--frames", "--screenshot", "--backend", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--window", "--headless", "--frames", "--screenshot", "--backend", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -36,7 +36,8 @@ void BuildWidgets(Scene& scene, bool changingText, std::vector<Label*>& labels) 
         RectTransform& widget = Child(canvasObject, "Widget" + std::to_string(index));
         widget.SetAnchors({0, 1}, {0, 1});
         widget.SetPivot({0, 1});
-        widget.SetAnchoredPosition({4.0f + 107.6f * static_cast<float>(column), -4.0f - 63.8f * static_cast<float>(row)});
+        widget.SetAnchoredPosition(
+            {4.0f + 107.6f * static_cast<float>(column), -4.0f - 63.8f * static_cast<float>(row)});
         widget.SetSizeDelta({104, 60});
         auto& panel = widget.Object().AddComponent<Image>();
         panel.SetSprite(DrawnSprites::Find("UI/Button"));

@@ -42,7 +42,9 @@ struct Painting {
         if (outAlpha <= 0) {
             return;
         }
-        auto mix = [&](float top, float bottom) { return (top * alpha + bottom * under.a * (1 - alpha)) / outAlpha; };
+        auto mix = [&](float top, float bottom) {
+            return (top * alpha + bottom * under.a * (1 - alpha)) / outAlpha;
+        };
         under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outAlpha};
     }
 
@@ -51,7 +53,8 @@ struct Painting {
     void Fill(Color color, const Distance& distance) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                Blend(x, y, color, 0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                Blend(x, y, color,
+                      0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
             }
         }
     }
@@ -70,7 +73,8 @@ struct Painting {
     }
 };
 
-float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth, float halfHeight, float radius) {
+float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth, float halfHeight,
+                 float radius) {
     const float qx = std::fabs(x - centreX) - (halfWidth - radius);
     const float qy = std::fabs(y - centreY) - (halfHeight - radius);
     const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
@@ -116,8 +120,10 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
             }
         }
         if (right >= left) {
-            const int offsetX = static_cast<int>(std::lround(centreX - static_cast<float>(left + right + 1) / 2));
-            const int offsetY = static_cast<int>(std::lround(centreY - static_cast<float>(top + bottom + 1) / 2));
+            const int offsetX =
+                static_cast<int>(std::lround(centreX - static_cast<float>(left + right + 1) / 2));
+            const int offsetY =
+                static_cast<int>(std::lround(centreY - static_cast<float>(top + bottom + 1) / 2));
             for (int y = top; y <= bottom; ++y) {
                 for (int x = left; x <= right; ++x) {
                     painting.Blend(x + offsetX, y + offsetY, color, static_cast<float>(alphaAt(x, y)) / 255);
@@ -158,12 +164,12 @@ const std::vector<SpriteStyle>& Styles() {
             {"UI/Ring", SpriteShape::Ring, 128, 128, 0, 10},
         };
         const std::pair<std::string_view, std::string_view> glyphs[] = {
-            {"Icons/Close", "\u2715"},   {"Icons/Back", "\u2190"},     {"Icons/Forward", "\u2192"},
-            {"Icons/Check", "\u2713"},   {"Icons/Star", "\u2605"},     {"Icons/Heart", "\u2665"},
+            {"Icons/Close", "\u2715"},    {"Icons/Back", "\u2190"},    {"Icons/Forward", "\u2192"},
+            {"Icons/Check", "\u2713"},    {"Icons/Star", "\u2605"},    {"Icons/Heart", "\u2665"},
             {"Icons/Settings", "\u2699"}, {"Icons/Info", "\u2139"},    {"Icons/Play", "\u25B6"},
-            {"Icons/Music", "\u266A"},   {"Icons/Menu", "\u2630"},     {"Icons/Mail", "\u2709"},
-            {"Icons/Home", "\u2302"},    {"Icons/Refresh", "\u21BB"},  {"Icons/Smile", "\u263A"},
-            {"Icons/Plus", "+"},         {"Icons/Minus", "\u2212"},
+            {"Icons/Music", "\u266A"},    {"Icons/Menu", "\u2630"},    {"Icons/Mail", "\u2709"},
+            {"Icons/Home", "\u2302"},     {"Icons/Refresh", "\u21BB"}, {"Icons/Smile", "\u263A"},
+            {"Icons/Plus", "+"},          {"Icons/Minus", "\u2212"},
         };
         for (const auto& [name, glyph] : glyphs) {
             SpriteStyle icon{name, SpriteShape::Icon, 128, 128};
@@ -197,9 +203,8 @@ std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
     const float radius = std::min(cx, cy) - 1;
     switch (style.shape) {
         case SpriteShape::Panel:
-            painting.Fill(Color::White(), [&](float x, float y) {
-                return RoundedBox(x, y, cx, cy, cx, cy, style.radius);
-            });
+            painting.Fill(Color::White(),
+                          [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, style.radius); });
             break;
         case SpriteShape::Frame:
             painting.Fill(Color::White(), [&](float x, float y) {
@@ -209,7 +214,8 @@ std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
             });
             break;
         case SpriteShape::Pill:
-            painting.Fill(Color::White(), [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
+            painting.Fill(Color::White(),
+                          [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
             break;
         case SpriteShape::Disc:
             painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
@@ -223,7 +229,8 @@ std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
             if (style.disc.a > 0) {
                 painting.Fill(style.disc, [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
             }
-            PaintText(painting, std::string(style.glyph), style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
+            PaintText(painting, std::string(style.glyph),
+                      style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
                       static_cast<int>(h * (style.disc.a > 0 ? 0.6f : 0.8f)), style.glyphColor, cx, cy);
             break;
     }
@@ -256,7 +263,8 @@ std::shared_ptr<Sprite> Ball(int number) {
     const float c = BallSize / 2.0f;
     painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
     painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
-    PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c, c * 0.62f);
+    PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
+              c * 0.62f);
     PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
     auto sprite = Finish(painting, name, 0);
     Drawn()[name] = sprite;

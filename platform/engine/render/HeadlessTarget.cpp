@@ -18,7 +18,8 @@ std::unique_ptr<HeadlessTarget> HeadlessTarget::Create(int width, int height) {
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
-        Core::Console::Error(std::string("No software renderer for the off-screen surface: ") + SDL_GetError());
+        Core::Console::Error(std::string("No software renderer for the off-screen surface: ") +
+                             SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -14,10 +14,12 @@ Letterbox Letterbox::Fit(int surfaceWidth, int surfaceHeight, int referenceWidth
     if (width * refHeight > height * refWidth) {
         // Wider than the reference: bars at the sides.
         box.height = static_cast<int>(height);
-        box.width = static_cast<int>(std::max<std::int64_t>(1, (height * refWidth + refHeight / 2) / refHeight));
+        box.width =
+            static_cast<int>(std::max<std::int64_t>(1, (height * refWidth + refHeight / 2) / refHeight));
     } else {
         box.width = static_cast<int>(width);
-        box.height = static_cast<int>(std::max<std::int64_t>(1, (width * refHeight + refWidth / 2) / refWidth));
+        box.height =
+            static_cast<int>(std::max<std::int64_t>(1, (width * refHeight + refWidth / 2) / refWidth));
     }
     box.x = static_cast<int>((width - box.width) / 2);
     box.y = static_cast<int>((height - box.height) / 2);

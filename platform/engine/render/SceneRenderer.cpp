@@ -13,10 +13,10 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteMask.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
-#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
@@ -242,7 +242,8 @@ void SceneRenderer::Impl::Draw() {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
         }
-        if (canvas->EffectiveRenderMode() != CanvasRenderMode::WorldSpace && canvas->RenderingCamera() == nullptr) {
+        if (canvas->EffectiveRenderMode() != CanvasRenderMode::WorldSpace &&
+            canvas->RenderingCamera() == nullptr) {
             overlays.push_back(canvas);
         }
     }
@@ -353,8 +354,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
     }
     // Items of one group stay together: the group's place, then the group, then their own order.
     auto key = [](const WorldItem& item) {
-        return std::make_tuple(item.layer, item.order, -item.depth, item.groupRank, item.innerLayer, item.innerOrder,
-                               item.sequence);
+        return std::make_tuple(item.layer, item.order, -item.depth, item.groupRank, item.innerLayer,
+                               item.innerOrder, item.sequence);
     };
     std::stable_sort(seen.begin(), seen.end(),
                      [&key](const WorldItem& a, const WorldItem& b) { return key(a) < key(b); });
@@ -404,8 +405,9 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
     if (const std::optional<Rect> clip = UiClipping::ClipRectOf(object)) {
         const Matrix4x4 toWorld = object.Transform().LocalToWorldMatrix();
         std::vector<Vector3> corners;
-        for (const Vector2 corner : {Vector2(clip->XMin(), clip->YMin()), Vector2(clip->XMax(), clip->YMin()),
-                                     Vector2(clip->XMax(), clip->YMax()), Vector2(clip->XMin(), clip->YMax())}) {
+        for (const Vector2 corner :
+             {Vector2(clip->XMin(), clip->YMin()), Vector2(clip->XMax(), clip->YMin()),
+              Vector2(clip->XMax(), clip->YMax()), Vector2(clip->XMin(), clip->YMax())}) {
             corners.push_back(toWorld.MultiplyPoint3x4({corner.x, corner.y, 0}));
         }
         PushClip(BoxAround(corners, projection).value_or(PixelBox{}));
@@ -476,7 +478,8 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
             while (stop < end) {
                 const TextGlyph& next = glyphs[stop];
                 if (next.style != first.style || next.size != first.size || !(next.color == first.color) ||
-                    std::fabs(next.origin.y - first.origin.y) > 1e-4f || std::fabs(next.origin.x - pen) > 1e-3f) {
+                    std::fabs(next.origin.y - first.origin.y) > 1e-4f ||
+                    std::fabs(next.origin.x - pen) > 1e-3f) {
                     break;
                 }
                 pen += next.advance;
@@ -527,9 +530,10 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
             const float bottom = top - static_cast<float>(run->height) * unit;
             Color color = first.color * tint;
             color.a *= alpha;
-            DrawQuad({toWorld.MultiplyPoint3x4({left, bottom, 0}), toWorld.MultiplyPoint3x4({right, bottom, 0}),
-                      toWorld.MultiplyPoint3x4({right, top, 0}), toWorld.MultiplyPoint3x4({left, top, 0})},
-                     projection, run->texture, color);
+            DrawQuad(
+                {toWorld.MultiplyPoint3x4({left, bottom, 0}), toWorld.MultiplyPoint3x4({right, bottom, 0}),
+                 toWorld.MultiplyPoint3x4({right, top, 0}), toWorld.MultiplyPoint3x4({left, top, 0})},
+                projection, run->texture, color);
         }
     }
 }
@@ -586,7 +590,8 @@ void SceneRenderer::Impl::DrawParticles(ParticleSystem& system, const Projection
     SDL_Texture* disc = textures.Get(DrawnSprites::Disc()->Texture());
     const bool local = system.Main().simulationSpace == ParticleSystemSimulationSpace::Local;
     const Transform& transform = system.GetTransform();
-    const Vector3 right = projection.camera != nullptr ? projection.camera->GetTransform().Right() : Vector3::Right();
+    const Vector3 right =
+        projection.camera != nullptr ? projection.camera->GetTransform().Right() : Vector3::Right();
     const Vector3 up = projection.camera != nullptr ? projection.camera->GetTransform().Up() : Vector3::Up();
     for (const Particle& particle : particles) {
         const Vector3 centre = local ? transform.TransformPoint(particle.position) : particle.position;
@@ -600,7 +605,8 @@ void SceneRenderer::Impl::DrawParticles(ParticleSystem& system, const Projection
 void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& projection) {
     const std::vector<Vector3> points = trail.GetPositions();
     SDL_Texture* white = textures.Get(Texture::White());
-    const Vector3 toward = projection.camera != nullptr ? projection.camera->GetTransform().Forward() : Vector3::Forward();
+    const Vector3 toward =
+        projection.camera != nullptr ? projection.camera->GetTransform().Forward() : Vector3::Forward();
     const float count = static_cast<float>(points.size() - 1);
     for (std::size_t index = 0; index + 1 < points.size(); ++index) {
         const Vector3 along = points[index + 1] - points[index];
@@ -612,8 +618,9 @@ void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& proj
         // Fades towards the oldest point.
         Color color = Color::White();
         color.a = (static_cast<float>(index) + 1) / count;
-        DrawQuad({points[index] - side, points[index + 1] - side, points[index + 1] + side, points[index] + side},
-                 projection, white, color);
+        DrawQuad(
+            {points[index] - side, points[index + 1] - side, points[index + 1] + side, points[index] + side},
+            projection, white, color);
     }
 }
 
@@ -718,7 +725,9 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
         if (corners != 15) {
             return false;
         }
-        const auto texel = [](float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); };
+        const auto texel = [](float fraction, int size) {
+            return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+        };
         const int x0 = texel(std::min(uLeft, uRight), width);
         const int x1 = texel(std::max(uLeft, uRight), width);
         const int y0 = texel(std::min(vTop, vBottom), height);
@@ -726,7 +735,8 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
         if (x1 <= x0 || y1 <= y0) {
             continue;
         }
-        const int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+        const int flip =
+            (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
         // Whole pixels: a picture drawn at its own size is copied texel for texel.
         const int targetLeft = static_cast<int>(std::lround(left));
         const int targetTop = static_cast<int>(std::lround(top));
@@ -735,7 +745,8 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
         if (targetWidth <= 0 || targetHeight <= 0) {
             continue;
         }
-        copies.push_back({{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
+        copies.push_back(
+            {{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
     }
     const SDL_Color tint = vertices.front().color;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -745,7 +756,7 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
             SDL_RenderCopy(sdl, texture, &copy.source, &copy.target);
         } else {
             SDL_RenderCopyEx(sdl, texture, &copy.source, &copy.target, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(copy.flip));
+                             static_cast<SDL_RendererFlip>(copy.flip));
         }
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -21,7 +21,8 @@ bool Write(const IRenderTarget& target, const std::filesystem::path& file) {
     if (pixels.empty()) {
         return false;
     }
-    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(target.PixelWidth(), target.PixelHeight(), pixels);
+    const std::vector<std::uint8_t> png =
+        ImageCodec::EncodePng(target.PixelWidth(), target.PixelHeight(), pixels);
     if (png.empty()) {
         Core::Console::Error("The frame could not be encoded as PNG for \"" + file.string() + "\"");
         return false;
@@ -32,7 +33,8 @@ bool Write(const IRenderTarget& target, const std::filesystem::path& file) {
         }
         Files::WriteAllBytes(file, png);
     } catch (const std::exception& error) {
-        Core::Console::Error("The screenshot \"" + file.string() + "\" could not be written: " + error.what());
+        Core::Console::Error("The screenshot \"" + file.string() +
+                             "\" could not be written: " + error.what());
         return false;
     }
     return true;

@@ -39,10 +39,12 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (entry.texture == nullptr) {
         const int pad = padded_ ? 1 : 0;
         // The software renderer blends ARGB8888 fastest; others take the bytes as they are.
-        entry.texture = SDL_CreateTexture(renderer_, padded_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
-                                          SDL_TEXTUREACCESS_STATIC, entry.width + pad, entry.height + pad);
+        entry.texture =
+            SDL_CreateTexture(renderer_, padded_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
+                              SDL_TEXTUREACCESS_STATIC, entry.width + pad, entry.height + pad);
         if (entry.texture == nullptr) {
-            Core::Console::Error("The texture \"" + texture->Name() + "\" cannot be drawn: " + SDL_GetError());
+            Core::Console::Error("The texture \"" + texture->Name() +
+                                 "\" cannot be drawn: " + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -57,12 +59,13 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     staging_.resize((width + 1) * static_cast<std::size_t>(entry.height + 1));
     const std::uint8_t* source = texture->Pixels().data();
     for (int y = 0; y <= entry.height; ++y) {
-        const std::uint8_t* from = source + width * 4 * static_cast<std::size_t>(std::min(y, entry.height - 1));
+        const std::uint8_t* from =
+            source + width * 4 * static_cast<std::size_t>(std::min(y, entry.height - 1));
         std::uint32_t* to = staging_.data() + (width + 1) * static_cast<std::size_t>(y);
         for (std::size_t x = 0; x <= width; ++x) {
             const std::uint8_t* pixel = from + std::min(x, width - 1) * 4;
-            to[x] = (std::uint32_t{pixel[3]} << 24) | (std::uint32_t{pixel[0]} << 16) | (std::uint32_t{pixel[1]} << 8) |
-                    pixel[2];
+            to[x] = (std::uint32_t{pixel[3]} << 24) | (std::uint32_t{pixel[0]} << 16) |
+                    (std::uint32_t{pixel[1]} << 8) | pixel[2];
         }
     }
     SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), static_cast<int>((width + 1) * 4));

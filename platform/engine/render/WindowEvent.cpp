@@ -8,7 +8,8 @@
 namespace Tovak::Engine {
 
 Vector2 WindowGeometry::ToScreen(float windowX, float windowY) const {
-    const float scaleX = windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+    const float scaleX =
+        windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
     const float scaleY =
         windowHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(windowHeight) : 1;
     return Box().ToScreen({windowX * scaleX, windowY * scaleY});
@@ -116,17 +117,19 @@ std::vector<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const WindowG
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 return {};
             }
-            return {At(WindowEvent::Kind::PointerMove,
-                       geometry.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))};
+            return {At(
+                WindowEvent::Kind::PointerMove,
+                geometry.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             // Finger positions are fractions of the window.
-            WindowEvent touch = At(WindowEvent::Kind::Touch,
-                                   geometry.ToScreen(event.tfinger.x * static_cast<float>(geometry.windowWidth),
-                                                     event.tfinger.y * static_cast<float>(geometry.windowHeight)));
+            WindowEvent touch =
+                At(WindowEvent::Kind::Touch,
+                   geometry.ToScreen(event.tfinger.x * static_cast<float>(geometry.windowWidth),
+                                     event.tfinger.y * static_cast<float>(geometry.windowHeight)));
             touch.finger = static_cast<int>(event.tfinger.fingerId);
-            touch.phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+            touch.phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                           : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                        : TouchPhase::Moved;
             return {touch};

@@ -20,9 +20,8 @@ int FittingHeight() {
         return Letterbox::ReferenceHeight / 2;
     }
     const int byHeight = static_cast<int>(static_cast<float>(usable.h) * DisplayShare);
-    const int byWidth =
-        static_cast<int>(static_cast<float>(usable.w) * DisplayShare) * Letterbox::ReferenceHeight /
-        Letterbox::ReferenceWidth;
+    const int byWidth = static_cast<int>(static_cast<float>(usable.w) * DisplayShare) *
+                        Letterbox::ReferenceHeight / Letterbox::ReferenceWidth;
     return std::max(320, std::min(byHeight, byWidth));
 }
 
@@ -37,8 +36,8 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
         height = FittingHeight();
     }
     const int width = std::max(1, height * Letterbox::ReferenceWidth / Letterbox::ReferenceHeight);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         Core::Console::Error(std::string("The window did not open: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -58,7 +57,8 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
     return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
 }
 
-WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {}
 
 WindowTarget::~WindowTarget() {
     SDL_StopTextInput();

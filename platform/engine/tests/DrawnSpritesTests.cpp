@@ -44,7 +44,8 @@ TEST(DrawnSpritesTests, EveryStyleOfTheTableDrawsASpriteOfItsSizeAndBorder) {
         const std::shared_ptr<Sprite> sprite = DrawnSprites::Find(style.name);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->Name(), style.name);
-        EXPECT_EQ(sprite->Rect().Size(), Vector2(static_cast<float>(style.width), static_cast<float>(style.height)));
+        EXPECT_EQ(sprite->Rect().Size(),
+                  Vector2(static_cast<float>(style.width), static_cast<float>(style.height)));
         EXPECT_EQ(sprite->Border().x, static_cast<float>(style.border));
         EXPECT_EQ(sprite->Border().w, static_cast<float>(style.border));
         // Something is drawn, and the corners stay clear of round shapes.
@@ -65,7 +66,7 @@ TEST(DrawnSpritesTests, ShapesAreFilledOrOutlinedAsTheirStyleSays) {
         float most;
     };
     const Case cases[] = {
-        {"UI/Panel", true, 0.9f, 1.0f},  {"UI/Frame", false, 0.12f, 0.25f}, {"UI/Circle", true, 0.75f, 0.8f},
+        {"UI/Panel", true, 0.9f, 1.0f},   {"UI/Frame", false, 0.12f, 0.25f}, {"UI/Circle", true, 0.75f, 0.8f},
         {"UI/Ring", false, 0.18f, 0.26f}, {"UI/Pill", true, 0.8f, 0.93f},
     };
     for (const Case& c : cases) {
@@ -73,7 +74,8 @@ TEST(DrawnSpritesTests, ShapesAreFilledOrOutlinedAsTheirStyleSays) {
         const auto sprite = DrawnSprites::Find(c.name);
         const Texture& texture = *sprite->Texture();
         EXPECT_EQ(Centre(*sprite).a > 0.5f, c.centreCovered);
-        const float share = static_cast<float>(Covered(texture)) / static_cast<float>(texture.Width() * texture.Height());
+        const float share =
+            static_cast<float>(Covered(texture)) / static_cast<float>(texture.Width() * texture.Height());
         EXPECT_GE(share, c.least);
         EXPECT_LE(share, c.most);
     }
@@ -99,7 +101,8 @@ TEST(DrawnSpritesTests, BallsShowTheirNumberInTheirColumnsColour) {
         const Texture& texture = *ball->Texture();
         // The rim in the column's colour, the face white where no text is.
         EXPECT_TRUE(Close(ToRgb(texture.GetPixel(texture.Width() / 2, 6)), c.colour));
-        EXPECT_TRUE(Close(ToRgb(texture.GetPixel(texture.Width() / 2 - 42, texture.Height() / 2)), {255, 255, 255}));
+        EXPECT_TRUE(
+            Close(ToRgb(texture.GetPixel(texture.Width() / 2 - 42, texture.Height() / 2)), {255, 255, 255}));
     }
     // The numbers differ, so the pictures do.
     EXPECT_NE(DrawnSprites::Ball(12)->Texture()->Pixels(), DrawnSprites::Ball(13)->Texture()->Pixels());

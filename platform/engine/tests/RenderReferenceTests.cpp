@@ -56,30 +56,30 @@ void BuildScene(RenderFixture& f) {
     worldText.SetAlignment(TextAlignment::Center);
     worldText.GetTransform().SetPosition({2.5f, -6.5f, 0});
 
-    RectTransform& panel = UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -80},
-                                              {960, 700});
+    RectTransform& panel =
+        UiFixture::AddRect(f.canvasObject, "Panel", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -80}, {960, 700});
     auto& panelImage = panel.Object().AddComponent<Image>();
     panelImage.SetSprite(DrawnSprites::Find("UI/Panel"));
     panelImage.SetType(ImageType::Sliced);
     panelImage.SetColor(Color::FromBytes(0x3A, 0x21, 0x6E));
 
-    RectTransform& title = UiFixture::AddRect(panel.Object(), "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40},
-                                              {-60, 140});
+    RectTransform& title =
+        UiFixture::AddRect(panel.Object(), "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-60, 140});
     auto& titleLabel = title.Object().AddComponent<Label>();
     titleLabel.SetText("<uppercase><b>Bingo</b></uppercase> <i>night</i>");
     titleLabel.SetFontSize(110);
     titleLabel.SetAlignment(TextAlignment::Center);
     titleLabel.SetColor(Color::FromBytes(0xFF, 0xD5, 0x4F));
 
-    RectTransform& body = UiFixture::AddRect(panel.Object(), "TMP_Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40},
-                                             {-80, -300});
+    RectTransform& body =
+        UiFixture::AddRect(panel.Object(), "TMP_Body", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-80, -300});
     auto& bodyLabel = body.Object().AddComponent<Label>();
     bodyLabel.SetText("Win <color=#E53935>1,000</color> coins<sup>x2</sup>\n<size=60%>on every card</size>");
     bodyLabel.SetFontSize(72);
     bodyLabel.SetAlignment(TextAlignment::Center);
 
-    RectTransform& dial = UiFixture::AddRect(f.canvasObject, "IMG_Dial", {0, 0}, {0, 0}, {0.5f, 0.5f}, {260, 820},
-                                             {300, 300});
+    RectTransform& dial =
+        UiFixture::AddRect(f.canvasObject, "IMG_Dial", {0, 0}, {0, 0}, {0.5f, 0.5f}, {260, 820}, {300, 300});
     auto& dialImage = dial.Object().AddComponent<Image>();
     dialImage.SetSprite(DrawnSprites::Find("UI/Circle"));
     dialImage.SetType(ImageType::Filled);
@@ -88,8 +88,8 @@ void BuildScene(RenderFixture& f) {
     dialImage.SetFillAmount(0.7f);
     dialImage.SetColor(Color::FromBytes(0xFB, 0x8C, 0x00));
 
-    RectTransform& faded = UiFixture::AddRect(f.canvasObject, "GRP_Faded", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                              {780, 820}, {360, 300});
+    RectTransform& faded =
+        UiFixture::AddRect(f.canvasObject, "GRP_Faded", {0, 0}, {0, 0}, {0.5f, 0.5f}, {780, 820}, {360, 300});
     faded.Object().AddComponent<CanvasGroup>().SetAlpha(0.4f);
     auto& fadedImage = faded.Object().AddComponent<Image>();
     fadedImage.SetSprite(DrawnSprites::Find("UI/Button"));
@@ -97,8 +97,9 @@ void BuildScene(RenderFixture& f) {
 
     for (int index = 0; index < 5; ++index) {
         const int number = 5 + 15 * index;
-        RectTransform& ball = UiFixture::AddRect(f.canvasObject, "Ball", {0, 0}, {0, 0}, {0.5f, 0.5f},
-                                                 {140.0f + 200.0f * static_cast<float>(index), 540}, {170, 170});
+        RectTransform& ball =
+            UiFixture::AddRect(f.canvasObject, "Ball", {0, 0}, {0, 0}, {0.5f, 0.5f},
+                               {140.0f + 200.0f * static_cast<float>(index), 540}, {170, 170});
         ball.Object().AddComponent<Image>().SetSprite(DrawnSprites::Ball(number));
     }
 }
@@ -154,9 +155,9 @@ TEST(RenderReferenceTests, TheSmallSceneLooksAsItsReferencePicture) {
     if (comparison.share > MaximumDifferingShare) {
         const std::filesystem::path drawn = std::filesystem::temp_directory_path() / "SmallScene.drawn.png";
         Files::WriteAllBytes(drawn, ImageCodec::EncodePng(width, height, f.pixels));
-        ADD_FAILURE() << comparison.differing << " pixels (" << comparison.share * 100 << "%) differ by more than "
-                      << ChannelTolerance << " (the largest difference is " << comparison.largest
-                      << "); the frame drawn is " << drawn;
+        ADD_FAILURE() << comparison.differing << " pixels (" << comparison.share * 100
+                      << "%) differ by more than " << ChannelTolerance << " (the largest difference is "
+                      << comparison.largest << "); the frame drawn is " << drawn;
     }
 }
 

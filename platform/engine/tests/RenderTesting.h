@@ -62,7 +62,8 @@ struct RenderFixture : UiFixture {
     // The pixel of the last frame drawn, from the surface's top-left corner.
     Rgb At(int x, int y) const {
         const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target->PixelWidth()) +
-                                static_cast<std::size_t>(x)) * 4;
+                                static_cast<std::size_t>(x)) *
+                               4;
         return {pixels[at], pixels[at + 1], pixels[at + 2]};
     }
     // A camera that clears the screen to the colour.

@@ -99,7 +99,8 @@ TEST(WindowEventTests, TheMouseIsThePrimaryPointerOnTheScreenYUp) {
     const Case cases[] = {
         {"press", MouseButton(SDL_MOUSEBUTTONDOWN, 115, 0), {Kind::PointerPress}, {0, 960}},
         {"release", MouseButton(SDL_MOUSEBUTTONUP, 385, 480), {Kind::PointerRelease}, {540, 0}},
-        {"move", [] {
+        {"move",
+         [] {
              SDL_Event e{};
              e.type = SDL_MOUSEMOTION;
              e.motion.x = 250;

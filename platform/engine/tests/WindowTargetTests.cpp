@@ -47,7 +47,8 @@ TEST(WindowTargetTests, AWindowDrawsTheSceneAndFeedsItsEventsToTheFrame) {
     f.driver.Step();
 
     EXPECT_TRUE(f.world.Input().PointerDown());
-    EXPECT_TRUE(Testing::Near(f.world.Input().PointerPosition(), window->Geometry().ToScreen(10, click.button.y)));
+    EXPECT_TRUE(
+        Testing::Near(f.world.Input().PointerPosition(), window->Geometry().ToScreen(10, click.button.y)));
     EXPECT_TRUE(f.driver.Loop().IsQuitting());
     EXPECT_GT(renderer.LastFrame().meshes, 0u);
 }
