@@ -64,18 +64,24 @@ void Input::TypeText(std::string_view text) {
     fed_.emplace_back(Kind::Text, Vector2(), Key::Escape, std::string(text));
 }
 
+void Input::ScrollWheel(Vector2 delta) {
+    fed_.emplace_back(Kind::Scroll, delta);
+}
+
 void Input::Apply() {
     pointerDown_ = false;
     pointerUp_ = false;
     keysDown_.reset();
     keysUp_.reset();
     text_.clear();
+    scrollDelta_ = Vector2();
     const std::vector<Fed> fed = std::move(fed_);
     fed_.clear();
     for (const Fed& event : fed) {
         switch (event.kind) {
             case Kind::PointerPress:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 if (!pointerHeld_) {
                     pointerDown_ = true;
                     pointerHeld_ = true;
@@ -83,6 +89,7 @@ void Input::Apply() {
                 break;
             case Kind::PointerRelease:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 if (pointerHeld_) {
                     pointerUp_ = true;
                     pointerHeld_ = false;
@@ -90,6 +97,7 @@ void Input::Apply() {
                 break;
             case Kind::PointerMove:
                 pointerPosition_ = event.position;
+                hasPointer_ = true;
                 break;
             case Kind::KeyPress:
                 if (!keysHeld_[Index(event.key)]) {
@@ -105,6 +113,9 @@ void Input::Apply() {
                 break;
             case Kind::Text:
                 text_ += event.text;
+                break;
+            case Kind::Scroll:
+                scrollDelta_ += event.position;
                 break;
         }
     }

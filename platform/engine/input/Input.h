@@ -36,6 +36,9 @@ public:
     bool PointerHeld() const { return pointerHeld_; }
     // Where the pointer last was.
     Vector2 PointerPosition() const { return pointerPosition_; }
+    // Whether any pointer event has been applied yet: until then the pointer is nowhere (a touch screen
+    // untouched, a window the mouse has not entered), and nothing is under it.
+    bool HasPointer() const { return hasPointer_; }
 
     bool KeyDown(Key key) const { return keysDown_[Index(key)]; }
     bool KeyUp(Key key) const { return keysUp_[Index(key)]; }
@@ -44,6 +47,8 @@ public:
     bool BackKeyDown() const { return KeyDown(Key::Escape); }
     // The text typed this frame (UTF-8), for the focused input field.
     const std::string& TextInput() const { return text_; }
+    // The scroll wheel's turn this frame (the sum of the turns fed); y up is away from the user.
+    Vector2 ScrollDelta() const { return scrollDelta_; }
 
     // Feeding. A press of what is already held and a release of what is not are ignored.
     void PressPointer(Vector2 position);
@@ -53,9 +58,10 @@ public:
     void PressKey(Key key);
     void ReleaseKey(Key key);
     void TypeText(std::string_view text);
+    void ScrollWheel(Vector2 delta);
 
 private:
-    enum class Kind { PointerPress, PointerRelease, PointerMove, KeyPress, KeyRelease, Text };
+    enum class Kind { PointerPress, PointerRelease, PointerMove, KeyPress, KeyRelease, Text, Scroll };
     struct Fed {
         explicit Fed(Kind what, Vector2 where = {}, Key which = Key::Escape, std::string typed = {})
             : kind(what), position(where), key(which), text(std::move(typed)) {}
@@ -78,11 +84,13 @@ private:
     bool pointerDown_ = false;
     bool pointerUp_ = false;
     bool pointerHeld_ = false;
+    bool hasPointer_ = false;
     Vector2 pointerPosition_;
     std::bitset<keyCount> keysDown_;
     std::bitset<keyCount> keysUp_;
     std::bitset<keyCount> keysHeld_;
     std::string text_;
+    Vector2 scrollDelta_;
 };
 
 }  // namespace Tovak::Engine

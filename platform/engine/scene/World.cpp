@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/layout/LayoutRebuilder.h"
 
 namespace Tovak::Engine {
 
@@ -34,6 +35,7 @@ World::World(Core::FrameLoop& loop) : loop_(loop), input_(std::make_unique<Engin
     on(Core::FramePhase::DeferredDestruction, [this] { RunDeferredDestruction(); });
     // Made after the update handler, so that sources move on after the components' updates.
     audio_ = std::make_unique<Engine::AudioSystem>(loop_);
+    layout_ = std::make_unique<LayoutRebuilder>(loop_);
     Worlds().push_back(this);
 }
 

@@ -21,14 +21,16 @@ namespace Tovak::Engine {
 class AudioSystem;
 class Camera;
 class Input;
+class LayoutRebuilder;
 class Scene;
 class SceneObject;
 
 // The running engine: the loaded scenes, which hold the scene objects, and the lifecycle that runs them on a
 // frame loop (starts and updates in FramePhase::Update, late updates in FramePhase::LateUpdate, deferred
 // destruction and the release of destroyed objects' memory in FramePhase::DeferredDestruction). It also
-// holds the frame's input (read in FramePhase::Input), the screen's size and the enabled cameras. Ending the
-// world destroys every object, running their disable and destroy steps. Main thread only.
+// holds the frame's input (read in FramePhase::Input), the UI layout (run in FramePhase::Layout), the
+// screen's size and the enabled cameras. Ending the world destroys every object, running their disable and
+// destroy steps. Main thread only.
 class World {
 public:
     explicit World(Core::FrameLoop& loop);
@@ -43,6 +45,8 @@ public:
     Engine::Input& Input() const { return *input_; }
     // The sources that play and the backend they play through (see AudioSystem.h).
     Engine::AudioSystem& Audio() const { return *audio_; }
+    // The UI layout: rebuild requests, laid out in FramePhase::Layout (see LayoutRebuilder.h).
+    LayoutRebuilder& Layout() const { return *layout_; }
 
     // A new empty scene, last; the first one made is the active scene.
     Scene& CreateScene(std::string name);
@@ -118,6 +122,7 @@ private:
     Core::FrameLoop& loop_;
     std::unique_ptr<Engine::Input> input_;
     std::unique_ptr<Engine::AudioSystem> audio_;
+    std::unique_ptr<LayoutRebuilder> layout_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* survivors_ = nullptr;

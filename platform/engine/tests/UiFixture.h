@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -39,6 +40,16 @@ inline ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float t
     return ::testing::AssertionFailure()
            << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not near (" << expected.x
            << ", " << expected.y << ", " << expected.z << ")";
+}
+
+inline ::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 1e-3f) {
+    if (std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+        std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                                         << actual.a << ") is not near (" << expected.r << ", " << expected.g
+                                         << ", " << expected.b << ", " << expected.a << ")";
 }
 
 inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {

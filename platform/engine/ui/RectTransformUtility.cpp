@@ -7,8 +7,8 @@
 
 namespace Tovak::Engine::RectTransformUtility {
 
-std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                          const Camera* camera) {
+std::optional<Vector2> ScreenPointToLocalPointInPlane(const Transform& transform, Vector2 screenPoint,
+                                                      const Camera* camera) {
     Vector3 origin(screenPoint.x, screenPoint.y, -1);
     Vector3 direction = Vector3::Forward();
     if (camera != nullptr) {
@@ -16,24 +16,33 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& r
         const Vector3 farther = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 2});
         direction = (farther - origin).Normalized();
     }
-    const Vector3 normal = rect.Rotation() * Vector3::Forward();
+    const Vector3 normal = transform.Rotation() * Vector3::Forward();
     const float along = Vector3::Dot(direction, normal);
     if (std::fabs(along) < 1e-6f) {
         return std::nullopt;
     }
-    const float distance = Vector3::Dot(rect.Position() - origin, normal) / along;
-    const Vector3 local = rect.InverseTransformPoint(origin + direction * distance);
+    const float distance = Vector3::Dot(transform.Position() - origin, normal) / along;
+    const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
     return Vector2(local.x, local.y);
 }
 
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
-    const auto local = ScreenPointToLocalPointInRectangle(rect, screenPoint, camera);
-    if (!local) {
-        return false;
+std::optional<Vector2> ScreenPointToLocalPointInRect(const Transform& transform, const Rect& rect,
+                                                     Vector2 screenPoint, const Camera* camera) {
+    const auto local = ScreenPointToLocalPointInPlane(transform, screenPoint, camera);
+    if (!local || local->x < rect.XMin() || local->x > rect.XMax() || local->y < rect.YMin() ||
+        local->y > rect.YMax()) {
+        return std::nullopt;
     }
-    const Rect bounds = rect.Rect();
-    return local->x >= bounds.XMin() && local->x <= bounds.XMax() && local->y >= bounds.YMin() &&
-           local->y <= bounds.YMax();
+    return local;
+}
+
+std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                          const Camera* camera) {
+    return ScreenPointToLocalPointInPlane(rect, screenPoint, camera);
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    return ScreenPointToLocalPointInRect(rect, rect.Rect(), screenPoint, camera).has_value();
 }
 
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world) {

@@ -1,0 +1,193 @@
+#include "platform/engine/events/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/core/Console.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/BaseEventData.h"
+#include "platform/engine/events/ExecuteEvents.h"
+#include "platform/engine/events/GraphicRaycast.h"
+#include "platform/engine/events/IEventSystemHandler.h"
+#include "platform/engine/events/PointerEventData.h"
+#include "platform/engine/events/PointerInputModule.h"
+#include "platform/engine/events/SpriteRaycast.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Graphic.h"
+
+namespace Tovak::Engine {
+
+namespace {
+
+// The enabled event systems, in the order they were enabled; the first is current.
+std::vector<EventSystem*>& EnabledSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+// Hits on the same plane compare by drawing order: distances are compared to a thousandth of a unit.
+long long DistanceBucket(float distance) {
+    return std::llround(static_cast<double>(distance) * 1000.0);
+}
+
+// Whether a is drawn above b (see RaycastAll).
+bool DrawnAbove(const RaycastResult& a, const RaycastResult& b) {
+    const Camera* first = a.camera.Get();
+    const Camera* second = b.camera.Get();
+    if ((first == nullptr) != (second == nullptr)) {
+        return first == nullptr;
+    }
+    if (first != nullptr && first->Depth() != second->Depth()) {
+        return first->Depth() > second->Depth();
+    }
+    if (a.sortingOrder != b.sortingOrder) {
+        return a.sortingOrder > b.sortingOrder;
+    }
+    if (DistanceBucket(a.distance) != DistanceBucket(b.distance)) {
+        return DistanceBucket(a.distance) < DistanceBucket(b.distance);
+    }
+    if (a.depth != b.depth) {
+        return a.depth > b.depth;
+    }
+    return a.index < b.index;
+}
+
+void CollectHits(SceneObject& object, Vector2 screenPoint, int& depth, std::vector<RaycastResult>& hits) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        std::optional<RaycastResult> hit;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+            hit = GraphicRaycast::Raycast(*graphic, screenPoint, depth++);
+        } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
+            hit = SpriteRaycast::Raycast(*sprite, screenPoint);
+        }
+        if (hit) {
+            hit->index = static_cast<int>(hits.size());
+            hits.push_back(std::move(*hit));
+        }
+    }
+    for (SceneObject* child : object.Children()) {
+        CollectHits(*child, screenPoint, depth, hits);
+    }
+}
+
+}  // namespace
+
+EventSystem::EventSystem() = default;
+
+EventSystem::~EventSystem() {
+    std::erase(EnabledSystems(), this);
+}
+
+EventSystem* EventSystem::Current() {
+    return EnabledSystems().empty() ? nullptr : EnabledSystems().front();
+}
+
+void EventSystem::SetCurrent(EventSystem& system) {
+    auto& systems = EnabledSystems();
+    const auto found = std::find(systems.begin(), systems.end(), &system);
+    if (found == systems.end()) {
+        Core::Console::Error("Only an enabled event system can be made current");
+        return;
+    }
+    EventSystem* before = systems.front();
+    std::rotate(systems.begin(), found, found + 1);
+    if (before != &system) {
+        (*before->module_)->Deactivate();
+    }
+}
+
+void EventSystem::SetFirstSelectedGameObject(SceneObject* object) {
+    firstSelected_ = object;
+}
+
+void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* eventData) {
+    if (*selecting_) {
+        Core::Console::Error("Attempting to select " + (selected != nullptr ? selected->Name() : "nothing") +
+                             " while already selecting an object");
+        return;
+    }
+    if (selected != nullptr && selected->IsDestroyed()) {
+        selected = nullptr;
+    }
+    if (selected_->Get() == selected) {
+        return;
+    }
+    std::shared_ptr<BaseEventData> fresh;
+    if (eventData == nullptr) {
+        fresh = std::make_shared<BaseEventData>(this);
+        eventData = fresh.get();
+    }
+    *selecting_ = true;
+    ExecuteEvents::Execute(selected_->Get(), *eventData, &IDeselectHandler::OnDeselect);
+    *selected_ = selected;
+    ExecuteEvents::Execute(selected, *eventData, &ISelectHandler::OnSelect);
+    *selecting_ = false;
+}
+
+const PointerEventData* EventSystem::PointerData() const {
+    return *module_ != nullptr ? (*module_)->Pointer().get() : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    const PointerEventData* pointer = PointerData();
+    return pointer != nullptr && static_cast<bool>(pointer->pointerEnter);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<RaycastResult> hits;
+    const World* world = Object().World();
+    if (world == nullptr) {
+        return hits;
+    }
+    int depth = 0;
+    for (Scene* scene : world->Scenes()) {
+        for (SceneObject* root : scene->Roots()) {
+            CollectHits(*root, screenPoint, depth, hits);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), DrawnAbove);
+    return hits;
+}
+
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+    if (*module_ == nullptr) {
+        *module_ = std::make_shared<PointerInputModule>(*this);
+    }
+    *phaseHandler_ = Object().World()->Loop().AddPhaseHandler(Core::FramePhase::Input, [this] {
+        if (Current() == this) {
+            Process();
+        }
+    });
+    if (SceneObject* first = firstSelected_.Get();
+        first != nullptr && CurrentSelectedGameObject() == nullptr) {
+        SetSelectedGameObject(first);
+    }
+}
+
+void EventSystem::OnDisable() {
+    Object().World()->Loop().RemovePhaseHandler(Core::FramePhase::Input, *phaseHandler_);
+    *phaseHandler_ = 0;
+    (*module_)->Deactivate();
+    if (!*selecting_) {
+        SetSelectedGameObject(nullptr);
+    }
+    std::erase(EnabledSystems(), this);
+}
+
+void EventSystem::Process() {
+    const World& world = *Object().World();
+    (*module_)->Process(world.Input(), world.Loop().UnscaledTime());
+}
+
+}  // namespace Tovak::Engine

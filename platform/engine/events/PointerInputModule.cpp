@@ -1,0 +1,209 @@
+#include "platform/engine/events/PointerInputModule.h"
+
+#include <algorithm>
+
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/ExecuteEvents.h"
+#include "platform/engine/events/IEventSystemHandler.h"
+#include "platform/engine/events/PointerEventData.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::Engine {
+
+namespace {
+
+// The nearest object at or above both, or null.
+SceneObject* CommonRoot(SceneObject* first, SceneObject* second) {
+    if (first == nullptr || second == nullptr) {
+        return nullptr;
+    }
+    for (SceneObject* at = first; at != nullptr; at = at->Parent()) {
+        if (second == at || second->IsChildOf(*at)) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PointerInputModule::PointerInputModule(EventSystem& system)
+    : system_(system),
+      pointer_(std::make_shared<PointerEventData>(&system)),
+      selection_(std::make_shared<BaseEventData>(&system)) {}
+
+void PointerInputModule::Process(const Input& input, double unscaledTime) {
+    selection_->Reset();
+    if (SceneObject* selected = system_.CurrentSelectedGameObject()) {
+        ExecuteEvents::Execute(selected, *selection_, &IUpdateSelectedHandler::OnUpdateSelected);
+    }
+
+    PointerEventData& data = *pointer_;
+    data.Reset();
+    const Vector2 position = input.PointerPosition();
+    data.delta = hasPosition_ ? position - lastPosition_ : Vector2::Zero();
+    data.position = position;
+    lastPosition_ = position;
+    hasPosition_ = true;
+    data.scrollDelta = input.ScrollDelta();
+    data.button = PointerButton::Left;
+    const std::vector<RaycastResult> hits =
+        input.HasPointer() ? system_.RaycastAll(position) : std::vector<RaycastResult>();
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+    SceneObject* currentOver = data.pointerCurrentRaycast.gameObject.Get();
+
+    if (input.PointerDown()) {
+        HandlePointerExitAndEnter(currentOver);
+        ProcessPress(currentOver, unscaledTime);
+    }
+    if (input.PointerUp()) {
+        ProcessRelease(currentOver);
+    }
+    HandlePointerExitAndEnter(currentOver);
+    ProcessDrag();
+    ProcessScroll(currentOver);
+
+    if (!selection_->Used() && input.KeyDown(Key::Return)) {
+        if (SceneObject* selected = system_.CurrentSelectedGameObject()) {
+            ExecuteEvents::Execute(selected, *selection_, &ISubmitHandler::OnSubmit);
+        }
+    }
+}
+
+void PointerInputModule::Deactivate() {
+    PointerEventData& data = *pointer_;
+    HandlePointerExitAndEnter(nullptr);
+    if (SceneObject* pressed = data.pointerPress.Get()) {
+        data.eligibleForClick = false;
+        ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
+    }
+    if (SceneObject* dragged = data.pointerDrag.Get(); dragged != nullptr && data.dragging) {
+        ExecuteEvents::Execute(dragged, data, &IEndDragHandler::OnEndDrag);
+    }
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerClick.Reset();
+    data.pointerDrag.Reset();
+    data.dragging = false;
+    data.eligibleForClick = false;
+}
+
+void PointerInputModule::HandlePointerExitAndEnter(SceneObject* newEnterTarget) {
+    PointerEventData& data = *pointer_;
+    if (newEnterTarget == nullptr || !data.pointerEnter) {
+        const std::vector<Ref<SceneObject>> hovered = std::move(data.hovered);
+        data.hovered.clear();
+        for (const Ref<SceneObject>& object : hovered) {
+            ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
+        }
+        if (newEnterTarget == nullptr) {
+            data.pointerEnter.Reset();
+            return;
+        }
+    }
+    if (data.pointerEnter == newEnterTarget) {
+        return;
+    }
+    SceneObject* commonRoot = CommonRoot(data.pointerEnter.Get(), newEnterTarget);
+    for (SceneObject* at = data.pointerEnter.Get(); at != nullptr && at != commonRoot; at = at->Parent()) {
+        ExecuteEvents::Execute(at, data, &IPointerExitHandler::OnPointerExit);
+        std::erase_if(data.hovered, [at](const Ref<SceneObject>& object) { return object == at; });
+    }
+    data.pointerEnter = newEnterTarget;
+    for (SceneObject* at = newEnterTarget; at != nullptr && at != commonRoot; at = at->Parent()) {
+        ExecuteEvents::Execute(at, data, &IPointerEnterHandler::OnPointerEnter);
+        data.hovered.emplace_back(at);
+    }
+}
+
+void PointerInputModule::ProcessPress(SceneObject* currentOver, double unscaledTime) {
+    PointerEventData& data = *pointer_;
+    data.eligibleForClick = true;
+    data.delta = Vector2::Zero();
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    DeselectIfSelectionChanged(currentOver);
+
+    SceneObject* pressed =
+        ExecuteEvents::ExecuteHierarchy(currentOver, data, &IPointerDownHandler::OnPointerDown);
+    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOver);
+    if (pressed == nullptr) {
+        pressed = clickHandler;
+    }
+    if (pressed == data.lastPress.Get() && unscaledTime - data.clickTime < EventSystem::MultipleClickTime) {
+        ++data.clickCount;
+    } else {
+        data.clickCount = 1;
+    }
+    data.clickTime = unscaledTime;
+    data.pointerPress = pressed;
+    data.rawPointerPress = currentOver;
+    data.pointerClick = clickHandler;
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOver);
+    if (SceneObject* dragged = data.pointerDrag.Get()) {
+        ExecuteEvents::Execute(dragged, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    }
+}
+
+void PointerInputModule::ProcessRelease(SceneObject* currentOver) {
+    PointerEventData& data = *pointer_;
+    ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOver);
+    if (clickHandler != nullptr && data.pointerClick == clickHandler && data.eligibleForClick) {
+        ExecuteEvents::Execute(clickHandler, data, &IPointerClickHandler::OnPointerClick);
+    }
+    data.eligibleForClick = false;
+    if (data.pointerPress) {
+        data.lastPress = data.pointerPress;
+    }
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerClick.Reset();
+    if (SceneObject* dragged = data.pointerDrag.Get(); dragged != nullptr && data.dragging) {
+        ExecuteEvents::Execute(dragged, data, &IEndDragHandler::OnEndDrag);
+    }
+    data.dragging = false;
+    data.pointerDrag.Reset();
+}
+
+void PointerInputModule::ProcessDrag() {
+    PointerEventData& data = *pointer_;
+    if (!data.pointerDrag || !data.IsPointerMoving()) {
+        return;
+    }
+    if (!data.dragging) {
+        const auto threshold = static_cast<float>(system_.PixelDragThreshold());
+        if (data.useDragThreshold &&
+            (data.pressPosition - data.position).SqrMagnitude() < threshold * threshold) {
+            return;
+        }
+        ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IBeginDragHandler::OnBeginDrag);
+        data.dragging = true;
+    }
+    if (data.pointerPress != data.pointerDrag) {
+        ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+        data.eligibleForClick = false;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+    }
+    ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IDragHandler::OnDrag);
+}
+
+void PointerInputModule::ProcessScroll(SceneObject* currentOver) {
+    PointerEventData& data = *pointer_;
+    if (data.IsScrolling()) {
+        ExecuteEvents::ExecuteHierarchy(currentOver, data, &IScrollHandler::OnScroll);
+    }
+}
+
+void PointerInputModule::DeselectIfSelectionChanged(SceneObject* currentOver) {
+    SceneObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOver);
+    if (selectHandler != system_.CurrentSelectedGameObject()) {
+        system_.SetSelectedGameObject(nullptr, pointer_.get());
+    }
+}
+
+}  // namespace Tovak::Engine
