@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
@@ -47,6 +48,9 @@ public:
     // Cameras draw in rising depth: the highest is on top.
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    // What the renderer clears the camera's viewport to before it draws.
+    Color BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
     // The viewport on the screen of its world (1080 x 1920 for a camera in no scene), in pixels.
     Rect PixelRect() const;
@@ -85,6 +89,7 @@ private:
     Rect viewport_{0, 0, 1, 1};
     std::uint32_t cullingMask_ = 0xFFFFFFFFu;
     float depth_ = 0;
+    Color backgroundColor_ = Color::FromBytes(49, 77, 121);
 };
 
 }  // namespace Tovak::Engine

@@ -1,0 +1,191 @@
+#include "apps/vandrel/AppHost.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Console.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/audio/SdlAudioBackend.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/render/SpriteLibrary.h"
+#include "platform/engine/render/WindowTarget.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+
+#ifndef VANDREL_ASSETS_DIR
+#define VANDREL_ASSETS_DIR "assets"
+#endif
+
+namespace Tovak::Apps {
+
+namespace {
+
+constexpr int DefaultFrameRate = 60;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int FrameRateOf(const Engine::Application& application) {
+    return application.TargetFrameRate() > 0 ? application.TargetFrameRate() : DefaultFrameRate;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, const AppIdentity& identity,
+           const std::function<void(AppContext&)>& buildFirstScene) {
+    const bool windowed = options.window.value_or(HasDisplay());
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
+                                : options.dataDir;
+    std::error_code created;
+    std::filesystem::create_directories(dataDir, created);
+    if (created) {
+        Core::Console::Error("The data directory \"" + dataDir.string() +
+                             "\" cannot be made: " + created.message() + "; nothing will be kept");
+    }
+
+    // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.
+    std::unique_ptr<Core::IClock> clock;
+    Core::ManualClock* steppedClock = nullptr;
+    if (windowed) {
+        clock = std::make_unique<Core::SystemClock>();
+    } else {
+        auto manual = std::make_unique<Core::ManualClock>(Core::SystemClock().UtcNow());
+        steppedClock = manual.get();
+        clock = std::move(manual);
+    }
+    Core::FrameLoop loop(*clock);
+    Engine::World world(loop);
+
+    auto types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::RegisterGraphicsAssets(*types);
+    const std::filesystem::path assetsDir = VANDREL_ASSETS_DIR;
+    Engine::Resources resources(types, assetsDir);
+    Engine::SpriteLibrary sprites(resources);
+    const Engine::DataPaths paths(dataDir, Engine::DataPaths::DefaultStreamingAssetsPath(assetsDir));
+    Engine::PreferencesStore preferences(Engine::PreferencesStore::DefaultFile(paths.PersistentDataPath()),
+                                         &loop);
+
+    Engine::Application application(loop);
+    if (!options.launchUrl.empty()) {
+        application.SetLaunchUrl(options.launchUrl);
+    }
+    Engine::Device device(world, paths.PersistentDataPath() / "device_id");
+
+    std::unique_ptr<Engine::WindowTarget> window;
+    std::unique_ptr<Engine::IRenderTarget> headless;
+    Engine::IRenderTarget* target = nullptr;
+    if (windowed) {
+        window = Engine::WindowTarget::Open(identity.title);
+        if (window == nullptr) {
+            std::cerr << identity.dataFolder << ": no window can be opened here; run it with --headless\n";
+            return 1;
+        }
+        window->FitScreen(world);
+        device.SetDpi(window->Dpi());
+        application.SetMoveToBackHandler([&window] { window->Minimize(); });
+        world.Audio().SetBackend(Engine::SdlAudioBackend::OpenOrSilent());
+        target = window.get();
+    } else {
+        headless = Engine::HeadlessTarget::Create();
+        if (headless == nullptr) {
+            return 1;
+        }
+        world.SetScreenSize(headless->Box().width, headless->Box().height);
+        target = headless.get();
+    }
+
+    Engine::SceneRenderer renderer(world, *target);
+    bool screenshotsFailed = false;
+    if (Engine::Screenshot::IsPattern(options.screenshot)) {
+        renderer.SetFrameDrawn([&] {
+            screenshotsFailed |= !Engine::Screenshot::Write(
+                *target, Engine::Screenshot::ForFrame(options.screenshot, loop.FrameCount()));
+        });
+    }
+
+    AppContext context{options, loop, world, resources, sprites, preferences, application, device, windowed};
+    buildFirstScene(context);
+
+    const long long frames = options.frames.value_or(windowed ? -1 : AppOptions::DefaultHeadlessFrames);
+    long long ran = 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!loop.IsQuitting() && (frames < 0 || ran < frames)) {
+        if (window != nullptr) {
+            window->PumpEvents(world);
+            if (loop.IsQuitting()) {
+                break;
+            }
+            if (loop.IsPaused() && !application.RunInBackground()) {
+                // Minimised: no frames until the window comes back.
+                window->PumpEvents(world, 100);
+                next = std::chrono::steady_clock::now();
+                continue;
+            }
+        }
+        const auto period = std::chrono::nanoseconds(1'000'000'000LL / FrameRateOf(application));
+        if (steppedClock != nullptr) {
+            steppedClock->Advance(Core::TimeSpan(period.count() / 100));
+        }
+        loop.RunFrame();
+        ++ran;
+        if (window != nullptr) {
+            next += period;
+            const auto now = std::chrono::steady_clock::now();
+            if (next > now) {
+                std::this_thread::sleep_until(next);
+            } else {
+                next = now;
+            }
+        }
+    }
+    if (!loop.IsQuitting()) {
+        loop.Quit();
+    }
+
+    if (!options.screenshot.empty() && !Engine::Screenshot::IsPattern(options.screenshot)) {
+        // The last frame drawn again, as it stands, without presenting it.
+        renderer.DrawFrame();
+        if (!Engine::Screenshot::Write(*target, options.screenshot)) {
+            return 1;
+        }
+        std::cout << "Wrote " << options.screenshot << " (" << target->PixelWidth() << " x "
+                  << target->PixelHeight() << ", frame " << loop.FrameCount() << ")\n";
+    }
+    return screenshotsFailed ? 1 : 0;
+}
+
+int AppMain(int argc, char** argv, const AppIdentity& identity,
+            const std::function<void(AppContext&)>& buildFirstScene) {
+    const std::string program = identity.dataFolder;
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ParsedOptions parsed = ParseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\n\n" << Usage(program);
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << Usage(program);
+        return 0;
+    }
+    return RunApp(parsed.options, identity, buildFirstScene);
+}
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tovak::Apps {
+
+// The backend a program talks to; kept for the network layer.
+enum class BackendEnvironment { Production, Staging, Development };
+
+std::string_view ToString(BackendEnvironment environment);
+
+// What the command line of a program asks for.
+struct AppOptions {
+    // The persistent data directory; the program's default when empty.
+    std::filesystem::path dataDir;
+    // A window (the default when a display exists) or headless.
+    std::optional<bool> window;
+    // How many frames to run; without it a window runs until it is closed and a headless run draws
+    // DefaultHeadlessFrames.
+    std::optional<long long> frames;
+    // Where the last frame is written as PNG; with "{frame}" in it, every frame.
+    std::string screenshot;
+    BackendEnvironment backend = BackendEnvironment::Production;
+    // A "vandrel://" link the program is started with.
+    std::string launchUrl;
+    bool help = false;
+
+    static constexpr long long DefaultHeadlessFrames = 60;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    // Why the command line was refused; empty when it was taken.
+    std::string error;
+};
+
+// Reads the arguments after the program's name: --data-dir PATH, --window, --headless, --frames N,
+// --screenshot PATH, --backend production|staging|development, --help (-h), and a "vandrel://" link.
+// Options take their value as the next argument or after '='.
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+// The help text of the program.
+std::string Usage(std::string_view program);
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,168 @@
+#include "apps/vandrel/StartScreen.h"
+
+#include <string>
+
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/SpriteLibrary.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RichText.h"
+
+namespace Tovak::Apps {
+
+namespace {
+
+using Engine::Color;
+using Engine::RectTransform;
+using Engine::Vector2;
+
+constexpr Color Background = Color::FromBytes(0x24, 0x10, 0x4A);
+constexpr Color Gold = Color::FromBytes(0xFF, 0xD5, 0x4F);
+constexpr Color PanelColor = Color::FromBytes(0x3A, 0x21, 0x6E);
+constexpr Color Soft = Color::FromBytes(0xD8, 0xCC, 0xF0);
+
+// A child rectangle anchored at the top middle of its parent, its top edge the given distance down.
+RectTransform& TopStrip(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
+    auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -down});
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color color) {
+    auto& label = rect.Object().AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(Engine::TextAlignment::Center);
+    return label;
+}
+
+Engine::Image& AddImage(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, Color color,
+                        bool sliced) {
+    auto& image = rect.Object().AddComponent<Engine::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(color);
+    image.SetType(sliced ? Engine::ImageType::Sliced : Engine::ImageType::Simple);
+    return image;
+}
+
+}  // namespace
+
+void BuildStartScreen(AppContext& app, const StartScreenText& text) {
+    Engine::Scene& scene = app.world.CreateScene("Start");
+
+    // A camera behind the canvas, with a slow drift of coloured sparks.
+    Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag(Engine::Camera::MainCameraTag);
+    cameraObject.Transform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(9.6f);
+    camera.SetBackgroundColor(Background);
+    Engine::SceneObject& sparks = scene.CreateObject("Sparks");
+    sparks.Transform().SetLocalPosition({0, -11, 0});
+    auto& system = sparks.AddComponent<Engine::ParticleSystem>();
+    system.SetRandomSeed(7);
+    system.Main().startLifetime = {6, 9};
+    system.Main().startSpeed = {1.5f, 3};
+    system.Main().startSize = {0.08f, 0.3f};
+    system.Main().startColor = {Color(1, 0.84f, 0.3f, 0.5f), Color(0.6f, 0.5f, 1, 0.5f)};
+    system.Emission().rateOverTime = 14;
+    system.Shape().enabled = true;
+    system.Shape().radius = 6;
+
+    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    canvasObject.AddComponent<Engine::Canvas>();
+    canvasObject.AddComponent<Engine::CanvasScaler>();
+
+    AddLabel(TopStrip(canvasObject, "TMP_Title", 260, {1000, 200}),
+             "<uppercase><b>" + text.title + "</b></uppercase>", 150, Gold);
+    AddLabel(TopStrip(canvasObject, "TMP_Tagline", 460, {1000, 80}), "<i>" + text.tagline + "</i>", 46, Soft);
+
+    // The balls of the five columns.
+    RectTransform& balls = TopStrip(canvasObject, "GRP_Balls", 620, {900, 160});
+    const int numbers[] = {7, 21, 38, 52, 66};
+    for (int index = 0; index < 5; ++index) {
+        auto& ball = static_cast<RectTransform&>(
+            balls.Object().CreateChild<RectTransform>("Ball" + std::to_string(numbers[index])).Transform());
+        ball.SetAnchors({0, 0.5f}, {0, 0.5f});
+        ball.SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(index), 0});
+        ball.SetSizeDelta({160, 160});
+        AddImage(ball, app.sprites.Load("Balls/" + std::to_string(numbers[index])), Color::White(), false);
+    }
+
+    // The status panel.
+    RectTransform& panel = TopStrip(canvasObject, "Panel", 900, {900, 520});
+    AddImage(panel, app.sprites.Load("UI/Panel"), PanelColor, true);
+    auto& heading =
+        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Heading").Transform());
+    heading.SetAnchors({0, 1}, {1, 1});
+    heading.SetPivot({0.5f, 1});
+    heading.SetAnchoredPosition({0, -40});
+    heading.SetSizeDelta({-80, 70});
+    AddLabel(heading, "<b>" + text.heading + "</b>", 54, Color::White());
+    auto& lines =
+        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Status").Transform());
+    lines.SetAnchors({0, 0}, {1, 1});
+    lines.SetOffsetMin({60, 150});
+    lines.SetOffsetMax({-60, -130});
+    const std::string status =
+        "Version <b>" + app.application.Version() + "</b> (build " + app.application.BuildNumber() +
+        ")\nBackend: <color=#FFD54F>" + std::string(ToString(app.options.backend)) +
+        "</color>, not connected\n" + "Screen " + std::to_string(app.device.ScreenWidth()) + " x " +
+        std::to_string(app.device.ScreenHeight()) + (app.windowed ? " in a window" : " headless");
+    Engine::Label& statusLabel = AddLabel(lines, status, 40, Soft);
+    statusLabel.SetLineSpacing(1.25f);
+    if (!app.application.AbsoluteUrl().empty()) {
+        statusLabel.SetText(status + "\nOpened with " +
+                            Engine::RichText::Escape(app.application.AbsoluteUrl()));
+    }
+
+    // A bar along the panel's foot, two thirds full: a round-ended pill, sliced to its width.
+    auto& bar = static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("IMG_Bar").Transform());
+    bar.SetAnchors({0, 0}, {1, 0});
+    bar.SetPivot({0.5f, 0});
+    bar.SetAnchoredPosition({0, 60});
+    bar.SetSizeDelta({-120, 40});
+    AddImage(bar, app.sprites.Load("UI/Pill"), Color(0, 0, 0, 0.3f), true);
+    auto& fill = static_cast<RectTransform&>(bar.Object().CreateChild<RectTransform>("IMG_Fill").Transform());
+    fill.SetAnchors({0, 0}, {0.66f, 1});
+    fill.SetSizeDelta({0, 0});
+    Engine::Image& fillImage = AddImage(fill, app.sprites.Load("UI/Pill"), Gold, true);
+    fillImage.SetPixelsPerUnitMultiplier(1.6f);
+
+    // Icons of what is to come.
+    RectTransform& icons = TopStrip(canvasObject, "GRP_Icons", 1500, {700, 110});
+    const char* names[] = {"Icons/Coin", "Icons/Credits", "Icons/Star", "Icons/Heart", "Icons/Settings"};
+    for (int index = 0; index < 5; ++index) {
+        auto& icon =
+            static_cast<RectTransform&>(icons.Object().CreateChild<RectTransform>(names[index]).Transform());
+        icon.SetAnchors({0, 0.5f}, {0, 0.5f});
+        icon.SetAnchoredPosition({70.0f + 140.0f * static_cast<float>(index), 0});
+        icon.SetSizeDelta({110, 110});
+        AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold, false);
+    }
+
+    auto& foot =
+        static_cast<RectTransform&>(canvasObject.CreateChild<RectTransform>("TMP_StatusLine").Transform());
+    foot.SetAnchors({0, 0}, {1, 0});
+    foot.SetPivot({0.5f, 0});
+    foot.SetAnchoredPosition({0, 120});
+    foot.SetSizeDelta({-80, 120});
+    AddLabel(foot, text.statusLine, 38, Soft);
+}
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "apps/vandrel/AppHost.h"
+
+namespace Tovak::Apps {
+
+// The words of a program's first screen.
+struct StartScreenText {
+    std::string title;
+    std::string tagline;
+    std::string heading;
+    std::string statusLine;
+};
+
+// The first scene, built in code: the program's name over the 1080 x 1920 canvas, a row of bingo balls, a
+// status panel (version, backend, screen), icons, and a status line, over a camera's background with a
+// drift of sparks.
+void BuildStartScreen(AppContext& app, const StartScreenText& text);
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/vandrel/AppOptions.h"
+
+namespace Tovak::Apps {
+namespace {
+
+TEST(AppOptionsTests, TheCommandLineIsRead) {
+    const ParsedOptions parsed =
+        ParseOptions({"--data-dir", "/tmp/v", "--headless", "--frames=60", "--screenshot", "out.png",
+                      "--backend", "staging", "vandrel://room/7"});
+    ASSERT_EQ(parsed.error, "");
+    const AppOptions& options = parsed.options;
+    EXPECT_EQ(options.dataDir, "/tmp/v");
+    EXPECT_EQ(options.window, false);
+    EXPECT_EQ(options.frames, 60);
+    EXPECT_EQ(options.screenshot, "out.png");
+    EXPECT_EQ(options.backend, BackendEnvironment::Staging);
+    EXPECT_EQ(options.launchUrl, "vandrel://room/7");
+    EXPECT_FALSE(options.help);
+
+    const AppOptions defaults = ParseOptions({}).options;
+    EXPECT_FALSE(defaults.window.has_value());
+    EXPECT_FALSE(defaults.frames.has_value());
+    EXPECT_EQ(defaults.backend, BackendEnvironment::Production);
+    EXPECT_EQ(ParseOptions({"--window"}).options.window, true);
+    EXPECT_TRUE(ParseOptions({"-h"}).options.help);
+    EXPECT_EQ(ParseOptions({"--backend=development"}).options.backend, BackendEnvironment::Development);
+}
+
+TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number of frames above 0, not \"0\""},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames above 0, not \"12x\""},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames above 0, not \"-3\""},
+        {{"--backend", "live"}, "--backend is production, staging or development, not \"live\""},
+        {{"--data-dir="}, "--data-dir needs a directory"},
+        {{"--screenshot", ""}, "--screenshot needs a file"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fullscreen"}, "unknown argument \"--fullscreen\""},
+        {{"https://example.org/x"}, "unknown argument \"https://example.org/x\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseOptions(c.arguments).error, c.error);
+    }
+    const std::string usage = Usage("vandrel");
+    for (const char* option :
+         {"--data-dir", "--window", "--headless", "--frames", "--screenshot", "--backend", "--help"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Apps

@@ -1,0 +1,305 @@
+#include "platform/engine/render/DrawnSprites.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/core/Console.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/ui/Font.h"
+
+namespace Tovak::Engine::DrawnSprites {
+
+namespace {
+
+constexpr int BallSize = 160;
+constexpr Color BallText = Color::FromBytes(30, 30, 46);
+constexpr Color ColumnColors[5] = {Color::FromBytes(0x1E, 0x88, 0xE5), Color::FromBytes(0xE5, 0x39, 0x35),
+                                   Color::FromBytes(0x8E, 0x24, 0xAA), Color::FromBytes(0x43, 0xA0, 0x47),
+                                   Color::FromBytes(0xFB, 0x8C, 0x00)};
+
+// A picture being painted: straight (not premultiplied) colours, rows from the top down.
+struct Painting {
+    int width;
+    int height;
+    std::vector<Color> pixels;
+
+    Painting(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Color::Clear()) {}
+
+    // Lays the colour over a pixel with the coverage (0 to 1).
+    void Blend(int x, int y, Color color, float coverage) {
+        const float alpha = color.a * std::clamp(coverage, 0.0f, 1.0f);
+        if (alpha <= 0 || x < 0 || y < 0 || x >= width || y >= height) {
+            return;
+        }
+        Color& under = pixels[static_cast<std::size_t>(y * width + x)];
+        const float outAlpha = alpha + under.a * (1 - alpha);
+        if (outAlpha <= 0) {
+            return;
+        }
+        auto mix = [&](float top, float bottom) {
+            return (top * alpha + bottom * under.a * (1 - alpha)) / outAlpha;
+        };
+        under = {mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outAlpha};
+    }
+
+    // Fills by a signed distance (negative inside), anti-aliased over a pixel.
+    template <class Distance>
+    void Fill(Color color, const Distance& distance) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                Blend(x, y, color,
+                      0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            }
+        }
+    }
+
+    std::shared_ptr<Texture> ToTexture(std::string name) const {
+        std::vector<std::uint8_t> rgba;
+        rgba.reserve(pixels.size() * 4);
+        for (const Color& pixel : pixels) {
+            for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
+                rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
+            }
+        }
+        auto texture = Texture::Create(width, height, std::move(name));
+        texture->SetPixels(width, height, std::move(rgba));
+        return texture;
+    }
+};
+
+float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth, float halfHeight,
+                 float radius) {
+    const float qx = std::fabs(x - centreX) - (halfWidth - radius);
+    const float qy = std::fabs(y - centreY) - (halfHeight - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Circle(float x, float y, float centreX, float centreY, float radius) {
+    return std::hypot(x - centreX, y - centreY) - radius;
+}
+
+bool TtfStarted() {
+    static const bool started = TTF_WasInit() > 0 || TTF_Init() == 0;
+    return started;
+}
+
+// Paints the text centred on the point (by the box of its inked pixels), at the pixel size.
+void PaintText(Painting& painting, const std::string& text, FontStyle style, int pixels, Color color,
+               float centreX, float centreY) {
+    const std::string& face = Font::Default()->FacePath(style);
+    if (face.empty() || !TtfStarted()) {
+        return;
+    }
+    TTF_Font* font = TTF_OpenFont(face.c_str(), pixels);
+    if (font == nullptr) {
+        Core::Console::Error("The font \"" + face + "\" cannot draw sprites: " + TTF_GetError());
+        return;
+    }
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        rendered != nullptr ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (surface != nullptr) {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        auto alphaAt = [&](int x, int y) { return bytes[y * surface->pitch + x * 4 + 3]; };
+        int left = surface->w, right = -1, top = surface->h, bottom = -1;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                if (alphaAt(x, y) > 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right >= left) {
+            const int offsetX =
+                static_cast<int>(std::lround(centreX - static_cast<float>(left + right + 1) / 2));
+            const int offsetY =
+                static_cast<int>(std::lround(centreY - static_cast<float>(top + bottom + 1) / 2));
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    painting.Blend(x + offsetX, y + offsetY, color, static_cast<float>(alphaAt(x, y)) / 255);
+                }
+            }
+        }
+        SDL_FreeSurface(surface);
+    }
+    if (rendered != nullptr) {
+        SDL_FreeSurface(rendered);
+    }
+    TTF_CloseFont(font);
+}
+
+std::shared_ptr<Sprite> Finish(const Painting& painting, std::string_view name, int border) {
+    const float side = static_cast<float>(border);
+    return Sprite::Create(painting.ToTexture(std::string(name)),
+                          {0, 0, static_cast<float>(painting.width), static_cast<float>(painting.height)},
+                          {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {side, side, side, side},
+                          std::string(name));
+}
+
+std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Drawn() {
+    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> drawn;
+    return drawn;
+}
+
+}  // namespace
+
+const std::vector<SpriteStyle>& Styles() {
+    static const std::vector<SpriteStyle> styles = [] {
+        std::vector<SpriteStyle> table = {
+            {"UI/Panel", SpriteShape::Panel, 128, 128, 32, 0, 40},
+            {"UI/Frame", SpriteShape::Frame, 128, 128, 32, 6, 40},
+            {"UI/Button", SpriteShape::Panel, 128, 96, 24, 0, 32},
+            {"UI/Pill", SpriteShape::Pill, 128, 64, 32, 0, 32},
+            {"UI/Circle", SpriteShape::Disc, 128, 128},
+            {"UI/Ring", SpriteShape::Ring, 128, 128, 0, 10},
+        };
+        const std::pair<std::string_view, std::string_view> glyphs[] = {
+            {"Icons/Close", "\u2715"},    {"Icons/Back", "\u2190"},    {"Icons/Forward", "\u2192"},
+            {"Icons/Check", "\u2713"},    {"Icons/Star", "\u2605"},    {"Icons/Heart", "\u2665"},
+            {"Icons/Settings", "\u2699"}, {"Icons/Info", "\u2139"},    {"Icons/Play", "\u25B6"},
+            {"Icons/Music", "\u266A"},    {"Icons/Menu", "\u2630"},    {"Icons/Mail", "\u2709"},
+            {"Icons/Home", "\u2302"},     {"Icons/Refresh", "\u21BB"}, {"Icons/Smile", "\u263A"},
+            {"Icons/Plus", "+"},          {"Icons/Minus", "\u2212"},
+        };
+        for (const auto& [name, glyph] : glyphs) {
+            SpriteStyle icon{name, SpriteShape::Icon, 128, 128};
+            icon.glyph = glyph;
+            table.push_back(icon);
+        }
+        const std::tuple<std::string_view, std::string_view, Color> onDiscs[] = {
+            {"Icons/Coin", "$", Color::FromBytes(0xF9, 0xC2, 0x2E)},
+            {"Icons/Credits", "\u2666", Color::FromBytes(0x1E, 0x88, 0xE5)},
+            {"Icons/Ticket", "\u2605", Color::FromBytes(0xE5, 0x39, 0x35)},
+        };
+        for (const auto& [name, glyph, disc] : onDiscs) {
+            SpriteStyle icon{name, SpriteShape::Icon, 128, 128};
+            icon.glyph = glyph;
+            icon.disc = disc;
+            icon.glyphColor = Color::White();
+            table.push_back(icon);
+        }
+        return table;
+    }();
+    return styles;
+}
+
+std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
+    Painting painting(style.width, style.height);
+    const float w = static_cast<float>(style.width);
+    const float h = static_cast<float>(style.height);
+    const float cx = w / 2;
+    const float cy = h / 2;
+    // A pixel's margin keeps round shapes clear of the picture's edge.
+    const float radius = std::min(cx, cy) - 1;
+    switch (style.shape) {
+        case SpriteShape::Panel:
+            painting.Fill(Color::White(),
+                          [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, style.radius); });
+            break;
+        case SpriteShape::Frame:
+            painting.Fill(Color::White(), [&](float x, float y) {
+                return std::fabs(RoundedBox(x, y, cx, cy, cx - style.stroke / 2, cy - style.stroke / 2,
+                                            style.radius - style.stroke / 2)) -
+                       style.stroke / 2;
+            });
+            break;
+        case SpriteShape::Pill:
+            painting.Fill(Color::White(),
+                          [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
+            break;
+        case SpriteShape::Disc:
+            painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+            break;
+        case SpriteShape::Ring:
+            painting.Fill(Color::White(), [&](float x, float y) {
+                return std::fabs(Circle(x, y, cx, cy, radius - style.stroke / 2)) - style.stroke / 2;
+            });
+            break;
+        case SpriteShape::Icon:
+            if (style.disc.a > 0) {
+                painting.Fill(style.disc, [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+            }
+            PaintText(painting, std::string(style.glyph),
+                      style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
+                      static_cast<int>(h * (style.disc.a > 0 ? 0.6f : 0.8f)), style.glyphColor, cx, cy);
+            break;
+    }
+    return Finish(painting, style.name, style.border);
+}
+
+int Column(int number) {
+    return number >= 1 && number <= 75 ? (number - 1) / 15 : -1;
+}
+
+char ColumnLetter(int number) {
+    const int column = Column(number);
+    return column < 0 ? '?' : "BINGO"[column];
+}
+
+Color ColumnColor(int number) {
+    const int column = Column(number);
+    return column < 0 ? Color::Gray() : ColumnColors[column];
+}
+
+std::shared_ptr<Sprite> Ball(int number) {
+    if (Column(number) < 0) {
+        return nullptr;
+    }
+    const std::string name = "Balls/" + std::to_string(number);
+    if (auto found = Drawn().find(name); found != Drawn().end() && IsAlive(found->second)) {
+        return found->second;
+    }
+    Painting painting(BallSize, BallSize);
+    const float c = BallSize / 2.0f;
+    painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
+    painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
+    PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
+              c * 0.62f);
+    PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
+    auto sprite = Finish(painting, name, 0);
+    Drawn()[name] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Find(std::string_view name) {
+    if (auto found = Drawn().find(name); found != Drawn().end()) {
+        if (IsAlive(found->second)) {
+            return found->second;
+        }
+        // Someone destroyed it: it is drawn again.
+        Drawn().erase(found);
+    }
+    constexpr std::string_view balls = "Balls/";
+    if (name.substr(0, balls.size()) == balls) {
+        const std::string_view digits = name.substr(balls.size());
+        if (!digits.empty() && digits.size() <= 2 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return Ball(std::stoi(std::string(digits)));
+        }
+        return nullptr;
+    }
+    for (const SpriteStyle& style : Styles()) {
+        if (style.name == name) {
+            auto sprite = Draw(style);
+            Drawn()[std::string(name)] = sprite;
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Sprite> Disc() {
+    return Find("UI/Circle");
+}
+
+}  // namespace Tovak::Engine::DrawnSprites

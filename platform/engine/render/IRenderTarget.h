@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/render/Letterbox.h"
+
+struct SDL_Renderer;
+
+namespace Tovak::Engine {
+
+// A surface that SDL's 2D renderer draws on: a window on screen, or an off-screen picture headless. The
+// scene renderer draws each frame through Renderer() and then calls Present().
+class IRenderTarget {
+public:
+    virtual ~IRenderTarget() = default;
+
+    virtual SDL_Renderer* Renderer() const = 0;
+    // The surface's size in pixels now.
+    virtual int PixelWidth() const = 0;
+    virtual int PixelHeight() const = 0;
+    Letterbox Box() const { return Letterbox::Fit(PixelWidth(), PixelHeight()); }
+
+    // Shows what was drawn.
+    virtual void Present() = 0;
+    // The pixels drawn since the last Present (the whole surface, bars included), rows from the top down,
+    // four bytes a pixel (red, green, blue, alpha); empty when they cannot be read.
+    std::vector<std::uint8_t> ReadPixels() const;
+};
+
+}  // namespace Tovak::Engine

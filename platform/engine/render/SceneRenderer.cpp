@@ -1,0 +1,814 @@
+#include "platform/engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteMask.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/particles/TrailRenderer.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/IRenderTarget.h"
+#include "platform/engine/render/TextCache.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/render/UiClipping.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/WorldText.h"
+
+namespace Tovak::Engine {
+
+namespace {
+
+constexpr float TrailWidth = 0.1f;
+
+SDL_Color ToSdl(Color color) {
+    auto byte = [](float value) {
+        return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// World points to the target's pixels, y down: the world is the screen for an overlay canvas, else the
+// camera's view; the screen is the letterbox, whose lower-left corner is at (left, bottom).
+struct Projection {
+    const Camera* camera = nullptr;
+    float left = 0;
+    float bottom = 0;
+
+    bool ToSurface(Vector3 world, SDL_FPoint& out) const {
+        Vector3 screen = world;
+        if (camera != nullptr) {
+            screen = camera->WorldToScreenPoint(world);
+            if (!camera->Orthographic() && screen.z <= 0) {
+                return false;
+            }
+        }
+        out = {left + screen.x, bottom - screen.y};
+        return std::isfinite(out.x) && std::isfinite(out.y);
+    }
+};
+
+// An axis-aligned rectangle of whole pixels of the target.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    SDL_Rect ToSdl() const { return {left, top, std::max(0, right - left), std::max(0, bottom - top)}; }
+    PixelBox Intersect(const PixelBox& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+};
+
+// What a camera draws, in the order it draws.
+struct WorldItem {
+    enum class Kind { Sprite, Text, Particles, Trail, Canvas };
+    Kind kind;
+    Component* component;
+    int layer;
+    int order;
+    float depth;
+    // The sorting group it draws in, if any, and the group's rank (1 for the first group met, 0 for none):
+    // its own layer and order sort it inside the group.
+    const SortingGroup* group;
+    std::size_t groupRank;
+    int innerLayer;
+    int innerOrder;
+    std::size_t sequence;
+};
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+    Impl(World& w, IRenderTarget& t)
+        : world(w),
+          target(t),
+          sdl(t.Renderer()),
+          padded(IsSoftware(t.Renderer())),
+          textures(t.Renderer(), padded),
+          texts(t.Renderer(), padded) {}
+
+    static bool IsSoftware(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+               std::string_view(info.name) == "software";
+    }
+
+    World& world;
+    IRenderTarget& target;
+    SDL_Renderer* sdl;
+    // SDL's software renderer maps texture coordinates 0 to 1 onto the first texel to the last one's left
+    // edge (texel = floor(u x (width - 1))), so it would never sample the last column and row. Its textures
+    // are made a texel wider and higher (see TextureCache), which makes that floor(u x the picture's width).
+    bool padded;
+    TextureCache textures;
+    TextCache texts;
+    std::vector<std::string> sortingLayers{"Default"};
+    std::function<void()> frameDrawn;
+    Core::EventHandlerId handler = 0;
+    FrameStats stats;
+    FrameStats building;
+
+    Letterbox box;
+    std::vector<PixelBox> clips;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    struct Copy {
+        SDL_Rect source;
+        SDL_Rect target;
+        int flip;
+    };
+    std::vector<Copy> copies;
+
+    void Draw();
+    void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
+    void DrawWorldItem(const WorldItem& item, const Projection& projection);
+    void DrawCanvas(Canvas& canvas, const Projection& projection);
+    void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot);
+    void DrawGraphic(Graphic& graphic, const Projection& projection);
+    void DrawText(const AText& text, const Projection& projection, float alpha);
+    void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
+    void DrawParticles(ParticleSystem& system, const Projection& projection);
+    void DrawTrail(TrailRenderer& trail, const Projection& projection);
+    void DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
+                  SDL_Texture* texture, Color color);
+    void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, SDL_Texture* texture,
+                  Color color);
+    void Submit(SDL_Texture* texture);
+    // Draws the vertices as copies of texture rectangles when they are axis-aligned rectangles; false,
+    // drawing nothing, when they are not.
+    bool CopyQuads(SDL_Texture* texture);
+
+    // The clip rectangles: the screen's, then each mask's inside the one before.
+    void PushClip(const PixelBox& box);
+    void PopClip();
+    void ApplyClip();
+    std::optional<PixelBox> BoxAround(const std::vector<Vector3>& world, const Projection& projection) const;
+
+    int LayerIndex(const std::string& name) const;
+    std::vector<WorldItem> CollectWorldItems();
+};
+
+SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachFrame)
+    : impl_(std::make_unique<Impl>(world, target)) {
+    if (drawEachFrame) {
+        impl_->handler = world.Loop().AddPhaseHandler(Core::FramePhase::Rendering, [impl = impl_.get()] {
+            impl->Draw();
+            if (impl->frameDrawn) {
+                impl->frameDrawn();
+            }
+            impl->target.Present();
+        });
+    }
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (impl_->handler != 0) {
+        impl_->world.Loop().RemovePhaseHandler(Core::FramePhase::Rendering, impl_->handler);
+    }
+}
+
+void SceneRenderer::DrawFrame() {
+    impl_->Draw();
+}
+
+void SceneRenderer::SetFrameDrawn(std::function<void()> callback) {
+    impl_->frameDrawn = std::move(callback);
+}
+
+void SceneRenderer::SetSortingLayers(std::vector<std::string> names) {
+    impl_->sortingLayers = std::move(names);
+}
+
+const SceneRenderer::FrameStats& SceneRenderer::LastFrame() const {
+    return impl_->stats;
+}
+
+int SceneRenderer::Impl::LayerIndex(const std::string& name) const {
+    auto found = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+    if (found == sortingLayers.end()) {
+        found = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
+    }
+    return found == sortingLayers.end() ? 0 : static_cast<int>(found - sortingLayers.begin());
+}
+
+void SceneRenderer::Impl::Draw() {
+    building = {};
+    box = target.Box();
+
+    // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport).
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    clips.assign(1, PixelBox{box.x, box.y, box.x + box.width, box.y + box.height});
+    ApplyClip();
+
+    // Cameras by rising depth, the first enabled first on a tie.
+    std::vector<Camera*> cameras = world.Cameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    const std::vector<WorldItem> items = CollectWorldItems();
+    for (Camera* camera : cameras) {
+        DrawCamera(*camera, items);
+    }
+
+    // Overlay canvases (and camera canvases without a camera) on top, by sorting order.
+    std::vector<Canvas*> overlays;
+    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
+            continue;
+        }
+        if (canvas->EffectiveRenderMode() != CanvasRenderMode::WorldSpace &&
+            canvas->RenderingCamera() == nullptr) {
+            overlays.push_back(canvas);
+        }
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    const Projection overlay{nullptr, static_cast<float>(box.x), static_cast<float>(box.y + box.height)};
+    for (Canvas* canvas : overlays) {
+        DrawCanvas(*canvas, overlay);
+    }
+
+    SDL_RenderSetClipRect(sdl, nullptr);
+    texts.EndFrame();
+    textures.Prune();
+    building.cachedTextRuns = texts.RunCount();
+    building.cachedTextures = textures.Size();
+    stats = building;
+}
+
+std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
+    std::vector<WorldItem> items;
+    std::size_t sequence = 0;
+    std::unordered_map<const SortingGroup*, std::size_t> groupRanks;
+    auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
+        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, 0, 0, sequence++};
+        if (SortingGroup* group = SortingGroup::Of(component.Object())) {
+            item.groupRank = groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
+            item.innerLayer = item.layer;
+            item.innerOrder = item.order;
+            item.layer = LayerIndex(group->SortingLayerName());
+            item.order = group->SortingOrder();
+            item.group = group;
+        }
+        items.push_back(item);
+    };
+    for (SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
+        if (renderer->IsActiveAndEnabled()) {
+            add(WorldItem::Kind::Sprite, *renderer, renderer->SortingLayerName(), renderer->SortingOrder());
+        }
+    }
+    for (WorldText* text : world.FindObjectsOfType<WorldText>()) {
+        if (text->IsActiveAndEnabled() && Canvas::Of(text->Object()) == nullptr) {
+            add(WorldItem::Kind::Text, *text, text->SortingLayerName(), text->SortingOrder());
+        }
+    }
+    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+        if (system->IsActiveAndEnabled() && system->ParticleCount() > 0) {
+            add(WorldItem::Kind::Particles, *system, "Default", 0);
+        }
+    }
+    for (TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
+        if (trail->IsActiveAndEnabled() && trail->PositionCount() > 1) {
+            add(WorldItem::Kind::Trail, *trail, "Default", 0);
+        }
+    }
+    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
+            continue;
+        }
+        const CanvasRenderMode mode = canvas->EffectiveRenderMode();
+        if (mode == CanvasRenderMode::WorldSpace ||
+            (mode == CanvasRenderMode::ScreenSpaceCamera && canvas->RenderingCamera() != nullptr)) {
+            add(WorldItem::Kind::Canvas, *canvas, canvas->SortingLayerName(), canvas->SortingOrder());
+        }
+    }
+    return items;
+}
+
+void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem>& items) {
+    const Rect pixels = camera.PixelRect();
+    const int bottom = box.y + box.height;
+    const PixelBox viewport{box.x + static_cast<int>(std::lround(pixels.x)),
+                            bottom - static_cast<int>(std::lround(pixels.YMax())),
+                            box.x + static_cast<int>(std::lround(pixels.XMax())),
+                            bottom - static_cast<int>(std::lround(pixels.y))};
+    PushClip(viewport);
+    const SDL_Color background = ToSdl(camera.BackgroundColor());
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
+    const SDL_Rect clear = clips.back().ToSdl();
+    SDL_RenderFillRect(sdl, &clear);
+
+    const Projection projection{&camera, static_cast<float>(box.x), static_cast<float>(bottom)};
+    const Vector3 eye = camera.GetTransform().Position();
+    const Vector3 forward = camera.GetTransform().Forward();
+    std::vector<WorldItem> seen;
+    for (const WorldItem& item : items) {
+        if (!camera.RendersLayer(item.component->Object().Layer())) {
+            continue;
+        }
+        // A camera canvas belongs to its own camera only.
+        if (item.kind == WorldItem::Kind::Canvas) {
+            auto& canvas = static_cast<Canvas&>(*item.component);
+            if (canvas.EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceCamera) {
+                if (canvas.RenderingCamera() != &camera) {
+                    continue;
+                }
+                WorldItem atPlane = item;
+                atPlane.depth = canvas.RootCanvas().PlaneDistance();
+                seen.push_back(atPlane);
+                continue;
+            }
+        }
+        WorldItem placed = item;
+        const Component& anchor =
+            item.group != nullptr ? static_cast<const Component&>(*item.group) : *item.component;
+        placed.depth = Vector3::Dot(anchor.GetTransform().Position() - eye, forward);
+        seen.push_back(placed);
+    }
+    // Items of one group stay together: the group's place, then the group, then their own order.
+    auto key = [](const WorldItem& item) {
+        return std::make_tuple(item.layer, item.order, -item.depth, item.groupRank, item.innerLayer,
+                               item.innerOrder, item.sequence);
+    };
+    std::stable_sort(seen.begin(), seen.end(),
+                     [&key](const WorldItem& a, const WorldItem& b) { return key(a) < key(b); });
+    for (const WorldItem& item : seen) {
+        DrawWorldItem(item, projection);
+    }
+    PopClip();
+}
+
+void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection& projection) {
+    switch (item.kind) {
+        case WorldItem::Kind::Sprite:
+            DrawSpriteRenderer(static_cast<SpriteRenderer&>(*item.component), projection);
+            return;
+        case WorldItem::Kind::Text: {
+            auto& text = static_cast<WorldText&>(*item.component);
+            DrawText(text, projection, CanvasGroup::AlphaOf(text.Object()));
+            return;
+        }
+        case WorldItem::Kind::Particles:
+            DrawParticles(static_cast<ParticleSystem&>(*item.component), projection);
+            return;
+        case WorldItem::Kind::Trail:
+            DrawTrail(static_cast<TrailRenderer&>(*item.component), projection);
+            return;
+        case WorldItem::Kind::Canvas:
+            DrawCanvas(static_cast<Canvas&>(*item.component), projection);
+            return;
+    }
+}
+
+void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projection) {
+    DrawUiObject(canvas.Object(), projection, true);
+}
+
+void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        // A disabled canvas hides what it holds; one that sorts itself is drawn as a canvas of its own.
+        if (!canvas->Enabled() || (!batchRoot && canvas->OverrideSorting())) {
+            return;
+        }
+    }
+    bool clipped = false;
+    if (const std::optional<Rect> clip = UiClipping::ClipRectOf(object)) {
+        const Matrix4x4 toWorld = object.Transform().LocalToWorldMatrix();
+        std::vector<Vector3> corners;
+        for (const Vector2 corner :
+             {Vector2(clip->XMin(), clip->YMin()), Vector2(clip->XMax(), clip->YMin()),
+              Vector2(clip->XMax(), clip->YMax()), Vector2(clip->XMin(), clip->YMax())}) {
+            corners.push_back(toWorld.MultiplyPoint3x4({corner.x, corner.y, 0}));
+        }
+        PushClip(BoxAround(corners, projection).value_or(PixelBox{}));
+        clipped = true;
+    }
+    if (clips.back().right > clips.back().left && clips.back().bottom > clips.back().top) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->IsActiveAndEnabled() && UiClipping::DrawsGraphic(*graphic)) {
+                DrawGraphic(*graphic, projection);
+            }
+        }
+        for (std::size_t index = 0; index < object.ChildCount(); ++index) {
+            DrawUiObject(object.Child(index), projection, false);
+        }
+    }
+    if (clipped) {
+        PopClip();
+    }
+}
+
+void SceneRenderer::Impl::DrawGraphic(Graphic& graphic, const Projection& projection) {
+    const Matrix4x4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
+    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+        const std::shared_ptr<Sprite> sprite = image->ActiveSprite();
+        SDL_Texture* texture = textures.Get(sprite != nullptr ? sprite->Texture() : Texture::White());
+        DrawMesh(image->BuildMesh(), toWorld, projection, texture, image->DrawnColor());
+        return;
+    }
+    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+        SDL_Texture* texture = textures.Get(IsAlive(raw->Texture()) ? raw->Texture() : Texture::White());
+        DrawMesh(raw->BuildMesh(), toWorld, projection, texture, raw->DrawnColor());
+        return;
+    }
+    if (auto* text = dynamic_cast<AText*>(&graphic)) {
+        DrawText(*text, projection, CanvasGroup::AlphaOf(text->Object()));
+    }
+}
+
+void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projection, float alpha) {
+    const TextLayout& layout = text.Layout();
+    if (layout.Glyphs().empty()) {
+        return;
+    }
+    const Matrix4x4 toWorld = text.GetTransform().LocalToWorldMatrix();
+    // Pixels per local unit, along the text's up axis at its middle.
+    const Vector2 middle = layout.Bounds().Center();
+    SDL_FPoint at{};
+    SDL_FPoint above{};
+    if (!projection.ToSurface(toWorld.MultiplyPoint3x4({middle.x, middle.y, 0}), at) ||
+        !projection.ToSurface(toWorld.MultiplyPoint3x4({middle.x, middle.y + 1, 0}), above)) {
+        return;
+    }
+    const float pixelsPerUnit = std::hypot(above.x - at.x, above.y - at.y);
+    if (!(pixelsPerUnit > 0)) {
+        return;
+    }
+    const std::shared_ptr<Font> font = text.Font();
+    const Color tint = text.Tint();
+    const std::vector<TextGlyph>& glyphs = layout.Glyphs();
+    for (const TextLine& line : layout.Lines()) {
+        std::size_t start = line.firstGlyph;
+        const std::size_t end = line.firstGlyph + line.glyphCount;
+        while (start < end) {
+            // A run: neighbouring glyphs of one face, size, colour and baseline.
+            const TextGlyph& first = glyphs[start];
+            std::size_t stop = start + 1;
+            float pen = first.origin.x + first.advance;
+            while (stop < end) {
+                const TextGlyph& next = glyphs[stop];
+                if (next.style != first.style || next.size != first.size || !(next.color == first.color) ||
+                    std::fabs(next.origin.y - first.origin.y) > 1e-4f ||
+                    std::fabs(next.origin.x - pen) > 1e-3f) {
+                    break;
+                }
+                pen += next.advance;
+                ++stop;
+            }
+            std::string utf8;
+            bool visible = false;
+            for (std::size_t index = start; index < stop; ++index) {
+                const char32_t c = glyphs[index].character;
+                visible = visible || (c != U' ' && c != U'\t' && c != 0xA0 && c != 0x3000);
+                if (c < 0x80) {
+                    utf8 += static_cast<char>(c);
+                } else if (c < 0x800) {
+                    utf8 += static_cast<char>(0xC0 | (c >> 6));
+                    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+                } else if (c < 0x10000) {
+                    utf8 += static_cast<char>(0xE0 | (c >> 12));
+                    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    utf8 += static_cast<char>(0xF0 | (c >> 18));
+                    utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                    utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    utf8 += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+            start = stop;
+            if (!visible || first.size <= 0) {
+                continue;
+            }
+            const FontStyle style = first.style;
+            const std::string& face = font->FacePath(style);
+            // A family without the bold or italic face has SDL2_ttf make it from the regular one.
+            const bool sameAsRegular = face == font->FacePath(FontStyle::Normal);
+            const int wanted = static_cast<int>(std::lround(first.size * pixelsPerUnit));
+            const int pixels = std::clamp(wanted, 1, TextCache::MaximumPixels);
+            const TextCache::Run* run = texts.Get(face, sameAsRegular && IsBold(style),
+                                                  sameAsRegular && IsItalic(style), pixels, utf8);
+            if (run == nullptr) {
+                continue;
+            }
+            ++building.textRuns;
+            // Local units per pixel of the run's picture.
+            const float unit = first.size / static_cast<float>(pixels);
+            const float left = first.origin.x;
+            const float top = first.origin.y + static_cast<float>(run->ascent) * unit;
+            const float right = left + static_cast<float>(run->width) * unit;
+            const float bottom = top - static_cast<float>(run->height) * unit;
+            Color color = first.color * tint;
+            color.a *= alpha;
+            DrawQuad(
+                {toWorld.MultiplyPoint3x4({left, bottom, 0}), toWorld.MultiplyPoint3x4({right, bottom, 0}),
+                 toWorld.MultiplyPoint3x4({right, top, 0}), toWorld.MultiplyPoint3x4({left, top, 0})},
+                projection, run->texture, color);
+        }
+    }
+}
+
+void SceneRenderer::Impl::DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection) {
+    const std::shared_ptr<Sprite>& sprite = renderer.Sprite();
+    if (!IsAlive(sprite)) {
+        return;
+    }
+    bool clipped = false;
+    if (renderer.MaskInteraction() == SpriteMaskInteraction::VisibleInsideMask) {
+        // The nearest enabled mask on the renderer's object, its parents, or their children.
+        SpriteMask* mask = nullptr;
+        for (const SceneObject* object = &renderer.Object(); object != nullptr && mask == nullptr;
+             object = object->Parent()) {
+            auto usable = [](SpriteMask* found) {
+                return found != nullptr && found->IsActiveAndEnabled() && IsAlive(found->Sprite());
+            };
+            if (SpriteMask* own = object->GetComponent<SpriteMask>(); usable(own)) {
+                mask = own;
+                break;
+            }
+            for (std::size_t index = 0; index < object->ChildCount(); ++index) {
+                if (SpriteMask* child = object->Child(index).GetComponent<SpriteMask>(); usable(child)) {
+                    mask = child;
+                    break;
+                }
+            }
+        }
+        if (mask != nullptr) {
+            const std::shared_ptr<Sprite>& shape = mask->Sprite();
+            const Vector2 size = shape->Size();
+            const Vector2 pivot = shape->Pivot();
+            const Matrix4x4 toWorld = mask->GetTransform().LocalToWorldMatrix();
+            std::vector<Vector3> corners;
+            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+                corners.push_back(toWorld.MultiplyPoint3x4(
+                    {(corner.x - pivot.x) * size.x, (corner.y - pivot.y) * size.y, 0}));
+            }
+            PushClip(BoxAround(corners, projection).value_or(PixelBox{}));
+            clipped = true;
+        }
+    }
+    DrawMesh(renderer.BuildMesh(), renderer.GetTransform().LocalToWorldMatrix(), projection,
+             textures.Get(sprite->Texture()), renderer.Color());
+    if (clipped) {
+        PopClip();
+    }
+}
+
+void SceneRenderer::Impl::DrawParticles(ParticleSystem& system, const Projection& projection) {
+    std::vector<Particle> particles(static_cast<std::size_t>(system.ParticleCount()));
+    particles.resize(static_cast<std::size_t>(system.GetParticles(particles)));
+    SDL_Texture* disc = textures.Get(DrawnSprites::Disc()->Texture());
+    const bool local = system.Main().simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Transform& transform = system.GetTransform();
+    const Vector3 right =
+        projection.camera != nullptr ? projection.camera->GetTransform().Right() : Vector3::Right();
+    const Vector3 up = projection.camera != nullptr ? projection.camera->GetTransform().Up() : Vector3::Up();
+    for (const Particle& particle : particles) {
+        const Vector3 centre = local ? transform.TransformPoint(particle.position) : particle.position;
+        const float half = particle.startSize / 2;
+        DrawQuad({centre - right * half - up * half, centre + right * half - up * half,
+                  centre + right * half + up * half, centre - right * half + up * half},
+                 projection, disc, particle.startColor);
+    }
+}
+
+void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& projection) {
+    const std::vector<Vector3> points = trail.GetPositions();
+    SDL_Texture* white = textures.Get(Texture::White());
+    const Vector3 toward =
+        projection.camera != nullptr ? projection.camera->GetTransform().Forward() : Vector3::Forward();
+    const float count = static_cast<float>(points.size() - 1);
+    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+        const Vector3 along = points[index + 1] - points[index];
+        Vector3 side = Vector3::Cross(along, toward);
+        if (side.Magnitude() <= 1e-6f) {
+            continue;
+        }
+        side = side.Normalized() * (TrailWidth / 2);
+        // Fades towards the oldest point.
+        Color color = Color::White();
+        color.a = (static_cast<float>(index) + 1) / count;
+        DrawQuad(
+            {points[index] - side, points[index + 1] - side, points[index + 1] + side, points[index] + side},
+            projection, white, color);
+    }
+}
+
+void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
+                                   SDL_Texture* texture, Color color) {
+    const SDL_Color tint = ToSdl(color);
+    if (mesh.Empty() || tint.a == 0 || texture == nullptr) {
+        return;
+    }
+    vertices.clear();
+    indices.clear();
+    for (const Vertex2D& vertex : mesh.vertices) {
+        SDL_Vertex drawn{};
+        if (!projection.ToSurface(toWorld.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0}),
+                                  drawn.position)) {
+            return;
+        }
+        drawn.color = tint;
+        // The engine's texture coordinates count v up from the bottom, SDL's down from the top. SDL refuses
+        // the whole mesh for a coordinate outside 0 to 1, which rounding leaves on a fill's edges.
+        drawn.tex_coord = {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
+        vertices.push_back(drawn);
+    }
+    for (const std::uint32_t index : mesh.indices) {
+        indices.push_back(static_cast<int>(index));
+    }
+    Submit(texture);
+}
+
+void SceneRenderer::Impl::DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection,
+                                   SDL_Texture* texture, Color color) {
+    const SDL_Color tint = ToSdl(color);
+    if (tint.a == 0 || texture == nullptr) {
+        return;
+    }
+    static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    vertices.clear();
+    for (int corner = 0; corner < 4; ++corner) {
+        SDL_Vertex drawn{};
+        if (!projection.ToSurface(world[static_cast<std::size_t>(corner)], drawn.position)) {
+            return;
+        }
+        drawn.color = tint;
+        drawn.tex_coord = uv[corner];
+        vertices.push_back(drawn);
+    }
+    indices.assign({0, 1, 2, 0, 2, 3});
+    Submit(texture);
+}
+
+bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+        return false;
+    }
+    if (padded) {
+        width = std::max(width - 1, 1);
+        height = std::max(height - 1, 1);
+    }
+    constexpr float Slack = 0.01f;
+    copies.clear();
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        for (std::size_t index = first / 4 * 6; index < first / 4 * 6 + 6; ++index) {
+            if (indices[index] < static_cast<int>(first) || indices[index] >= static_cast<int>(first + 4)) {
+                return false;
+            }
+        }
+        float left = vertices[first].position.x, right = left, top = vertices[first].position.y, bottom = top;
+        for (std::size_t at = first; at < first + 4; ++at) {
+            left = std::min(left, vertices[at].position.x);
+            right = std::max(right, vertices[at].position.x);
+            top = std::min(top, vertices[at].position.y);
+            bottom = std::max(bottom, vertices[at].position.y);
+        }
+        // Each corner of the rectangle once, its texture coordinates lined up with it.
+        float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+        int corners = 0;
+        for (std::size_t at = first; at < first + 4; ++at) {
+            const SDL_Vertex& vertex = vertices[at];
+            const bool atLeft = std::fabs(vertex.position.x - left) < Slack;
+            const bool atRight = std::fabs(vertex.position.x - right) < Slack;
+            const bool atTop = std::fabs(vertex.position.y - top) < Slack;
+            const bool atBottom = std::fabs(vertex.position.y - bottom) < Slack;
+            if (atLeft == atRight || atTop == atBottom) {
+                return false;
+            }
+            float& u = atLeft ? uLeft : uRight;
+            float& v = atTop ? vTop : vBottom;
+            if ((u >= 0 && std::fabs(u - vertex.tex_coord.x) > 1e-5f) ||
+                (v >= 0 && std::fabs(v - vertex.tex_coord.y) > 1e-5f) ||
+                std::memcmp(&vertex.color, &vertices[first].color, sizeof(SDL_Color)) != 0) {
+                return false;
+            }
+            u = vertex.tex_coord.x;
+            v = vertex.tex_coord.y;
+            corners |= (atLeft ? 1 : 2) << (atTop ? 0 : 2);
+        }
+        if (corners != 15) {
+            return false;
+        }
+        const auto texel = [](float fraction, int size) {
+            return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+        };
+        const int x0 = texel(std::min(uLeft, uRight), width);
+        const int x1 = texel(std::max(uLeft, uRight), width);
+        const int y0 = texel(std::min(vTop, vBottom), height);
+        const int y1 = texel(std::max(vTop, vBottom), height);
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        const int flip =
+            (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+        // Whole pixels: a picture drawn at its own size is copied texel for texel.
+        const int targetLeft = static_cast<int>(std::lround(left));
+        const int targetTop = static_cast<int>(std::lround(top));
+        const int targetWidth = static_cast<int>(std::lround(right)) - targetLeft;
+        const int targetHeight = static_cast<int>(std::lround(bottom)) - targetTop;
+        if (targetWidth <= 0 || targetHeight <= 0) {
+            continue;
+        }
+        copies.push_back(
+            {{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
+    }
+    const SDL_Color tint = vertices.front().color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    for (const Copy& copy : copies) {
+        if (copy.flip == 0) {
+            SDL_RenderCopy(sdl, texture, &copy.source, &copy.target);
+        } else {
+            SDL_RenderCopyEx(sdl, texture, &copy.source, &copy.target, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(copy.flip));
+        }
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++building.meshes;
+    building.triangles += indices.size() / 3;
+    return true;
+}
+
+void SceneRenderer::Impl::Submit(SDL_Texture* texture) {
+    // Rectangles the right way round (most of a UI) are copied, which SDL does much faster than triangles.
+    if (CopyQuads(texture)) {
+        return;
+    }
+    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++building.meshes;
+    building.triangles += indices.size() / 3;
+}
+
+std::optional<PixelBox> SceneRenderer::Impl::BoxAround(const std::vector<Vector3>& world,
+                                                       const Projection& projection) const {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const Vector3& point : world) {
+        SDL_FPoint at{};
+        if (!projection.ToSurface(point, at)) {
+            return std::nullopt;
+        }
+        left = first ? at.x : std::min(left, at.x);
+        right = first ? at.x : std::max(right, at.x);
+        top = first ? at.y : std::min(top, at.y);
+        bottom = first ? at.y : std::max(bottom, at.y);
+        first = false;
+    }
+    return PixelBox{static_cast<int>(std::floor(left + 0.5f)), static_cast<int>(std::floor(top + 0.5f)),
+                    static_cast<int>(std::floor(right + 0.5f)), static_cast<int>(std::floor(bottom + 0.5f))};
+}
+
+void SceneRenderer::Impl::PushClip(const PixelBox& box) {
+    clips.push_back(clips.back().Intersect(box));
+    ApplyClip();
+}
+
+void SceneRenderer::Impl::PopClip() {
+    clips.pop_back();
+    ApplyClip();
+}
+
+void SceneRenderer::Impl::ApplyClip() {
+    const SDL_Rect rect = clips.back().ToSdl();
+    SDL_RenderSetClipRect(sdl, &rect);
+}
+
+}  // namespace Tovak::Engine

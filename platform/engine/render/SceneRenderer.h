@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tovak::Engine {
+
+class IRenderTarget;
+class World;
+
+// Draws a world on a render target with SDL's 2D renderer, once a frame in FramePhase::Rendering (then the
+// target presents it). What a frame holds, back to front:
+// - the letterbox bars (black) around the world's screen, which is the letterbox (see Letterbox);
+// - each enabled camera by rising depth: its viewport cleared to its background colour, then what it sees
+//   of its culling mask in sorting order (sorting layers in the order given to SetSortingLayers, then the
+//   sorting order, then farther first): sprite renderers (sliced and tiled too, flipped, tinted), world
+//   text, particles (small discs of their start size and colour), trails (a strip 0.1 world units wide
+//   that fades towards its oldest point), world-space canvases and camera canvases (at their plane
+//   distance); a renderer under a sorting group takes the group's place;
+// - the overlay canvases by sorting order, higher on top (a nested canvas that overrides sorting draws as a
+//   canvas of its own), each drawn parents first, children in order, over the screen.
+// UI graphics draw with Graphic::DrawnColor (tints and canvas groups' alpha): images through their meshes
+// (simple, sliced, tiled, filled), raw images by their UV rectangle, text glyph run by glyph run as
+// TextLayout placed it, in the real faces (bold, italic), colours and sizes of its rich text.
+// Masks clip what is drawn below them to the axis-aligned screen rectangle around their own, through SDL's
+// clip rectangle: a rotated mask clips to its bounding box, and a sprite mask to the box of its sprite, not
+// the sprite's shape; sprite renderers drawn outside their mask are drawn whole.
+// The target must outlive the renderer. Main thread only.
+class SceneRenderer {
+public:
+    // With drawEachFrame the renderer draws and presents in every frame's FramePhase::Rendering; without
+    // it, only when DrawFrame is called.
+    SceneRenderer(World& world, IRenderTarget& target, bool drawEachFrame = true);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws the world as it is now (without presenting).
+    void DrawFrame();
+    // Called in FramePhase::Rendering after the frame is drawn and before it is presented (to read its
+    // pixels, for instance).
+    void SetFrameDrawn(std::function<void()> callback);
+    // The order of the sorting layers, first drawn first; a layer not named draws as "Default" does.
+    void SetSortingLayers(std::vector<std::string> names);
+
+    // What the last frame drew.
+    struct FrameStats {
+        std::size_t meshes = 0;
+        std::size_t triangles = 0;
+        std::size_t textRuns = 0;
+        std::size_t cachedTextRuns = 0;
+        std::size_t cachedTextures = 0;
+    };
+    const FrameStats& LastFrame() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Tovak::Engine

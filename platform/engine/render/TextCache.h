@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace Tovak::Engine {
+
+// The renderer's pictures of text: a stretch of text in one face at one pixel size, drawn white through
+// SDL2_ttf (tinted when drawn), kept while frames keep drawing it. A run not drawn for EvictAfterFrames
+// frames is dropped, and so is a face size not used that long, so a text that changes every frame (a
+// count-down) costs one picture a frame and no more. Kerning is off: runs are placed by the layout's
+// advances, which have none. Main thread only.
+class TextCache {
+public:
+    static constexpr std::int64_t EvictAfterFrames = 120;
+    // Larger text is drawn at this size and stretched.
+    static constexpr int MaximumPixels = 400;
+
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // Pixels from the picture's top down to the baseline.
+        int ascent = 0;
+    };
+
+    // Padded pictures have a clear column and row more at their right and bottom (see TextureCache).
+    TextCache(SDL_Renderer* renderer, bool padded) : renderer_(renderer), padded_(padded) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The text (UTF-8) in the face's file at the size (1 to MaximumPixels), made bold or slanted by SDL2_ttf
+    // when asked (for a family without that face). Null when it cannot be drawn.
+    const Run* Get(const std::string& facePath, bool bold, bool italic, int pixels, const std::string& text);
+    // Ends a frame: drops what has not been drawn for a while.
+    void EndFrame();
+
+    std::size_t RunCount() const { return runs_.size(); }
+
+private:
+    using FontKey = std::tuple<std::string, int, int>;
+    using RunKey = std::tuple<std::string, int, int, std::string>;
+    struct FontEntry {
+        ::_TTF_Font* font = nullptr;
+        std::int64_t lastUsed = 0;
+    };
+    struct RunEntry {
+        Run run;
+        std::int64_t lastUsed = 0;
+    };
+
+    ::_TTF_Font* FontAt(const std::string& facePath, int style, int pixels);
+
+    SDL_Renderer* renderer_;
+    bool padded_;
+    std::int64_t frame_ = 0;
+    std::map<FontKey, FontEntry> fonts_;
+    std::map<RunKey, RunEntry> runs_;
+};
+
+}  // namespace Tovak::Engine

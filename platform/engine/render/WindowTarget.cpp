@@ -1,0 +1,131 @@
+#include "platform/engine/render/WindowTarget.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Console.h"
+#include "platform/engine/scene/World.h"
+
+namespace Tovak::Engine {
+
+namespace {
+
+// The share of the display's usable height a new window takes.
+constexpr float DisplayShare = 0.9f;
+
+int FittingHeight() {
+    SDL_Rect usable{0, 0, Letterbox::ReferenceWidth / 2, Letterbox::ReferenceHeight / 2};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return Letterbox::ReferenceHeight / 2;
+    }
+    const int byHeight = static_cast<int>(static_cast<float>(usable.h) * DisplayShare);
+    const int byWidth = static_cast<int>(static_cast<float>(usable.w) * DisplayShare) *
+                        Letterbox::ReferenceHeight / Letterbox::ReferenceWidth;
+    return std::max(320, std::min(byHeight, byWidth));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Core::Console::Error(std::string("No window: SDL's video did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (height <= 0) {
+        height = FittingHeight();
+    }
+    const int width = std::max(1, height * Letterbox::ReferenceWidth / Letterbox::ReferenceHeight);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Core::Console::Error(std::string("The window did not open: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Core::Console::Error(std::string("The window has no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
+}
+
+WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {}
+
+WindowTarget::~WindowTarget() {
+    SDL_StopTextInput();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int WindowTarget::PixelWidth() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return std::max(width, 1);
+}
+
+int WindowTarget::PixelHeight() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return std::max(height, 1);
+}
+
+void WindowTarget::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+WindowGeometry WindowTarget::Geometry() const {
+    WindowGeometry geometry;
+    SDL_GetWindowSize(window_, &geometry.windowWidth, &geometry.windowHeight);
+    geometry.pixelWidth = PixelWidth();
+    geometry.pixelHeight = PixelHeight();
+    return geometry;
+}
+
+float WindowTarget::Dpi() const {
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0) {
+        return 96;
+    }
+    return diagonal;
+}
+
+void WindowTarget::Minimize() {
+    SDL_MinimizeWindow(window_);
+}
+
+void WindowTarget::FitScreen(World& world) const {
+    const Letterbox box = Box();
+    if (world.ScreenWidth() != box.width || world.ScreenHeight() != box.height) {
+        world.SetScreenSize(box.width, box.height);
+    }
+}
+
+void WindowTarget::PumpEvents(World& world, int waitMilliseconds) {
+    SDL_Event event;
+    bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) == 1
+                                     : SDL_PollEvent(&event) == 1;
+    while (have) {
+        for (const WindowEvent& translated : TranslateSdlEvent(event, Geometry())) {
+            if (translated.kind == WindowEvent::Kind::Resized) {
+                FitScreen(world);
+            }
+            ApplyWindowEvent(translated, world.Input(), world.Loop());
+        }
+        have = SDL_PollEvent(&event) == 1;
+    }
+}
+
+}  // namespace Tovak::Engine

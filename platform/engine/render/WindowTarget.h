@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/render/IRenderTarget.h"
+#include "platform/engine/render/WindowEvent.h"
+
+struct SDL_Window;
+
+namespace Tovak::Engine {
+
+class World;
+
+// Draws in a portrait, resizable SDL2 window through SDL's 2D renderer (the accelerated one when there is
+// one, else the software one over the window's surface). Its events go to the world's input and the frame
+// loop's lifecycle (see TranslateSdlEvent), and the world's screen is kept to the letterbox in the window.
+// Main thread only; one window at a time.
+class WindowTarget final : public IRenderTarget {
+public:
+    // Null, with the reason on the console, when SDL has no video driver or cannot open the window. A
+    // height of 0 picks one that fits the display.
+    static std::unique_ptr<WindowTarget> Open(const std::string& title, int height = 0);
+    ~WindowTarget() override;
+    WindowTarget(const WindowTarget&) = delete;
+    WindowTarget& operator=(const WindowTarget&) = delete;
+
+    SDL_Renderer* Renderer() const override { return renderer_; }
+    int PixelWidth() const override;
+    int PixelHeight() const override;
+    void Present() override;
+
+    WindowGeometry Geometry() const;
+    // The display's dots per inch; 96 when SDL does not know.
+    float Dpi() const;
+    void Minimize();
+
+    // Feeds the events that came since the last call to the world's input and its loop, and keeps the
+    // world's screen to the letterbox. With waitMilliseconds above 0 it waits that long for a first event.
+    void PumpEvents(World& world, int waitMilliseconds = 0);
+    // Sets the world's screen to the letterbox of the window's pixels.
+    void FitScreen(World& world) const;
+
+private:
+    WindowTarget(SDL_Window* window, SDL_Renderer* renderer);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace Tovak::Engine

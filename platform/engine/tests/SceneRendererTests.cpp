@@ -1,0 +1,539 @@
+// What the scene renderer draws, read back from headless frames.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteMask.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/TextCache.h"
+#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RawImage.h"
+
+namespace Tovak::Engine {
+namespace {
+
+using Testing::Close;
+using Testing::RenderFixture;
+using Testing::Rgb;
+using Testing::ToRgb;
+using Testing::UiFixture;
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Blue{0, 0, 255};
+constexpr Rgb Green{0, 255, 0};
+constexpr Rgb White{255, 255, 255};
+
+// A rectangle with its lower-left corner at a point of the canvas, in layout units.
+RectTransform& PlaceAt(SceneObject& parent, const char* name, Vector2 lowerLeft, Vector2 size) {
+    return UiFixture::AddRect(parent, name, {0, 0}, {0, 0}, {0, 0}, lowerLeft, size);
+}
+
+// A rectangle over the whole of its parent.
+RectTransform& Fill(SceneObject& parent, const char* name) {
+    return UiFixture::AddRect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+Image& AddImage(RectTransform& rect, Color color) {
+    auto& image = rect.Object().AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+}
+
+TEST(SceneRendererTests, ATextureDrawnAtItsSizeCoversExactlyItsPixelsTheRightWayUp) {
+    RenderFixture f;
+    // An 8 x 8 texture: red in its lower-left texel, blue in its upper right, green elsewhere.
+    auto texture = Texture::Create(8, 8, "Corners");
+    texture->Fill(Color::Green());
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(7, 7, Color::Blue());
+    // 40 layout units are 8 pixels; the lower-left corner at pixel (10, 10) from the bottom.
+    auto& raw = PlaceAt(f.canvasObject, "Raw", {50, 50}, {40, 40}).Object().AddComponent<RawImage>();
+    raw.SetTexture(texture);
+    f.Draw();
+
+    const int bottom = 384 - 10 - 1;
+    EXPECT_EQ(f.At(10, bottom), Red);
+    EXPECT_EQ(f.At(17, bottom - 7), Blue);
+    EXPECT_EQ(f.At(17, bottom), Green);
+    EXPECT_EQ(f.At(10, bottom - 7), Green);
+    for (const auto& [x, y] : {std::pair{9, bottom}, {18, bottom - 7}, {10, bottom + 1}, {17, bottom - 8}}) {
+        EXPECT_EQ(f.At(x, y), Black) << x << ", " << y;
+    }
+}
+
+TEST(SceneRendererTests, CanvasesDrawBySortingOrderWithTheOverlayOverTheCameras) {
+    struct Case {
+        const char* name;
+        int redOrder;
+        int blueOrder;
+        bool blueNestedOverride;
+        Rgb seen;
+    };
+    const Case cases[] = {
+        {"higher order on top", 5, 1, false, Red},
+        {"lower order below", 1, 5, false, Blue},
+        {"equal orders keep the scene's order", 0, 0, false, Blue},
+        {"a nested canvas that overrides sorting", 3, 4, true, Blue},
+        {"a nested canvas below its own order", 3, 2, true, Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        f.AddCamera(Color::Green());
+        f.canvas.SetSortingOrder(c.redOrder);
+        AddImage(Fill(f.canvasObject, "Red"), Color::Red());
+        SceneObject* blueHost = &f.scene.CreateObject<RectTransform>("Second");
+        if (c.blueNestedOverride) {
+            blueHost = &Fill(f.canvasObject, "Nested").Object();
+        } else {
+            blueHost->AddComponent<CanvasScaler>();
+        }
+        auto& blueCanvas = blueHost->AddComponent<Canvas>();
+        blueCanvas.SetSortingOrder(c.blueOrder);
+        blueCanvas.SetOverrideSorting(c.blueNestedOverride);
+        AddImage(Fill(*blueHost, "Blue"), Color::Blue());
+        f.Draw();
+        EXPECT_EQ(f.At(108, 192), c.seen);
+    }
+}
+
+TEST(SceneRendererTests, ColoursAreTintedAndFadedByTheCanvasGroupsAbove) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    RectTransform& panel = Fill(f.canvasObject, "Panel");
+    panel.Object().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    RectTransform& inner = PlaceAt(panel.Object(), "Inner", {0, 0}, {540, 1920});
+    inner.Object().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    AddImage(inner, Color::White());
+    AddImage(PlaceAt(panel.Object(), "Tinted", {540, 0}, {540, 1920}), Color(1, 0.5f, 0, 1));
+    f.Draw();
+
+    EXPECT_TRUE(Close(f.At(50, 200), {64, 64, 64}));
+    EXPECT_TRUE(Close(f.At(160, 200), {128, 64, 0}));
+}
+
+TEST(SceneRendererTests, CamerasClearTheirViewportsByDepthAndDrawTheSpritesTheySee) {
+    RenderFixture f;
+    Camera& left = f.AddCamera(Color::Red(), 1);
+    left.SetViewport({0, 0, 0.5f, 1});
+    Camera& whole = f.AddCamera(Color::Blue(), 0);
+    whole.SetOrthographicSize(5);
+    // A white square of one world unit at (2, 0), seen by both cameras.
+    auto& sprite = f.scene.CreateObject("Square").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+    sprite.GetTransform().SetPosition({2, 0, 0});
+    f.Draw();
+
+    // The left half is the higher camera's; the right half keeps the lower one's.
+    EXPECT_EQ(f.At(20, 20), Red);
+    EXPECT_EQ(f.At(200, 20), Blue);
+    // The whole camera shows 10 units over 384 pixels: the square's centre is 2 units right of the middle.
+    const Vector3 centre = whole.WorldToScreenPoint({2, 0, 0});
+    EXPECT_EQ(f.At(static_cast<int>(centre.x), 384 - static_cast<int>(centre.y)), White);
+    EXPECT_EQ(f.At(static_cast<int>(centre.x) + 25, 384 - static_cast<int>(centre.y)), Blue);
+}
+
+TEST(SceneRendererTests, TheScreenIsLetterboxedInASurfaceOfAnotherShape) {
+    RenderFixture f(400, 384);
+    f.AddCamera(Color::Blue());
+    AddImage(PlaceAt(f.canvasObject, "Corner", {0, 0}, {100, 100}), Color::Red());
+    f.Draw();
+
+    // The screen is 216 x 384 in the middle: bars of 92 pixels at the sides.
+    EXPECT_EQ(f.world.ScreenWidth(), 216);
+    EXPECT_EQ(f.At(91, 200), Black);
+    EXPECT_EQ(f.At(92, 200), Blue);
+    EXPECT_EQ(f.At(307, 200), Blue);
+    EXPECT_EQ(f.At(308, 200), Black);
+    EXPECT_EQ(f.At(92, 383), Red);
+}
+
+TEST(SceneRendererTests, ImagesDrawTheirSlicesAndFills) {
+    // A 30 x 30 sprite with a 10-pixel border: red corners, green edges, blue middle.
+    auto texture = Texture::Create(30, 30, "Slices");
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const int edges = (x < 10 || x >= 20 ? 1 : 0) + (y < 10 || y >= 20 ? 1 : 0);
+            texture->SetPixel(x, y, edges == 2 ? Color::Red() : edges == 1 ? Color::Green() : Color::Blue());
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
+    struct Probe {
+        int x;
+        int y;
+        Rgb seen;
+    };
+    struct Case {
+        const char* name;
+        ImageType type;
+        std::vector<Probe> probes;
+    };
+    // The image covers pixels 10 to 69 across and up (300 layout units), drawn 60 pixels wide.
+    const int top = 384 - 70;
+    const Case cases[] = {
+        {"sliced: the corners keep their 10 pixels",
+         ImageType::Sliced,
+         {{11, top + 1, Red},
+          {18, top + 8, Red},
+          {21, top + 1, Green},
+          {68, top + 30, Green},
+          {40, top + 30, Blue}}},
+        {"simple: stretched over the rectangle",
+         ImageType::Simple,
+         {{11, top + 1, Red}, {28, top + 18, Red}, {40, top + 30, Blue}, {40, top + 5, Green}}},
+        {"filled: the left half of a horizontal fill",
+         ImageType::Filled,
+         {{11, top + 1, Red}, {38, top + 30, Blue}, {45, top + 30, Black}, {68, top + 58, Black}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        auto& image = PlaceAt(f.canvasObject, "Image", {50, 50}, {300, 300}).Object().AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetType(c.type);
+        // Borders of 50 layout units: 10 pixels at this size.
+        image.SetPixelsPerUnitMultiplier(0.2f);
+        image.SetFillMethod(FillMethod::Horizontal);
+        image.SetFillAmount(0.5f);
+        f.Draw();
+        for (const Probe& probe : c.probes) {
+            EXPECT_EQ(f.At(probe.x, probe.y), probe.seen) << probe.x << ", " << probe.y;
+        }
+    }
+}
+
+TEST(SceneRendererTests, FillsShowThePartTheirMethodOriginAndAmountSay) {
+    // An 8 x 8 texture in quadrants: red lower left, green lower right, blue upper left, white upper right.
+    auto texture = Texture::Create(8, 8, "Quadrants");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(
+                x, y,
+                y < 4 ? (x < 4 ? Color::Red() : Color::Green()) : (x < 4 ? Color::Blue() : Color::White()));
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+    // What the fill shows at the image's lower-left, lower-right, upper-left and upper-right quarters.
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        float amount;
+        bool clockwise;
+        Rgb lowerLeft, lowerRight, upperLeft, upperRight;
+    };
+    const Case cases[] = {
+        {"horizontal from the left", FillMethod::Horizontal, 0, 0.5f, true, Red, Black, Blue, Black},
+        {"horizontal from the right", FillMethod::Horizontal, 1, 0.5f, true, Black, Green, Black, White},
+        {"vertical from the bottom", FillMethod::Vertical, 0, 0.5f, true, Red, Green, Black, Black},
+        {"vertical from the top", FillMethod::Vertical, 1, 0.5f, true, Black, Black, Blue, White},
+        // 36 degrees about the lower-left corner, clockwise from its left edge.
+        {"radial 90", FillMethod::Radial90, 0, 0.4f, true, Black, Black, Blue, Black},
+        // A half turn about the bottom's middle, clockwise from the left: the left half.
+        {"radial 180", FillMethod::Radial180, 0, 0.5f, true, Red, Black, Blue, Black},
+        {"radial 360 clockwise from the bottom", FillMethod::Radial360, 0, 0.75f, true, Red, Black, Blue,
+         White},
+        {"radial 360 counter-clockwise", FillMethod::Radial360, 0, 0.25f, false, Black, Green, Black, Black},
+        {"empty", FillMethod::Radial360, 0, 0, true, Black, Black, Black, Black},
+        {"full", FillMethod::Horizontal, 0, 1, true, Red, Green, Blue, White},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        // 60 pixels square, its lower-left corner at pixel (10, 10) from the bottom.
+        auto& image =
+            PlaceAt(f.canvasObject, "IMG_Fill", {50, 50}, {300, 300}).Object().AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetType(ImageType::Filled);
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillAmount(c.amount);
+        image.SetFillClockwise(c.clockwise);
+        f.Draw();
+        // Points a fifth in from the corners.
+        auto at = [&](float across, float up) {
+            return f.At(10 + static_cast<int>(across * 60), 383 - 10 - static_cast<int>(up * 60));
+        };
+        EXPECT_EQ(at(0.2f, 0.2f), c.lowerLeft);
+        EXPECT_EQ(at(0.8f, 0.2f), c.lowerRight);
+        EXPECT_EQ(at(0.2f, 0.8f), c.upperLeft);
+        EXPECT_EQ(at(0.8f, 0.8f), c.upperRight);
+    }
+}
+
+TEST(SceneRendererTests, WorldRenderersDrawBySortingLayerOrderDistanceAndGroup) {
+    // Two squares over the middle of the screen; the case says which one is seen.
+    struct Side {
+        std::string layer = "Default";
+        int order = 0;
+        float z = 0;
+        // The order of a sorting group around it; none when absent.
+        std::optional<int> group = std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        Side red;
+        Side blue;
+        Rgb seen;
+    };
+    const Case cases[] = {
+        {"the higher order on top", {.order = 2}, {.order = 1}, Red},
+        {"a later sorting layer over a higher order", {.layer = "Front"}, {.layer = "Back", .order = 9}, Red},
+        {"a layer not named draws as Default", {.layer = "Unknown", .order = 1}, {.layer = "Front"}, Blue},
+        {"equal orders: the nearer on top", {.z = 1}, {.z = 4}, Red},
+        {"a group's order counts, not its member's", {.order = 1}, {.order = 5, .group = 0}, Red},
+        {"a member of a higher group over a loose renderer", {.order = 1}, {.order = -5, .group = 2}, Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        f.AddCamera(Color::Black());
+        f.renderer->SetSortingLayers({"Back", "Default", "Front"});
+        for (const auto& [side, color] :
+             {std::pair{&c.red, Color::Red()}, std::pair{&c.blue, Color::Blue()}}) {
+            SceneObject& holder = f.scene.CreateObject("Holder");
+            if (side->group) {
+                holder.AddComponent<SortingGroup>().SetSortingOrder(*side->group);
+            }
+            SceneObject& square = holder.CreateChild("Square");
+            square.Transform().SetPosition({0, 0, side->z});
+            auto& renderer = square.AddComponent<SpriteRenderer>();
+            renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 2));
+            renderer.SetColor(color);
+            renderer.SetSortingLayerName(side->layer);
+            renderer.SetSortingOrder(side->order);
+        }
+        f.Draw();
+        EXPECT_EQ(f.At(108, 192), c.seen);
+    }
+}
+
+TEST(SceneRendererTests, WorldAndCameraCanvasesDrawThroughTheirCamera) {
+    RenderFixture f;
+    Camera& camera = f.AddCamera(Color::Black());
+    // A world canvas of 200 x 200 layout units at a hundredth of a world unit each: two units square, its
+    // centre 1.5 units right of the view's middle (38.4 pixels a unit).
+    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas");
+    worldObject.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
+    auto& worldRect = static_cast<RectTransform&>(worldObject.Transform());
+    worldRect.SetSizeDelta({200, 200});
+    worldRect.SetPosition({1.5f, 0, 0});
+    worldRect.SetLocalScale({0.01f, 0.01f, 0.01f});
+    AddImage(Fill(worldObject, "Panel"), Color::Red());
+    // The overlay canvas becomes a camera canvas five units in front of the camera, with a strip along the
+    // bottom (80 pixels high); one square is nearer than the canvas's plane, one farther.
+    f.canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+    f.canvas.SetWorldCamera(&camera);
+    f.canvas.SetPlaneDistance(5);
+    AddImage(PlaceAt(f.canvasObject, "Strip", {0, 0}, {1080, 400}), Color::Green());
+    for (const auto& [x, distance] : {std::pair{-2.0f, 1.0f}, std::pair{-0.5f, 9.0f}}) {
+        SceneObject& square = f.scene.CreateObject("Square");
+        square.Transform().SetPosition({x, -4.5f, distance - 10});
+        auto& renderer = square.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 2, 2}, {0.5f, 0.5f}, 2));
+        renderer.SetColor(Color::Blue());
+    }
+    f.Draw();
+
+    EXPECT_EQ(f.At(166, 192), Red);
+    EXPECT_EQ(f.At(166, 192 - 46), Black);
+    EXPECT_EQ(f.At(119, 192), Black);
+    EXPECT_EQ(f.At(31, 384 - 20), Blue);
+    EXPECT_EQ(f.At(89, 384 - 20), Green);
+}
+
+TEST(SceneRendererTests, SpriteMasksClipTheirRenderersInsideTheCamerasViewport) {
+    struct Case {
+        const char* name;
+        SpriteMaskInteraction interaction;
+        Rgb left;
+        Rgb right;
+    };
+    const Case cases[] = {
+        {"inside the mask", SpriteMaskInteraction::VisibleInsideMask, Red, Black},
+        {"no interaction", SpriteMaskInteraction::None, Red, Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        // The camera draws on the upper half of the screen only.
+        Camera& camera = f.AddCamera(Color::Black());
+        camera.SetViewport({0, 0.5f, 1, 0.5f});
+        // A wide red bar across the view; the mask covers the bar's left half and reaches past the top.
+        SceneObject& bar = f.scene.CreateObject("Bar");
+        auto& renderer = bar.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 1));
+        renderer.SetColor(Color::Red());
+        renderer.SetMaskInteraction(c.interaction);
+        bar.Transform().SetLocalScale({1, 4, 1});
+        SceneObject& maskObject = bar.CreateChild("Mask");
+        maskObject.Transform().SetLocalPosition({-1, 0, 0});
+        maskObject.Transform().SetLocalScale({0.5f, 1, 1});
+        maskObject.AddComponent<SpriteMask>().SetSprite(
+            Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 1));
+        f.Draw();
+
+        const Vector3 middle = camera.WorldToScreenPoint({0, 0, 0});
+        const int x = static_cast<int>(middle.x);
+        const int y = 384 - static_cast<int>(middle.y);
+        EXPECT_EQ(f.At(x - 20, y), c.left);
+        EXPECT_EQ(f.At(x + 20, y), c.right);
+        // Nothing is drawn below the viewport, mask or not.
+        EXPECT_EQ(f.At(x - 20, 300), Black);
+    }
+}
+
+// The pixels of the frame in the rectangle whose red, green or blue stands out.
+struct Ink {
+    int red = 0;
+    int blue = 0;
+    int any = 0;
+    long long redX = 0;
+    long long blueX = 0;
+};
+
+Ink InkIn(const RenderFixture& f, int left, int top, int right, int bottom) {
+    Ink ink;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Rgb c = f.At(x, y);
+            if (c.r + c.g + c.b > 60) {
+                ++ink.any;
+            }
+            if (c.r > 100 && c.b < 60) {
+                ++ink.red;
+                ink.redX += x;
+            }
+            if (c.b > 100 && c.r < 60) {
+                ++ink.blue;
+                ink.blueX += x;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(SceneRendererTests, TextDrawsItsRunsInTheirColoursAndFacesInsideItsBounds) {
+    RenderFixture f(540, 960);
+    RectTransform& rect = PlaceAt(f.canvasObject, "TMP_Text", {100, 1000}, {880, 200});
+    auto& label = rect.Object().AddComponent<Label>();
+    label.SetFontSize(80);
+    label.SetAlignment(TextAlignment::Center);
+    label.SetText("<color=#FF0000>Mmm</color> <color=#0000FF>Www</color>");
+    f.Draw();
+    // The text's bounds in pixels (half a layout unit each), with a pixel of slack.
+    const Rect bounds = label.TextBounds();
+    const int left = static_cast<int>((100 + bounds.XMin()) / 2) - 1;
+    const int right = static_cast<int>((100 + bounds.XMax()) / 2) + 2;
+    const int top = 960 - static_cast<int>((1000 + bounds.YMax()) / 2) - 1;
+    const int bottom = 960 - static_cast<int>((1000 + bounds.YMin()) / 2) + 2;
+    const Ink inside = InkIn(f, left, top, right, bottom);
+    EXPECT_GT(inside.red, 200);
+    EXPECT_GT(inside.blue, 200);
+    EXPECT_LT(inside.redX / inside.red, inside.blueX / inside.blue);
+    EXPECT_EQ(InkIn(f, 0, 0, 540, 960).any, inside.any);
+
+    label.SetText("<color=#FF0000>Mmm</color>");
+    f.Draw();
+    const int regular = InkIn(f, 0, 0, 540, 960).red;
+    label.SetText("<color=#FF0000><b>Mmm</b></color>");
+    f.Draw();
+    EXPECT_GT(InkIn(f, 0, 0, 540, 960).red, regular * 11 / 10);
+    label.SetText("<color=#FF0000><size=50%>Mmm</size></color>");
+    f.Draw();
+    EXPECT_LT(InkIn(f, 0, 0, 540, 960).red, regular / 2);
+}
+
+TEST(SceneRendererTests, TextPicturesAreKeptWhileDrawnAndDroppedOnceUnused) {
+    RenderFixture f;
+    auto& label = Fill(f.canvasObject, "TMP_Count").Object().AddComponent<Label>();
+    label.SetFontSize(120);
+    label.SetText("Same");
+    for (int frame = 0; frame < 10; ++frame) {
+        f.Draw();
+    }
+    EXPECT_EQ(f.renderer->LastFrame().cachedTextRuns, 1u);
+    EXPECT_EQ(f.renderer->LastFrame().textRuns, 1u);
+
+    // A count that changes every frame keeps no more pictures than the eviction window holds.
+    for (int frame = 0; frame < 3 * TextCache::EvictAfterFrames; ++frame) {
+        label.SetText(std::to_string(frame));
+        f.driver.Step();
+    }
+    EXPECT_LE(f.renderer->LastFrame().cachedTextRuns,
+              static_cast<std::size_t>(TextCache::EvictAfterFrames + 2));
+}
+
+TEST(SceneRendererTests, ChangedTexturesAreDrawnAnewAndDestroyedOnesNotAtAll) {
+    RenderFixture f;
+    auto texture = Texture::Create(4, 4, "Plain");
+    texture->Fill(Color::Red());
+    auto& raw = Fill(f.canvasObject, "Raw").Object().AddComponent<RawImage>();
+    raw.SetTexture(texture);
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Red);
+
+    texture->Fill(Color::Blue());
+    texture->Apply();
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Blue);
+
+    // A raw image without a live texture is a plain rectangle of its colour.
+    texture->Destroy();
+    raw.SetColor(Color::Green());
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Green);
+}
+
+TEST(SceneRendererTests, InactiveObjectsAndDisabledGraphicsAndCanvasesDrawNothing) {
+    RenderFixture f;
+    Image& image = AddImage(Fill(f.canvasObject, "Panel"), Color::Red());
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Red);
+    image.SetEnabled(false);
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Black);
+    image.SetEnabled(true);
+    image.Object().SetActive(false);
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Black);
+    image.Object().SetActive(true);
+    f.canvas.SetEnabled(false);
+    f.Draw();
+    EXPECT_EQ(f.At(100, 100), Black);
+}
+
+TEST(SceneRendererTests, ParticlesAreDiscsOfTheirSizeAndColour) {
+    RenderFixture f;
+    Camera& camera = f.AddCamera(Color::Black());
+    camera.SetOrthographicSize(5);
+    auto& system = f.scene.CreateObject("Sparks").AddComponent<ParticleSystem>();
+    system.Main().playOnAwake = false;
+    Particle particle;
+    particle.position = {0, 0, 0};
+    particle.startSize = 2;
+    particle.startColor = Color::Red();
+    particle.startLifetime = particle.remainingLifetime = 10;
+    system.SetParticles(std::span<const Particle>(&particle, 1));
+    f.Draw();
+    // Two units of ten across 384 pixels: about 77 pixels wide, round.
+    EXPECT_EQ(f.At(108, 192), Red);
+    EXPECT_EQ(f.At(108 + 30, 192), Red);
+    EXPECT_EQ(f.At(108 + 45, 192), Black);
+    EXPECT_EQ(f.At(108 + 30, 192 + 30), Black);
+}
+
+}  // namespace
+}  // namespace Tovak::Engine
