@@ -5,6 +5,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
+#include "platform/engine/events/EventSystem.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/SpriteLibrary.h"
@@ -83,6 +84,9 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     system.Emission().rateOverTime = 14;
     system.Shape().enabled = true;
     system.Shape().radius = 6;
+
+    // What turns the window's clicks and typing into the widgets' events.
+    scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
 
     Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
     canvasObject.AddComponent<Engine::Canvas>();

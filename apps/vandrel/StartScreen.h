@@ -16,7 +16,7 @@ struct StartScreenText {
 
 // The first scene, built in code: the program's name over the 1080 x 1920 canvas, a row of bingo balls, a
 // status panel (version, backend, screen), icons, and a status line, over a camera's background with a
-// drift of sparks.
+// drift of sparks; with an event system, so that clicks and typing reach the widgets.
 void BuildStartScreen(AppContext& app, const StartScreenText& text);
 
 }  // namespace Tovak::Apps

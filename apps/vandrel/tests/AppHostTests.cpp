@@ -11,6 +11,7 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
+#include "platform/engine/events/EventSystem.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -46,6 +47,7 @@ TEST(AppHostTests, AHeadlessRunBuildsItsSceneDrawsItsFramesAndWritesTheLastOne) 
         auto* label =
             app.world.ActiveScene().Roots().back()->Find("Panel/TMP_Status")->GetComponent<Engine::Label>();
         status = label->Text();
+        EXPECT_NE(Engine::EventSystem::Current(), nullptr);
     });
 
     EXPECT_EQ(code, 0);

@@ -75,6 +75,7 @@ struct PixelBox {
     int right = 0;
     int bottom = 0;
 
+    bool operator==(const PixelBox&) const = default;
     SDL_Rect ToSdl() const { return {left, top, std::max(0, right - left), std::max(0, bottom - top)}; }
     PixelBox Intersect(const PixelBox& other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
@@ -157,8 +158,8 @@ struct SceneRenderer::Impl {
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, SDL_Texture* texture,
                   Color color);
     void Submit(SDL_Texture* texture);
-    // Draws the vertices as copies of texture rectangles when they are axis-aligned rectangles; false,
-    // drawing nothing, when they are not.
+    // Draws the vertices as copies of texture rectangles when they are axis-aligned rectangles that the clip
+    // rectangle does not cut; false, drawing nothing, when they are not.
     bool CopyQuads(SDL_Texture* texture);
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
@@ -744,6 +745,16 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
         const int targetHeight = static_cast<int>(std::lround(bottom)) - targetTop;
         if (targetWidth <= 0 || targetHeight <= 0) {
             continue;
+        }
+        // A copy cut by the clip rectangle is left to the triangles: SDL clips a scaled copy by rounding its
+        // source to whole texels, which shifts the picture and loses a cut narrower than a texel.
+        const PixelBox placed{targetLeft, targetTop, targetLeft + targetWidth, targetTop + targetHeight};
+        const PixelBox shown = placed.Intersect(clips.back());
+        if (shown.right <= shown.left || shown.bottom <= shown.top) {
+            continue;
+        }
+        if (!(shown == placed)) {
+            return false;
         }
         copies.push_back(
             {{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});

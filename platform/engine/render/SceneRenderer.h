@@ -25,9 +25,11 @@ class World;
 // UI graphics draw with Graphic::DrawnColor (tints and canvas groups' alpha): images through their meshes
 // (simple, sliced, tiled, filled), raw images by their UV rectangle, text glyph run by glyph run as
 // TextLayout placed it, in the real faces (bold, italic), colours and sizes of its rich text.
-// Masks clip what is drawn below them to the axis-aligned screen rectangle around their own, through SDL's
-// clip rectangle: a rotated mask clips to its bounding box, and a sprite mask to the box of its sprite, not
-// the sprite's shape; sprite renderers drawn outside their mask are drawn whole.
+// Masks clip what is drawn at and below them to the axis-aligned screen rectangle around their own, through
+// SDL's clip rectangle, nested ones inside each other: a UI Mask to its rect transform's rectangle (not its
+// graphic's shape; its graphic is left out when it does not show it), a RectMask2D to its rectangle less its
+// padding, with hard edges, a sprite mask to the box of its sprite, not the sprite's shape. A rotated mask
+// clips to its bounding box; sprite renderers drawn outside their mask are drawn whole.
 // The target must outlive the renderer. Main thread only.
 class SceneRenderer {
 public:

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Sprite.h"
@@ -19,6 +22,8 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/widgets/Mask.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -392,6 +397,93 @@ TEST(SceneRendererTests, SpriteMasksClipTheirRenderersInsideTheCamerasViewport) 
         EXPECT_EQ(f.At(x + 20, y), c.right);
         // Nothing is drawn below the viewport, mask or not.
         EXPECT_EQ(f.At(x - 20, 300), Black);
+    }
+}
+
+TEST(SceneRendererTests, UiMasksClipWhatIsDrawnBelowThemToTheirRectangle) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& clip)> arrange;
+        // At the mask's own graphic, at the child inside the mask, at the child past the mask's edge.
+        Rgb graphic;
+        Rgb inside;
+        Rgb overflow;
+    };
+    const std::vector<Case> cases = {
+        {"a mask", [](RectTransform& clip) { clip.Object().AddComponent<Mask>(); }, Blue, Red, Black},
+        {"a mask that hides its graphic",
+         [](RectTransform& clip) { clip.Object().AddComponent<Mask>().SetShowMaskGraphic(false); }, Black,
+         Red, Black},
+        {"a disabled mask clips and hides nothing",
+         [](RectTransform& clip) {
+             auto& mask = clip.Object().AddComponent<Mask>();
+             mask.SetShowMaskGraphic(false);
+             mask.SetEnabled(false);
+         },
+         Blue, Red, Red},
+        {"a rect mask", [](RectTransform& clip) { clip.Object().AddComponent<RectMask2D>(); }, Blue, Red,
+         Black},
+        {"a rect mask whose padding cuts off its left part",
+         [](RectTransform& clip) {
+             clip.Object().AddComponent<RectMask2D>().SetPadding({150, 0, 0, 0});
+         },
+         Black, Red, Black},
+        {"a rect mask padded to nothing",
+         [](RectTransform& clip) {
+             clip.Object().AddComponent<RectMask2D>().SetPadding({250, 0, 250, 0});
+         },
+         Black, Black, Black},
+        {"a disabled rect mask",
+         [](RectTransform& clip) { clip.Object().AddComponent<RectMask2D>().SetEnabled(false); }, Blue, Red,
+         Red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture f;
+        // The mask's blue rectangle from (100, 100) to (500, 500); its red child from (300, 100) to (900,
+        // 500) runs past its right edge.
+        RectTransform& clip = PlaceAt(f.canvasObject, "Clip", {100, 100}, {400, 400});
+        AddImage(clip, Color::Blue());
+        AddImage(PlaceAt(clip.Object(), "Child", {200, 0}, {600, 400}), Color::Red());
+        c.arrange(clip);
+        f.Draw();
+        // Five layout units a pixel, y down from the top.
+        EXPECT_EQ(f.At(40, 324), c.graphic);
+        EXPECT_EQ(f.At(80, 324), c.inside);
+        EXPECT_EQ(f.At(140, 324), c.overflow);
+    }
+}
+
+TEST(SceneRendererTests, NestedUiMasksClipToTheirOverlapOnOverlayAndCameraCanvases) {
+    for (const bool onCamera : {false, true}) {
+        SCOPED_TRACE(onCamera ? "camera canvas" : "overlay canvas");
+        RenderFixture f;
+        Camera& camera = f.AddCamera(Color::Black());
+        if (onCamera) {
+            f.canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+            f.canvas.SetWorldCamera(&camera);
+            f.canvas.SetPlaneDistance(5);
+        }
+        // A mask from (100, 100) to (500, 500) holds a rect mask from (300, 300) to (700, 700), which holds a
+        // red panel over the whole screen: only their overlap, (300, 300) to (500, 500), is drawn. The
+        // overlap is narrower than a texel of the white texture stretched over the screen.
+        RectTransform& outer = PlaceAt(f.canvasObject, "Outer", {100, 100}, {400, 400});
+        AddImage(outer, Color::Blue());
+        outer.Object().AddComponent<Mask>().SetShowMaskGraphic(false);
+        RectTransform& inner = PlaceAt(outer.Object(), "Inner", {200, 200}, {400, 400});
+        inner.Object().AddComponent<RectMask2D>();
+        AddImage(PlaceAt(inner.Object(), "Panel", {-300, -300}, {1080, 1920}), Color::Red());
+        f.Draw();
+        for (const auto& [x, y, seen] : {std::tuple{400, 400, Red},
+                                         {320, 480, Red},
+                                         {200, 200, Black},
+                                         {400, 200, Black},
+                                         {600, 400, Black},
+                                         {400, 600, Black},
+                                         {600, 600, Black},
+                                         {50, 1500, Black}}) {
+            EXPECT_EQ(f.At(x / 5, 384 - y / 5 - 1), seen) << x << ", " << y;
+        }
     }
 }
 
