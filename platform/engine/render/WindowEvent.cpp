@@ -120,6 +120,16 @@ std::vector<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const WindowG
             return {At(
                 WindowEvent::Kind::PointerMove,
                 geometry.ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)))};
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+                return {};
+            }
+            // A "natural scrolling" system reports the wheel flipped; the engine's y up stays away from the user.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            WindowEvent wheel = Make(WindowEvent::Kind::Scroll);
+            wheel.scroll = Vector2(event.wheel.preciseX * sign, event.wheel.preciseY * sign);
+            return wheel.scroll == Vector2() ? std::vector<WindowEvent>{} : std::vector<WindowEvent>{wheel};
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -180,6 +190,9 @@ void ApplyWindowEvent(const WindowEvent& event, Input& input, Core::FrameLoop& l
             return;
         case WindowEvent::Kind::Text:
             input.TypeText(event.text);
+            return;
+        case WindowEvent::Kind::Scroll:
+            input.ScrollWheel(event.scroll);
             return;
         case WindowEvent::Kind::Quit:
             loop.Quit();

@@ -29,6 +29,8 @@ struct WindowEvent {
         KeyPress,
         KeyRelease,
         Text,
+        // The mouse wheel turned by `scroll` notches (y up is away from the user, x right).
+        Scroll,
         // The window's close button or the system's quit.
         Quit,
         // Minimised (or sent to the background), and back.
@@ -46,6 +48,7 @@ struct WindowEvent {
     TouchPhase phase = TouchPhase::Began;
     Engine::Key key = Engine::Key::Escape;
     std::string text;
+    Vector2 scroll;
     bool focused = false;
 };
 
@@ -67,8 +70,8 @@ struct WindowGeometry {
 std::optional<Key> KeyFromSdl(int keycode);
 
 // What one SDL event means: the mouse's first button is the primary pointer (mouse events that SDL makes
-// from touches are left out, the touches come as touches), Escape the back key, typed text the text, the
-// window's close the quit, minimising a pause and restoring a resume. Events of no interest give nothing;
+// from touches are left out, the touches come as touches), the wheel the scroll, Escape the back key, typed
+// text the text, the window's close the quit, minimising a pause and restoring a resume. Events of no interest give nothing;
 // key repeats are dropped. A pure function: the tests drive it with events they build.
 std::vector<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const WindowGeometry& geometry);
 

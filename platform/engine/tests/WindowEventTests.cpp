@@ -52,6 +52,15 @@ SDL_Event Text(const char* text) {
     return event;
 }
 
+SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = direction;
+    return event;
+}
+
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event event{};
     event.type = type;
@@ -187,11 +196,15 @@ struct Fed {
     }
 };
 
-TEST(WindowEventTests, AClickTypedTextAndTheBackKeyReachTheFramesInput) {
+TEST(WindowEventTests, AClickTypedTextTheWheelAndTheBackKeyReachTheFramesInput) {
     Fed f;
     f.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 900));
     f.Feed(Text("ok"));
+    // Two notches away from the user, one of them from a system that flips the wheel.
+    f.Feed(Wheel(0, 1));
+    f.Feed(Wheel(0.5f, -1, SDL_MOUSEWHEEL_FLIPPED));
     f.driver.Step();
+    EXPECT_TRUE(Near(f.world.Input().ScrollDelta(), {-0.5f, 2}));
     const Input& input = f.world.Input();
     EXPECT_TRUE(input.PointerDown());
     EXPECT_TRUE(input.PointerHeld());
@@ -206,6 +219,7 @@ TEST(WindowEventTests, AClickTypedTextAndTheBackKeyReachTheFramesInput) {
     EXPECT_TRUE(Near(input.PointerPosition(), {110, 70}));
     EXPECT_TRUE(input.BackKeyDown());
     EXPECT_EQ(input.TextInput(), "");
+    EXPECT_TRUE(Near(input.ScrollDelta(), {0, 0}));
 }
 
 TEST(WindowEventTests, MinimisingPausesRestoringResumesAndClosingQuits) {
