@@ -34,9 +34,16 @@ PointerInputModule::PointerInputModule(EventSystem& system)
       selection_(std::make_shared<BaseEventData>(&system)) {}
 
 void PointerInputModule::Process(const Input& input, double unscaledTime) {
+    // A handler may disable the event system (or make another current): its deactivation has then ended
+    // the hover and the press, and this frame sends nothing more.
+    const std::uint64_t deactivations = deactivations_;
+    const auto stopped = [this, deactivations] { return deactivations_ != deactivations; };
     selection_->Reset();
     if (SceneObject* selected = system_.CurrentSelectedGameObject()) {
         ExecuteEvents::Execute(selected, *selection_, &IUpdateSelectedHandler::OnUpdateSelected);
+    }
+    if (stopped()) {
+        return;
     }
 
     PointerEventData& data = *pointer_;
@@ -55,14 +62,31 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
 
     if (input.PointerDown()) {
         HandlePointerExitAndEnter(currentOver);
+        if (stopped()) {
+            return;
+        }
         ProcessPress(currentOver, unscaledTime);
+        if (stopped()) {
+            // Disabled by the press itself: the press just recorded is ended too.
+            Deactivate();
+            return;
+        }
     }
     if (input.PointerUp()) {
         ProcessRelease(currentOver);
     }
-    HandlePointerExitAndEnter(currentOver);
-    ProcessDrag();
-    ProcessScroll(currentOver);
+    if (!stopped()) {
+        HandlePointerExitAndEnter(currentOver);
+    }
+    if (!stopped()) {
+        ProcessDrag();
+    }
+    if (!stopped()) {
+        ProcessScroll(currentOver);
+    }
+    if (stopped()) {
+        return;
+    }
 
     if (!selection_->Used() && input.KeyDown(Key::Return)) {
         if (SceneObject* selected = system_.CurrentSelectedGameObject()) {
@@ -72,9 +96,10 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
 }
 
 void PointerInputModule::Deactivate() {
+    ++deactivations_;
     PointerEventData& data = *pointer_;
     HandlePointerExitAndEnter(nullptr);
-    if (SceneObject* pressed = data.pointerPress.Get()) {
+    if (SceneObject* pressed = data.pointerPress.Get(); pressed != nullptr && !releasing_) {
         data.eligibleForClick = false;
         ExecuteEvents::Execute(pressed, data, &IPointerUpHandler::OnPointerUp);
     }
@@ -125,7 +150,11 @@ void PointerInputModule::ProcessPress(SceneObject* currentOver, double unscaledT
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
+    const std::uint64_t deactivations = deactivations_;
     DeselectIfSelectionChanged(currentOver);
+    if (deactivations != deactivations_) {
+        return;
+    }
 
     SceneObject* pressed =
         ExecuteEvents::ExecuteHierarchy(currentOver, data, &IPointerDownHandler::OnPointerDown);
@@ -150,9 +179,13 @@ void PointerInputModule::ProcessPress(SceneObject* currentOver, double unscaledT
 
 void PointerInputModule::ProcessRelease(SceneObject* currentOver) {
     PointerEventData& data = *pointer_;
+    // The press gets its up here: a deactivation from its handlers on does not send it again.
+    releasing_ = true;
+    const std::uint64_t deactivations = deactivations_;
     ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOver);
-    if (clickHandler != nullptr && data.pointerClick == clickHandler && data.eligibleForClick) {
+    if (clickHandler != nullptr && data.pointerClick == clickHandler && data.eligibleForClick &&
+        deactivations == deactivations_) {
         ExecuteEvents::Execute(clickHandler, data, &IPointerClickHandler::OnPointerClick);
     }
     data.eligibleForClick = false;
@@ -167,6 +200,7 @@ void PointerInputModule::ProcessRelease(SceneObject* currentOver) {
     }
     data.dragging = false;
     data.pointerDrag.Reset();
+    releasing_ = false;
 }
 
 void PointerInputModule::ProcessDrag() {

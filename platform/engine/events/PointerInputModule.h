@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/math/Vector2.h"
@@ -36,6 +37,10 @@ private:
     std::shared_ptr<PointerEventData> pointer_;
     std::shared_ptr<BaseEventData> selection_;
     bool hasPosition_ = false;
+    // Counts the deactivations, so that a frame sees one from inside its own handlers.
+    std::uint64_t deactivations_ = 0;
+    // Between a release's up and the end of the release.
+    bool releasing_ = false;
     Vector2 lastPosition_;
 };
 

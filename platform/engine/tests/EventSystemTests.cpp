@@ -358,6 +358,56 @@ TEST(EventSystemTests, DisablingTheEventSystemEndsTheHoverAndThePressInProgress)
     EXPECT_EQ(f.journal->Take(), Lines{});
 }
 
+// A probe whose handler of the press or of the click also runs an action.
+class ActingProbe : public Testing::PointerProbe {
+public:
+    using PointerProbe::PointerProbe;
+    std::function<void()> onDown;
+    std::function<void()> onClick;
+
+    void OnPointerDown(PointerEventData& data) override {
+        PointerProbe::OnPointerDown(data);
+        if (onDown) {
+            onDown();
+        }
+    }
+    void OnPointerClick(PointerEventData& data) override {
+        PointerProbe::OnPointerClick(data);
+        if (onClick) {
+            onClick();
+        }
+    }
+};
+
+TEST(EventSystemTests, AHandlerThatDisablesTheEventSystemEndsItsEventsThere) {
+    struct Case {
+        const char* name;
+        bool onDown;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"disabled by the press", true, {"A:Enter", "A:Down", "A:Exit", "A:Up"}},
+        {"disabled by the click", false, {"A:Enter", "A:Down", "A:Up", "A:Click", "A:Exit"}},
+    };
+    for (const Case& c : cases) {
+        EventFixture f;
+        RectTransform& a = EventFixture::AddBox(f.canvasObject, "A", {100, 100}, {400, 400});
+        RectTransform& b = EventFixture::AddBox(f.canvasObject, "B", {600, 600}, {400, 400});
+        auto& probe = a.Object().AddComponent<ActingProbe>("A", f.journal);
+        f.AddProbe(b.Object(), "B");
+        (c.onDown ? probe.onDown : probe.onClick) = [&f] { f.events.SetEnabled(false); };
+        f.Tap({200, 200});
+        // The press and the hover end once, and nothing follows: no hover taken up again, no press kept.
+        EXPECT_EQ(f.journal->Take(), c.expected) << c.name;
+        EXPECT_FALSE(f.events.IsPointerOverGameObject()) << c.name;
+
+        probe.onDown = probe.onClick = nullptr;
+        f.events.SetEnabled(true);
+        f.Tap({700, 700});
+        EXPECT_EQ(f.journal->Take(), TapOn("B")) << c.name;
+    }
+}
+
 // World sprites seen by an orthographic camera at (0, 0, -10) that shows 10 units of height on the
 // 1920-pixel screen: 192 pixels a unit, the world's origin at the screen's centre (540, 960).
 struct SpriteScene : EventFixture {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,34 @@ TEST(ScrollbarTests, TheHandleSpansTheSizeAtTheValueAndStepsRoundTheValue) {
     f.scrollbar.SetValue(0.1f);
     f.scrollbar.SetValue(0.2f);
     EXPECT_EQ(f.journal->Take(), Lines{"0.25"});
+}
+
+TEST(SliderTests, AValueThatIsNotANumberIsIgnoredBySlidersAndScrollbars) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const bool whole : {false, true}) {
+        SliderScreen f;
+        f.slider.SetMaxValue(10);
+        f.slider.SetWholeNumbers(whole);
+        f.slider.SetValue(4);
+        f.journal->Take();
+        f.slider.SetValue(nan);
+        f.slider.SetNormalizedValue(nan);
+        EXPECT_FLOAT_EQ(f.slider.Value(), 4) << whole;
+        EXPECT_EQ(f.journal->Take(), Lines{}) << whole;
+        EXPECT_TRUE(Near(f.handle.AnchorMin(), {0.4f, 0})) << whole;
+    }
+    ScrollbarScreen f;
+    f.scrollbar.SetNumberOfSteps(5);
+    f.scrollbar.SetSize(0.2f);
+    f.scrollbar.SetValue(0.5f);
+    f.journal->Take();
+    f.scrollbar.SetValue(nan);
+    f.scrollbar.SetSize(nan);
+    EXPECT_FLOAT_EQ(f.scrollbar.Value(), 0.5f);
+    EXPECT_FLOAT_EQ(f.scrollbar.Size(), 0.2f);
+    EXPECT_EQ(f.journal->Take(), Lines{});
+    EXPECT_TRUE(Near(f.handle.AnchorMin(), {0.4f, 0}));
+    EXPECT_TRUE(Near(f.handle.AnchorMax(), {0.6f, 1}));
 }
 
 TEST(ScrollbarTests, APressBesideTheHandlePagesTowardsThePointerEachFrameAndADragMovesTheHandle) {

@@ -48,6 +48,9 @@ float Scrollbar::Value() const {
 }
 
 void Scrollbar::SetSize(float size) {
+    if (std::isnan(size)) {
+        return;
+    }
     const float clamped = Mathf::Clamp01(size);
     if (size_ != clamped) {
         size_ = clamped;
@@ -65,6 +68,10 @@ void Scrollbar::SetNumberOfSteps(int steps) {
 }
 
 void Scrollbar::Set(float value, bool sendCallback) {
+    // Not a number has no place on the bar: it would spread to the handle and the listeners.
+    if (std::isnan(value)) {
+        return;
+    }
     const float before = Value();
     // The value is kept unstepped, so that a scroll rect's inertia moves it smoothly between steps.
     value_ = value;

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/widgets/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/events/PointerEventData.h"
 #include "platform/engine/math/Mathf.h"
@@ -86,6 +87,10 @@ float Slider::ClampValue(float value) const {
 }
 
 void Slider::Set(float value, bool sendCallback) {
+    // Not a number has no place in the range: it would spread to the handle and the listeners.
+    if (std::isnan(value)) {
+        return;
+    }
     const float clamped = ClampValue(value);
     if (value_ == clamped) {
         return;
