@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 // Scalar helpers with the engine's conventions: angles in degrees, floats throughout.
 namespace Tovak::Engine::Mathf {
@@ -65,14 +66,25 @@ inline bool Approximately(float a, float b) {
 inline constexpr float Sign(float value) {
     return value >= 0.0f ? 1.0f : -1.0f;
 }
+// A whole float as an int, saturating: beyond the range it gives the nearer end, and NaN the lowest value
+// (what the processor's own conversion gives), instead of the undefined behaviour of a plain cast.
+inline int SaturatingToInt(float whole) {
+    if (!(whole > static_cast<float>(std::numeric_limits<int>::min()))) {
+        return std::numeric_limits<int>::min();
+    }
+    if (whole >= static_cast<float>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(whole);
+}
 inline int RoundToInt(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return SaturatingToInt(std::nearbyint(value));
 }
 inline int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
+    return SaturatingToInt(std::floor(value));
 }
 inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
+    return SaturatingToInt(std::ceil(value));
 }
 
 // Two-dimensional Perlin gradient noise in [0, 1]: smooth, repeatable, 0.5 on every whole-number point.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
@@ -251,6 +252,44 @@ TEST(LayoutRebuilderTests, AForcedRebuildLaysOutAtOnceAndDrivenValuesAreRecorded
     f.AddRow("Four");
     f.driver.Step();
     EXPECT_TRUE(Near(f.Rect(*f.rows[2]).AnchoredPosition(), placed));
+}
+
+// A row whose layout input destroys another row, as a view may when the layout asks it for its size.
+class DestroyingElement : public LayoutElement {
+public:
+    std::function<void()> onCalculate;
+    void CalculateLayoutInputHorizontal() override {
+        if (onCalculate) {
+            std::exchange(onCalculate, nullptr)();
+        }
+    }
+};
+
+TEST(LayoutRebuilderTests, AnObjectDestroyedDuringALayoutPassIsLeftOutAndLayoutGoesOn) {
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the end of the frame");
+        LabelList f;
+        f.driver.Step();
+        Label* third = f.rows[2];
+        f.rows[0]->Object().AddComponent<DestroyingElement>().onCalculate = [third, immediate] {
+            immediate ? third->Object().DestroyImmediate() : third->Object().Destroy();
+        };
+        f.rows[1]->SetText("Two, now long enough to wrap onto another line of the list");
+        f.driver.Step();
+        f.rows.erase(f.rows.begin() + 2);
+        // The next change is laid out as ever: the pass that met the destroyed row did not stop the layout.
+        f.AddRow("Four");
+        f.driver.Step();
+        std::vector<std::string> order;
+        float top = 0;
+        for (const auto& row : f.Rows()) {
+            order.push_back(row.name);
+            EXPECT_NEAR(row.top, top, 0.01f) << row.name;
+            top += row.height + 10;
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"One", "Two", "Four"}));
+        EXPECT_NEAR(f.list.Height(), top - 10, 0.01f);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,14 @@ TEST(MathTests, ScalarHelpers) {
     EXPECT_FLOAT_EQ(Mathf::SmoothStep(0, 1, 0.25f), 0.15625f);
     EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
+    // Out of range and NaN saturate instead of being undefined.
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    EXPECT_EQ(Mathf::FloorToInt(-2.5f), -3);
+    EXPECT_EQ(Mathf::CeilToInt(1e20f), highest);
+    EXPECT_EQ(Mathf::RoundToInt(-INFINITY), lowest);
+    EXPECT_EQ(Mathf::FloorToInt(NAN), lowest);
+    EXPECT_EQ(Mathf::RoundToInt(-2147483520.0f), -2147483520);
     EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
 }

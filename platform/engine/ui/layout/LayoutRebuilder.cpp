@@ -38,15 +38,21 @@ void Run(const Step& step) {
     }
 }
 
-std::vector<RectTransform*> ActiveRectChildren(const SceneObject& object) {
-    std::vector<RectTransform*> children;
+// The children's rects as references: a layout step may destroy a child that is still to be visited, which
+// is then left out (a destroyed object is no longer active).
+std::vector<Ref<RectTransform>> ActiveRectChildren(const SceneObject& object) {
+    std::vector<Ref<RectTransform>> children;
     for (SceneObject* child : object.Children()) {
         if (auto* rect = dynamic_cast<RectTransform*>(&child->Transform());
             rect != nullptr && child->ActiveInHierarchy()) {
-            children.push_back(rect);
+            children.emplace_back(rect);
         }
     }
     return children;
+}
+
+bool StillActive(const Ref<RectTransform>& rect) {
+    return rect && !rect->IsDestroyed() && rect->Object().ActiveInHierarchy();
 }
 
 // Children first: a parent's inputs come from its children's.
@@ -60,8 +66,10 @@ void PerformCalculation(const RectTransform& rect, bool horizontal) {
     if (elements.empty() && !hasGroup) {
         return;
     }
-    for (RectTransform* child : ActiveRectChildren(object)) {
-        PerformCalculation(*child, horizontal);
+    for (const Ref<RectTransform>& child : ActiveRectChildren(object)) {
+        if (StillActive(child)) {
+            PerformCalculation(*child, horizontal);
+        }
     }
     for (const auto& [component, element] : elements) {
         if (component->IsActiveAndEnabled()) {
@@ -91,16 +99,24 @@ void PerformControl(const RectTransform& rect, bool horizontal,
             Run([&] { horizontal ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical(); });
         }
     }
-    for (RectTransform* child : ActiveRectChildren(object)) {
-        PerformControl(*child, horizontal, reached);
+    for (const Ref<RectTransform>& child : ActiveRectChildren(object)) {
+        if (StillActive(child)) {
+            PerformControl(*child, horizontal, reached);
+        }
     }
 }
 
-void LayOut(const RectTransform& root, const std::function<void(Component&)>& reached) {
-    PerformCalculation(root, true);
-    PerformControl(root, true, reached);
-    PerformCalculation(root, false);
-    PerformControl(root, false, reached);
+// Widths, then heights; a root that a step destroys or hides is not laid out further.
+void LayOut(RectTransform& root, const std::function<void(Component&)>& reached) {
+    const Ref<RectTransform> kept(root);
+    for (const bool horizontal : {true, false}) {
+        if (StillActive(kept)) {
+            PerformCalculation(root, horizontal);
+        }
+        if (StillActive(kept)) {
+            PerformControl(root, horizontal, reached);
+        }
+    }
 }
 
 bool HasActiveController(const SceneObject& object) {
