@@ -12,6 +12,11 @@
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+# GCC 12 warns -Wrestrict inside libstdc++ for std::string concatenation once it inlines at -O2 (a false
+# positive in its own headers, fixed in later releases); it would bury real warnings in optimised builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vandrel_warnings INTERFACE -Wno-restrict)
+endif()
 if(VANDREL_WERROR)
   target_compile_options(vandrel_warnings INTERFACE -Werror)
 endif()

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/di/Context.h"
@@ -273,7 +274,13 @@ struct ErrorCase {
 
 template <class T>
 std::function<bool(const ContainerException&)> Is() {
-    return [](const ContainerException& error) { return dynamic_cast<const T*>(&error) != nullptr; };
+    return [](const ContainerException& error) {
+        if constexpr (std::is_same_v<T, ContainerException>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&error) != nullptr;
+        }
+    };
 }
 
 TEST(ResolutionTests, ErrorsNameWhatWentWrong) {
