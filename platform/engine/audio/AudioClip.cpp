@@ -49,15 +49,15 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t at, const char*
 }
 
 std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (file == nullptr || SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length) == nullptr) {
+    if (file == nullptr || SDL_LoadWAV_RW(file, 1, &wav, &buffer, &length) == nullptr) {
         Refuse(name, SDL_GetError());
     }
-    const Detail::PcmFormat from{spec.format, spec.channels, spec.freq};
-    const Detail::PcmFormat to{AUDIO_S16SYS, spec.channels, spec.freq};
+    const Detail::PcmFormat from{wav.format, wav.channels, wav.freq};
+    const Detail::PcmFormat to{AUDIO_S16SYS, wav.channels, wav.freq};
     std::vector<std::uint8_t> converted;
     std::string error;
     const bool ok =
@@ -68,8 +68,8 @@ std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::uint
     }
     std::vector<std::int16_t> samples(converted.size() / sizeof(std::int16_t));
     std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(std::int16_t));
-    samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(spec.channels));
-    return AudioClip::Create(std::move(name), spec.channels, spec.freq, std::move(samples));
+    samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(wav.channels));
+    return AudioClip::Create(std::move(name), wav.channels, wav.freq, std::move(samples));
 }
 
 std::shared_ptr<AudioClip> DecodeVorbis(std::string name, std::span<const std::uint8_t> bytes) {

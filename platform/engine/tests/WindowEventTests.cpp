@@ -20,6 +20,14 @@ namespace {
 using Kind = WindowEvent::Kind;
 using Testing::Near;
 
+std::vector<Kind> KindsOf(const std::vector<WindowEvent>& events) {
+    std::vector<Kind> kinds;
+    for (const WindowEvent& event : events) {
+        kinds.push_back(event.kind);
+    }
+    return kinds;
+}
+
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
@@ -128,11 +136,7 @@ TEST(WindowEventTests, TheMouseIsThePrimaryPointerOnTheScreenYUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<WindowEvent> events = TranslateSdlEvent(c.event, geometry);
-        std::vector<Kind> kinds;
-        for (const WindowEvent& event : events) {
-            kinds.push_back(event.kind);
-        }
-        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(KindsOf(events), c.kinds);
         if (!events.empty()) {
             EXPECT_TRUE(Near(events[0].position, c.position));
         }
@@ -169,11 +173,7 @@ TEST(WindowEventTests, KeysTextAndTheWindowsLifeBecomeEngineEvents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<WindowEvent> events = TranslateSdlEvent(c.event, geometry);
-        std::vector<Kind> kinds;
-        for (const WindowEvent& event : events) {
-            kinds.push_back(event.kind);
-        }
-        ASSERT_EQ(kinds, c.kinds);
+        ASSERT_EQ(KindsOf(events), c.kinds);
         if (!events.empty() && (c.kinds[0] == Kind::KeyPress || c.kinds[0] == Kind::KeyRelease)) {
             EXPECT_EQ(events[0].key, c.key);
         }

@@ -39,7 +39,7 @@ void Run(const Step& step) {
 }
 
 // The children's rects as references: a layout step may destroy a child that is still to be visited, which
-// is then left out (a destroyed object is no longer active).
+// is then left out (its reference reads as missing).
 std::vector<Ref<RectTransform>> ActiveRectChildren(const SceneObject& object) {
     std::vector<Ref<RectTransform>> children;
     for (SceneObject* child : object.Children()) {
@@ -52,7 +52,7 @@ std::vector<Ref<RectTransform>> ActiveRectChildren(const SceneObject& object) {
 }
 
 bool StillActive(const Ref<RectTransform>& rect) {
-    return rect && !rect->IsDestroyed() && rect->Object().ActiveInHierarchy();
+    return rect && rect->Object().ActiveInHierarchy();
 }
 
 // Children first: a parent's inputs come from its children's.
