@@ -198,8 +198,12 @@ private:
 }  // namespace
 
 void XmlConfigurator::Configure(Repository& repository, std::string_view xml) {
+    repository.Apply(Read(repository.Levels(), xml));
+}
+
+Repository::Configuration XmlConfigurator::Read(const LevelMap& levels, std::string_view xml) {
     Repository::Configuration configuration;
-    configuration.levels = repository.Levels();
+    configuration.levels = levels;
     try {
         Reader(xml, configuration).Read();
     } catch (...) {
@@ -208,7 +212,7 @@ void XmlConfigurator::Configure(Repository& repository, std::string_view xml) {
         }
         throw;
     }
-    repository.Apply(std::move(configuration));
+    return configuration;
 }
 
 }  // namespace Tovak::Logging

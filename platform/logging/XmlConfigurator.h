@@ -36,6 +36,8 @@ public:
 class XmlConfigurator {
 public:
     static void Configure(Repository& repository, std::string_view xml);
+    // The configuration the text gives over the levels, not yet applied.
+    static Repository::Configuration Read(const LevelMap& levels, std::string_view xml);
 };
 
 }  // namespace Tovak::Logging
