@@ -5,7 +5,7 @@
 
 #include "framework/audio/AudioSourcePool.h"
 #include "framework/contracts/IKeyValueStorage.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TimeZone.h"
 #include "platform/engine/assets/Resources.h"
@@ -183,8 +183,7 @@ std::shared_ptr<Engine::AudioClip> AudioService::LoadClip(const std::string& pat
                                                           std::string_view operation) const {
     std::shared_ptr<Engine::AudioClip> clip = resources_->Load<Engine::AudioClip>(path);
     if (clip == nullptr) {
-        Core::Console::Warning("AudioView." + std::string(operation) + "() - Unable to load clip from " +
-                               path);
+        Log::Warn("AudioView." + std::string(operation) + "() - Unable to load clip from " + path);
     }
     return clip;
 }
@@ -321,7 +320,7 @@ void AudioService::PlayVoice(AudioItem item) {
 }
 
 void AudioService::PlaySingleVoice(std::optional<AudioItem> item) {
-    Core::Console::Log("AudioView.PlayAudio() " + std::string(item ? ToString(*item) : ""));
+    Log::Debug("AudioView.PlayAudio() " + std::string(item ? ToString(*item) : ""));
     Engine::AudioSource* source = singleVoiceSource.Get();
     if (source == nullptr) {
         return;
@@ -433,8 +432,8 @@ void AudioService::PlayBallName(int ballNumber) {
 
 std::string AudioService::GetLetterFromBallNumber(int ballNumber) {
     if (ballNumber < 1 || ballNumber > 75) {
-        Core::Console::Error("Ball number was " + std::to_string(ballNumber) +
-                             ", Allowed ball numbers is from 1 to 75");
+        Log::Error("Ball number was " + std::to_string(ballNumber) +
+                   ", Allowed ball numbers is from 1 to 75");
     }
     if (ballNumber < 16) {
         return "B";
