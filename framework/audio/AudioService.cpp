@@ -6,6 +6,7 @@
 #include "framework/audio/AudioSourcePool.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/DelegateExtensions.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TimeZone.h"
 #include "platform/engine/assets/Resources.h"
@@ -117,12 +118,12 @@ void AudioService::SetMixerLevels() {
 void AudioService::ApplySound() {
     mixer->SetFloat(SoundMixerGroupName, IsSoundEnabled() ? MaxSoundVolume : OffVolume);
     mixer->SetFloat(TapMixerGroupName, IsSoundEnabled() ? MaxTapVolume : OffVolume);
-    soundSettingsChanged_.RaiseSafe(IsSoundEnabled());
+    InvokeSafe(soundSettingsChanged_, IsSoundEnabled());
 }
 
 void AudioService::ApplyVoice() {
     mixer->SetFloat(VoiceMixerGroupName, IsVoiceEnabled() ? MaxVoiceVolume : OffVolume);
-    voiceSettingsChanged_.RaiseSafe(IsVoiceEnabled());
+    InvokeSafe(voiceSettingsChanged_, IsVoiceEnabled());
 }
 
 void AudioService::ApplyMusic() {
@@ -339,7 +340,7 @@ void AudioService::PlaySingleVoice(std::optional<AudioItem> item) {
     TriggerEndVoiceInSeconds(*item, clip->Length());
     source->SetClip(clip);
     source->Play();
-    singleVoiceTriggered_.RaiseSafe(item);
+    InvokeSafe(singleVoiceTriggered_, item);
 }
 
 void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
@@ -350,7 +351,7 @@ void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
     After(seconds, [this, item] {
         voicesPlayedNow_.erase(std::find(voicesPlayedNow_.begin(), voicesPlayedNow_.end(), item));
         if (voicesPlayedNow_.empty()) {
-            voiceStopped_.RaiseSafe();
+            InvokeSafe(voiceStopped_);
         }
     });
 }

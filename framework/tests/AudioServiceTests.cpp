@@ -327,6 +327,24 @@ TEST(AudioServiceTests, ABallDuringABroadcastIsNeitherPlayedNorKept) {
     EXPECT_THAT(f.Starts(Core::TimeSpan::FromSeconds(2)), IsEmpty());
 }
 
+TEST(AudioServiceTests, AWallClockPutBackDoesNotHoldTheCallOutsBack) {
+    AudioFixture f;
+    f.AddClip("Voices", "B7", 0.2);
+    f.AddClip("Voices", "B12", 0.2);
+    f.AddClip("Voices", "O75", 0.2);
+    AudioService& audio = f.Start();
+    audio.PlayBallNumber(7);
+    EXPECT_THAT(f.Starts(Core::TimeSpan::FromSeconds(0.5)), ElementsAre("B7 1.00 at 0.01"));
+
+    // An hour back: the next ball is called out at once, and a waiting one at the next frame's check.
+    f.driver.Clock().SetUtcNow(f.driver.Clock().UtcNow() - Core::TimeSpan::FromHours(1));
+    audio.PlayBallNumber(12);
+    EXPECT_THAT(f.Starts(Core::TimeSpan::FromSeconds(0.5)), ElementsAre("B12 1.00 at 0.01"));
+    audio.PlayBallNumber(75);
+    f.driver.Clock().SetUtcNow(f.driver.Clock().UtcNow() - Core::TimeSpan::FromHours(1));
+    EXPECT_THAT(f.Starts(Core::TimeSpan::FromSeconds(0.5)), ElementsAre("O75 1.00 at 0.02"));
+}
+
 TEST(AudioServiceTests, TheColumnLetterFollowsTheBallsRangeAndANumberOutsideIsAnError) {
     const std::vector<std::pair<int, std::string>> letters{
         {1, "B"},  {15, "B"}, {16, "I"}, {30, "I"}, {31, "N"}, {45, "N"}, {46, "G"},
