@@ -29,6 +29,20 @@ bool IsTap(AudioItem item) {
            item == AudioItem::CrossButtonTap;
 }
 
+// The clip cached under the key, else the one load gives, cached when there is one.
+template <class Key, class Load>
+std::shared_ptr<Engine::AudioClip> CachedOrLoaded(std::map<Key, std::shared_ptr<Engine::AudioClip>>& cache,
+                                                  const Key& key, Load load) {
+    if (auto cached = cache.find(key); cached != cache.end()) {
+        return cached->second;
+    }
+    std::shared_ptr<Engine::AudioClip> clip = load();
+    if (clip != nullptr) {
+        cache.emplace(key, clip);
+    }
+    return clip;
+}
+
 }  // namespace
 
 void AudioService::Init(std::shared_ptr<IKeyValueStorage> storage, std::shared_ptr<AudioSourcePool> pool,
@@ -109,25 +123,36 @@ void AudioService::StoreSettings() {
 }
 
 void AudioService::SetMixerLevels() {
+    SetSoundLevels();
+    SetVoiceLevel();
+    SetMusicLevel();
+}
+
+void AudioService::SetSoundLevels() {
     mixer->SetFloat(SoundMixerGroupName, IsSoundEnabled() ? MaxSoundVolume : OffVolume);
     mixer->SetFloat(TapMixerGroupName, IsSoundEnabled() ? MaxTapVolume : OffVolume);
+}
+
+void AudioService::SetVoiceLevel() {
     mixer->SetFloat(VoiceMixerGroupName, IsVoiceEnabled() ? MaxVoiceVolume : OffVolume);
+}
+
+void AudioService::SetMusicLevel() {
     mixer->SetFloat(MusicMixerGroupName, IsMusicEnabled() ? MaxMusicVolume : OffVolume);
 }
 
 void AudioService::ApplySound() {
-    mixer->SetFloat(SoundMixerGroupName, IsSoundEnabled() ? MaxSoundVolume : OffVolume);
-    mixer->SetFloat(TapMixerGroupName, IsSoundEnabled() ? MaxTapVolume : OffVolume);
+    SetSoundLevels();
     InvokeSafe(soundSettingsChanged_, IsSoundEnabled());
 }
 
 void AudioService::ApplyVoice() {
-    mixer->SetFloat(VoiceMixerGroupName, IsVoiceEnabled() ? MaxVoiceVolume : OffVolume);
+    SetVoiceLevel();
     InvokeSafe(voiceSettingsChanged_, IsVoiceEnabled());
 }
 
 void AudioService::ApplyMusic() {
-    mixer->SetFloat(MusicMixerGroupName, IsMusicEnabled() ? MaxMusicVolume : OffVolume);
+    SetMusicLevel();
 }
 
 void AudioService::ApplyAll() {
@@ -190,14 +215,8 @@ std::shared_ptr<Engine::AudioClip> AudioService::LoadClip(const std::string& pat
 }
 
 std::shared_ptr<Engine::AudioClip> AudioService::PrepareAudio(AudioItem item, std::string_view folder) {
-    if (auto cached = audioItems_.find(item); cached != audioItems_.end()) {
-        return cached->second;
-    }
-    std::shared_ptr<Engine::AudioClip> clip = LoadClip(PathOf(folder, ToString(item)), "PlayAudio");
-    if (clip != nullptr) {
-        audioItems_.emplace(item, clip);
-    }
-    return clip;
+    return CachedOrLoaded(audioItems_, item,
+                          [&] { return LoadClip(PathOf(folder, ToString(item)), "PlayAudio"); });
 }
 
 std::shared_ptr<Engine::AudioSource> AudioService::TakeSource(
@@ -368,15 +387,10 @@ void AudioService::PlayVoiceSequenceFrom(std::shared_ptr<std::vector<AudioItem>>
         return;
     }
     const AudioItem item = (*items)[index];
-    std::shared_ptr<Engine::AudioClip> clip;
-    if (auto cached = audioItems_.find(item); cached != audioItems_.end()) {
-        clip = cached->second;
-    } else {
-        clip = LoadClip(PathOf(VoicesPath, ToString(item)), "PlayVoice");
-        if (clip == nullptr) {
-            return;
-        }
-        audioItems_.emplace(item, clip);
+    std::shared_ptr<Engine::AudioClip> clip = CachedOrLoaded(
+        audioItems_, item, [&] { return LoadClip(PathOf(VoicesPath, ToString(item)), "PlayVoice"); });
+    if (clip == nullptr) {
+        return;
     }
     std::shared_ptr<Engine::AudioSource> source = TakeSource(voiceSoundsGroup, 1);
     source->SetClip(clip);
@@ -417,16 +431,12 @@ void AudioService::CheckPendingBall() {
 }
 
 void AudioService::PlayBallName(int ballNumber) {
-    std::shared_ptr<Engine::AudioClip> clip;
-    if (auto cached = ballsItems_.find(ballNumber); cached != ballsItems_.end()) {
-        clip = cached->second;
-    } else {
-        clip = LoadClip(PathOf(VoicesPath, GetLetterFromBallNumber(ballNumber) + std::to_string(ballNumber)),
+    std::shared_ptr<Engine::AudioClip> clip = CachedOrLoaded(ballsItems_, ballNumber, [&] {
+        return LoadClip(PathOf(VoicesPath, GetLetterFromBallNumber(ballNumber) + std::to_string(ballNumber)),
                         "PlayBallName");
-        if (clip == nullptr) {
-            return;
-        }
-        ballsItems_.emplace(ballNumber, clip);
+    });
+    if (clip == nullptr) {
+        return;
     }
     PlayPooled(clip, voiceSoundsGroup, 0, 1);
 }

@@ -110,7 +110,11 @@ private:
 
     AudioSettingsClientData TryLoadOldSettings() const;
     void StoreSettings();
+    // The levels alone; the Apply operations raise the settings events too.
     void SetMixerLevels();
+    void SetSoundLevels();
+    void SetVoiceLevel();
+    void SetMusicLevel();
     void ApplySound();
     void ApplyVoice();
     void ApplyMusic();
