@@ -25,7 +25,7 @@ public:
     AnalyticsValue(bool value) : value_(value) {}
     AnalyticsValue(std::string value) : value_(std::move(value)) {}
     AnalyticsValue(std::string_view value) : value_(std::string(value)) {}
-    AnalyticsValue(const char* value) : value_(std::string(value)) {}
+    AnalyticsValue(const char* value) : value_(std::string(value != nullptr ? value : "")) {}
     AnalyticsValue(Core::DateTime value) : value_(value) {}
 
     const Variant& Get() const { return value_; }

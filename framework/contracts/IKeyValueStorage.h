@@ -20,6 +20,9 @@ public:
     virtual void StoreText(std::string_view key, const std::optional<std::string>& json) = 0;
     // Told when the text under a key cannot be read as the asked type (it then loads as none).
     virtual void ReportUnreadable(std::string_view key, std::string_view reason) = 0;
+    // A flag kept as the integer 1 or 0; the default when nothing is stored.
+    virtual bool GetBool(std::string_view key, bool defaultValue) = 0;
+    virtual void SetBool(std::string_view key, bool value) = 0;
 
     // The object read from the text under the key; none when the key is absent or its text does not read
     // as a T (reported first).

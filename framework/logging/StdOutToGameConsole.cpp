@@ -11,6 +11,14 @@ namespace Tovak::Framework {
 namespace {
 
 struct Redirection {
+    // std::cout is flushed once more after the program's own statics are gone: it must not be left on a
+    // writer that no longer exists.
+    ~Redirection() {
+        if (writer) {
+            std::cout.rdbuf(previous);
+        }
+    }
+
     std::unique_ptr<StdOutToGameConsole::GameConsoleTextWriter> writer;
     std::streambuf* previous = nullptr;
 };

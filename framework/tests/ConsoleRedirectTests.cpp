@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "framework/logging/StdOutToGameConsole.h"
@@ -53,6 +54,17 @@ TEST_F(StdOutRedirectTest, DeviceBridgeNoiseIsDroppedAndTheBufferStillEmpties) {
     }
     std::cout << "kept\n";
     EXPECT_THAT(Texts(console), ::testing::ElementsAre("STDOUT: kept\n"));
+}
+
+TEST(StdOutRedirectExitTest, ARedirectLeftInPlaceEndsTheProgramCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StdOutToGameConsole::Redirect();
+            std::cout << "pending without a line feed";
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TraceRedirectTest, EveryWriteIsOneTraceLine) {

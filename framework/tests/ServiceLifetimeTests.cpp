@@ -8,6 +8,7 @@
 #include "framework/AMonoService.h"
 #include "framework/AService.h"
 #include "framework/CommandService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Context.h"
 #include "platform/rx/Observable.h"
@@ -89,13 +90,6 @@ TEST(ServiceLifetimeTest, AFailingEntryPropagatesOutOfDispose) {
     EXPECT_THROW(service.Dispose(), std::runtime_error);
 }
 
-class RecordingPopUps final : public IGenericPopUpViewModel {
-public:
-    Rx::Observable<Rx::Unit> ShowErrorPopUp(GenericErrorPopupId, std::vector<std::string>) override {
-        return Rx::Observable<>::ReturnUnit();
-    }
-};
-
 // Sees its injected pop-ups and a usable dispose list inside its own Initialize.
 class ReportingService final : public AService {
 public:
@@ -126,7 +120,7 @@ public:
 
 TEST(ServiceLifetimeTest, TheContainerInjectsInitializesAndDisposesTheBases) {
     auto context = Di::Context::CreateRoot("Session");
-    context->Container().Bind<IGenericPopUpViewModel>().To<RecordingPopUps>().AsSingle();
+    context->Container().Bind<IGenericPopUpViewModel>().To<FakeGenericPopUpViewModel>().AsSingle();
     context->Container().BindInterfacesAndSelfTo<ReportingService>().AsSingle();
     context->Container().BindInterfacesTo<CommandService>().AsSingle();
     context->Start();

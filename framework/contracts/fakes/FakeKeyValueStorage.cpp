@@ -24,4 +24,13 @@ void FakeKeyValueStorage::ReportUnreadable(std::string_view key, std::string_vie
     unreadable.emplace_back(key);
 }
 
+bool FakeKeyValueStorage::GetBool(std::string_view key, bool defaultValue) {
+    auto found = flags.find(key);
+    return found == flags.end() ? defaultValue : found->second;
+}
+
+void FakeKeyValueStorage::SetBool(std::string_view key, bool value) {
+    flags.insert_or_assign(std::string(key), value);
+}
+
 }  // namespace Tovak::Framework

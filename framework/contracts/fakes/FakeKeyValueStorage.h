@@ -9,8 +9,8 @@
 
 namespace Tovak::Framework {
 
-// Keeps the texts in memory and records every store (key and text, none for a delete) and every unreadable
-// report, for tests to read; `texts` may be filled directly to script what loads.
+// Keeps the texts and flags in memory and records every store (key and text, none for a delete) and every
+// unreadable report, for tests to read; `texts` may be filled directly to script what loads.
 class FakeKeyValueStorage : public IKeyValueStorage {
 public:
     struct StoreCall {
@@ -21,7 +21,10 @@ public:
     std::optional<std::string> LoadText(std::string_view key) override;
     void StoreText(std::string_view key, const std::optional<std::string>& json) override;
     void ReportUnreadable(std::string_view key, std::string_view reason) override;
+    bool GetBool(std::string_view key, bool defaultValue) override;
+    void SetBool(std::string_view key, bool value) override;
 
+    std::map<std::string, bool, std::less<>> flags;
     std::map<std::string, std::string, std::less<>> texts;
     std::vector<std::string> loads;
     std::vector<StoreCall> stores;
