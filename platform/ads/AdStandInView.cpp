@@ -23,7 +23,7 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-constexpr Color Backdrop = Color::FromBytes(16, 24, 40, 245);
+constexpr Color Backdrop = Color::FromBytes(16, 24, 40);
 constexpr Color PanelColor = Color::FromBytes(30, 41, 59);
 constexpr Color Gold = Color::FromBytes(251, 191, 36);
 constexpr Color Muted = Color::FromBytes(203, 213, 225);
@@ -75,28 +75,30 @@ AdStandInView& AdStandInView::Show(Engine::Scene& scene, double seconds, EndCall
     backdrop.SetSizeDelta({0, 0});
     AddImage(backdrop, "", Backdrop);
 
-    AddLabel(Place(root, "TMP_Title", {0.5f, 1}, {0, -330}, {1000, 180}), "Rewarded video -\nlocal stand-in",
-             72, Color::White(), true);
+    auto& title = AddLabel(Place(root, "TMP_Title", {0.5f, 1}, {0, -330}, {760, 180}), std::string(Title), 72,
+                           Color::White(), true);
+    title.SetWordWrapping(true);
 
     auto& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 60}, {840, 900});
     AddImage(panel, "UI/Panel", PanelColor);
     auto& ring = Place(panel.Object(), "Ring", {0.5f, 0.5f}, {0, 90}, {500, 500});
     AddImage(ring, "UI/Ring", Gold);
-    auto& secondsText = AddLabel(Place(ring.Object(), "TMP_Seconds", {0.5f, 0.5f}, {0, 0}, {460, 300}), "", 220,
-                             Color::White(), true);
+    auto& secondsText = AddLabel(Place(ring.Object(), "TMP_Seconds", {0.5f, 0.5f}, {0, 0}, {460, 300}), "",
+                                 220, Color::White(), true);
     AddLabel(Place(panel.Object(), "TMP_SecondsLeft", {0.5f, 0}, {0, 190}, {760, 90}), "seconds left", 58,
              Muted, false);
     AddLabel(Place(panel.Object(), "TMP_Hint", {0.5f, 0}, {0, 80}, {760, 80}),
              "The reward comes when it ends", 42, Muted, false);
 
     auto& closeRect = Place(root, "CloseButton", {0.5f, 0}, {0, 300}, {520, 150});
-    auto& closeImage = AddImage(closeRect, "UI/Pill", CloseRed);
+    auto& closeImage = AddImage(closeRect, "UI/Button", CloseRed);
     auto& closeButton = closeRect.Object().AddComponent<Engine::Button>();
     closeButton.SetTargetGraphic(&closeImage);
     AddLabel(Place(closeRect.Object(), "TMP_Close", {0.5f, 0.5f}, {0, 0}, {500, 130}), "Close", 64,
              Color::White(), true);
 
     auto& view = root.AddComponent<AdStandInView>();
+    view.titleLabel = &title;
     view.secondsLabel = &secondsText;
     view.length_ = seconds;
     view.shownAt_ = scene.World().Loop().UnscaledTime();

@@ -25,6 +25,7 @@ public:
     using EndCallback = std::function<void(bool rewarded)>;
 
     static constexpr int SortingOrder = 32000;
+    static constexpr std::string_view Title = "Rewarded video - local stand-in";
 
     // Builds the canvas as a root of the scene, kept across scene loads.
     static AdStandInView& Show(Engine::Scene& scene, double seconds, EndCallback onEnd);
@@ -34,8 +35,9 @@ public:
     void Close() { End(false, true); }
     bool HasEnded() const { return ended_; }
 
+    Engine::Ref<Engine::Label> titleLabel;
     Engine::Ref<Engine::Label> secondsLabel;
-    using References = Engine::References<&AdStandInView::secondsLabel>;
+    using References = Engine::References<&AdStandInView::titleLabel, &AdStandInView::secondsLabel>;
 
 protected:
     void OnUpdate() override;
