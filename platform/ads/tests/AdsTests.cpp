@@ -8,6 +8,7 @@
 #include "platform/ads/AdStandInView.h"
 #include "platform/ads/FakeRewardedAdsSdk.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
+#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
@@ -81,9 +82,10 @@ struct AdsFixture {
 
 TEST(AdsTests, TheStandInCountsDownThenRewardsThenHides) {
     AdsFixture f;
+    Core::ConsoleCapture console;
     LocalRewardedAdsSdk sdk(f.world);
     EventLog log(sdk);
-    sdk.SetSdkKey("sdk-key");
+    sdk.SetSdkKey("sdk-key-0123456789");
     sdk.Initialize();
     sdk.LoadRewardedAd(Unit);
     EXPECT_TRUE(log.lines.empty()) << "never during the call";
@@ -113,6 +115,9 @@ TEST(AdsTests, TheStandInCountsDownThenRewardsThenHides) {
     EXPECT_EQ(f.world.FindObjectOfType<AdStandInView>(), nullptr);
     f.driver.StepFrames(3);
     EXPECT_TRUE(log.lines.empty()) << "one ending only";
+    for (const auto& line : console.Lines()) {
+        EXPECT_EQ(line.text.find("sdk-key-0123456789"), std::string::npos) << line.text;
+    }
 }
 
 TEST(AdsTests, CloseBeforeTheEndHidesWithoutAReward) {
