@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -100,6 +102,49 @@ TEST(CrashDeathTest, AFatalSignalWritesAReportAndTakesTheDefaultAction) {
     const auto frames = report.substr(report.find("backtrace:\n"));
     EXPECT_GE(std::count(frames.begin(), frames.end(), '\n'), 4) << frames;
     EXPECT_THAT(frames, HasSubstr("[0x"));
+}
+
+// Recurses until the stack runs out: the report can only be written from another stack.
+volatile int OverflowLimit = std::numeric_limits<int>::max();
+[[gnu::noinline]] int Overflow(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    if (depth >= OverflowLimit) {
+        return 0;
+    }
+    return Overflow(depth + 1) + frame[0];
+}
+
+TEST(CrashDeathTest, EachFatalSignalIsReportedAlsoWhenTheStackIsGone) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        int signal;
+        const char* line;
+        std::function<void()> crash;
+    };
+    const std::vector<Case> cases = {
+        {SIGSEGV, "signal: 11 (SIGSEGV)\n", [] { std::exit(Overflow(0)); }},
+        {SIGBUS, "signal: 7 (SIGBUS)\n", [] { std::raise(SIGBUS); }},
+        {SIGILL, "signal: 4 (SIGILL)\n", [] { std::raise(SIGILL); }},
+        {SIGFPE, "signal: 8 (SIGFPE)\n", [] { std::raise(SIGFPE); }},
+    };
+    for (const auto& c : cases) {
+        StateFolder state;
+        EXPECT_EXIT(
+            {
+                LocalCrashReporter reporter(state.path, "1.0.0");
+                reporter.Init({});
+                reporter.SetCustomKey(ICrashReporter::GameModeKey, "Game");
+                c.crash();
+            },
+            ::testing::KilledBySignal(c.signal), "Crash report written to")
+            << c.line;
+        const std::filesystem::directory_iterator reports(state.path / LocalCrashReporter::CrashFolder);
+        ASSERT_NE(reports, std::filesystem::directory_iterator()) << c.line;
+        const std::string report = Read(reports->path());
+        EXPECT_THAT(report, HasSubstr(c.line));
+        EXPECT_THAT(report, HasSubstr("game-mode: Game\n"));
+    }
 }
 
 TEST(CrashTests, OneReporterInstallsAtATimeAndPutsBackTheHandlersBefore) {
