@@ -6,7 +6,6 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/storage/Files.h"
+#include "platform/core/testing/TempDirectory.h"
 
 namespace Tovak::Engine {
 namespace {

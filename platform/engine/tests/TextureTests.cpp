@@ -8,10 +8,10 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/graphics/TextureLoader.h"
 #include "platform/engine/storage/Files.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/tasks/Task.h"
 
 namespace Tovak::Engine {
