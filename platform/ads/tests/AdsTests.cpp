@@ -94,6 +94,8 @@ TEST(AdsTests, TheStandInCountsDownThenRewardsThenHides) {
     EXPECT_EQ(log.Take(), (std::vector<std::string>{"initialized", "loaded 0123456789abcdef"}));
     EXPECT_TRUE(sdk.IsRewardedAdReady(Unit));
 
+    // The game is paused (time scale 0): the ad counts real time.
+    f.driver.Loop().SetTimeScale(0);
     sdk.ShowRewardedAd(Unit, std::string("CRM Popup"));
     ASSERT_NE(f.world.FindObjectOfType<AdStandInView>(), nullptr) << "on screen at once";
     EXPECT_EQ(sdk.Showing()->titleLabel->Text(), "Rewarded video - local stand-in");
