@@ -59,11 +59,38 @@ std::size_t MaxSamples(int channels, int rate) {
         std::min(byLength, static_cast<double>(AudioClip::MaxDecodedBytes / sizeof(std::int16_t))));
 }
 
+// The WAV with every chunk's stated length cut to the bytes that follow it: SDL allocates a chunk's
+// stated length before it reads, so a 100-byte file saying its data is 4 GB would take 4 GB. A writer
+// that never filled in its lengths (a stream) still reads.
+std::vector<std::uint8_t> WithChunksInside(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> wav(bytes.begin(), bytes.end());
+    constexpr std::size_t header = 8;
+    for (std::size_t at = 12; wav.size() - at >= header;) {
+        std::uint32_t length = 0;
+        for (int i = 3; i >= 0; --i) {
+            length = (length << 8) | wav[at + 4 + static_cast<std::size_t>(i)];
+        }
+        const std::size_t left = wav.size() - at - header;
+        if (length > left) {
+            length = static_cast<std::uint32_t>(left);
+            for (std::size_t i = 0; i < 4; ++i) {
+                wav[at + 4 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+            }
+        }
+        at += header + length + (length & 1);
+        if (at > wav.size()) {
+            break;
+        }
+    }
+    return wav;
+}
+
 std::shared_ptr<AudioClip> DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::vector<std::uint8_t> inside = WithChunksInside(bytes);
+    SDL_RWops* file = SDL_RWFromConstMem(inside.data(), static_cast<int>(inside.size()));
     if (file == nullptr || SDL_LoadWAV_RW(file, 1, &wav, &buffer, &length) == nullptr) {
         Refuse(name, SDL_GetError());
     }
