@@ -256,7 +256,9 @@ void PreferencesStore::Save() {
         if (file_.has_parent_path()) {
             Files::CreateDirectory(file_.parent_path());
         }
-        Files::WriteAllText(file_, document.dump());
+        // A text that is not UTF-8 is kept with U+FFFD in place of its bad bytes, rather than stopping
+        // every save from then on.
+        Files::WriteAllText(file_, document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         unsaved_ = false;
     } catch (const std::exception& error) {
         unsaved_ = true;

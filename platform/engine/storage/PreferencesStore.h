@@ -46,7 +46,8 @@ namespace Tovak::Engine {
 //   prefs.DeleteKey("ProdToken");
 //
 // A getter gives its default when the key is missing or holds another type; a setter replaces the value
-// and its type (setting the value a key already holds writes nothing).
+// and its type (setting the value a key already holds writes nothing). A text that is not UTF-8 is saved
+// with U+FFFD in place of its bad bytes.
 class PreferencesStore {
 public:
     // Reads the file now (a missing file is an empty store); with a loop, saves when it quits. The loop

@@ -222,6 +222,11 @@ TEST(AudioClipTest, SoundsBeyondTheLimitsOrDamagedAreRefusedBeforeTheyAreCopied)
     partFrame[40] = static_cast<std::uint8_t>(partFrame.size() - 44);
     EXPECT_EQ(AudioClip::Decode("Short", partFrame)->Samples(), 0u);
     EXPECT_EQ(AudioClip::Decode("Slow", OggAtRate(10))->Length(), 551.2);
+    // A data chunk that says it holds 4 GB (as a stream writer leaves it) gives the frames that are there,
+    // without 4 GB being set aside for it first.
+    std::vector<std::uint8_t> unbounded = ToneWav(WavEncoding::Pcm16, 2, 8000, 10);
+    std::fill_n(unbounded.begin() + 40, 4, 0xFF);
+    EXPECT_EQ(AudioClip::Decode("Stream", unbounded)->Samples(), 10u);
 }
 
 TEST(AudioClipTest, ATruncatedOrCorruptOggGivesAnErrorOrTheSoundBeforeTheDamage) {

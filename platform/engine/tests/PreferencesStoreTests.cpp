@@ -163,6 +163,18 @@ TEST(PreferencesStoreTests, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Files::ReadAllText(second), "second damage");
 }
 
+TEST(PreferencesStoreTests, ATextThatIsNotUtf8DoesNotStopLaterSaves) {
+    PreferencesFixture f;
+    Core::ConsoleCapture console;
+    PreferencesStore prefs(f.file);
+    prefs.SetString("Name", "caf\xe9");
+    prefs.SetInt("Level", 2);
+    const PreferencesStore reopened(f.file);
+    EXPECT_EQ(reopened.GetInt("Level"), 2);
+    EXPECT_EQ(reopened.GetString("Name"), "caf\xef\xbf\xbd");
+    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Error, "not saved"));
+}
+
 TEST(PreferencesStoreTests, ABadEntryCostsThatEntryAndNoValueIsEverLogged) {
     PreferencesFixture f;
     Files::CreateDirectory(f.file.parent_path());
