@@ -312,6 +312,10 @@ void PreferencesStore::Read() {
         ReportDamaged("it is not JSON: the text breaks off or goes wrong at byte " +
                       std::to_string(error.byte));
         return;
+    } catch (const nlohmann::json::exception&) {
+        // A number beyond a double (the message would quote it).
+        ReportDamaged("it is not JSON that can be read: a number is out of range");
+        return;
     }
     const auto version = document.is_object() ? document.find("version") : document.end();
     const auto entries = document.is_object() ? document.find("values") : document.end();

@@ -123,6 +123,8 @@ TEST(PreferencesStoreTests, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         "{\"version\": 1, \"values\": {\"Level\": {\"date\": 1}}}",
         "{\"version\": 1, \"values\": {\"Volume\": {\"float\": \"loud\"}}}",
         "{\"version\": 1, \"values\": {\"Volume\": {\"float\": 1e39}}}",
+        // A number no double holds: the parser refuses the whole text.
+        "{\"version\": 1, \"values\": {\"Volume\": {\"float\": 7e34444}}}",
         "{\"version\": \"1\", \"values\": {}}",
         "{\"values\": {}}",
         "{\"version\": 1, \"values\": []}",
