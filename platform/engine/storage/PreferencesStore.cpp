@@ -8,7 +8,6 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
@@ -324,20 +323,20 @@ void PreferencesStore::Read() {
         ReportDamaged("it is not a preferences document of version " + std::to_string(formatVersion));
         return;
     }
-    std::vector<std::string> damaged;
+    std::size_t damaged = 0;
     for (const auto& [key, entry] : entries->items()) {
         std::string fault;
         Value value = ReadEntry(entry, fault);
         if (!fault.empty()) {
             Core::Console::Warning("The preferences entry " + Quoted(key) + " is damaged (" + fault +
                                    ") and is left out");
-            damaged.push_back(key);
+            ++damaged;
             continue;
         }
         values_.emplace(key, std::move(value));
     }
-    if (!damaged.empty()) {
-        ReportDamaged(std::to_string(damaged.size()) + (damaged.size() == 1 ? " entry does" : " entries do") +
+    if (damaged > 0) {
+        ReportDamaged(std::to_string(damaged) + (damaged == 1 ? " entry does" : " entries do") +
                       " not read; the other " + std::to_string(values_.size()) + " are kept");
         if (lock_.Held()) {
             Save();
