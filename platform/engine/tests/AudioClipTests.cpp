@@ -16,7 +16,7 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/audio/AudioClip.h"
-#include "platform/engine/tests/AudioTesting.h"
+#include "platform/engine/testing/AudioTesting.h"
 
 namespace Tovak::Engine {
 namespace {
