@@ -2,7 +2,10 @@
 #
 #   vandrel_library(<name> [DEPS <public deps>] [PRIVATE_DEPS <private deps>])
 #       One static library from every .cpp under the current folder, except those
-#       under tests/, benchmarks/ and fuzz/.
+#       under tests/, testing/, benchmarks/ and fuzz/.
+#   vandrel_testing_library(<name> [DEPS <public deps>])
+#       <name>_testing from testing/ (its .cpp files, or its headers alone): the fixtures and fakes that
+#       the tests of <name> and of the folders above it share. Linked by tests only, never by a program.
 #   vandrel_tests(<name> [DEPS <extra deps>] [TSAN])
 #       <name>_tests from tests/*.cpp, discovered by CTest before the tests run.
 #       TSAN marks the tests for the ThreadSanitizer run.
@@ -28,10 +31,23 @@ set_property(GLOBAL PROPERTY VANDREL_TSAN_TARGETS "")
 function(vandrel_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|benchmarks|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|testing|benchmarks|fuzz)/")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
+endfunction()
+
+function(vandrel_testing_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  if(sources)
+    add_library(${name}_testing STATIC ${sources})
+    target_link_libraries(${name}_testing PUBLIC ${name} ${ARG_DEPS} GTest::gmock GTest::gtest
+                          PRIVATE vandrel_warnings)
+  else()
+    add_library(${name}_testing INTERFACE)
+    target_link_libraries(${name}_testing INTERFACE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest)
+  endif()
 endfunction()
 
 function(vandrel_tests name)

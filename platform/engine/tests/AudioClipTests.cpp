@@ -19,7 +19,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/AudioTesting.h"
+#include "platform/engine/testing/AudioTesting.h"
 
 namespace Tovak::Engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/WindowTarget.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Tovak::Engine {
