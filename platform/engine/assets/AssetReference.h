@@ -22,7 +22,8 @@ namespace Tovak::Engine {
 //   popUp.ReleaseAsset();
 //
 // One load at a time: loading again while the handle is held is a console error and gives the held handle.
-// Main thread only.
+// The reference owns its load: its destruction (with the component that holds it) releases the handle, and
+// with it every copy of that handle. Main thread only.
 template <class T>
 class AssetReference {
 public:
@@ -37,8 +38,8 @@ public:
         }
         return *this;
     }
-    // Holding a handle is not letting it go: release it first (or let the asset system keep the asset).
-    ~AssetReference() = default;
+    // Releases the handle it holds, so that a destroyed owner leaves no load behind and hears no callback.
+    ~AssetReference() { ReleaseAsset(); }
 
     const std::string& Address() const { return address_; }
     // It names an address (which a catalogue may still not know).

@@ -40,8 +40,12 @@ struct ReferenceFixture {
 
     ReferenceFixture() {
         assets.AddCatalog(catalog);
-        catalog->Add<Badge>("Badges/Gold", std::function<std::shared_ptr<Badge>()>(
-                                               [] { return std::make_shared<Badge>(Badge{"gold"}); }));
+        for (const char* address : {"Badges/Gold", "Badges/Slow"}) {
+            catalog->Add<Badge>(address, std::function<std::shared_ptr<Badge>()>(
+                                             [] { return std::make_shared<Badge>(Badge{"gold"}); }));
+        }
+        // Arrives in the third frame.
+        catalog->Find("Badges/Slow")->Frames(3);
     }
 };
 
@@ -79,6 +83,26 @@ TEST(AssetReferenceTests, ACopyOfATemplateKeepsTheAddressAndLoadsItsOwnAsset) {
     EXPECT_EQ(template_.badge.Handle().ReferenceCount(), 1);
     copy.badge.ReleaseAsset();  // nothing held: nothing happens
     template_.badge.ReleaseAsset();
+}
+
+TEST(AssetReferenceTests, AReferenceDestroyedWithItsObjectReleasesItsLoadAndHearsNothing) {
+    ReferenceFixture f;
+    auto prefab = SceneTemplate::Build("BadgeView", [](SceneObject& root) {
+        root.AddComponent<BadgeView>().badge = AssetReference<Badge>("Badges/Slow");
+    });
+    AssetReference<Badge> kept("Badges/Slow");
+    const AssetHandle<Badge> keptHandle = kept.LoadAssetAsync(f.assets);
+    SceneObject& copy = Instantiate(prefab->Root(), f.scene);
+    bool heard = false;
+    copy.GetComponent<BadgeView>()->badge.LoadAssetAsync(f.assets).Completed(
+        [&heard](const AssetHandle<Badge>&) { heard = true; });
+    EXPECT_EQ(keptHandle.ReferenceCount(), 2);
+    // Destroyed in the first frame, before the load arrives in the third.
+    copy.Destroy();
+    f.driver.StepFrames(3);
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(keptHandle.ReferenceCount(), 1);
+    ASSERT_NE(kept.Asset(), nullptr);
 }
 
 TEST(AssetReferenceTests, LoadingTwiceIsAnErrorAndAMissingAddressFailsAtOnce) {
