@@ -8,6 +8,8 @@
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_generated_code(<target>)
+#       Builds a target of generated code fast: see below.
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
@@ -30,6 +32,18 @@ function(vandrel_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
+endfunction()
+
+# Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer
+# instrumentation, which would make it the longest compile of a build by far, and with line tables
+# only, enough for stack traces; debug builds also leave it unoptimised. The sanitizers still check
+# our code that calls it, as they do with the system's protobuf library. Options that a later
+# target_compile_options adds (the fuzz build's coverage instrumentation) come after these and win.
+function(vandrel_generated_code target)
+  target_compile_options(${target} PRIVATE
+    -fno-sanitize=all
+    $<$<CONFIG:Debug,RelWithDebInfo>:-g1>
+    $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
 function(vandrel_tests name)
