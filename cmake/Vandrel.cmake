@@ -10,6 +10,8 @@
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
 #   vandrel_generated_code(<target>)
 #       Builds a target of generated code fast: see below.
+#   vandrel_precompile_headers(<target> <header>...)
+#       Precompiles heavy headers that most units of the target include, when VANDREL_PCH is on.
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
@@ -44,6 +46,24 @@ function(vandrel_generated_code target)
     -fno-sanitize=all
     $<$<CONFIG:Debug,RelWithDebInfo>:-g1>
     $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
+# Each target builds its own precompiled header from the headers given, which every unit of the target
+# then includes first. ccache keeps hitting with them when it ignores the defines and time macros it
+# cannot see inside a precompiled header (CCACHE_SLOPPINESS, for these targets only) and when GCC
+# names the header in its preprocessed output (-fpch-preprocess).
+function(vandrel_precompile_headers target)
+  if(NOT VANDREL_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
 endfunction()
 
 function(vandrel_tests name)
