@@ -39,8 +39,10 @@ endfunction()
 # Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer
 # instrumentation, which would make it the longest compile of a build by far, and with line tables
 # only, enough for stack traces; debug builds also leave it unoptimised. The sanitizers still check
-# our code that calls it, as they do with the system's protobuf library. Options that a later
-# target_compile_options adds (the fuzz build's coverage instrumentation) come after these and win.
+# our code that calls it, as they do with the system's protobuf library. Nothing here may turn on
+# libstdc++'s container annotations (_GLIBCXX_SANITIZE_VECTOR): a vector grown by the generated code
+# would then read as overflowed in ours. Options that a later target_compile_options adds (the fuzz
+# build's coverage instrumentation) come after these and win.
 function(vandrel_generated_code target)
   target_compile_options(${target} PRIVATE
     -fno-sanitize=all
