@@ -14,6 +14,7 @@
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/images/IImageService.h"
 #include "framework/images/ImageHandle.h"
+#include "platform/di/Declarations.h"
 
 namespace Tovak::Engine {
 class TextureLoader;
@@ -38,6 +39,8 @@ struct ImageServiceSettings {
 // player's text cannot choose the graph request sent with this player's credentials.
 class ImageService final : public ADisposableService, public IImageService {
 public:
+    using Interfaces = Di::Interfaces<IImageService, IImageViewModel>;
+
     static constexpr std::string_view ProfileImageUriScheme = "profile";
     static constexpr std::string_view ResourcesUriScheme = "resources";
     static constexpr std::string_view FacebookUriScheme = "facebook";
