@@ -11,6 +11,8 @@
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_fuzz_instrument(<library>) and vandrel_fuzzer(<name> <source> [DEPS <deps>])
+#       With VANDREL_FUZZ (clang): a library instrumented for libFuzzer, and a fuzz target.
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
@@ -79,6 +81,24 @@ function(vandrel_benchmark name)
   endif()
   add_executable(${name}_benchmarks ${sources})
   target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} benchmark::benchmark_main vandrel_warnings)
+endfunction()
+
+# Fuzz targets (VANDREL_FUZZ): clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. A
+# library read by fuzz targets is instrumented for coverage; each target is one source with libFuzzer's entry.
+function(vandrel_fuzz_instrument library)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANDREL_FUZZ needs clang with libFuzzer (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                            -fno-sanitize-recover=undefined)
+endfunction()
+
+function(vandrel_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vandrel_warnings)
 endfunction()
 
 # The ThreadSanitizer run builds only the tests marked TSAN; call once at the end of the top level.
