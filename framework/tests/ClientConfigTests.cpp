@@ -339,6 +339,60 @@ TEST_F(ClientConfigTest, TheFallbacksOfAbsentAndOutOfRangeFields) {
     }
 }
 
+// The full reply with an ended league whose window has passed (so the delayed rewarding time grows once
+// when it is applied) and no addressables key (so Bundles stays open to the next reply).
+Api::AuthorizationResponse FirstReply() {
+    Api::AuthorizationResponse reply = FullReply();
+    reply.mutable_configs()->mutable_current_league_info()->set_end_date("2023-12-31T00:00:00.000Z");
+    reply.mutable_configs()->clear_addressables_key();
+    return reply;
+}
+
+// A valid configuration that, applied after FirstReply, changes every entry.
+Api::ClientConfig OtherConfig() {
+    Api::ClientConfig c;
+    c.set_game_websocket_url("wss://other.test.invalid/rooms");
+    c.set_agora_channel("backstage");
+    c.mutable_ftue();
+    *c.add_multipliers() = Multiplier(1, "one", 0);
+    *c.add_multipliers() = Multiplier(4, "x4", 2);
+    c.set_rewarded_video_player_level_treshold(2);
+    Api::LeaderboardInfo& league = *c.mutable_current_league_info();
+    league.set_end_date("2024-02-01T00:00:00.000Z");
+    league.set_rewarding_duration(20);
+    league.set_level_unlock(3);
+    c.mutable_slots_config()->set_forced_minigame(true);
+    c.set_banner_slider_seconds_delay(3);
+    c.mutable_moments_config()->set_unlock_level(5);
+    c.set_rounds_till_login_prompt(9);
+    c.set_ref_code_invitee_rounds_played_threshold(7);
+    c.set_addressables_key("bundles-v2");
+    return c;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(ClientConfigTest, TheOtherConfigurationChangesEveryEntry) {
+    const Api::AuthorizationResponse first = FirstReply();
+    Config::SetClientConfig(&first.configs());
+    const std::vector<std::string> before = Lines(Snapshot());
+    const Api::ClientConfig other = OtherConfig();
+    Config::SetClientConfig(&other);
+    const std::vector<std::string> after = Lines(Snapshot());
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NE(before[i], after[i]);
+    }
+}
+
 TEST_F(ClientConfigTest, ARejectedConfigurationChangesNothingAndNamesTheField) {
     struct Case {
         const char* name;
@@ -367,17 +421,16 @@ TEST_F(ClientConfigTest, ARejectedConfigurationChangesNothingAndNamesTheField) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Config::ResetToDefaults();
-        // An ended league whose window has passed, so that the delayed rewarding time has grown once; then a
-        // second valid reply that differs from the bad one in the case's field only.
-        Api::AuthorizationResponse reply = FullReply();
-        reply.mutable_configs()->mutable_current_league_info()->set_end_date("2023-12-31T00:00:00.000Z");
-        Config::SetClientConfig(&reply.configs());
+        // The bad configuration is the one that would change every entry, with the case's fault.
+        const Api::AuthorizationResponse first = FirstReply();
+        Config::SetClientConfig(&first.configs());
         ASSERT_EQ(Config::LeagueDelayedRewardingTime(), TimeSpan::FromMinutes(46));
         const std::string before = Snapshot();
 
-        test.change(*reply.mutable_configs());
+        Api::ClientConfig bad = OtherConfig();
+        test.change(bad);
         try {
-            Config::SetClientConfig(&reply.configs());
+            Config::SetClientConfig(&bad);
             ADD_FAILURE() << "not rejected";
         } catch (const InvalidClientConfigException& error) {
             EXPECT_EQ(std::string(error.what()),
@@ -388,6 +441,8 @@ TEST_F(ClientConfigTest, ARejectedConfigurationChangesNothingAndNamesTheField) {
 }
 
 TEST_F(ClientConfigTest, NoConfigurationAtAllIsRejected) {
+    const Api::AuthorizationResponse first = FirstReply();
+    Config::SetClientConfig(&first.configs());
     const std::string before = Snapshot();
     EXPECT_THROW(Config::SetClientConfig(nullptr), InvalidClientConfigException);
     EXPECT_EQ(Snapshot(), before);
