@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/contracts/GenericErrorPopupId.h"
+#include "framework/popups/InfoPopupView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/TimerPopUpView.h"
 #include "framework/tests/PopUpFixture.h"
@@ -102,6 +103,51 @@ TEST(GenericPopUpViewTests, TheTimerPopUpWritesTheLongFormAndKeepsOneTickAcrossR
         f.Seconds(2);
         EXPECT_EQ(popUp._timerText->Text(), "stopped") << "no earlier tick subscription is left running";
     }
+}
+
+TEST(GenericPopUpViewTests, TheButtonsPlayTheTapAndCloseOrConfirmOnceStarted) {
+    PopUpFixture f;
+    GenericPopUpView& popUp = OpenGeneric(f, [](GenericPopUpView&) {});
+    EXPECT_EQ(f.audio->calls.back(), "PlaySound(PopupAppearance, 0, 1)");
+    f.Frames(1);
+    int confirms = 0;
+    auto counting = popUp.ConfirmedAsObservable().Subscribe([&confirms](Rx::Unit) { ++confirms; });
+    popUp._confirmButton->OnClick().Raise();
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(f.audio->calls.back(), "PlaySound(ButtonTap, 0, 1)");
+    EXPECT_FALSE(popUp._confirmButton->Interactable()) << "a closing pop-up takes no more input";
+    counting.Dispose();
+}
+
+TEST(GenericPopUpViewTests, TheInfoPopUpFallsBackToItsLayoutTitleLabelAndIcon) {
+    PopUpFixture f;
+    auto layoutIcon = Engine::DrawnSprites::Find("Icons/Info");
+    auto infoTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("Info");
+    Engine::SceneObject& root = infoTemplate->Root();
+    root.AddComponent<Engine::Animator>(MakePopUpAnimatorController());
+    auto& title = root.CreateChild<Engine::RectTransform>("TMP_Title").AddComponent<Engine::Label>();
+    title.SetText("Notice");
+    auto& ok = root.CreateChild<Engine::RectTransform>("TMP_Ok").AddComponent<Engine::Label>();
+    ok.SetText("OK");
+    auto& icon = root.CreateChild<Engine::RectTransform>("IMG_Icon").AddComponent<Engine::Image>();
+    icon.SetSprite(layoutIcon);
+    auto& layout = root.AddComponent<InfoPopupView>();
+    layout._title = &title;
+    layout._okButtonText = &ok;
+    layout._iconImage = &icon;
+    auto view = f.context->Container().InstantiateComponent<InfoPopupView>(*infoTemplate, f.container);
+
+    view->SetTitle("Maintenance");
+    view->SetOkButtonText("Got it");
+    view->SetIcon(Engine::DrawnSprites::Find("Icons/Star"));
+    EXPECT_EQ(view->Title(), "Maintenance");
+    view->SetTitle(std::nullopt);
+    view->SetOkButtonText(std::nullopt);
+    view->SetIcon(nullptr);
+    EXPECT_EQ(view->Title(), "Notice");
+    EXPECT_EQ(view->OkButtonText(), "OK");
+    EXPECT_EQ(view->Icon(), layoutIcon);
+    EXPECT_EQ(view->Description(), std::nullopt) << "a layout without a description";
 }
 
 TEST(GenericPopUpViewTests, TheGenericErrorPopUpOnTheCanvas) {

@@ -213,7 +213,7 @@ TEST(ImageServiceTests, TheTablesLoadFromTheCollections) {
     unknown->Release();
 
     service->SetItemIcon(Api::Coins, Engine::DrawnSprites::Find("Icons/Star"));
-    service->LoadItemIcons().Subscribe();
+    auto loading = service->LoadItemIcons().Subscribe();
     f.Frames(1);
     EXPECT_EQ(service->GetItemIcon(Api::Coins), Engine::DrawnSprites::Find("Icons/Coin"));
     EXPECT_TRUE(
