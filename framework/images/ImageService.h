@@ -26,8 +26,9 @@ namespace Tovak::Framework {
 struct ImageServiceSettings {
     // The persistent data folder; the cache is its "images" folder.
     std::filesystem::path persistentDataPath;
-    // The social network's public graph endpoint, for profile pictures when its SDK is not there.
-    std::string facebookGraphEndpoint = "https://graph.facebook.com";
+    // The social network's public graph endpoint, for profile pictures when its SDK is not there; a setting
+    // of the build, with an address under the reserved ".invalid" domain until one is given.
+    std::string facebookGraphEndpoint = "https://graph.invalid";
 };
 
 // Every image that is not part of a view's layout: avatars by key, social and web pictures through
