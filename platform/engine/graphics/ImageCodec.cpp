@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <limits>
 
-// The one place stb's image decoder and PNG writer are compiled: PNG and JPEG only, from memory only, and
-// no picture larger than 8192 pixels a side.
+// The one place stb's image decoder and writer are compiled: PNG and JPEG only, from memory only, and no
+// picture larger than 8192 pixels a side. PNG files are written with zlib (PngEncoder.cpp); the writer is
+// there for the tests' JPEG pictures.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -42,21 +43,6 @@ DecodeResult Decode(std::span<const std::uint8_t> bytes) {
     stbi_image_free(pixels);
     result.picture = std::move(decoded);
     return result;
-}
-
-std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 ||
-        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        return {};
-    }
-    int length = 0;
-    unsigned char* png = stbi_write_png_to_mem(rgba.data(), width * 4, width, height, 4, &length);
-    if (png == nullptr) {
-        return {};
-    }
-    std::vector<std::uint8_t> encoded(png, png + length);
-    STBIW_FREE(png);
-    return encoded;
 }
 
 }  // namespace Tovak::Engine::ImageCodec
