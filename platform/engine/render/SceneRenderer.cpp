@@ -26,6 +26,7 @@
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/render/UiClipping.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
@@ -35,6 +36,8 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
+#include "platform/engine/ui/widgets/Mask.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Engine {
 
@@ -169,8 +172,12 @@ struct SceneRenderer::Impl {
             return std::hash<const void*>()(key.drawer) ^ (key.part * 0x9E3779B97F4A7C15ull);
         }
     };
-    std::unordered_map<PartKey, std::uint32_t, PartHash> lastColors;
-    std::unordered_map<PartKey, std::uint32_t, PartHash> colors;
+    struct Drawn {
+        std::uint32_t rgba;
+        std::int64_t frame;
+    };
+    std::unordered_map<PartKey, Drawn, PartHash> colors;
+    std::int64_t frame = 0;
     bool Steady(const void* drawer, std::size_t part, std::uint32_t rgba);
     // The paint of a texture in a colour; a null texture when nothing shows (no texture, no alpha).
     Paint PaintOf(const std::shared_ptr<Texture>& texture, Color color, const void* drawer);
@@ -179,8 +186,34 @@ struct SceneRenderer::Impl {
     void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
     void DrawWorldItem(const WorldItem& item, const Projection& projection);
     void DrawCanvas(Canvas& canvas, const Projection& projection);
-    void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot);
-    void DrawGraphic(Graphic& graphic, const Projection& projection);
+    // Draws the object and what is below it; alpha is the canvas groups' above it.
+    void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot, float alpha);
+
+    // What the UI objects hold that drawing asks about, kept while nothing placing objects changes
+    // (components added, removed, enabled or disabled count as such changes, see Placement).
+    struct UiNode {
+        enum class Kind { Image, RawImage, Text, Other };
+        std::uint64_t version = 0;
+        Canvas* canvas = nullptr;
+        std::vector<std::pair<Graphic*, Kind>> graphics;
+        std::vector<const CanvasGroup*> groups;
+        bool clips = false;
+        bool masks = false;
+    };
+    std::unordered_map<const SceneObject*, UiNode> uiNodes;
+    std::size_t sweeps = 0;
+    const UiNode& NodeOf(const SceneObject& object);
+    // The components the frame looks for across the world, found again when anything is added, removed,
+    // moved, shown or hidden.
+    struct Found {
+        std::uint64_t version = 0;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<WorldText*> texts;
+        std::vector<ParticleSystem*> particles;
+        std::vector<TrailRenderer*> trails;
+        std::vector<Canvas*> canvases;
+    } found;
+    const Found& FoundNow();
     void DrawText(const AText& text, const Projection& projection, float alpha);
     void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
     void DrawParticles(ParticleSystem& system, const Projection& projection);
@@ -273,7 +306,7 @@ void SceneRenderer::Impl::Draw() {
 
     // Overlay canvases (and camera canvases without a camera) on top, by sorting order.
     std::vector<Canvas*> overlays;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : FoundNow().canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
         }
@@ -293,8 +326,15 @@ void SceneRenderer::Impl::Draw() {
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();
-    lastColors.swap(colors);
-    colors.clear();
+    if (uiNodes.size() > 4 * 1024 && (++sweeps % 64) == 0) {
+        // Objects that went away leave their entries; a sweep now and then keeps only the current ones.
+        std::erase_if(uiNodes,
+                      [](const auto& entry) { return entry.second.version != Placement::Version(); });
+    }
+    ++frame;
+    if (colors.size() > 1024 && frame % 64 == 0) {
+        std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
+    }
     building.cachedTextRuns = texts.RunCount();
     building.cachedTextures = textures.Size();
     building.tintedTextures = textures.TintedCount();
@@ -318,27 +358,28 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
         }
         items.push_back(item);
     };
-    for (SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
+    const Found& all = FoundNow();
+    for (SpriteRenderer* renderer : all.sprites) {
         if (renderer->IsActiveAndEnabled()) {
             add(WorldItem::Kind::Sprite, *renderer, renderer->SortingLayerName(), renderer->SortingOrder());
         }
     }
-    for (WorldText* text : world.FindObjectsOfType<WorldText>()) {
+    for (WorldText* text : all.texts) {
         if (text->IsActiveAndEnabled() && Canvas::Of(text->Object()) == nullptr) {
             add(WorldItem::Kind::Text, *text, text->SortingLayerName(), text->SortingOrder());
         }
     }
-    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* system : all.particles) {
         if (system->IsActiveAndEnabled() && system->ParticleCount() > 0) {
             add(WorldItem::Kind::Particles, *system, "Default", 0);
         }
     }
-    for (TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* trail : all.trails) {
         if (trail->IsActiveAndEnabled() && trail->PositionCount() > 1) {
             add(WorldItem::Kind::Trail, *trail, "Default", 0);
         }
     }
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : all.canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
         }
@@ -427,22 +468,81 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
     }
 }
 
-void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projection) {
-    DrawUiObject(canvas.Object(), projection, true);
+const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
+    if (found.version != Placement::Version()) {
+        found.sprites = world.FindObjectsOfType<SpriteRenderer>();
+        found.texts = world.FindObjectsOfType<WorldText>();
+        found.particles = world.FindObjectsOfType<ParticleSystem>();
+        found.trails = world.FindObjectsOfType<TrailRenderer>();
+        found.canvases = world.FindObjectsOfType<Canvas>();
+        found.version = Placement::Version();
+    }
+    return found;
 }
 
-void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot) {
+const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject& object) {
+    UiNode& node = uiNodes[&object];
+    if (node.version == Placement::Version()) {
+        return node;
+    }
+    node.canvas = object.GetComponent<Canvas>();
+    node.graphics.clear();
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        UiNode::Kind kind = UiNode::Kind::Other;
+        if (dynamic_cast<Image*>(graphic) != nullptr) {
+            kind = UiNode::Kind::Image;
+        } else if (dynamic_cast<RawImage*>(graphic) != nullptr) {
+            kind = UiNode::Kind::RawImage;
+        } else if (dynamic_cast<AText*>(graphic) != nullptr) {
+            kind = UiNode::Kind::Text;
+        }
+        node.graphics.emplace_back(graphic, kind);
+    }
+    node.groups.clear();
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        node.groups.push_back(group);
+    }
+    node.masks = object.GetComponent<Mask>() != nullptr;
+    node.clips = node.masks || object.GetComponent<RectMask2D>() != nullptr;
+    node.version = Placement::Version();
+    return node;
+}
+
+void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projection) {
+    const SceneObject* parent = canvas.Object().Parent();
+    DrawUiObject(canvas.Object(), projection, true, parent != nullptr ? CanvasGroup::AlphaOf(*parent) : 1.0f);
+}
+
+void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot,
+                                       float alpha) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    const UiNode& node = NodeOf(object);
+    // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
+    // above unless one of them ignores its parents' groups.
+    if (!node.groups.empty()) {
+        float own = 1;
+        bool ignoresParents = false;
+        for (const CanvasGroup* group : node.groups) {
+            if (group->Enabled()) {
+                own *= group->Alpha();
+                if (group->IgnoreParentGroups()) {
+                    ignoresParents = true;
+                    break;
+                }
+            }
+        }
+        alpha = ignoresParents ? own : alpha * own;
+    }
+    if (Canvas* canvas = node.canvas) {
         // A disabled canvas hides what it holds; one that sorts itself is drawn as a canvas of its own.
         if (!canvas->Enabled() || (!batchRoot && canvas->OverrideSorting())) {
             return;
         }
     }
     bool clipped = false;
-    if (const std::optional<Rect> clip = UiClipping::ClipRectOf(object)) {
+    if (const std::optional<Rect> clip = node.clips ? UiClipping::ClipRectOf(object) : std::nullopt) {
         const Matrix4x4 toWorld = object.Transform().LocalToWorldMatrix();
         std::vector<Vector3> corners;
         for (const Vector2 corner :
@@ -454,37 +554,33 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
         clipped = true;
     }
     if (clips.back().right > clips.back().left && clips.back().bottom > clips.back().top) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->IsActiveAndEnabled() && UiClipping::DrawsGraphic(*graphic)) {
-                DrawGraphic(*graphic, projection);
+        for (const auto& [graphic, kind] : node.graphics) {
+            if (kind == UiNode::Kind::Other || !graphic->IsActiveAndEnabled() ||
+                (node.masks && !UiClipping::DrawsGraphic(*graphic))) {
+                continue;
+            }
+            const Matrix4x4 toWorld = graphic->GetTransform().LocalToWorldMatrix();
+            Color color = graphic->Color() * graphic->Tint();
+            color.a *= alpha;
+            if (kind == UiNode::Kind::Image) {
+                auto& image = static_cast<Image&>(*graphic);
+                const std::shared_ptr<Sprite> sprite = image.ActiveSprite();
+                DrawMesh(image.BuildMesh(), toWorld, projection,
+                         PaintOf(sprite != nullptr ? sprite->Texture() : Texture::White(), color, &image));
+            } else if (kind == UiNode::Kind::RawImage) {
+                auto& raw = static_cast<RawImage&>(*graphic);
+                DrawMesh(raw.BuildMesh(), toWorld, projection,
+                         PaintOf(IsAlive(raw.Texture()) ? raw.Texture() : Texture::White(), color, &raw));
+            } else {
+                DrawText(static_cast<AText&>(*graphic), projection, alpha);
             }
         }
         for (std::size_t index = 0; index < object.ChildCount(); ++index) {
-            DrawUiObject(object.Child(index), projection, false);
+            DrawUiObject(object.Child(index), projection, false, alpha);
         }
     }
     if (clipped) {
         PopClip();
-    }
-}
-
-void SceneRenderer::Impl::DrawGraphic(Graphic& graphic, const Projection& projection) {
-    const Matrix4x4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
-    if (auto* image = dynamic_cast<Image*>(&graphic)) {
-        const std::shared_ptr<Sprite> sprite = image->ActiveSprite();
-        DrawMesh(
-            image->BuildMesh(), toWorld, projection,
-            PaintOf(sprite != nullptr ? sprite->Texture() : Texture::White(), image->DrawnColor(), image));
-        return;
-    }
-    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-        DrawMesh(
-            raw->BuildMesh(), toWorld, projection,
-            PaintOf(IsAlive(raw->Texture()) ? raw->Texture() : Texture::White(), raw->DrawnColor(), raw));
-        return;
-    }
-    if (auto* text = dynamic_cast<AText*>(&graphic)) {
-        DrawText(*text, projection, CanvasGroup::AlphaOf(text->Object()));
     }
 }
 
@@ -676,10 +772,12 @@ void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& proj
 }
 
 bool SceneRenderer::Impl::Steady(const void* drawer, std::size_t part, std::uint32_t rgba) {
-    const PartKey key{drawer, part};
-    colors[key] = rgba;
-    const auto found = lastColors.find(key);
-    return found == lastColors.end() || found->second == rgba;
+    const auto [at, added] = colors.try_emplace(PartKey{drawer, part}, Drawn{rgba, frame});
+    Drawn& drawn = at->second;
+    // Steady when drawn in it last frame (or in this one already), or not drawn lately at all.
+    const bool steady = added || drawn.rgba == rgba || drawn.frame < frame - 1;
+    drawn = {rgba, frame};
+    return steady;
 }
 
 SceneRenderer::Impl::Paint SceneRenderer::Impl::PaintOf(const std::shared_ptr<Texture>& texture, Color color,
