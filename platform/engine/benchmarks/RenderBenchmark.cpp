@@ -3,7 +3,7 @@
 // copying pictures of the same sizes over the same pixels. Run them interleaved in one process, so that a
 // busy machine weighs on both alike:
 //
-//   build/bench/platform/engine/engine_benchmarks --benchmark_filter=RenderWidgets \
+//   build/bench/platform/engine/engine_benchmarks --benchmark_filter=RenderWidgets
 //       --benchmark_enable_random_interleaving=true --benchmark_repetitions=10
 
 #include <benchmark/benchmark.h>

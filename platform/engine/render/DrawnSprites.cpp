@@ -64,7 +64,8 @@ struct Painting {
         rgba.reserve(pixels.size() * 4);
         for (const Color& pixel : pixels) {
             for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
+                // Rounded half up, as lround does for these non-negative values.
+                rgba.push_back(static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
             }
         }
         auto texture = Texture::Create(width, height, std::move(name));
@@ -90,16 +91,45 @@ bool TtfStarted() {
     return started;
 }
 
+// The default family's face at a pixel size, opened once from the font's bytes in memory and kept (the
+// sprites use a handful of sizes); null, after one console error, when it cannot be opened.
+TTF_Font* FaceAt(FontStyle style, int pixels) {
+    struct Open {
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
+        TTF_Font* font = nullptr;
+    };
+    struct Faces {
+        std::map<std::pair<FontStyle, int>, Open> open;
+        ~Faces() {
+            for (auto& [key, face] : open) {
+                if (face.font != nullptr) {
+                    TTF_CloseFont(face.font);
+                }
+            }
+        }
+    };
+    static Faces faces;
+    const auto found = faces.open.find({style, pixels});
+    if (found != faces.open.end()) {
+        return found->second.font;
+    }
+    Open made{Font::Default()->FaceBytes(style), nullptr};
+    if (made.bytes != nullptr && TtfStarted()) {
+        SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
+        made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+        if (made.font == nullptr) {
+            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                 "\" cannot draw sprites: " + TTF_GetError());
+        }
+    }
+    return faces.open.emplace(std::make_pair(style, pixels), std::move(made)).first->second.font;
+}
+
 // Paints the text centred on the point (by the box of its inked pixels), at the pixel size.
 void PaintText(Painting& painting, const std::string& text, FontStyle style, int pixels, Color color,
                float centreX, float centreY) {
-    const std::string& face = Font::Default()->FacePath(style);
-    if (face.empty() || !TtfStarted()) {
-        return;
-    }
-    TTF_Font* font = TTF_OpenFont(face.c_str(), pixels);
+    TTF_Font* font = FaceAt(style, pixels);
     if (font == nullptr) {
-        Core::Console::Error("The font \"" + face + "\" cannot draw sprites: " + TTF_GetError());
         return;
     }
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -135,7 +165,6 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
     if (rendered != nullptr) {
         SDL_FreeSurface(rendered);
     }
-    TTF_CloseFont(font);
 }
 
 std::shared_ptr<Sprite> Finish(const Painting& painting, std::string_view name, int border) {
