@@ -17,6 +17,7 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
@@ -40,6 +41,23 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// Where the drawn sprites' pictures are kept between runs: the user's cache folder, or a folder in the data
+// directory of a run given its own.
+std::filesystem::path CacheFolder(const AppOptions& options, const std::string& application) {
+    if (!options.dataDir.empty()) {
+        return options.dataDir / "cache";
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && *cache == '/') {
+        return std::filesystem::path(cache) / application;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / application;
+    }
+    return {};
 }
 
 int FrameRateOf(const Engine::Application& application) {
@@ -74,6 +92,7 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     Core::FrameLoop loop(*clock);
     Engine::World world(loop);
 
+    Engine::DrawnSprites::SetCacheFolder(CacheFolder(options, identity.dataFolder));
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::RegisterGraphicsAssets(*types);
     const std::filesystem::path assetsDir = VANDREL_ASSETS_DIR;
