@@ -28,7 +28,7 @@ using Testing::WavEncoding;
 using Testing::WriteFile;
 
 // Made once with libvorbisenc: 5512 frames (0.25 s) of the test tone, mono, 22050 Hz.
-const std::filesystem::path committedAssets = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path committedAssets = std::filesystem::path(VANDREL_ENGINE_TEST_DATA);
 
 // Clips as the engine loads them: built-in resources from an assets folder, addressable ones through an asset
 // system on a manual clock, both with the engine's own asset types.

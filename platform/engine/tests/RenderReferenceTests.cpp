@@ -38,7 +38,7 @@ constexpr int ChannelTolerance = 24;
 constexpr double MaximumDifferingShare = 0.005;
 
 const std::filesystem::path Reference =
-    std::filesystem::path(__FILE__).parent_path() / "data" / "Render" / "SmallScene.png";
+    std::filesystem::path(VANDREL_ENGINE_TEST_DATA) / "Render" / "SmallScene.png";
 
 // The scene: a camera's background with a world sprite and world text, and over it a canvas with a sliced
 // panel, rich text, a radial fill, a faded group and a row of balls.
