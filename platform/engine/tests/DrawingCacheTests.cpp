@@ -142,6 +142,7 @@ TEST(DrawingCacheTests, AComposedImageIsOneCopyAndFollowsItsSizeSpriteAndPixels)
          150,
          330,
          {0, 0, 0}},
+        {"its fill amount", [&] { image.SetFillAmount(1); }, 150, 330, {0, 255, 0}},
     };
     for (const Change& change : changes) {
         change.apply();
