@@ -1,5 +1,7 @@
 #include "apps/vandrel/AppHost.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -68,6 +70,11 @@ int FrameRateOf(const Engine::Application& application) {
 
 int RunApp(const AppOptions& options, const AppIdentity& identity,
            const std::function<void(AppContext&)>& buildFirstScene) {
+    // Pictures (text runs, textures, composed images) come and go in blocks of a few hundred kilobytes to a
+    // few megabytes; kept in the heap rather than mapped and unmapped one by one, they cost no page faults
+    // the second time.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     const bool windowed = options.window.value_or(HasDisplay());
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
