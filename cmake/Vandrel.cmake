@@ -2,12 +2,21 @@
 #
 #   vandrel_library(<name> [DEPS <public deps>] [PRIVATE_DEPS <private deps>])
 #       One static library from every .cpp under the current folder, except those
-#       under tests/, benchmarks/ and fuzz/.
+#       under tests/, testing/, benchmarks/ and fuzz/.
+#   vandrel_testing_library(<name> [DEPS <public deps>])
+#       <name>_testing from testing/ (its .cpp files, or its headers alone): the fixtures and fakes that
+#       the tests of <name> and of the folders above it share. Linked by tests only, never by a program.
 #   vandrel_tests(<name> [DEPS <extra deps>] [TSAN])
 #       <name>_tests from tests/*.cpp, discovered by CTest before the tests run.
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_generated_code(<target>)
+#       Builds a target of generated code fast: see below.
+#   vandrel_precompile_headers(<target> <header>...)
+#       Precompiles heavy headers that most units of the target include, when VANDREL_PCH is on.
+#   vandrel_fuzz_instrument(<library>) and vandrel_fuzzer(<name> <source> [DEPS <deps>])
+#       With VANDREL_FUZZ (clang): a library instrumented for libFuzzer, and a fuzz target.
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
@@ -26,10 +35,55 @@ set_property(GLOBAL PROPERTY VANDREL_TSAN_TARGETS "")
 function(vandrel_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|benchmarks|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|testing|benchmarks|fuzz)/")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
+endfunction()
+
+# Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer
+# instrumentation, which would make it the longest compile of a build by far, and with line tables
+# only, enough for stack traces; debug builds also leave it unoptimised. The sanitizers still check
+# our code that calls it, as they do with the system's protobuf library. Nothing here may turn on
+# libstdc++'s container annotations (_GLIBCXX_SANITIZE_VECTOR): a vector grown by the generated code
+# would then read as overflowed in ours. Options that a later target_compile_options adds (the fuzz
+# build's coverage instrumentation) come after these and win.
+function(vandrel_generated_code target)
+  target_compile_options(${target} PRIVATE
+    -fno-sanitize=all
+    $<$<CONFIG:Debug,RelWithDebInfo>:-g1>
+    $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
+# Each target builds its own precompiled header from the headers given, which every unit of the target
+# then includes first. ccache keeps hitting with them when it ignores the defines and time macros it
+# cannot see inside a precompiled header (CCACHE_SLOPPINESS, for these targets only) and when GCC
+# names the header in its preprocessed output (-fpch-preprocess).
+function(vandrel_precompile_headers target)
+  if(NOT VANDREL_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
+function(vandrel_testing_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  if(sources)
+    add_library(${name}_testing STATIC ${sources})
+    target_link_libraries(${name}_testing PUBLIC ${name} ${ARG_DEPS} GTest::gmock GTest::gtest
+                          PRIVATE vandrel_warnings)
+  else()
+    add_library(${name}_testing INTERFACE)
+    target_link_libraries(${name}_testing INTERFACE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest)
+  endif()
 endfunction()
 
 function(vandrel_tests name)
@@ -63,6 +117,24 @@ function(vandrel_benchmark name)
   endif()
   add_executable(${name}_benchmarks ${sources})
   target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} benchmark::benchmark_main vandrel_warnings)
+endfunction()
+
+# Fuzz targets (VANDREL_FUZZ): clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. A
+# library read by fuzz targets is instrumented for coverage; each target is one source with libFuzzer's entry.
+function(vandrel_fuzz_instrument library)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANDREL_FUZZ needs clang with libFuzzer (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                            -fno-sanitize-recover=undefined)
+endfunction()
+
+function(vandrel_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vandrel_warnings)
 endfunction()
 
 # The ThreadSanitizer run builds only the tests marked TSAN; call once at the end of the top level.
