@@ -10,7 +10,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 

@@ -9,7 +9,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Placement.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 
 namespace Tovak::Engine {
 namespace {
