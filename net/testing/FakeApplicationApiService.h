@@ -7,6 +7,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "framework/contracts/IHttpApiRequestService.h"
 #include "net/IApplicationApiService.h"
 
 namespace Tovak::Net::Testing {
