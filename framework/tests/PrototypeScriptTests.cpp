@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/prototype/GameBingoBall.h"
+#include "framework/prototype/GameBingoBallHistory_Generator.h"
 #include "framework/prototype/TechArt_BingosLeftUpdater.h"
 #include "framework/prototype/TechArt_NextRoundUpdater.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -81,6 +82,30 @@ TEST(PrototypeScriptTests, NextRoundCountsDownEverySecondAndLeaves) {
     EXPECT_EQ(Fired(*updater._animator), "");
     fixture.driver.RunFor(Core::TimeSpan::FromSeconds(0.2), 20);
     EXPECT_EQ(Fired(*updater._animator), "disappear");
+}
+
+TEST(PrototypeScriptTests, BallHistoryPushesBallsAlongItsSlots) {
+    Engine::Testing::SceneFixture fixture;
+    Engine::SceneObject& strip = fixture.scene.CreateObject("History");
+    auto& history = strip.AddComponent<GameBingoBallHistory_Generator>();
+    for (int i = 0; i < GameBingoBallHistory_Generator::_maxBallCount + 2; ++i) {
+        history._ballsPosition.push_back(&strip.CreateChild("Slot" + std::to_string(i)).Transform());
+    }
+    Engine::SceneObject& ball = strip.CreateChild("BallTemplate");
+    ball.SetActive(false);
+    history._ballTemplate = &ball;
+    for (int i = 0; i < 10; ++i) {
+        history.AddNewBall();
+    }
+    EXPECT_EQ(history._curBall, 10);
+    ASSERT_EQ(history._balls.size(), 10u);
+    EXPECT_EQ(history._balls[0]->Parent(), &history._ballsPosition[0]->Object());
+    EXPECT_EQ(history._balls[3]->Parent(), &history._ballsPosition[3]->Object());
+    EXPECT_EQ(history._balls[3]->Transform().LocalScale().x, GameBingoBallHistory_Generator::HistoryScale);
+    EXPECT_TRUE(history._balls[7]->ActiveSelf());
+    EXPECT_FALSE(history._balls[9]->ActiveSelf());  // hidden past the strip
+    history.DestroyLastBall();
+    EXPECT_EQ(history._balls.size(), 9u);
 }
 
 }  // namespace
