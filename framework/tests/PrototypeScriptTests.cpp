@@ -7,6 +7,8 @@
 #include "framework/prototype/GameBingoBall.h"
 #include "framework/prototype/GameBingoBallHistory_Generator.h"
 #include "framework/prototype/TechArt_BingosLeftUpdater.h"
+#include "framework/prototype/TechArt_BoosterTween.h"
+#include "framework/prototype/TechArt_BoosterTweenMove.h"
 #include "framework/prototype/TechArt_NextRoundUpdater.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -106,6 +108,39 @@ TEST(PrototypeScriptTests, BallHistoryPushesBallsAlongItsSlots) {
     EXPECT_FALSE(history._balls[9]->ActiveSelf());  // hidden past the strip
     history.DestroyLastBall();
     EXPECT_EQ(history._balls.size(), 9u);
+}
+
+TEST(PrototypeScriptTests, BoosterFlyersReachTheCellAndReturn) {
+    // The arc's middle point: half-way, pushed the range along (target - start) x forward.
+    EXPECT_EQ(TechArt_BoosterTween::OffsetPoint({0, 0, 2}, {4, 0, 0}, 1), Engine::Vector3(2, -1, 2));
+
+    Engine::Testing::SceneFixture fixture;
+    Engine::SceneObject& start = fixture.scene.CreateObject("Start");
+    Engine::SceneObject& cell = fixture.scene.CreateObject("Cell");
+    cell.Transform().SetPosition({3, 4, 0});
+    Engine::SceneObject& arc = fixture.scene.CreateObject("Flyer");
+    auto& flyer = arc.AddComponent<TechArt_BoosterTween>();
+    flyer._startPoint = &start.Transform();
+    flyer._targetPoint = &fixture.scene.CreateObject("Target").Transform();
+    Engine::SceneObject& straight = fixture.scene.CreateObject("Mover");
+    auto& mover = straight.AddComponent<TechArt_BoosterTweenMove>();
+    mover._startPoint = &start.Transform();
+    mover._targetPoint = &fixture.scene.CreateObject("MoverTarget").Transform();
+    Engine::SceneObject& light = straight.CreateChild("Light");
+    mover._light = &light;
+    fixture.driver.Step();
+    EXPECT_FALSE(light.ActiveSelf());
+
+    flyer.SendTo(cell.Transform(), nullptr);
+    mover.SendTo(cell.Transform(), nullptr);
+    fixture.driver.RunFor(Core::TimeSpan::FromSeconds(1.05), 60);
+    EXPECT_EQ(arc.Transform().Position(), Engine::Vector3(3, 4, 0));
+    EXPECT_EQ(straight.Transform().Position(), Engine::Vector3(3, 4, 0));
+    flyer.StopEffect();
+    mover.StopEffect();
+    fixture.driver.RunFor(Core::TimeSpan::FromSeconds(2.05), 20);
+    EXPECT_EQ(arc.Transform().Position(), Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(straight.Transform().Position(), Engine::Vector3(0, 0, 0));
 }
 
 }  // namespace
