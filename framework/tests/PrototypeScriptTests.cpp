@@ -9,6 +9,7 @@
 #include "framework/prototype/TechArt_BingosLeftUpdater.h"
 #include "framework/prototype/TechArt_BoosterTween.h"
 #include "framework/prototype/TechArt_BoosterTweenMove.h"
+#include "framework/prototype/TechArt_BoostersController.h"
 #include "framework/prototype/TechArt_NextRoundUpdater.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -141,6 +142,50 @@ TEST(PrototypeScriptTests, BoosterFlyersReachTheCellAndReturn) {
     fixture.driver.RunFor(Core::TimeSpan::FromSeconds(2.05), 20);
     EXPECT_EQ(arc.Transform().Position(), Engine::Vector3(0, 0, 0));
     EXPECT_EQ(straight.Transform().Position(), Engine::Vector3(0, 0, 0));
+}
+
+TEST(PrototypeScriptTests, BoostersFlyToTheLeftCardThenTheRight) {
+    Engine::Testing::SceneFixture fixture;
+    Engine::SceneObject& root = fixture.scene.CreateObject("Boosters");
+    auto& controller = root.AddComponent<TechArt_BoostersController>();
+    auto cellController = std::make_shared<Engine::AnimatorController>("Cell");
+    for (const char* trigger : {"boost", "boost_instant", "normal"}) {
+        cellController->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    }
+    cellController->AddLayer("Base Layer").AddState("Idle");
+    for (int card = 0; card < 2; ++card) {
+        for (int i = 0; i < 25; ++i) {
+            Engine::SceneObject& cell =
+                root.CreateChild("Cell" + std::to_string(card) + "_" + std::to_string(i));
+            cell.Transform().SetPosition({card == 0 ? -5.0f : 5.0f, static_cast<float>(i), 0});
+            (card == 0 ? controller._leftCells : controller._rightCells)
+                .push_back(&cell.AddComponent<Engine::Animator>(cellController));
+        }
+    }
+    Engine::SceneObject& start = root.CreateChild("Start");
+    std::vector<TechArt_BoosterTween*> flyers;
+    for (int i = 0; i < 4; ++i) {
+        auto& flyer = root.CreateChild("Flyer" + std::to_string(i)).AddComponent<TechArt_BoosterTween>();
+        flyer._startPoint = &start.Transform();
+        flyer._targetPoint = &root.CreateChild("Target" + std::to_string(i)).Transform();
+        flyer.isPath = false;
+        controller._boostersVariant1.push_back(&flyer);
+        flyers.push_back(&flyer);
+    }
+    fixture.driver.Step();
+
+    controller.InstantBingo();
+    controller.ActivateBooster();
+    fixture.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 60);
+    EXPECT_EQ(flyers[0]->_targetPoint->Position(), Engine::Vector3(-5, 12, 0));  // the left card's centre
+    fixture.driver.RunFor(Core::TimeSpan::FromSeconds(0.3), 60);
+    EXPECT_EQ(flyers[1]->_targetPoint->Position(), Engine::Vector3(5, 12, 0));  // then the right card's
+    EXPECT_EQ(flyers[2]->_targetPoint->Position(), Engine::Vector3(0, 0, 0));   // only 2n fly
+    fixture.driver.RunFor(Core::TimeSpan::FromSeconds(1), 60);
+    flyers[0]->PlayCellAnim();
+    EXPECT_TRUE(controller._leftCells[12]->GetBool("boost_instant"));
+    controller.ClearAllCells();
+    EXPECT_TRUE(controller._rightCells[3]->GetBool("normal"));
 }
 
 }  // namespace
