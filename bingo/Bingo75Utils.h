@@ -70,7 +70,7 @@ public:
     static int GetBlackoutPattern();
 
     // --- Geometry ---------------------------------------------------------------------------------
-    // The column of the cell; 0 before any set-up.
+    // The column of the cell; 0 before any set-up and for an index outside the card.
     static int GetColumnByCell(int cellIndex);
     // numberOfBingoBalls / columns: the span of numbers of one column; 0 before any set-up.
     static int GetColumnStep(int numberOfBingoBalls);

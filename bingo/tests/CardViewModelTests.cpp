@@ -152,7 +152,7 @@ TEST(CardViewModel, ClaimPrizesWaitsForEveryHandler) {
     Core::TestDriver driver;
     CardViewModel model(Testing::LargeCard());
     bool done = false;
-    model.ClaimPrizes(3).Subscribe([] {}, [&] { done = true; });
+    const Rx::Disposable atOnce = model.ClaimPrizes(3).Subscribe([] {}, [&] { done = true; });
     EXPECT_TRUE(done) << "no handler: complete at once";
 
     Rx::Subject<Rx::Unit> animation;
@@ -162,7 +162,7 @@ TEST(CardViewModel, ClaimPrizesWaitsForEveryHandler) {
         return animation.AsObservable();
     });
     done = false;
-    model.ClaimPrizes(6).Subscribe([] {}, [&] { done = true; });
+    const Rx::Disposable claim = model.ClaimPrizes(6).Subscribe([] {}, [&] { done = true; });
     EXPECT_EQ(cells, std::vector<int>{6});
     EXPECT_FALSE(done);
     animation.OnNext(Rx::Unit());
@@ -182,7 +182,8 @@ TEST(CardViewModel, AnimateItemOnCellRedrawsTheCellAtEachValue) {
         return Rx::Observable<>::ReturnUnit();
     });
     bool done = false;
-    model.AnimateItemOnCell(11, Api::DoubleDaubBooster).Subscribe([] {}, [&] { done = true; });
+    const Rx::Disposable animation =
+        model.AnimateItemOnCell(11, Api::DoubleDaubBooster).Subscribe([] {}, [&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(items, std::vector<Api::ItemId>{Api::DoubleDaubBooster});
     EXPECT_EQ(redrawn, std::vector<int>{11});
