@@ -1,5 +1,6 @@
 #include "framework/logging/Log.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -22,8 +23,8 @@ struct LogState {
     std::shared_ptr<Logging::Repository> repository;
     Logging::Logger* defaultLogger = nullptr;
     Logging::Logger* analyticsLogger = nullptr;
-    Core::FrameLoop* loop = nullptr;
-    Core::EventHandlerId quitHandler = 0;
+    // Counts configurations: the quitting handler of an earlier one does nothing.
+    std::uint64_t generation = 0;
     bool warnedAboutAnalytics = false;
 };
 
@@ -101,9 +102,14 @@ void Log::Configure(std::string_view xml, Core::FrameLoop* loop, const Core::ICl
     state.defaultLogger = &repository->GetLogger(DefaultLoggerName);
     state.analyticsLogger = &repository->GetLogger(AnalyticsLoggerName);
     state.warnedAboutAnalytics = false;
+    const std::uint64_t generation = ++state.generation;
     if (loop != nullptr) {
-        state.loop = loop;
-        state.quitHandler = loop->Quitting().Add([] { Shutdown(); });
+        // Left on the loop after a shutdown, inert: the loop is never touched again, so it may end first.
+        loop->Quitting().Add([generation] {
+            if (State().generation == generation) {
+                Shutdown();
+            }
+        });
     }
 }
 
@@ -117,11 +123,7 @@ bool Log::LogWasConfigured() {
 
 void Log::Shutdown() {
     LogState& state = State();
-    if (state.loop != nullptr) {
-        state.loop->Quitting().Remove(state.quitHandler);
-        state.loop = nullptr;
-        state.quitHandler = 0;
-    }
+    ++state.generation;
     std::shared_ptr<Logging::Repository> repository = std::move(state.repository);
     state.defaultLogger = nullptr;
     state.analyticsLogger = nullptr;

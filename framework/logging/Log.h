@@ -47,13 +47,13 @@ public:
                                        const std::filesystem::path& persistentDataPath,
                                        Core::FrameLoop* loop = nullptr, const Core::IClock* clock = nullptr);
     // Shuts a live repository down, makes a new one with ANALYTICS in its level map, applies the XML and
-    // takes the two loggers; with a loop, shuts down when it quits. The loop outlives the configuration or
-    // quits before it goes. Registers GameConsoleAppender first.
+    // takes the two loggers; with a loop, shuts down when it quits (the loop may end first: a shutdown leaves
+    // its handler there inert and never touches the loop again). Registers GameConsoleAppender first.
     static void Configure(std::string_view xml, Core::FrameLoop* loop = nullptr,
                           const Core::IClock* clock = nullptr);
     static void ConfigureGlobalContext(const std::filesystem::path& persistentDataPath);
     static bool LogWasConfigured();
-    // Leaves the loop's quitting event and shuts the repository down.
+    // Shuts the repository down; the quitting handler of this configuration does nothing from then on.
     static void Shutdown();
 
     static void Trace(Logging::Message message);

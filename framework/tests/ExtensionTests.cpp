@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "platform/tween/Tweens.h"
 
 namespace Tovak::Framework {
 namespace {
@@ -135,6 +137,34 @@ TEST(ColorExtensionsTest, ParseWithDefaultAndAlphaChanges) {
     image.SetColor(Engine::Color(0.2f, 0.4f, 0.6f, 1));
     SetAlpha(image, 0.5f);
     EXPECT_EQ(image.Color(), Engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
+}
+
+TEST(ColorExtensionsTest, AColorTweenSetsTheMaterialAndFadesInUnscaledTime) {
+    SceneFixture f;
+    auto& image = f.scene.CreateObject<Engine::RectTransform>("Image").AddComponent<Engine::Image>();
+    f.driver.Step();
+    f.driver.Loop().SetTimeScale(0);
+    StartColorTween(&image, Engine::Color(1, 0, 0, 0.5f), nullptr, 0.5f);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(image.Tint(), (Engine::Color(1, 0, 0, 0.5f)));
+    EXPECT_EQ(image.Material(), image.DefaultMaterial());
+
+    Engine::Ref<Engine::Graphic> gone(&image);
+    image.Object().Destroy();
+    EXPECT_NO_THROW(StartColorTween(gone, Engine::Color::Blue(), nullptr, 0.5f));
+}
+
+TEST(LayoutExtensionsTest, DOMoveTweensTheAnchoredPositionWithTheElementAsTarget) {
+    SceneFixture f;
+    auto& rect = *f.scene.CreateObject<Engine::RectTransform>("Badge").GetComponent<Engine::RectTransform>();
+    DOMove(rect, {100.4f, 50}, 1, true);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(Tween::IsTweening(rect));
+    const Engine::Vector2 halfway = rect.AnchoredPosition();
+    EXPECT_EQ(halfway.x, std::round(halfway.x));
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.6));
+    EXPECT_EQ(rect.AnchoredPosition(), (Engine::Vector2(100, 50)));
+    EXPECT_FALSE(Tween::IsTweening(rect));
 }
 
 TEST(SceneObjectExtensionsTest, MissingObjectsAreLeftAlone) {

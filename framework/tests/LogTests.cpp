@@ -106,6 +106,22 @@ TEST_F(LogFacadeTest, ShutsDownWhenTheLoopQuits) {
     EXPECT_TRUE(console.Contains(ConsoleLevel::Log, "after quitting"));
 }
 
+TEST_F(LogFacadeTest, ALoopThatEndsFirstIsNeverTouchedAgain) {
+    {
+        Core::FrameLoop loop(clock);
+        Log::Configure(Testing::kMemoryConfig, &loop, &clock);
+    }
+    EXPECT_TRUE(Log::LogWasConfigured());
+    EXPECT_NO_THROW(Log::Shutdown());
+
+    // A reconfiguration on one loop: its quitting ends only the live configuration, once.
+    Core::FrameLoop loop(clock);
+    Log::Configure(Testing::kMemoryConfig, &loop, &clock);
+    Log::Configure(Testing::kMemoryConfig, &loop, &clock);
+    loop.Quit();
+    EXPECT_FALSE(Log::LogWasConfigured());
+}
+
 TEST_F(LogFacadeTest, AFailingAppenderNeverEscapesLog) {
     struct ThrowingAppender : Logging::Appender {
         void Append(const Logging::LoggingEvent&) override { throw std::runtime_error("disk full"); }

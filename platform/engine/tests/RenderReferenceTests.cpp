@@ -22,7 +22,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/events/IEventSystemHandler.h"
 #include "platform/engine/events/PointerEventData.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Tovak::Engine::Testing {
@@ -73,11 +73,7 @@ struct EventFixture : UiFixture {
     Input& Pointer() { return world.Input(); }
 
     // A rectangle with an image, by its lower-left corner and size in canvas units (screen pixels here).
-    static RectTransform& AddBox(SceneObject& parent, std::string name, Vector2 corner, Vector2 size) {
-        RectTransform& rect = AddRect(parent, std::move(name), {0, 0}, {0, 0}, {0, 0}, corner, size);
-        rect.Object().AddComponent<Image>();
-        return rect;
-    }
+    static RectTransform& AddBox(SceneObject& parent, std::string name, Vector2 corner, Vector2 size);
     PointerProbe& AddProbe(SceneObject& object, std::string name) {
         return object.AddComponent<PointerProbe>(std::move(name), journal);
     }
@@ -102,13 +98,7 @@ struct EventFixture : UiFixture {
         Release(at);
     }
     // Presses, moves in even steps of a frame each, and releases at the end.
-    void Drag(Vector2 from, Vector2 to, int steps) {
-        Press(from);
-        for (int i = 1; i <= steps; ++i) {
-            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-        }
-        Release(to);
-    }
+    void Drag(Vector2 from, Vector2 to, int steps);
 };
 
 }  // namespace Tovak::Engine::Testing

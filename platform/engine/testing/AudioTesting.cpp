@@ -1,40 +1,24 @@
-#pragma once
+#include "platform/engine/testing/AudioTesting.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/core/TestDriver.h"
-#include "platform/engine/audio/AudioClip.h"
-#include "platform/engine/audio/AudioSource.h"
-#include "platform/engine/audio/AudioSystem.h"
-#include "platform/engine/audio/SilentAudioBackend.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/World.h"
 
 namespace Tovak::Engine::Testing {
 
 // A clip of silence at 1000 frames per second, so that lengths are whole milliseconds.
-inline std::shared_ptr<AudioClip> ClipOf(double seconds, std::string name = "Clip", int channels = 1) {
+std::shared_ptr<AudioClip> ClipOf(double seconds, std::string name, int channels) {
     const auto frames = static_cast<std::size_t>(std::lround(seconds * 1000));
     return AudioClip::Create(std::move(name), channels, 1000, std::vector<std::int16_t>(frames * channels));
 }
 
 // The value of the test tone (440 Hz at half scale) at a frame.
-inline double Tone(std::size_t frame, int rate) {
+double Tone(std::size_t frame, int rate) {
     return 0.5 * std::sin(2 * 3.14159265358979 * 440 * static_cast<double>(frame) / rate);
 }
 
-enum class WavEncoding { Pcm8, Pcm16, Float32 };
-
 // A WAV file of the test tone, the same on every channel.
-inline std::vector<std::uint8_t> ToneWav(WavEncoding encoding, int channels, int rate, std::size_t frames) {
+std::vector<std::uint8_t> ToneWav(WavEncoding encoding, int channels, int rate, std::size_t frames) {
     const int bytesPerSample = encoding == WavEncoding::Pcm8 ? 1 : encoding == WavEncoding::Pcm16 ? 2 : 4;
     std::vector<std::uint8_t> wav;
     auto put = [&wav](std::uint32_t value, int bytes) {
@@ -75,28 +59,10 @@ inline std::vector<std::uint8_t> ToneWav(WavEncoding encoding, int channels, int
     return wav;
 }
 
-inline void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
-
-// A world on a manual clock with one scene, playing through the silent backend unless told otherwise.
-struct AudioFixture {
-    Core::TestDriver driver;
-    World world{driver.Loop()};
-    Scene& scene = world.CreateScene("Main");
-
-    AudioSource& Source(std::shared_ptr<AudioClip> clip, std::string name = "Source") {
-        auto& source = scene.CreateObject(std::move(name)).AddComponent<AudioSource>();
-        source.SetClip(std::move(clip));
-        return source;
-    }
-    // What the silent backend was told to play in the last frame.
-    const std::vector<AudioVoice>& Heard() const {
-        return dynamic_cast<SilentAudioBackend&>(world.Audio().Backend()).Voices();
-    }
-    void Frames(int count, double seconds) { driver.StepFrames(count, Core::TimeSpan::FromSeconds(seconds)); }
-};
 
 }  // namespace Tovak::Engine::Testing

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +12,7 @@
 #include "platform/engine/animation/StateMachineBehaviour.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::Engine::Testing {
 
@@ -66,31 +65,13 @@ public:
 };
 
 // Shows the clip at the time on the object of the animation component, and leaves it still there.
-inline void Pose(Animation& animation, const std::shared_ptr<AnimationClip>& clip, float time) {
-    animation.AddClip(clip);
-    AnimationState& state = *animation.State(clip->Name());
-    state.SetTime(time);
-    state.SetWeight(1);
-    state.SetEnabled(true);
-    animation.Sample();
-    state.SetEnabled(false);
-}
+void Pose(Animation& animation, const std::shared_ptr<AnimationClip>& clip, float time);
 
 // The value with the decimals: "0.500".
-inline std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+std::string Fixed(double value, int decimals);
 
 // A clip that moves the three axes of a property of the object at the path along the same curve.
-inline std::shared_ptr<AnimationClip> VectorClip(std::string name, const std::string& property,
-                                                 const AnimationCurve& curve, const std::string& path = "") {
-    auto clip = std::make_shared<AnimationClip>(std::move(name));
-    for (const char* axis : {".x", ".y", ".z"}) {
-        clip->SetCurve(path, property + axis, curve);
-    }
-    return clip;
-}
+std::shared_ptr<AnimationClip> VectorClip(std::string name, const std::string& property,
+                                          const AnimationCurve& curve, const std::string& path = "");
 
 }  // namespace Tovak::Engine::Testing
