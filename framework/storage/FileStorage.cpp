@@ -1,6 +1,6 @@
 #include "framework/storage/FileStorage.h"
 
-#include <system_error>
+#include <exception>
 
 #include "framework/utils/Utils.h"
 #include "platform/core/Console.h"
@@ -77,19 +77,14 @@ std::optional<std::string> FileStorage::LoadText(std::string_view name) {
 }
 
 void FileStorage::SetAsideDamaged(std::string_view name, std::exception_ptr failure) {
-    const std::filesystem::path file = GetFilePath(name);
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    for (int copy = 2; Engine::Files::FileExists(aside); ++copy) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(copy);
+    std::string where;
+    try {
+        where = "it was moved to \"" +
+                Engine::Files::MoveAside(GetFilePath(name), ".damaged").filename().string() + "\"";
+    } catch (const std::exception& error) {
+        where = "it could not be moved aside (" + std::string(error.what()) + ")";
     }
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    Log::Error("The storage file \"" + std::string(name) + "\" is damaged; " +
-                   (error ? "it could not be moved aside (" + error.message() + ")"
-                          : "it was moved to \"" + aside.filename().string() + "\""),
-               failure);
+    Log::Error("The storage file \"" + std::string(name) + "\" is damaged; " + where, failure);
 }
 
 }  // namespace Tovak::Framework

@@ -7,6 +7,9 @@
 #include "framework/formatting/Culture.h"
 #include "framework/formatting/NumberFormat.h"
 #include "framework/formatting/TimeFormat.h"
+#include "platform/core/TestDriver.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/scene/World.h"
 
 namespace Tovak::Framework {
 namespace {
@@ -49,6 +52,19 @@ TEST(CultureTest, ScopedCurrentCultureIsPutBack) {
     }
     EXPECT_EQ(Culture::Current().name, "");
     EXPECT_EQ(FormatFixed(1.5, 1), "1.5");
+}
+
+TEST(CultureTest, TheCurrentCultureComesFromTheDevice) {
+    Core::TestDriver driver;
+    Engine::World world(driver.Loop());
+    Engine::DeviceFacts facts;
+    facts.cultureName = "pt-BR";
+    const Engine::Device device(world, {}, facts);
+    ScopedCulture restore("");
+    Culture::SetCurrentFromDevice(device);
+    EXPECT_EQ(Culture::Current().name, "pt-BR");
+    EXPECT_EQ(FormatN0(1234.0), "1.234");
+    EXPECT_EQ(FormatFixed(0.25, 1), "0,3");
 }
 
 TEST(NumberFormatTest, FixedRoundsTheShortestDigitsHalfAwayFromZero) {

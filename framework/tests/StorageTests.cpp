@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -193,17 +194,27 @@ TEST_F(FileStorageTest, ADamagedFileIsLoggedAndKeptAside) {
     EXPECT_EQ(Engine::Files::ReadAllText(StoragePath("FeaturesUnlockStepListKey.damaged")), "{\"roundId\": ");
 }
 
-TEST_F(FileStorageTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+TEST_F(FileStorageTest, FailedWritesAreLoggedAndLeaveTheOldFile) {
     RoundRecord record = SampleRecord();
     storage.Store("ClientRoundData", record);
     const std::string before = Engine::Files::ReadAllText(StoragePath("ClientRoundData"));
-    // The write's temporary file cannot be made.
-    std::filesystem::create_directory(Engine::Files::TemporaryPathOf(StoragePath("ClientRoundData")));
-    record.roundId = "r-8";
+
+    record.roundId = "r-\xff";  // not UTF-8: JSON cannot hold it
     storage.Store("ClientRoundData", record);
-    ASSERT_EQ(memory->Texts().size(), 1u);
-    EXPECT_EQ(memory->Texts()[0], "ERROR|default|Cannot store \"ClientRoundData\"");
+    EXPECT_THAT(memory->Texts(), ElementsAre("ERROR|default|Cannot serialize \"ClientRoundData\""));
     EXPECT_EQ(Engine::Files::ReadAllText(StoragePath("ClientRoundData")), before);
+
+    // A folder that cannot be written to (the super-user writes anyway, so only others see the refusal).
+    if (::geteuid() != 0) {
+        memory->Clear();
+        record.roundId = "r-8";
+        std::filesystem::permissions(storage.GetDirectoryPath(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        storage.Store("ClientRoundData", record);
+        std::filesystem::permissions(storage.GetDirectoryPath(), std::filesystem::perms::owner_all);
+        EXPECT_THAT(memory->Texts(), ElementsAre("ERROR|default|Cannot store \"ClientRoundData\""));
+        EXPECT_EQ(Engine::Files::ReadAllText(StoragePath("ClientRoundData")), before);
+    }
     EXPECT_EQ(storage.Load<RoundRecord>("ClientRoundData")->roundId, "r-7");
 }
 

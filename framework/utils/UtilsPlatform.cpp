@@ -11,32 +11,9 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/Files.h"
 #include "platform/native/IUrlOpener.h"
+#include "platform/url/UrlText.h"
 
 namespace Tovak::Framework {
-
-namespace {
-
-// Percent-encoding for a URL query: unreserved characters stay, a space is "%20", every other byte is
-// "%XX".
-std::string EscapeForQuery(std::string_view text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            escaped.push_back(c);
-        } else {
-            escaped += '%';
-            escaped += Hex[byte >> 4];
-            escaped += Hex[byte & 0x0F];
-        }
-    }
-    return escaped;
-}
-
-}  // namespace
 
 bool Utils::DeleteAccount(Native::IUrlOpener& opener, std::string_view supportAddress,
                           std::string_view playerId, const Engine::Device& device) {
@@ -57,7 +34,7 @@ std::string Utils::GetDeleteAccountMailBody(std::string_view playerId, const Eng
     body += "\nDevice Model: " + device.DeviceModel();
     body += "\nDevice OS: " + device.OperatingSystem();
     body += "\nClient Version: " + VersionUtils::FullVersion();
-    return EscapeForQuery(body);
+    return Url::UrlText::EscapeDataString(body);
 }
 
 std::string Utils::InternetReachability(const Engine::Device& device) {
