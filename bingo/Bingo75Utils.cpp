@@ -340,7 +340,7 @@ std::vector<int> Bingo75Utils::GetRandomFreeCells(int count, const Api::Card& ca
 
 std::vector<int> Bingo75Utils::PickRandomCells(std::vector<int> cells, int count, int start) {
     const int size = static_cast<int>(cells.size());
-    int k = std::clamp(start, 0, size);
+    int k = std::clamp(start, 0, std::clamp(count, 0, size));
     for (; k < count && k < size; ++k) {
         const int drawn = GetRandom().Next(k, size);
         std::swap(cells[static_cast<std::size_t>(k)], cells[static_cast<std::size_t>(drawn)]);

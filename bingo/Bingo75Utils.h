@@ -125,7 +125,8 @@ public:
                                                const BallCallsMap& ballCallsMap, bool onCalledNumbers,
                                                bool canLandOnCollections, bool canLandOnBoosters);
     // The partial shuffle behind the random picks: for k from `start` while k < count and k < size,
-    // swaps position k with a uniformly drawn position in [k, size); keeps the positions before k.
+    // swaps position k with a uniformly drawn position in [k, size); then keeps the first k positions
+    // (never more than count).
     static std::vector<int> PickRandomCells(std::vector<int> cells, int count, int start = 0);
     // The booster's effect on the card as a features delta; none for a card that already has a bingo.
     static std::optional<Api::CardFeatures> CreateBoosterForCard(Api::ItemId type,

@@ -176,6 +176,11 @@ TEST_F(BoosterPlacement, RandomPicksAreDistinctAndRepeatWithTheSeed) {
     EXPECT_EQ(Bingo75Utils::PickRandomCells(cells, 20).size(), cells.size());
     EXPECT_TRUE(Bingo75Utils::PickRandomCells(cells, 0).empty());
     EXPECT_TRUE(Bingo75Utils::PickRandomCells({}, 3).empty());
+    // Picks from a later start keep the positions before it.
+    const std::vector<int> later = Bingo75Utils::PickRandomCells(cells, 3, 1);
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[0], 2);
+    EXPECT_TRUE(Bingo75Utils::PickRandomCells(cells, 0, 1).empty());
 }
 
 TEST_F(BoosterPlacement, CellsCountForBooster) {
