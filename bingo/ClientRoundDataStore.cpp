@@ -7,6 +7,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BitArrayExtensions.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/ClientRoundData.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/IFileStorage.h"
 #include "framework/time/DateTimeHelper.h"

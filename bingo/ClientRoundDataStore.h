@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bingo/ClientRoundData.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeSpan.h"
 
@@ -22,6 +21,8 @@ class IFileStorage;
 namespace Tovak::BingoClient {
 
 class CardViewModel;
+struct ClientCard;
+struct ClientRoundData;
 
 // The local round data: per player and round, the daubs of each card, its bad-bingo lock and the
 // booster progress, kept in the file storage as "ClientRoundData" so that a player who comes back to a

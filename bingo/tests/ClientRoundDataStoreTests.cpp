@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bingo/CardViewModel.h"
+#include "bingo/ClientRoundData.h"
 #include "bingo/ClientRoundDataStore.h"
 #include "bingo/tests/CardBuilders.h"
 #include "framework/Config.h"
