@@ -46,6 +46,22 @@ bool IsBoosterPrize(Api::ItemId item) {
     return item == Api::CoinBooster || item == Api::InstantWinBooster;
 }
 
+// Whether a prize on the cell carries a collection item.
+bool HasCollectionPrize(const Api::CardFeatures& features, int cell) {
+    return std::any_of(
+        features.cell_prizes().begin(), features.cell_prizes().end(), [cell](const Api::CellPrize& prize) {
+            return prize.cell_index() == cell && Api::CellPrizeExtensions::HasCollection(&prize);
+        });
+}
+
+// Whether a coin or instant-win prize lies on the cell.
+bool HasBoosterPrize(const Api::CardFeatures& features, int cell) {
+    return std::any_of(features.cell_prizes().begin(), features.cell_prizes().end(),
+                       [cell](const Api::CellPrize& prize) {
+                           return prize.cell_index() == cell && IsBoosterPrize(prize.item_id());
+                       });
+}
+
 // The items whose effect is extra daubs.
 bool DaubsCells(Api::ItemId item) {
     return item == Api::SingleDaubBooster || item == Api::DoubleDaubBooster ||
@@ -308,25 +324,14 @@ std::vector<int> Bingo75Utils::GetFreeCells(const Api::Card& card, const BallCal
     std::vector<int> free;
     for (int i = 0; i < card.cells_size(); ++i) {
         const int number = card.cells(i);
-        if (number == StarCellNumber || IsSet(features.extra_daubs(), i) ||
-            (!onCalledNumbers && ballCallsMap.contains(number)) || IsSet(card.card_daubs(), i)) {
-            continue;
+        const bool isFree = number != StarCellNumber && !IsSet(features.extra_daubs(), i) &&
+                            (onCalledNumbers || !ballCallsMap.contains(number)) &&
+                            !IsSet(card.card_daubs(), i) &&
+                            (canLandOnCollections || !HasCollectionPrize(features, i)) &&
+                            (canLandOnBoosters || !HasBoosterPrize(features, i));
+        if (isFree) {
+            free.push_back(i);
         }
-        const auto onCell = [&](auto test) {
-            return std::any_of(
-                features.cell_prizes().begin(), features.cell_prizes().end(),
-                [&](const Api::CellPrize& prize) { return prize.cell_index() == i && test(prize); });
-        };
-        if (!canLandOnCollections && onCell([](const Api::CellPrize& prize) {
-                return Api::CellPrizeExtensions::HasCollection(&prize);
-            })) {
-            continue;
-        }
-        if (!canLandOnBoosters &&
-            onCell([](const Api::CellPrize& prize) { return IsBoosterPrize(prize.item_id()); })) {
-            continue;
-        }
-        free.push_back(i);
     }
     return free;
 }
