@@ -6,7 +6,7 @@
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BitArrayExtensions.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "platform/core/Random.h"
 #include "protocol/RepeatedFieldsExtensions.h"
 

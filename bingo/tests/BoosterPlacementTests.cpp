@@ -6,7 +6,7 @@
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/RandomBoosterPlacement.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "protocol/CardFeaturesExtensions.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "platform/core/Random.h"
 
 namespace Tovak::BingoClient {

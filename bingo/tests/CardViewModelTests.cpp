@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bingo/CardViewModel.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
 

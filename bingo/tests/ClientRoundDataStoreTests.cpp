@@ -10,7 +10,7 @@
 #include "bingo/CardViewModel.h"
 #include "bingo/ClientRoundData.h"
 #include "bingo/ClientRoundDataStore.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "framework/Config.h"
 #include "framework/storage/FileStorage.h"
 #include "framework/storage/JsonSerializer.h"

@@ -1,5 +1,6 @@
 #include "framework/formatting/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #include "bingo/aimed/AimedPlacement.h"
-#include "bingo/tests/CardBuilders.h"
+#include "bingo/testing/CardBuilders.h"
 #include "platform/core/Random.h"
 #include "protocol/CardFeaturesExtensions.h"
 
