@@ -122,13 +122,18 @@ TEST(CardViewModel, JackpotAndBallCallsFromTheRewards) {
 TEST(CardViewModel, EventsOfItsOperations) {
     CardViewModel model(Testing::LargeCard());
     std::vector<std::string> raised;
-    model.CardStateUpdated().Add([&] { raised.push_back("state"); });
-    model.CardBadBingoDenied().Add([&] { raised.push_back("denied"); });
-    model.EnteredWaitingState().Add([&] { raised.push_back("waiting"); });
-    model.CardPlaceUpdated().Add([&](int place) { raised.push_back("place " + std::to_string(place)); });
-    model.CardPrizeUpdated().Add([&](int coins) { raised.push_back("prize " + std::to_string(coins)); });
-    model.ColumnUpdated().Add([&](int cell) { raised.push_back("column " + std::to_string(cell)); });
-    model.CellUpdated().Add([&](int cell) { raised.push_back("cell " + std::to_string(cell)); });
+    std::vector<Core::EventHandlerId> handlers;
+    handlers.push_back(model.CardStateUpdated().Add([&] { raised.push_back("state"); }));
+    handlers.push_back(model.CardBadBingoDenied().Add([&] { raised.push_back("denied"); }));
+    handlers.push_back(model.EnteredWaitingState().Add([&] { raised.push_back("waiting"); }));
+    handlers.push_back(
+        model.CardPlaceUpdated().Add([&](int place) { raised.push_back("place " + std::to_string(place)); }));
+    handlers.push_back(
+        model.CardPrizeUpdated().Add([&](int coins) { raised.push_back("prize " + std::to_string(coins)); }));
+    handlers.push_back(
+        model.ColumnUpdated().Add([&](int cell) { raised.push_back("column " + std::to_string(cell)); }));
+    handlers.push_back(
+        model.CellUpdated().Add([&](int cell) { raised.push_back("cell " + std::to_string(cell)); }));
 
     model.UpdateCardState();
     model.DenyBadBingo();
@@ -175,7 +180,7 @@ TEST(CardViewModel, AnimateItemOnCellRedrawsTheCellAtEachValue) {
     Core::TestDriver driver;
     CardViewModel model(Testing::LargeCard());
     std::vector<int> redrawn;
-    model.CellUpdated().Add([&](int cell) { redrawn.push_back(cell); });
+    const Core::EventHandlerId redraws = model.CellUpdated().Add([&](int cell) { redrawn.push_back(cell); });
     std::vector<Api::ItemId> items;
     const Rx::Disposable handler = model.AnimateItemOnCellAsync().Subscribe([&](int, Api::ItemId item) {
         items.push_back(item);
@@ -188,6 +193,7 @@ TEST(CardViewModel, AnimateItemOnCellRedrawsTheCellAtEachValue) {
     EXPECT_EQ(items, std::vector<Api::ItemId>{Api::DoubleDaubBooster});
     EXPECT_EQ(redrawn, std::vector<int>{11});
     handler.Dispose();
+    model.CellUpdated().Remove(redraws);
 }
 
 // Records the time left at every CardStateUpdated, with the clock's time since the start.
@@ -196,9 +202,9 @@ protected:
     BadBingoCountdown() {
         card->set_card_state(Api::bad_bingo);
         model = std::make_unique<CardViewModel>(card);
-        model->CardStateUpdated().Add([this] {
+        handlers.push_back(model->CardStateUpdated().Add([this] {
             ticks.push_back({Elapsed(), model->BingoTimeout().TotalSeconds()});
-        });
+        }));
     }
 
     double Elapsed() { return (driver.Clock().Elapsed() - start).TotalSeconds(); }
@@ -222,6 +228,7 @@ protected:
     std::shared_ptr<Api::Card> card = std::make_shared<Api::Card>(Testing::LargeCard());
     std::unique_ptr<CardViewModel> model;
     std::vector<Tick> ticks;
+    std::vector<Core::EventHandlerId> handlers;
     int timeouts = 0;
 };
 
@@ -260,11 +267,11 @@ TEST_F(BadBingoCountdown, DisposeStopsItWhereItIs) {
 
 TEST_F(BadBingoCountdown, AModelDestroyedByAHandlerStopsTicking) {
     model->SetBingoTimeout(TimeSpan::FromSeconds(3), [this] { ++timeouts; });
-    model->CardStateUpdated().Add([this] {
+    handlers.push_back(model->CardStateUpdated().Add([this] {
         if (model->BingoTimeout() == TimeSpan::FromSeconds(1)) {
             model.reset();
         }
-    });
+    }));
     RunFor(5);
     EXPECT_EQ(model, nullptr);
     EXPECT_EQ(ticks.size(), 3u);
