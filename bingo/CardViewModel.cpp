@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "platform/rx/FrameScheduler.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
@@ -91,12 +90,12 @@ void CardViewModel::SetBingoTimeout(Core::TimeSpan timeout, std::function<void()
     if (!token) {
         return;
     }
-    countdown_.Set(
-        Rx::FrameScheduler::SchedulePeriodic(Rx::TimeKind::Scaled, OneSecond, OneSecond, [this, token] {
-            if (token) {
-                Tick();
-            }
-        }));
+    // On the game clock, the first tick a second from now.
+    countdown_.Set(Rx::Observable<>::Interval(OneSecond).Subscribe([this, token] {
+        if (token) {
+            Tick();
+        }
+    }));
 }
 
 void CardViewModel::Tick() {
