@@ -3,17 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/IDisposable.h"
+
 namespace Tovak::Rx {
 
 class CompositeDisposable;
 
-// Something that holds a resource (a subscription, a timer) until it is disposed.
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    // Releases the resource; a second call does nothing.
-    virtual void Dispose() = 0;
-};
+using Core::IDisposable;
 
 // A shared handle to a disposable. Copies refer to the same resource, and dropping the last handle
 // does not dispose it: a subscription whose handle is dropped runs on, as long as its source does.

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/core/Liveness.h"
+#include "platform/core/MainThread.h"
 #include "platform/engine/scene/MissingReferenceException.h"
 
 namespace Tovak::Engine {
@@ -27,8 +28,12 @@ public:
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
         : target_(other.target_), token_(other.token_) {}
 
-    // The target, or null when none was set or it has been destroyed.
-    T* Get() const { return token_.IsAlive() ? target_ : nullptr; }
+    // The target, or null when none was set or it has been destroyed. From another thread it throws
+    // Core::WrongThreadException.
+    T* Get() const {
+        Core::CheckMainThread("Ref::Get");
+        return token_.IsAlive() ? target_ : nullptr;
+    }
     // The target; throws MissingReferenceException when there is none.
     T& Value() const {
         T* target = Get();

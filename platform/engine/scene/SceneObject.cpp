@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/core/MainThread.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Lifecycle.h"
@@ -56,6 +57,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
+    Core::CheckMainThread("SceneObject::SetActive");
     if (activeSelf_ == active) {
         return;
     }
@@ -160,6 +162,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    Core::CheckMainThread("SceneObject::SetSiblingIndex");
     if (parent_ == nullptr && scene_ == nullptr) {
         return;
     }
@@ -193,6 +196,7 @@ void SceneObject::SetSceneRecursively(Engine::Scene* scene) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    Core::CheckMainThread("SceneObject::SetParent");
     if (parent == parent_) {
         return;
     }
@@ -252,6 +256,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 }
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    Core::CheckMainThread("SceneObject::CreateChild");
     CheckChildrenNotWalked();
     SceneObject& adopted = *child;
     adopted.parent_ = this;
@@ -263,6 +268,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 
 void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentType& type,
                          const std::function<void(Component&)>& beforeCreation) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     component->type_ = &type;
     component->object_ = this;
     if (auto transform = std::dynamic_pointer_cast<Engine::Transform>(component)) {
@@ -286,6 +292,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
 }
 
 void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform, const ComponentType& type) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     if (componentWalks_ > 0) {
         throw std::logic_error("Cannot replace the transform of \"" + Path() +
                                "\" while its components are being walked");
@@ -323,6 +330,7 @@ bool SceneObject::Walk(bool includeInactive, const std::function<bool(Component&
 }
 
 void SceneObject::Destroy() {
+    Core::CheckMainThread("SceneObject::Destroy");
     if (destroyMarked_) {
         return;
     }
@@ -372,6 +380,7 @@ void SceneObject::DontDestroyOnLoad() {
 }
 
 void SceneObject::DestroyImmediate() {
+    Core::CheckMainThread("SceneObject::DestroyImmediate");
     Detail::Lifecycle::DestroyNow(*this);
 }
 

@@ -124,7 +124,7 @@ TEST(InjectionTests, ACopyMadeThroughTheContainerIsInjectedBeforeItsCreation) {
 }
 
 // A service on a scene object, and one added to an object when first needed.
-class AudioService : public Component, public IAudio, public Di::IInitializable, public Di::IDisposable {
+class AudioService : public Component, public IAudio, public Di::IInitializable, public Core::IDisposable {
 public:
     void Init(std::shared_ptr<Journal> given) {
         journal = std::move(given);
@@ -146,7 +146,7 @@ TEST(InjectionTests, BindingsAnswerWithComponentsOfNewCopiesAndOfSceneObjects) {
     SceneObject& overlay = f.scene.CreateObject("Overlay");
     SceneObject& canvas = f.scene.CreateObject("Canvas");
     f.container.Bind<Journal>().FromInstance(journal);
-    f.container.Bind<IAudio, Di::IInitializable, Di::IDisposable>()
+    f.container.Bind<IAudio, Di::IInitializable, Core::IDisposable>()
         .FromMethod(ComponentOn<AudioService>(audioObject))
         .AsSingle();
     f.container.Bind<LoadingScreen>().FromMethod(NewComponentOn<LoadingScreen>(overlay)).AsSingle();
@@ -272,7 +272,7 @@ public:
 };
 class Settings : public ISettings {};
 
-class AudioManager : public Component, public IAudio, public Di::IInitializable, public Di::IDisposable {
+class AudioManager : public Component, public IAudio, public Di::IInitializable, public Core::IDisposable {
 public:
     void Init(std::shared_ptr<ISettings> given, std::shared_ptr<Journal> journal) {
         settings = std::move(given);
@@ -294,7 +294,7 @@ class AudioManagerInstaller : public Component, public Di::IInstaller {
 public:
     void InstallBindings(Di::Container& container) override {
         container.Bind<ISettings>().To<Settings>().AsSingle();
-        container.Bind<IAudio, Di::IInitializable, Di::IDisposable>()
+        container.Bind<IAudio, Di::IInitializable, Core::IDisposable>()
             .FromMethod(ComponentOn<AudioManager>(Object()))
             .AsSingle();
     }

@@ -37,18 +37,20 @@ protected:
 TEST_F(TimeTests, TimersRunOnTheClockTheyAreGiven) {
     struct Case {
         const char* name;
-        TimeKind kind;
+        Core::TimeKind kind;
         double timeScale;
         double runFor;
         bool fired;
     };
     const std::vector<Case> cases = {
-        {"scaled", TimeKind::Scaled, 1, 1, true},
-        {"scaled, not yet", TimeKind::Scaled, 1, 0.9, false},
-        {"scaled, paused", TimeKind::Scaled, 0, 5, false},
-        {"scaled, half speed", TimeKind::Scaled, 0.5, 1.9, false},
-        {"scaled, half speed, later", TimeKind::Scaled, 0.5, 2.1, true},
-        {"unscaled, paused", TimeKind::Unscaled, 0, 1, true},
+        {"scaled", Core::TimeKind::Scaled, 1, 1, true},
+        {"scaled, not yet", Core::TimeKind::Scaled, 1, 0.9, false},
+        {"scaled, paused", Core::TimeKind::Scaled, 0, 5, false},
+        {"scaled, half speed", Core::TimeKind::Scaled, 0.5, 1.9, false},
+        {"scaled, half speed, later", Core::TimeKind::Scaled, 0.5, 2.1, true},
+        {"unscaled, paused", Core::TimeKind::Unscaled, 0, 1, true},
+        {"wall, paused", Core::TimeKind::Wall, 0, 1, true},
+        {"wall, not yet", Core::TimeKind::Wall, 0, 0.9, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,9 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/rx/Observable.h"
+#include "platform/tween/Detail/Oscillation.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/tween/detail/Oscillation.h"
 #include "platform/tween/tests/TweenFixture.h"
 
 namespace Tovak::Tween {

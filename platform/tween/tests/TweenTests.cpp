@@ -107,7 +107,7 @@ TEST(TweenTests, TimeScalesAndClocks) {
         {"paused game time", [](Tweener&, Core::FrameLoop& loop) { loop.SetTimeScale(0); }, 0},
         {"unscaled time runs on with the game paused",
          [](Tweener& t, Core::FrameLoop& loop) {
-             t.SetUpdate(Rx::TimeKind::Unscaled);
+             t.SetUpdate(Core::TimeKind::Unscaled);
              loop.SetTimeScale(0);
          },
          2.5f},
