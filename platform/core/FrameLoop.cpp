@@ -42,7 +42,8 @@ FrameLoop::FrameLoop(IClock& clock)
       start_(clock.Elapsed()),
       lastFrame_(start_),
       wallStart_(clock.UtcNow()) {
-    phases_[static_cast<std::size_t>(FramePhase::QueueDrain)].Add([this] { queue_.Drain(); });
+    // The loop owns the phase: the handler is never removed.
+    (void)phases_[static_cast<std::size_t>(FramePhase::QueueDrain)].Add([this] { queue_.Drain(); });
     std::lock_guard lock(InstalledMutex());
     Installed().push_back(this);
     NoteInstalled();

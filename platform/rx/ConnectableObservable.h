@@ -177,7 +177,8 @@ public:
             auto counted = std::make_shared<Detail::RefCountObserver<T>>(observer, share);
             share->SetInner(state->subject.Subscribe(Observer<T>(counted)));
             if (!state->connection->connected) {
-                Detail::Connect(state);
+                // The shared state keeps the connection; the last subscriber to leave ends it.
+                (void)Detail::Connect(state);
             }
             return Disposable(share);
         });

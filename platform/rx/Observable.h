@@ -93,18 +93,18 @@ public:
     // each value, and, as second argument, the error or the completion function (told apart by what
     // they take). Without an error function an error is rethrown to whoever delivered it: the caller
     // of the subject, the frame loop (which reports it) for timers.
-    Disposable Subscribe(const Observer<T>& observer) const {
+    [[nodiscard]] Disposable Subscribe(const Observer<T>& observer) const {
         return source_ ? source_->Subscribe(observer) : Disposable();
     }
-    Disposable Subscribe() const;
+    [[nodiscard]] Disposable Subscribe() const;
     template <typename FNext>
     requires(std::is_invocable_v<std::decay_t<FNext>&, const T&> ||
              std::is_invocable_v<std::decay_t<FNext>&>) Disposable Subscribe(FNext&& onNext)
     const;
     template <typename FNext, typename FEnd>
-    Disposable Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) const;
+    [[nodiscard]] Disposable Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) const;
     template <typename FNext, typename FError, typename FCompleted>
-    Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const;
+    [[nodiscard]] Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const;
 
     // --- Transforming -----------------------------------------------------------------------------
     template <typename F>

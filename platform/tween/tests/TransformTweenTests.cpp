@@ -239,7 +239,7 @@ TEST(TransformTweenTests, AnArcFlightMovesFrameByFrameThroughItsMiddlePointAndAr
     Tweener flight = DOPath(token, {middle, target}, 0.4f, PathType::CatmullRom).SetEase(Ease::Linear);
     DOScale(token, 0.5f, 0.4f).SetEase(Ease::Linear);
     int arrivals = 0;
-    flight.OnCompleteAsObservable().Subscribe([&] { ++arrivals; });
+    (void)flight.OnCompleteAsObservable().Subscribe([&] { ++arrivals; });
 
     float previousX = 0;
     for (int frame = 1; frame <= 24; ++frame) {

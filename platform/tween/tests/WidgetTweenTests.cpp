@@ -61,7 +61,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 TEST(WidgetTweenTests, ASliderValueMovesThroughItsSetterAndStaysInItsRange) {
     WidgetTweenFixture f;
     std::vector<float> heard;
-    f.slider.OnValueChanged().Add([&heard](float value) { heard.push_back(value); });
+    (void)f.slider.OnValueChanged().Add([&heard](float value) { heard.push_back(value); });
     // An end past the maximum of 1 is taken as 1: the whole duration goes to the way there.
     DOValue(f.slider, 3, 1).SetEase(Ease::Linear);
     f.Step(0.25);
