@@ -273,7 +273,8 @@ public:
     // --- Events -----------------------------------------------------------------------------------
     // Each raise of the event as a value (Unit, the argument, or a tuple of the arguments); the
     // subscription adds a handler and disposing it removes the handler. The event must outlive the
-    // subscription, or be owned by the owner whose token is given.
+    // subscription, or be owned by the owner whose token is given: then the owner's death completes
+    // the stream (a widget's stream ends with the widget).
     template <typename... Args>
     static Observable<typename Detail::EventValue<Args...>::type> FromEvent(Core::Event<Args...>& event);
     template <typename... Args>

@@ -41,6 +41,10 @@ World* SceneObject::World() const {
     return scene_ != nullptr ? &scene_->World() : nullptr;
 }
 
+void SceneObject::ThrowTransformClass() const {
+    throw std::logic_error("The transform of \"" + Path() + "\" is not of the class asked for");
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Core::Console::Error("Layer " + std::to_string(layer) + " of \"" + Path() + "\" is outside 0 to 31");

@@ -78,7 +78,7 @@ RectTransform& Stretched(SceneObject& parent, std::string name) {
 std::shared_ptr<SceneTemplate> BuildSettingsPopUp() {
     auto popUp = SceneTemplate::Create<RectTransform>("SettingsPopUp");
     SceneObject& root = popUp->Root();
-    auto& panel = static_cast<RectTransform&>(root.Transform());
+    auto& panel = root.TransformAs<RectTransform>();
     panel.SetAnchors({0, 0}, {1, 1});
     panel.SetOffsetMin({40, 200});
     panel.SetOffsetMax({-40, -200});

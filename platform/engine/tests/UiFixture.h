@@ -47,9 +47,9 @@ inline ::testing::AssertionResult Near(Color actual, Color expected, float toler
         std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", "
-                                         << actual.a << ") is not near (" << expected.r << ", " << expected.g
-                                         << ", " << expected.b << ", " << expected.a << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.r << ", " << actual.g << ", " << actual.b << ", " << actual.a << ") is not near ("
+           << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
 }
 
 inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
@@ -66,17 +66,16 @@ inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected,
 
 // A scene with an overlay canvas scaled from 1080 x 1920, matching the width.
 struct UiFixture : SceneFixture {
-    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
     CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
 
-    RectTransform& CanvasRect() { return static_cast<RectTransform&>(canvasObject.Transform()); }
+    RectTransform& CanvasRect() { return canvasObject.TransformAs<RectTransform>(); }
 
     // A child with a rect transform: anchors, pivot, anchored position and size delta.
     static RectTransform& AddRect(SceneObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
                                   Vector2 pivot, Vector2 position, Vector2 sizeDelta) {
-        auto& rect =
-            static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+        auto& rect = parent.CreateChild<RectTransform>(std::move(name));
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetPivot(pivot);
         rect.SetAnchoredPosition(position);

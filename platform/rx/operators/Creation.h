@@ -103,15 +103,47 @@ struct EventForwarder {
     }
 };
 
+// Completes an event's stream when the event's owner dies, unless the subscription ended first.
+template <typename V>
+class OwnerEnd final : public IDisposable {
+public:
+    explicit OwnerEnd(Observer<V> observer) : observer_(std::move(observer)) {}
+    void Dispose() override {
+        if (!std::exchange(done_, true)) {
+            Observer<V> observer = std::move(observer_);
+            observer.OnCompleted();
+        }
+    }
+    void Disarm() {
+        done_ = true;
+        observer_ = Observer<V>();
+    }
+
+private:
+    Observer<V> observer_;
+    bool done_ = false;
+};
+
 template <typename V, typename EventType, typename... Args>
 Observable<V> FromEventWith(EventType& event, OwnerCheck owner) {
     EventType* source = &event;
     return MakeObservable<V>([source, owner = std::move(owner)](const Observer<V>& observer) {
         if (!owner.Alive()) {
+            // The owner is gone, and its event with it: the stream has ended.
+            observer.OnCompleted();
             return Disposable();
         }
         const auto id = source->Add(EventForwarder<V, Args...>{observer});
-        return Disposable::Create([source, owner, id] {
+        std::shared_ptr<OwnerEnd<V>> end;
+        if (owner.bound) {
+            // The owner's death completes the stream: the event raises no more.
+            end = std::make_shared<OwnerEnd<V>>(observer);
+            owner.token.DisposeOnDeath(end);
+        }
+        return Disposable::Create([source, owner, id, end] {
+            if (end != nullptr) {
+                end->Disarm();
+            }
             if (owner.Alive()) {
                 source->Remove(id);
             }

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -46,6 +47,10 @@ public:
     void SetNumberOfSteps(int steps);
 
     Core::Event<float>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<float> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
     const DrivenRectTransformTracker& Tracker() const { return *tracker_; }
 
     void OnBeginDrag(PointerEventData& eventData) override;
