@@ -2,12 +2,17 @@
 #
 #   vandrel_library(<name> [DEPS <public deps>] [PRIVATE_DEPS <private deps>])
 #       One static library from every .cpp under the current folder, except those
-#       under tests/, benchmarks/ and fuzz/.
+#       under tests/, testing/, benchmarks/ and fuzz/.
+#   vandrel_testing_library(<name> [DEPS <public deps>])
+#       <name>_testing from testing/ (its .cpp files, or its headers alone): the fixtures and fakes that
+#       the tests of <name> and of the folders above it share. Linked by tests only, never by a program.
 #   vandrel_tests(<name> [DEPS <extra deps>] [TSAN])
 #       <name>_tests from tests/*.cpp, discovered by CTest before the tests run.
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_fuzz_instrument(<library>) and vandrel_fuzzer(<name> <source> [DEPS <deps>])
+#       With VANDREL_FUZZ (clang): a library instrumented for libFuzzer, and a fuzz target.
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
@@ -26,10 +31,23 @@ set_property(GLOBAL PROPERTY VANDREL_TSAN_TARGETS "")
 function(vandrel_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|benchmarks|fuzz)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|testing|benchmarks|fuzz)/")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
+endfunction()
+
+function(vandrel_testing_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  if(sources)
+    add_library(${name}_testing STATIC ${sources})
+    target_link_libraries(${name}_testing PUBLIC ${name} ${ARG_DEPS} GTest::gmock GTest::gtest
+                          PRIVATE vandrel_warnings)
+  else()
+    add_library(${name}_testing INTERFACE)
+    target_link_libraries(${name}_testing INTERFACE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest)
+  endif()
 endfunction()
 
 function(vandrel_tests name)
@@ -63,6 +81,24 @@ function(vandrel_benchmark name)
   endif()
   add_executable(${name}_benchmarks ${sources})
   target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} benchmark::benchmark_main vandrel_warnings)
+endfunction()
+
+# Fuzz targets (VANDREL_FUZZ): clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. A
+# library read by fuzz targets is instrumented for coverage; each target is one source with libFuzzer's entry.
+function(vandrel_fuzz_instrument library)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VANDREL_FUZZ needs clang with libFuzzer (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                            -fno-sanitize-recover=undefined)
+endfunction()
+
+function(vandrel_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vandrel_warnings)
 endfunction()
 
 # The ThreadSanitizer run builds only the tests marked TSAN; call once at the end of the top level.

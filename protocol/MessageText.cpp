@@ -40,6 +40,19 @@ std::string ToJson(const google::protobuf::Message& message) {
     return json;
 }
 
+ParseResult FromJson(std::string_view json, google::protobuf::Message& message) {
+    message.Clear();
+    const auto status =
+        google::protobuf::util::JsonStringToMessage(google::protobuf::StringPiece(json.data(), json.size()),
+                                                    &message, google::protobuf::util::JsonParseOptions());
+    if (!status.ok()) {
+        message.Clear();
+        return ParseResult::Failure("The JSON text is not a " + message.GetDescriptor()->full_name() + ": " +
+                                    std::string(status.message()));
+    }
+    return ParseResult::Success();
+}
+
 bool IsNeverLogged(const google::protobuf::Message& message) {
     const google::protobuf::Descriptor* type = message.GetDescriptor();
     return type == AuthorizationRequest::descriptor() || type == AuthorizationResponse::descriptor() ||

@@ -1,10 +1,14 @@
 #include "apps/vandrel/AppHost.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -54,11 +58,19 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
                                 : options.dataDir;
+    // Without its data folder the program would lose every change it makes: it does not start.
     std::error_code created;
     std::filesystem::create_directories(dataDir, created);
+    if (!created && !std::filesystem::is_directory(dataDir, created)) {
+        created = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!created && ::access(dataDir.c_str(), W_OK | X_OK) != 0) {
+        created = std::error_code(errno, std::generic_category());
+    }
     if (created) {
-        Core::Console::Error("The data directory \"" + dataDir.string() +
-                             "\" cannot be made: " + created.message() + "; nothing will be kept");
+        std::cerr << identity.dataFolder << ": the data folder \"" << dataDir.string()
+                  << "\" cannot be used: " << created.message() << "\n";
+        return 1;
     }
 
     // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <stdexcept>
 
@@ -115,6 +117,15 @@ CirclePoint Random::InsideUnitCircle() {
             return {x, y};
         }
     }
+}
+
+SpherePoint Random::OnUnitSphere() {
+    // Archimedes: the height is evenly spread over [-1, 1], and so is the area of the band above it.
+    const double z = 2.0 * NextDouble() - 1.0;
+    const double angle = 2.0 * std::numbers::pi * NextDouble();
+    const double ring = std::sqrt(std::max(0.0, 1.0 - z * z));
+    return {static_cast<float>(ring * std::cos(angle)), static_cast<float>(ring * std::sin(angle)),
+            static_cast<float>(z)};
 }
 
 Random& Random::Shared() {

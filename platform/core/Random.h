@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace Tovak::Core {
 
@@ -9,11 +14,25 @@ struct CirclePoint {
     float y = 0;
 };
 
+struct SpherePoint {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
 // A seedable source of random numbers (xoshiro256**). The same seed gives the same sequence on every
 // machine: the mappings to ranges are our own, not the standard library's distributions. An instance
 // is not safe to share between threads; the shared one belongs to the main thread.
+//
+// It is also a standard uniform random bit generator, so std::shuffle and the standard distributions
+// take it (their mappings are the library's own, repeatable on one standard library only).
 class Random {
 public:
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type operator()() { return NextUInt64(); }
+
     // Seeded from the system's entropy.
     Random();
     explicit Random(std::uint64_t seed);
@@ -33,6 +52,15 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // A point inside or on the circle of radius 1 around the origin, evenly spread over its area.
     CirclePoint InsideUnitCircle();
+    // A point on the sphere of radius 1 around the origin, evenly spread over its surface.
+    SpherePoint OnUnitSphere();
+
+    // The index of one of the weights, each chosen in proportion to its weight. A weight that is negative
+    // or not a number counts as 0 and is never chosen. None when the weights sum to 0 or less (or there
+    // are none, or their sum is beyond a double): nothing can be chosen, and the caller says what then
+    // happens.
+    template <typename Weights>
+    std::optional<std::size_t> PickWeighted(const Weights& weights);
 
     std::uint32_t NextUInt32();
     std::uint64_t NextUInt64();
@@ -47,5 +75,39 @@ private:
 
     std::uint64_t state_[4] = {};
 };
+
+template <typename Weights>
+std::optional<std::size_t> Random::PickWeighted(const Weights& weights) {
+    const auto finite = [](auto weight) {
+        const auto value = static_cast<double>(weight);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    double sum = 0;
+    double usable = 0;
+    for (const auto& weight : weights) {
+        sum += finite(weight);
+        usable += std::max(finite(weight), 0.0);
+    }
+    if (!(sum > 0) || !std::isfinite(usable)) {
+        return std::nullopt;
+    }
+    const double target = NextDouble() * usable;
+    double reached = 0;
+    std::size_t index = 0;
+    std::optional<std::size_t> last;
+    for (const auto& weight : weights) {
+        const double value = finite(weight);
+        if (value > 0) {
+            reached += value;
+            last = index;
+            if (target < reached) {
+                return index;
+            }
+        }
+        ++index;
+    }
+    // Rounding can leave the target a hair above the last sum; it belongs to the last usable weight.
+    return last;
+}
 
 }  // namespace Tovak::Core

@@ -69,7 +69,7 @@ enum class Found { Yes, No };
 
 // Reads an existing key file; Found::No when there is none.
 Found Read(const std::filesystem::path& path, KeyFileResult& result) {
-    Core::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    Core::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == ENOENT) {

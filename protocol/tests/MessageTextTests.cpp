@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "protocol/MessageEquality.h"
 #include "protocol/MessageText.h"
 #include "protocol/api.pb.h"
 #include "protocol/tests/EncodingCases.h"
@@ -69,6 +71,41 @@ TEST(MessageTextTests, TheTextFormIsTheJsonMapping) {
         }),
         R"({"hostId":"h"})");
     Testing::ExpectJsonText(cases);
+
+    // Each text reads back as the message it came from (but for the unknown fields, which it does not hold).
+    for (const Testing::JsonText& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<Message> back(c.message->New());
+        ASSERT_TRUE(FromJson(c.json, *back)) << FromJson(c.json, *back).Error();
+        EXPECT_EQ(ToJson(*back), c.json);
+        if (c.message->GetReflection()->GetUnknownFields(*c.message).empty()) {
+            EXPECT_TRUE(Equals(*back, *c.message));
+        }
+    }
+}
+
+TEST(MessageTextTests, TheJsonParseTakesEitherNameAndRefusesWhatTheMessageLacks) {
+    BingoCallRequest request;
+    ASSERT_TRUE(FromJson(R"({"card_id": "abc", "playerLevel": 7, "daubs": [true]})", request));
+    EXPECT_EQ(request.card_id(), "abc");
+    EXPECT_EQ(request.player_level(), 7);
+    PlayerWallet wallet;
+    ASSERT_TRUE(FromJson(R"({"co": 10000, "sb": "18446744073709551615"})", wallet));
+    EXPECT_EQ(wallet.co(), 10000);
+    EXPECT_EQ(wallet.sb(), 18446744073709551615ULL);
+    RewardItem reward;
+    ASSERT_TRUE(FromJson(R"({"itemId": 145})", reward));
+    EXPECT_EQ(reward.item_id(), 145);
+
+    for (const char* bad :
+         {"not json", R"({"cardId": 5})", R"({"noSuchMember": 1})", R"({"playerLevel": "x"})", "[1]", ""}) {
+        SCOPED_TRACE(bad);
+        request.set_card_id("kept?");
+        const ParseResult result = FromJson(bad, request);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.Error().find("Tovak.Api.BingoCallRequest"), std::string::npos) << result.Error();
+        EXPECT_EQ(ToJson(request), "{}");
+    }
 }
 
 TEST(MessageTextTests, LogInMessagesAndTheGamesListAreNeverLogged) {

@@ -75,6 +75,20 @@ TEST(AppHostTests, AScreenshotPatternWritesEveryFrame) {
     EXPECT_FALSE(Engine::Files::FileExists(folder / "frames" / "00004.png"));
 }
 
+TEST(AppHostTests, ADataFolderThatCannotBeUsedStopsTheProgram) {
+    Core::TempDirectory folder;
+    Engine::Files::WriteAllText(folder / "file", "a file where a folder should be");
+    for (const auto& dataDir : {folder / "file", folder / "file" / "data"}) {
+        AppOptions options;
+        options.dataDir = dataDir;
+        options.window = false;
+        options.frames = 1;
+        bool built = false;
+        EXPECT_EQ(RunApp(options, {"Vandrel", "vandrel"}, [&](AppContext&) { built = true; }), 1) << dataDir;
+        EXPECT_FALSE(built);
+    }
+}
+
 // The window path on SDL's dummy video and audio drivers, which need no display: the window's events drive
 // the loop's lifecycle, and closing it ends the run before the frame count.
 TEST(AppHostTests, AWindowedRunPausesWhileMinimisedAndEndsWhenItsWindowCloses) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -133,6 +139,77 @@ TEST(RandomTests, PointsFillTheUnitCircle) {
         EXPECT_NEAR(count, Draws / 4, Draws / 40);
     }
     EXPECT_NEAR(outerRing, Draws / 2, Draws / 40);
+}
+
+TEST(RandomTests, PointsCoverTheUnitSphereEvenly) {
+    Random random(13);
+    int octants[8] = {};
+    int upperCap = 0;
+    constexpr int Draws = 40'000;
+    for (int i = 0; i < Draws; ++i) {
+        const SpherePoint p = random.OnUnitSphere();
+        ASSERT_NEAR(p.x * p.x + p.y * p.y + p.z * p.z, 1.0F, 1e-5F);
+        ++octants[(p.x >= 0 ? 1 : 0) + (p.y >= 0 ? 2 : 0) + (p.z >= 0 ? 4 : 0)];
+        // The cap above z = 0.5 holds a quarter of the surface (not a sixth of it, as a cube's corners
+        // would).
+        upperCap += p.z > 0.5F ? 1 : 0;
+    }
+    for (int count : octants) {
+        EXPECT_NEAR(count, Draws / 8, Draws / 80);
+    }
+    EXPECT_NEAR(upperCap, Draws / 4, Draws / 40);
+}
+
+TEST(RandomTests, WeightedPicksFollowTheWeights) {
+    Random random(21);
+    const std::vector<double> weights = {1, 0, 3, -2, std::nan(""), std::numeric_limits<double>::infinity()};
+    std::array<int, 6> counts = {};
+    constexpr int Draws = 40'000;
+    for (int i = 0; i < Draws; ++i) {
+        const std::optional<std::size_t> pick = random.PickWeighted(weights);
+        ASSERT_TRUE(pick.has_value());
+        ++counts[*pick];
+    }
+    EXPECT_NEAR(counts[0], Draws / 4, Draws / 40);
+    EXPECT_NEAR(counts[2], Draws * 3 / 4, Draws / 40);
+    EXPECT_EQ(counts[1] + counts[3] + counts[4] + counts[5], 0);
+    // Whole-number weights, and a single usable weight, which is always the pick.
+    EXPECT_EQ(random.PickWeighted(std::vector<int>{0, 0, 7}), std::optional<std::size_t>(2));
+}
+
+TEST(RandomTests, WeightsThatSumToNothingChooseNothing) {
+    Random random(4);
+    const std::vector<std::vector<float>> rows = {
+        {}, {0}, {0, 0, 0}, {-1, 0.5F}, {-3}, {std::nanf("")}, {std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& weights : rows) {
+        SCOPED_TRACE(weights.size());
+        const Random before = random;
+        EXPECT_EQ(random.PickWeighted(weights), std::nullopt);
+        // Nothing was drawn either: the sequence goes on as if the pick had not been asked for.
+        Random copy = before;
+        EXPECT_EQ(random.NextUInt64(), copy.NextUInt64());
+    }
+}
+
+TEST(RandomTests, WorksAsAStandardBitGenerator) {
+    std::vector<int> cards(20);
+    std::iota(cards.begin(), cards.end(), 0);
+    std::vector<int> first = cards;
+    std::vector<int> second = cards;
+    Random a(8);
+    Random b(8);
+    std::shuffle(first.begin(), first.end(), a);
+    std::shuffle(second.begin(), second.end(), b);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, cards);
+    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), cards.begin()));
+    std::uniform_int_distribution<int> die(1, 6);
+    for (int i = 0; i < 100; ++i) {
+        const int roll = die(a);
+        ASSERT_GE(roll, 1);
+        ASSERT_LE(roll, 6);
+    }
 }
 
 TEST(RandomTests, TheSharedGeneratorCanBeReseededOrReplaced) {

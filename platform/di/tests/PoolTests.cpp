@@ -7,7 +7,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
-#include "platform/di/tests/Fakes.h"
+#include "platform/di/testing/Fakes.h"
 
 namespace Tovak::Di {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/di/Context.h"
 #include "platform/di/ContextRegistry.h"
-#include "platform/di/tests/Fakes.h"
+#include "platform/di/testing/Fakes.h"
 
 namespace Tovak::Di {
 namespace {

@@ -139,6 +139,7 @@ void Animation::Sample() {
     }
     pose_->EndLayer(1);
     pose_->Apply();
+    Detail::SendAnimationApplied(root);
 }
 
 void Animation::OnEnable() {
@@ -199,6 +200,7 @@ void Animation::Step(double delta) {
         }
     }
     pose_->Apply();
+    Detail::SendAnimationApplied(root);
 
     for (const Pass& pass : passes) {
         const AnimationClip& clip = *pass.state->Clip();

@@ -750,6 +750,7 @@ void Animator::Step(double delta) {
         runtime->pose.EndLayer(i == 0 ? 1.0f : layer.weight);
     }
     runtime->pose.Apply();
+    Detail::SendAnimationApplied(root);
 
     // The events the states passed, while the animator still plays what it played.
     for (const Pass& pass : passes) {

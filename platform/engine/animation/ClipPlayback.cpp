@@ -4,9 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/engine/animation/IAnimationAppliedReceiver.h"
 #include "platform/engine/animation/IAnimationEventReceiver.h"
+#include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine::Detail {
@@ -114,6 +117,27 @@ void SendAnimationEvent(SceneObject& object, const AnimationClip& clip, const An
     if (!taken) {
         Core::Console::Error("The animation event \"" + event.functionName + "\" of the clip \"" +
                              clip.Name() + "\" has no receiver on \"" + object.Path() + "\"");
+    }
+}
+
+void SendAnimationApplied(SceneObject& object) {
+    std::vector<Ref<Component>> receivers;
+    for (IAnimationAppliedReceiver* receiver : object.GetComponents<IAnimationAppliedReceiver>()) {
+        if (auto* component = dynamic_cast<Component*>(receiver)) {
+            receivers.emplace_back(*component);
+        }
+    }
+    // Held by reference: a receiver may destroy or disable another one.
+    for (const Ref<Component>& held : receivers) {
+        Component* component = held.Get();
+        if (component == nullptr || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        try {
+            dynamic_cast<IAnimationAppliedReceiver&>(*component).OnAnimationApplied();
+        } catch (...) {
+            Core::Console::Exception(std::current_exception());
+        }
     }
 }
 

@@ -26,6 +26,10 @@ std::vector<const AnimationEvent*> EventsPassed(const AnimationClip& clip, WrapM
 // the console. A receiver that throws is reported and the others still get the event.
 void SendAnimationEvent(SceneObject& object, const AnimationClip& clip, const AnimationEvent& event);
 
+// Tells every active and enabled IAnimationAppliedReceiver on the object that its animation has written its
+// values. A receiver that throws is reported and the others are still told.
+void SendAnimationApplied(SceneObject& object);
+
 }  // namespace Detail
 
 }  // namespace Tovak::Engine

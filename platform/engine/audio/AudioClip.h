@@ -23,13 +23,22 @@ public:
     // channel, a frequency below 1 Hz or a sample count that is not a whole number of frames.
     static std::shared_ptr<AudioClip> Create(std::string name, int channels, int frequency,
                                              std::vector<std::int16_t> samples);
+    // The longest clip decoded, and the most memory its samples may take: a file that would decode to
+    // more is refused (from its header where it says its length, else while decoding).
+    static constexpr double MaxLengthSeconds = 600;
+    static constexpr std::size_t MaxDecodedBytes = 128 << 20;
+    // The largest file FromFile reads.
+    static constexpr std::size_t MaxFileBytes = 64 << 20;
+
     // The clip in the bytes, told apart by their first bytes: WAV (every encoding SDL reads: integer and
-    // float PCM, ADPCM, A-law and mu-law) or Ogg Vorbis, decoded to 16-bit samples at its own rate and
-    // channels. Needs no sound device, so clips know their length in headless runs too. Throws
-    // std::runtime_error, naming the clip, for bytes that are neither or are damaged.
+    // float PCM, ADPCM, A-law and mu-law, one to eight channels) or Ogg Vorbis (libvorbisfile), decoded
+    // to 16-bit samples at its own rate and channels. Needs no sound device, so clips know their length in
+    // headless runs too. Made for bytes from outside and safe on any thread. Throws std::runtime_error,
+    // naming the clip, for bytes that are neither, are damaged or exceed the limits above.
     static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const std::uint8_t> bytes);
     // The clip in the file, named after the file without its extension: the loader of the asset type.
-    // Throws IoException when the file cannot be read, and as Decode does.
+    // Throws IoException when the file cannot be read (or is not a regular file, or is larger than
+    // MaxFileBytes), and as Decode does.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
 
     const std::string& Name() const { return name_; }

@@ -1,11 +1,14 @@
 #include "platform/engine/device/DeviceIdFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/Console.h"
+#include "platform/engine/storage/Files.h"
+#include "platform/engine/storage/IoException.h"
 
 namespace Tovak::Engine {
 
@@ -13,24 +16,23 @@ namespace {
 
 constexpr std::size_t idLength = 32;
 
-bool Write(const std::filesystem::path& file, const std::string& id) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << id << '\n';
-        out.close();
-        if (!out) {
-            return false;
-        }
+// Longer than any id file this program writes.
+constexpr std::size_t MaxFileBytes = 4096;
+
+// The id in the file's text: its first line, without a CR before the line end, in lower case. Empty
+// with the fault when there is none.
+std::string IdIn(std::string_view text, std::string& fault) {
+    std::string line(text.substr(0, text.find('\n')));
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (IsDeviceId(line)) {
+        return line;
     }
-    return true;
+    fault = text.empty() ? "is empty" : "does not hold 32 hexadecimal digits on its first line";
+    return {};
 }
 
 }  // namespace
@@ -57,18 +59,31 @@ bool IsDeviceId(std::string_view text) {
 
 std::string LoadOrCreateDeviceId(const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string line;
-        std::getline(in, line);
-        if (IsDeviceId(line)) {
-            return line;
+    if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found) {
+        std::string fault;
+        try {
+            if (std::string id = IdIn(Files::ReadAllText(file, MaxFileBytes), fault); !id.empty()) {
+                return id;
+            }
+        } catch (const FileTooLargeException&) {
+            fault = "is longer than " + std::to_string(MaxFileBytes) + " bytes";
+        } catch (const IoException& unreadable) {
+            fault = std::string("cannot be read (") + unreadable.what() + ")";
         }
-        Core::Console::Warning("The device id file " + file.string() +
-                               " holds no device id; a new one is made");
+        // Kept for a person to look at, before a new id takes its place.
+        std::string kept;
+        try {
+            kept = "it was moved to " + Files::MoveAside(file, ".damaged").string();
+        } catch (const IoException& failure) {
+            kept = std::string("it could not be moved aside (") + failure.what() + ")";
+        }
+        Core::Console::Warning("The device id file " + file.string() + " " + fault + "; " + kept +
+                               " and a new id is made");
     }
     std::string id = NewDeviceId();
-    if (!Write(file, id)) {
+    try {
+        Files::WriteAllText(file, id + "\n");
+    } catch (const IoException&) {
         Core::Console::Error("The device id cannot be kept in " + file.string() +
                              "; this run's id will not be the next run's");
     }

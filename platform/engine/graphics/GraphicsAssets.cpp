@@ -14,7 +14,8 @@ namespace Tovak::Engine {
 namespace {
 
 std::shared_ptr<Texture> ReadTexture(const std::filesystem::path& file) {
-    ImageCodec::DecodeResult decoded = ImageCodec::Decode(Files::ReadAllBytes(file));
+    ImageCodec::DecodeResult decoded =
+        ImageCodec::Decode(Files::ReadAllBytes(file, ImageCodec::MaxFileBytes));
     if (!decoded.picture) {
         throw std::runtime_error("\"" + file.string() + "\" is not a PNG or JPEG picture: " + decoded.error);
     }

@@ -1,46 +1,35 @@
 #include "platform/engine/graphics/ImageCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <limits>
+#include <initializer_list>
 
-// The one place stb's image decoder and PNG writer are compiled: PNG and JPEG only, from memory only, and
-// no picture larger than 8192 pixels a side.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_MAX_DIMENSIONS 8192
-#include <stb/stb_image.h>
+#include "platform/engine/graphics/PictureDecoders.h"
 
+// The one place stb's PNG writer is compiled (it never sees bytes from outside).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
 namespace Tovak::Engine::ImageCodec {
 
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+}  // namespace
+
 DecodeResult Decode(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'})) {
+        return Detail::DecodePng(bytes);
+    }
+    if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) {
+        return Detail::DecodeJpeg(bytes);
+    }
     DecodeResult result;
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        result.error = bytes.empty() ? "no bytes" : "too many bytes";
-        return result;
-    }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        const char* reason = stbi_failure_reason();
-        result.error = reason != nullptr ? reason : "unknown format";
-        return result;
-    }
-    Decoded decoded;
-    decoded.width = width;
-    decoded.height = height;
-    decoded.rgba.assign(pixels,
-                        pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
-    result.picture = std::move(decoded);
+    result.error = bytes.empty() ? "no bytes" : "it is neither PNG nor JPEG";
     return result;
 }
 

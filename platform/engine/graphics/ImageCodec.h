@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,7 +16,15 @@ struct Decoded {
     std::vector<std::uint8_t> rgba;
 };
 
-// Decodes a PNG or JPEG picture to RGBA; the error says why when it cannot. Safe on any thread.
+// The largest picture decoded, in pixels a side: a larger one is refused from its header, before its pixels
+// take any memory (at most 64 MB of RGBA).
+inline constexpr std::uint32_t MaxSide = 4096;
+// The largest picture file read from the disk.
+inline constexpr std::size_t MaxFileBytes = 64 << 20;
+
+// Decodes a PNG (libpng) or JPEG (libjpeg-turbo) picture to RGBA; the error says why when it cannot, in
+// one line. Made for bytes from outside: damaged, truncated or hostile pictures give an error. Safe on
+// any thread.
 struct DecodeResult {
     std::optional<Decoded> picture;
     std::string error;

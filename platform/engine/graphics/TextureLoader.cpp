@@ -1,7 +1,5 @@
 #include "platform/engine/graphics/TextureLoader.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +12,8 @@
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/storage/Files.h"
+#include "platform/engine/storage/IoException.h"
 #include "platform/engine/storage/PathInside.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
@@ -113,15 +113,13 @@ void TextureLoader::Run(Job job) {
     } else if (!file) {
         error = "there is no such file";
     } else {
-        std::ifstream in(*file, std::ios::binary);
-        if (!in) {
-            error = "the file cannot be read";
-        } else {
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                                  std::istreambuf_iterator<char>());
-            ImageCodec::DecodeResult decoded = ImageCodec::Decode(bytes);
+        try {
+            ImageCodec::DecodeResult decoded =
+                ImageCodec::Decode(Files::ReadAllBytes(*file, ImageCodec::MaxFileBytes));
             picture = std::move(decoded.picture);
             error = std::move(decoded.error);
+        } catch (const IoException& unreadable) {
+            error = unreadable.what();
         }
     }
     // Made on the main thread; the shared state carries the pixels across.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/FloatToInt.h"
+
 // Scalar helpers with the engine's conventions: angles in degrees, floats throughout.
 namespace Tovak::Engine::Mathf {
 
@@ -67,15 +69,9 @@ inline constexpr float Sign(float value) {
     return value >= 0.0f ? 1.0f : -1.0f;
 }
 // A whole float as an int, saturating: beyond the range it gives the nearer end, and NaN the lowest value
-// (what the processor's own conversion gives), instead of the undefined behaviour of a plain cast.
+// (see core's FloatToInt.h for the variant that gives the lowest value for positive infinity too).
 inline int SaturatingToInt(float whole) {
-    if (!(whole > static_cast<float>(std::numeric_limits<int>::min()))) {
-        return std::numeric_limits<int>::min();
-    }
-    if (whole >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(whole);
+    return Core::SaturatingToInt(whole);
 }
 inline int RoundToInt(float value) {
     return SaturatingToInt(std::nearbyint(value));

@@ -51,9 +51,13 @@ std::filesystem::path ForFrame(const std::string& pattern, long long frame) {
     }
     char digits[32];
     std::snprintf(digits, sizeof digits, "%05lld", frame);
-    std::string path = pattern;
-    path.replace(at, FramePlaceholder.size(), digits);
-    return path;
+    std::string path;
+    std::size_t from = 0;
+    for (std::size_t found = at; found != std::string::npos; found = pattern.find(FramePlaceholder, from)) {
+        path.append(pattern, from, found - from).append(digits);
+        from = found + FramePlaceholder.size();
+    }
+    return path.append(pattern, from);
 }
 
 }  // namespace Tovak::Engine::Screenshot

@@ -11,4 +11,10 @@ public:
     explicit IoException(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A read was refused because the file is larger than the reader takes.
+class FileTooLargeException : public IoException {
+public:
+    using IoException::IoException;
+};
+
 }  // namespace Tovak::Engine

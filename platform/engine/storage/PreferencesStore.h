@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "platform/core/Event.h"
+#include "platform/engine/storage/FolderLock.h"
 
 namespace Tovak::Core {
 class FrameLoop;
@@ -22,9 +24,21 @@ namespace Tovak::Engine {
 // Every change is written through to the file before the call returns (the store is small), so a value
 // survives the program being killed right after; Save writes the store again, and runs by itself when the
 // frame loop quits, which also retries a write that failed. A write goes to a temporary file that is
-// flushed and renamed over the store, so a crash leaves the old store or the new one. A damaged file is
-// reported on the console as an error, moved aside (as "<file>.damaged", or "<file>.damaged-2" and on when
-// that exists) and replaced by an empty store; a temporary file left by an interrupted write is dropped.
+// flushed and renamed over the store (Files), so a crash leaves the old store or the new one.
+//
+// The store takes the lock of its folder (FolderLock). A second program on the same folder reads the
+// file but keeps its changes in memory only: it says so on the console once, and its saves are refused.
+// Only the holder of the lock drops temporary files left by interrupted writes, and moves damaged files.
+//
+// A file larger than MaxFileBytes, nested deeper than MaxDepth, not JSON or not of this format is damaged:
+// it is moved aside first (as "<file>.damaged", or "<file>.damaged-2" and on when that exists), then
+// reported as an error, and the store starts empty. An entry that does not read (a wrong type, an int out
+// of range, a float beyond single precision) costs that entry only: the others are kept, the key is
+// named in a warning, the file is moved aside the same way and the store is saved without the entry.
+// Messages name the key, the place and the kind of fault, never a stored value.
+//
+// A file that is there but cannot be read (no permission, a directory, a FIFO, a device) is never
+// replaced: the store starts empty in memory with an error line, and its saves are refused.
 //
 //   PreferencesStore prefs(paths.PersistentDataPath() / "preferences.json", &loop);
 //   prefs.SetInt("LaunchCount", prefs.GetInt("LaunchCount") + 1);
@@ -32,7 +46,8 @@ namespace Tovak::Engine {
 //   prefs.DeleteKey("ProdToken");
 //
 // A getter gives its default when the key is missing or holds another type; a setter replaces the value
-// and its type (setting the value a key already holds writes nothing).
+// and its type (setting the value a key already holds writes nothing). A text that is not UTF-8 is saved
+// with U+FFFD in place of its bad bytes.
 class PreferencesStore {
 public:
     // Reads the file now (a missing file is an empty store); with a loop, saves when it quits. The loop
@@ -43,6 +58,9 @@ public:
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     static std::filesystem::path DefaultFile(const std::filesystem::path& persistentDataPath);
+    // The largest file read, and the deepest nesting of arrays and objects in it.
+    static constexpr std::size_t MaxFileBytes = 4 << 20;
+    static constexpr int MaxDepth = 32;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
@@ -57,6 +75,10 @@ public:
 
     // Writes the store to its file now; a failure is reported on the console and the values stay.
     void Save();
+    // False when the store keeps its changes in memory only: another program holds the folder, or the
+    // file is there and cannot be read. ReadOnlyReason says why.
+    bool Writable() const { return readOnlyReason_.empty(); }
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -65,9 +87,13 @@ private:
 
     void Set(std::string_view key, Value value);
     void Read();
-    void SetAsideDamaged(const std::string& reason);
+    void DropLeftovers();
+    void ReportDamaged(const std::string& reason);
 
     std::filesystem::path file_;
+    FolderLock lock_;
+    std::string readOnlyReason_;
+    bool refusalReported_ = false;
     std::map<std::string, Value, std::less<>> values_;
     // A write failed: the file is behind the values.
     bool unsaved_ = false;

@@ -10,7 +10,7 @@
 #include "platform/engine/animation/AnimationProperties.h"
 #include "platform/engine/animation/AnimationState.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/AnimationTesting.h"
+#include "platform/engine/testing/AnimationTesting.h"
 
 namespace Tovak::Engine {
 namespace {

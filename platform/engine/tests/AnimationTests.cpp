@@ -12,7 +12,7 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/AnimationTesting.h"
+#include "platform/engine/testing/AnimationTesting.h"
 
 namespace Tovak::Engine {
 namespace {

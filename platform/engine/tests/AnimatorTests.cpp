@@ -18,7 +18,7 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/AnimationTesting.h"
+#include "platform/engine/testing/AnimationTesting.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Task.h"

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +18,8 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/audio/AudioClip.h"
-#include "platform/engine/tests/AudioTesting.h"
+#include "platform/engine/storage/Files.h"
+#include "platform/engine/testing/AudioTesting.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -28,7 +31,7 @@ using Testing::WavEncoding;
 using Testing::WriteFile;
 
 // Made once with libvorbisenc: 5512 frames (0.25 s) of the test tone, mono, 22050 Hz.
-const std::filesystem::path committedAssets = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path committedAssets = std::filesystem::path(VANDREL_ENGINE_TEST_DATA);
 
 // Clips as the engine loads them: built-in resources from an assets folder, addressable ones through an asset
 // system on a manual clock, both with the engine's own asset types.
@@ -156,6 +159,96 @@ TEST(AudioClipTest, DamagedOrUnknownBytesGiveNoClipAndAConsoleError) {
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
         EXPECT_THAT([&] { std::rethrow_exception(handle.OperationException()); },
                     ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("\"Broken\" cannot be decoded")));
+    }
+}
+
+// The CRC of an Ogg page (polynomial 0x04C11DB7, not reflected), over the page with its CRC field zero.
+std::uint32_t OggCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<std::uint32_t>(data[i]) << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+    }
+    return crc;
+}
+
+// The committed Ogg (5512 frames) with the rate in its identification header changed, its first page's
+// CRC made again.
+std::vector<std::uint8_t> OggAtRate(std::uint32_t rate) {
+    std::vector<std::uint8_t> ogg = Files::ReadAllBytes(committedAssets / "Audio/Voices/B7.ogg");
+    const std::size_t segments = ogg[26];
+    std::size_t size = 27 + segments;
+    for (std::size_t i = 0; i < segments; ++i) {
+        size += ogg[27 + i];
+    }
+    // The packet: 1, "vorbis", the version (4 bytes), the channels (1), the rate (4, little-endian).
+    const std::size_t rateAt = 27 + segments + 12;
+    for (int i = 0; i < 4; ++i) {
+        ogg[rateAt + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rate >> (8 * i));
+    }
+    std::fill_n(ogg.begin() + 22, 4, 0);
+    const std::uint32_t crc = OggCrc(ogg.data(), size);
+    for (int i = 0; i < 4; ++i) {
+        ogg[22 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    }
+    return ogg;
+}
+
+TEST(AudioClipTest, SoundsBeyondTheLimitsOrDamagedAreRefusedBeforeTheyAreCopied) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        // Less than one frame of 255 channels: nothing to copy, and more channels than a clip takes.
+        {"255 channels", ToneWav(WavEncoding::Pcm16, 255, 22050, 0), "255 channels"},
+        {"a WAV longer than the limit", ToneWav(WavEncoding::Pcm8, 1, 1, 601), "longer than 600 s"},
+        // 5512 frames at 2 Hz last 46 minutes: refused from the stream's length, before decoding.
+        {"an Ogg longer than the limit", OggAtRate(2), "sample frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT([&] { AudioClip::Decode("Hostile", c.bytes); },
+                    ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(c.error)));
+    }
+
+    // At the limits, and with less than a frame of data, clips are made.
+    EXPECT_EQ(AudioClip::Decode("Long", ToneWav(WavEncoding::Pcm8, 1, 1, 600))->Samples(), 600u);
+    std::vector<std::uint8_t> partFrame = ToneWav(WavEncoding::Pcm16, 8, 22050, 1);
+    partFrame.resize(partFrame.size() - 2);
+    partFrame[40] = static_cast<std::uint8_t>(partFrame.size() - 44);
+    EXPECT_EQ(AudioClip::Decode("Short", partFrame)->Samples(), 0u);
+    EXPECT_EQ(AudioClip::Decode("Slow", OggAtRate(10))->Length(), 551.2);
+    // A data chunk that says it holds 4 GB (as a stream writer leaves it) gives the frames that are there,
+    // without 4 GB being set aside for it first.
+    std::vector<std::uint8_t> unbounded = ToneWav(WavEncoding::Pcm16, 2, 8000, 10);
+    std::fill_n(unbounded.begin() + 40, 4, 0xFF);
+    EXPECT_EQ(AudioClip::Decode("Stream", unbounded)->Samples(), 10u);
+}
+
+TEST(AudioClipTest, ATruncatedOrCorruptOggGivesAnErrorOrTheSoundBeforeTheDamage) {
+    const std::vector<std::uint8_t> ogg = Files::ReadAllBytes(committedAssets / "Audio/Voices/B7.ogg");
+    for (std::size_t size = 4; size < ogg.size(); size += 7) {
+        const std::vector<std::uint8_t> cut(ogg.begin(), ogg.begin() + static_cast<std::ptrdiff_t>(size));
+        try {
+            const auto clip = AudioClip::Decode("Cut", cut);
+            EXPECT_LE(clip->Samples(), 5512u) << size;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("\"Cut\" cannot be decoded")) << size;
+        }
+    }
+    // Bytes flipped through the audio data (the page CRCs catch most; what gets through must not crash).
+    for (std::size_t at = 100; at < ogg.size(); at += 13) {
+        std::vector<std::uint8_t> corrupt = ogg;
+        corrupt[at] ^= 0x5A;
+        try {
+            EXPECT_LE(AudioClip::Decode("Corrupt", corrupt)->Samples(), 5512u);
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("cannot be decoded"));
+        }
     }
 }
 

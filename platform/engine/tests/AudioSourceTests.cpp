@@ -14,8 +14,8 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/tests/AudioTesting.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/AudioTesting.h"
+#include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {

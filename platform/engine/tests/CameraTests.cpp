@@ -7,7 +7,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::Engine {
 namespace {

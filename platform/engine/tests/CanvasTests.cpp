@@ -7,7 +7,7 @@
 #include "platform/core/Console.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransformUtility.h"

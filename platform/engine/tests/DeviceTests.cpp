@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -201,16 +206,44 @@ TEST(DeviceTests, TheUniqueIdIsMadeOnceAndKeptInItsFile) {
     EXPECT_EQ(DeviceFixture(file).device.DeviceUniqueIdentifier(), first);
     EXPECT_NE(DeviceFixture(folder.Path() / "other").device.DeviceUniqueIdentifier(), first);
 
-    // A damaged file gets a new id.
-    std::ofstream(file) << "not an id\n";
-    {
+    // The same id written with CRLF or in capitals, as an editor might leave it.
+    std::string upper = first;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    for (const std::string& text : {first + "\r\n", upper + "\n", upper}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        EXPECT_EQ(DeviceFixture(file).device.DeviceUniqueIdentifier(), first) << text;
+    }
+
+    // A damaged file is moved aside and gets a new id; the warning says what was wrong.
+    struct Damage {
+        const char* name;
+        std::function<void()> make;
+        const char* fault;
+    };
+    const std::vector<Damage> damages = {
+        {"another form", [&] { std::ofstream(file) << "not an id\n"; },
+         "does not hold 32 hexadecimal digits"},
+        {"empty", [&] { std::ofstream{file}; }, "is empty"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"a directory", [&] { std::filesystem::create_directory(file); }, "not a regular file"},
+        {"too long", [&] { std::ofstream(file) << std::string(5000, 'a'); }, "is longer than"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(folder.Path() / "device_id.damaged");
+        damage.make();
+        const auto type = std::filesystem::symlink_status(file).type();
         ConsoleCapture console;
         DeviceFixture fixture(file);
         const std::string replaced = fixture.device.DeviceUniqueIdentifier();
         EXPECT_TRUE(IsDeviceId(replaced));
         EXPECT_NE(replaced, first);
         EXPECT_EQ(ReadFile(file), replaced);
-        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "holds no device id"));
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, damage.fault));
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, "moved to"));
+        EXPECT_EQ(std::filesystem::symlink_status(folder.Path() / "device_id.damaged").type(), type);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/SpriteLibrary.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 
 namespace Tovak::Engine {
 namespace {

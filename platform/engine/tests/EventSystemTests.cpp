@@ -11,7 +11,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/widgets/Mask.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::Engine {
 namespace {

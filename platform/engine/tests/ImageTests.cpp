@@ -6,7 +6,7 @@
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/InputField.h"

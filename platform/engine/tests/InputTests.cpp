@@ -6,7 +6,7 @@
 
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutElement.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/scene/MissingReferenceException.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Task.h"
 

@@ -11,7 +11,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Engine {

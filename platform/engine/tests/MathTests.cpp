@@ -14,20 +14,12 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/testing/Near.h"
 
 namespace Tovak::Engine {
 namespace {
 
-// Within a thousandth on every axis: angles read back through trigonometry carry float error.
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
-        std::fabs(actual.z - expected.z) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not near (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
-}
+using Testing::Near;
 
 TEST(MathTests, RotationsFollowTheEnginesConventions) {
     struct Case {

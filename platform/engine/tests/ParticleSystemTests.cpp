@@ -9,7 +9,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/AnimationTesting.h"
+#include "platform/engine/testing/AnimationTesting.h"
 
 namespace Tovak::Engine {
 namespace {

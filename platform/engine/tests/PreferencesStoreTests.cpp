@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,14 +91,20 @@ TEST(PreferencesStoreTests, TheStoreIsSavedWhenTheLoopQuits) {
 TEST(PreferencesStoreTests, ASaveCutShortBeforeItsRenameLeavesTheStoreBeforeIt) {
     PreferencesFixture f;
     PreferencesStore(f.file).SetString("ProdToken", "kept");
-    // What a crash between the write of the temporary file and its rename leaves behind.
-    Files::WriteAllText(Files::TemporaryPathOf(f.file),
-                        "{\"version\": 1, \"values\": {\"ProdToken\": {\"str");
+    // What crashes between the write of a temporary file and its rename leave behind, from this version
+    // and from earlier ones.
+    const std::filesystem::path leftovers[] = {f.folder / "data" / "preferences.json.tmp-Ab12Cd",
+                                               f.folder / "data" / "preferences.json.tmp"};
+    for (const auto& leftover : leftovers) {
+        Files::WriteAllText(leftover, "{\"version\": 1, \"values\": {\"ProdToken\": {\"str");
+    }
 
     Core::ConsoleCapture console;
     PreferencesStore prefs(f.file);
     EXPECT_EQ(prefs.GetString("ProdToken"), "kept");
-    EXPECT_FALSE(Files::FileExists(Files::TemporaryPathOf(f.file)));
+    for (const auto& leftover : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
+    }
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "did not finish"));
     prefs.SetString("ProdToken", "new");
     EXPECT_EQ(PreferencesStore(f.file).GetString("ProdToken"), "new");
@@ -113,10 +122,22 @@ TEST(PreferencesStoreTests, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         "{\"version\": 1, \"values\": {\"Level\": {\"int\": 1, \"string\": \"1\"}}}",
         "{\"version\": 1, \"values\": {\"Level\": {\"date\": 1}}}",
         "{\"version\": 1, \"values\": {\"Volume\": {\"float\": \"loud\"}}}",
+        "{\"version\": 1, \"values\": {\"Volume\": {\"float\": 1e39}}}",
+        // A number no double holds: the parser refuses the whole text.
+        "{\"version\": 1, \"values\": {\"Volume\": {\"float\": 7e34444}}}",
+        "{\"version\": \"1\", \"values\": {}}",
+        "{\"values\": {}}",
+        "{\"version\": 1, \"values\": []}",
         std::string("\0\0\0", 3),
+        // Deeper than the reader goes: refused before it is parsed.
+        std::string(3000, '[') + std::string(3000, ']'),
+        "{\"version\": 1, \"values\": {\"Level\": " + std::string(3000, '{'),
+        // Larger than the store ever grows.
+        "{\"version\": 1, \"values\": {\"Level\": {\"string\": \"" +
+            std::string(PreferencesStore::MaxFileBytes, 'x') + "\"}}}",
     };
     for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 80));
         PreferencesFixture f;
         Files::CreateDirectory(f.file.parent_path());
         Files::WriteAllText(f.file, text);
@@ -142,6 +163,130 @@ TEST(PreferencesStoreTests, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     std::filesystem::path second = f.file;
     second += ".damaged-2";
     EXPECT_EQ(Files::ReadAllText(second), "second damage");
+}
+
+TEST(PreferencesStoreTests, ATextThatIsNotUtf8DoesNotStopLaterSaves) {
+    PreferencesFixture f;
+    Core::ConsoleCapture console;
+    PreferencesStore prefs(f.file);
+    prefs.SetString("Name", "caf\xe9");
+    prefs.SetInt("Level", 2);
+    const PreferencesStore reopened(f.file);
+    EXPECT_EQ(reopened.GetInt("Level"), 2);
+    EXPECT_EQ(reopened.GetString("Name"), "caf\xef\xbf\xbd");
+    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Error, "not saved"));
+}
+
+TEST(PreferencesStoreTests, ABadEntryCostsThatEntryAndNoValueIsEverLogged) {
+    PreferencesFixture f;
+    Files::CreateDirectory(f.file.parent_path());
+    const std::string text =
+        "{\"version\": 1, \"values\": {"
+        "\"ProdToken\": {\"string\": \"secret-token\"},"
+        "\"Level\": {\"int\": \"secret-1\"},"
+        "\"Volume\": {\"float\": 1e300},"
+        "\"Odd\": {\"date\": \"secret-2\"},"
+        "\"Two\": {\"int\": 1, \"string\": \"secret-3\"},"
+        "\"Big\": {\"int\": -2147483649},"
+        "\"Count\": {\"int\": 3}}}";
+    Files::WriteAllText(f.file, text);
+    Core::ConsoleCapture console;
+    {
+        PreferencesStore prefs(f.file);
+        EXPECT_EQ(prefs.GetString("ProdToken"), "secret-token");
+        EXPECT_EQ(prefs.GetInt("Count"), 3);
+        for (const char* key : {"Level", "Volume", "Odd", "Two", "Big"}) {
+            EXPECT_FALSE(prefs.HasKey(key)) << key;
+            EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, std::string("\"") + key + "\"")) << key;
+        }
+        // A float beyond single precision is refused, not read as infinity.
+        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "single-precision"));
+    }
+    std::filesystem::path aside = f.file;
+    aside += ".damaged";
+    EXPECT_EQ(Files::ReadAllText(aside), text);
+    // The entries that read are saved at once, without the bad ones.
+    const PreferencesStore reopened(f.file);
+    EXPECT_EQ(reopened.GetString("ProdToken"), "secret-token");
+    EXPECT_FALSE(reopened.HasKey("Level"));
+
+    // Nor does a file that is not JSON get quoted (the parser's own message would).
+    Files::WriteAllText(f.file, "{\"version\": 1, \"values\": {\"ProdToken\": {\"string\": \"secret-4\"} x");
+    { const PreferencesStore broken(f.file); }
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "byte"));
+    for (const Core::ConsoleLine& line : console.Lines()) {
+        EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
+    }
+}
+
+TEST(PreferencesStoreTests, AFileThatCannotBeReadIsNeverReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::filesystem::file_type type;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+         std::filesystem::file_type::directory},
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         std::filesystem::file_type::fifo},
+        {"a device", [](const auto& file) { std::filesystem::create_symlink("/dev/null", file); },
+         std::filesystem::file_type::symlink},
+        {"a loop of links", [](const auto& file) { std::filesystem::create_symlink(file, file); },
+         std::filesystem::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferencesFixture f;
+        Files::CreateDirectory(f.file.parent_path());
+        c.make(f.file);
+        Core::ConsoleCapture console;
+        Core::TestDriver driver;
+        {
+            PreferencesStore prefs(f.file, &driver.Loop());
+            EXPECT_FALSE(prefs.Writable());
+            EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "could not be read"));
+            prefs.SetString("ProdToken", "in memory");
+            EXPECT_EQ(prefs.GetString("ProdToken"), "in memory");
+            EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "not saved"));
+            driver.Loop().Quit();
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(f.file).type(), c.type);
+        EXPECT_TRUE(Files::LeftoverTemporaryFiles(f.file).empty());
+    }
+}
+
+TEST(PreferencesStoreTests, ASecondStoreOnTheFolderKeepsItsChangesInMemory) {
+    PreferencesFixture f;
+    std::optional<PreferencesStore> first(std::in_place, f.file);
+    EXPECT_TRUE(first->Writable());
+    first->SetInt("LaunchCount", 1);
+    // A write of the first program in progress, which the second must not take for a leftover.
+    const std::filesystem::path writing = f.folder / "data" / "preferences.json.tmp-Zz9Yy8";
+    Files::WriteAllText(writing, "half");
+
+    Core::ConsoleCapture console;
+    {
+        PreferencesStore second(f.file);
+        EXPECT_FALSE(second.Writable());
+        EXPECT_THAT(second.ReadOnlyReason(), HasSubstr("another program uses the data folder"));
+        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "in memory only"));
+        EXPECT_EQ(second.GetInt("LaunchCount"), 1);
+        second.SetInt("LaunchCount", 50);
+        second.SetString("Other", "x");
+        EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 2u);
+        EXPECT_EQ(second.GetInt("LaunchCount"), 50);
+    }
+    EXPECT_TRUE(Files::FileExists(writing));
+    first->SetInt("Level", 2);
+    EXPECT_EQ(PreferencesStore(f.file).GetInt("LaunchCount"), 1);
+
+    // Once the first is gone, the next store owns the folder.
+    Files::DeleteFile(writing);
+    first.reset();
+    PreferencesStore next(f.file);
+    EXPECT_TRUE(next.Writable());
+    EXPECT_EQ(next.GetInt("Level"), 2);
 }
 
 }  // namespace

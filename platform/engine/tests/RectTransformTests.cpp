@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 
 namespace Tovak::Engine {
 namespace {

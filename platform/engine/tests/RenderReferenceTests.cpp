@@ -22,7 +22,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -38,7 +38,7 @@ constexpr int ChannelTolerance = 24;
 constexpr double MaximumDifferingShare = 0.005;
 
 const std::filesystem::path Reference =
-    std::filesystem::path(__FILE__).parent_path() / "data" / "Render" / "SmallScene.png";
+    std::filesystem::path(VANDREL_ENGINE_TEST_DATA) / "Render" / "SmallScene.png";
 
 // The scene: a camera's background with a world sprite and world text, and over it a canvas with a sliced
 // panel, rich text, a radial fill, a faded group and a row of balls.

@@ -93,6 +93,31 @@ TEST(RichTextTests, WhatIsNotATagIsText) {
     EXPECT_EQ(RichText::Parse("<b>x</b>", Base(), false), (std::vector<TextRun>{{"<b>x</b>", Base()}}));
 }
 
+TEST(RichTextTests, LongRunsOfUnclosedBracketsAreReadInOnePass) {
+    // Each '<' used to look for its '>' to the end of the text again: 1 MB of these took seconds.
+    const std::size_t size = 1 << 20;
+    const std::vector<std::string> markups = {
+        std::string(size, '<'),
+        std::string(size, '<') + ">",
+        std::string(size / 2, '<') + std::string(size / 2, '>'),
+        [&] {
+            std::string many;
+            while (many.size() < size) {
+                many += "<b x";
+            }
+            return many;
+        }(),
+        "<noparse>" + std::string(size, '<'),
+    };
+    for (const std::string& markup : markups) {
+        std::string shown;
+        for (const TextRun& run : RichText::Parse(markup, Base())) {
+            shown += run.text;
+        }
+        EXPECT_EQ(shown.size(), markup.size() - (markup.starts_with("<noparse>") ? 9 : 0));
+    }
+}
+
 TEST(RichTextTests, EscapedPlayerTextCannotOpenTags) {
     const std::vector<std::string> texts = {
         "<b>shout</b>",

@@ -20,7 +20,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 #include "platform/tasks/Task.h"
 
 namespace Tovak::Engine {

@@ -17,7 +17,7 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/TextCache.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"

@@ -4,7 +4,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/SdlAudioBackend.h"
-#include "platform/engine/tests/AudioTesting.h"
+#include "platform/engine/testing/AudioTesting.h"
 
 namespace Tovak::Engine {
 namespace {

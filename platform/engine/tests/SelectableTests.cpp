@@ -12,7 +12,7 @@
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 

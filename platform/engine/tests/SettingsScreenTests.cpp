@@ -6,7 +6,7 @@
 
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/Slider.h"
 

@@ -16,7 +16,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 
 namespace Tovak::Engine {
 namespace {

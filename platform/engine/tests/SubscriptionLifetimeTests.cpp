@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Engine {

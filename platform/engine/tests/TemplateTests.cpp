@@ -15,7 +15,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/Journal.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/WorldText.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/TimeSpan.h"
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/tests/AnimationTesting.h"
+#include "platform/engine/testing/AnimationTesting.h"
 
 namespace Tovak::Engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Slider.h"
 #include "platform/engine/ui/widgets/Toggle.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/render/Letterbox.h"
 #include "platform/engine/render/WindowEvent.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/tests/UiFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 
 namespace Tovak::Engine {
 namespace {

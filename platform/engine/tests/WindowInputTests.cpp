@@ -13,7 +13,7 @@
 
 #include "platform/core/testing/ScopedEnvironment.h"
 #include "platform/engine/render/WindowTarget.h"
-#include "platform/engine/tests/EventFixture.h"
+#include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"

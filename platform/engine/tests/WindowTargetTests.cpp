@@ -11,7 +11,7 @@
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/WindowTarget.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/tests/RenderTesting.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Tovak::Engine {
@@ -71,6 +71,7 @@ TEST(WindowTargetTests, AScreenshotIsAPngOfTheWholeFrame) {
 
     EXPECT_EQ(Screenshot::ForFrame("out/{frame}.png", 42), "out/00042.png");
     EXPECT_EQ(Screenshot::ForFrame("out.png", 42), "out.png");
+    EXPECT_EQ(Screenshot::ForFrame("{frame}/shot-{frame}{frame}.png", 7), "00007/shot-0000700007.png");
     EXPECT_TRUE(Screenshot::IsPattern("a-{frame}.png"));
     EXPECT_FALSE(Screenshot::IsPattern("a-{frames}.png"));
     EXPECT_FALSE(Screenshot::Write(*f.target, file / "inside-a-file.png"));

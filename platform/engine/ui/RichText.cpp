@@ -239,6 +239,9 @@ std::vector<TextRun> Parse(std::string_view markup, const TextStyle& base, bool 
         return runs;
     }
     std::size_t at = 0;
+    // The first '>' at or after the current '<': kept between tags so that a run of '<' without a '>' is
+    // scanned once, not once for every '<'.
+    std::size_t end = 0;
     while (at < markup.size()) {
         const std::size_t open = markup.find('<', at);
         if (open == std::string_view::npos) {
@@ -254,7 +257,9 @@ std::vector<TextRun> Parse(std::string_view markup, const TextStyle& base, bool 
             at = close == std::string_view::npos ? markup.size() : close + NoParseClose.size();
             continue;
         }
-        const std::size_t end = markup.find('>', open + 1);
+        if (end != std::string_view::npos && end <= open) {
+            end = markup.find('>', open + 1);
+        }
         const std::size_t nextOpen = markup.find('<', open + 1);
         if (end == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < end)) {
             parser.Text(markup.substr(open, 1));

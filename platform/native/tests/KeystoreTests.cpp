@@ -228,6 +228,13 @@ TEST(KeystoreTests, ADamagedKeyFileFailsEveryCallAndIsLeftAsItIs) {
              fs::create_directory(f);
          },
          KeystoreError::KeyUnavailable, "is not a regular file"},
+        // Opened without blocking: a FIFO with no writer is refused at once instead of hanging.
+        {"FIFO",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         },
+         KeystoreError::KeyUnavailable, "is not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,7 +12,7 @@
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Rx {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/rx/ConnectableObservable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Rx {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveCollection.h"
 #include "platform/rx/ReactiveDictionary.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Rx {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Rx {
 namespace {

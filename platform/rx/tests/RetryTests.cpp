@@ -9,7 +9,7 @@
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Exceptions.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Rx {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/Liveness.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Exceptions.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/OperationCanceledException.h"

@@ -13,7 +13,7 @@
 #include "platform/rx/Exceptions.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/rx/Subject.h"
-#include "platform/rx/tests/Recorder.h"
+#include "platform/rx/testing/Recorder.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/ToTask.h"

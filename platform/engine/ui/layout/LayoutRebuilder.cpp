@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/ILayoutController.h"
 #include "platform/engine/ui/layout/ILayoutElement.h"
+#include "platform/engine/ui/layout/IRectTransformDimensionsReceiver.h"
 #include "platform/engine/ui/layout/LayoutSignature.h"
 
 namespace Tovak::Engine {
@@ -106,9 +107,43 @@ void PerformControl(const RectTransform& rect, bool horizontal,
     }
 }
 
+struct SizeBefore {
+    Ref<RectTransform> rect;
+    Vector2 size;
+};
+
+void CollectSizes(RectTransform& rect, std::vector<SizeBefore>& sizes) {
+    sizes.push_back({&rect, rect.Size()});
+    for (const Ref<RectTransform>& child : ActiveRectChildren(rect.Object())) {
+        CollectSizes(*child, sizes);
+    }
+}
+
+// The rectangles whose size the pass changed tell their receivers, parents first.
+void SendDimensionsChanged(const std::vector<SizeBefore>& sizes) {
+    for (const SizeBefore& before : sizes) {
+        if (!StillActive(before.rect)) {
+            continue;
+        }
+        const Vector2 size = before.rect->Size();
+        if (size.x == before.size.x && size.y == before.size.y) {
+            continue;
+        }
+        for (const auto& [component, receiver] :
+             ActiveComponents<IRectTransformDimensionsReceiver>(before.rect->Object())) {
+            const Ref<Component> held(component);
+            if (held && held->IsActiveAndEnabled()) {
+                Run([&] { receiver->OnRectTransformDimensionsChange(); });
+            }
+        }
+    }
+}
+
 // Widths, then heights; a root that a step destroys or hides is not laid out further.
 void LayOut(RectTransform& root, const std::function<void(Component&)>& reached) {
     const Ref<RectTransform> kept(root);
+    std::vector<SizeBefore> sizes;
+    CollectSizes(root, sizes);
     for (const bool horizontal : {true, false}) {
         if (StillActive(kept)) {
             PerformCalculation(root, horizontal);
@@ -117,6 +152,7 @@ void LayOut(RectTransform& root, const std::function<void(Component&)>& reached)
             PerformControl(root, horizontal, reached);
         }
     }
+    SendDimensionsChanged(sizes);
 }
 
 bool HasActiveController(const SceneObject& object) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/ADisposableService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "platform/di/Declarations.h"
+
+namespace Tovak::Framework {
+
+// A plain service that reports failures to the player through the generic pop-ups, which the container
+// injects after construction and before Initialize. A subclass with an injection method of its own
+// declares this class as its base level: Di::Method<&Sub::Init, AService>.
+class AService : public ADisposableService {
+public:
+    void Inject(std::shared_ptr<IGenericPopUpViewModel> genericPopUpViewModel) {
+        GenericPopUpViewModel = std::move(genericPopUpViewModel);
+    }
+    using Injection = Di::Method<&AService::Inject>;
+
+    std::shared_ptr<IGenericPopUpViewModel> GenericPopUpViewModel;
+
+protected:
+    AService() = default;
+};
+
+}  // namespace Tovak::Framework

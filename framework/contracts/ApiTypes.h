@@ -1,0 +1,9 @@
+#pragma once
+
+// Forward declarations of the wire types that the contracts name; the generated headers stay out of ours.
+namespace Tovak::Api {
+enum ItemId : int;
+enum UnlockableType : int;
+class FTUE;
+class PlayerState;
+}  // namespace Tovak::Api

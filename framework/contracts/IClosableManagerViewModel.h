@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/contracts/IClosable.h"
+
+namespace Tovak::Framework {
+
+// The closables that the back key acts on, bound app-wide. The back key closes the most recently registered
+// one (nothing when there is none); the manager does not keep a closable alive.
+class IClosableManagerViewModel {
+public:
+    virtual ~IClosableManagerViewModel() = default;
+    // Appends the closable; a second registration adds a second entry.
+    virtual void RegisterClosable(const std::shared_ptr<IClosable>& closable) = 0;
+    // Removes the first entry of the closable; nothing when it has none.
+    virtual void UnregisterClosable(const std::shared_ptr<IClosable>& closable) = 0;
+};
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/rx/Observable.h"
+
+namespace Tovak::Framework {
+
+// The session-wide feature pop-ups.
+class IOverlayPopUpViewModel {
+public:
+    virtual ~IOverlayPopUpViewModel() = default;
+    virtual bool IsAnyPopupOpened() const = 0;
+    // Yields at once when no overlay pop-up is open, else when the last open one has closed.
+    virtual Rx::Observable<Rx::Unit> WaitForAllPopUps() = 0;
+};
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,60 @@
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+
+namespace Tovak::Framework {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        joined += (joined.empty() ? "" : ", ") + text;
+    }
+    return joined;
+}
+
+}  // namespace
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowErrorPopUp(GenericErrorPopupId id,
+                                                                   std::vector<std::string> values) {
+    errorIds.push_back(id);
+    shown.push_back("Error " + std::string(ToString(id)) + ": " + Joined(values));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowErrorPopUp(std::string message,
+                                                                   std::shared_ptr<Engine::Sprite> /*icon*/,
+                                                                   std::string title,
+                                                                   std::string okButtonText,
+                                                                   bool openSupportOnConfirm) {
+    shown.push_back("Error: " + Joined({title, message, okButtonText}) +
+                    (openSupportOnConfirm ? " (opens support)" : ""));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowInfoPopUp(std::string title, std::string text,
+                                                                  std::optional<std::string> buttonText,
+                                                                  std::function<void()> beforeOpen) {
+    if (beforeOpen) {
+        beforeOpen();
+    }
+    shown.push_back("Info: " + Joined({title, text, buttonText.value_or("")}));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowForceUpdateRequiredPopUp() {
+    shown.push_back("ForceUpdate");
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowMaintenancePopUp(Core::DateTime endTime,
+                                                                         std::function<void()> /*onClose*/) {
+    shown.push_back("Maintenance: " + endTime.ToIsoString());
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerBannedPopUp(Core::DateTime endTime) {
+    shown.push_back("Banned: " + endTime.ToIsoString());
+    return result;
+}
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/contracts/IGenericPopUpViewModel.h"
+
+namespace Tovak::Framework {
+
+// Records every pop-up asked for, as "Kind: texts", and returns `result` (a pop-up closed at once unless a
+// test puts a stream of its own there).
+class FakeGenericPopUpViewModel final : public IGenericPopUpViewModel {
+public:
+    Rx::Observable<Rx::Unit> ShowErrorPopUp(GenericErrorPopupId id, std::vector<std::string> values) override;
+    Rx::Observable<Rx::Unit> ShowErrorPopUp(std::string message, std::shared_ptr<Engine::Sprite> icon,
+                                            std::string title, std::string okButtonText,
+                                            bool openSupportOnConfirm) override;
+    Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
+                                           std::optional<std::string> buttonText,
+                                           std::function<void()> beforeOpen) override;
+    Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() override;
+    Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
+                                                  std::function<void()> onClose) override;
+    Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) override;
+
+    std::vector<std::string> shown;
+    std::vector<GenericErrorPopupId> errorIds;
+    Rx::Observable<Rx::Unit> result = Rx::Observable<>::ReturnUnit();
+};
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/contracts/IPlayerService.h"
+
+namespace Tovak::Framework {
+
+// Records every call as "Name(arguments)".
+class FakePlayerService final : public IPlayerService {
+public:
+    void LoadClientPlayerData() override { calls.emplace_back("LoadClientPlayerData()"); }
+    void SaveClientPlayerData() override { calls.emplace_back("SaveClientPlayerData()"); }
+    void UpdateRefCode(std::string refCode) override { calls.push_back("UpdateRefCode(" + refCode + ")"); }
+    void UpdateRewardedVideoLeft(std::int32_t count) override {
+        calls.push_back("UpdateRewardedVideoLeft(" + std::to_string(count) + ")");
+    }
+    void CheckVerifiedAccount(bool verified) override {
+        calls.push_back(Flag("CheckVerifiedAccount", verified));
+    }
+    void CheckUserCanStream(bool canStream) override {
+        calls.push_back(Flag("CheckUserCanStream", canStream));
+    }
+    void UpdatePlayerState(const Api::PlayerState& /*state*/) override {
+        calls.emplace_back("UpdatePlayerState()");
+    }
+    void UpdateTutorialStatus(const Api::FTUE* tutorial) override {
+        calls.emplace_back(tutorial != nullptr ? "UpdateTutorialStatus(FTUE)" : "UpdateTutorialStatus(none)");
+    }
+    void SetSessionPause(bool isRunning) override { calls.push_back(Flag("SetSessionPause", isRunning)); }
+    void SetGameSessionState(bool isActive) override {
+        calls.push_back(Flag("SetGameSessionState", isActive));
+    }
+    void SetRoomSessionState(std::string roomName, bool isActive) override {
+        calls.push_back("SetRoomSessionState(" + roomName + ", " + (isActive ? "true" : "false") + ")");
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    static std::string Flag(const char* name, bool value) {
+        return std::string(name) + (value ? "(true)" : "(false)");
+    }
+};
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/signin/IAppleSignInSdk.h"
+
+namespace Tovak::SignIn {
+
+// No Sign in with Apple on the desktop: not available; a sign-in fails in the next frame with "Apple
+// sign-in is not available on this platform".
+class LocalAppleSignInSdk final : public IAppleSignInSdk {
+public:
+    bool IsAvailable() const override { return false; }
+    void SignIn(Core::LivenessToken owner, ResultCallback onResult) override;
+};
+
+}  // namespace Tovak::SignIn

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tovak::SignIn {
+
+// The error of every call of a provider that this platform does not have: "<Provider> sign-in is not
+// available on this platform".
+std::string NotAvailableText(std::string_view provider);
+
+}  // namespace Tovak::SignIn
