@@ -40,6 +40,7 @@ public:
         injectedBeforeCreation = !IsCreated();
         ++injections;
     }
+    using Level = Di::Level<View>;
     using Injection = Di::Method<&View::Init>;
 
     std::shared_ptr<IAudio> audio;
@@ -65,7 +66,8 @@ public:
 class PopUpView : public View, public IPopUp {
 public:
     void Init(Di::Optional<ICloser> given) { closer = std::move(given); }
-    using Injection = Di::Method<&PopUpView::Init, View>;
+    using Level = Di::Level<PopUpView, View>;
+    using Injection = Di::Method<&PopUpView::Init>;
 
     std::shared_ptr<ICloser> closer;
     Ref<View> header;
@@ -130,6 +132,7 @@ public:
         journal = std::move(given);
         journal->Add("inject on " + Object().Name());
     }
+    using Level = Di::Level<AudioService>;
     using Injection = Di::Method<&AudioService::Init>;
     void Initialize() override { journal->Add("initialize"); }
     void Dispose() override { journal->Add("dispose"); }
@@ -206,12 +209,14 @@ TEST(InjectionTests, ALoadedScenesObjectsAreInjectedBeforeTheirStart) {
 class CameraLocator : public Component {
 public:
     Ref<Camera> camera;
+    using Level = Di::Level<CameraLocator>;
     using References = Engine::References<&CameraLocator::camera>;
 };
 
 class CameraView : public Component {
 public:
     void Init(std::shared_ptr<Camera> given) { camera = std::move(given); }
+    using Level = Di::Level<CameraView>;
     using Injection = Di::Method<&CameraView::Init>;
     std::shared_ptr<Camera> camera;
 };
@@ -279,6 +284,7 @@ public:
         log = std::move(journal);
         log->Add(std::string("inject") + (IsCreated() ? " after creation" : ""));
     }
+    using Level = Di::Level<AudioManager>;
     using Injection = Di::Method<&AudioManager::Init>;
     void Initialize() override {
         log->Add(std::string("initialize") + (IsCreated() ? " after creation" : ""));

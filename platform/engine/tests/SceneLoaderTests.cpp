@@ -91,6 +91,7 @@ public:
         this->journal = std::move(journal);
         this->journal->Add("inject hud");
     }
+    using Level = Di::Level<HudView>;
     using Injection = Di::Method<&HudView::Init>;
 
     std::shared_ptr<ILobby> lobby;

@@ -34,6 +34,7 @@ public:
     Ref<Label> body;
     Ref<RectTransform> button;
     Ref<Label> caption;
+    using Level = Di::Level<BonusPopUpView>;
     using References =
         Engine::References<&BonusPopUpView::background, &BonusPopUpView::title, &BonusPopUpView::body,
                            &BonusPopUpView::button, &BonusPopUpView::caption>;

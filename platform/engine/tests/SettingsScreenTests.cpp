@@ -31,6 +31,7 @@ public:
     Ref<Slider> volume;
     Ref<InputField> playerName;
     Ref<Button> save;
+    using Level = Di::Level<SettingsView>;
     using References =
         Engine::References<&SettingsView::speedGroup, &SettingsView::speeds, &SettingsView::volume,
                            &SettingsView::playerName, &SettingsView::save>;

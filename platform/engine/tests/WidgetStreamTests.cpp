@@ -67,6 +67,7 @@ public:
 
 struct Closer : Component {
     Ref<IClosable> target;
+    using Level = Di::Level<Closer>;
     using References = Engine::References<&Closer::target>;
 };
 

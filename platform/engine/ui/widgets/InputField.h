@@ -133,8 +133,9 @@ private:
     NotCopied<Core::Event<const std::string&>> onSubmitted_;
 
 public:
+    using Level = Di::Level<InputField, Selectable>;
     using References = Engine::References<&InputField::textComponent_, &InputField::placeholder_,
-                                          &InputField::textViewport_>::After<Selectable>;
+                                          &InputField::textViewport_>;
 };
 
 }  // namespace Tovak::Engine

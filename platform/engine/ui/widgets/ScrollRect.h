@@ -146,6 +146,7 @@ private:
     NotCopied<Core::Event<Vector2>> onValueChanged_;
 
 public:
+    using Level = Di::Level<ScrollRect>;
     using References = Engine::References<&ScrollRect::content_, &ScrollRect::viewport_,
                                           &ScrollRect::horizontalScrollbar_, &ScrollRect::verticalScrollbar_>;
 };

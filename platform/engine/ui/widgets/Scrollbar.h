@@ -96,7 +96,8 @@ private:
     NotCopied<Core::Event<float>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Scrollbar::handleRect_>::After<Selectable>;
+    using Level = Di::Level<Scrollbar, Selectable>;
+    using References = Engine::References<&Scrollbar::handleRect_>;
 };
 
 }  // namespace Tovak::Engine

@@ -86,7 +86,8 @@ private:
     NotCopied<Core::Event<float>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Slider::fillRect_, &Slider::handleRect_>::After<Selectable>;
+    using Level = Di::Level<Slider, Selectable>;
+    using References = Engine::References<&Slider::fillRect_, &Slider::handleRect_>;
 };
 
 }  // namespace Tovak::Engine

@@ -62,7 +62,8 @@ private:
     NotCopied<Core::Event<bool>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Toggle::graphic_, &Toggle::group_>::After<Selectable>;
+    using Level = Di::Level<Toggle, Selectable>;
+    using References = Engine::References<&Toggle::graphic_, &Toggle::group_>;
 };
 
 }  // namespace Tovak::Engine
