@@ -11,6 +11,10 @@
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_generated_code(<target>)
+#       Builds a target of generated code fast: see below.
+#   vandrel_precompile_headers(<target> <header>...)
+#       Precompiles heavy headers that most units of the target include, when VANDREL_PCH is on.
 #   vandrel_fuzz_instrument(<library>) and vandrel_fuzzer(<name> <source> [DEPS <deps>])
 #       With VANDREL_FUZZ (clang): a library instrumented for libFuzzer, and a fuzz target.
 
@@ -54,6 +58,38 @@ function(vandrel_compile_failure_probes name)
     set_tests_properties(${name}.compile_fail.${probe} PROPERTIES WILL_FAIL TRUE TIMEOUT 300 LABELS ${name}
                          RESOURCE_LOCK build_tree)
   endforeach()
+endfunction()
+
+# Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer
+# instrumentation, which would make it the longest compile of a build by far, and with line tables
+# only, enough for stack traces; debug builds also leave it unoptimised. The sanitizers still check
+# our code that calls it, as they do with the system's protobuf library. Nothing here may turn on
+# libstdc++'s container annotations (_GLIBCXX_SANITIZE_VECTOR): a vector grown by the generated code
+# would then read as overflowed in ours. Options that a later target_compile_options adds (the fuzz
+# build's coverage instrumentation) come after these and win.
+function(vandrel_generated_code target)
+  target_compile_options(${target} PRIVATE
+    -fno-sanitize=all
+    $<$<CONFIG:Debug,RelWithDebInfo>:-g1>
+    $<$<CONFIG:Debug>:-O0>)
+endfunction()
+
+# Each target builds its own precompiled header from the headers given, which every unit of the target
+# then includes first. ccache keeps hitting with them when it ignores the defines and time macros it
+# cannot see inside a precompiled header (CCACHE_SLOPPINESS, for these targets only) and when GCC
+# names the header in its preprocessed output (-fpch-preprocess).
+function(vandrel_precompile_headers target)
+  if(NOT VANDREL_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
 endfunction()
 
 function(vandrel_testing_library name)

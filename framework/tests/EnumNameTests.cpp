@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "framework/utils/EnumNames.h"
+#include "framework/utils/OriginalEnumValueHelper.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Framework {
+
+enum class HallState { Idle, Playing, Closed };
+enum class TwiceNamed { First, Second };
+
+template <>
+struct EnumNameTable<HallState> {
+    static constexpr std::pair<HallState, std::string_view> Entries[] = {
+        {HallState::Idle, "Idle"}, {HallState::Playing, "Playing"}, {HallState::Closed, "Closed"}};
+};
+
+template <>
+struct EnumNameTable<TwiceNamed> {
+    static constexpr std::pair<TwiceNamed, std::string_view> Entries[] = {{TwiceNamed::First, "Same"},
+                                                                          {TwiceNamed::Second, "Same"}};
+};
+
+namespace {
+
+using Helper = OriginalEnumValueHelper;
+
+TEST(OriginalEnumValueHelperTest, SchemaNamesMatchExactlyAndTheMapIsBuiltOnce) {
+    const std::size_t before = Helper::MapBuildCount();
+    EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>("ball_call"),
+              Api::ball_call);
+    EXPECT_EQ(Helper::MapBuildCount(), before + 1);
+    const char* misses[] = {"Ball_Call", "BallCall", "ball_call ", "", "BALL_CALL"};
+    for (const char* name : misses) {
+        EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>(name), std::nullopt)
+            << name;
+    }
+    EXPECT_EQ(
+        Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>("slot_room_update_notification"),
+        Api::slot_room_update_notification);
+    EXPECT_EQ(Helper::MapBuildCount(), before + 1);
+    // Another enumeration has its own map.
+    EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::ItemId>("Coins"), Api::Coins);
+    EXPECT_EQ(Helper::MapBuildCount(), before + 2);
+}
+
+TEST(OriginalEnumValueHelperTest, OwnEnumerationsByTheirNameTable) {
+    EXPECT_EQ(Helper::GetEnumValueByOriginalName<HallState>("Playing"), HallState::Playing);
+    EXPECT_EQ(Helper::GetEnumValueByOriginalName<HallState>("playing"), std::nullopt);
+    EXPECT_THROW((void)Helper::GetEnumValueByOriginalName<TwiceNamed>("Same"), std::logic_error);
+}
+
+TEST(EnumNamesTest, ValueNamesFromTheSchemaOrTheTableElseTheNumber) {
+    EXPECT_EQ(EnumValueName(Api::ball_call), "ball_call");
+    EXPECT_EQ(EnumValueName(static_cast<Api::ItemId>(123456)), "123456");
+    EXPECT_EQ(EnumValueName(HallState::Closed), "Closed");
+    EXPECT_EQ(EnumValueName(static_cast<HallState>(9)), "9");
+    enum class Unnamed { A = 4 };
+    EXPECT_EQ(EnumValueName(Unnamed::A), "4");
+}
+
+}  // namespace
+}  // namespace Tovak::Framework
