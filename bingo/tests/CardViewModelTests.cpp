@@ -122,18 +122,18 @@ TEST(CardViewModel, JackpotAndBallCallsFromTheRewards) {
 TEST(CardViewModel, EventsOfItsOperations) {
     CardViewModel model(Testing::LargeCard());
     std::vector<std::string> raised;
-    std::vector<Core::EventHandlerId> handlers;
-    handlers.push_back(model.CardStateUpdated().Add([&] { raised.push_back("state"); }));
-    handlers.push_back(model.CardBadBingoDenied().Add([&] { raised.push_back("denied"); }));
-    handlers.push_back(model.EnteredWaitingState().Add([&] { raised.push_back("waiting"); }));
+    std::vector<Core::EventConnection> handlers;
+    handlers.push_back(model.CardStateUpdated().Connect([&] { raised.push_back("state"); }));
+    handlers.push_back(model.CardBadBingoDenied().Connect([&] { raised.push_back("denied"); }));
+    handlers.push_back(model.EnteredWaitingState().Connect([&] { raised.push_back("waiting"); }));
+    handlers.push_back(model.CardPlaceUpdated().Connect(
+        [&](int place) { raised.push_back("place " + std::to_string(place)); }));
+    handlers.push_back(model.CardPrizeUpdated().Connect(
+        [&](int coins) { raised.push_back("prize " + std::to_string(coins)); }));
     handlers.push_back(
-        model.CardPlaceUpdated().Add([&](int place) { raised.push_back("place " + std::to_string(place)); }));
+        model.ColumnUpdated().Connect([&](int cell) { raised.push_back("column " + std::to_string(cell)); }));
     handlers.push_back(
-        model.CardPrizeUpdated().Add([&](int coins) { raised.push_back("prize " + std::to_string(coins)); }));
-    handlers.push_back(
-        model.ColumnUpdated().Add([&](int cell) { raised.push_back("column " + std::to_string(cell)); }));
-    handlers.push_back(
-        model.CellUpdated().Add([&](int cell) { raised.push_back("cell " + std::to_string(cell)); }));
+        model.CellUpdated().Connect([&](int cell) { raised.push_back("cell " + std::to_string(cell)); }));
 
     model.UpdateCardState();
     model.DenyBadBingo();
@@ -180,7 +180,8 @@ TEST(CardViewModel, AnimateItemOnCellRedrawsTheCellAtEachValue) {
     Core::TestDriver driver;
     CardViewModel model(Testing::LargeCard());
     std::vector<int> redrawn;
-    const Core::EventHandlerId redraws = model.CellUpdated().Add([&](int cell) { redrawn.push_back(cell); });
+    const Core::EventConnection redraws =
+        model.CellUpdated().Connect([&](int cell) { redrawn.push_back(cell); });
     std::vector<Api::ItemId> items;
     const Rx::Disposable handler = model.AnimateItemOnCellAsync().Subscribe([&](int, Api::ItemId item) {
         items.push_back(item);
@@ -193,7 +194,6 @@ TEST(CardViewModel, AnimateItemOnCellRedrawsTheCellAtEachValue) {
     EXPECT_EQ(items, std::vector<Api::ItemId>{Api::DoubleDaubBooster});
     EXPECT_EQ(redrawn, std::vector<int>{11});
     handler.Dispose();
-    model.CellUpdated().Remove(redraws);
 }
 
 // Records the time left at every CardStateUpdated, with the clock's time since the start.
@@ -202,7 +202,7 @@ protected:
     BadBingoCountdown() {
         card->set_card_state(Api::bad_bingo);
         model = std::make_unique<CardViewModel>(card);
-        handlers.push_back(model->CardStateUpdated().Add([this] {
+        handlers.push_back(model->CardStateUpdated().Connect([this] {
             ticks.push_back({Elapsed(), model->BingoTimeout().TotalSeconds()});
         }));
     }
@@ -228,7 +228,7 @@ protected:
     std::shared_ptr<Api::Card> card = std::make_shared<Api::Card>(Testing::LargeCard());
     std::unique_ptr<CardViewModel> model;
     std::vector<Tick> ticks;
-    std::vector<Core::EventHandlerId> handlers;
+    std::vector<Core::EventConnection> handlers;
     int timeouts = 0;
 };
 
@@ -267,7 +267,7 @@ TEST_F(BadBingoCountdown, DisposeStopsItWhereItIs) {
 
 TEST_F(BadBingoCountdown, AModelDestroyedByAHandlerStopsTicking) {
     model->SetBingoTimeout(TimeSpan::FromSeconds(3), [this] { ++timeouts; });
-    handlers.push_back(model->CardStateUpdated().Add([this] {
+    handlers.push_back(model->CardStateUpdated().Connect([this] {
         if (model->BingoTimeout() == TimeSpan::FromSeconds(1)) {
             model.reset();
         }
