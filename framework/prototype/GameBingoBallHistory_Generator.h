@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "platform/di/Declarations.h"
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Component.h"
@@ -24,6 +25,7 @@ public:
     // Newest first.
     std::vector<Engine::Ref<Engine::SceneObject>> _balls;
     Engine::Ref<Engine::Animator> _animator;
+    using Level = Di::Level<GameBingoBallHistory_Generator>;
     using References = Engine::References<
         &GameBingoBallHistory_Generator::_ballTemplate, &GameBingoBallHistory_Generator::_ballsPosition,
         &GameBingoBallHistory_Generator::_balls, &GameBingoBallHistory_Generator::_animator>;

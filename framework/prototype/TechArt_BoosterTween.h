@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "platform/di/Declarations.h"
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -23,6 +24,7 @@ public:
     Engine::Ref<Engine::Transform> _targetPoint;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Animator> _cellAnimator;
+    using Level = Di::Level<TechArt_BoosterTween>;
     using References =
         Engine::References<&TechArt_BoosterTween::_startPoint, &TechArt_BoosterTween::_targetPoint,
                            &TechArt_BoosterTween::_animator, &TechArt_BoosterTween::_cellAnimator>;

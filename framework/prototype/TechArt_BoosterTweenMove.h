@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/Component.h"
@@ -21,6 +22,7 @@ public:
     Engine::Ref<Engine::Transform> _targetPoint;
     Engine::Ref<Engine::SceneObject> _light;
     Engine::Ref<Engine::Animator> _cellAnimator;
+    using Level = Di::Level<TechArt_BoosterTweenMove>;
     using References =
         Engine::References<&TechArt_BoosterTweenMove::_startPoint, &TechArt_BoosterTweenMove::_targetPoint,
                            &TechArt_BoosterTweenMove::_light, &TechArt_BoosterTweenMove::_cellAnimator>;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/di/Declarations.h"
 
 #include "framework/prototype/TechArt_BoosterTween.h"
 #include "platform/engine/animation/Animator.h"
@@ -41,6 +42,7 @@ public:
     Engine::Ref<Engine::SceneObject> _rightGoodBingo;
     Engine::Ref<Engine::Animator> _mainBooster;
     Engine::Ref<Engine::SpriteRenderer> _mainBoosterSprite;
+    using Level = Di::Level<TechArt_BoostersController>;
     using References = Engine::References<
         &TechArt_BoostersController::_boostersVariant1, &TechArt_BoostersController::_boostersVariant2,
         &TechArt_BoostersController::_leftCells, &TechArt_BoostersController::_rightCells,
