@@ -4,11 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "framework/haptics/EditorHapticProvider.h"
 #include "framework/logging/Log.h"
 #include "platform/native/IVibrator.h"
 #include "platform/native/VibrationEffect.h"
 
 namespace Tovak::Framework {
+
+HapticProviderFactory HapticService::EditorProviderFactory() {
+    return [] { return std::make_unique<EditorHapticProvider>(); };
+}
 
 HapticService::HapticService(HapticProviderFactory makeProvider) : makeProvider_(std::move(makeProvider)) {}
 

@@ -25,7 +25,10 @@ class HapticService final : public AService, public IHapticService {
 public:
     using Interfaces = Di::Interfaces<IHapticService>;
 
-    explicit HapticService(HapticProviderFactory makeProvider);
+    // On the desktop the provider only logs; an installer for a phone (and the tests) passes the Android one.
+    explicit HapticService(HapticProviderFactory makeProvider = EditorProviderFactory());
+
+    static HapticProviderFactory EditorProviderFactory();
     ~HapticService() override;
 
     void Init(std::shared_ptr<Native::IVibrator> vibrator);

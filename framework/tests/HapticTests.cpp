@@ -254,6 +254,20 @@ TEST_F(HapticTest, ProviderThatFailsToStartIsDropped) {
                                      "ERROR|default|Enhanced Haptics Android - Failed to initialize: ")));
 }
 
+TEST_F(HapticTest, DesktopServiceLogsThroughTheEditorProvider) {
+    HapticService service;
+    service.Init(vibrator);
+    service.Initialize();
+    EXPECT_TRUE(service.IsHapticAvailable());
+    service.PlayCompletionVibration(1);
+    service.Dispose();
+    EXPECT_THAT(memory->Texts(),
+                ::testing::IsSupersetOf({"INFO|default|Haptics Editor - Initialized (simulated)",
+                                         "INFO|default|Haptics Editor - Completion vibration "
+                                         "(intensity: 1.00)",
+                                         "INFO|default|Haptics Editor - Disposed"}));
+}
+
 TEST_F(HapticTest, AndroidProviderReportsItsLevel) {
     AndroidHapticProvider provider(vibrator);
     provider.Initialize();
