@@ -287,10 +287,13 @@ TEST_F(SessionTest, BlockedAnswersFailWithTheirEndInLocalTimeAndChangeNothing) {
     }
     Api::AuthorizationResponseV2 neither;
     AnswerLogIn(server, neither);
-    Recorder<Rx::Unit> unusable;
-    unusable.Watch(session->LogIn(LogInMethod::Device, ""));
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return unusable.Ended(); }));
-    EXPECT_EQ(unusable.errors.size(), 1u);
+    // The counter is released before the failure reaches the caller.
+    std::optional<bool> runningAtFailure;
+    (void)session->LogIn(LogInMethod::Device, "")
+        .Subscribe([](const Rx::Unit&) {},
+                   [&](std::exception_ptr) { runningAtFailure = session->IsLogInInProgress().Value(); });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return runningAtFailure.has_value(); }));
+    EXPECT_FALSE(*runningAtFailure);
     EXPECT_EQ(session->Token(), std::nullopt);
 }
 
