@@ -337,15 +337,32 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
     if (player) {
         player->LoadClientPlayerData();
         player->UpdateRefCode(response.ref_code());
+        player->UpdateName(profile.name());
         player->UpdatePlayerState(response.player_state());
+        player->UpdateUsedRefCode(referralCode);
         player->UpdateRewardedVideoLeft(response.rewarded_video_left());
         player->CheckVerifiedAccount(response.verified_account());
         player->CheckUserCanStream(response.user_can_stream());
+        player->UpdateProfileFrameImage(profile.frame(), profile.unlockable_frame());
+        player->UpdateChatNameplate(profile.nameplate());
+        player->UpdateProfileImage(profile.profile_image_uri());
         player->UpdateTutorialStatus(response.configs().has_ftue() ? &response.configs().ftue() : nullptr);
+        player->SetUnlockableContent(std::vector<Api::UnlockableContentItem>(
+            response.unlockable_content().begin(), response.unlockable_content().end()));
+        player->UpdateUnreadMessages(response.unread_player_messages());
+        if (!token_ || token_->LoggedInWith == LogInMethod::Device) {
+            if (response.configs().reset_log_in_prompt()) {
+                player->ResetLogInPrompt();
+            }
+        } else {
+            player->SetLogInPromptShown();
+        }
     }
-    (void)referralCode;
     UpdateToken(method, response);
     isTutorialFinished_ = response.tutorial_finished();
+    if (isTutorialFinished_ && player) {
+        player->FirstTimeLoadComplete();
+    }
     tutorialCheckpoint_ = response.tutorial_checkpoint();
     wasAppReviewed_ = response.app_reviewed();
     starterPackPurchased_ = response.starter_pack_purchased();

@@ -6,6 +6,8 @@
 
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/NetTestSupport.h"
@@ -13,6 +15,7 @@
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/GlobalContext.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/rx/testing/Recorder.h"
@@ -72,7 +75,12 @@ protected:
         settings.version = "1.2.3";
         settings.useFallbackApiEndpoint = [this] { endpoint = fallbackEndpoint; };
         settings.randomProfileImageKey = [] { return std::string("profile_3"); };
-        auto made = std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock());
+        SessionCollaborators collaborators;
+        collaborators.playerService = player;
+        collaborators.attribution = attribution;
+        collaborators.crashReporter = crash;
+        auto made =
+            std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock(), collaborators);
         made->Inject(popUps);
         made->Initialize();
         return made;
@@ -104,6 +112,11 @@ protected:
     std::shared_ptr<Framework::IHttpApiRequestService> http = MakeService(server.CertificatePem());
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
+    std::shared_ptr<Framework::FakeAppsFlyerService> attribution =
+        std::make_shared<Framework::FakeAppsFlyerService>();
+    std::shared_ptr<Framework::FakeCrashlyticsService> crash =
+        std::make_shared<Framework::FakeCrashlyticsService>();
     std::shared_ptr<Engine::PreferencesStore> store;
     std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
     std::shared_ptr<ApplicationApiService> session;
@@ -142,6 +155,40 @@ TEST_F(SessionTest, AGuestLogInKeepsItsCredentialsSealedAndANewSessionReloadsThe
             EXPECT_EQ(line.find(credential), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
+    Api::AuthorizationResponseV2 reply = Authorized(kSessionToken, "p7", Now().AddHours(1));
+    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
+    response->set_ref_code("REF7");
+    response->mutable_player_profile()->set_frame(static_cast<Api::ItemId>(1500));
+    response->mutable_player_profile()->set_unlockable_frame(4);
+    response->mutable_configs()->set_reset_log_in_prompt(true);
+    response->add_unlockable_content();
+    response->set_tutorial_checkpoint(3);
+    AnswerLogIn(server, reply);
+    int authorized = 0;
+    const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, "CODE1"));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    session->OnAPIAuthorized().Remove(handler);
+    ASSERT_EQ(login.values.size(), 1u);
+    EXPECT_EQ(player->calls,
+              (std::vector<std::string>{
+                  "SetGameSessionState(true)", "LoadClientPlayerData()", "UpdateRefCode(REF7)",
+                  "UpdateName(Player p7)", "UpdatePlayerState()", "UpdateUsedRefCode(CODE1)",
+                  "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
+                  "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
+                  "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+    EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
+    EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
+    EXPECT_EQ(session->TutorialCheckpoint(), 3);
+    EXPECT_TRUE(session->IsTutorialFinished());
+    EXPECT_EQ(authorized, 1);
 }
 
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
