@@ -237,7 +237,8 @@ TEST_F(SessionTest, ChecksMadeDuringALogInWaitForItAndGoWithTheNewToken) {
     server.Script("/authorization/v2", {ScriptStep::Hold()});
     server.Script("/profile/follows", {ScriptStep::Answer(200)});
     std::vector<bool> progress;
-    (void)session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
+    const Rx::Disposable watching =
+        session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
     Recorder<Rx::Unit> login;
     login.Watch(session->LogIn(LogInMethod::Device, ""));
     Recorder<Rx::Unit> second;
