@@ -41,30 +41,30 @@ void Anchor2d::Place() {
     float x = 0;
     float y = 0;
     switch (_aligment) {
-        case Anchor2dAlignment::UpperLeft:
+        case Engine::TextAnchor::UpperLeft:
             x = -w, y = h;
             break;
-        case Anchor2dAlignment::UpperCenter:
+        case Engine::TextAnchor::UpperCenter:
             x = middleX, y = h;
             break;
-        case Anchor2dAlignment::UpperRight:
+        case Engine::TextAnchor::UpperRight:
             x = w, y = h;
             break;
-        case Anchor2dAlignment::MiddleLeft:
+        case Engine::TextAnchor::MiddleLeft:
             x = -w, y = middleY;
             break;
-        case Anchor2dAlignment::MiddleCenter:
+        case Engine::TextAnchor::MiddleCenter:
             break;
-        case Anchor2dAlignment::MiddleRight:
+        case Engine::TextAnchor::MiddleRight:
             x = w, y = middleY;
             break;
-        case Anchor2dAlignment::LowerLeft:
+        case Engine::TextAnchor::LowerLeft:
             x = -w, y = -h;
             break;
-        case Anchor2dAlignment::LowerCenter:
+        case Engine::TextAnchor::LowerCenter:
             x = middleX, y = -h;
             break;
-        case Anchor2dAlignment::LowerRight:
+        case Engine::TextAnchor::LowerRight:
             x = w, y = -h;
             break;
     }

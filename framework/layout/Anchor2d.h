@@ -5,21 +5,9 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/layout/TextAnchor.h"
 
 namespace Tovak::Framework {
-
-// The nine places on the edges of a camera's view.
-enum class Anchor2dAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 // Places a world object at an edge or corner of an orthographic camera's view (the main camera unless
 // set): at the end of its first frame, and after every frame's updates when always updating.
@@ -29,7 +17,8 @@ public:
     bool _alwaysUpdate = false;
     bool _useOriginalPosition = false;
     Engine::Vector3 _localOffset;
-    Anchor2dAlignment _aligment = Anchor2dAlignment::MiddleCenter;
+    // One of the nine places on the edges of the camera's view.
+    Engine::TextAnchor _aligment = Engine::TextAnchor::MiddleCenter;
 
     void Place();
     bool IsPlaced() const { return placed_; }

@@ -128,14 +128,14 @@ TEST(Anchor2d, PlacesAtTheCameraEdgesAtTheEndOfItsFirstFrame) {
     auto& object = f.scene.CreateObject("Badge");
     object.Transform().SetPosition({-3, -5, 0});
     auto& anchor = object.AddComponent<Anchor2d>();
-    anchor._aligment = Anchor2dAlignment::UpperCenter;
+    anchor._aligment = Engine::TextAnchor::UpperCenter;
     anchor._useOriginalPosition = true;
     anchor._localOffset = {0, -1, 0};
     f.driver.Step();
     ASSERT_TRUE(anchor.IsPlaced());
     EXPECT_EQ(object.Transform().Position(), (Engine::Vector3{-3 + 2, 16 + 1 - 1, 0}));
 
-    anchor._aligment = Anchor2dAlignment::LowerRight;
+    anchor._aligment = Engine::TextAnchor::LowerRight;
     anchor.Place();
     EXPECT_EQ(object.Transform().Position(), (Engine::Vector3{9 + 2, -16 + 1 - 1, 0}));
 }
