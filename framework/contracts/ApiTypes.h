@@ -2,6 +2,7 @@
 
 // Forward declarations of the wire types that the contracts name; the generated headers stay out of ours.
 namespace Tovak::Api {
+enum CollectionItemRarity : int;
 enum ItemId : int;
 enum UnlockableType : int;
 class FTUE;

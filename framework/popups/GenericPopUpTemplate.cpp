@@ -1,0 +1,152 @@
+#include "framework/popups/GenericPopUpTemplate.h"
+
+#include <string>
+
+#include "framework/popups/GenericPopUpView.h"
+#include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/popups/PopUpTimerView.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Framework {
+namespace {
+
+constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
+constexpr Engine::Color Ink = Engine::Color::FromBytes(48, 40, 70);
+constexpr Engine::Color Green = Engine::Color::FromBytes(67, 160, 71);
+constexpr Engine::Color Pink = Engine::Color::FromBytes(233, 30, 99);
+
+Engine::RectTransform& AddRect(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
+                               Engine::Vector2 position, Engine::Vector2 size) {
+    auto& rect = static_cast<Engine::RectTransform&>(
+        parent.CreateChild<Engine::RectTransform>(std::move(name)).Transform());
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Engine::Label& AddLabel(Engine::SceneObject& parent, std::string name, Engine::Vector2 position,
+                        Engine::Vector2 size, std::string text, float fontSize, Engine::Color color,
+                        Engine::FontStyle style) {
+    auto& label =
+        AddRect(parent, std::move(name), {0.5f, 1}, position, size).Object().AddComponent<Engine::Label>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetStyle(style);
+    label.SetAlignment(Engine::TextAlignment::Center);
+    label.SetWordWrapping(true);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Image& AddImage(Engine::SceneObject& object, const char* sprite, Engine::Color color, bool sliced) {
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetSprite(Engine::DrawnSprites::Find(sprite));
+    image.SetColor(color);
+    if (sliced) {
+        image.SetType(Engine::ImageType::Sliced);
+    }
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController() {
+    auto open = std::make_shared<Engine::AnimationClip>("PopUpOpen");
+    auto close = std::make_shared<Engine::AnimationClip>("PopUpClose");
+    for (const char* axis : {"x", "y", "z"}) {
+        open->SetCurve("", std::string("localScale.") + axis,
+                       Engine::AnimationCurve::EaseInOut(0, 0.6f, 0.25f, 1));
+        close->SetCurve("", std::string("localScale.") + axis,
+                        Engine::AnimationCurve::EaseInOut(0, 1, APopUpView::CloseAnimationDuration, 0));
+    }
+    auto controller = std::make_shared<Engine::AnimatorController>("PopUp");
+    controller->AddParameter(std::string(APopUpView::StateParameterName),
+                             Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    using Engine::AnimatorConditionMode;
+    const std::string state(APopUpView::StateParameterName);
+    layer.AddState("Hidden").AddTransition("Open").AddCondition(AnimatorConditionMode::Equals, 1, state);
+    layer.AddState("Open", open).AddTransition("Close").AddCondition(AnimatorConditionMode::Equals, 0, state);
+    layer.AddState("Close", close)
+        .AddTransition("Open")
+        .AddCondition(AnimatorConditionMode::Equals, 1, state);
+    return controller;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
+    auto popUpTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("GenericPopUp");
+    Engine::SceneObject& root = popUpTemplate->Root();
+    auto& rootRect = static_cast<Engine::RectTransform&>(root.Transform());
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+
+    auto& backdrop =
+        static_cast<Engine::RectTransform&>(root.CreateChild<Engine::RectTransform>("Backdrop").Transform());
+    backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.SetSizeDelta({0, 0});
+    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.72f));
+
+    Engine::SceneObject& panel = AddRect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1060}).Object();
+    AddImage(panel, "UI/Panel", Engine::Color::White(), true);
+    Engine::SceneObject& header = AddRect(panel, "Header", {0.5f, 1}, {0, -90}, {900, 180}).Object();
+    AddImage(header, "UI/Panel", Purple, true);
+
+    auto& title = AddLabel(panel, "TMP_Title", {0, -90}, {700, 120}, "", 64, Engine::Color::White(),
+                           Engine::FontStyle::Bold);
+
+    Engine::SceneObject& closeObject = AddRect(panel, "BTN_Close", {1, 1}, {-70, -90}, {96, 96}).Object();
+    Engine::Image& closeDisc = AddImage(closeObject, "UI/Circle", Pink, false);
+    Engine::SceneObject& cross = AddRect(closeObject, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}).Object();
+    AddImage(cross, "Icons/Close", Engine::Color::White(), false).SetRaycastTarget(false);
+    auto& closeButton = closeObject.AddComponent<Engine::Button>();
+    closeButton.SetTargetGraphic(&closeDisc);
+
+    Engine::SceneObject& iconObject = AddRect(panel, "IMG_Icon", {0.5f, 1}, {0, -350}, {260, 260}).Object();
+    Engine::Image& icon = iconObject.AddComponent<Engine::Image>();
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+
+    auto& description =
+        AddLabel(panel, "TMP_Description", {0, -620}, {780, 220}, "", 48, Ink, Engine::FontStyle::Normal);
+    auto& timerText =
+        AddLabel(panel, "TMP_Timer", {0, -770}, {600, 80}, "", 56, Purple, Engine::FontStyle::Bold);
+
+    Engine::SceneObject& confirmObject =
+        AddRect(panel, "BTN_Confirm", {0.5f, 0}, {0, 120}, {520, 140}).Object();
+    Engine::Image& confirmBackground = AddImage(confirmObject, "UI/Button", Green, true);
+    auto& confirmButton = confirmObject.AddComponent<Engine::Button>();
+    confirmButton.SetTargetGraphic(&confirmBackground);
+    auto& confirmLabel = AddLabel(confirmObject, "TMP_Confirm", {0, -70}, {480, 120}, "OK", 60,
+                                  Engine::Color::White(), Engine::FontStyle::Bold);
+
+    root.AddComponent<Engine::Animator>(MakePopUpAnimatorController());
+    auto& texts = root.AddComponent<PopUpTextView>();
+    texts._titleText = &title;
+    texts._descriptionText = &description;
+    texts._confirmButtonText = &confirmLabel;
+    auto& icons = root.AddComponent<PopUpIconView>();
+    icons._iconImage = &icon;
+    auto& timer = root.AddComponent<PopUpTimerView>();
+    timer._timerText = &timerText;
+    auto& view = root.AddComponent<GenericPopUpView>();
+    view._closeButton = &closeButton;
+    view._confirmButton = &confirmButton;
+    return popUpTemplate;
+}
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace Tovak::Engine {
+class AnimatorController;
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Framework {
+
+// The controller every pop-up plays: int "state" 1 scales it in over 0.25 s, 0 scales it out over 0.17 s.
+std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController();
+
+// The generic pop-up's layout on the 1080 x 1920 canvas: a dimmed backdrop, a white panel with a close
+// cross, the icon, the title, the description, the countdown, and an OK button; its text, icon and timer
+// parts and GenericPopUpView on the root. Named "GenericPopUp".
+std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate();
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,51 @@
+#include "framework/popups/PopUpTimerView.h"
+
+#include "framework/popups/PopUpTexts.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/rx/Observable.h"
+
+namespace Tovak::Framework {
+
+void PopUpTimerView::SetEndTime(Core::DateTime endTime) {
+    _endTime = endTime;
+    UpdateTimer();
+}
+
+void PopUpTimerView::SetEmptyTimerText(std::optional<std::string> text) {
+    _emptyTimerText = text.has_value() ? std::move(*text) : std::string(EmptyTimerText);
+}
+
+void PopUpTimerView::SetTimerActive(bool active) {
+    if (!_timerText) {
+        return;
+    }
+    _timerUpdateDisposable->Set(Rx::Disposable());
+    if (!active) {
+        _endTime = Core::DateTime::MinValue();
+        return;
+    }
+    if (_endTime < PopUpTexts::UtcNow()) {
+        UpdateTimer();
+        return;
+    }
+    _timerUpdateDisposable->Set(
+        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Rx::TimeKind::Unscaled)
+            .Subscribe([this](std::int64_t) {
+                if (_endTime < PopUpTexts::UtcNow()) {
+                    _timerUpdateDisposable->Set(Rx::Disposable());
+                    return;
+                }
+                UpdateTimer();
+            }));
+}
+
+void PopUpTimerView::UpdateTimer() {
+    Engine::AText* text = _timerText.Get();
+    if (text == nullptr) {
+        return;
+    }
+    const Core::DateTime now = PopUpTexts::UtcNow();
+    text->SetText(_endTime < now ? _emptyTimerText : PopUpTexts::RemainingShortTime(now, _endTime));
+}
+
+}  // namespace Tovak::Framework

@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "framework/assets/DefaultAssetCollections.h"
+#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/images/ImageService.h"
+#include "framework/tests/PopUpFixture.h"
+#include "platform/core/Random.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/storage/Files.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Framework {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* Address = "https://cdn.example.test/avatars/7.png";
+
+// A new 8 x 8 picture for each download.
+Rx::Observable<std::shared_ptr<Engine::Texture>> Picture(Engine::Color color) {
+    return Rx::Observable<>::Defer([color]() {
+        auto texture = Engine::Texture::Create(8, 8, "download");
+        texture->Fill(color);
+        return Rx::Observable<>::Return(texture);
+    });
+}
+
+struct ImageFixture : Testing::PopUpFixture {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("vandrel-images-" + std::to_string(Core::Random::Shared().NextUInt64()));
+    std::shared_ptr<FakeHttpApiRequestService> http = std::make_shared<FakeHttpApiRequestService>();
+    std::shared_ptr<FakeFacebookService> facebook = std::make_shared<FakeFacebookService>();
+    ApplicationAssetCollection collections = DefaultAssetCollections::Build(*catalog);
+
+    ImageFixture() { http->images[Address] = Picture(Engine::Color::Red()); }
+    ~ImageFixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::shared_ptr<ImageService> Start() {
+        auto service =
+            std::make_shared<ImageService>(http, facebook, collections, ImageServiceSettings{folder});
+        service->Initialize();
+        return service;
+    }
+    std::size_t CacheFiles() const {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "images")) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST(ImageServiceTests, TwoViewsOfOneAddressShareOneDownloadOneFileAndOneTextureUntilTheLastRelease) {
+    ImageFixture f;
+    auto service = f.Start();
+    std::shared_ptr<Engine::Sprite> first, second;
+    auto one =
+        service->RequestSprite(Address, [&first](std::shared_ptr<Engine::Sprite> sprite) { first = sprite; });
+    auto two = service->RequestSprite(Address,
+                                      [&second](std::shared_ptr<Engine::Sprite> sprite) { second = sprite; });
+    EXPECT_THAT(f.http->requests, ElementsAre(std::string("GET ") + Address));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(f.CacheFiles(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(service->CacheFileOf(Address)));
+    EXPECT_EQ(service->CacheFileOf(Address).filename().string().size(), 32u);
+    std::shared_ptr<Engine::Texture> texture = first->Texture();
+    one.Dispose();
+    EXPECT_FALSE(texture->IsDestroyed());
+    two.Dispose();
+    two.Dispose();
+    EXPECT_TRUE(texture->IsDestroyed());
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_EQ(service->HandleCount(), 0u);
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, ASecondRunLoadsFromTheCacheAndIgnoringTheCacheDownloadsAgain) {
+    ImageFixture f;
+    f.Start()->RequestSprite(Address, [](std::shared_ptr<Engine::Sprite>) {}).Dispose();
+    f.http->requests.clear();
+
+    auto service = f.Start();
+    std::shared_ptr<Engine::Sprite> cached;
+    auto request = service->RequestSprite(
+        Address, [&cached](std::shared_ptr<Engine::Sprite> sprite) { cached = sprite; });
+    EXPECT_THAT(f.http->requests, IsEmpty());
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->Texture()->GetPixel(0, 0), Engine::Color::Red());
+    request.Dispose();
+
+    f.http->images[Address] = Picture(Engine::Color::Blue());
+    auto handle = service->RequestImageByHandle(Address);
+    handle->SetIgnoreCache(true);
+    auto waiting = handle->Load().Subscribe();
+    EXPECT_EQ(f.http->requests.size(), 1u);
+    EXPECT_EQ(
+        Engine::Texture::Decode(Engine::Files::ReadAllBytes(service->CacheFileOf(Address)))->GetPixel(0, 0),
+        Engine::Color::Blue())
+        << "the file is written again";
+    handle->Release();
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, ACacheFileThatDoesNotDecodeIsFetchedAgain) {
+    ImageFixture f;
+    auto service = f.Start();
+    std::ofstream(service->CacheFileOf(Address), std::ios::binary) << "not a picture";
+    std::shared_ptr<Engine::Sprite> shown;
+    auto request =
+        service->RequestSprite(Address, [&shown](std::shared_ptr<Engine::Sprite> sprite) { shown = sprite; });
+    EXPECT_EQ(f.http->requests.size(), 1u);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(Engine::Texture::Decode(Engine::Files::ReadAllBytes(service->CacheFileOf(Address))), nullptr);
+    request.Dispose();
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, AStaleReleaseKeepsTheLiveHandle) {
+    ImageFixture f;
+    auto service = f.Start();
+    auto stale = service->RequestImageByHandle(Address);
+    stale->Release();
+    auto live = service->RequestImageByHandle(Address);
+    EXPECT_NE(stale, live);
+    stale->Release();
+    EXPECT_EQ(service->HandleCount(), 1u);
+    EXPECT_EQ(service->RequestImageByHandle(Address), live);
+    live->Release();
+    live->Release();
+    EXPECT_EQ(service->HandleCount(), 0u);
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, SocialPicturesAreOnlyTheProfilePictureOfANumericId) {
+    ImageFixture f;
+    auto service = f.Start();
+    f.facebook->imageResult = Picture(Engine::Color::Green());
+    auto accepted = service->RequestImage("facebook://1234/picture?type=large", false);
+    std::shared_ptr<Engine::Sprite> picture;
+    accepted.Subscribe([&picture](const std::shared_ptr<Engine::Sprite>& sprite) { picture = sprite; })
+        .Dispose();
+    EXPECT_THAT(f.facebook->imagePaths, ElementsAre("/1234/picture?type=large"));
+    ASSERT_NE(picture, nullptr);
+    picture->Texture()->Destroy();
+
+    for (const char* refused : {"facebook://me/picture?type=large", "facebook://1234/friends",
+                                "facebook://1234/picture?type=large&fields=email", "facebook://1234/picture",
+                                "ftp://cdn.example.test/a.png", "not a uri"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(service->RequestImageForHandle(refused, false), std::invalid_argument);
+    }
+    EXPECT_EQ(f.facebook->imagePaths.size(), 1u);
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, AFailedSocialDownloadShowsWhiteAndCachesNothing) {
+    ImageFixture f;
+    auto service = f.Start();
+    f.facebook->imageResult =
+        Rx::Observable<>::Throw<std::shared_ptr<Engine::Texture>>(std::runtime_error("network down"));
+    const std::string uri = "facebook://99/picture?type=large";
+    auto handle = service->RequestImageByHandle(uri);
+    auto waiting = handle->Load().Subscribe();
+    ASSERT_TRUE(handle->IsLoaded());
+    EXPECT_EQ(handle->Texture(), Engine::Texture::White());
+    EXPECT_FALSE(std::filesystem::exists(service->CacheFileOf(uri)));
+    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "network down"));
+    handle->Release();
+    EXPECT_FALSE(Engine::Texture::White()->IsDestroyed());
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, TheTablesLoadFromTheCollections) {
+    ImageFixture f;
+    auto service = f.Start();
+    EXPECT_THROW(service->GetProfileImage("1"), std::logic_error);
+    EXPECT_THROW(service->GetSystemIcon(SystemIcon::Warning), std::logic_error);
+    for (auto load : {&ImageService::LoadProfileImages, &ImageService::LoadProfileFrameImages,
+                      &ImageService::LoadChatNameplateImages, &ImageService::LoadSystemIcons}) {
+        ((*service).*load)().Subscribe().Dispose();
+    }
+    EXPECT_NE(service->GetProfileImage("12"), nullptr);
+    EXPECT_EQ(service->GetProfileImage("13"), nullptr);
+    EXPECT_NE(service->GetSystemIcon(SystemIcon::Warning), nullptr);
+    EXPECT_EQ(service->GetProfileFrameColor(Api::Coins), Engine::Color::White());
+    EXPECT_NE(service->GetProfileHighResFrame(Api::PlayerFrameMint), nullptr);
+
+    // A profile URI shares the avatar: nothing is destroyed at its release.
+    auto avatar = service->RequestImageByHandle("profile://3");
+    auto waiting = avatar->Load().Subscribe();
+    EXPECT_EQ(avatar->Sprite(), service->GetProfileImage("3"));
+    avatar->Release();
+    EXPECT_FALSE(service->GetProfileImage("3")->IsDestroyed());
+    auto unknown = service->RequestImageByHandle("profile://77");
+    auto none = unknown->Load().Subscribe();
+    EXPECT_EQ(unknown->Sprite(), nullptr);
+    unknown->Release();
+
+    service->SetItemIcon(Api::Coins, Engine::DrawnSprites::Find("Icons/Star"));
+    auto loading = service->LoadItemIcons().Subscribe();
+    f.Frames(1);
+    EXPECT_EQ(service->GetItemIcon(Api::Coins), Engine::DrawnSprites::Find("Icons/Coin"));
+    EXPECT_TRUE(
+        f.console.Contains(Core::ConsoleLevel::Warning, "Item icon Coins already exist, overriding value"));
+    service->Dispose();
+}
+
+TEST(ImageServiceTests, TheRandomAvatarIsNeverTheLastOfTheCollection) {
+    ImageFixture f;
+    f.collections._profileImagesCollection->entries.resize(4);
+    auto service = f.Start();
+    service->LoadProfileImages().Subscribe().Dispose();
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i) {
+        drawn.insert(service->GetRandomProfileImageKey());
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"1", "2", "3"}));
+    f.collections._profileImagesCollection->entries.clear();
+    auto empty = f.Start();
+    empty->LoadProfileImages().Subscribe().Dispose();
+    EXPECT_THROW(empty->GetRandomProfileImageKey(), std::out_of_range);
+    empty->Dispose();
+    service->Dispose();
+}
+
+}  // namespace
+}  // namespace Tovak::Framework

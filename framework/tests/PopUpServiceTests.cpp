@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/tests/PopUpFixture.h"
+#include "platform/engine/assets/AssetReference.h"
+
+namespace Tovak::Framework {
+namespace {
+
+using ::testing::ElementsAre;
+using Testing::PopUpFixture;
+
+// Subscribes to a request and records "fired" or "error: <message>" when it ends.
+struct Request {
+    std::vector<std::string> events;
+    Rx::Disposable subscription;
+
+    void Watch(const Rx::Observable<Rx::Unit>& stream) {
+        subscription = stream.Subscribe([this](Rx::Unit) { events.push_back("fired"); },
+                                        [this](std::exception_ptr error) {
+                                            try {
+                                                std::rethrow_exception(error);
+                                            } catch (const std::exception& e) {
+                                                events.push_back(std::string("error: ") + e.what());
+                                            }
+                                        });
+    }
+};
+
+// The close animation is 0.17 s and one frame: just under, nothing; its timer at 0.17 s; the frame after.
+void FinishCloseAnimation(PopUpFixture& f) {
+    f.Seconds(0.18);
+    f.Frames(1);
+}
+
+TEST(PopUpServiceTests, RequestsQueuedBehindAnOpenPopUpOpenInOrderEachAfterTheCloseAnimation) {
+    PopUpFixture f;
+    Request a, b, c;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("A")));
+    EXPECT_TRUE(f.IsOpen("A"));
+    b.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("B")));
+    c.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("C")));
+    EXPECT_EQ(f.Find("B"), nullptr);
+    EXPECT_EQ(f.service->OpenedCount(), 1);
+
+    f.Find("A")->Close();
+    EXPECT_THAT(a.events, ElementsAre("fired"));
+    f.Seconds(0.16);
+    EXPECT_EQ(f.Find("B"), nullptr);
+    f.Seconds(0.02);
+    EXPECT_EQ(f.Find("B"), nullptr) << "the close wait ends one frame after its 0.17 s";
+    f.Frames(1);
+    EXPECT_TRUE(f.IsOpen("B"));
+    EXPECT_EQ(f.Find("C"), nullptr);
+    f.Frames(1);
+    EXPECT_EQ(f.Find("A"), nullptr) << "the first pop-up is destroyed";
+
+    f.Find("B")->Confirm();
+    EXPECT_THAT(b.events, ElementsAre("fired"));
+    FinishCloseAnimation(f);
+    EXPECT_TRUE(f.IsOpen("C"));
+    EXPECT_EQ(f.service->OpenedCount(), 1);
+    EXPECT_TRUE(f.console.Contains("[POPUP] Show Tovak.Framework.GenericPopUpView"));
+    EXPECT_TRUE(f.console.Contains("[POPUP] Showed Tovak.Framework.GenericPopUpView - 'B'"));
+    EXPECT_TRUE(f.console.Contains("[POPUP] Closed Tovak.Framework.GenericPopUpView - 'A'"));
+    EXPECT_THAT(f.loading->waitingCalls, ElementsAre(true, false, true, false, true, false));
+}
+
+TEST(PopUpServiceTests, ShowImmediatelyOpensOverAnOpenPopUpAndALockAndCounts) {
+    PopUpFixture f;
+    Request a, urgent;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("A")));
+    f.service->SetPopUpsLocked(true);
+    urgent.Watch(
+        f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Urgent"), {}, true));
+    EXPECT_TRUE(f.IsOpen("A"));
+    EXPECT_TRUE(f.IsOpen("Urgent"));
+    EXPECT_EQ(f.service->OpenedCount(), 2);
+}
+
+TEST(PopUpServiceTests, AFailedAssetLoadEndsWithTheNullInstanceErrorAndTheNextOpensAtOnce) {
+    PopUpFixture f;
+    f.catalog->AddFailure("PopUps/Broken", "The bundle is damaged").Frames(2);
+    Request a, broken, next;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("A")));
+    broken.Watch(f.service->ShowPopUpFromAssetReference<GenericPopUpView>(
+        Engine::AssetReference<Engine::SceneTemplate>("PopUps/Broken")));
+    next.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Next")));
+    f.Find("A")->Close();
+    FinishCloseAnimation(f);
+    EXPECT_EQ(f.Find("Next"), nullptr) << "the broken request holds the slot while it loads";
+    f.Frames(2);
+    EXPECT_THAT(broken.events,
+                ElementsAre("error: PopUp GenericPopUpView instance is null, possibly failed to load"));
+    EXPECT_TRUE(f.IsOpen("Next"));
+    EXPECT_EQ(f.service->OpenedCount(), 1);
+}
+
+TEST(PopUpServiceTests, AnAssetPopUpOpensWhenLoadedAndItsTemplateIsReleasedWithIt) {
+    PopUpFixture f;
+    f.catalog->Add<Engine::SceneTemplate>("PopUps/Reward", [] { return PopUpFixture::Template("Reward"); })
+        .Frames(2);
+    Request reward;
+    reward.Watch(f.service->ShowPopUpFromAssetReference<GenericPopUpView>(
+        Engine::AssetReference<Engine::SceneTemplate>("PopUps/Reward")));
+    EXPECT_EQ(f.Find("Reward"), nullptr);
+    f.Frames(2);
+    ASSERT_TRUE(f.IsOpen("Reward"));
+    auto held = f.assets.LoadAssetAsync<Engine::SceneTemplate>("PopUps/Reward");
+    EXPECT_EQ(held.ReferenceCount(), 2);
+    f.Find("Reward")->Close();
+    FinishCloseAnimation(f);
+    EXPECT_EQ(held.ReferenceCount(), 1) << "the pop-up's reference went with it";
+    held.Release();
+    EXPECT_EQ(f.service->OpenedCount(), 0);
+}
+
+TEST(PopUpServiceTests, WaitForAllPopUpsCompletesOneFrameAfterTheThirdCloses) {
+    PopUpFixture f;
+    Request a, b, c, all;
+    for (auto [request, name] : {std::pair{&a, "A"}, std::pair{&b, "B"}, std::pair{&c, "C"}}) {
+        request->Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template(name)));
+    }
+    all.Watch(f.service->WaitForAllPopUps());
+    EXPECT_TRUE(f.console.Contains("Waiting for 1 popup"));
+    for (const char* name : {"A", "B"}) {
+        f.Find(name)->Close();
+        FinishCloseAnimation(f);
+        f.Frames(1);
+        EXPECT_TRUE(all.events.empty()) << name;
+    }
+    f.Find("C")->Close();
+    FinishCloseAnimation(f);
+    EXPECT_TRUE(all.events.empty());
+    f.Frames(1);
+    EXPECT_THAT(all.events, ElementsAre("fired"));
+}
+
+TEST(PopUpServiceTests, CloseTwiceRunsDoOnCloseAndClosedOnceAndTheBackKeyClosesTheTopPopUp) {
+    PopUpFixture f;
+    Request a;
+    int closes = 0;
+    int closedEvents = 0;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(
+        PopUpFixture::Template("A"),
+        [&closes](GenericPopUpView& popUp) { popUp.SetDoOnClose([&closes] { ++closes; }); }, false));
+    f.Frames(1);
+    auto counting =
+        f.Find("A")->ClosedAsObservable().Subscribe([&closedEvents](Rx::Unit) { ++closedEvents; });
+    ASSERT_EQ(f.closables->closables.size(), 1u);
+    f.closables->PressBack();
+    f.Find("A")->Close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closedEvents, 1);
+    EXPECT_THAT(a.events, ElementsAre("fired"));
+    EXPECT_TRUE(f.closables->closables.empty()) << "a closing pop-up is no longer the back key's target";
+    counting.Dispose();
+}
+
+TEST(PopUpServiceTests, AConfirmThatDoesNotCloseLeavesThePopUpOpenAndTheCallerWaiting) {
+    PopUpFixture f;
+    Request a;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(
+        PopUpFixture::Template("A"), [](GenericPopUpView& popUp) { popUp.CloseOnConfirm = false; }, false));
+    f.Find("A")->Confirm();
+    EXPECT_TRUE(f.IsOpen("A"));
+    EXPECT_TRUE(a.events.empty());
+    f.Find("A")->Close();
+    EXPECT_THAT(a.events, ElementsAre("fired"));
+}
+
+TEST(PopUpServiceTests, TwoRequestsReleasedByOneUnlockBothOpen) {
+    PopUpFixture f;
+    f.service->SetPopUpsLocked(true);
+    Request a, b;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("A")));
+    b.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("B")));
+    EXPECT_EQ(f.service->OpenedCount(), 0);
+    f.service->SetPopUpsLocked(false);
+    EXPECT_TRUE(f.IsOpen("A"));
+    EXPECT_TRUE(f.IsOpen("B"));
+    EXPECT_EQ(f.service->OpenedCount(), 2);
+
+    f.service->SetPopUpsLocked(false);
+    EXPECT_EQ(f.service->LockCount(), 0) << "an unlock at 0 stays at 0";
+}
+
+// Each way a request can end before or after its pop-up opened leaves the slot free for the next.
+TEST(PopUpServiceTests, AbandonedRequestsGiveTheSlotBack) {
+    struct Case {
+        const char* name;
+        std::function<void(PopUpFixture&, Request&)> abandon;
+    };
+    const std::vector<Case> cases = {
+        {"subscriber leaves during a slow load",
+         [](PopUpFixture& f, Request& request) {
+             f.catalog
+                 ->Add<Engine::SceneTemplate>("PopUps/Slow", [] { return PopUpFixture::Template("Slow"); })
+                 .Frames(5);
+             request.Watch(f.service->ShowPopUpFromAssetReference<GenericPopUpView>(
+                 Engine::AssetReference<Engine::SceneTemplate>("PopUps/Slow")));
+             f.Frames(2);
+             EXPECT_EQ(f.service->OpenedCount(), 1);
+             request.subscription.Dispose();
+             EXPECT_TRUE(f.console.Contains("Operation released"));
+             f.Frames(5);
+             EXPECT_EQ(f.Find("Slow"), nullptr);
+         }},
+        {"Open throws",
+         [](PopUpFixture& f, Request& request) {
+             request.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(
+                 PopUpFixture::Template("Broken"),
+                 [](GenericPopUpView&) { throw std::runtime_error("cannot fill"); }, false));
+             EXPECT_THAT(request.events, ElementsAre("error: cannot fill"));
+             f.Frames(1);
+             EXPECT_EQ(f.Find("Broken"), nullptr) << "the instance is destroyed";
+         }},
+        {"scene unloaded mid-close",
+         [](PopUpFixture& f, Request& request) {
+             request.Watch(
+                 f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Gone")));
+             f.Find("Gone")->Close();
+             f.Seconds(0.05);
+             f.Find("Gone")->Object().DestroyImmediate();
+             f.Seconds(0.3);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PopUpFixture f;
+        Request first, next;
+        test.abandon(f, first);
+        EXPECT_EQ(f.service->OpenedCount(), 0);
+        next.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Next")));
+        EXPECT_TRUE(f.IsOpen("Next"));
+        EXPECT_EQ(f.service->OpenedCount(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Framework
