@@ -105,6 +105,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     AddImage(panel, "UI/Panel", Engine::Color::White(), true);
     Engine::SceneObject& header = AddRect(panel, "Header", {0.5f, 1}, {0, -90}, {900, 180}).Object();
     AddImage(header, "UI/Panel", Purple, true);
+    // Square lower corners where the header meets the white body.
+    Engine::SceneObject& headerBase = AddRect(panel, "HeaderBase", {0.5f, 1}, {0, -155}, {900, 50}).Object();
+    headerBase.AddComponent<Engine::Image>().SetColor(Purple);
 
     auto& title = AddLabel(panel, "TMP_Title", {0, -90}, {700, 120}, "", 64, Engine::Color::White(),
                            Engine::FontStyle::Bold);

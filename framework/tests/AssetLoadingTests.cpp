@@ -142,6 +142,24 @@ TEST(AssetLoadingTests, AnAddressableObjectViewInstantiatesItsTemplateThroughThe
     EXPECT_EQ(loaded->AudioService, f.audio) << "the instance is injected";
 }
 
+TEST(AssetLoadingTests, PreloadingDownloadsOnlyWhatIsLeftToDownload) {
+    AssetFixture f;
+    f.catalog->Add<Engine::Sprite>("Slots/Pack", [&f] { return f.star; }).DownloadSize(52'000).Frames(2);
+    auto size = AssetLoadingHelper::GetDownloadSize("Slots/Pack");
+    EXPECT_EQ(*size.Result(), 52'000);
+    size.Release();
+    auto preload =
+        AssetLoadingHelper::PreloadAsset(Engine::AssetReference<Engine::Sprite>("Slots/Pack"), true);
+    EXPECT_FALSE(preload.IsCompleted());
+    f.Frames(2);
+    EXPECT_TRUE(preload.IsCompletedSuccessfully());
+    auto after = AssetLoadingHelper::GetDownloadSize("Slots/Pack");
+    EXPECT_EQ(*after.Result(), 0);
+    after.Release();
+    auto again = AssetLoadingHelper::PreloadAsset(Engine::AssetReference<Engine::Sprite>("Slots/Pack"), true);
+    EXPECT_TRUE(again.IsCompletedSuccessfully()) << "nothing is left to download";
+}
+
 TEST(AssetLoadingTests, CollectionsBecomeListsAndMapsWithTheLaterEntryWinning) {
     ProfileImagesCollection images;
     auto first = Engine::DrawnSprites::Find("Icons/Star");

@@ -6,12 +6,14 @@
 
 #include "framework/BuildSettings.h"
 #include "framework/Config.h"
+#include "platform/core/CompositeFormat.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/json/JsonRecord.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/ui/RichText.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Framework {
@@ -196,6 +198,15 @@ TEST_F(ConfigTest, TheAgeGateDefaultsAndItsDocument) {
     EXPECT_EQ(PublicClientConfig::FromJson(document.ToJson()), document);
     EXPECT_THROW(PublicClientConfig::FromJson(R"({"Android": {"MaxAge": "old"}})"),
                  Engine::JsonRecordException);
+}
+
+TEST_F(ConfigTest, TheFriendTextsKeepTheirMarkupAndShowAnEscapedNameAsWritten) {
+    const std::string name = Engine::RichText::Escape("<color=red>Eve</color>");
+    const std::string one = Core::Format(Config::YourFriendJoinedTheGame, name);
+    const std::string many = Core::Format(Config::YourFriendsJoinedTheGame, name);
+    EXPECT_EQ(Engine::RichText::StripTags(one), "Your friend <color=red>Eve</color> joined the game!");
+    EXPECT_EQ(Engine::RichText::StripTags(many), "Your friends <color=red>Eve</color> joined the game!");
+    EXPECT_NE(one.find("<size=120%><b>"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <exception>
@@ -68,6 +69,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    Placement::Changed();
     if (object_ != nullptr && object_->Scene() != nullptr && !destroyed_) {
         Detail::Lifecycle::RefreshComponent(*this, Detail::Lifecycle::CanStart(*object_));
     }
@@ -164,6 +166,7 @@ void Destroy(Component& component) {
         return;
     }
     component.destroyMarked_ = true;
+    Placement::Changed();
     world->QueueDestroy(component);
 }
 

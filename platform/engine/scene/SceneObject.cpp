@@ -1,4 +1,5 @@
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,6 +61,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    Placement::Changed();
     if (!dying_) {
         Detail::Lifecycle::Refresh(*this);
     }
@@ -236,6 +238,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Engine::Scene* scene = parent != nullptr ? parent->scene_ : scene_;
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
+    Placement::Changed();
     if (scene != scene_) {
         SetSceneRecursively(scene);
     }
@@ -257,6 +260,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     adopted.parent_ = this;
     adopted.SetSceneRecursively(scene_);
     children_.push_back(std::move(child));
+    Placement::Changed();
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }
@@ -271,6 +275,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
     }
     Component& added = *component;
     components_.push_back(std::move(component));
+    Placement::Changed();
     if (beforeCreation) {
         try {
             beforeCreation(added);
@@ -295,6 +300,7 @@ void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform,
     const std::shared_ptr<Component> old = components_.front();
     transform->CopyLocalValues(static_cast<const Engine::Transform&>(*old));
     components_.front() = transform;
+    Placement::Changed();
     old->destroyMarked_ = true;
     old->destroyed_ = true;
     old->liveness_.Kill();
@@ -331,6 +337,7 @@ void SceneObject::Destroy() {
         return;
     }
     destroyMarked_ = true;
+    Placement::Changed();
     scene_->World().QueueDestroy(*this);
 }
 
