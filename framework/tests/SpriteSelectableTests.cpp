@@ -7,6 +7,7 @@
 #include "framework/sprites/SpriteGroup.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/sprites/SpriteRendererUIComponentExtensions.h"
+#include "framework/sprites/SpriteSelectable.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/Sprite.h"
@@ -149,6 +150,55 @@ TEST(SpriteGroup, GivesItsRenderersOneAlpha) {
     group._alpha = 0.25f;
     f.driver.Step();
     EXPECT_EQ(f.renderer.Color(), Color(1, 0.5f, 0, 0.25f));
+}
+
+std::shared_ptr<Engine::Sprite> Named(const char* name) {
+    return Engine::Sprite::Create(Engine::Texture::Create(10, 10, name), {0, 0, 10, 10});
+}
+
+TEST(SpriteSelectable, PressedAndDraggedOutShowsTheDefaultAgain) {
+    SpriteFixture f;
+    auto& button = f.object.AddComponent<SpriteButton>();
+    button._defaultSprite = f.square;
+    button._pressedSprite = Named("Pressed");
+    int clicks = 0;
+    button.OnClick().Add([&] { ++clicks; });
+    f.driver.Step();
+    f.Press(OnSprite);
+    EXPECT_EQ(f.renderer.Sprite(), button._pressedSprite);
+    f.MoveTo(OffSprite);
+    EXPECT_EQ(f.renderer.Sprite(), f.square);
+    f.Release(OffSprite);
+    EXPECT_EQ(f.renderer.Sprite(), f.square);
+    EXPECT_EQ(clicks, 0);
+    f.Tap(OnSprite);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(SpriteToggle, SwitchedOnWhileDisabledKeepsTheDisabledSpriteAndShowsTheCheckMark) {
+    SpriteFixture f;
+    auto& checkObject = f.scene.CreateObject("Check");
+    auto& check = checkObject.AddComponent<Engine::SpriteRenderer>();
+    check.SetColor(Color(0.2f, 0.9f, 0.3f, 0));
+    auto& toggle = f.object.AddComponent<SpriteToggle>();
+    toggle._graphic = &check;
+    toggle._defaultSprite = f.square;
+    toggle._onSprite = Named("On");
+    toggle._disabledSprite = Named("Disabled");
+    std::vector<bool> values;
+    toggle.OnValueChanged().Add([&](bool on) { values.push_back(on); });
+    f.driver.Step();
+    toggle.SetInteractable(false);
+    toggle.SetIsOn(true);
+    EXPECT_EQ(f.renderer.Sprite(), toggle._disabledSprite);
+    EXPECT_EQ(check.Color(), Color(0.2f, 0.9f, 0.3f, 1));
+    EXPECT_EQ(values, (std::vector<bool>{true}));
+    toggle.SetInteractable(true);
+    EXPECT_EQ(f.renderer.Sprite(), toggle._onSprite);
+    f.Tap(OnSprite);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(f.renderer.Sprite(), f.square);
+    EXPECT_EQ(check.Color().a, 0);
 }
 
 }  // namespace
