@@ -122,6 +122,7 @@ struct FlyingTokenFixture {
     static std::shared_ptr<Engine::SceneTemplate> TokenTemplate(float offset) {
         return Engine::SceneTemplate::Build("FlyingToken", [offset](Engine::SceneObject& root) {
             auto& trail = root.AddComponent<Engine::TrailRenderer>();
+            trail.SetTime(0.15f);
             auto& flight = root.AddComponent<IconFlightTween>();
             flight._movementSettings.EaseType = Tween::Ease::InOutSine;
             flight._movementSettings.Offset = offset;
