@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
@@ -32,6 +33,7 @@ private:
     bool placed_ = false;
 
 public:
+    using Level = Di::Level<Anchor2d>;
     using References = Engine::References<&Anchor2d::_camera>;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/device/AspectRatio.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
@@ -99,6 +100,7 @@ private:
 class AspectRatioAdaptationIPhoneXActivation : public AAspectRatioAdaptationStep {
 public:
     std::vector<Engine::Ref<Engine::SceneObject>> _iPhoneXObjects;
+    using Level = Di::Level<AspectRatioAdaptationIPhoneXActivation>;
     using References = Engine::References<&AspectRatioAdaptationIPhoneXActivation::_iPhoneXObjects>;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -21,6 +22,7 @@ protected:
     void OnStart() override;
 
 public:
+    using Level = Di::Level<UIResize>;
     using References = Engine::References<&UIResize::CanvasScaler>;
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
@@ -16,6 +17,7 @@ public:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _sprites;
     float _alpha = 1;
 
+    using Level = Di::Level<SpriteGroup>;
     using References = Engine::References<&SpriteGroup::_sprites>;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "framework/animation/ColorTween.h"
 #include "framework/animation/TweenRunner.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/IAnimationAppliedReceiver.h"
 #include "platform/engine/events/IEventSystemHandler.h"
@@ -99,6 +100,7 @@ private:
     Engine::NotCopied<TweenRunner<ColorTween>> m_ColorTweenRunner;
 
 public:
+    using Level = Di::Level<SpriteRendererSelectable>;
     using References = Engine::References<&SpriteRendererSelectable::m_TargetSpriteRenderer,
                                           &SpriteRendererSelectable::m_TargetText>;
 };

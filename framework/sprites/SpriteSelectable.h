@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/events/IEventSystemHandler.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Component.h"
@@ -49,6 +50,7 @@ protected:
     bool _isPointerDown = false;
 
 public:
+    using Level = Di::Level<SpriteSelectable>;
     using References = Engine::References<&SpriteSelectable::_target>;
 };
 
@@ -82,7 +84,8 @@ private:
     Engine::NotCopied<Core::Event<bool>> _onValueChanged;
 
 public:
-    using References = Engine::References<&SpriteToggle::_graphic>::After<SpriteSelectable>;
+    using Level = Di::Level<SpriteToggle, SpriteSelectable>;
+    using References = Engine::References<&SpriteToggle::_graphic>;
 };
 
 }  // namespace Tovak::Framework

@@ -58,8 +58,8 @@ TEST(ExtendedButton, ALongPressIsHeldOneSecondAndTakesTheClick) {
         ControlFixture f;
         auto& button = f.box.AddComponent<ExtendedButton>();
         button.SetInteractable(c.interactable);
-        button.OnClick().Add([&] { f.heard.push_back("click"); });
-        button.OnLongPress().Add([&] { f.heard.push_back("long press"); });
+        const auto connection1 = button.OnClick().Connect([&] { f.heard.push_back("click"); });
+        const auto connection2 = button.OnLongPress().Connect([&] { f.heard.push_back("long press"); });
         f.driver.Step();
         if (c.release == Centre) {
             f.PressFor(c.hold);
@@ -139,7 +139,7 @@ TEST(ButtonDoubleClickListener, TwoClicksWithinTheDurationMakeADoubleClick) {
         f.box.AddComponent<Engine::Button>();
         auto& listener = f.box.AddComponent<ButtonDoubleClickListener>();
         int doubles = 0;
-        listener.onDoubleClick().Add([&] { ++doubles; });
+        const auto connection3 = listener.onDoubleClick().Connect([&] { ++doubles; });
         f.driver.Step();
         f.TapsAt(c.taps);
         EXPECT_EQ(doubles, c.doubles) << c.taps.size() << " taps, the last at " << c.taps.back();
@@ -153,7 +153,7 @@ TEST(ButtonLongPressListener, AHeldPressCountsOnceAndOnlyAnInteractableButtonHea
         button.SetInteractable(interactable);
         auto& listener = f.box.AddComponent<ButtonLongPressListener>();
         int presses = 0;
-        listener.onLongPress().Add([&] { ++presses; });
+        const auto connection4 = listener.onLongPress().Connect([&] { ++presses; });
         f.driver.Step();
         f.Press(Centre);
         f.driver.RunFor(TimeSpan::FromSeconds(0.4));
@@ -168,8 +168,8 @@ TEST(ButtonLongPressListener, AHeldPressCountsOnceAndOnlyAnInteractableButtonHea
 
 TEST(NoRenderingGraphic, CatchesThePointerWithoutDrawing) {
     ControlFixture f;
-    auto& area = f.canvasObject.CreateChild<Engine::RectTransform>("Catcher");
-    static_cast<Engine::RectTransform&>(area.Transform()).SetAnchors({0, 0}, {1, 1});
+    auto& area = f.canvasObject.CreateChild<Engine::RectTransform>("Catcher").Object();
+    area.TransformAs<Engine::RectTransform>().SetAnchors({0, 0}, {1, 1});
     area.AddComponent<EmptyRaycastTarget>();
     f.AddProbe(area, "catcher");
     f.driver.Step();

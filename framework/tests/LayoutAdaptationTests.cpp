@@ -78,12 +78,12 @@ TEST(AspectRatioAdaptation, OnAwakeAppliesAtCreationAndMayHideItsObject) {
 TEST(AspectRatioAdaptation, LayoutsAndTallScreenObjectsFollowTheClass) {
     for (const int height : {2340, 1920}) {
         AdaptationFixture f(1080, height);
-        auto& gridObject = f.canvasObject.CreateChild<Engine::RectTransform>("Grid");
+        auto& gridObject = f.canvasObject.CreateChild<Engine::RectTransform>("Grid").Object();
         auto& grid = gridObject.AddComponent<Engine::GridLayoutGroup>();
         auto& gridAdaptation = gridObject.AddComponent<AspectRatioAdaptationGridLayout>();
         gridAdaptation._paddingTop = {0, 0, 0, 30, 40};
         gridAdaptation._constraintCount = {4, 4, 4, 3, 3};
-        auto& listObject = f.canvasObject.CreateChild<Engine::RectTransform>("List");
+        auto& listObject = f.canvasObject.CreateChild<Engine::RectTransform>("List").Object();
         auto& list = listObject.AddComponent<Engine::VerticalLayoutGroup>();
         listObject.AddComponent<AspectRatioAdaptationVerticalLayout>()._paddingTop = {0, 0, 0, 12, 24};
         auto& notch = f.scene.CreateObject("NotchSpacer");
@@ -142,7 +142,8 @@ TEST(Anchor2d, PlacesAtTheCameraEdgesAtTheEndOfItsFirstFrame) {
 
 TEST(UIMaskCutout, RendersWithOneStencilCopyPerBaseMaterial) {
     Engine::Testing::UiFixture f;
-    auto& image = f.canvasObject.CreateChild<Engine::RectTransform>("Hole").AddComponent<UIMaskCutout>();
+    auto& image =
+        f.canvasObject.CreateChild<Engine::RectTransform>("Hole").Object().AddComponent<UIMaskCutout>();
     const auto first = image.MaterialForRendering();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetInt("_StencilComp"), 6);

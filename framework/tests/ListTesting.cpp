@@ -11,7 +11,7 @@ namespace Tovak::Framework::Testing {
 namespace {
 
 Engine::RectTransform& Child(Engine::SceneObject& parent, const std::string& name) {
-    return static_cast<Engine::RectTransform&>(parent.CreateChild<Engine::RectTransform>(name).Transform());
+    return parent.CreateChild<Engine::RectTransform>(name);
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST(RecyclingList, ASmoothScrollCentresTheRowAndCallsDoneOnceReplacingTheOneBef
     int firstDone = 0;
     int done = 0;
     std::vector<float> scrolled;
-    f.list.ScrollPositionChanged().Add([&](float offset) { scrolled.push_back(offset); });
+    const auto connection1 =
+        f.list.ScrollPositionChanged().Connect([&](float offset) { scrolled.push_back(offset); });
     ASSERT_TRUE(f.list.SmoothScrollTo(9000, 1, 0.5f, 0.5f, [&] { ++firstDone; }));
     f.driver.Step();
     ASSERT_TRUE(f.list.SmoothScrollTo(5000, 0.25f, 0.5f, 0.5f, [&] { ++done; }));

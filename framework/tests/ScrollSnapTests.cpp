@@ -25,7 +25,7 @@ using Engine::RectTransform;
 using Engine::Vector2;
 
 RectTransform& Child(Engine::SceneObject& parent, const std::string& name) {
-    return static_cast<RectTransform&>(parent.CreateChild<RectTransform>(name).Transform());
+    return parent.CreateChild<RectTransform>(name);
 }
 
 // A horizontal scroll view of `items` boxes in a 900 x 400 viewport at (90, 760), laid out in a row.
@@ -64,10 +64,11 @@ struct SnapFixture : Engine::Testing::EventFixture {
     Pager pager{canvasObject, 5};
     ScrollSnapView& snap = pager.view.Object().AddComponent<ScrollSnapView>();
     std::vector<int> pages;
+    Core::EventConnection pageConnection;
 
     SnapFixture() {
         snap.ItemsVisibleAtOnce = 3;
-        snap.PageChangeEvent().Add([this](int page) { pages.push_back(page); });
+        pageConnection = snap.PageChangeEvent().Connect([this](int page) { pages.push_back(page); });
         driver.StepFrames(3);  // started, items sized, laid out
     }
 
@@ -188,7 +189,7 @@ TEST(SimpleScrollSnapView, OnePagePerItemAndSwipesOfOnePage) {
     }
     auto& snap = pager.view.Object().AddComponent<SimpleScrollSnapView>();
     std::vector<int> pages;
-    snap.PageChangeEvent().Add([&](int page) { pages.push_back(page); });
+    const auto connection1 = snap.PageChangeEvent().Connect([&](int page) { pages.push_back(page); });
     f.driver.StepFrames(3);
     EXPECT_EQ(snap.Pages(), 4);
     f.Drag({700, 960}, {580, 960}, 8);
@@ -205,8 +206,8 @@ class DotProbe : public PageItemView {};
 
 TEST(PaginatorView, DotsAreMadeOnceAndShownByTheCount) {
     Engine::Testing::UiFixture f;
-    auto& paginatorObject = f.canvasObject.CreateChild<RectTransform>("Paginator");
-    auto& dot = paginatorObject.CreateChild<RectTransform>("Dot").AddComponent<PageItemView>();
+    auto& paginatorObject = f.canvasObject.CreateChild<RectTransform>("Paginator").Object();
+    auto& dot = paginatorObject.CreateChild<RectTransform>("Dot").Object().AddComponent<PageItemView>();
     paginatorObject.SetActive(false);
     auto& paginator = paginatorObject.AddComponent<PaginatorView>();
     paginator._pagePlaceholder = &dot;
@@ -216,10 +217,13 @@ TEST(PaginatorView, DotsAreMadeOnceAndShownByTheCount) {
     EXPECT_FALSE(dot.Object().ActiveSelf());
 
     std::vector<std::string> events;
+    std::vector<Core::EventConnection> connections;
     for (std::size_t i = 0; i < 4; ++i) {
         auto& view = *paginator.PageItemViews()[i];
-        view.ActivateItemEvent().Add([&events, i] { events.push_back("on" + std::to_string(i)); });
-        view.DisableItemEvent().Add([&events, i] { events.push_back("off" + std::to_string(i)); });
+        connections.push_back(
+            view.ActivateItemEvent().Connect([&events, i] { events.push_back("on" + std::to_string(i)); }));
+        connections.push_back(
+            view.DisableItemEvent().Connect([&events, i] { events.push_back("off" + std::to_string(i)); }));
     }
     paginator.SetPage(1);
     EXPECT_EQ(events, (std::vector<std::string>{"off0", "on1", "off2", "off3"}));
@@ -327,12 +331,16 @@ TEST(ScrollSnapView, ScreenshotOfAPagedViewWithItsDots) {
     paginator._pagePlaceholder = &dotView;
     paginator._pagesCount = 5;
     dots.Object().SetActive(true);
+    std::vector<Core::EventConnection> connections;
     for (const auto& view : paginator.PageItemViews()) {
         auto* image = view->Object().GetComponent<Engine::Image>();
-        view->ActivateItemEvent().Add([image] { image->SetColor(Engine::Color(1, 0.85f, 0.2f)); });
-        view->DisableItemEvent().Add([image] { image->SetColor(Engine::Color(1, 1, 1, 0.35f)); });
+        connections.push_back(
+            view->ActivateItemEvent().Connect([image] { image->SetColor(Engine::Color(1, 0.85f, 0.2f)); }));
+        connections.push_back(
+            view->DisableItemEvent().Connect([image] { image->SetColor(Engine::Color(1, 1, 1, 0.35f)); }));
     }
-    snap.PageChangeEvent().Add([&paginator](int page) { paginator.SetPage(page); });
+    const auto connection2 =
+        snap.PageChangeEvent().Connect([&paginator](int page) { paginator.SetPage(page); });
     f.driver.StepFrames(3);
     snap.ChangePage(2);
     f.driver.StepFrames(120);

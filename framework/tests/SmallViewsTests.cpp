@@ -56,17 +56,19 @@ TEST(BubbleMessageView, DestroyedMidShowEndsTheShowQuietly) {
 
 struct ClickFixture : Engine::Testing::EventFixture {
     std::shared_ptr<FakeOverlayPopUpViewModel> popUps = std::make_shared<FakeOverlayPopUpViewModel>();
-    ScreenClickView& view =
-        canvasObject.CreateChild<Engine::RectTransform>("ScreenClick").AddComponent<ScreenClickView>();
+    ScreenClickView& view = canvasObject.CreateChild<Engine::RectTransform>("ScreenClick")
+                                .Object()
+                                .AddComponent<ScreenClickView>();
     Engine::Button& button =
         AddBox(canvasObject, "Button", {400, 900}, {280, 120}).Object().AddComponent<Engine::Button>();
     std::vector<std::string> heard;
+    std::vector<Core::EventConnection> connections;
 
     ClickFixture() {
         view.Init(std::make_shared<FakeLoadingScreenService>(), popUps);
-        view._onClickAction().Add([this] { heard.push_back("scene action"); });
-        view.OnClickAction().Add([this] { heard.push_back("action"); });
-        button.OnClick().Add([this] { heard.push_back("button"); });
+        connections.push_back(view._onClickAction().Connect([this] { heard.push_back("scene action"); }));
+        connections.push_back(view.OnClickAction().Connect([this] { heard.push_back("action"); }));
+        connections.push_back(button.OnClick().Connect([this] { heard.push_back("button"); }));
         driver.Step();
     }
 };
@@ -103,12 +105,12 @@ TEST(EventActionsView, RaisesItsLifecycleEventsAndTheFirstEntryOfAKey) {
     object.SetActive(false);
     auto& view = object.AddComponent<EventActionsView>();
     std::vector<std::string> heard;
-    view.OnEnableEvent().Add([&] { heard.push_back("enable"); });
-    view.OnStartEvent().Add([&] { heard.push_back("start"); });
-    view.OnDisableEvent().Add([&] { heard.push_back("disable"); });
+    const auto connection1 = view.OnEnableEvent().Connect([&] { heard.push_back("enable"); });
+    const auto connection2 = view.OnStartEvent().Connect([&] { heard.push_back("start"); });
+    const auto connection3 = view.OnDisableEvent().Connect([&] { heard.push_back("disable"); });
     view._labeledEvents = {{"Open"}, {"Open"}, {"Close"}};
-    view._labeledEvents[0].EventAction->Add([&] { heard.push_back("open 1"); });
-    view._labeledEvents[1].EventAction->Add([&] { heard.push_back("open 2"); });
+    const auto open1 = view._labeledEvents[0].EventAction->Connect([&] { heard.push_back("open 1"); });
+    const auto open2 = view._labeledEvents[1].EventAction->Connect([&] { heard.push_back("open 2"); });
     object.SetActive(true);
     f.driver.Step();
     view.DoLabeledEvent("Open");
@@ -122,7 +124,8 @@ TEST(CopyTextView, CopiesTheLastTextSetAndTheStopwatchShowsTheUtcTime) {
     auto clipboard = std::make_shared<Native::FakeClipboard>();
     auto& view = f.canvasObject.AddComponent<CopyTextView>();
     view.Init(clipboard);
-    auto& code = f.canvasObject.CreateChild<Engine::RectTransform>("TMP_Code").AddComponent<Engine::Label>();
+    auto& code =
+        f.canvasObject.CreateChild<Engine::RectTransform>("TMP_Code").Object().AddComponent<Engine::Label>();
     code.SetText("FRIEND-42");
     view._uiRichText = &code;
     view.CopyToClipboard();

@@ -162,7 +162,7 @@ TEST(SpriteSelectable, PressedAndDraggedOutShowsTheDefaultAgain) {
     button._defaultSprite = f.square;
     button._pressedSprite = Named("Pressed");
     int clicks = 0;
-    button.OnClick().Add([&] { ++clicks; });
+    const auto connection1 = button.OnClick().Connect([&] { ++clicks; });
     f.driver.Step();
     f.Press(OnSprite);
     EXPECT_EQ(f.renderer.Sprite(), button._pressedSprite);
@@ -186,7 +186,7 @@ TEST(SpriteToggle, SwitchedOnWhileDisabledKeepsTheDisabledSpriteAndShowsTheCheck
     toggle._onSprite = Named("On");
     toggle._disabledSprite = Named("Disabled");
     std::vector<bool> values;
-    toggle.OnValueChanged().Add([&](bool on) { values.push_back(on); });
+    const auto connection2 = toggle.OnValueChanged().Connect([&](bool on) { values.push_back(on); });
     f.driver.Step();
     toggle.SetInteractable(false);
     toggle.SetIsOn(true);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/logging/Log.h"
+#include "platform/core/TimeKind.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/Delay.h"
@@ -18,7 +19,7 @@ Tasks::Task<> WaitAndHide(ABubbleMessageView& view, Core::LivenessToken alive,
                           std::shared_ptr<Tasks::CancellationTokenSource>& current, double seconds) {
     std::exception_ptr failure;
     try {
-        co_await Tasks::Delay(Core::TimeSpan::FromSeconds(seconds), Tasks::DelayClock::Unscaled,
+        co_await Tasks::Delay(Core::TimeSpan::FromSeconds(seconds), Core::TimeKind::Unscaled,
                               source->Token());
     } catch (const Tasks::OperationCanceledException&) {
     } catch (...) {

@@ -20,6 +20,7 @@ public:
         Show();
     }
 
+    using Level = Di::Level<BubbleMessageView, ADisposableView>;
     using References = Engine::References<&BubbleMessageView::_textMessage>;
 };
 

@@ -21,6 +21,7 @@ public:
     Engine::Ref<Engine::Label> _uiRichText;
 
     void Init(std::shared_ptr<Native::IClipboard> clipboard) { clipboard_ = std::move(clipboard); }
+    using Level = Di::Level<CopyTextView>;
     using Injection = Di::Method<&CopyTextView::Init>;
 
     void CopyToClipboard();

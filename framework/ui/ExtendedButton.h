@@ -28,6 +28,7 @@ public:
     std::shared_ptr<Engine::AudioClip> _sfxClick;
 
     void Init(std::shared_ptr<IAudioService> audioService) { _audioService = std::move(audioService); }
+    using Level = Di::Level<ExtendedButton, Engine::Selectable>;
     using Injection = Di::Method<&ExtendedButton::Init>;
 
     Core::Event<>& OnLongPress() { return *_onLongPress; }
@@ -62,7 +63,7 @@ private:
     Engine::NotCopied<Rx::Disposable> longPress_;
 
 public:
-    using References = Engine::References<&ExtendedButton::_targetGraphics>::After<Engine::Button>;
+    using References = Engine::References<&ExtendedButton::_targetGraphics>;
 };
 
 // The click sound of the extended controls: when the control is active, enabled and interactable, has a

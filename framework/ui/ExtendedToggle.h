@@ -28,6 +28,7 @@ public:
     std::shared_ptr<Engine::AudioClip> _sfxClick;
 
     void Init(std::shared_ptr<IAudioService> audioService) { _audioService = std::move(audioService); }
+    using Level = Di::Level<ExtendedToggle, Engine::Toggle>;
     using Injection = Di::Method<&ExtendedToggle::Init>;
 
     Engine::Graphic* targetGraphic() const override { return TargetGraphic(); }
@@ -52,7 +53,7 @@ private:
     Engine::NotCopied<Core::EventHandlerId> valueListener_;
 
 public:
-    using References = Engine::References<&ExtendedToggle::_targetGraphics>::After<Engine::Toggle>;
+    using References = Engine::References<&ExtendedToggle::_targetGraphics>;
 };
 
 }  // namespace Tovak::Framework

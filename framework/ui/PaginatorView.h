@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -54,6 +55,7 @@ private:
     Engine::NotCopied<std::vector<Engine::Ref<ABasePageItemView>>> _pageItemViews;
 
 public:
+    using Level = Di::Level<PaginatorView>;
     using References = Engine::References<&PaginatorView::_pagePlaceholder>;
 };
 

@@ -23,7 +23,8 @@ public:
         _loadingScreenService = std::move(loadingScreenService);
         _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
     }
-    using Injection = Di::Method<&ScreenClickView::Init, ADisposableView>;
+    using Level = Di::Level<ScreenClickView, ADisposableView>;
+    using Injection = Di::Method<&ScreenClickView::Init>;
 
     // The scene's action, then the code's.
     Core::Event<>& _onClickAction() { return *onClickAction_; }

@@ -3,6 +3,7 @@
 #include "framework/ui/IScrollSnapView.h"
 #include "framework/ui/ScrollSnapLayout.h"
 #include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/events/IEventSystemHandler.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
@@ -85,6 +86,7 @@ private:
     Engine::NotCopied<Core::Event<int>> _pageChangeEvent;
 
 public:
+    using Level = Di::Level<ScrollSnapView>;
     using References = Engine::References<&ScrollSnapView::NextButton, &ScrollSnapView::PrevButton>;
 };
 

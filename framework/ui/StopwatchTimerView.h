@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -11,6 +12,7 @@ namespace Tovak::Framework {
 class StopwatchTimerView : public Engine::Component {
 public:
     Engine::Ref<Engine::Label> _text;
+    using Level = Di::Level<StopwatchTimerView>;
     using References = Engine::References<&StopwatchTimerView::_text>;
 
 protected:

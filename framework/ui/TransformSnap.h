@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -31,6 +32,7 @@ private:
     Engine::NotCopied<Rx::Disposable> _snapDisposable;
 
 public:
+    using Level = Di::Level<TransformSnap>;
     using References = Engine::References<&TransformSnap::_snapTarget>;
 };
 
