@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -16,6 +17,7 @@ class FXLightScaler : public Engine::Component {
 public:
     Engine::Ref<Engine::RectTransform> _sourceFrame;
     Engine::Ref<Engine::SceneObject> _scaledLightObjects;
+    using Level = Di::Level<FXLightScaler>;
     using References = Engine::References<&FXLightScaler::_sourceFrame, &FXLightScaler::_scaledLightObjects>;
 
     FXLightScaler() = default;

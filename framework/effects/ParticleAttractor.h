@@ -25,6 +25,7 @@ namespace Tovak::Framework {
 class ParticleAttractor : public Engine::Component {
 public:
     void Init(Di::Optional<Di::ContextRegistry> contexts) { contexts_ = std::move(contexts); }
+    using Level = Di::Level<ParticleAttractor>;
     using Injection = Di::Method<&ParticleAttractor::Init>;
 
     bool m_isExplosion = false;

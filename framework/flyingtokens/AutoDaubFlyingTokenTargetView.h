@@ -18,11 +18,11 @@ public:
     void Init(std::shared_ptr<IInventoryViewModel> inventoryViewModel) {
         _inventoryViewModel = std::move(inventoryViewModel);
     }
-    using Injection = Di::Method<&AutoDaubFlyingTokenTargetView::Init, ADisposableView>;
+    using Level = Di::Level<AutoDaubFlyingTokenTargetView, FlyingTokenTargetView>;
+    using Injection = Di::Method<&AutoDaubFlyingTokenTargetView::Init>;
 
     Engine::Ref<Engine::AText> _text;
-    using References =
-        Engine::References<&AutoDaubFlyingTokenTargetView::_text>::After<FlyingTokenTargetView>;
+    using References = Engine::References<&AutoDaubFlyingTokenTargetView::_text>;
 
     // Called when a volley of the item picks this target, with the item's hours per unit (1, 24 or 168).
     void UpdateInitialValue(int multiplier);

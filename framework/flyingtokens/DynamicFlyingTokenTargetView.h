@@ -17,14 +17,14 @@ public:
     void Init(std::shared_ptr<IFlyingTokenViewModel> flyingTokenViewModel) {
         _flyingTokenViewModel = std::move(flyingTokenViewModel);
     }
-    using Injection = Di::Method<&DynamicFlyingTokenTargetView::Init, ADisposableView>;
+    using Level = Di::Level<DynamicFlyingTokenTargetView, FlyingTokenTargetView>;
+    using Injection = Di::Method<&DynamicFlyingTokenTargetView::Init>;
 
     Api::ItemId _itemId{};
     Engine::Ref<Engine::AText> _valueText;
     // "{0}" stands for the amount in credit format.
     std::string _formatValue = "{0}";
-    using References =
-        Engine::References<&DynamicFlyingTokenTargetView::_valueText>::After<FlyingTokenTargetView>;
+    using References = Engine::References<&DynamicFlyingTokenTargetView::_valueText>;
 
     void SetAmount(std::int64_t amount) override;
 

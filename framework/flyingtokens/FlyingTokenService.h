@@ -35,6 +35,7 @@ public:
               std::shared_ptr<ICollectionTopHudView> collectionTopHudView,
               std::shared_ptr<IFlyingTokenLeaderboardIconView> league,
               std::shared_ptr<IPlayerLevelView> levelView);
+    using Level = Di::Level<FlyingTokenService>;
     using Injection = Di::Method<&FlyingTokenService::Init>;
 
     // The HUD targets and the camera that renders the tokens, set by the overlay scene.

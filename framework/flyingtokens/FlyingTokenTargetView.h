@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/di/Declarations.h"
 
 #include "framework/contracts/ApiTypes.h"
 #include "framework/views/ADisposableView.h"
@@ -32,6 +33,7 @@ public:
     Engine::Ref<Engine::SceneObject> _flyingState;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Camera> _camera;
+    using Level = Di::Level<FlyingTokenTargetView, ADisposableView>;
     using References =
         Engine::References<&FlyingTokenTargetView::_target, &FlyingTokenTargetView::_flyingState,
                            &FlyingTokenTargetView::_animator, &FlyingTokenTargetView::_camera>;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include "platform/di/Declarations.h"
 
 #include "framework/flyingtokens/IconFlightTween.h"
 #include "platform/di/MemoryPool.h"
@@ -41,6 +42,7 @@ public:
     Engine::Ref<IconFlightTween> _iconFlightTween;
     Engine::Ref<Engine::TrailRenderer> _trailRenderer;
     Engine::Ref<Engine::SpriteRenderer> _icon;
+    using Level = Di::Level<FlyingTokenView>;
     using References = Engine::References<&FlyingTokenView::_iconFlightTween,
                                           &FlyingTokenView::_trailRenderer, &FlyingTokenView::_icon>;
 

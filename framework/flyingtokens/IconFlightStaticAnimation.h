@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/flyingtokens/IconFlightTween.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -15,6 +16,7 @@ public:
     Engine::Ref<Engine::Transform> _targetTransform;
     float _duration = 0.5f;
     bool _follow = false;
+    using Level = Di::Level<IconFlightStaticAnimation>;
     using References = Engine::References<&IconFlightStaticAnimation::_targetTransform>;
 
     IconFlightStaticAnimation() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
@@ -33,6 +34,7 @@ public:
     struct ScaleSettings : EaseSetting {
         Engine::Ref<Engine::Transform> TransformToScale;
         Engine::Vector3 TargetScale{1, 1, 1};
+        using Level = Di::Level<ScaleSettings>;
         using References = Engine::References<&ScaleSettings::TransformToScale>;
     };
 
@@ -40,6 +42,7 @@ public:
 
     MovementSettings _movementSettings;
     ScaleSettings _scaleSettings;
+    using Level = Di::Level<IconFlightTween>;
     using References = Engine::References<&IconFlightTween::_scaleSettings>;
 
     // Arrives with one value and completes. Disposing the subscription (or its end) kills both tweens where

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -15,6 +16,7 @@ namespace Tovak::Framework {
 class IconSnap : public Engine::Component {
 public:
     Engine::Ref<Engine::Transform> _snapTarget;
+    using Level = Di::Level<IconSnap>;
     using References = Engine::References<&IconSnap::_snapTarget>;
 
     IconSnap() = default;

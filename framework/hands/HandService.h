@@ -17,6 +17,7 @@ public:
     // The two hand templates, set by the overlay scene.
     Engine::Ref<HandView> _spriteHand;
     Engine::Ref<HandView> _imageHand;
+    using Level = Di::Level<HandService>;
     using References = Engine::References<&HandService::_spriteHand, &HandService::_imageHand>;
 
     Engine::Ref<HandView> AddHand(Engine::SceneObject& target, HandDirection direction,

@@ -29,7 +29,8 @@ public:
     ~HapticService() override;
 
     void Init(std::shared_ptr<Native::IVibrator> vibrator);
-    using Injection = Di::Method<&HapticService::Init, AService>;
+    using Level = Di::Level<HapticService, AService>;
+    using Injection = Di::Method<&HapticService::Init>;
 
     void Initialize() override;
     void Dispose() override;

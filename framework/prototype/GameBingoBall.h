@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+#include "platform/di/Declarations.h"
 
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/scene/Component.h"
@@ -18,6 +19,7 @@ public:
     Engine::Ref<Engine::Label> _text;
     Engine::Ref<Engine::Image> _ball;
     std::vector<std::shared_ptr<Engine::Sprite>> _sprites;
+    using Level = Di::Level<GameBingoBall>;
     using References = Engine::References<&GameBingoBall::_text, &GameBingoBall::_ball>;
 
 protected:

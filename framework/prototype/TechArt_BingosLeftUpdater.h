@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -15,6 +16,7 @@ class TechArt_BingosLeftUpdater : public Engine::Component {
 public:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Label> _text;
+    using Level = Di::Level<TechArt_BingosLeftUpdater>;
     using References =
         Engine::References<&TechArt_BingosLeftUpdater::_animator, &TechArt_BingosLeftUpdater::_text>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -17,6 +18,7 @@ public:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Label> _text;
     Engine::Ref<Engine::Transform> _arrow;
+    using Level = Di::Level<TechArt_NextRoundUpdater>;
     using References =
         Engine::References<&TechArt_NextRoundUpdater::_animator, &TechArt_NextRoundUpdater::_text,
                            &TechArt_NextRoundUpdater::_arrow>;

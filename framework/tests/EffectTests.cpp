@@ -71,8 +71,7 @@ TEST_F(EffectTest, WithoutATargetTheParticlesAreLeftAlone) {
 }
 
 TEST_F(EffectTest, LightFitsTheFrameHeight) {
-    Engine::SceneObject& frame = fixture.scene.CreateObject<Engine::RectTransform>("Frame");
-    auto& rect = static_cast<Engine::RectTransform&>(frame.Transform());
+    auto& rect = fixture.scene.CreateObject<Engine::RectTransform>("Frame");
     rect.SetSizeDelta({300, 400});
     Engine::SceneObject& light = fixture.scene.CreateObject("Light");
     Engine::SceneObject& holder = fixture.scene.CreateObject("Scaler");

@@ -28,7 +28,8 @@ using Core::TimeSpan;
 class CoinCounter final : public FlyingTokenTargetView {
 public:
     Engine::Ref<Engine::Label> label;
-    using References = Engine::References<&CoinCounter::label>::After<FlyingTokenTargetView>;
+    using Level = Di::Level<CoinCounter, FlyingTokenTargetView>;
+    using References = Engine::References<&CoinCounter::label>;
 
     void SetAmount(std::int64_t amount) override {
         FlyingTokenTargetView::SetAmount(amount);
@@ -47,7 +48,7 @@ struct RewardScene {
                                                         "no-assets")),
           sprites(*resources) {
         f.camera->SetBackgroundColor(Engine::Color(0.16f, 0.05f, 0.29f, 1));
-        Engine::SceneObject& canvasObject = f.scene.CreateObject<Engine::RectTransform>("Canvas");
+        Engine::SceneObject& canvasObject = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
         auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
         canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
         canvas.SetWorldCamera(f.camera);
@@ -98,8 +99,7 @@ struct RewardScene {
     Engine::RectTransform& Rect(Engine::RectTransform& parent, const std::string& name,
                                 Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                                 Engine::Vector2 position, Engine::Vector2 size) {
-        auto& rect = static_cast<Engine::RectTransform&>(
-            parent.Object().CreateChild<Engine::RectTransform>(name).Transform());
+        auto& rect = parent.Object().CreateChild<Engine::RectTransform>(name);
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetAnchoredPosition(position);
         rect.SetSizeDelta(size);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/flyingtokens/AutoDaubFlyingTokenTargetView.h"
+#include "framework/flyingtokens/IconFlightStaticAnimation.h"
+#include "framework/flyingtokens/IconSnap.h"
 #include "framework/tests/FlyingTokenFixture.h"
 #include "framework/tests/LogFixture.h"
 #include "platform/core/TimeSpan.h"
@@ -300,6 +302,50 @@ TEST_F(FlyingTokenTest, ArcAndFollowGeometry) {
     Run(0.3);
     EXPECT_EQ(arrived.values.size(), 1u);
     EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(3, -2, 5));
+}
+
+TEST_F(FlyingTokenTest, SnappedIconFollowsAfterLateUpdateWhileEnabled) {
+    Engine::SceneObject& cell = f.scene.CreateObject("Cell");
+    Engine::SceneObject& icon = f.scene.CreateObject("Booster");
+    icon.Transform().SetPosition({1, 1, 0});
+    auto& snap = icon.AddComponent<IconSnap>();
+    snap.SnapTo(cell.Transform());
+    cell.Transform().SetPosition({5, 0, 0});
+    f.driver.Step();
+    EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(6, 1, 0));
+
+    snap.SetEnabled(false);
+    cell.Transform().SetPosition({0, 0, 0});
+    f.driver.Step();
+    EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(6, 1, 0));
+    snap.SetEnabled(true);
+    f.driver.Step();
+    EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(1, 1, 0));
+
+    snap.Free();
+    cell.Transform().SetPosition({3, 3, 0});
+    f.driver.Step();
+    EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(1, 1, 0));
+}
+
+TEST_F(FlyingTokenTest, StaticIconFliesToItsTargetAndReturns) {
+    Engine::SceneObject& target = f.scene.CreateObject("Target");
+    target.Transform().SetPosition({4, 2, 0});
+    Engine::SceneObject& icon = f.scene.CreateObject("Icon");
+    auto& flight = icon.AddComponent<IconFlightTween>();
+    flight._movementSettings.EaseType = Tween::Ease::Linear;
+    auto& animation = icon.AddComponent<IconFlightStaticAnimation>();
+    animation._targetTransform = &target.Transform();
+    animation._duration = 0.3f;
+    Rx::Testing::Recorder<Rx::Unit> arrived;
+    Rx::Disposable watch = arrived.Watch(animation.Animate());
+    Run(0.2);
+    EXPECT_TRUE(arrived.values.empty());
+    EXPECT_GT(icon.Transform().Position().x, 1);
+    Run(0.15);
+    EXPECT_EQ(arrived.values.size(), 1u);
+    EXPECT_EQ(arrived.completions, 1);
+    EXPECT_EQ(icon.Transform().Position(), Engine::Vector3(0, 0, 0));  // back in its place
 }
 
 TEST_F(FlyingTokenTest, AutoDaubTimerCountsTheRewardedHours) {

@@ -30,8 +30,8 @@ protected:
     std::shared_ptr<Engine::SceneTemplate> spriteHand = HandTemplate("SpriteHand");
     std::shared_ptr<Engine::SceneTemplate> imageHand = HandTemplate("ImageHand");
     HandService& service = fixture.scene.CreateObject("Overlay").AddComponent<HandService>();
-    Engine::SceneObject& canvas = fixture.scene.CreateObject<Engine::RectTransform>("Canvas");
-    Engine::SceneObject& button = canvas.CreateChild<Engine::RectTransform>("Button");
+    Engine::SceneObject& canvas = fixture.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+    Engine::SceneObject& button = canvas.CreateChild<Engine::RectTransform>("Button").Object();
     Engine::SceneObject& card = fixture.scene.CreateObject("Card");
 };
 
