@@ -340,7 +340,7 @@ void SceneRenderer::Impl::Draw() {
     building.cachedTextRuns = texts.RunCount();
     building.cachedTextures = textures.Size();
     building.tintedTextures = textures.TintedCount();
-    building.composedImages = composed.Size();
+    building.composedImages = composed.Pictures();
     stats = building;
 }
 
