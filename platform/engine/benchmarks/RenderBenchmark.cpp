@@ -33,12 +33,12 @@ namespace Tovak::Engine {
 namespace {
 
 RectTransform& Child(SceneObject& parent, const std::string& name) {
-    return static_cast<RectTransform&>(parent.CreateChild<RectTransform>(name).Transform());
+    return parent.CreateChild<RectTransform>(name);
 }
 
 // Ten columns of thirty rows of widgets over the canvas.
 void BuildWidgets(Scene& scene, bool changingText, std::vector<Label*>& labels) {
-    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     canvasObject.AddComponent<Canvas>();
     canvasObject.AddComponent<CanvasScaler>();
     for (int index = 0; index < 300; ++index) {
