@@ -211,7 +211,8 @@ void LoopbackHttpsServer::Impl::Accept() {
 LoopbackHttpsServer::LoopbackHttpsServer() : LoopbackHttpsServer(Options{}) {}
 
 LoopbackHttpsServer::LoopbackHttpsServer(Options options)
-    : certificate_(TestCertificate::Make(options.certificateHost)),
+    : certificate_(options.certificate ? *options.certificate
+                                       : TestCertificate::Make(options.certificateHost)),
       impl_(std::make_unique<Impl>(certificate_)) {}
 
 LoopbackHttpsServer::~LoopbackHttpsServer() = default;

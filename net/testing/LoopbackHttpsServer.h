@@ -76,6 +76,9 @@ public:
         // The address or name the certificate is made for; another than "127.0.0.1" makes a certificate
         // that does not match the address the server is reached at.
         std::string certificateHost = "127.0.0.1";
+        // A certificate to serve instead of a new one: two servers with one certificate are both trusted by a
+        // client given it once (an API endpoint and its fallback).
+        std::optional<TestCertificate> certificate;
     };
 
     LoopbackHttpsServer();
@@ -87,6 +90,7 @@ public:
     // "https://127.0.0.1:<port>/".
     std::string BaseUrl() const;
     const std::string& CertificatePem() const { return certificate_.certificatePem; }
+    const TestCertificate& Certificate() const { return certificate_; }
 
     // The path is the request target without its query ("/inventory/v2"). Replaces the path's script.
     void Script(const std::string& path, std::vector<ScriptStep> steps);

@@ -256,7 +256,7 @@ TEST_F(HttpTest, EachSubscriptionSendsAnewAndDisposingAborts) {
 }
 
 TEST_F(HttpTest, ServersThatCannotBeTrustedAndOtherSchemesServeNothing) {
-    LoopbackHttpsServer wrongHost(LoopbackHttpsServer::Options{"wrong.invalid"});
+    LoopbackHttpsServer wrongHost(LoopbackHttpsServer::Options{"wrong.invalid", std::nullopt});
     struct Case {
         std::string name;
         std::string address;
