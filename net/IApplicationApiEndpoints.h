@@ -65,8 +65,9 @@ class ValidatePlayerNameResponse;
 namespace Tovak::Net {
 
 // The session's endpoints beside the feature faces: one method per REST endpoint, each returning the stream
-// of its reply. A text that becomes a segment of the path (an id, a code) must not be empty: such a call
-// fails at once with std::invalid_argument. Main thread only.
+// of its reply. A text that becomes a segment of the path (an id, a code) is percent-encoded as one segment;
+// an empty one fails the call with std::invalid_argument naming the argument, and nothing is sent. Main
+// thread only.
 class IApplicationApiEndpoints {
 public:
     virtual ~IApplicationApiEndpoints() = default;
