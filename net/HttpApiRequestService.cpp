@@ -127,7 +127,7 @@ Rx::Observable<HttpTransferOutcome> Attempt(std::shared_ptr<HttpTransport> trans
                 request, [observer](HttpTransferOutcome outcome) { observer.EmitAndComplete(outcome); });
             Rx::Disposable timer;
             if (timeoutSeconds > 0) {
-                timer = Rx::FrameScheduler::Schedule(Rx::TimeKind::Unscaled,
+                timer = Rx::FrameScheduler::Schedule(Core::TimeKind::Unscaled,
                                                      Core::TimeSpan::FromSeconds(timeoutSeconds),
                                                      [transport, id] { transport->TimeOut(id); });
             }
@@ -156,7 +156,7 @@ Rx::Observable<HttpTransferOutcome> WithRetry(Rx::Observable<HttpTransferOutcome
             return Rx::Observable<>::Throw<HttpTransferOutcome>(error);
         }
         Framework::Log::Debug(error);
-        return Rx::Observable<>::Timer(delay, Rx::TimeKind::Unscaled).SelectMany([=](std::int64_t) {
+        return Rx::Observable<>::Timer(delay, Core::TimeKind::Unscaled).SelectMany([=](std::int64_t) {
             return WithRetry(attempt, uri, attempts - 1, delay, retryAfterDelivery);
         });
     });

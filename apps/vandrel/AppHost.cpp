@@ -1,5 +1,6 @@
 #include "apps/vandrel/AppHost.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
@@ -46,6 +48,23 @@ bool HasDisplay() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// Where the drawn sprites' pictures are kept between runs: the user's cache folder, or a folder in the data
+// directory of a run given its own.
+std::filesystem::path CacheFolder(const AppOptions& options, const std::string& application) {
+    if (!options.dataDir.empty()) {
+        return options.dataDir / "cache";
+    }
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && *cache == '/') {
+        return std::filesystem::path(cache) / application;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / application;
+    }
+    return {};
+}
+
 int FrameRateOf(const Engine::Application& application) {
     return application.TargetFrameRate() > 0 ? application.TargetFrameRate() : DefaultFrameRate;
 }
@@ -54,6 +73,11 @@ int FrameRateOf(const Engine::Application& application) {
 
 int RunApp(const AppOptions& options, const AppIdentity& identity,
            const std::function<void(AppContext&)>& buildFirstScene) {
+    // Pictures (text runs, textures, composed images) come and go in blocks of a few hundred kilobytes to a
+    // few megabytes; kept in the heap rather than mapped and unmapped one by one, they cost no page faults
+    // the second time.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     const bool windowed = options.window.value_or(HasDisplay());
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
@@ -86,6 +110,7 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     Core::FrameLoop loop(*clock);
     Engine::World world(loop);
 
+    Engine::DrawnSprites::SetCacheFolder(CacheFolder(options, identity.dataFolder));
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::RegisterGraphicsAssets(*types);
     const std::filesystem::path assetsDir = VANDREL_ASSETS_DIR;

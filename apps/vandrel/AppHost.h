@@ -47,10 +47,11 @@ struct AppContext {
 // every time), the world, the asset types (graphics included), the resources over the assets folder, the
 // preferences in the data directory, the application (launch link, frame rate, moving to the back) and the
 // device (its id file in the data directory, the screen and dpi from the window), the sound (a device in a
-// window, silence headless) and the drawing target; then it builds the first scene and runs frames until
-// the window closes, the app quits or the frame count is reached, paced at the application's target frame
-// rate in a window (60 when it leaves the pace to the platform). A minimised window runs no frames unless
-// the app runs in the background. Returns the process's exit code.
+// window, silence headless), the drawing target and the folder the drawn sprites are kept in (the user's
+// cache folder, or "cache" in a data directory given on the command line); then it builds the first scene and
+// runs frames until the window closes, the app quits or the frame count is reached, paced at the
+// application's target frame rate in a window (60 when it leaves the pace to the platform). A minimised
+// window runs no frames unless the app runs in the background. Returns the process's exit code.
 int RunApp(const AppOptions& options, const AppIdentity& identity,
            const std::function<void(AppContext&)>& buildFirstScene);
 

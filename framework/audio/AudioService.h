@@ -58,6 +58,7 @@ public:
     void Init(std::shared_ptr<IKeyValueStorage> storage, std::shared_ptr<AudioSourcePool> pool,
               std::shared_ptr<Engine::Resources> resources,
               Di::Optional<Engine::PreferencesStore> preferences);
+    using Level = Di::Level<AudioService>;
     using Injection = Di::Method<&AudioService::Init>;
 
     // What the scene gives the service (AudioManagerMonoInstaller sets them).

@@ -6,4 +6,5 @@ enum ItemId : int;
 enum UnlockableType : int;
 class FTUE;
 class PlayerState;
+class UnlockableContentItem;
 }  // namespace Tovak::Api

@@ -14,6 +14,7 @@
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/images/IImageService.h"
 #include "framework/images/ImageHandle.h"
+#include "platform/di/Declarations.h"
 
 namespace Tovak::Engine {
 class TextureLoader;
@@ -25,8 +26,9 @@ namespace Tovak::Framework {
 struct ImageServiceSettings {
     // The persistent data folder; the cache is its "images" folder.
     std::filesystem::path persistentDataPath;
-    // The social network's public graph endpoint, for profile pictures when its SDK is not there.
-    std::string facebookGraphEndpoint = "https://graph.facebook.com";
+    // The social network's public graph endpoint, for profile pictures when its SDK is not there; a setting
+    // of the build, with an address under the reserved ".invalid" domain until one is given.
+    std::string facebookGraphEndpoint = "https://graph.invalid";
 };
 
 // Every image that is not part of a view's layout: avatars by key, social and web pictures through
@@ -38,6 +40,8 @@ struct ImageServiceSettings {
 // player's text cannot choose the graph request sent with this player's credentials.
 class ImageService final : public ADisposableService, public IImageService {
 public:
+    using Interfaces = Di::Interfaces<IImageService, IImageViewModel>;
+
     static constexpr std::string_view ProfileImageUriScheme = "profile";
     static constexpr std::string_view ResourcesUriScheme = "resources";
     static constexpr std::string_view FacebookUriScheme = "facebook";

@@ -1,16 +1,9 @@
 #include "framework/popups/InfoPopupView.h"
 
+#include "framework/utils/Utils.h"
 #include "platform/engine/graphics/Texture.h"
 
 namespace Tovak::Framework {
-namespace {
-
-std::optional<std::string> TextOf(const Engine::Ref<Engine::AText>& label) {
-    return label ? std::optional<std::string>(label->Text()) : std::nullopt;
-}
-
-}  // namespace
-
 void InfoPopupView::OnCreate() {
     APopUpView::OnCreate();
     if (_title) {
@@ -25,13 +18,13 @@ void InfoPopupView::OnCreate() {
 }
 
 std::optional<std::string> InfoPopupView::Title() const {
-    return TextOf(_title);
+    return Utils::GetLabelText(_title);
 }
 std::optional<std::string> InfoPopupView::Description() const {
-    return TextOf(_description);
+    return Utils::GetLabelText(_description);
 }
 std::optional<std::string> InfoPopupView::OkButtonText() const {
-    return TextOf(_okButtonText);
+    return Utils::GetLabelText(_okButtonText);
 }
 
 std::shared_ptr<Engine::Sprite> InfoPopupView::Icon() const {

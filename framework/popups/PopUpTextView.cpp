@@ -1,33 +1,33 @@
 #include "framework/popups/PopUpTextView.h"
 
-#include "framework/popups/PopUpTexts.h"
+#include "framework/utils/Utils.h"
 
 namespace Tovak::Framework {
 
 std::optional<std::string> PopUpTextView::Title() const {
-    return PopUpTexts::GetLabelText(_titleText);
+    return Utils::GetLabelText(_titleText);
 }
 std::optional<std::string> PopUpTextView::Description() const {
-    return PopUpTexts::GetLabelText(_descriptionText);
+    return Utils::GetLabelText(_descriptionText);
 }
 std::optional<std::string> PopUpTextView::CloseButtonText() const {
-    return PopUpTexts::GetLabelText(_closeButtonText);
+    return Utils::GetLabelText(_closeButtonText);
 }
 std::optional<std::string> PopUpTextView::ConfirmButtonText() const {
-    return PopUpTexts::GetLabelText(_confirmButtonText);
+    return Utils::GetLabelText(_confirmButtonText);
 }
 
 void PopUpTextView::SetTitle(std::string_view value) {
-    PopUpTexts::SetLabelText(_titleText, value, _titleTextDefaultValue);
+    Utils::SetLabelText(_titleText, value, _titleTextDefaultValue.value_or(""));
 }
 void PopUpTextView::SetDescription(std::string_view value) {
-    PopUpTexts::SetLabelText(_descriptionText, value, _descriptionTextDefaultValue);
+    Utils::SetLabelText(_descriptionText, value, _descriptionTextDefaultValue.value_or(""));
 }
 void PopUpTextView::SetCloseButtonText(std::string_view value) {
-    PopUpTexts::SetLabelText(_closeButtonText, value, _closeButtonTextDefaultValue);
+    Utils::SetLabelText(_closeButtonText, value, _closeButtonTextDefaultValue.value_or(""));
 }
 void PopUpTextView::SetConfirmButtonText(std::string_view value) {
-    PopUpTexts::SetLabelText(_confirmButtonText, value, _confirmButtonTextDefaultValue);
+    Utils::SetLabelText(_confirmButtonText, value, _confirmButtonTextDefaultValue.value_or(""));
 }
 
 void PopUpTextView::OnCreate() {
@@ -35,8 +35,9 @@ void PopUpTextView::OnCreate() {
     _confirmButtonTextDefaultValue = ConfirmButtonText();
     _descriptionTextDefaultValue = Description();
     _titleTextDefaultValue = Title();
-    PopUpTexts::SetLabelText(_titleText, Title().value_or(""), _titleTextDefaultValue);
-    PopUpTexts::SetLabelText(_descriptionText, Description().value_or(""), _descriptionTextDefaultValue);
+    Utils::SetLabelText(_titleText, Title().value_or(""), _titleTextDefaultValue.value_or(""));
+    Utils::SetLabelText(_descriptionText, Description().value_or(""),
+                        _descriptionTextDefaultValue.value_or(""));
 }
 
 }  // namespace Tovak::Framework

@@ -1,6 +1,7 @@
 #include "framework/popups/PopUpTimerView.h"
 
-#include "framework/popups/PopUpTexts.h"
+#include "framework/time/DateTimeHelper.h"
+#include "framework/utils/NumericUtils.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/Observable.h"
 
@@ -24,14 +25,14 @@ void PopUpTimerView::SetTimerActive(bool active) {
         _endTime = Core::DateTime::MinValue();
         return;
     }
-    if (_endTime < PopUpTexts::UtcNow()) {
+    if (_endTime < DateTimeHelper::UtcServerTime()) {
         UpdateTimer();
         return;
     }
     _timerUpdateDisposable->Set(
-        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Rx::TimeKind::Unscaled)
+        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled)
             .Subscribe([this](std::int64_t) {
-                if (_endTime < PopUpTexts::UtcNow()) {
+                if (_endTime < DateTimeHelper::UtcServerTime()) {
                     _timerUpdateDisposable->Set(Rx::Disposable());
                     return;
                 }
@@ -44,8 +45,8 @@ void PopUpTimerView::UpdateTimer() {
     if (text == nullptr) {
         return;
     }
-    const Core::DateTime now = PopUpTexts::UtcNow();
-    text->SetText(_endTime < now ? _emptyTimerText : PopUpTexts::RemainingShortTime(now, _endTime));
+    const Core::DateTime now = DateTimeHelper::UtcServerTime();
+    text->SetText(_endTime < now ? _emptyTimerText : NumericUtils::GetRemainingShortTime(now, _endTime));
 }
 
 }  // namespace Tovak::Framework

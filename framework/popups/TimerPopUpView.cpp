@@ -1,6 +1,7 @@
 #include "framework/popups/TimerPopUpView.h"
 
-#include "framework/popups/PopUpTexts.h"
+#include "framework/time/DateTimeHelper.h"
+#include "framework/utils/NumericUtils.h"
 #include "platform/core/TimeSpan.h"
 
 namespace Tovak::Framework {
@@ -22,9 +23,9 @@ void TimerPopUpView::UpdateTimer() {
     if (text == nullptr) {
         return;
     }
-    const Core::DateTime now = PopUpTexts::UtcNow();
+    const Core::DateTime now = DateTimeHelper::UtcServerTime();
     text->SetText(_endTime < now ? std::string(EmptyTimerText())
-                                 : PopUpTexts::RemainingTimeText(now, _endTime));
+                                 : NumericUtils::GetRemainingTimeText(now, _endTime));
 }
 
 void TimerPopUpView::StopTimer() {
@@ -39,7 +40,7 @@ void TimerPopUpView::SetPopupActive(bool active) {
         return;
     }
     // Setting the new subscription ends the one before.
-    _timerUpdate->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Rx::TimeKind::Unscaled)
+    _timerUpdate->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled)
                           .Subscribe([this](std::int64_t) { UpdateTimer(); }));
 }
 

@@ -97,8 +97,8 @@ TEST(AssetLoadingTests, AnAddressableImageShowsItsSpriteOrKeepsItsLoadingViewAnd
           Case{"Art/Nowhere", false, "Asset Art/Nowhere is missing from the built asset catalogue"}}) {
         SCOPED_TRACE(test.address);
         AssetFixture f;
-        Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Star");
-        Engine::SceneObject& spinner = f.canvas.CreateChild<Engine::RectTransform>("Loading");
+        Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Star").Object();
+        Engine::SceneObject& spinner = f.canvas.CreateChild<Engine::RectTransform>("Loading").Object();
         spinner.SetActive(false);
         auto& image = object.AddComponent<Engine::Image>();
         auto& view = Engine::AddInjectedComponent<AddressableImage>(object, f.context->Container());
@@ -131,7 +131,7 @@ TEST(AssetLoadingTests, AnAddressableObjectViewInstantiatesItsTemplateThroughThe
         return Engine::SceneTemplate::Build(
             "Button", [](Engine::SceneObject& root) { root.AddComponent<AddressableImage>(); });
     });
-    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Slot");
+    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Slot").Object();
     auto& view = Engine::AddInjectedComponent<AddressableObjectView>(object, f.context->Container());
     view._assetReference = Engine::AssetReference<Engine::SceneTemplate>("Lobby/Button");
     view._objectParent = &object;
@@ -140,6 +140,24 @@ TEST(AssetLoadingTests, AnAddressableObjectViewInstantiatesItsTemplateThroughThe
     auto* loaded = object.Child(0).GetComponent<AddressableImage>();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->AudioService, f.audio) << "the instance is injected";
+}
+
+TEST(AssetLoadingTests, PreloadingDownloadsOnlyWhatIsLeftToDownload) {
+    AssetFixture f;
+    f.catalog->Add<Engine::Sprite>("Slots/Pack", [&f] { return f.star; }).DownloadSize(52'000).Frames(2);
+    auto size = AssetLoadingHelper::GetDownloadSize("Slots/Pack");
+    EXPECT_EQ(*size.Result(), 52'000);
+    size.Release();
+    auto preload =
+        AssetLoadingHelper::PreloadAsset(Engine::AssetReference<Engine::Sprite>("Slots/Pack"), true);
+    EXPECT_FALSE(preload.IsCompleted());
+    f.Frames(2);
+    EXPECT_TRUE(preload.IsCompletedSuccessfully());
+    auto after = AssetLoadingHelper::GetDownloadSize("Slots/Pack");
+    EXPECT_EQ(*after.Result(), 0);
+    after.Release();
+    auto again = AssetLoadingHelper::PreloadAsset(Engine::AssetReference<Engine::Sprite>("Slots/Pack"), true);
+    EXPECT_TRUE(again.IsCompletedSuccessfully()) << "nothing is left to download";
 }
 
 TEST(AssetLoadingTests, CollectionsBecomeListsAndMapsWithTheLaterEntryWinning) {

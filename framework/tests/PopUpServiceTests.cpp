@@ -189,6 +189,24 @@ TEST(PopUpServiceTests, TwoRequestsReleasedByOneUnlockBothOpen) {
     EXPECT_EQ(f.service->LockCount(), 0) << "an unlock at 0 stays at 0";
 }
 
+TEST(PopUpServiceTests, APopUpOfTheSceneOpensThroughTheGateAndFreesItAfterItsCloseAnimation) {
+    PopUpFixture f;
+    auto scenePopUp = f.context->Container().InstantiateComponent<GenericPopUpView>(
+        *PopUpFixture::Template("Menu"), f.container);
+    f.service->Register(scenePopUp.get());
+    Request menu, queued;
+    menu.Watch(f.service->ShowPopUp<GenericPopUpView>(*scenePopUp));
+    EXPECT_TRUE(f.IsOpen("Menu"));
+    EXPECT_EQ(f.service->OpenedCount(), 1);
+    queued.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Next")));
+    scenePopUp->Close();
+    EXPECT_THAT(menu.events, ElementsAre("fired"));
+    FinishCloseAnimation(f);
+    EXPECT_TRUE(f.IsOpen("Next"));
+    EXPECT_NE(f.Find("Menu"), nullptr) << "a pop-up of the scene stays for its next opening";
+    EXPECT_EQ(f.service->OpenedCount(), 1);
+}
+
 // Each way a request can end before or after its pop-up opened leaves the slot free for the next.
 TEST(PopUpServiceTests, AbandonedRequestsGiveTheSlotBack) {
     struct Case {

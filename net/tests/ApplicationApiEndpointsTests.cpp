@@ -400,7 +400,6 @@ protected:
     EndpointTest() {
         Framework::Config::ApiEndpointUri = endpoint;
         http = recording;
-        collaborators.playerService = player;
         collaborators.application = application;
         session = MakeSession();
         for (const Row& row : Catalogue()) {
@@ -432,7 +431,6 @@ protected:
 
     const std::string savedEndpoint = Framework::Config::ApiEndpointUri;
     std::shared_ptr<RecordingHttp> recording = std::make_shared<RecordingHttp>(http);
-    std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
 };

@@ -6,12 +6,15 @@
 
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/SessionTestSupport.h"
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/GlobalContext.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/rx/testing/Recorder.h"
@@ -66,6 +69,40 @@ TEST_F(SessionTest, AGuestLogInKeepsItsCredentialsSealedAndANewSessionReloadsThe
     }
 }
 
+TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
+    Api::AuthorizationResponseV2 reply = Authorized(kSessionToken, "p7", Now().AddHours(1));
+    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
+    response->set_ref_code("REF7");
+    response->mutable_player_profile()->set_frame(static_cast<Api::ItemId>(1500));
+    response->mutable_player_profile()->set_unlockable_frame(4);
+    response->mutable_configs()->set_reset_log_in_prompt(true);
+    response->add_unlockable_content();
+    response->set_tutorial_checkpoint(3);
+    AnswerLogIn(server, reply);
+    int authorized = 0;
+    const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, "CODE1"));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    session->OnAPIAuthorized().Remove(handler);
+    ASSERT_EQ(login.values.size(), 1u);
+    EXPECT_EQ(player->calls,
+              (std::vector<std::string>{
+                  "SetGameSessionState(true)", "LoadClientPlayerData()", "UpdateRefCode(REF7)",
+                  "UpdateName(Player p7)", "UpdatePlayerState()", "UpdateUsedRefCode(CODE1)",
+                  "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
+                  "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
+                  "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+    EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
+    EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
+    EXPECT_EQ(session->TutorialCheckpoint(), 3);
+    EXPECT_TRUE(session->IsTutorialFinished());
+    EXPECT_EQ(authorized, 1);
+}
+
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
     Api::PublicConfigResponse reply;
     reply.set_log_in_bypass(true);
@@ -112,7 +149,8 @@ TEST_F(SessionTest, ChecksMadeDuringALogInWaitForItAndGoWithTheNewToken) {
     server.Script("/authorization/v2", {ScriptStep::Hold()});
     server.Script("/profile/follows", {ScriptStep::Answer(200)});
     std::vector<bool> progress;
-    (void)session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
+    const Rx::Disposable watching =
+        session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
     Recorder<Rx::Unit> login;
     login.Watch(session->LogIn(LogInMethod::Device, ""));
     Recorder<Rx::Unit> second;
@@ -209,10 +247,13 @@ TEST_F(SessionTest, BlockedAnswersFailWithTheirEndInLocalTimeAndChangeNothing) {
     }
     Api::AuthorizationResponseV2 neither;
     AnswerLogIn(server, neither);
-    Recorder<Rx::Unit> unusable;
-    unusable.Watch(session->LogIn(LogInMethod::Device, ""));
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return unusable.Ended(); }));
-    EXPECT_EQ(unusable.errors.size(), 1u);
+    // The counter is released before the failure reaches the caller.
+    std::optional<bool> runningAtFailure;
+    (void)session->LogIn(LogInMethod::Device, "")
+        .Subscribe([](const Rx::Unit&) {},
+                   [&](std::exception_ptr) { runningAtFailure = session->IsLogInInProgress().Value(); });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return runningAtFailure.has_value(); }));
+    EXPECT_FALSE(*runningAtFailure);
     EXPECT_EQ(session->Token(), std::nullopt);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/NetTestSupport.h"
@@ -91,10 +93,15 @@ protected:
     Core::TempDirectory folder;
     std::string fallbackEndpoint;
     std::shared_ptr<Framework::IHttpApiRequestService> http = MakeService(server.CertificatePem());
-    // The services the next MakeSession hands the session.
-    SessionCollaborators collaborators;
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
+    std::shared_ptr<Framework::FakeAppsFlyerService> attribution =
+        std::make_shared<Framework::FakeAppsFlyerService>();
+    std::shared_ptr<Framework::FakeCrashlyticsService> crash =
+        std::make_shared<Framework::FakeCrashlyticsService>();
+    // The services the next MakeSession hands the session.
+    SessionCollaborators collaborators{player, attribution, crash};
     std::shared_ptr<Engine::PreferencesStore> store;
     std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
     std::shared_ptr<ApplicationApiService> session;

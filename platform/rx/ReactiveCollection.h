@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rx/Detail/CountAndReset.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
-#include "platform/rx/detail/CountAndReset.h"
 
 namespace Tovak::Rx {
 
@@ -126,7 +126,7 @@ public:
         if (!notifyCurrentCount) {
             return state_->counts.count;
         }
-        return detail::MakeObservable<int>([state = std::weak_ptr<State>(state_),
+        return Detail::MakeObservable<int>([state = std::weak_ptr<State>(state_),
                                             count = state_->counts.count](const Observer<int>& observer) {
             Disposable subscription = count.Subscribe(observer);
             if (auto alive = state.lock()) {
@@ -153,7 +153,7 @@ private:
         Subject<CollectionRemoveEvent<T>> remove;
         Subject<CollectionReplaceEvent<T>> replace;
         Subject<CollectionMoveEvent<T>> move;
-        detail::CountAndReset counts;
+        Detail::CountAndReset counts;
     };
 
     static std::size_t Checked(int index, int limit) {

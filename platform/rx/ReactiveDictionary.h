@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/rx/Detail/CountAndReset.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
-#include "platform/rx/detail/CountAndReset.h"
 
 namespace Tovak::Rx {
 
@@ -115,7 +115,7 @@ private:
         Subject<DictionaryAddEvent<K, V>> add;
         Subject<DictionaryRemoveEvent<K, V>> remove;
         Subject<DictionaryReplaceEvent<K, V>> replace;
-        detail::CountAndReset counts;
+        Detail::CountAndReset counts;
     };
 
     static void Complete(const State& state) {

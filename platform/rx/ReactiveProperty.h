@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/rx/Detail/ObserverList.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/ObserverList.h"
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T>
 class PropertyState final : public ISource<T>, public IDisposable {
@@ -60,7 +60,7 @@ private:
     std::uint64_t version_ = 0;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 class ReadOnlyReactiveProperty;
@@ -74,7 +74,7 @@ class ReactiveProperty : public Observable<T> {
 public:
     ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T()) {}
     explicit ReactiveProperty(T initial)
-        : ReactiveProperty(std::make_shared<detail::PropertyState<T>>(std::move(initial))) {}
+        : ReactiveProperty(std::make_shared<Detail::PropertyState<T>>(std::move(initial))) {}
 
     const T& Value() const { return state_->value; }
     void SetValue(T value) { state_->Set(std::move(value), false); }
@@ -85,7 +85,7 @@ public:
     bool IsDisposed() const { return state_->disposed; }
     // A handle that disposes the property (for a dispose list); it does not keep the property alive.
     Disposable AsDisposable() const {
-        return Disposable::Create([state = std::weak_ptr<detail::PropertyState<T>>(state_)] {
+        return Disposable::Create([state = std::weak_ptr<Detail::PropertyState<T>>(state_)] {
             if (auto alive = state.lock()) {
                 alive->Dispose();
             }
@@ -96,10 +96,10 @@ public:
 
 private:
     friend class ReadOnlyReactiveProperty<T>;
-    explicit ReactiveProperty(std::shared_ptr<detail::PropertyState<T>> state)
+    explicit ReactiveProperty(std::shared_ptr<Detail::PropertyState<T>> state)
         : Observable<T>(state), state_(std::move(state)) {}
 
-    std::shared_ptr<detail::PropertyState<T>> state_;
+    std::shared_ptr<Detail::PropertyState<T>> state_;
 };
 
 // The reading side of a ReactiveProperty, shared with it: subscribers get its current value and its
@@ -114,7 +114,7 @@ public:
     bool HasObservers() const { return !state_->list->Empty(); }
 
 private:
-    std::shared_ptr<const detail::PropertyState<T>> state_;
+    std::shared_ptr<const Detail::PropertyState<T>> state_;
 };
 
 template <typename T>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/rx/Detail/ObserverList.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/ObserverList.h"
 
 namespace Tovak::Rx {
 
@@ -33,7 +33,7 @@ public:
     operator Observer<T>() const { return AsObserver(); }  // NOLINT: a subject is an observer
 
 private:
-    class State final : public detail::ISource<T>, public IObserver<T> {
+    class State final : public Detail::ISource<T>, public IObserver<T> {
     public:
         Disposable Subscribe(const Observer<T>& observer) const override {
             if (stopped) {
@@ -68,7 +68,7 @@ private:
             list->OnCompleted();
         }
 
-        std::shared_ptr<detail::ObserverList<T>> list = std::make_shared<detail::ObserverList<T>>();
+        std::shared_ptr<Detail::ObserverList<T>> list = std::make_shared<Detail::ObserverList<T>>();
         bool stopped = false;
         std::exception_ptr error;
     };

@@ -1,7 +1,6 @@
 #include "platform/engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/MixerLibrary.h"
 #include "platform/engine/audio/PcmConversion.h"
 #include "platform/engine/audio/SilentAudioBackend.h"
 
@@ -58,6 +58,7 @@ int VolumeFor(float gain) {
 }  // namespace
 
 struct SdlAudioBackend::State {
+    const MixerLibrary::Functions* mixer = nullptr;
     int frequency = 0;
     std::uint16_t format = 0;
     int channels = 0;
@@ -93,7 +94,7 @@ struct SdlAudioBackend::State {
     int TakeChannel() {
         if (freeChannels.empty()) {
             const int more = std::max(16, allocated);
-            Mix_AllocateChannels(allocated + more);
+            mixer->AllocateChannels(allocated + more);
             for (int channel = allocated + more - 1; channel >= allocated; --channel) {
                 freeChannels.push_back(channel);
             }
@@ -106,13 +107,13 @@ struct SdlAudioBackend::State {
 
     void Halt(Channel& entry) {
         if (entry.channel >= 0) {
-            Mix_HaltChannel(entry.channel);
+            mixer->HaltChannel(entry.channel);
             freeChannels.push_back(entry.channel);
             entry.channel = -1;
         }
         if (entry.chunk != nullptr) {
             // Made over the converted samples: this frees the chunk, not the samples.
-            Mix_FreeChunk(entry.chunk);
+            mixer->FreeChunk(entry.chunk);
             entry.chunk = nullptr;
         }
         entry.samples.reset();
@@ -135,16 +136,16 @@ struct SdlAudioBackend::State {
             return;
         }
         entry.chunk =
-            Mix_QuickLoad_RAW(entry.samples->bytes.data() + offset, static_cast<Uint32>(size - offset));
+            mixer->QuickLoad_RAW(entry.samples->bytes.data() + offset, static_cast<Uint32>(size - offset));
         if (entry.chunk == nullptr) {
-            Core::Console::Error(std::string("SDL_mixer cannot play a voice: ") + Mix_GetError());
+            Core::Console::Error(std::string("SDL_mixer cannot play a voice: ") + SDL_GetError());
             return;
         }
         entry.channel = TakeChannel();
         entry.volume = VolumeFor(voice.gain);
-        Mix_Volume(entry.channel, entry.volume);
-        if (Mix_PlayChannel(entry.channel, entry.chunk, entry.loopsOnDevice ? -1 : 0) < 0) {
-            Core::Console::Error(std::string("SDL_mixer cannot play a voice: ") + Mix_GetError());
+        mixer->Volume(entry.channel, entry.volume);
+        if (mixer->PlayChannelTimed(entry.channel, entry.chunk, entry.loopsOnDevice ? -1 : 0, -1) < 0) {
+            Core::Console::Error(std::string("SDL_mixer cannot play a voice: ") + SDL_GetError());
         }
     }
 
@@ -163,23 +164,28 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
         error = "SDL_mixer is already open";
         return nullptr;
     }
+    const MixerLibrary::Functions* mixer = MixerLibrary::Load(error);
+    if (mixer == nullptr) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    if (mixer->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto state = std::make_unique<State>();
+    state->mixer = mixer;
     int channels = 0;
-    Mix_QuerySpec(&state->frequency, &state->format, &channels);
+    mixer->QuerySpec(&state->frequency, &state->format, &channels);
     state->channels = channels;
     state->frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(state->format) / 8) * channels;
     const char* driver = SDL_GetCurrentAudioDriver();
     state->driver = driver != nullptr ? driver : "";
-    Mix_AllocateChannels(0);
+    mixer->AllocateChannels(0);
     isOpen = true;
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(state)));
 }
@@ -206,7 +212,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     }
     state_->playing.clear();
     state_->converted.clear();
-    Mix_CloseAudio();
+    state_->mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     isOpen = false;
 }
@@ -230,7 +236,7 @@ void SdlAudioBackend::Mirror(std::span<const AudioVoice> voices) {
             state.Start(voice, entry, voice.loop);
         } else if (entry.channel >= 0 && VolumeFor(voice.gain) != entry.volume) {
             entry.volume = VolumeFor(voice.gain);
-            Mix_Volume(entry.channel, entry.volume);
+            state.mixer->Volume(entry.channel, entry.volume);
         }
     }
     for (auto it = state.playing.begin(); it != state.playing.end();) {

@@ -1,11 +1,22 @@
 // The frame time of a full screen of 300 widgets with text (a panel, a label and an icon each), drawn
-// headless at the reference size 1080 x 1920 through SDL's software renderer.
+// headless at the reference size 1080 x 1920 through SDL's software renderer, beside its floor: SDL alone
+// copying pictures of the same sizes over the same pixels. Run them interleaved in one process, so that a
+// busy machine weighs on both alike:
+//
+//   build/bench/platform/engine/engine_benchmarks --benchmark_filter=RenderWidgets
+//       --benchmark_enable_random_interleaving=true --benchmark_repetitions=10
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "platform/core/TestDriver.h"
+#include "platform/engine/benchmarks/RawSdlFrame.h"
+#include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -22,12 +33,12 @@ namespace Tovak::Engine {
 namespace {
 
 RectTransform& Child(SceneObject& parent, const std::string& name) {
-    return static_cast<RectTransform&>(parent.CreateChild<RectTransform>(name).Transform());
+    return parent.CreateChild<RectTransform>(name);
 }
 
 // Ten columns of thirty rows of widgets over the canvas.
 void BuildWidgets(Scene& scene, bool changingText, std::vector<Label*>& labels) {
-    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     canvasObject.AddComponent<Canvas>();
     canvasObject.AddComponent<CanvasScaler>();
     for (int index = 0; index < 300; ++index) {
@@ -81,10 +92,80 @@ void RenderWidgets(benchmark::State& state) {
         driver.Step();
         ++frame;
     }
-    state.counters["meshes"] = static_cast<double>(renderer.LastFrame().meshes);
+    state.counters["copies"] = static_cast<double>(renderer.LastFrame().copies);
+    state.counters["pixels"] = static_cast<double>(renderer.LastFrame().copiedPixels);
+    state.counters["modulated"] = static_cast<double>(renderer.LastFrame().modulatedCopies);
     state.counters["textRuns"] = static_cast<double>(renderer.LastFrame().textRuns);
 }
-BENCHMARK(RenderWidgets)->Arg(0)->Arg(1)->ArgNames({"changingText"})->Unit(benchmark::kMillisecond);
+
+double Smallest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(RenderWidgets)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"changingText"})
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Smallest);
+
+// The same 300 widgets' copies with SDL alone: a rounded panel, a star and two runs of text each.
+void RenderWidgetsFloor(benchmark::State& state) {
+    Benchmarks::RawSdlFrame frame(1080, 1920);
+    TTF_Font* regular = frame.Font("DejaVuSans.ttf", 22);
+    TTF_Font* bold = frame.Font("DejaVuSans-Bold.ttf", 22);
+    TTF_Font* symbols = frame.Font("DejaVuSans.ttf", 24);
+    SDL_Texture* panel = frame.Rounded(104, 60, 12, {255, 255, 255, 255});
+    SDL_Texture* star = frame.Text(symbols, "\u2605", {255, 255, 255, 255});
+    SDL_Texture* item = frame.Text(regular, "Item ", {255, 255, 255, 255});
+    for (int index = 0; index < 300; ++index) {
+        const int left = static_cast<int>(4.0f + 107.6f * static_cast<float>(index % 10));
+        const int top = static_cast<int>(4.0f + 63.8f * static_cast<float>(index / 10));
+        frame.Add(panel, left, top);
+        frame.Add(star, left + 4, top + 16);
+        frame.Add(item, left + 38, top + 17);
+        frame.Add(frame.Text(bold, std::to_string(index), {255, 255, 255, 255}), left + 92, top + 17);
+    }
+    for (auto _ : state) {
+        frame.Draw({0, 0, 0, 255});
+    }
+    state.counters["copies"] = static_cast<double>(frame.Copies());
+}
+BENCHMARK(RenderWidgetsFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+
+// A screenshot's encoding of the widgets' frame, beside zlib's fastest compression of the same pixels.
+std::vector<std::uint8_t> WidgetsFrame() {
+    Core::TestDriver driver;
+    World world(driver.Loop());
+    auto target = HeadlessTarget::Create();
+    SceneRenderer renderer(world, *target);
+    std::vector<Label*> labels;
+    BuildWidgets(world.CreateScene("Widgets"), false, labels);
+    driver.Step();
+    return target->ReadPixels();
+}
+
+void ScreenshotEncoding(benchmark::State& state) {
+    const std::vector<std::uint8_t> pixels = WidgetsFrame();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        size = ImageCodec::EncodePng(1080, 1920, pixels).size();
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(ScreenshotEncoding)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+
+void ScreenshotEncodingFloor(benchmark::State& state) {
+    const std::vector<std::uint8_t> pixels = WidgetsFrame();
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(pixels.size())));
+    uLongf size = 0;
+    for (auto _ : state) {
+        size = static_cast<uLongf>(packed.size());
+        compress2(packed.data(), &size, pixels.data(), static_cast<uLong>(pixels.size()), Z_BEST_SPEED);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(ScreenshotEncodingFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 
 }  // namespace
 }  // namespace Tovak::Engine

@@ -6,6 +6,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -25,20 +26,32 @@ public:
     static constexpr const char* MainCameraTag = "MainCamera";
 
     bool Orthographic() const { return orthographic_; }
-    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    void SetOrthographic(bool orthographic) {
+        orthographic_ = orthographic;
+        Placement::Changed();
+    }
     // Half the height of the orthographic view, in world units.
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) {
+        orthographicSize_ = size;
+        Placement::Changed();
+    }
     // The vertical field of view of the perspective view, in degrees.
     float FieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void SetFieldOfView(float degrees) {
+        fieldOfView_ = degrees;
+        Placement::Changed();
+    }
     float NearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float FarClipPlane() const { return farClipPlane_; }
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
     // The part of the screen it draws to, in fractions of the screen: (0, 0, 1, 1) is all of it.
     Rect Viewport() const { return viewport_; }
-    void SetViewport(Rect viewport) { viewport_ = viewport; }
+    void SetViewport(Rect viewport) {
+        viewport_ = viewport;
+        Placement::Changed();
+    }
     // A bit per layer: bit n set draws layer n. All layers by default.
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }

@@ -6,7 +6,8 @@
 
 #include "platform/engine/graphics/PictureDecoders.h"
 
-// The one place stb's PNG writer is compiled (it never sees bytes from outside).
+// The one place stb's writer is compiled, for the tests' JPEG pictures (it never sees bytes from outside);
+// PNG files are written with zlib (PngEncoder.cpp).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
@@ -31,21 +32,6 @@ DecodeResult Decode(std::span<const std::uint8_t> bytes) {
     DecodeResult result;
     result.error = bytes.empty() ? "no bytes" : "it is neither PNG nor JPEG";
     return result;
-}
-
-std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 ||
-        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        return {};
-    }
-    int length = 0;
-    unsigned char* png = stbi_write_png_to_mem(rgba.data(), width * 4, width, height, 4, &length);
-    if (png == nullptr) {
-        return {};
-    }
-    std::vector<std::uint8_t> encoded(png, png + length);
-    STBIW_FREE(png);
-    return encoded;
 }
 
 }  // namespace Tovak::Engine::ImageCodec

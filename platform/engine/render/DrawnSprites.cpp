@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/DrawnSpriteCache.h"
 #include "platform/engine/ui/Font.h"
 
 namespace Tovak::Engine::DrawnSprites {
@@ -59,17 +62,16 @@ struct Painting {
         }
     }
 
-    std::shared_ptr<Texture> ToTexture(std::string name) const {
+    std::vector<std::uint8_t> ToRgba() const {
         std::vector<std::uint8_t> rgba;
         rgba.reserve(pixels.size() * 4);
         for (const Color& pixel : pixels) {
             for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                rgba.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
+                // Rounded half up, as lround does for these non-negative values.
+                rgba.push_back(static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
             }
         }
-        auto texture = Texture::Create(width, height, std::move(name));
-        texture->SetPixels(width, height, std::move(rgba));
-        return texture;
+        return rgba;
     }
 };
 
@@ -90,16 +92,45 @@ bool TtfStarted() {
     return started;
 }
 
+// The default family's face at a pixel size, opened once from the font's bytes in memory and kept (the
+// sprites use a handful of sizes); null, after one console error, when it cannot be opened.
+TTF_Font* FaceAt(FontStyle style, int pixels) {
+    struct Open {
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
+        TTF_Font* font = nullptr;
+    };
+    struct Faces {
+        std::map<std::pair<FontStyle, int>, Open> open;
+        ~Faces() {
+            for (auto& [key, face] : open) {
+                if (face.font != nullptr) {
+                    TTF_CloseFont(face.font);
+                }
+            }
+        }
+    };
+    static Faces faces;
+    const auto found = faces.open.find({style, pixels});
+    if (found != faces.open.end()) {
+        return found->second.font;
+    }
+    Open made{Font::Default()->FaceBytes(style), nullptr};
+    if (made.bytes != nullptr && TtfStarted()) {
+        SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
+        made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+        if (made.font == nullptr) {
+            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                 "\" cannot draw sprites: " + TTF_GetError());
+        }
+    }
+    return faces.open.emplace(std::make_pair(style, pixels), std::move(made)).first->second.font;
+}
+
 // Paints the text centred on the point (by the box of its inked pixels), at the pixel size.
 void PaintText(Painting& painting, const std::string& text, FontStyle style, int pixels, Color color,
                float centreX, float centreY) {
-    const std::string& face = Font::Default()->FacePath(style);
-    if (face.empty() || !TtfStarted()) {
-        return;
-    }
-    TTF_Font* font = TTF_OpenFont(face.c_str(), pixels);
+    TTF_Font* font = FaceAt(style, pixels);
     if (font == nullptr) {
-        Core::Console::Error("The font \"" + face + "\" cannot draw sprites: " + TTF_GetError());
         return;
     }
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -135,21 +166,73 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
     if (rendered != nullptr) {
         SDL_FreeSurface(rendered);
     }
-    TTF_CloseFont(font);
 }
 
-std::shared_ptr<Sprite> Finish(const Painting& painting, std::string_view name, int border) {
+std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int height, std::string_view name,
+                               int border) {
+    auto texture = Texture::Create(width, height, std::string(name));
+    texture->SetPixels(width, height, std::move(rgba));
     const float side = static_cast<float>(border);
-    return Sprite::Create(painting.ToTexture(std::string(name)),
-                          {0, 0, static_cast<float>(painting.width), static_cast<float>(painting.height)},
+    return Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
                           {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {side, side, side, side},
                           std::string(name));
+}
+
+// The picture kept on disk, else the painting (then kept).
+std::shared_ptr<Sprite> Kept(std::string_view name, int width, int height, int border,
+                             const std::function<void(Painting&)>& paint) {
+    if (auto kept = DrawnSpriteCache::Read(name, width, height)) {
+        return Finish(std::move(*kept), width, height, name, border);
+    }
+    Painting painting(width, height);
+    paint(painting);
+    std::vector<std::uint8_t> rgba = painting.ToRgba();
+    DrawnSpriteCache::Write(name, width, height, rgba);
+    return Finish(std::move(rgba), width, height, name, border);
+}
+
+// Changes with anything in the table, the balls' look, or how shapes are painted (PainterRevision), so that
+// pictures kept on disk by another version are never read.
+constexpr std::uint64_t PainterRevision = 1;
+
+std::uint64_t StyleVersion() {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            hash = (hash ^ static_cast<const unsigned char*>(data)[at]) * 0x100000001B3ull;
+        }
+    };
+    auto mixColor = [&mix](Color color) {
+        for (const float channel : {color.r, color.g, color.b, color.a}) {
+            mix(&channel, sizeof channel);
+        }
+    };
+    mix(&PainterRevision, sizeof PainterRevision);
+    mix(&BallSize, sizeof BallSize);
+    mixColor(BallText);
+    for (const Color color : ColumnColors) {
+        mixColor(color);
+    }
+    for (const SpriteStyle& style : Styles()) {
+        mix(style.name.data(), style.name.size());
+        const int numbers[] = {static_cast<int>(style.shape), style.width, style.height, style.border};
+        mix(numbers, sizeof numbers);
+        mix(&style.radius, sizeof style.radius);
+        mix(&style.stroke, sizeof style.stroke);
+        mix(style.glyph.data(), style.glyph.size());
+        mixColor(style.glyphColor);
+        mixColor(style.disc);
+    }
+    return hash;
 }
 
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Drawn() {
     static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> drawn;
     return drawn;
 }
+
+// Paints the style's shape.
+void Paint(Painting& painting, const SpriteStyle& style);
 
 }  // namespace
 
@@ -194,7 +277,19 @@ const std::vector<SpriteStyle>& Styles() {
 }
 
 std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
-    Painting painting(style.width, style.height);
+    return Kept(style.name, style.width, style.height, style.border,
+                [&style](Painting& painting) { Paint(painting, style); });
+}
+
+void SetCacheFolder(const std::filesystem::path& folder) {
+    char version[17];
+    std::snprintf(version, sizeof version, "%016llx", static_cast<unsigned long long>(StyleVersion()));
+    DrawnSpriteCache::SetFolder(folder.empty() ? folder : folder / (std::string("sprites-") + version));
+}
+
+namespace {
+
+void Paint(Painting& painting, const SpriteStyle& style) {
     const float w = static_cast<float>(style.width);
     const float h = static_cast<float>(style.height);
     const float cx = w / 2;
@@ -234,8 +329,9 @@ std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
                       static_cast<int>(h * (style.disc.a > 0 ? 0.6f : 0.8f)), style.glyphColor, cx, cy);
             break;
     }
-    return Finish(painting, style.name, style.border);
 }
+
+}  // namespace
 
 int Column(int number) {
     return number >= 1 && number <= 75 ? (number - 1) / 15 : -1;
@@ -259,14 +355,14 @@ std::shared_ptr<Sprite> Ball(int number) {
     if (auto found = Drawn().find(name); found != Drawn().end() && IsAlive(found->second)) {
         return found->second;
     }
-    Painting painting(BallSize, BallSize);
-    const float c = BallSize / 2.0f;
-    painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
-    painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
-    PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
-              c * 0.62f);
-    PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
-    auto sprite = Finish(painting, name, 0);
+    auto sprite = Kept(name, BallSize, BallSize, 0, [number](Painting& painting) {
+        const float c = BallSize / 2.0f;
+        painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
+        painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
+        PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
+                  c * 0.62f);
+        PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
+    });
     Drawn()[name] = sprite;
     return sprite;
 }

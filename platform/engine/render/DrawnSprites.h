@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,8 @@ struct SpriteStyle {
 // and the bingo balls "Balls/<n>" for n from 1 to 75 (160 x 160): a disc in the number's column colour with a
 // white face, the column's letter and the number in dark bold text. Columns of 15 numbers each: B (1-15)
 // blue #1E88E5, I (16-30) red #E53935, N (31-45) purple #8E24AA, G (46-60) green #43A047, O (61-75) orange
-// #FB8C00. Each sprite is drawn once, at its first ask, and kept. Main thread only.
+// #FB8C00. Each sprite is drawn once, at its first ask, and kept; with a cache folder set, its picture is
+// also kept on disk and read back by later runs instead of painted. Main thread only.
 namespace DrawnSprites {
 
 const std::vector<SpriteStyle>& Styles();
@@ -66,6 +68,9 @@ const std::vector<SpriteStyle>& Styles();
 std::shared_ptr<Sprite> Find(std::string_view name);
 // A new sprite of the style.
 std::shared_ptr<Sprite> Draw(const SpriteStyle& style);
+// Keeps the pictures under the folder (the user's cache folder), in a folder of the style table's version,
+// so that a change to the table or the painting never reads old pictures; empty keeps nothing (the default).
+void SetCacheFolder(const std::filesystem::path& folder);
 
 // The column of a ball (0 for B to 4 for O); -1 outside 1 to 75.
 int Column(int number);

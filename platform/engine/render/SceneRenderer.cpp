@@ -20,11 +20,13 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
+#include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/IRenderTarget.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/render/UiClipping.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
@@ -34,6 +36,8 @@
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
+#include "platform/engine/ui/widgets/Mask.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Engine {
 
@@ -47,6 +51,12 @@ SDL_Color ToSdl(Color color) {
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
+
+std::uint32_t Packed(SDL_Color color) {
+    return TextureCache::Pack(color.r, color.g, color.b, color.a);
+}
+
+constexpr SDL_Color Unmodulated{255, 255, 255, 255};
 
 // World points to the target's pixels, y down: the world is the screen for an overlay canvas, else the
 // camera's view; the screen is the letterbox, whose lower-left corner is at (left, bottom).
@@ -109,7 +119,8 @@ struct SceneRenderer::Impl {
           sdl(t.Renderer()),
           padded(IsSoftware(t.Renderer())),
           textures(t.Renderer(), padded),
-          texts(t.Renderer(), padded) {}
+          texts(t.Renderer(), padded),
+          composed(t.Renderer()) {}
 
     static bool IsSoftware(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
@@ -126,6 +137,7 @@ struct SceneRenderer::Impl {
     bool padded;
     TextureCache textures;
     TextCache texts;
+    ComposedImages composed;
     std::vector<std::string> sortingLayers{"Default"};
     std::function<void()> frameDrawn;
     Core::EventHandlerId handler = 0;
@@ -136,31 +148,86 @@ struct SceneRenderer::Impl {
     std::vector<PixelBox> clips;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    struct Copy {
-        SDL_Rect source;
-        SDL_Rect target;
-        int flip;
+    std::vector<ComposedImages::Piece> copies;
+    std::vector<ComposedImages::Piece> pieces;
+
+    // What a drawing copies and how: the picture, the colour modulation left to SDL (white when the picture
+    // carries its colour), and who draws it (whose sliced and scaled images are composed; null for none).
+    struct Paint {
+        SDL_Texture* texture = nullptr;
+        SDL_Color modulation = Unmodulated;
+        const void* drawer = nullptr;
+        ComposedImages::Stamp stamp;
     };
-    std::vector<Copy> copies;
+    // The colours each drawer drew its parts with in the last frame and in this one. A colour that is the
+    // same as in the last frame (or a drawer's first) is drawn from a picture in that colour; one that
+    // changes from frame to frame (a fade) is modulated, so that it makes no picture a frame.
+    struct PartKey {
+        const void* drawer;
+        std::size_t part;
+        bool operator==(const PartKey&) const = default;
+    };
+    struct PartHash {
+        std::size_t operator()(const PartKey& key) const {
+            return std::hash<const void*>()(key.drawer) ^ (key.part * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    struct Drawn {
+        std::uint32_t rgba;
+        std::int64_t frame;
+    };
+    std::unordered_map<PartKey, Drawn, PartHash> colors;
+    std::int64_t frame = 0;
+    bool Steady(const void* drawer, std::size_t part, std::uint32_t rgba);
+    // The paint of a texture in a colour; a null texture when nothing shows (no texture, no alpha).
+    Paint PaintOf(const std::shared_ptr<Texture>& texture, Color color, const void* drawer);
 
     void Draw();
     void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
     void DrawWorldItem(const WorldItem& item, const Projection& projection);
     void DrawCanvas(Canvas& canvas, const Projection& projection);
-    void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot);
-    void DrawGraphic(Graphic& graphic, const Projection& projection);
+    // Draws the object and what is below it; alpha is the canvas groups' above it.
+    void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot, float alpha);
+
+    // What the UI objects hold that drawing asks about, kept while nothing placing objects changes
+    // (components added, removed, enabled or disabled count as such changes, see Placement).
+    struct UiNode {
+        enum class Kind { Image, RawImage, Text, Other };
+        std::uint64_t version = 0;
+        Canvas* canvas = nullptr;
+        std::vector<std::pair<Graphic*, Kind>> graphics;
+        std::vector<const CanvasGroup*> groups;
+        bool clips = false;
+        bool masks = false;
+    };
+    std::unordered_map<const SceneObject*, UiNode> uiNodes;
+    std::size_t sweeps = 0;
+    const UiNode& NodeOf(const SceneObject& object);
+    // The components the frame looks for across the world, found again when anything is added, removed,
+    // moved, shown or hidden.
+    struct Found {
+        std::uint64_t version = 0;
+        std::vector<SpriteRenderer*> sprites;
+        std::vector<WorldText*> texts;
+        std::vector<ParticleSystem*> particles;
+        std::vector<TrailRenderer*> trails;
+        std::vector<Canvas*> canvases;
+    } found;
+    const Found& FoundNow();
     void DrawText(const AText& text, const Projection& projection, float alpha);
     void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
     void DrawParticles(ParticleSystem& system, const Projection& projection);
     void DrawTrail(TrailRenderer& trail, const Projection& projection);
     void DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
-                  SDL_Texture* texture, Color color);
-    void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, SDL_Texture* texture,
-                  Color color);
-    void Submit(SDL_Texture* texture);
-    // Draws the vertices as copies of texture rectangles when they are axis-aligned rectangles that the clip
-    // rectangle does not cut; false, drawing nothing, when they are not.
-    bool CopyQuads(SDL_Texture* texture);
+                  const Paint& paint);
+    void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, const Paint& paint);
+    void Submit(const Paint& paint);
+    // The vertices as copies of texture rectangles (in copies), when they are axis-aligned rectangles that
+    // the clip rectangle does not cut; false when they are not.
+    bool ToCopies(SDL_Texture* texture);
+    // Draws the copies; a sliced, tiled or scaled image through its composed picture, in one unscaled copy.
+    void DrawCopies(const Paint& paint);
+    void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation);
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
     void PushClip(const PixelBox& box);
@@ -239,7 +306,7 @@ void SceneRenderer::Impl::Draw() {
 
     // Overlay canvases (and camera canvases without a camera) on top, by sorting order.
     std::vector<Canvas*> overlays;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : FoundNow().canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
         }
@@ -258,8 +325,20 @@ void SceneRenderer::Impl::Draw() {
     SDL_RenderSetClipRect(sdl, nullptr);
     texts.EndFrame();
     textures.Prune();
+    composed.EndFrame();
+    if (uiNodes.size() > 4 * 1024 && (++sweeps % 64) == 0) {
+        // Objects that went away leave their entries; a sweep now and then keeps only the current ones.
+        std::erase_if(uiNodes,
+                      [](const auto& entry) { return entry.second.version != Placement::Version(); });
+    }
+    ++frame;
+    if (colors.size() > 1024 && frame % 64 == 0) {
+        std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
+    }
     building.cachedTextRuns = texts.RunCount();
     building.cachedTextures = textures.Size();
+    building.tintedTextures = textures.TintedCount();
+    building.composedImages = composed.Size();
     stats = building;
 }
 
@@ -279,27 +358,28 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
         }
         items.push_back(item);
     };
-    for (SpriteRenderer* renderer : world.FindObjectsOfType<SpriteRenderer>()) {
+    const Found& all = FoundNow();
+    for (SpriteRenderer* renderer : all.sprites) {
         if (renderer->IsActiveAndEnabled()) {
             add(WorldItem::Kind::Sprite, *renderer, renderer->SortingLayerName(), renderer->SortingOrder());
         }
     }
-    for (WorldText* text : world.FindObjectsOfType<WorldText>()) {
+    for (WorldText* text : all.texts) {
         if (text->IsActiveAndEnabled() && Canvas::Of(text->Object()) == nullptr) {
             add(WorldItem::Kind::Text, *text, text->SortingLayerName(), text->SortingOrder());
         }
     }
-    for (ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* system : all.particles) {
         if (system->IsActiveAndEnabled() && system->ParticleCount() > 0) {
             add(WorldItem::Kind::Particles, *system, "Default", 0);
         }
     }
-    for (TrailRenderer* trail : world.FindObjectsOfType<TrailRenderer>()) {
+    for (TrailRenderer* trail : all.trails) {
         if (trail->IsActiveAndEnabled() && trail->PositionCount() > 1) {
             add(WorldItem::Kind::Trail, *trail, "Default", 0);
         }
     }
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : all.canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
         }
@@ -388,22 +468,81 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
     }
 }
 
-void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projection) {
-    DrawUiObject(canvas.Object(), projection, true);
+const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
+    if (found.version != Placement::Version()) {
+        found.sprites = world.FindObjectsOfType<SpriteRenderer>();
+        found.texts = world.FindObjectsOfType<WorldText>();
+        found.particles = world.FindObjectsOfType<ParticleSystem>();
+        found.trails = world.FindObjectsOfType<TrailRenderer>();
+        found.canvases = world.FindObjectsOfType<Canvas>();
+        found.version = Placement::Version();
+    }
+    return found;
 }
 
-void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot) {
+const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject& object) {
+    UiNode& node = uiNodes[&object];
+    if (node.version == Placement::Version()) {
+        return node;
+    }
+    node.canvas = object.GetComponent<Canvas>();
+    node.graphics.clear();
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        UiNode::Kind kind = UiNode::Kind::Other;
+        if (dynamic_cast<Image*>(graphic) != nullptr) {
+            kind = UiNode::Kind::Image;
+        } else if (dynamic_cast<RawImage*>(graphic) != nullptr) {
+            kind = UiNode::Kind::RawImage;
+        } else if (dynamic_cast<AText*>(graphic) != nullptr) {
+            kind = UiNode::Kind::Text;
+        }
+        node.graphics.emplace_back(graphic, kind);
+    }
+    node.groups.clear();
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        node.groups.push_back(group);
+    }
+    node.masks = object.GetComponent<Mask>() != nullptr;
+    node.clips = node.masks || object.GetComponent<RectMask2D>() != nullptr;
+    node.version = Placement::Version();
+    return node;
+}
+
+void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projection) {
+    const SceneObject* parent = canvas.Object().Parent();
+    DrawUiObject(canvas.Object(), projection, true, parent != nullptr ? CanvasGroup::AlphaOf(*parent) : 1.0f);
+}
+
+void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot,
+                                       float alpha) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    const UiNode& node = NodeOf(object);
+    // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
+    // above unless one of them ignores its parents' groups.
+    if (!node.groups.empty()) {
+        float own = 1;
+        bool ignoresParents = false;
+        for (const CanvasGroup* group : node.groups) {
+            if (group->Enabled()) {
+                own *= group->Alpha();
+                if (group->IgnoreParentGroups()) {
+                    ignoresParents = true;
+                    break;
+                }
+            }
+        }
+        alpha = ignoresParents ? own : alpha * own;
+    }
+    if (Canvas* canvas = node.canvas) {
         // A disabled canvas hides what it holds; one that sorts itself is drawn as a canvas of its own.
         if (!canvas->Enabled() || (!batchRoot && canvas->OverrideSorting())) {
             return;
         }
     }
     bool clipped = false;
-    if (const std::optional<Rect> clip = UiClipping::ClipRectOf(object)) {
+    if (const std::optional<Rect> clip = node.clips ? UiClipping::ClipRectOf(object) : std::nullopt) {
         const Matrix4x4 toWorld = object.Transform().LocalToWorldMatrix();
         std::vector<Vector3> corners;
         for (const Vector2 corner :
@@ -415,35 +554,33 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
         clipped = true;
     }
     if (clips.back().right > clips.back().left && clips.back().bottom > clips.back().top) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->IsActiveAndEnabled() && UiClipping::DrawsGraphic(*graphic)) {
-                DrawGraphic(*graphic, projection);
+        for (const auto& [graphic, kind] : node.graphics) {
+            if (kind == UiNode::Kind::Other || !graphic->IsActiveAndEnabled() ||
+                (node.masks && !UiClipping::DrawsGraphic(*graphic))) {
+                continue;
+            }
+            const Matrix4x4 toWorld = graphic->GetTransform().LocalToWorldMatrix();
+            Color color = graphic->Color() * graphic->Tint();
+            color.a *= alpha;
+            if (kind == UiNode::Kind::Image) {
+                auto& image = static_cast<Image&>(*graphic);
+                const std::shared_ptr<Sprite> sprite = image.ActiveSprite();
+                DrawMesh(image.BuildMesh(), toWorld, projection,
+                         PaintOf(sprite != nullptr ? sprite->Texture() : Texture::White(), color, &image));
+            } else if (kind == UiNode::Kind::RawImage) {
+                auto& raw = static_cast<RawImage&>(*graphic);
+                DrawMesh(raw.BuildMesh(), toWorld, projection,
+                         PaintOf(IsAlive(raw.Texture()) ? raw.Texture() : Texture::White(), color, &raw));
+            } else {
+                DrawText(static_cast<AText&>(*graphic), projection, alpha);
             }
         }
         for (std::size_t index = 0; index < object.ChildCount(); ++index) {
-            DrawUiObject(object.Child(index), projection, false);
+            DrawUiObject(object.Child(index), projection, false, alpha);
         }
     }
     if (clipped) {
         PopClip();
-    }
-}
-
-void SceneRenderer::Impl::DrawGraphic(Graphic& graphic, const Projection& projection) {
-    const Matrix4x4 toWorld = graphic.GetTransform().LocalToWorldMatrix();
-    if (auto* image = dynamic_cast<Image*>(&graphic)) {
-        const std::shared_ptr<Sprite> sprite = image->ActiveSprite();
-        SDL_Texture* texture = textures.Get(sprite != nullptr ? sprite->Texture() : Texture::White());
-        DrawMesh(image->BuildMesh(), toWorld, projection, texture, image->DrawnColor());
-        return;
-    }
-    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-        SDL_Texture* texture = textures.Get(IsAlive(raw->Texture()) ? raw->Texture() : Texture::White());
-        DrawMesh(raw->BuildMesh(), toWorld, projection, texture, raw->DrawnColor());
-        return;
-    }
-    if (auto* text = dynamic_cast<AText*>(&graphic)) {
-        DrawText(*text, projection, CanvasGroup::AlphaOf(text->Object()));
     }
 }
 
@@ -468,6 +605,7 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
     const std::shared_ptr<Font> font = text.Font();
     const Color tint = text.Tint();
     const std::vector<TextGlyph>& glyphs = layout.Glyphs();
+    std::size_t part = 0;
     for (const TextLine& line : layout.Lines()) {
         std::size_t start = line.firstGlyph;
         const std::size_t end = line.firstGlyph + line.glyphCount;
@@ -517,8 +655,18 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
             const bool sameAsRegular = face == font->FacePath(FontStyle::Normal);
             const int wanted = static_cast<int>(std::lround(first.size * pixelsPerUnit));
             const int pixels = std::clamp(wanted, 1, TextCache::MaximumPixels);
-            const TextCache::Run* run = texts.Get(face, sameAsRegular && IsBold(style),
-                                                  sameAsRegular && IsItalic(style), pixels, utf8);
+            Color color = first.color * tint;
+            color.a *= alpha;
+            const SDL_Color sdlColor = ToSdl(color);
+            if (sdlColor.a == 0) {
+                continue;
+            }
+            // A run in a steady colour is drawn in it; one whose colour changes, white and modulated.
+            const bool steady = Steady(&text, part++, Packed(sdlColor));
+            const TextCache::Run* run =
+                texts.Get({face, font->FaceBytes(style)}, sameAsRegular && IsBold(style),
+                          sameAsRegular && IsItalic(style), pixels,
+                          steady ? Packed(sdlColor) : TextureCache::White, utf8);
             if (run == nullptr) {
                 continue;
             }
@@ -529,12 +677,10 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
             const float top = first.origin.y + static_cast<float>(run->ascent) * unit;
             const float right = left + static_cast<float>(run->width) * unit;
             const float bottom = top - static_cast<float>(run->height) * unit;
-            Color color = first.color * tint;
-            color.a *= alpha;
             DrawQuad(
                 {toWorld.MultiplyPoint3x4({left, bottom, 0}), toWorld.MultiplyPoint3x4({right, bottom, 0}),
                  toWorld.MultiplyPoint3x4({right, top, 0}), toWorld.MultiplyPoint3x4({left, top, 0})},
-                projection, run->texture, color);
+                projection, Paint{run->texture, steady ? Unmodulated : sdlColor, nullptr, {}});
         }
     }
 }
@@ -579,7 +725,7 @@ void SceneRenderer::Impl::DrawSpriteRenderer(SpriteRenderer& renderer, const Pro
         }
     }
     DrawMesh(renderer.BuildMesh(), renderer.GetTransform().LocalToWorldMatrix(), projection,
-             textures.Get(sprite->Texture()), renderer.Color());
+             PaintOf(sprite->Texture(), renderer.Color(), &renderer));
     if (clipped) {
         PopClip();
     }
@@ -588,7 +734,7 @@ void SceneRenderer::Impl::DrawSpriteRenderer(SpriteRenderer& renderer, const Pro
 void SceneRenderer::Impl::DrawParticles(ParticleSystem& system, const Projection& projection) {
     std::vector<Particle> particles(static_cast<std::size_t>(system.ParticleCount()));
     particles.resize(static_cast<std::size_t>(system.GetParticles(particles)));
-    SDL_Texture* disc = textures.Get(DrawnSprites::Disc()->Texture());
+    const std::shared_ptr<Texture> disc = DrawnSprites::Disc()->Texture();
     const bool local = system.Main().simulationSpace == ParticleSystemSimulationSpace::Local;
     const Transform& transform = system.GetTransform();
     const Vector3 right =
@@ -599,13 +745,13 @@ void SceneRenderer::Impl::DrawParticles(ParticleSystem& system, const Projection
         const float half = particle.startSize / 2;
         DrawQuad({centre - right * half - up * half, centre + right * half - up * half,
                   centre + right * half + up * half, centre - right * half + up * half},
-                 projection, disc, particle.startColor);
+                 projection, PaintOf(disc, particle.startColor, nullptr));
     }
 }
 
 void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& projection) {
     const std::vector<Vector3> points = trail.GetPositions();
-    SDL_Texture* white = textures.Get(Texture::White());
+    const std::shared_ptr<Texture>& white = Texture::White();
     const Vector3 toward =
         projection.camera != nullptr ? projection.camera->GetTransform().Forward() : Vector3::Forward();
     const float count = static_cast<float>(points.size() - 1);
@@ -621,14 +767,38 @@ void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& proj
         color.a = (static_cast<float>(index) + 1) / count;
         DrawQuad(
             {points[index] - side, points[index + 1] - side, points[index + 1] + side, points[index] + side},
-            projection, white, color);
+            projection, PaintOf(white, color, nullptr));
     }
 }
 
-void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
-                                   SDL_Texture* texture, Color color) {
+bool SceneRenderer::Impl::Steady(const void* drawer, std::size_t part, std::uint32_t rgba) {
+    const auto [at, added] = colors.try_emplace(PartKey{drawer, part}, Drawn{rgba, frame});
+    Drawn& drawn = at->second;
+    // Steady when drawn in it last frame (or in this one already), or not drawn lately at all.
+    const bool steady = added || drawn.rgba == rgba || drawn.frame < frame - 1;
+    drawn = {rgba, frame};
+    return steady;
+}
+
+SceneRenderer::Impl::Paint SceneRenderer::Impl::PaintOf(const std::shared_ptr<Texture>& texture, Color color,
+                                                        const void* drawer) {
     const SDL_Color tint = ToSdl(color);
-    if (mesh.Empty() || tint.a == 0 || texture == nullptr) {
+    if (tint.a == 0 || !IsAlive(texture)) {
+        return {};
+    }
+    const std::uint32_t rgba = Packed(tint);
+    if (drawer != nullptr && Steady(drawer, 0, rgba)) {
+        return {textures.GetTinted(texture, rgba),
+                Unmodulated,
+                drawer,
+                {texture.get(), texture->Version(), rgba}};
+    }
+    return {textures.Get(texture), tint, drawer, {texture.get(), texture->Version(), TextureCache::White}};
+}
+
+void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
+                                   const Paint& paint) {
+    if (mesh.Empty() || paint.texture == nullptr) {
         return;
     }
     vertices.clear();
@@ -639,7 +809,7 @@ void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld,
                                   drawn.position)) {
             return;
         }
-        drawn.color = tint;
+        drawn.color = paint.modulation;
         // The engine's texture coordinates count v up from the bottom, SDL's down from the top. SDL refuses
         // the whole mesh for a coordinate outside 0 to 1, which rounding leaves on a fill's edges.
         drawn.tex_coord = {std::clamp(vertex.uv.x, 0.0f, 1.0f), std::clamp(1 - vertex.uv.y, 0.0f, 1.0f)};
@@ -648,13 +818,12 @@ void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld,
     for (const std::uint32_t index : mesh.indices) {
         indices.push_back(static_cast<int>(index));
     }
-    Submit(texture);
+    Submit(paint);
 }
 
 void SceneRenderer::Impl::DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection,
-                                   SDL_Texture* texture, Color color) {
-    const SDL_Color tint = ToSdl(color);
-    if (tint.a == 0 || texture == nullptr) {
+                                   const Paint& paint) {
+    if (paint.texture == nullptr) {
         return;
     }
     static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -664,15 +833,15 @@ void SceneRenderer::Impl::DrawQuad(const std::array<Vector3, 4>& world, const Pr
         if (!projection.ToSurface(world[static_cast<std::size_t>(corner)], drawn.position)) {
             return;
         }
-        drawn.color = tint;
+        drawn.color = paint.modulation;
         drawn.tex_coord = uv[corner];
         vertices.push_back(drawn);
     }
     indices.assign({0, 1, 2, 0, 2, 3});
-    Submit(texture);
+    Submit(paint);
 }
 
-bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
+bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {
     if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) {
         return false;
     }
@@ -759,33 +928,76 @@ bool SceneRenderer::Impl::CopyQuads(SDL_Texture* texture) {
         copies.push_back(
             {{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
     }
-    const SDL_Color tint = vertices.front().color;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    for (const Copy& copy : copies) {
-        if (copy.flip == 0) {
-            SDL_RenderCopy(sdl, texture, &copy.source, &copy.target);
-        } else {
-            SDL_RenderCopyEx(sdl, texture, &copy.source, &copy.target, 0, nullptr,
-                             static_cast<SDL_RendererFlip>(copy.flip));
-        }
-    }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    ++building.meshes;
-    building.triangles += indices.size() / 3;
     return true;
 }
 
-void SceneRenderer::Impl::Submit(SDL_Texture* texture) {
-    // Rectangles the right way round (most of a UI) are copied, which SDL does much faster than triangles.
-    if (CopyQuads(texture)) {
-        return;
+void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece& piece,
+                               SDL_Color modulation) {
+    const bool modulated = std::memcmp(&modulation, &Unmodulated, sizeof(SDL_Color)) != 0;
+    if (modulated) {
+        SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+        SDL_SetTextureAlphaMod(texture, modulation.a);
+        ++building.modulatedCopies;
     }
-    SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    if (piece.flip == 0) {
+        SDL_RenderCopy(sdl, texture, &piece.source, &piece.target);
+    } else {
+        SDL_RenderCopyEx(sdl, texture, &piece.source, &piece.target, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(piece.flip));
+    }
+    if (modulated) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    ++building.copies;
+    building.copiedPixels +=
+        static_cast<std::size_t>(piece.target.w) * static_cast<std::size_t>(piece.target.h);
+}
+
+void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
+    const SDL_Color modulation = vertices.front().color;
+    const bool one = copies.size() == 1 && copies.front().flip == 0 &&
+                     copies.front().source.w == copies.front().target.w &&
+                     copies.front().source.h == copies.front().target.h;
+    if (!one && paint.drawer != nullptr && composed.Available() && !copies.empty()) {
+        // The image's pixels on the target, and its copies placed inside them.
+        int left = copies.front().target.x, top = copies.front().target.y;
+        int right = left + copies.front().target.w, bottom = top + copies.front().target.h;
+        for (const ComposedImages::Piece& copy : copies) {
+            left = std::min(left, copy.target.x);
+            top = std::min(top, copy.target.y);
+            right = std::max(right, copy.target.x + copy.target.w);
+            bottom = std::max(bottom, copy.target.y + copy.target.h);
+        }
+        pieces = copies;
+        for (ComposedImages::Piece& piece : pieces) {
+            piece.target.x -= left;
+            piece.target.y -= top;
+        }
+        if (SDL_Texture* picture =
+                composed.Get(paint.drawer, paint.texture, paint.stamp, right - left, bottom - top, pieces)) {
+            ApplyClip();
+            Copy(picture, {{0, 0, right - left, bottom - top}, {left, top, right - left, bottom - top}, 0},
+                 modulation);
+            return;
+        }
+        ApplyClip();
+    }
+    for (const ComposedImages::Piece& copy : copies) {
+        Copy(paint.texture, copy, modulation);
+    }
+}
+
+void SceneRenderer::Impl::Submit(const Paint& paint) {
     ++building.meshes;
     building.triangles += indices.size() / 3;
+    // Rectangles the right way round (most of a UI) are copied, which SDL does much faster than triangles.
+    if (ToCopies(paint.texture)) {
+        DrawCopies(paint);
+        return;
+    }
+    SDL_RenderGeometry(sdl, paint.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 std::optional<PixelBox> SceneRenderer::Impl::BoxAround(const std::vector<Vector3>& world,

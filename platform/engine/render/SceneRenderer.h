@@ -25,6 +25,10 @@ class World;
 // UI graphics draw with Graphic::DrawnColor (tints and canvas groups' alpha): images through their meshes
 // (simple, sliced, tiled, filled), raw images by their UV rectangle, text glyph run by glyph run as
 // TextLayout placed it, in the real faces (bold, italic), colours and sizes of its rich text.
+// What stays still draws fast: a picture in a steady colour is copied from a texture kept in that colour
+// (text is drawn in its colour), and only colours that change from frame to frame (fades) are tinted by
+// SDL as it copies; a sliced, tiled or scaled image the right way round is drawn once at its size on the
+// target and then copied whole, unscaled (see ComposedImages).
 // Masks clip what is drawn at and below them to the axis-aligned screen rectangle around their own, through
 // SDL's clip rectangle, nested ones inside each other: a UI Mask to its rect transform's rectangle (not its
 // graphic's shape; its graphic is left out when it does not show it), a RectMask2D to its rectangle less its
@@ -55,6 +59,13 @@ public:
         std::size_t textRuns = 0;
         std::size_t cachedTextRuns = 0;
         std::size_t cachedTextures = 0;
+        // Rectangles copied, the pixels they covered, and how many of them SDL had to tint as it copied.
+        std::size_t copies = 0;
+        std::size_t copiedPixels = 0;
+        std::size_t modulatedCopies = 0;
+        // Textures kept in a colour, and sliced, tiled or scaled images kept as one picture.
+        std::size_t tintedTextures = 0;
+        std::size_t composedImages = 0;
     };
     const FrameStats& LastFrame() const;
 

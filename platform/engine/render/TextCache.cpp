@@ -37,15 +37,22 @@ TextCache::~TextCache() {
     }
 }
 
-TTF_Font* TextCache::FontAt(const std::string& facePath, int style, int pixels) {
-    const FontKey key{facePath, style, pixels};
+TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
+    const FontKey key{face.path, style, pixels};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         FontEntry entry;
         if (TtfStarted()) {
-            entry.font = TTF_OpenFont(facePath.c_str(), pixels);
+            if (face.bytes != nullptr) {
+                entry.bytes = face.bytes;
+                SDL_RWops* source =
+                    SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
+                entry.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+            } else {
+                entry.font = TTF_OpenFont(face.path.c_str(), pixels);
+            }
             if (entry.font == nullptr) {
-                Core::Console::Error("The font \"" + facePath + "\" cannot be drawn: " + TTF_GetError());
+                Core::Console::Error("The font \"" + face.path + "\" cannot be drawn: " + TTF_GetError());
             } else {
                 TTF_SetFontKerning(entry.font, 0);
                 TTF_SetFontStyle(entry.font, style);
@@ -57,33 +64,48 @@ TTF_Font* TextCache::FontAt(const std::string& facePath, int style, int pixels) 
     return found->second.font;
 }
 
-const TextCache::Run* TextCache::Get(const std::string& facePath, bool bold, bool italic, int pixels,
+const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, int pixels, std::uint32_t rgba,
                                      const std::string& text) {
-    if (facePath.empty() || text.empty()) {
+    if (face.path.empty() || text.empty()) {
         return nullptr;
     }
     pixels = std::clamp(pixels, 1, MaximumPixels);
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    const RunKey key{facePath, style, pixels, text};
+    const RunKey key{face.path, style, pixels, rgba, text};
     auto found = runs_.find(key);
     if (found != runs_.end()) {
         found->second.lastUsed = frame_;
-        FontAt(facePath, style, pixels);
+        FontAt(face, style, pixels);
         return found->second.run.texture != nullptr ? &found->second.run : nullptr;
     }
     RunEntry entry;
     entry.lastUsed = frame_;
-    if (TTF_Font* font = FontAt(facePath, style, pixels)) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (surface != nullptr && padded_) {
-            SDL_Surface* wider = SDL_CreateRGBSurfaceWithFormat(0, surface->w + 1, surface->h + 1, 32,
-                                                                SDL_PIXELFORMAT_ARGB8888);
-            if (wider != nullptr) {
-                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(surface, nullptr, wider, nullptr);
+    if (TTF_Font* font = FontAt(face, style, pixels)) {
+        const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                              static_cast<Uint8>(rgba >> 8), 255};
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+        // ARGB8888, with the clear column and row of a padded picture.
+        SDL_Surface* surface = nullptr;
+        if (rendered != nullptr) {
+            const int pad = padded_ ? 1 : 0;
+            surface = SDL_CreateRGBSurfaceWithFormat(0, rendered->w + pad, rendered->h + pad, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+            if (surface != nullptr) {
+                SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(rendered, nullptr, surface, nullptr);
             }
-            SDL_FreeSurface(surface);
-            surface = wider;
+            SDL_FreeSurface(rendered);
+        }
+        const std::uint32_t alpha = rgba & 0xFF;
+        if (surface != nullptr && alpha < 255) {
+            // The colour's alpha over the glyphs' coverage, as alpha modulation would give it.
+            for (int y = 0; y < surface->h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                             y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) {
+                    row[x] = (row[x] & 0x00FFFFFFu) | (((row[x] >> 24) * alpha / 255) << 24);
+                }
+            }
         }
         if (surface != nullptr) {
             entry.run.texture = SDL_CreateTextureFromSurface(renderer_, surface);

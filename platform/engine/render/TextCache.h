@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,11 +13,12 @@ struct _TTF_Font;
 
 namespace Tovak::Engine {
 
-// The renderer's pictures of text: a stretch of text in one face at one pixel size, drawn white through
-// SDL2_ttf (tinted when drawn), kept while frames keep drawing it. A run not drawn for EvictAfterFrames
-// frames is dropped, and so is a face size not used that long, so a text that changes every frame (a
-// count-down) costs one picture a frame and no more. Kerning is off: runs are placed by the layout's
-// advances, which have none. Main thread only.
+// The renderer's pictures of text: a stretch of text in one face at one pixel size and one colour, drawn
+// through SDL2_ttf in that colour (so it is copied as it is, with no modulation), kept while frames keep
+// drawing it. A run not drawn for EvictAfterFrames frames is dropped, and so is a face size not used that
+// long, so a text that changes every frame (a count-down) costs one picture a frame and no more. Faces are
+// opened from the font file's bytes in memory. Kerning is off: runs are placed by the layout's advances,
+// which have none. Main thread only.
 class TextCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -30,15 +33,23 @@ public:
         int ascent = 0;
     };
 
+    // A face: its file (the key) and the file's bytes (opened from memory; from the file when null).
+    struct Face {
+        const std::string& path;
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
+    };
+
     // Padded pictures have a clear column and row more at their right and bottom (see TextureCache).
     TextCache(SDL_Renderer* renderer, bool padded) : renderer_(renderer), padded_(padded) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The text (UTF-8) in the face's file at the size (1 to MaximumPixels), made bold or slanted by SDL2_ttf
-    // when asked (for a family without that face). Null when it cannot be drawn.
-    const Run* Get(const std::string& facePath, bool bold, bool italic, int pixels, const std::string& text);
+    // The text (UTF-8) in the face at the size (1 to MaximumPixels) and the colour (red, green, blue and
+    // alpha bytes, red highest), made bold or slanted by SDL2_ttf when asked (for a family without that
+    // face). Null when it cannot be drawn.
+    const Run* Get(const Face& face, bool bold, bool italic, int pixels, std::uint32_t rgba,
+                   const std::string& text);
     // Ends a frame: drops what has not been drawn for a while.
     void EndFrame();
 
@@ -46,9 +57,11 @@ public:
 
 private:
     using FontKey = std::tuple<std::string, int, int>;
-    using RunKey = std::tuple<std::string, int, int, std::string>;
+    using RunKey = std::tuple<std::string, int, int, std::uint32_t, std::string>;
     struct FontEntry {
         ::_TTF_Font* font = nullptr;
+        // What the font reads its file from, kept as long as the font is open.
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
         std::int64_t lastUsed = 0;
     };
     struct RunEntry {
@@ -56,7 +69,7 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    ::_TTF_Font* FontAt(const std::string& facePath, int style, int pixels);
+    ::_TTF_Font* FontAt(const Face& face, int style, int pixels);
 
     SDL_Renderer* renderer_;
     bool padded_;

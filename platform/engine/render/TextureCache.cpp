@@ -10,8 +10,41 @@
 
 namespace Tovak::Engine {
 
+namespace {
+
+// Rows of RGBA bytes to words in the texture's format, each channel multiplied by the tint's byte the way
+// SDL modulates (a x b / 255, rounded down); padded rows repeat their last texel and the last row once.
+void Stage(const std::uint8_t* source, int width, int height, bool padded, std::uint32_t rgba,
+           std::vector<std::uint32_t>& staging) {
+    const auto pad = static_cast<std::size_t>(padded ? 1 : 0);
+    const auto columns = static_cast<std::size_t>(width);
+    const auto rows = static_cast<std::size_t>(height);
+    const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF};
+    staging.resize((columns + pad) * (rows + pad));
+    for (std::size_t y = 0; y < rows + pad; ++y) {
+        const std::uint8_t* from = source + columns * 4 * std::min(y, rows - 1);
+        std::uint32_t* to = staging.data() + (columns + pad) * y;
+        for (std::size_t x = 0; x < columns + pad; ++x) {
+            const std::uint8_t* pixel = from + std::min(x, columns - 1) * 4;
+            const std::uint32_t r = pixel[0] * tint[0] / 255;
+            const std::uint32_t g = pixel[1] * tint[1] / 255;
+            const std::uint32_t b = pixel[2] * tint[2] / 255;
+            const std::uint32_t a = pixel[3] * tint[3] / 255;
+            // ARGB8888 for the software renderer, ABGR8888 (the bytes in RGBA order) for the others.
+            to[x] = padded ? (a << 24) | (r << 16) | (g << 8) | b : (a << 24) | (b << 16) | (g << 8) | r;
+        }
+    }
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    for (auto& [key, entry] : tinted_) {
         if (entry.texture != nullptr) {
             SDL_DestroyTexture(entry.texture);
         }
@@ -22,7 +55,22 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!IsAlive(texture) || texture->Width() <= 0 || texture->Height() <= 0) {
         return nullptr;
     }
-    Entry& entry = entries_[texture.get()];
+    return Refresh(entries_[texture.get()], texture, White);
+}
+
+SDL_Texture* TextureCache::GetTinted(const std::shared_ptr<Texture>& texture, std::uint32_t rgba) {
+    if (rgba == White) {
+        return Get(texture);
+    }
+    if (!IsAlive(texture) || texture->Width() <= 0 || texture->Height() <= 0) {
+        return nullptr;
+    }
+    return Refresh(tinted_[TintKey{texture.get(), rgba}], texture, rgba);
+}
+
+SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>& texture,
+                                   std::uint32_t rgba) {
+    entry.lastUsed = frame_;
     const bool same = !entry.source.expired() && entry.source.lock() == texture;
     if (same && entry.texture != nullptr && entry.version == texture->Version() &&
         entry.width == texture->Width() && entry.height == texture->Height()) {
@@ -36,8 +84,8 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     entry.version = texture->Version();
     entry.width = texture->Width();
     entry.height = texture->Height();
+    const int pad = padded_ ? 1 : 0;
     if (entry.texture == nullptr) {
-        const int pad = padded_ ? 1 : 0;
         // The software renderer blends ARGB8888 fastest; others take the bytes as they are.
         entry.texture =
             SDL_CreateTexture(renderer_, padded_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
@@ -50,35 +98,36 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
-    if (!padded_) {
+    if (!padded_ && rgba == White) {
         SDL_UpdateTexture(entry.texture, nullptr, texture->Pixels().data(), entry.width * 4);
         return entry.texture;
     }
-    // The picture as ARGB8888 words, with its last column and row repeated once.
-    const auto width = static_cast<std::size_t>(entry.width);
-    staging_.resize((width + 1) * static_cast<std::size_t>(entry.height + 1));
-    const std::uint8_t* source = texture->Pixels().data();
-    for (int y = 0; y <= entry.height; ++y) {
-        const std::uint8_t* from =
-            source + width * 4 * static_cast<std::size_t>(std::min(y, entry.height - 1));
-        std::uint32_t* to = staging_.data() + (width + 1) * static_cast<std::size_t>(y);
-        for (std::size_t x = 0; x <= width; ++x) {
-            const std::uint8_t* pixel = from + std::min(x, width - 1) * 4;
-            to[x] = (std::uint32_t{pixel[3]} << 24) | (std::uint32_t{pixel[0]} << 16) |
-                    (std::uint32_t{pixel[1]} << 8) | pixel[2];
-        }
-    }
-    SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), static_cast<int>((width + 1) * 4));
+    Stage(texture->Pixels().data(), entry.width, entry.height, padded_, rgba, staging_);
+    SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), (entry.width + pad) * 4);
     return entry.texture;
 }
 
 void TextureCache::Prune() {
+    ++frame_;
+    auto gone = [](const Entry& entry) {
+        return entry.source.expired() || entry.source.lock()->IsDestroyed();
+    };
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired() || it->second.source.lock()->IsDestroyed()) {
+        if (gone(it->second)) {
             if (it->second.texture != nullptr) {
                 SDL_DestroyTexture(it->second.texture);
             }
             it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = tinted_.begin(); it != tinted_.end();) {
+        if (gone(it->second) || frame_ - it->second.lastUsed > EvictAfterFrames) {
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = tinted_.erase(it);
         } else {
             ++it;
         }

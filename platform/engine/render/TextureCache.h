@@ -13,11 +13,16 @@ namespace Tovak::Engine {
 class Texture;
 
 // The renderer's copies of the engine's textures: one SDL texture per live texture, made at its first draw
-// and made again when the texture's pixels change (Texture::Apply) or its size does. Copies of textures that
-// are gone are dropped by Prune. Padded copies are a texel wider and higher than their texture, the last
-// column and row repeated (for SDL's software renderer, see SceneRenderer). Main thread only.
+// and made again when the texture's pixels change (Texture::Apply) or its size does, and tinted variants of
+// them: the texture's colours multiplied by a colour once, so that a tinted picture is copied as it is
+// instead of through SDL's slower modulating blitter. Copies of textures that are gone are dropped by Prune,
+// and so is a tinted variant not drawn for EvictAfterFrames frames. Padded copies are a texel wider and
+// higher than their texture, the last column and row repeated (for SDL's software renderer, see
+// SceneRenderer). Main thread only.
 class TextureCache {
 public:
+    static constexpr std::int64_t EvictAfterFrames = 120;
+
     TextureCache(SDL_Renderer* renderer, bool padded) : renderer_(renderer), padded_(padded) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -25,9 +30,19 @@ public:
 
     // Null for a destroyed texture or one SDL cannot take.
     SDL_Texture* Get(const std::shared_ptr<Texture>& texture);
-    // Drops the copies of textures nobody holds any more.
+    // The texture with each texel's red, green, blue and alpha multiplied by the tint's (bytes, as SDL's
+    // colour and alpha modulation does them); the plain copy for white.
+    SDL_Texture* GetTinted(const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
+    // Ends a frame: drops the copies of textures nobody holds any more and the variants not drawn lately.
     void Prune();
     std::size_t Size() const { return entries_.size(); }
+    std::size_t TintedCount() const { return tinted_.size(); }
+
+    // Red, green, blue and alpha bytes in one word, red highest.
+    static constexpr std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+        return (std::uint32_t{r} << 24) | (std::uint32_t{g} << 16) | (std::uint32_t{b} << 8) | a;
+    }
+    static constexpr std::uint32_t White = 0xFFFFFFFFu;
 
 private:
     struct Entry {
@@ -36,12 +51,28 @@ private:
         std::uint64_t version = 0;
         int width = 0;
         int height = 0;
+        std::int64_t lastUsed = 0;
     };
+    struct TintKey {
+        const Texture* texture;
+        std::uint32_t rgba;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintHash {
+        std::size_t operator()(const TintKey& key) const {
+            return std::hash<const void*>()(key.texture) ^ (std::size_t{key.rgba} * 0x9E3779B97F4A7C15ull);
+        }
+    };
+
+    // Brings the entry's SDL texture up to date with the texture, its pixels multiplied by the tint.
+    SDL_Texture* Refresh(Entry& entry, const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
 
     SDL_Renderer* renderer_;
     bool padded_;
+    std::int64_t frame_ = 0;
     std::vector<std::uint32_t> staging_;
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<TintKey, Entry, TintHash> tinted_;
 };
 
 }  // namespace Tovak::Engine

@@ -43,8 +43,12 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The GPU when there is one, without vsync: the frame loop paces itself.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) {
+        Core::Console::Log(std::string("No accelerated renderer for the window (") + SDL_GetError() +
+                           "); drawing with the software renderer");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {

@@ -13,9 +13,9 @@ namespace Tovak::Engine {
 class World;
 
 // Draws in a portrait, resizable SDL2 window through SDL's 2D renderer (the accelerated one when there is
-// one, else the software one over the window's surface). Its events go to the world's input and the frame
-// loop's lifecycle (see TranslateSdlEvent), and the world's screen is kept to the letterbox in the window.
-// Main thread only; one window at a time.
+// one, without vsync, else the software one over the window's surface, with a console line saying so). Its
+// events go to the world's input and the frame loop's lifecycle (see TranslateSdlEvent), and the world's
+// screen is kept to the letterbox in the window. Main thread only; one window at a time.
 class WindowTarget final : public IRenderTarget {
 public:
     // Null, with the reason on the console, when SDL has no video driver or cannot open the window. A

@@ -1,4 +1,5 @@
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,6 +45,10 @@ Component::Component() = default;
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
+Core::LivenessToken Detail::TokenOfComponent(const Component& component) {
+    return component.Token();
+}
+
 Component::~Component() {
     // Everything stops at disable; a component freed without one (a template's) has no routine left to end.
     for (const auto& routine : routines_) {
@@ -68,6 +73,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    Placement::Changed();
     if (object_ != nullptr && object_->Scene() != nullptr && !destroyed_) {
         Detail::Lifecycle::RefreshComponent(*this, Detail::Lifecycle::CanStart(*object_));
     }
@@ -164,6 +170,7 @@ void Destroy(Component& component) {
         return;
     }
     component.destroyMarked_ = true;
+    Placement::Changed();
     world->QueueDestroy(component);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <stdexcept>
 #include <utility>
@@ -53,6 +54,7 @@ SceneObject& Copier::Copy(const SceneObject& original, SceneObject* parent, Scen
     Remap(*made, map);
     SceneObject& copy = *made;
     copy.held_ = true;
+    Placement::Changed();
     if (parent != nullptr) {
         copy.parent_ = parent;
         copy.SetSceneRecursively(parent->scene_);

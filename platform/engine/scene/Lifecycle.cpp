@@ -1,5 +1,6 @@
 #include "platform/engine/scene/Lifecycle.h"
 #include "platform/core/ExceptionText.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <exception>
@@ -140,6 +141,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     object.CheckSiblingsNotWalked();
     object.destroyMarked_ = true;
     object.dying_ = true;
+    Placement::Changed();
     // Inactive from now: the disable steps of everything below, parents first.
     Refresh(object, false);
     DestroySteps(object);
@@ -154,6 +156,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 
 void Lifecycle::DestroySteps(SceneObject& object) {
     object.destroyMarked_ = true;
+    Placement::Changed();
     object.dying_ = true;
     {
         const WalkGuard guard(object.componentWalks_);
@@ -200,6 +203,7 @@ void Lifecycle::DestroyNow(Component& component) {
     }
     component.destroyMarked_ = true;
     component.dying_ = true;
+    Placement::Changed();
     if (component.enabledNow_) {
         Disable(component);
     }
@@ -212,6 +216,7 @@ void Lifecycle::DestroyNow(Component& component) {
                                     [&component](const auto& owned) { return owned.get() == &component; });
     std::shared_ptr<Component> removed = std::move(*found);
     object.components_.erase(found);
+    Placement::Changed();
     component.object_ = nullptr;
     if (object.scene_ != nullptr) {
         object.scene_->world_.Bury(std::move(removed));

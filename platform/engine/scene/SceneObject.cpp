@@ -1,10 +1,12 @@
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/core/MainThread.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Lifecycle.h"
@@ -40,6 +42,10 @@ World* SceneObject::World() const {
     return scene_ != nullptr ? &scene_->World() : nullptr;
 }
 
+void SceneObject::ThrowTransformClass() const {
+    throw std::logic_error("The transform of \"" + Path() + "\" is not of the class asked for");
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Core::Console::Error("Layer " + std::to_string(layer) + " of \"" + Path() + "\" is outside 0 to 31");
@@ -56,10 +62,12 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
+    Core::CheckMainThread("SceneObject::SetActive");
     if (activeSelf_ == active) {
         return;
     }
     activeSelf_ = active;
+    Placement::Changed();
     if (!dying_) {
         Detail::Lifecycle::Refresh(*this);
     }
@@ -160,6 +168,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    Core::CheckMainThread("SceneObject::SetSiblingIndex");
     if (parent_ == nullptr && scene_ == nullptr) {
         return;
     }
@@ -193,6 +202,7 @@ void SceneObject::SetSceneRecursively(Engine::Scene* scene) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    Core::CheckMainThread("SceneObject::SetParent");
     if (parent == parent_) {
         return;
     }
@@ -236,6 +246,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Engine::Scene* scene = parent != nullptr ? parent->scene_ : scene_;
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
+    Placement::Changed();
     if (scene != scene_) {
         SetSceneRecursively(scene);
     }
@@ -252,17 +263,20 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 }
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    Core::CheckMainThread("SceneObject::CreateChild");
     CheckChildrenNotWalked();
     SceneObject& adopted = *child;
     adopted.parent_ = this;
     adopted.SetSceneRecursively(scene_);
     children_.push_back(std::move(child));
+    Placement::Changed();
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentType& type,
                          const std::function<void(Component&)>& beforeCreation) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     component->type_ = &type;
     component->object_ = this;
     if (auto transform = std::dynamic_pointer_cast<Engine::Transform>(component)) {
@@ -271,6 +285,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
     }
     Component& added = *component;
     components_.push_back(std::move(component));
+    Placement::Changed();
     if (beforeCreation) {
         try {
             beforeCreation(added);
@@ -286,6 +301,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
 }
 
 void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform, const ComponentType& type) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     if (componentWalks_ > 0) {
         throw std::logic_error("Cannot replace the transform of \"" + Path() +
                                "\" while its components are being walked");
@@ -295,6 +311,7 @@ void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform,
     const std::shared_ptr<Component> old = components_.front();
     transform->CopyLocalValues(static_cast<const Engine::Transform&>(*old));
     components_.front() = transform;
+    Placement::Changed();
     old->destroyMarked_ = true;
     old->destroyed_ = true;
     old->liveness_.Kill();
@@ -323,6 +340,7 @@ bool SceneObject::Walk(bool includeInactive, const std::function<bool(Component&
 }
 
 void SceneObject::Destroy() {
+    Core::CheckMainThread("SceneObject::Destroy");
     if (destroyMarked_) {
         return;
     }
@@ -331,6 +349,7 @@ void SceneObject::Destroy() {
         return;
     }
     destroyMarked_ = true;
+    Placement::Changed();
     scene_->World().QueueDestroy(*this);
 }
 
@@ -372,6 +391,7 @@ void SceneObject::DontDestroyOnLoad() {
 }
 
 void SceneObject::DestroyImmediate() {
+    Core::CheckMainThread("SceneObject::DestroyImmediate");
     Detail::Lifecycle::DestroyNow(*this);
 }
 

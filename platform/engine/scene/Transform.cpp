@@ -21,13 +21,21 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
+    WorldCache& world = *world_;
+    if (world.rotationVersion == Placement::Version()) {
+        return world.rotation;
+    }
     const Transform* parent = Parent();
-    return parent != nullptr ? (parent->Rotation() * LocalRotation()).Normalized() : LocalRotation();
+    world.rotation =
+        parent != nullptr ? (parent->Rotation() * LocalRotation()).Normalized() : LocalRotation();
+    world.rotationVersion = Placement::Version();
+    return world.rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = Parent();
     localRotation_ = (parent != nullptr ? parent->Rotation().Inverse() * rotation : rotation).Normalized();
+    Placement::Changed();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -45,9 +53,15 @@ void Transform::Rotate(Vector3 degrees, Space relativeTo) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    WorldCache& world = *world_;
+    if (world.matrixVersion == Placement::Version()) {
+        return world.matrix;
+    }
     const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), LocalRotation(), LocalScale());
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    world.matrix = parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
+    world.matrixVersion = Placement::Version();
+    return world.matrix;
 }
 
 }  // namespace Tovak::Engine

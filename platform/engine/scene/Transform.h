@@ -4,6 +4,8 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -16,9 +18,10 @@ enum class Space {
 // world values those make along the parents. Every object has exactly one, its first component; the
 // hierarchy itself lives on SceneObject. A subclass (the UI's rect transform) may take its place: create
 // the object with it (CreateChild<RectTransform>) or add it, which replaces the plain transform and keeps
-// its local values. World values are computed from the parents on each read. A subclass may derive its
-// local values from other state (the rect transform from its anchors, a canvas from the screen): every read
-// and write of them, here too, goes through the virtual accessors.
+// its local values. World values are computed from the parents and kept until anything that places objects
+// changes (see Placement). A subclass may derive its local values from other state (the rect transform from
+// its anchors, a canvas from the screen): every read and write of them, here too, goes through the virtual
+// accessors, and every write counts as a change of placement.
 class Transform : public Component {
 public:
     static constexpr bool runsEachFrame = false;
@@ -26,14 +29,26 @@ public:
     Transform() = default;
 
     virtual Vector3 LocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Placement::Changed();
+    }
     virtual Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation.Normalized();
+        Placement::Changed();
+    }
     // In degrees, each read back in [0, 360).
     Vector3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        Placement::Changed();
+    }
     virtual Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        Placement::Changed();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -77,11 +92,22 @@ protected:
         localPosition_ = other.localPosition_;
         localRotation_ = other.localRotation_;
         localScale_ = other.localScale_;
+        Placement::Changed();
     }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+
+private:
+    // The world values as of a count of Placement (0: not computed).
+    struct WorldCache {
+        std::uint64_t matrixVersion = 0;
+        Matrix4x4 matrix;
+        std::uint64_t rotationVersion = 0;
+        Quaternion rotation;
+    };
+    mutable NotCopied<WorldCache> world_;
 };
 
 }  // namespace Tovak::Engine

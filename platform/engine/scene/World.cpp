@@ -1,4 +1,5 @@
 #include "platform/engine/scene/World.h"
+#include "platform/engine/scene/Placement.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -158,6 +159,7 @@ void World::SetScreenSize(int width, int height) {
     }
     screenWidth_ = width;
     screenHeight_ = height;
+    Placement::Changed();
 }
 
 bool World::Walk(bool includeInactive, const std::function<bool(Component&)>& visit) const {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/core/Console.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
@@ -147,6 +149,34 @@ TEST(DrawnSpritesTests, APictureInTheAssetsFolderWinsOverTheDrawnSprite) {
     const auto ring = sprites.Load("UI/Ring");
     ASSERT_NE(ring, nullptr);
     EXPECT_FALSE(ring->IsDestroyed());
+}
+
+TEST(DrawnSpritesTests, PicturesKeptInTheCacheFolderAreReadBackAndABadOneIsDrawnAgain) {
+    Core::TempDirectory cache;
+    DrawnSprites::SetCacheFolder(cache.Path());
+    const SpriteStyle& style = DrawnSprites::Styles().front();
+    const std::vector<std::uint8_t> painted = DrawnSprites::Draw(style)->Texture()->Pixels();
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cache.Path())) {
+        if (entry.is_regular_file()) {
+            kept.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    // Named after the table's version, so another table never reads it.
+    EXPECT_EQ(kept.front().parent_path().filename().string().rfind("sprites-", 0), 0u);
+
+    // Read back: the same pixels. A file of the wrong size is reported and the sprite painted again.
+    EXPECT_EQ(DrawnSprites::Draw(style)->Texture()->Pixels(), painted);
+    Files::WriteAllBytes(kept.front(), std::vector<std::uint8_t>{1, 2, 3});
+    {
+        Core::ConsoleCapture console;
+        EXPECT_EQ(DrawnSprites::Draw(style)->Texture()->Pixels(), painted);
+        ASSERT_EQ(console.Lines().size(), 1u);
+        EXPECT_EQ(console.Lines().front().level, Core::ConsoleLevel::Warning);
+    }
+    EXPECT_EQ(Files::ReadAllBytes(kept.front()).size(), painted.size() + 8);
+    DrawnSprites::SetCacheFolder({});
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST(SceneRendererTests, CanvasesDrawBySortingOrderWithTheOverlayOverTheCameras)
         f.AddCamera(Color::Green());
         f.canvas.SetSortingOrder(c.redOrder);
         AddImage(Fill(f.canvasObject, "Red"), Color::Red());
-        SceneObject* blueHost = &f.scene.CreateObject<RectTransform>("Second");
+        SceneObject* blueHost = &f.scene.CreateObject<RectTransform>("Second").Object();
         if (c.blueNestedOverride) {
             blueHost = &Fill(f.canvasObject, "Nested").Object();
         } else {
@@ -330,9 +330,9 @@ TEST(SceneRendererTests, WorldAndCameraCanvasesDrawThroughTheirCamera) {
     Camera& camera = f.AddCamera(Color::Black());
     // A world canvas of 200 x 200 layout units at a hundredth of a world unit each: two units square, its
     // centre 1.5 units right of the view's middle (38.4 pixels a unit).
-    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas");
+    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas").Object();
     worldObject.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
-    auto& worldRect = static_cast<RectTransform&>(worldObject.Transform());
+    auto& worldRect = worldObject.TransformAs<RectTransform>();
     worldRect.SetSizeDelta({200, 200});
     worldRect.SetPosition({1.5f, 0, 0});
     worldRect.SetLocalScale({0.01f, 0.01f, 0.01f});

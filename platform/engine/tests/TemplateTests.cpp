@@ -32,6 +32,7 @@ public:
 struct Entry {
     Ref<Label> label;
     Ref<SceneObject> icon;
+    using Level = Di::Level<Entry>;
     using References = Engine::References<&Entry::label, &Entry::icon>;
 };
 
@@ -45,6 +46,7 @@ public:
     Ref<ListView> self;
     NotCopied<int> refreshes;
     int pageSize = 0;
+    using Level = Di::Level<ListView>;
     using References = Engine::References<&ListView::title, &ListView::content, &ListView::outside,
                                           &ListView::items, &ListView::featured, &ListView::self>;
 };
@@ -52,7 +54,8 @@ public:
 class CountedListView : public ListView {
 public:
     Ref<Label> counter;
-    using References = Engine::References<&CountedListView::counter>::After<ListView>;
+    using Level = Di::Level<CountedListView, ListView>;
+    using References = Engine::References<&CountedListView::counter>;
 };
 
 TEST(TemplateTests, ACopysReferencesPointIntoTheCopyAndOutsideReferencesStay) {

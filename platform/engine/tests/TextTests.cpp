@@ -90,7 +90,7 @@ TEST(TextTests, LinesWrapAtSpacesAndInsideWordsLongerThanALine) {
 
     // Forced breaks, and a word that cannot fit breaks where the line is full.
     label.SetText("Supercalifragilistic\nok");
-    static_cast<RectTransform&>(label.GetTransform()).SetSizeDelta({150, 400});
+    label.Object().TransformAs<RectTransform>().SetSizeDelta({150, 400});
     const auto lines = LineTexts(label.Layout());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0] + lines[1] + lines[2], U"Supercalifragilistic");
@@ -194,7 +194,7 @@ TEST(TextTests, TheLayoutFollowsTheRectangleAndTheTextsColour) {
     label.SetColor(Color::Red());
     EXPECT_EQ(label.LineCount(), 1u);
     EXPECT_EQ(label.Layout().Glyphs()[0].color, Color::Red());
-    static_cast<RectTransform&>(label.GetTransform()).SetSizeDelta({200, 100});
+    label.Object().TransformAs<RectTransform>().SetSizeDelta({200, 100});
     EXPECT_EQ(label.LineCount(), 2u);
     label.SetText("<color=#00FF00>x</color>y");
     label.SetColor(Color::Blue());
@@ -209,8 +209,8 @@ TEST(TextTests, TheLayoutFollowsTheRectangleAndTheTextsColour) {
 
 TEST(TextTests, WorldTextIsTenPointsToAUnit) {
     Testing::SceneFixture f;
-    SceneObject& object = f.scene.CreateObject<RectTransform>("Number");
-    static_cast<RectTransform&>(object.Transform()).SetSizeDelta({20, 5});
+    SceneObject& object = f.scene.CreateObject<RectTransform>("Number").Object();
+    object.TransformAs<RectTransform>().SetSizeDelta({20, 5});
     WorldText& text = object.AddComponent<WorldText>();
     text.SetText("Hello World");
     text.SetFontSize(10);

@@ -31,6 +31,7 @@ Canvas* Canvas::Of(const SceneObject& object) {
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+    Engine::Placement::Changed();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -85,6 +86,7 @@ void Canvas::SetScaleFactor(float scale) {
         return;
     }
     scaleFactor_ = scale;
+    Engine::Placement::Changed();
 }
 
 float Canvas::ReferencePixelsPerUnit() const {

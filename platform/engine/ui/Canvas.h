@@ -9,6 +9,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 
@@ -42,12 +43,18 @@ public:
     static constexpr bool runsEachFrame = false;
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
-    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(CanvasRenderMode mode) {
+        renderMode_ = mode;
+        Engine::Placement::Changed();
+    }
     // The camera of a camera canvas, and the camera events use on a world canvas.
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance) {
+        planeDistance_ = distance;
+        Engine::Placement::Changed();
+    }
 
     // Drawing order among canvases: a root canvas, or a nested one that overrides sorting, draws in its
     // sorting layer by this order, higher on top.
@@ -99,6 +106,7 @@ private:
     float scaleFactor_ = 1;
 
 public:
+    using Level = Di::Level<Canvas>;
     using References = Engine::References<&Canvas::worldCamera_>;
 };
 

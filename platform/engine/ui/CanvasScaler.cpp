@@ -17,10 +17,12 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
         return;
     }
     referenceResolution_ = resolution;
+    Placement::Changed();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     match_ = Mathf::Clamp01(match);
+    Placement::Changed();
 }
 
 void CanvasScaler::SetScaleFactor(float scale) {
@@ -30,6 +32,7 @@ void CanvasScaler::SetScaleFactor(float scale) {
         return;
     }
     scaleFactor_ = scale;
+    Placement::Changed();
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 pixels) const {

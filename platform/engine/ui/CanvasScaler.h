@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -31,12 +32,18 @@ public:
     static constexpr Vector2 DefaultReferenceResolution{1080, 1920};
 
     CanvasScaleMode UiScaleMode() const { return scaleMode_; }
-    void SetUiScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+    void SetUiScaleMode(CanvasScaleMode mode) {
+        scaleMode_ = mode;
+        Placement::Changed();
+    }
     Vector2 ReferenceResolution() const { return referenceResolution_; }
     // Sides that are not positive are refused with a console error.
     void SetReferenceResolution(Vector2 resolution);
     ScreenMatchMode MatchMode() const { return matchMode_; }
-    void SetMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
+    void SetMatchMode(ScreenMatchMode mode) {
+        matchMode_ = mode;
+        Placement::Changed();
+    }
     // 0 matches the width, 1 the height; clamped to [0, 1].
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
@@ -44,7 +51,10 @@ public:
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float scale);
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float pixels) { referencePixelsPerUnit_ = pixels; }
+    void SetReferencePixelsPerUnit(float pixels) {
+        referencePixelsPerUnit_ = pixels;
+        Placement::Changed();
+    }
 
     // The factor for a screen (or camera viewport) of this many pixels.
     float ScaleFactorFor(Vector2 pixels) const;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -49,12 +48,27 @@ std::vector<std::filesystem::path> SearchFolders() {
     return folders;
 }
 
+// The file's bytes, read with one read of its size; null when it cannot be read or is empty.
+std::shared_ptr<const std::vector<unsigned char>> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size <= 0) {
+        return nullptr;
+    }
+    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) {
+        return nullptr;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 // One face: its file's bytes and the SDL2_ttf fonts opened from them, one per pixel size.
 struct Font::Face {
     std::string path;
-    std::vector<unsigned char> bytes;
+    std::shared_ptr<const std::vector<unsigned char>> bytes;
     mutable std::map<int, TTF_Font*> sizes;
     mutable std::unordered_map<std::uint64_t, int> advances;
     mutable bool failed = false;
@@ -78,7 +92,7 @@ struct Font::Face {
         }
         TTF_Font* font = nullptr;
         if (!failed && TtfReady()) {
-            SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
             if (font == nullptr) {
                 failed = true;
@@ -131,11 +145,10 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, const Files& files) {
         if (path.empty()) {
             continue;
         }
-        std::ifstream in(path, std::ios::binary);
         auto face = std::make_unique<Face>();
         face->path = path;
-        face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!face->bytes.empty()) {
+        face->bytes = ReadWhole(path);
+        if (face->bytes != nullptr) {
             font->faces_[static_cast<std::size_t>(style)] = std::move(face);
         }
     }
@@ -169,6 +182,11 @@ const std::string& Font::FacePath(FontStyle style) const {
     static const std::string none;
     const Face* face = FaceFor(style);
     return face != nullptr ? face->path : none;
+}
+
+std::shared_ptr<const std::vector<unsigned char>> Font::FaceBytes(FontStyle style) const {
+    const Face* face = FaceFor(style);
+    return face != nullptr ? face->bytes : nullptr;
 }
 
 float Font::Advance(FontStyle style, float size, char32_t character) const {

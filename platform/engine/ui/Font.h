@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tovak::Engine {
 
@@ -58,6 +59,8 @@ public:
     const std::string& Name() const { return name_; }
     // The file the face is read from; empty when the family has none.
     const std::string& FacePath(FontStyle style) const;
+    // The bytes of that file, read once; null when the family has none. Faces are opened from them.
+    std::shared_ptr<const std::vector<unsigned char>> FaceBytes(FontStyle style) const;
 
     // The pen's advance after the character.
     float Advance(FontStyle style, float size, char32_t character) const;

@@ -5,6 +5,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -79,7 +80,34 @@ Rect Image::DrawingRect() const {
     return rect;
 }
 
-Mesh2D Image::BuildMesh() const {
+Image::MeshKey Image::CurrentMeshKey() const {
+    const auto sprite = ActiveSprite();
+    return {Placement::Version(),
+            sprite.get(),
+            sprite != nullptr && sprite->Texture() != nullptr ? sprite->Texture()->Version() : 0,
+            type_,
+            preserveAspect_,
+            fillCenter_,
+            fillMethod_,
+            fillOrigin_,
+            fillAmount_,
+            fillClockwise_,
+            pixelsPerUnitMultiplier_};
+}
+
+const Mesh2D& Image::BuildMesh() const {
+    KeptMesh& kept = *kept_;
+    const MeshKey key = CurrentMeshKey();
+    const bool spriteGone = key.sprite != nullptr && kept.sprite.expired();
+    if (kept.key.placement == 0 || !(kept.key == key) || spriteGone) {
+        kept.mesh = MakeMesh();
+        kept.key = key;
+        kept.sprite = ActiveSprite();
+    }
+    return kept.mesh;
+}
+
+Mesh2D Image::MakeMesh() const {
     Mesh2D mesh;
     const Rect target = DrawingRect();
     const auto sprite = ActiveSprite();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/graphics/Mesh2D.h"
@@ -70,11 +71,37 @@ public:
     // The part of the rectangle drawn (in the object's space), the aspect kept when asked.
     Rect DrawingRect() const;
     // The triangles to draw, in the object's space, with the sprite's texture coordinates (the whole white
-    // texture without a sprite).
-    Mesh2D BuildMesh() const;
+    // texture without a sprite). Kept until the image's settings, its sprite or anything that places objects
+    // changes (see Placement).
+    const Mesh2D& BuildMesh() const;
 
 private:
     Vector2 PreferredSize() const;
+    Mesh2D MakeMesh() const;
+
+    // What the kept mesh was made from.
+    struct MeshKey {
+        std::uint64_t placement = 0;
+        const Engine::Sprite* sprite = nullptr;
+        std::uint64_t textureVersion = 0;
+        ImageType type = ImageType::Simple;
+        bool preserveAspect = false;
+        bool fillCenter = true;
+        Engine::FillMethod fillMethod = Engine::FillMethod::Radial360;
+        int fillOrigin = 0;
+        float fillAmount = 1;
+        bool fillClockwise = true;
+        float pixelsPerUnitMultiplier = 1;
+        bool operator==(const MeshKey&) const = default;
+    };
+    MeshKey CurrentMeshKey() const;
+    struct KeptMesh {
+        MeshKey key;
+        // Tells a sprite gone (and maybe another at its address) from the one the mesh was made of.
+        std::weak_ptr<Engine::Sprite> sprite;
+        Mesh2D mesh;
+    };
+    mutable NotCopied<KeptMesh> kept_;
 
     std::shared_ptr<Engine::Sprite> sprite_;
     std::shared_ptr<Engine::Sprite> overrideSprite_;

@@ -28,9 +28,33 @@ LocalPlacement ToParentSpace(const Canvas::Placement& placement, const Transform
 
 }  // namespace
 
-const Canvas* RectTransform::DrivingCanvas() const {
+const RectTransform::Derived& RectTransform::Current() const {
+    Derived& derived = *derived_;
+    if (derived.version == Placement::Version()) {
+        return derived;
+    }
     const Canvas* canvas = Object().GetComponent<Canvas>();
-    return canvas != nullptr && canvas->DrivenPlacement().has_value() ? canvas : nullptr;
+    const std::optional<Canvas::Placement> placement =
+        canvas != nullptr ? canvas->DrivenPlacement() : std::optional<Canvas::Placement>();
+    if (placement.has_value()) {
+        const LocalPlacement local = ToParentSpace(*placement, Parent());
+        derived.driving = canvas;
+        derived.position = local.position;
+        derived.rotation = local.rotation;
+        derived.scale = local.scale;
+        derived.size = placement->size;
+    } else {
+        const Vector2 parent = ParentRect().Size();
+        derived.driving = nullptr;
+        derived.size = {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                        parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    }
+    derived.version = Placement::Version();
+    return derived;
+}
+
+const Canvas* RectTransform::DrivingCanvas() const {
+    return Current().driving;
 }
 
 Engine::Rect RectTransform::ParentRect() const {
@@ -39,14 +63,7 @@ Engine::Rect RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::Size() const {
-    if (const Canvas* canvas = Object().GetComponent<Canvas>()) {
-        if (const auto placement = canvas->DrivenPlacement()) {
-            return placement->size;
-        }
-    }
-    const Vector2 parent = ParentRect().Size();
-    return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return Current().size;
 }
 
 Vector2 RectTransform::SizeDelta() const {
@@ -85,6 +102,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     } else {
         sizeDelta_.y = size - parent.y * (anchorMax_.y - anchorMin_.y);
     }
+    Placement::Changed();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
@@ -100,6 +118,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const float pivot = horizontal ? pivot_.x : pivot_.y;
     const float position = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
     (horizontal ? localPosition_.x : localPosition_.y) = position;
+    Placement::Changed();
 }
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const {
@@ -129,10 +148,8 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-    if (const Canvas* canvas = Object().GetComponent<Canvas>()) {
-        if (const auto placement = canvas->DrivenPlacement()) {
-            return ToParentSpace(*placement, Parent()).position;
-        }
+    if (const Derived& derived = Current(); derived.driving != nullptr) {
+        return derived.position;
     }
     const Vector2 reference = AnchorReference();
     return {reference.x + localPosition_.x, reference.y + localPosition_.y, localPosition_.z};
@@ -144,22 +161,19 @@ void RectTransform::SetLocalPosition(Vector3 position) {
     }
     const Vector2 reference = AnchorReference();
     localPosition_ = {position.x - reference.x, position.y - reference.y, position.z};
+    Placement::Changed();
 }
 
 Quaternion RectTransform::LocalRotation() const {
-    if (const Canvas* canvas = Object().GetComponent<Canvas>()) {
-        if (const auto placement = canvas->DrivenPlacement()) {
-            return ToParentSpace(*placement, Parent()).rotation;
-        }
+    if (const Derived& derived = Current(); derived.driving != nullptr) {
+        return derived.rotation;
     }
     return localRotation_;
 }
 
 Vector3 RectTransform::LocalScale() const {
-    if (const Canvas* canvas = Object().GetComponent<Canvas>()) {
-        if (const auto placement = canvas->DrivenPlacement()) {
-            return ToParentSpace(*placement, Parent()).scale;
-        }
+    if (const Derived& derived = Current(); derived.driving != nullptr) {
+        return derived.scale;
     }
     return localScale_;
 }

@@ -31,29 +31,55 @@ enum class RectEdge { Left, Right, Top, Bottom };
 class RectTransform final : public Transform {
 public:
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    void SetAnchorMin(Vector2 anchor) {
+        anchorMin_ = anchor;
+        Placement::Changed();
+    }
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    void SetAnchorMax(Vector2 anchor) {
+        anchorMax_ = anchor;
+        Placement::Changed();
+    }
     void SetAnchors(Vector2 min, Vector2 max) {
         anchorMin_ = min;
         anchorMax_ = max;
+        Placement::Changed();
     }
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+    void SetPivot(Vector2 pivot) {
+        pivot_ = pivot;
+        Placement::Changed();
+    }
 
     Vector2 AnchoredPosition() const { return {localPosition_.x, localPosition_.y}; }
     void SetAnchoredPosition(Vector2 position) {
         localPosition_.x = position.x;
         localPosition_.y = position.y;
+        Placement::Changed();
     }
-    void SetAnchoredPositionX(float x) { localPosition_.x = x; }
-    void SetAnchoredPositionY(float y) { localPosition_.y = y; }
+    void SetAnchoredPositionX(float x) {
+        localPosition_.x = x;
+        Placement::Changed();
+    }
+    void SetAnchoredPositionY(float y) {
+        localPosition_.y = y;
+        Placement::Changed();
+    }
 
     // Reads the driven size for a root canvas in screen space.
     Vector2 SizeDelta() const;
-    void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
-    void SetSizeDeltaX(float width) { sizeDelta_.x = width; }
-    void SetSizeDeltaY(float height) { sizeDelta_.y = height; }
+    void SetSizeDelta(Vector2 size) {
+        sizeDelta_ = size;
+        Placement::Changed();
+    }
+    void SetSizeDeltaX(float width) {
+        sizeDelta_.x = width;
+        Placement::Changed();
+    }
+    void SetSizeDeltaY(float height) {
+        sizeDelta_.y = height;
+        Placement::Changed();
+    }
 
     // The lower-left and upper-right corners' offsets from their anchors.
     Vector2 OffsetMin() const;
@@ -92,6 +118,19 @@ public:
 private:
     // The anchors' reference point in the parent's space.
     Vector2 AnchorReference() const;
+
+    // What the reads are made of, as of a count of Placement (0: not computed): the canvas that drives
+    // the rectangle (with the local values it gives) or null, and the rectangle's size.
+    struct Derived {
+        std::uint64_t version = 0;
+        const Canvas* driving = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector2 size;
+    };
+    const Derived& Current() const;
+    mutable NotCopied<Derived> derived_;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

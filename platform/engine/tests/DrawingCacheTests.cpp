@@ -1,0 +1,170 @@
+// What the renderer keeps between frames so that a still screen draws fast: pictures in their steady
+// colours, and sliced, tiled and scaled images composed at their size. The frames must look the same as
+// when everything is drawn afresh.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+
+namespace Tovak::Engine {
+namespace {
+
+using Testing::Close;
+using Testing::RenderFixture;
+using Testing::Rgb;
+using Testing::ToRgb;
+using Testing::UiFixture;
+
+// A rectangle with its lower-left corner at a point of the canvas, in layout units.
+RectTransform& PlaceAt(SceneObject& parent, const char* name, Vector2 lowerLeft, Vector2 size) {
+    return UiFixture::AddRect(parent, name, {0, 0}, {0, 0}, {0, 0}, lowerLeft, size);
+}
+
+std::shared_ptr<Sprite> Plain(Color color, int side = 4) {
+    auto texture = Texture::Create(side, side, "Plain");
+    texture->Fill(color);
+    texture->Apply();
+    return Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)}, {0.5f, 0.5f});
+}
+
+// A sliced panel, a scaled icon and a label, all in one colour that the test moves.
+struct Widgets {
+    explicit Widgets(RenderFixture& f) {
+        RectTransform& panelRect = PlaceAt(f.canvasObject, "Panel", {100, 1000}, {800, 500});
+        panel = &panelRect.Object().AddComponent<Image>();
+        panel->SetSprite(DrawnSprites::Find("UI/Panel"));
+        panel->SetType(ImageType::Sliced);
+        icon = &PlaceAt(f.canvasObject, "Icon", {100, 300}, {300, 300}).Object().AddComponent<Image>();
+        icon->SetSprite(DrawnSprites::Find("Icons/Star"));
+        label = &PlaceAt(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
+        label->SetFontSize(120);
+        label->SetText("<b>Bingo</b>");
+    }
+    void SetColor(Color color) {
+        panel->SetColor(color);
+        icon->SetColor(color);
+        label->SetColor(color);
+    }
+
+    Image* panel;
+    Image* icon;
+    Label* label;
+};
+
+// The largest difference of a channel between two frames of the same size.
+int LargestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int largest = 0;
+    for (std::size_t at = 0; at < a.size() && at < b.size(); ++at) {
+        largest = std::max(largest, std::abs(static_cast<int>(a[at]) - static_cast<int>(b[at])));
+    }
+    return largest;
+}
+
+TEST(DrawingCacheTests, SteadyColoursAreCopiedAsTheyAreAndChangingOnesAreTintedAsTheyAreDrawn) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    Widgets widgets(f);
+    const Color orange(1, 0.5f, 0, 1);
+    widgets.SetColor(orange);
+    f.Draw();
+    f.Draw();
+    const std::vector<std::uint8_t> steady = f.pixels;
+    EXPECT_EQ(f.renderer->LastFrame().modulatedCopies, 0u);
+    EXPECT_GE(f.renderer->LastFrame().tintedTextures, 2u);
+    EXPECT_TRUE(Close(f.At(100, 134), ToRgb(orange)));
+
+    // A fade: a new colour every frame is drawn right in every frame, by modulation.
+    for (int frame = 1; frame <= 3; ++frame) {
+        const Color faded(1, 0.5f, static_cast<float>(frame) / 4, 1);
+        widgets.SetColor(faded);
+        f.Draw();
+        EXPECT_GE(f.renderer->LastFrame().modulatedCopies, 3u) << frame;
+        EXPECT_TRUE(Close(f.At(100, 134), ToRgb(faded))) << frame;
+    }
+
+    // Back in the first colour: the modulated frame and the steady one look the same.
+    widgets.SetColor(orange);
+    f.Draw();
+    EXPECT_GE(f.renderer->LastFrame().modulatedCopies, 3u);
+    EXPECT_LE(LargestDifference(f.pixels, steady), 2);
+    f.Draw();
+    EXPECT_EQ(f.renderer->LastFrame().modulatedCopies, 0u);
+    EXPECT_LE(LargestDifference(f.pixels, steady), 0);
+}
+
+TEST(DrawingCacheTests, AComposedImageIsOneCopyAndFollowsItsSizeSpriteAndPixels) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    RectTransform& rect = PlaceAt(f.canvasObject, "Scaled", {0, 0}, {500, 500});
+    auto& image = rect.Object().AddComponent<Image>();
+    auto red = Plain(Color::Red());
+    image.SetSprite(red);
+    f.Draw();
+    EXPECT_EQ(f.renderer->LastFrame().composedImages, 1u);
+    EXPECT_EQ(f.renderer->LastFrame().copies, 1u);
+    // 500 layout units are 100 pixels of the 216 x 384 surface, from its lower-left corner.
+    EXPECT_EQ(f.At(50, 330), (Rgb{255, 0, 0}));
+    EXPECT_EQ(f.At(150, 330), (Rgb{0, 0, 0}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        int x;
+        int y;
+        Rgb expected;
+    };
+    auto green = Plain(Color::Green(), 8);
+    const Change changes[] = {
+        {"its texture's pixels",
+         [&] { red->Texture()->Fill(Color::Blue()), red->Texture()->Apply(); },
+         50,
+         330,
+         {0, 0, 255}},
+        {"its size",
+         [&] {
+             rect.SetSizeDelta({1000, 500});
+         },
+         150,
+         330,
+         {0, 0, 255}},
+        {"its sprite", [&] { image.SetSprite(green); }, 150, 330, {0, 255, 0}},
+        {"its type",
+         [&] { image.SetType(ImageType::Filled), image.SetFillAmount(0.5f); },
+         150,
+         330,
+         {0, 0, 0}},
+        {"its fill amount", [&] { image.SetFillAmount(1); }, 150, 330, {0, 255, 0}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        f.Draw();
+        EXPECT_EQ(f.At(change.x, change.y), change.expected) << change.what;
+    }
+}
+
+TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    RectTransform& rect = PlaceAt(f.canvasObject, "TMP_Fading", {0, 0}, {1080, 1920});
+    auto& label = rect.Object().AddComponent<Label>();
+    label.SetFontSize(600);
+    label.SetAlignment(TextAlignment::Center);
+    label.SetText("\u2588");
+    for (const float alpha : {1.0f, 0.75f, 0.5f, 0.5f, 0.25f, 1.0f}) {
+        label.SetColor(Color(0, 1, 0, alpha));
+        f.Draw();
+        EXPECT_TRUE(Close(f.At(108, 192), ToRgb(Color(0, alpha, 0, 1)))) << alpha;
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Engine
