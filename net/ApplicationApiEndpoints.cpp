@@ -52,7 +52,7 @@ template <class T>
 Rx::Observable<T> Repeated(Rx::Observable<T> call, std::string_view name,
                            std::function<bool(const std::exception_ptr&)> repeatable) {
     Rx::RetryRule rule{std::move(repeatable), RepeatedAttempts, Rx::RetryRule::Constant(Core::TimeSpan()),
-                       Rx::TimeKind::Unscaled};
+                       Core::TimeKind::Unscaled};
     return call
         .DoOnError([name = std::string(name)](std::exception_ptr error) {
             Log::Error(name + " failed", std::move(error));

@@ -729,7 +729,7 @@ TEST_F(EndpointTest, ADismissedEggWarnsOnTheConsole) {
 TEST_F(EndpointTest, EveryLogInSetsAnEqualBaseConfigurationRaisesItsEventAndReportsTheBalance) {
     EXPECT_EQ(session->BaseClientConfig(), nullptr) << "none before the first log-in";
     int raised = 0;
-    session->BaseClientConfigUpdated().Add([&] { ++raised; });
+    const Core::EventConnection connection = session->BaseClientConfigUpdated().Connect([&] { ++raised; });
     LogInWith("token-1");
     const std::shared_ptr<const BaseClientConfig> first = session->BaseClientConfig();
     ASSERT_NE(first, nullptr);

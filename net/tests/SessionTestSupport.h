@@ -89,6 +89,14 @@ protected:
 
     Core::DateTime Now() { return driver.Clock().UtcNow(); }
 
+    SessionCollaborators WithFakes() const {
+        SessionCollaborators fakes;
+        fakes.playerService = player;
+        fakes.attribution = attribution;
+        fakes.crashReporter = crash;
+        return fakes;
+    }
+
     KeyPair serverKey;
     Core::TempDirectory folder;
     std::string fallbackEndpoint;
@@ -101,7 +109,7 @@ protected:
     std::shared_ptr<Framework::FakeCrashlyticsService> crash =
         std::make_shared<Framework::FakeCrashlyticsService>();
     // The services the next MakeSession hands the session.
-    SessionCollaborators collaborators{player, attribution, crash};
+    SessionCollaborators collaborators = WithFakes();
     std::shared_ptr<Engine::PreferencesStore> store;
     std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
     std::shared_ptr<ApplicationApiService> session;
