@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/message.h>
+
 #include "framework/contracts/IHttpApiRequestService.h"
 
 namespace Tovak::Framework {
@@ -13,6 +15,18 @@ namespace Tovak::Framework {
 // records every request as "METHOD address".
 class FakeHttpApiRequestService final : public IHttpApiRequestService {
 public:
+    // Answers from `apiReplies` by address, else the reply type's default message; records every request.
+    Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendApiMessageRequest(
+        ApiRequest request) override {
+        requests.push_back(std::string(ToString(request.method)) + " " + request.address);
+        apiRequests.push_back(request);
+        auto found = apiReplies.find(request.address);
+        if (found != apiReplies.end()) {
+            return found->second;
+        }
+        return Rx::Observable<>::Return(
+            std::shared_ptr<google::protobuf::Message>(request.replyPrototype->New()));
+    }
     Rx::Observable<std::shared_ptr<Engine::Texture>> SendImageRequest(std::string uri,
                                                                       HttpApiMethod method) override {
         requests.push_back(std::string(ToString(method)) + " " + uri);
@@ -34,6 +48,8 @@ public:
         return Reply(uri);
     }
 
+    std::map<std::string, Rx::Observable<std::shared_ptr<google::protobuf::Message>>> apiReplies;
+    std::vector<ApiRequest> apiRequests;
     std::map<std::string, Rx::Observable<std::shared_ptr<Engine::Texture>>> images;
     std::map<std::string, Rx::Observable<std::string>> json;
     std::vector<std::string> requests;

@@ -130,6 +130,7 @@ void RenderWidgetsFloor(benchmark::State& state) {
         frame.Draw({0, 0, 0, 255});
     }
     state.counters["copies"] = static_cast<double>(frame.Copies());
+    state.counters["pixels"] = static_cast<double>(frame.Pixels());
 }
 BENCHMARK(RenderWidgetsFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 

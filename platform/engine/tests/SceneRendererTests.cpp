@@ -548,6 +548,28 @@ TEST(SceneRendererTests, TextDrawsItsRunsInTheirColoursAndFacesInsideItsBounds) 
     EXPECT_LT(InkIn(f, 0, 0, 540, 960).red, regular / 2);
 }
 
+TEST(SceneRendererTests, RunsOfOneFaceAtSeveralSizesAreEachDrawnAtTheirOwn) {
+    // One face draws every size; each run's picture has the ink of the same run drawn by a renderer that
+    // has only ever drawn its size.
+    auto inkOf = [](const std::string& text) {
+        RenderFixture f(540, 960);
+        RectTransform& rect = PlaceAt(f.canvasObject, "TMP_Text", {20, 1000}, {1040, 300});
+        auto& label = rect.Object().AddComponent<Label>();
+        label.SetFontSize(80);
+        label.SetText(text);
+        f.Draw();
+        return InkIn(f, 0, 0, 540, 960);
+    };
+    const Ink mixed = inkOf(
+        "<color=#FF0000>Mmm</color><color=#0000FF><size=50%>Www</size></color><color=#FF0000>Nnn</color>");
+    const Ink large = inkOf("<color=#FF0000>Mmm</color><color=#0000FF>Www</color><color=#FF0000>Nnn</color>");
+    const Ink small = inkOf("<color=#0000FF><size=50%>Www</size></color>");
+    ASSERT_GT(small.blue, 0);
+    EXPECT_NEAR(mixed.red, large.red, 0.05 * large.red);
+    EXPECT_NEAR(mixed.blue, small.blue, 0.05 * small.blue);
+    EXPECT_LT(small.blue * 2, large.blue);
+}
+
 TEST(SceneRendererTests, TextPicturesAreKeptWhileDrawnAndDroppedOnceUnused) {
     RenderFixture f;
     auto& label = Fill(f.canvasObject, "TMP_Count").Object().AddComponent<Label>();

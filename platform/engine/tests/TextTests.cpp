@@ -221,6 +221,42 @@ TEST(TextTests, WorldTextIsTenPointsToAUnit) {
     EXPECT_EQ(text.Canvas(), nullptr);
 }
 
+TEST(TextTests, MeasuresDoNotDependOnTheOrderOfSizes) {
+    // A face moves between sizes as it is measured; each size measures the same whatever came before it.
+    const Font::Files files{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                            "DejaVuSans-BoldOblique.ttf"};
+    const std::vector<float> sizes = {42, 7.5f, 120, 42, 36.2f, 7.5f, 200};
+    struct Measure {
+        float advance;
+        FontLineMetrics metrics;
+    };
+    auto measure = [](const Font& font, float size) {
+        return Measure{
+            font.Advance(FontStyle::Bold, size, U'W') + font.Advance(FontStyle::Normal, size, U'g'),
+            font.LineMetrics(FontStyle::Normal, size)};
+    };
+    const auto interleaved = Font::FromFiles("Interleaved", files);
+    std::vector<Measure> measured;
+    for (const float size : sizes) {
+        measured.push_back(measure(*interleaved, size));
+    }
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // A family of its own for each size measures it first.
+        const auto alone = Font::FromFiles("Alone", files);
+        const Measure expected = measure(*alone, sizes[i]);
+        EXPECT_FLOAT_EQ(measured[i].advance, expected.advance) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.ascent, expected.metrics.ascent) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.descent, expected.metrics.descent) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.lineHeight, expected.metrics.lineHeight) << sizes[i];
+        // And again after the others, from what was measured.
+        const Measure again = measure(*interleaved, sizes[i]);
+        EXPECT_FLOAT_EQ(again.advance, expected.advance) << sizes[i];
+        EXPECT_FLOAT_EQ(again.metrics.ascent, expected.metrics.ascent) << sizes[i];
+    }
+    // The sizes really differ: the ascent grows with the size.
+    EXPECT_GT(measured[2].metrics.ascent, 10 * measured[1].metrics.ascent);
+}
+
 TEST(TextTests, AFamilyWithoutFilesMeasuresWithFixedProportions) {
     Core::ConsoleCapture console;
     const auto missing = Font::FromFiles("Nowhere", {"NoSuchFont.ttf", "", "", ""});

@@ -1,0 +1,566 @@
+#include "net/ApplicationApiService.h"
+
+#include <stdexcept>
+
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/api/HttpApiErrorException.h"
+#include "framework/api/SessionExceptions.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAppsFlyerService.h"
+#include "framework/contracts/ICrashlyticsService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IGoogleSignInService.h"
+#include "framework/contracts/ILoadingScreenService.h"
+#include "framework/contracts/IPlayerService.h"
+#include "framework/logging/Log.h"
+#include "net/SecurityUtils.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Console.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/AuthorizationExtensions.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Net {
+
+namespace {
+
+using Framework::HttpApiMethod;
+using Framework::Log;
+using Rx::Unit;
+using MessagePtr = std::shared_ptr<google::protobuf::Message>;
+
+constexpr std::string_view kAuthorizationPath = "authorization/v2";
+constexpr std::string_view kPublicConfigPath = "authorization/public-config";
+constexpr int kTimeoutSeconds = 10;
+
+// Starts the stream now and hands what it gave to whoever subscribes later (the sign-in provider step runs
+// when the log-in is called, not when it is subscribed). Disposing a later subscription before the end
+// disposes the started one.
+template <class T>
+Rx::Observable<T> StartNow(Rx::Observable<T> source) {
+    struct Outcome {
+        std::vector<T> values;
+        std::exception_ptr error;
+        bool ended = false;
+        std::vector<Rx::Observer<T>> waiting;
+        Rx::Disposable started;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    auto replay = [](const Outcome& done, const Rx::Observer<T>& observer) {
+        for (const T& value : done.values) {
+            observer.OnNext(value);
+        }
+        done.error ? observer.OnError(done.error) : observer.OnCompleted();
+    };
+    auto finish = [outcome, replay] {
+        outcome->ended = true;
+        for (const auto& observer : std::exchange(outcome->waiting, {})) {
+            replay(*outcome, observer);
+        }
+    };
+    outcome->started = source.Subscribe([outcome](const T& value) { outcome->values.push_back(value); },
+                                        [outcome, finish](std::exception_ptr error) {
+                                            outcome->error = error;
+                                            finish();
+                                        },
+                                        finish);
+    return Rx::Observable<>::Create<T>([outcome, replay](Rx::Observer<T> observer) {
+        if (outcome->ended) {
+            replay(*outcome, observer);
+            return Rx::Disposable();
+        }
+        outcome->waiting.push_back(observer);
+        return Rx::Disposable::Create([outcome] {
+            if (!outcome->ended) {
+                outcome->waiting.clear();
+                outcome->started.Dispose();
+            }
+        });
+    });
+}
+
+bool IsStatus(std::exception_ptr error, std::int64_t status) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Framework::HttpApiErrorException& http) {
+        return http.StatusCode() == status;
+    } catch (...) {
+        return false;
+    }
+}
+
+Core::DateTime BlockEnd(const Api::AuthorizationBlockedResponse& blocked) {
+    const std::optional<Core::DateTime> end = Api::AuthorizationExtensions::GetBlockEnd(blocked);
+    return end ? end->ToLocalTime() : Core::DateTime::MinValue();
+}
+
+// Fails the log-in for a blocked or unusable answer; nothing of the client has changed yet.
+void CheckAnswer(const Api::AuthorizationResponseV2& reply) {
+    switch (Api::AuthorizationExtensions::GetAnswer(reply)) {
+        case Api::LogInAnswer::Authorized:
+            return;
+        case Api::LogInAnswer::Unusable:
+            throw std::runtime_error("The log-in answer cannot be used");
+        case Api::LogInAnswer::Blocked:
+            break;
+    }
+    const Api::AuthorizationBlockedResponse& blocked = reply.authorization_blocked_response();
+    switch (blocked.reason()) {
+        case Api::ban:
+            throw Framework::PlayerBannedException(BlockEnd(blocked));
+        case Api::location:
+            throw Framework::LocationBlockedException(blocked.message());
+        case Api::server_maintenance_in_progress:
+            throw Framework::ServerMaintenanceException(BlockEnd(blocked));
+        case Api::client_update_required:
+            throw Framework::ForceUpdateRequiredException();
+        default:
+            throw std::runtime_error("The log-in was refused for a reason the client does not know");
+    }
+}
+
+}  // namespace
+
+ApplicationApiService::ApplicationApiService(std::shared_ptr<Framework::IHttpApiRequestService> http,
+                                             std::shared_ptr<Framework::IKeyValueStorage> storage,
+                                             SessionSettings settings, const Core::IClock& clock,
+                                             SessionCollaborators collaborators)
+    : http_(std::move(http)),
+      storage_(std::move(storage)),
+      settings_(std::move(settings)),
+      clock_(clock),
+      collaborators_(std::move(collaborators)) {}
+
+ApplicationApiService::~ApplicationApiService() = default;
+
+void ApplicationApiService::Initialize() {
+    AService::Initialize();
+    try {
+        deviceConfig_ = storage_->Load<DeviceConfigData>(settings_.deviceConfigKey);
+    } catch (...) {
+        Log::Error("Invalid device data", std::current_exception());
+        deviceConfig_.reset();
+    }
+    try {
+        deviceSecret_ = storage_->LoadText(settings_.deviceSecretKey);
+    } catch (...) {
+        Log::Error("Invalid device secret data", std::current_exception());
+        deviceSecret_.reset();
+    }
+    try {
+        token_ = storage_->Load<TokenData>(settings_.tokenKey);
+        if (token_) {
+            defaultProfileImageKey_ = token_->DefaultProfileImageKey;
+        }
+    } catch (...) {
+        Log::Error("Invalid token data", std::current_exception());
+        ClearTokenData();
+    }
+}
+
+std::optional<LogInMethod> ApplicationApiService::LoggedInWith() const {
+    return token_ ? std::optional<LogInMethod>(token_->LoggedInWith) : std::nullopt;
+}
+
+std::optional<std::string> ApplicationApiService::Token() const {
+    return token_ ? std::optional<std::string>(token_->Token) : std::nullopt;
+}
+
+void ApplicationApiService::BeginLogIn() {
+    if (++logInCounter_ == 1) {
+        isLogInInProgress_.SetValueAndForceNotify(true);
+    }
+}
+
+void ApplicationApiService::EndLogIn() {
+    if (logInCounter_ == 0) {
+        return;
+    }
+    if (--logInCounter_ == 0) {
+        isLogInInProgress_.SetValueAndForceNotify(false);
+    }
+}
+
+Rx::Observable<Unit> ApplicationApiService::ProviderStep(LogInMethod method, bool silent) {
+    if (method == LogInMethod::Google && collaborators_.googleSignIn) {
+        Log::Warn(std::string("Google Sign In: ") + (silent ? "Silent" : "Normal") + " Log In");
+        if (!collaborators_.googleSignIn->IsLoggedIn()) {
+            return collaborators_.googleSignIn->SignIn(silent);
+        }
+    }
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> method,
+                                                  std::string referralCode) {
+    if (!method && !token_) {
+        return Rx::Observable<>::Throw<Unit>(
+            std::runtime_error("Trying to silently log in without credentials"));
+    }
+    const LogInMethod used = method ? *method : token_->LoggedInWith;
+    BeginLogIn();
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    auto released = std::make_shared<bool>(false);
+    auto release = [weak, released] {
+        if (*released) {
+            return;
+        }
+        *released = true;
+        if (auto self = weak.lock()) {
+            self->EndLogIn();
+        }
+    };
+    Rx::Observable<Unit> provider;
+    try {
+        provider = StartNow(ProviderStep(used, !method));
+    } catch (...) {
+        release();
+        return Rx::Observable<>::Throw<Unit>(std::current_exception());
+    }
+    return provider
+        .SelectMany([weak, method, referralCode](const Unit&) {
+            auto self = weak.lock();
+            if (!self) {
+                throw std::runtime_error("The session has ended");
+            }
+            return self->LogInInternal(method, referralCode);
+        })
+        .Select([weak, method, referralCode](const std::shared_ptr<Api::AuthorizationResponseV2>& reply) {
+            auto self = weak.lock();
+            if (!self) {
+                throw std::runtime_error("The session has ended");
+            }
+            self->ApplyReply(method, referralCode, *reply);
+            return Unit{};
+        })
+        .Do([release](const Unit&) { release(); })
+        .DoOnCancelOrTerminate(release)
+        .SelectMany([weak](const Unit&) {
+            auto self = weak.lock();
+            return self ? self->doOnLogInSuccess_.PublishAsync() : Rx::Observable<>::ReturnUnit();
+        });
+}
+
+Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> ApplicationApiService::LogInInternal(
+    std::optional<LogInMethod> method, const std::string& referralCode) {
+    const LogInMethod used = method ? *method : token_->LoggedInWith;
+    auto request = std::make_shared<const Api::AuthorizationRequest>(CreateAuthRequest(referralCode, used));
+    Logging::GlobalContext::Set("login_type", std::string(LogInTypeName(used)));
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    // The bearer is the held token for a silent log-in only; read, and the path composed, at each send.
+    auto send = [weak, request, silent = !method]() {
+        return Rx::Observable<>::Defer([weak, request, silent]() {
+            auto self = weak.lock();
+            if (!self) {
+                throw std::runtime_error("The session has ended");
+            }
+            const std::string bearer = silent && self->token_ ? self->token_->Token : std::string();
+            return self->http_->SendApiRequest<Api::AuthorizationResponseV2>(
+                std::string(kAuthorizationPath), *request, bearer, HttpApiMethod::POST, kTimeoutSeconds);
+        });
+    };
+    auto switchOn418 = [weak](std::exception_ptr error) {
+        if (!IsStatus(error, 418)) {
+            return Rx::Observable<>::Throw<std::shared_ptr<Api::AuthorizationResponseV2>>(error);
+        }
+        if (auto self = weak.lock(); self && self->settings_.useFallbackApiEndpoint) {
+            self->settings_.useFallbackApiEndpoint();
+        }
+        return Rx::Observable<>::Throw<std::shared_ptr<Api::AuthorizationResponseV2>>(
+            Framework::UseFallbackApiEndpointException());
+    };
+    return send()
+        .Catch(switchOn418)
+        .Catch<Framework::UseFallbackApiEndpointException>(
+            [send, switchOn418](const Framework::UseFallbackApiEndpointException&) {
+                Log::Info("Using fallback API endpoint");
+                return send().Catch(switchOn418);
+            });
+}
+
+Api::AuthorizationRequest ApplicationApiService::CreateAuthRequest(const std::string& referralCode,
+                                                                   LogInMethod method) {
+    Api::AuthorizationRequest request;
+    if (method == LogInMethod::Device) {
+        if (!deviceSecret_ || deviceSecret_->empty()) {
+            deviceSecret_ = SecurityUtils::GenerateSecret();
+            storage_->StoreText(settings_.deviceSecretKey, deviceSecret_);
+        }
+        request.set_guest_token(
+            SecurityUtils::GenerateJwt(settings_.deviceId, *deviceSecret_, clock_.UtcNow()));
+        request.set_device_token(SecurityUtils::EncryptSecret(*deviceSecret_, settings_.devicePublicKey));
+    }
+    request.set_device_id(settings_.deviceId);
+    request.set_device_model(settings_.deviceModel);
+    request.set_platform(settings_.platform);
+    request.set_application_type(Api::bingo_client);
+    request.set_idfa(settings_.deviceId);
+    if (method == LogInMethod::Google && collaborators_.googleSignIn) {
+        const auto& google = *collaborators_.googleSignIn;
+        request.set_custom_name(google.DisplayName());
+        request.set_email(google.Email());
+        request.set_google_user_id(google.UserId());
+        request.set_google_profile_image_url(google.ImageUrl());
+        request.set_google_token(google.IdToken());
+    }
+    if (defaultProfileImageKey_.empty() && settings_.randomProfileImageKey) {
+        defaultProfileImageKey_ = settings_.randomProfileImageKey();
+    }
+    request.set_profile_image_key(defaultProfileImageKey_);
+    request.set_version(settings_.version);
+    request.set_ref_code(referralCode);
+    return request;
+}
+
+void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const std::string& referralCode,
+                                       const Api::AuthorizationResponseV2& reply) {
+    CheckAnswer(reply);
+    const Api::AuthorizationResponse& response = reply.authorization_response();
+    if (settings_.setClientConfig) {
+        settings_.setClientConfig(response.configs());
+    }
+    if (token_) {
+        // The account's address stays out of the event: it is personal data.
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::login_with_email);
+    }
+    if (!response.server_time().empty()) {
+        if (const auto serverTime = Core::DateTime::TryParseIso(response.server_time())) {
+            Framework::Config::DiffServerTimeToLocal = *serverTime - clock_.UtcNow();
+        }
+    }
+    const Api::PlayerProfile& profile = response.player_profile();
+    auto* player = collaborators_.playerService.get();
+    if (player) {
+        player->SetGameSessionState(true);
+    }
+    if (collaborators_.attribution) {
+        collaborators_.attribution->SetUserId(profile.id());
+    }
+    if (collaborators_.crashReporter) {
+        collaborators_.crashReporter->SetPlayerId(profile.id());
+    }
+    Logging::GlobalContext::Set("user_id", profile.id());
+    Logging::GlobalContext::Set("player_name", profile.name());
+    if (player) {
+        player->LoadClientPlayerData();
+        player->UpdateRefCode(response.ref_code());
+        player->UpdateName(profile.name());
+        player->UpdatePlayerState(response.player_state());
+        player->UpdateUsedRefCode(referralCode);
+        player->UpdateRewardedVideoLeft(response.rewarded_video_left());
+        player->CheckVerifiedAccount(response.verified_account());
+        player->CheckUserCanStream(response.user_can_stream());
+        player->UpdateProfileFrameImage(profile.frame(), profile.unlockable_frame());
+        player->UpdateChatNameplate(profile.nameplate());
+        player->UpdateProfileImage(profile.profile_image_uri());
+        player->UpdateTutorialStatus(response.configs().has_ftue() ? &response.configs().ftue() : nullptr);
+        player->SetUnlockableContent(std::vector<Api::UnlockableContentItem>(
+            response.unlockable_content().begin(), response.unlockable_content().end()));
+        player->UpdateUnreadMessages(response.unread_player_messages());
+        if (!token_ || token_->LoggedInWith == LogInMethod::Device) {
+            if (response.configs().reset_log_in_prompt()) {
+                player->ResetLogInPrompt();
+            }
+        } else {
+            player->SetLogInPromptShown();
+        }
+    }
+    UpdateToken(method, response);
+    isTutorialFinished_ = response.tutorial_finished();
+    if (isTutorialFinished_ && player) {
+        player->FirstTimeLoadComplete();
+    }
+    tutorialCheckpoint_ = response.tutorial_checkpoint();
+    wasAppReviewed_ = response.app_reviewed();
+    starterPackPurchased_ = response.starter_pack_purchased();
+    inventoryUpdated_.Raise(response.player_inventory(), response.unlockables());
+    onApiAuthorized_.Raise();
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::player_logged_in_client);
+}
+
+void ApplicationApiService::UpdateToken(std::optional<LogInMethod> method,
+                                        const Api::AuthorizationResponse& response) {
+    const LogInMethod used = method ? *method : token_->LoggedInWith;
+    const std::string& playerId = response.player_profile().id();
+    const bool playerSwitch = method && token_ && !token_->PlayerId.empty() && token_->PlayerId != playerId;
+    if (!(method && *method == LogInMethod::Device)) {
+        if (!deviceConfig_) {
+            deviceConfig_ = DeviceConfigData{};
+            StoreDeviceConfig();
+        } else if (deviceConfig_->LogInBypass) {
+            deviceConfig_->LogInBypass = false;
+            StoreDeviceConfig();
+        }
+    }
+    TokenData record;
+    record.Token = response.token();
+    record.ValidTo = Api::AuthorizationExtensions::GetTokenExpiry(response);
+    record.LoggedInWith = used;
+    record.PlayerId = playerId;
+    record.DefaultProfileImageKey = playerSwitch ? std::string() : defaultProfileImageKey_;
+    token_ = std::move(record);
+    SaveToken();
+    if (playerSwitch) {
+        throw Framework::RestartRequiredException();
+    }
+}
+
+void ApplicationApiService::SaveToken() {
+    try {
+        storage_->Store<TokenData>(settings_.tokenKey, token_);
+    } catch (...) {
+        // Kept for this run only: nothing of it is written in the clear.
+        Log::Error("The session token could not be stored", std::current_exception());
+    }
+}
+
+void ApplicationApiService::StoreDeviceConfig() {
+    storage_->Store<DeviceConfigData>(settings_.deviceConfigKey, deviceConfig_);
+}
+
+void ApplicationApiService::ClearTokenData() {
+    Core::Console::Log("Clear token data");
+    token_.reset();
+    SaveToken();
+}
+
+void ApplicationApiService::LogOut() {
+    if (token_ && token_->LoggedInWith == LogInMethod::Google && collaborators_.googleSignIn) {
+        const std::string userId = collaborators_.googleSignIn->UserId();
+        collaborators_.googleSignIn->SignOut();
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::google_logout,
+                                        Framework::AnalyticsData{{"google_sign_in_id", userId}});
+    }
+    ClearTokenData();
+}
+
+Rx::Observable<Unit> ApplicationApiService::ValidateToken() {
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    if (isLogInInProgress_.Value()) {
+        return isLogInInProgress_.AsObservable()
+            .Where([](bool running) { return !running; })
+            .First()
+            .SelectMany([weak](bool) {
+                auto self = weak.lock();
+                return self ? self->ValidateToken() : Rx::Observable<>::Empty<Unit>();
+            });
+    }
+    return Rx::Observable<>::Defer([weak]() -> Rx::Observable<Unit> {
+        auto self = weak.lock();
+        if (!self) {
+            return Rx::Observable<>::Empty<Unit>();
+        }
+        if (!self->token_) {
+            return Rx::Observable<>::Throw<Unit>(Framework::LoggedOutException());
+        }
+        if (self->token_->ValidTo > self->clock_.UtcNow()) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        return self->LogIn(std::nullopt, "").Catch([weak](std::exception_ptr error) -> Rx::Observable<Unit> {
+            Log::Error("Validate Token Exception", error);
+            auto self = weak.lock();
+            if (self && self->GenericPopUpViewModel && self->DisposeWithService) {
+                auto application = self->collaborators_.application;
+                self->GenericPopUpViewModel
+                    ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrongAndReload, {})
+                    .Subscribe([application](const Unit&) {
+                        if (application) {
+                            application->RestartApplication();
+                        }
+                    })
+                    .AddTo(*self->DisposeWithService);
+            }
+            return Rx::Observable<>::Empty<Unit>();
+        });
+    });
+}
+
+Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(
+    std::string path, std::shared_ptr<const google::protobuf::Message> body, HttpApiMethod method,
+    const google::protobuf::Message& replyPrototype) {
+    Rx::Observable<Unit> check = ValidateToken();
+    if (!body) {
+        check = check.Catch<Framework::LoggedOutException>([path](const Framework::LoggedOutException&) {
+            Log::Info("Calling " + path + " while logged out");
+            return Rx::Observable<>::Empty<Unit>();
+        });
+    }
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    const google::protobuf::Message* prototype = &replyPrototype;
+    return check.SelectMany([weak, path, body, method, prototype](const Unit&) -> Rx::Observable<MessagePtr> {
+        auto self = weak.lock();
+        if (!self) {
+            return Rx::Observable<>::Empty<MessagePtr>();
+        }
+        Framework::ApiRequest request;
+        request.address = path;
+        request.method = method;
+        request.token = self->token_ ? self->token_->Token : std::string();
+        request.body = body;
+        request.timeoutSeconds = kTimeoutSeconds;
+        request.replyPrototype = prototype;
+        return self->http_->SendApiMessageRequest(std::move(request));
+    });
+}
+
+Rx::Observable<Unit> ApplicationApiService::NotifyConnectionLostAndReload() {
+    if (!GenericPopUpViewModel) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    return GenericPopUpViewModel->ShowErrorPopUp(Framework::GenericErrorPopupId::ConnectionLost, {})
+        .Do([weak](const Unit&) {
+            auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            if (self->collaborators_.loadingScreen) {
+                self->collaborators_.loadingScreen->SetLoadingScreenActive(true);
+            }
+            const bool inGame =
+                self->collaborators_.application && self->collaborators_.application->IsAnyGameState();
+            Framework::AnalyticsEvent::Send(
+                Framework::AnalyticsHook::loading_start,
+                Framework::AnalyticsData{{"game_place", inGame ? "round" : "lobby"}});
+            if (self->collaborators_.application) {
+                self->collaborators_.application->RestartApplication();
+            }
+        });
+}
+
+Rx::Observable<DeviceConfigData> ApplicationApiService::FetchDeviceConfig() {
+    Api::PublicConfigRequest request;
+    request.set_device_id(settings_.deviceId);
+    request.set_device_model(settings_.deviceModel);
+    request.set_platform(settings_.platform);
+    request.set_idfa(settings_.deviceId);
+    request.set_version(settings_.version);
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    return http_
+        ->SendApiRequest<Api::PublicConfigResponse>(std::string(kPublicConfigPath), request, "",
+                                                    HttpApiMethod::POST, kTimeoutSeconds)
+        .Select([weak](const std::shared_ptr<Api::PublicConfigResponse>& reply) {
+            auto self = weak.lock();
+            if (!self) {
+                return DeviceConfigData{reply->log_in_bypass(), reply->single_screen_log_in()};
+            }
+            if (!self->deviceConfig_) {
+                self->deviceConfig_ = DeviceConfigData{};
+            }
+            self->deviceConfig_->LogInBypass = reply->log_in_bypass();
+            self->deviceConfig_->SingleScreenLogIn = reply->single_screen_log_in();
+            self->StoreDeviceConfig();
+            return *self->deviceConfig_;
+        })
+        .Catch([weak](std::exception_ptr error) {
+            Log::Error(error);
+            auto self = weak.lock();
+            if (self && !self->deviceConfig_) {
+                self->deviceConfig_ = DeviceConfigData{};
+            }
+            return Rx::Observable<>::Return(self ? *self->deviceConfig_ : DeviceConfigData{});
+        });
+}
+
+}  // namespace Tovak::Net

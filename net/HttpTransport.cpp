@@ -1,0 +1,385 @@
+#include "net/HttpTransport.h"
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/IoActivity.h"
+#include "platform/core/Liveness.h"
+
+namespace Tovak::Net {
+
+namespace {
+
+// libcurl's own time-out, far beyond the system's own time-outs on the frame clock: only a safety net for
+// a transfer that nothing else ends.
+constexpr long kSafetyNetTimeoutSeconds = 600;
+constexpr long kConnectSafetyNetSeconds = 120;
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("libcurl could not be initialised");
+        }
+    });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+struct X509Deleter {
+    void operator()(X509* certificate) const { X509_free(certificate); }
+};
+using X509Ptr = std::unique_ptr<X509, X509Deleter>;
+
+X509Ptr ReadCertificate(const std::string& pem) {
+    if (pem.empty()) {
+        return nullptr;
+    }
+    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    if (bio == nullptr) {
+        throw std::runtime_error("The trusted certificate could not be read");
+    }
+    X509Ptr certificate(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr));
+    BIO_free(bio);
+    if (!certificate) {
+        throw std::invalid_argument("The trusted certificate is not a PEM certificate");
+    }
+    return certificate;
+}
+
+// One transfer, owned by the network thread once added.
+struct Transfer {
+    HttpTransport::TransferId id = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::optional<std::string> body;
+    std::string url;
+    std::string method;
+    std::vector<std::string> headerLines;
+    HttpTransferOutcome outcome;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headers);
+    }
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    transfer->outcome.body.append(data, size * count);
+    return size * count;
+}
+
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::string_view line(data, size * count);
+    if (StartsWithNoCase(line, "HTTP/")) {
+        // A new reply (after an interim one): its headers replace those before.
+        transfer->outcome.contentType.clear();
+    } else if (StartsWithNoCase(line, "content-type:")) {
+        transfer->outcome.contentType = std::string(Trim(line.substr(13)));
+    }
+    return size * count;
+}
+
+CURLcode AddTrustedCertificate(CURL* /*easy*/, void* sslContext, void* user) {
+    auto* certificate = static_cast<X509*>(user);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    // The same certificate added twice (a reused context) is not an error.
+    if (X509_STORE_add_cert(store, certificate) != 1) {
+        ERR_clear_error();
+    }
+    return CURLE_OK;
+}
+
+}  // namespace
+
+struct HttpTransport::Impl {
+    explicit Impl(HttpTransportOptions options)
+        : trusted(ReadCertificate(options.extraTrustedCertificatePem)) {
+        InitialiseCurlOnce();
+        multi = curl_multi_init();
+        if (multi == nullptr) {
+            throw std::runtime_error("libcurl could not make a transfer set");
+        }
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Impl() {
+        alive.Kill();
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        curl_multi_cleanup(multi);
+    }
+
+    // --- Main thread -----------------------------------------------------------------------------
+    TransferId Start(HttpTransferRequest request, Callback onDone) {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->id = ++lastId;
+        transfer->url = std::move(request.url);
+        transfer->method = std::move(request.method);
+        transfer->headerLines = std::move(request.headers);
+        transfer->body = std::move(request.body);
+        const TransferId id = transfer->id;
+        callbacks.emplace(id, std::move(onDone));
+        Core::IoActivity::Begin();
+        {
+            std::lock_guard lock(mutex);
+            toAdd.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi);
+        return id;
+    }
+
+    void Remove(TransferId id, bool report) {
+        if (!report) {
+            callbacks.erase(id);
+        }
+        {
+            std::lock_guard lock(mutex);
+            toRemove.emplace_back(id, report);
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    void Deliver(TransferId id, HttpTransferOutcome outcome) {
+        auto found = callbacks.find(id);
+        if (found == callbacks.end()) {
+            return;
+        }
+        Callback callback = std::move(found->second);
+        callbacks.erase(found);
+        callback(std::move(outcome));
+    }
+
+    // --- Network thread --------------------------------------------------------------------------
+    void Run() {
+        while (true) {
+            std::vector<std::unique_ptr<Transfer>> adds;
+            std::vector<std::pair<TransferId, bool>> removes;
+            bool stop = false;
+            {
+                std::lock_guard lock(mutex);
+                adds.swap(toAdd);
+                removes.swap(toRemove);
+                stop = stopping;
+            }
+            if (stop) {
+                for (auto& transfer : adds) {
+                    (void)transfer;
+                    Core::IoActivity::End();
+                }
+                for (auto& [id, transfer] : active) {
+                    curl_multi_remove_handle(multi, transfer->easy);
+                    Core::IoActivity::End();
+                }
+                active.clear();
+                return;
+            }
+            for (auto& transfer : adds) {
+                Add(std::move(transfer));
+            }
+            for (const auto& [id, report] : removes) {
+                Drop(id, report);
+            }
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    Finish(message->easy_handle, message->data.result);
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+
+    void Add(std::unique_ptr<Transfer> transfer) {
+        Transfer& t = *transfer;
+        t.easy = curl_easy_init();
+        if (t.easy == nullptr) {
+            t.outcome.transportFailed = true;
+            t.outcome.errorText = "The transfer could not be made";
+            Post(t.id, std::move(t.outcome));
+            return;
+        }
+        CURL* easy = t.easy;
+        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (trusted) {
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddTrustedCertificate);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted.get());
+        }
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyNetTimeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSafetyNetSeconds);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        if (t.body) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body->data());
+            // The verb is the caller's: a GET may carry a body.
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+        } else if (t.method == "GET") {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+        }
+        for (const std::string& line : t.headerLines) {
+            t.headers = curl_slist_append(t.headers, line.c_str());
+        }
+        if (!t.body) {
+            // libcurl would name a form type for a bodiless POST.
+            t.headers = curl_slist_append(t.headers, "Content-Type:");
+        }
+        // Sent at once, without waiting for an interim reply.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            t.outcome.transportFailed = true;
+            t.outcome.errorText = "The transfer could not be started";
+            Post(t.id, std::move(t.outcome));
+            return;
+        }
+        active.emplace(t.id, std::move(transfer));
+    }
+
+    void Drop(TransferId id, bool report) {
+        auto found = active.find(id);
+        if (found == active.end()) {
+            return;  // already finished, its outcome on its way (or not added: it failed at once)
+        }
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        active.erase(found);
+        transfer->outcome.delivered = Delivered(*transfer);
+        curl_multi_remove_handle(multi, transfer->easy);
+        if (report) {
+            HttpTransferOutcome outcome;
+            outcome.transportFailed = true;
+            outcome.delivered = transfer->outcome.delivered;
+            outcome.errorText = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+            Post(id, std::move(outcome));
+        } else {
+            Core::IoActivity::End();
+        }
+    }
+
+    void Finish(CURL* easy, CURLcode result) {
+        Transfer* raw = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+        auto found = active.find(raw->id);
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        active.erase(found);
+        HttpTransferOutcome& outcome = transfer->outcome;
+        outcome.delivered = Delivered(*transfer);
+        if (result != CURLE_OK) {
+            outcome.transportFailed = true;
+            outcome.errorText = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
+                                                                 : curl_easy_strerror(result);
+            outcome.contentType.clear();
+            outcome.body.clear();
+        } else {
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
+        }
+        curl_multi_remove_handle(multi, easy);
+        Post(transfer->id, std::move(outcome));
+    }
+
+    static bool Delivered(Transfer& transfer) {
+        long requestSize = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestSize);
+        return requestSize > 0;
+    }
+
+    // Posts the outcome, then ends the transfer's I/O, so that a wait for I/O sees the posted work.
+    void Post(TransferId id, HttpTransferOutcome outcome) {
+        Core::PostToMainThread(alive.Token(), [this, id, outcome = std::move(outcome)]() mutable {
+            Deliver(id, std::move(outcome));
+        });
+        Core::IoActivity::End();
+    }
+
+    const X509Ptr trusted;
+    CURLM* multi = nullptr;
+    std::thread thread;
+    Core::Liveness alive;
+
+    // Main thread only.
+    TransferId lastId = 0;
+    std::unordered_map<TransferId, Callback> callbacks;
+
+    // Shared, under the mutex.
+    std::mutex mutex;
+    bool stopping = false;
+    std::vector<std::unique_ptr<Transfer>> toAdd;
+    std::vector<std::pair<TransferId, bool>> toRemove;
+
+    // Network thread only.
+    std::map<TransferId, std::unique_ptr<Transfer>> active;
+};
+
+HttpTransport::HttpTransport(HttpTransportOptions options)
+    : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+HttpTransport::~HttpTransport() = default;
+
+HttpTransport::TransferId HttpTransport::Start(HttpTransferRequest request, Callback onDone) {
+    return impl_->Start(std::move(request), std::move(onDone));
+}
+
+void HttpTransport::Cancel(TransferId id) {
+    impl_->Remove(id, false);
+}
+
+void HttpTransport::TimeOut(TransferId id) {
+    impl_->Remove(id, true);
+}
+
+}  // namespace Tovak::Net

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tovak::Net {
+
+// Settings of the transport that are fixed when it is made.
+struct HttpTransportOptions {
+    // Tests only: one more certificate (PEM) trusted beside the system's authorities, for a loopback server.
+    // Never read from the environment or the command line.
+    std::string extraTrustedCertificatePem;
+};
+
+// One HTTP exchange to send.
+struct HttpTransferRequest {
+    std::string url;
+    std::string method;
+    // "Name: value" lines.
+    std::vector<std::string> headers;
+    // None sends no body and no "Content-Type".
+    std::optional<std::string> body;
+};
+
+// How a transfer ended.
+struct HttpTransferOutcome {
+    // The request got no reply: no connection, name resolution, TLS, time-out, a lost reply.
+    bool transportFailed = false;
+    // The transport's error text when it failed.
+    std::string errorText;
+    // Whether the request reached the server (connected and sent) before it ended.
+    bool delivered = false;
+    long statusCode = 0;
+    // The reply's "Content-Type" exactly as sent; empty without one.
+    std::string contentType;
+    std::string body;
+};
+
+// HTTPS over libcurl's multi interface on one network thread of its own. Transfers are added and removed
+// only on that thread; outcomes are posted to the main thread. Each transfer is an IoActivity from Start
+// until its outcome is posted or it is removed. Only "https" is spoken, TLS 1.2 or newer, with the peer's
+// certificate and host name always verified against the system's authorities. Start, Cancel and TimeOut
+// are called on the main thread; callbacks come there too, never after the transport is gone.
+class HttpTransport {
+public:
+    using TransferId = std::uint64_t;
+    using Callback = std::function<void(HttpTransferOutcome)>;
+
+    explicit HttpTransport(HttpTransportOptions options = {});
+    ~HttpTransport();
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+
+    TransferId Start(HttpTransferRequest request, Callback onDone);
+    // Removes the transfer; its callback is never called.
+    void Cancel(TransferId id);
+    // Removes the transfer; its callback gets a time-out transport failure.
+    void TimeOut(TransferId id);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Tovak::Net

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "framework/api/SessionExceptions.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/storage/PreferencesKeyValueStorage.h"
+#include "net/ApplicationApiService.h"
+#include "net/tests/NetTestSupport.h"
+#include "net/tests/TestKeyPair.h"
+#include "platform/core/TimeZone.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/GlobalContext.h"
+#include "platform/native/KeyFile.h"
+#include "platform/native/LocalKeystore.h"
+#include "platform/rx/testing/Recorder.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Net::Testing {
+namespace {
+
+using Core::TimeSpan;
+using Framework::HttpApiMethod;
+using Rx::Testing::Recorder;
+
+const std::string kSessionToken = "session-token-abc";
+
+Api::AuthorizationResponseV2 Authorized(const std::string& token, const std::string& playerId,
+                                        Core::DateTime validTo) {
+    Api::AuthorizationResponseV2 reply;
+    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
+    response->set_token(token);
+    response->set_token_valid_to(validTo.ToUnixTimeSeconds());
+    response->mutable_player_profile()->set_id(playerId);
+    response->mutable_player_profile()->set_name("Player " + playerId);
+    response->mutable_configs();
+    response->set_tutorial_finished(true);
+    return reply;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The session on the loopback server, over the real HTTP layer and the sealed preferences in a temporary
+// data folder; the server's key pair is the test's own.
+class SessionTest : public HttpTest {
+protected:
+    SessionTest() { session = MakeSession(); }
+    ~SessionTest() override {
+        session.reset();
+        storage.reset();
+        store.reset();
+    }
+
+    std::shared_ptr<ApplicationApiService> MakeSession() {
+        session.reset();
+        storage.reset();
+        store.reset();
+        store = std::make_shared<Engine::PreferencesStore>(folder.Path() / "preferences.json");
+        storage = std::make_shared<Framework::PreferencesKeyValueStorage>(
+            store, std::make_shared<Native::LocalKeystore>(folder.Path()),
+            std::set<std::string, std::less<>>{"ProdToken", "ProdDeviceSecret"});
+        SessionSettings settings;
+        settings.devicePublicKey = serverKey.PublicXml();
+        settings.deviceId = "device-1";
+        settings.deviceModel = "Desktop";
+        settings.platform = "Linux";
+        settings.version = "1.2.3";
+        settings.useFallbackApiEndpoint = [this] { endpoint = fallbackEndpoint; };
+        settings.randomProfileImageKey = [] { return std::string("profile_3"); };
+        SessionCollaborators collaborators;
+        collaborators.playerService = player;
+        collaborators.attribution = attribution;
+        collaborators.crashReporter = crash;
+        auto made =
+            std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock(), collaborators);
+        made->Inject(popUps);
+        made->Initialize();
+        return made;
+    }
+
+    // Answers the authorization with the reply and keeps every request's body.
+    void AnswerLogIn(LoopbackHttpsServer& on, Api::AuthorizationResponseV2 reply) {
+        on.Script("/authorization/v2", {ScriptStep::Answer(ScriptedReply::Protobuf(reply))});
+    }
+
+    Api::AuthorizationRequest LogInRequest(std::size_t index) const {
+        Api::AuthorizationRequest request;
+        server.RequestsTo("/authorization/v2").at(index).ParseBody(request);
+        return request;
+    }
+
+    void LogInAsGuest() {
+        Recorder<Rx::Unit> login;
+        login.Watch(session->LogIn(LogInMethod::Device, ""));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+        ASSERT_EQ(login.values.size(), 1u) << (login.errors.empty() ? "" : login.errors[0]);
+    }
+
+    Core::DateTime Now() { return driver.Clock().UtcNow(); }
+
+    KeyPair serverKey;
+    Core::TempDirectory folder;
+    std::string fallbackEndpoint;
+    std::shared_ptr<Framework::IHttpApiRequestService> http = MakeService(server.CertificatePem());
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
+    std::shared_ptr<Framework::FakeAppsFlyerService> attribution =
+        std::make_shared<Framework::FakeAppsFlyerService>();
+    std::shared_ptr<Framework::FakeCrashlyticsService> crash =
+        std::make_shared<Framework::FakeCrashlyticsService>();
+    std::shared_ptr<Engine::PreferencesStore> store;
+    std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
+    std::shared_ptr<ApplicationApiService> session;
+};
+
+TEST_F(SessionTest, AGuestLogInKeepsItsCredentialsSealedAndANewSessionReloadsThem) {
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+    LogInAsGuest();
+    EXPECT_EQ(session->Token(), kSessionToken);
+    EXPECT_EQ(session->LoggedInWith(), LogInMethod::Device);
+
+    const Api::AuthorizationRequest first = LogInRequest(0);
+    const std::string secret = serverKey.Decrypt(first.device_token());
+    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_EQ(first.device_id(), "device-1");
+    EXPECT_EQ(first.idfa(), "device-1");
+    EXPECT_EQ(first.application_type(), Api::bingo_client);
+    EXPECT_EQ(first.profile_image_key(), "profile_3");
+    EXPECT_EQ(first.custom_name(), "");
+    EXPECT_EQ(server.RequestsTo("/authorization/v2").at(0).Header("authorization"), std::nullopt)
+        << "an explicit log-in carries no bearer";
+
+    const std::string file = ReadAll(folder.Path() / "preferences.json");
+    EXPECT_EQ(file.find(kSessionToken), std::string::npos);
+    EXPECT_EQ(file.find(secret), std::string::npos);
+
+    session = MakeSession();
+    EXPECT_EQ(session->Token(), kSessionToken);
+    LogInAsGuest();
+    EXPECT_EQ(serverKey.Decrypt(LogInRequest(1).device_token()), secret) << "the secret is made once";
+    EXPECT_EQ(LogInRequest(1).profile_image_key(), "profile_3");
+
+    for (const std::string& line : LogTexts()) {
+        for (const std::string& credential :
+             {kSessionToken, secret, first.device_token(), first.guest_token()}) {
+            EXPECT_EQ(line.find(credential), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
+    Api::AuthorizationResponseV2 reply = Authorized(kSessionToken, "p7", Now().AddHours(1));
+    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
+    response->set_ref_code("REF7");
+    response->mutable_player_profile()->set_frame(static_cast<Api::ItemId>(1500));
+    response->mutable_player_profile()->set_unlockable_frame(4);
+    response->mutable_configs()->set_reset_log_in_prompt(true);
+    response->add_unlockable_content();
+    response->set_tutorial_checkpoint(3);
+    AnswerLogIn(server, reply);
+    int authorized = 0;
+    const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, "CODE1"));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    session->OnAPIAuthorized().Remove(handler);
+    ASSERT_EQ(login.values.size(), 1u);
+    EXPECT_EQ(player->calls,
+              (std::vector<std::string>{
+                  "SetGameSessionState(true)", "LoadClientPlayerData()", "UpdateRefCode(REF7)",
+                  "UpdateName(Player p7)", "UpdatePlayerState()", "UpdateUsedRefCode(CODE1)",
+                  "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
+                  "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
+                  "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+    EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
+    EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
+    EXPECT_EQ(session->TutorialCheckpoint(), 3);
+    EXPECT_TRUE(session->IsTutorialFinished());
+    EXPECT_EQ(authorized, 1);
+}
+
+TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
+    Api::PublicConfigResponse reply;
+    reply.set_log_in_bypass(true);
+    server.Script("/authorization/public-config", {ScriptStep::Answer(ScriptedReply::Protobuf(reply)),
+                                                   ScriptStep::Answer(ScriptedReply::Json(400, "{}"))});
+    Recorder<DeviceConfigData> fetched;
+    fetched.Watch(session->FetchDeviceConfig());
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return fetched.Ended(); }));
+    ASSERT_EQ(fetched.values.size(), 1u);
+    EXPECT_TRUE(fetched.values[0].LogInBypass);
+    const RecordedRequest sent = server.RequestsTo("/authorization/public-config").at(0);
+    EXPECT_EQ(sent.Header("authorization"), std::nullopt);
+    Api::PublicConfigRequest request;
+    sent.ParseBody(request);
+    EXPECT_EQ(request.version(), "1.2.3");
+
+    Recorder<DeviceConfigData> failed;
+    failed.Watch(session->FetchDeviceConfig());
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return failed.Ended(); }));
+    ASSERT_EQ(failed.values.size(), 1u) << "never fails";
+    EXPECT_TRUE(failed.values[0].LogInBypass);
+    EXPECT_TRUE(MakeSession()->DeviceConfig()->LogInBypass) << "stored";
+}
+
+TEST_F(SessionTest, AnExpiredTokenLogsInSilentlyOnceWithItsBearer) {
+    AnswerLogIn(server, Authorized("old-token", "p1", Now().AddSeconds(60)));
+    LogInAsGuest();
+    AnswerLogIn(server, Authorized("new-token", "p1", Now().AddHours(2)));
+    server.Script("/profile/follows", {ScriptStep::Answer(200)});
+    driver.RunFor(TimeSpan::FromSeconds(61));
+
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> call;
+    call.Watch(
+        session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return call.Ended(); }));
+    ASSERT_EQ(call.values.size(), 1u);
+    const auto logIns = server.RequestsTo("/authorization/v2");
+    ASSERT_EQ(logIns.size(), 2u);
+    EXPECT_EQ(logIns[1].Header("authorization"), "Bearer old-token");
+    EXPECT_EQ(server.RequestsTo("/profile/follows").at(0).Header("authorization"), "Bearer new-token");
+}
+
+TEST_F(SessionTest, ChecksMadeDuringALogInWaitForItAndGoWithTheNewToken) {
+    server.Script("/authorization/v2", {ScriptStep::Hold()});
+    server.Script("/profile/follows", {ScriptStep::Answer(200)});
+    std::vector<bool> progress;
+    const Rx::Disposable watching =
+        session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, ""));
+    Recorder<Rx::Unit> second;
+    second.Watch(session->LogIn(LogInMethod::Device, ""));
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> a;
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> b;
+    a.Watch(session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    b.Watch(session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return server.HeldCount() == 2; }));
+    EXPECT_TRUE(server.RequestsTo("/profile/follows").empty());
+    server.Release(ScriptedReply::Protobuf(Authorized(kSessionToken, "p1", Now().AddHours(1))));
+    ASSERT_TRUE(
+        driver.PumpIoUntil([&] { return a.Ended() && b.Ended() && login.Ended() && second.Ended(); }));
+    const auto calls = server.RequestsTo("/profile/follows");
+    ASSERT_EQ(calls.size(), 2u);
+    for (const RecordedRequest& call : calls) {
+        EXPECT_EQ(call.Header("authorization"), "Bearer " + kSessionToken);
+    }
+    EXPECT_EQ(server.RequestsTo("/authorization/v2").size(), 2u)
+        << "the calls started no log-in of their own";
+    EXPECT_EQ(progress, (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(SessionTest, WithoutATokenACallWithoutBodyCompletesEmptyAndOneWithBodyFails) {
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> bare;
+    bare.Watch(
+        session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    Recorder<std::shared_ptr<Api::FollowHostsResponse>> withBody;
+    withBody.Watch(session->SendApiRequest<Api::FollowHostsResponse>(
+        "hosts/follow", Api::FollowHostsRequest(), HttpApiMethod::POST));
+    EXPECT_EQ(bare.completions, 1);
+    EXPECT_TRUE(bare.values.empty());
+    ASSERT_EQ(withBody.errors.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(withBody.lastError), Framework::LoggedOutException);
+    const auto lines = LogTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "INFO|Calling profile/follows while logged out"),
+              lines.end());
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    Recorder<Rx::Unit> silent;
+    silent.Watch(session->LogIn(std::nullopt, ""));
+    ASSERT_EQ(silent.errors, std::vector<std::string>{"Trying to silently log in without credentials"});
+    EXPECT_FALSE(session->IsLogInInProgress().Value());
+}
+
+TEST_F(SessionTest, A418SwitchesToTheFallbackForTheRestOfTheRun) {
+    LoopbackHttpsServer fallback(LoopbackHttpsServer::Options{"127.0.0.1", server.Certificate()});
+    fallbackEndpoint = fallback.BaseUrl();
+    server.Script("/authorization/v2", {ScriptStep::Answer(418)});
+    AnswerLogIn(fallback, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+    fallback.Script("/profile/follows", {ScriptStep::Answer(200)});
+    LogInAsGuest();
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> call;
+    call.Watch(
+        session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return call.Ended(); }));
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(fallback.RequestsTo("/authorization/v2").size(), 1u);
+    EXPECT_EQ(fallback.RequestsTo("/profile/follows").size(), 1u);
+}
+
+TEST_F(SessionTest, BlockedAnswersFailWithTheirEndInLocalTimeAndChangeNothing) {
+    Core::ScopedLocalTimeZone zone(Core::TimeZone::FixedOffset(TimeSpan::FromHours(2)));
+    struct Case {
+        Api::AuthorizationBlockedReason reason;
+        std::string expiresAt;
+        Core::DateTime end;
+    };
+    const Core::DateTime localNoon(2024, 5, 1, 12, 0, 0, Core::DateTimeKind::Local);
+    for (const Case& c :
+         {Case{Api::ban, "2024-05-01T10:00:00.000Z", localNoon},
+          Case{Api::server_maintenance_in_progress, "2024-05-01T10:00:00.000Z", localNoon},
+          Case{Api::server_maintenance_in_progress, "2024-05-01 10:00:00", Core::DateTime::MinValue()},
+          Case{Api::ban, "", Core::DateTime::MinValue()}}) {
+        Api::AuthorizationResponseV2 reply;
+        reply.mutable_authorization_blocked_response()->set_reason(c.reason);
+        reply.mutable_authorization_blocked_response()->set_expires_at(c.expiresAt);
+        AnswerLogIn(server, reply);
+        Recorder<Rx::Unit> login;
+        login.Watch(session->LogIn(LogInMethod::Device, ""));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+        ASSERT_EQ(login.errors.size(), 1u);
+        try {
+            std::rethrow_exception(login.lastError);
+        } catch (const Framework::PlayerBannedException& banned) {
+            EXPECT_EQ(c.reason, Api::ban);
+            EXPECT_EQ(banned.EndDateTime(), c.end) << c.expiresAt;
+        } catch (const Framework::ServerMaintenanceException& maintenance) {
+            EXPECT_EQ(c.reason, Api::server_maintenance_in_progress);
+            EXPECT_EQ(maintenance.EndDateTime(), c.end) << c.expiresAt;
+        }
+        EXPECT_EQ(session->Token(), std::nullopt);
+        EXPECT_FALSE(session->IsLogInInProgress().Value());
+    }
+    Api::AuthorizationResponseV2 neither;
+    AnswerLogIn(server, neither);
+    // The counter is released before the failure reaches the caller.
+    std::optional<bool> runningAtFailure;
+    (void)session->LogIn(LogInMethod::Device, "")
+        .Subscribe([](const Rx::Unit&) {},
+                   [&](std::exception_ptr) { runningAtFailure = session->IsLogInInProgress().Value(); });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return runningAtFailure.has_value(); }));
+    EXPECT_FALSE(*runningAtFailure);
+    EXPECT_EQ(session->Token(), std::nullopt);
+}
+
+TEST_F(SessionTest, AnExplicitLogInAsAnotherPlayerStoresTheTokenAndAsksForARestart) {
+    AnswerLogIn(server, Authorized("token-p1", "p1", Now().AddHours(1)));
+    LogInAsGuest();
+    AnswerLogIn(server, Authorized("token-p2", "p2", Now().AddHours(1)));
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, ""));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    ASSERT_EQ(login.errors.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(login.lastError), Framework::RestartRequiredException);
+    session = MakeSession();
+    EXPECT_EQ(session->Token(), "token-p2");
+}
+
+TEST_F(SessionTest, ATokenSealedUnderADamagedKeyIsDroppedAtStart) {
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+    LogInAsGuest();
+    session.reset();
+    storage.reset();
+    store.reset();
+    std::ofstream(folder.Path() / Native::KeyFile::FileName, std::ios::trunc) << "damaged";
+    log->Clear();
+    session = MakeSession();
+    EXPECT_EQ(session->Token(), std::nullopt);
+    const auto lines = LogTexts();
+    // The secret is read first and finds the damage; both sealed values are gone with the old key.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("ERROR|Invalid device secret data", 0) == 0;
+    }));
+    LogInAsGuest();
+    EXPECT_EQ(MakeSession()->Token(), kSessionToken) << "sealing goes on under a new key";
+}
+
+}  // namespace
+}  // namespace Tovak::Net::Testing
