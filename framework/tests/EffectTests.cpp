@@ -4,7 +4,15 @@
 
 #include "framework/effects/FXLightScaler.h"
 #include "framework/effects/ParticleAttractor.h"
+#include "platform/core/TestDriver.h"
+#include "platform/di/Context.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -68,6 +76,65 @@ TEST_F(EffectTest, WithoutATargetTheParticlesAreLeftAlone) {
     system->SetParticles(std::vector<Engine::Particle>{Born(1, 1)});
     fixture.driver.Step();
     EXPECT_EQ(Particles().at(0).position.y, 0);
+}
+
+// A scene whose context binds the counter's transform and animator under ids, and a burst whose attractor
+// knows only the ids.
+void BuildCoinBurst(Engine::Scene& scene) {
+    Engine::SceneObject& counter = scene.CreateObject("Counter");
+    counter.Transform().SetPosition({0, 10, 0});
+    auto controller = std::make_shared<Engine::AnimatorController>("Counter");
+    controller->AddParameter("PlayAnim", Engine::AnimatorControllerParameterType::Trigger);
+    controller->AddLayer("Base Layer").AddState("Idle");
+    counter.AddComponent<Engine::Animator>(controller);
+    Engine::SceneObject& burst = scene.CreateObject("Burst");
+    burst.SetActive(false);
+    burst.AddComponent<Engine::ParticleSystem>();
+    auto& attractor = burst.AddComponent<ParticleAttractor>();
+    attractor.m_targetId = "CoinsCounter";
+    attractor.m_animatorId = "CoinsCounterAnimator";
+    attractor.m_playUiCoinAnimation = true;
+    attractor.m_startUiCoinAnimRange = {0, 10};
+}
+
+void BindCounter(Di::Container& container, Engine::Scene& scene) {
+    Engine::SceneObject& counter = *scene.FindRoot("Counter");
+    container.Bind<Engine::Transform>()
+        .WithId("CoinsCounter")
+        .FromInstance(Engine::Shared(&counter.Transform()));
+    container.Bind<Engine::Animator>()
+        .WithId("CoinsCounterAnimator")
+        .FromInstance(Engine::Shared(counter.GetComponent<Engine::Animator>()));
+}
+
+TEST(ParticleAttractorTests, FindsTargetAndAnimatorByIdInTheSceneContext) {
+    Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
+    std::unique_ptr<Di::Context> project = Di::Context::CreateRoot("Project");
+    Engine::SceneRegistry registry;
+    registry.Add(Engine::SceneDefinition{"CoinBurst", "", &BuildCoinBurst, &BindCounter});
+    Engine::SceneLoader loader{world, registry, project.get()};
+    project->Start();
+    static_cast<void>(loader.LoadSceneAsync(0));
+    driver.StepFrames(2);
+    Engine::Scene* scene = world.FindScene("CoinBurst");
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneObject& burst = *scene->FindRoot("Burst");
+    Engine::SceneObject& counter = *scene->FindRoot("Counter");
+    auto& attractor = *burst.GetComponent<ParticleAttractor>();
+
+    burst.SetActive(true);
+    EXPECT_EQ(attractor.m_target.Get(), &counter.Transform());
+    EXPECT_EQ(attractor.m_animator.Get(), counter.GetComponent<Engine::Animator>());
+    EXPECT_FALSE(attractor.CannotResolve());
+
+    auto* system = burst.GetComponent<Engine::ParticleSystem>();
+    system->SetParticles(std::vector<Engine::Particle>{Born(0.1f, 1.0f)});
+    driver.Step();
+    std::vector<Engine::Particle> live(1);
+    ASSERT_EQ(system->GetParticles(live), 1);
+    EXPECT_GT(live[0].position.y, 0);
+    EXPECT_TRUE(counter.GetComponent<Engine::Animator>()->GetBool("PlayAnim"));
 }
 
 TEST_F(EffectTest, LightFitsTheFrameHeight) {
