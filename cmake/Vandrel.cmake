@@ -41,6 +41,25 @@ function(vandrel_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} vandrel_warnings)
 endfunction()
 
+# Mistakes that must not compile: each tests/compile_fail/<probe>.cxx is built twice, as a control with
+# VANDREL_PROBE_CONTROL defined that must compile (part of the normal build), and as the mistake, built only
+# by its test, which passes when that build fails.
+function(vandrel_compile_failure_probes name)
+  foreach(probe ${ARGN})
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/tests/compile_fail/${probe}.cxx)
+    add_library(${name}_probe_control_${probe} OBJECT ${source})
+    target_compile_definitions(${name}_probe_control_${probe} PRIVATE VANDREL_PROBE_CONTROL)
+    target_link_libraries(${name}_probe_control_${probe} PRIVATE ${name} vandrel_warnings)
+    add_library(${name}_probe_${probe} OBJECT EXCLUDE_FROM_ALL ${source})
+    target_compile_options(${name}_probe_${probe} PRIVATE -Werror=unused-result)
+    target_link_libraries(${name}_probe_${probe} PRIVATE ${name} vandrel_warnings)
+    add_test(NAME ${name}.compile_fail.${probe}
+             COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${name}_probe_${probe})
+    set_tests_properties(${name}.compile_fail.${probe} PROPERTIES WILL_FAIL TRUE TIMEOUT 300 LABELS ${name}
+                         RESOURCE_LOCK build_tree)
+  endforeach()
+endfunction()
+
 # Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer
 # instrumentation, which would make it the longest compile of a build by far, and with line tables
 # only, enough for stack traces; debug builds also leave it unoptimised. The sanitizers still check

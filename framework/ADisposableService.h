@@ -9,7 +9,7 @@ namespace Tovak::Framework {
 // and Dispose when it ends. A subclass that overrides Initialize calls the base first, then subscribes
 // and starts its work, adding every subscription to DisposeWithService and passing CancelWithService to
 // every task.
-class ADisposableService : public ServiceLifetime, public Di::IInitializable, public Di::IDisposable {
+class ADisposableService : public ServiceLifetime, public Di::IInitializable, public Core::IDisposable {
 public:
     void Initialize() override { BeginServiceLifetime(); }
     void Dispose() override { EndServiceLifetime(); }

@@ -12,7 +12,7 @@ namespace Tovak::Framework {
 class AMonoService : public Engine::Component,
                      public ServiceLifetime,
                      public Di::IInitializable,
-                     public Di::IDisposable {
+                     public Core::IDisposable {
 public:
     void Initialize() override { BeginServiceLifetime(); }
     void Dispose() override { EndServiceLifetime(); }

@@ -16,6 +16,7 @@ public:
     void Inject(std::shared_ptr<IGenericPopUpViewModel> genericPopUpViewModel) {
         GenericPopUpViewModel = std::move(genericPopUpViewModel);
     }
+    using Level = Di::Level<AService>;
     using Injection = Di::Method<&AService::Inject>;
 
     std::shared_ptr<IGenericPopUpViewModel> GenericPopUpViewModel;

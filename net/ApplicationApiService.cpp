@@ -35,7 +35,8 @@ constexpr std::string_view kPublicConfigPath = "authorization/public-config";
 constexpr int kTimeoutSeconds = 10;
 
 // Starts the stream now and hands what it gave to whoever subscribes later (the sign-in provider step runs
-// when the log-in is called, not when it is subscribed).
+// when the log-in is called, not when it is subscribed). Disposing a later subscription before the end
+// disposes the started one.
 template <class T>
 Rx::Observable<T> StartNow(Rx::Observable<T> source) {
     struct Outcome {
@@ -43,32 +44,39 @@ Rx::Observable<T> StartNow(Rx::Observable<T> source) {
         std::exception_ptr error;
         bool ended = false;
         std::vector<Rx::Observer<T>> waiting;
+        Rx::Disposable started;
     };
     auto outcome = std::make_shared<Outcome>();
-    auto finish = [outcome] {
-        outcome->ended = true;
-        for (const auto& observer : std::exchange(outcome->waiting, {})) {
-            for (const T& value : outcome->values) {
-                observer.OnNext(value);
-            }
-            outcome->error ? observer.OnError(outcome->error) : observer.OnCompleted();
-        }
-    };
-    (void)source.Subscribe([outcome](const T& value) { outcome->values.push_back(value); },
-                           [outcome, finish](std::exception_ptr error) {
-                               outcome->error = error;
-                               finish();
-                           },
-                           finish);
-    return Rx::Observable<>::Create<T>([outcome](Rx::Observer<T> observer) {
-        if (!outcome->ended) {
-            outcome->waiting.push_back(observer);
-            return;
-        }
-        for (const T& value : outcome->values) {
+    auto replay = [](const Outcome& done, const Rx::Observer<T>& observer) {
+        for (const T& value : done.values) {
             observer.OnNext(value);
         }
-        outcome->error ? observer.OnError(outcome->error) : observer.OnCompleted();
+        done.error ? observer.OnError(done.error) : observer.OnCompleted();
+    };
+    auto finish = [outcome, replay] {
+        outcome->ended = true;
+        for (const auto& observer : std::exchange(outcome->waiting, {})) {
+            replay(*outcome, observer);
+        }
+    };
+    outcome->started = source.Subscribe([outcome](const T& value) { outcome->values.push_back(value); },
+                                        [outcome, finish](std::exception_ptr error) {
+                                            outcome->error = error;
+                                            finish();
+                                        },
+                                        finish);
+    return Rx::Observable<>::Create<T>([outcome, replay](Rx::Observer<T> observer) {
+        if (outcome->ended) {
+            replay(*outcome, observer);
+            return Rx::Disposable();
+        }
+        outcome->waiting.push_back(observer);
+        return Rx::Disposable::Create([outcome] {
+            if (!outcome->ended) {
+                outcome->waiting.clear();
+                outcome->started.Dispose();
+            }
+        });
     });
 }
 
@@ -224,6 +232,7 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
                 throw std::runtime_error("The session has ended");
             }
             self->ApplyReply(method, referralCode, *reply);
+            self->SetBaseClientConfig();
             return Unit{};
         })
         .Do([release](const Unit&) { release(); })
@@ -337,15 +346,32 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
     if (player) {
         player->LoadClientPlayerData();
         player->UpdateRefCode(response.ref_code());
+        player->UpdateName(profile.name());
         player->UpdatePlayerState(response.player_state());
+        player->UpdateUsedRefCode(referralCode);
         player->UpdateRewardedVideoLeft(response.rewarded_video_left());
         player->CheckVerifiedAccount(response.verified_account());
         player->CheckUserCanStream(response.user_can_stream());
+        player->UpdateProfileFrameImage(profile.frame(), profile.unlockable_frame());
+        player->UpdateChatNameplate(profile.nameplate());
+        player->UpdateProfileImage(profile.profile_image_uri());
         player->UpdateTutorialStatus(response.configs().has_ftue() ? &response.configs().ftue() : nullptr);
+        player->SetUnlockableContent(std::vector<Api::UnlockableContentItem>(
+            response.unlockable_content().begin(), response.unlockable_content().end()));
+        player->UpdateUnreadMessages(response.unread_player_messages());
+        if (!token_ || token_->LoggedInWith == LogInMethod::Device) {
+            if (response.configs().reset_log_in_prompt()) {
+                player->ResetLogInPrompt();
+            }
+        } else {
+            player->SetLogInPromptShown();
+        }
     }
-    (void)referralCode;
     UpdateToken(method, response);
     isTutorialFinished_ = response.tutorial_finished();
+    if (isTutorialFinished_ && player) {
+        player->FirstTimeLoadComplete();
+    }
     tutorialCheckpoint_ = response.tutorial_checkpoint();
     wasAppReviewed_ = response.app_reviewed();
     starterPackPurchased_ = response.starter_pack_purchased();
@@ -435,15 +461,16 @@ Rx::Observable<Unit> ApplicationApiService::ValidateToken() {
         return self->LogIn(std::nullopt, "").Catch([weak](std::exception_ptr error) -> Rx::Observable<Unit> {
             Log::Error("Validate Token Exception", error);
             auto self = weak.lock();
-            if (self && self->GenericPopUpViewModel) {
+            if (self && self->GenericPopUpViewModel && self->DisposeWithService) {
                 auto application = self->collaborators_.application;
-                (void)self->GenericPopUpViewModel
+                self->GenericPopUpViewModel
                     ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrongAndReload, {})
                     .Subscribe([application](const Unit&) {
                         if (application) {
                             application->RestartApplication();
                         }
-                    });
+                    })
+                    .AddTo(*self->DisposeWithService);
             }
             return Rx::Observable<>::Empty<Unit>();
         });
@@ -453,28 +480,33 @@ Rx::Observable<Unit> ApplicationApiService::ValidateToken() {
 Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(
     std::string path, std::shared_ptr<const google::protobuf::Message> body, HttpApiMethod method,
     const google::protobuf::Message& replyPrototype) {
+    Framework::ApiRequest request;
+    request.address = std::move(path);
+    request.method = method;
+    request.body = std::move(body);
+    request.timeoutSeconds = kTimeoutSeconds;
+    request.replyPrototype = &replyPrototype;
+    return SendGuardedRequest(std::move(request));
+}
+
+Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(Framework::ApiRequest request) {
     Rx::Observable<Unit> check = ValidateToken();
-    if (!body) {
-        check = check.Catch<Framework::LoggedOutException>([path](const Framework::LoggedOutException&) {
-            Log::Info("Calling " + path + " while logged out");
-            return Rx::Observable<>::Empty<Unit>();
-        });
+    if (!request.body) {
+        check = check.Catch<Framework::LoggedOutException>(
+            [path = request.address](const Framework::LoggedOutException&) {
+                Log::Info("Calling " + path + " while logged out");
+                return Rx::Observable<>::Empty<Unit>();
+            });
     }
     const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
-    const google::protobuf::Message* prototype = &replyPrototype;
-    return check.SelectMany([weak, path, body, method, prototype](const Unit&) -> Rx::Observable<MessagePtr> {
+    return check.SelectMany([weak, request = std::move(request)](const Unit&) -> Rx::Observable<MessagePtr> {
         auto self = weak.lock();
         if (!self) {
             return Rx::Observable<>::Empty<MessagePtr>();
         }
-        Framework::ApiRequest request;
-        request.address = path;
-        request.method = method;
-        request.token = self->token_ ? self->token_->Token : std::string();
-        request.body = body;
-        request.timeoutSeconds = kTimeoutSeconds;
-        request.replyPrototype = prototype;
-        return self->http_->SendApiMessageRequest(std::move(request));
+        Framework::ApiRequest sent = request;
+        sent.token = self->token_ ? self->token_->Token : std::string();
+        return self->http_->SendApiMessageRequest(std::move(sent));
     });
 }
 

@@ -34,7 +34,7 @@ constexpr Color Soft = Color::FromBytes(0xD8, 0xCC, 0xF0);
 
 // A child rectangle anchored at the top middle of its parent, its top edge the given distance down.
 RectTransform& TopStrip(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
-    auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetAnchoredPosition({0, -down});
@@ -88,7 +88,7 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     // What turns the window's clicks and typing into the widgets' events.
     scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
 
-    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::CanvasScaler>();
 
@@ -100,8 +100,7 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     RectTransform& balls = TopStrip(canvasObject, "GRP_Balls", 620, {900, 160});
     const int numbers[] = {7, 21, 38, 52, 66};
     for (int index = 0; index < 5; ++index) {
-        auto& ball = static_cast<RectTransform&>(
-            balls.Object().CreateChild<RectTransform>("Ball" + std::to_string(numbers[index])).Transform());
+        auto& ball = balls.Object().CreateChild<RectTransform>("Ball" + std::to_string(numbers[index]));
         ball.SetAnchors({0, 0.5f}, {0, 0.5f});
         ball.SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(index), 0});
         ball.SetSizeDelta({160, 160});
@@ -111,15 +110,13 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     // The status panel.
     RectTransform& panel = TopStrip(canvasObject, "Panel", 900, {900, 520});
     AddImage(panel, app.sprites.Load("UI/Panel"), PanelColor, true);
-    auto& heading =
-        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Heading").Transform());
+    auto& heading = panel.Object().CreateChild<RectTransform>("TMP_Heading");
     heading.SetAnchors({0, 1}, {1, 1});
     heading.SetPivot({0.5f, 1});
     heading.SetAnchoredPosition({0, -40});
     heading.SetSizeDelta({-80, 70});
     AddLabel(heading, "<b>" + text.heading + "</b>", 54, Color::White());
-    auto& lines =
-        static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("TMP_Status").Transform());
+    auto& lines = panel.Object().CreateChild<RectTransform>("TMP_Status");
     lines.SetAnchors({0, 0}, {1, 1});
     lines.SetOffsetMin({60, 150});
     lines.SetOffsetMax({-60, -130});
@@ -136,13 +133,13 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     }
 
     // A bar along the panel's foot, two thirds full: a round-ended pill, sliced to its width.
-    auto& bar = static_cast<RectTransform&>(panel.Object().CreateChild<RectTransform>("IMG_Bar").Transform());
+    auto& bar = panel.Object().CreateChild<RectTransform>("IMG_Bar");
     bar.SetAnchors({0, 0}, {1, 0});
     bar.SetPivot({0.5f, 0});
     bar.SetAnchoredPosition({0, 60});
     bar.SetSizeDelta({-120, 40});
     AddImage(bar, app.sprites.Load("UI/Pill"), Color(0, 0, 0, 0.3f), true);
-    auto& fill = static_cast<RectTransform&>(bar.Object().CreateChild<RectTransform>("IMG_Fill").Transform());
+    auto& fill = bar.Object().CreateChild<RectTransform>("IMG_Fill");
     fill.SetAnchors({0, 0}, {0.66f, 1});
     fill.SetSizeDelta({0, 0});
     Engine::Image& fillImage = AddImage(fill, app.sprites.Load("UI/Pill"), Gold, true);
@@ -152,16 +149,14 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     RectTransform& icons = TopStrip(canvasObject, "GRP_Icons", 1500, {700, 110});
     const char* names[] = {"Icons/Coin", "Icons/Credits", "Icons/Star", "Icons/Heart", "Icons/Settings"};
     for (int index = 0; index < 5; ++index) {
-        auto& icon =
-            static_cast<RectTransform&>(icons.Object().CreateChild<RectTransform>(names[index]).Transform());
+        auto& icon = icons.Object().CreateChild<RectTransform>(names[index]);
         icon.SetAnchors({0, 0.5f}, {0, 0.5f});
         icon.SetAnchoredPosition({70.0f + 140.0f * static_cast<float>(index), 0});
         icon.SetSizeDelta({110, 110});
         AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold, false);
     }
 
-    auto& foot =
-        static_cast<RectTransform&>(canvasObject.CreateChild<RectTransform>("TMP_StatusLine").Transform());
+    auto& foot = canvasObject.CreateChild<RectTransform>("TMP_StatusLine");
     foot.SetAnchors({0, 0}, {1, 0});
     foot.SetPivot({0.5f, 0});
     foot.SetAnchoredPosition({0, 120});

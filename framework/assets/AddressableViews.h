@@ -23,6 +23,7 @@ class AddressableImage : public ADisposableView {
 public:
     Engine::AssetReference<Engine::Sprite> _assetReference;
     Engine::Ref<Engine::SceneObject> _loadingView;
+    using Level = Di::Level<AddressableImage>;
     using References = Engine::References<&AddressableImage::_loadingView>;
 
     Engine::Image* Target() const { return _image.Get(); }
@@ -39,6 +40,7 @@ class AddressableSprite : public ADisposableView {
 public:
     Engine::AssetReference<Engine::Sprite> _assetReference;
     Engine::Ref<Engine::SceneObject> _loadingView;
+    using Level = Di::Level<AddressableSprite>;
     using References = Engine::References<&AddressableSprite::_loadingView>;
 
     Engine::SpriteRenderer* Target() const { return _spriteRenderer.Get(); }
@@ -56,11 +58,12 @@ public:
     Engine::AssetReference<Engine::SceneTemplate> _assetReference;
     Engine::Ref<Engine::SceneObject> _loadingView;
     Engine::Ref<Engine::SceneObject> _objectParent;
+    using Level = Di::Level<AddressableObjectView, ADisposableView>;
     using References =
         Engine::References<&AddressableObjectView::_loadingView, &AddressableObjectView::_objectParent>;
 
     void Init(std::shared_ptr<Di::Instantiator> instantiator) { instantiator_ = std::move(instantiator); }
-    using Injection = Di::Method<&AddressableObjectView::Init, ADisposableView>;
+    using Injection = Di::Method<&AddressableObjectView::Init>;
 
 protected:
     // The loaded instance, injected and not yet activated; the lobby's buttons set themselves up here.

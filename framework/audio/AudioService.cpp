@@ -143,12 +143,12 @@ void AudioService::SetMusicLevel() {
 
 void AudioService::ApplySound() {
     SetSoundLevels();
-    InvokeSafe(soundSettingsChanged_, IsSoundEnabled());
+    InvokeSafe(*soundSettingsChanged_, IsSoundEnabled());
 }
 
 void AudioService::ApplyVoice() {
     SetVoiceLevel();
-    InvokeSafe(voiceSettingsChanged_, IsVoiceEnabled());
+    InvokeSafe(*voiceSettingsChanged_, IsVoiceEnabled());
 }
 
 void AudioService::ApplyMusic() {
@@ -295,7 +295,7 @@ Rx::Observable<Rx::Unit> AudioService::PlaySoundAsObservable(std::shared_ptr<Eng
     Rx::Observable<Rx::Unit> ended = Rx::Observable<>::Never<Rx::Unit>();
     if (!loop && source->Pitch() > 0) {
         const double seconds = clip->Length() / source->Pitch() + std::max(delay, 0.0f);
-        ended = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(seconds), Rx::TimeKind::Unscaled)
+        ended = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(seconds), Core::TimeKind::Unscaled)
                     .Select([](std::int64_t) { return Rx::Unit{}; });
     }
     // However many subscriptions end, the source goes back once.
@@ -359,7 +359,7 @@ void AudioService::PlaySingleVoice(std::optional<AudioItem> item) {
     TriggerEndVoiceInSeconds(*item, clip->Length());
     source->SetClip(clip);
     source->Play();
-    InvokeSafe(singleVoiceTriggered_, item);
+    InvokeSafe(*singleVoiceTriggered_, item);
 }
 
 void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
@@ -370,7 +370,7 @@ void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
     After(seconds, [this, item] {
         voicesPlayedNow_.erase(std::find(voicesPlayedNow_.begin(), voicesPlayedNow_.end(), item));
         if (voicesPlayedNow_.empty()) {
-            InvokeSafe(voiceStopped_);
+            InvokeSafe(*voiceStopped_);
         }
     });
 }
@@ -467,11 +467,12 @@ void AudioService::After(double seconds, Callback action) {
         return;
     }
     const std::uint64_t id = nextTimer_++;
-    Rx::Disposable timer = Rx::FrameScheduler::Schedule(
-        Rx::TimeKind::Unscaled, Core::TimeSpan::FromSeconds(seconds), [this, id, action = std::move(action)] {
-            timers_.erase(id);
-            action();
-        });
+    Rx::Disposable timer =
+        Rx::FrameScheduler::Schedule(Core::TimeKind::Unscaled, Core::TimeSpan::FromSeconds(seconds),
+                                     [this, id, action = std::move(action)] {
+                                         timers_.erase(id);
+                                         action();
+                                     });
     timers_.emplace(id, std::move(timer));
 }
 

@@ -20,7 +20,8 @@ public:
     void Init(Di::Optional<IUnlockablesService> unlockablesService) {
         _unlockablesService = std::move(unlockablesService);
     }
-    using Injection = Di::Method<&AFrameView::Init, ADisposableView>;
+    using Level = Di::Level<AFrameView, ADisposableView>;
+    using Injection = Di::Method<&AFrameView::Init>;
 
     virtual bool IsUI() const = 0;
     virtual Engine::SceneObject* TemplateRoot() const = 0;

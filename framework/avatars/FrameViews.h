@@ -10,6 +10,7 @@ namespace Tovak::Framework {
 class FrameView : public AFrameView {
 public:
     Engine::Ref<Engine::Image> _frameImage;
+    using Level = Di::Level<FrameView>;
     using References = Engine::References<&FrameView::_frameImage>;
 
     bool IsUI() const override { return true; }
@@ -29,6 +30,7 @@ public:
 class FrameSpriteRendererView : public AFrameView {
 public:
     Engine::Ref<Engine::SpriteRenderer> _frameImage;
+    using Level = Di::Level<FrameSpriteRendererView>;
     using References = Engine::References<&FrameSpriteRendererView::_frameImage>;
 
     bool IsUI() const override { return false; }

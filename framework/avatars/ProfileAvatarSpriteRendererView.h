@@ -18,10 +18,11 @@ public:
     Engine::Ref<Engine::AText> _level;
     Engine::Ref<Engine::SpriteRenderer> _avatarImage;
     Engine::Ref<Engine::SceneObject> _loading;
+    using Level = Di::Level<ProfileAvatarSpriteRendererView, FrameSpriteRendererView>;
     using References =
         Engine::References<&ProfileAvatarSpriteRendererView::_name, &ProfileAvatarSpriteRendererView::_level,
                            &ProfileAvatarSpriteRendererView::_avatarImage,
-                           &ProfileAvatarSpriteRendererView::_loading>::After<FrameSpriteRendererView>;
+                           &ProfileAvatarSpriteRendererView::_loading>;
 
     void SetName(const std::string& name);
     void SetLevel(int level);

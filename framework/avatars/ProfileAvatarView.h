@@ -15,10 +15,11 @@ namespace Tovak::Framework {
 class ProfileAvatarView : public FrameView {
 public:
     Engine::Ref<Engine::Image> _avatarImage;
-    using References = Engine::References<&ProfileAvatarView::_avatarImage>::After<FrameView>;
+    using Level = Di::Level<ProfileAvatarView, FrameView>;
+    using References = Engine::References<&ProfileAvatarView::_avatarImage>;
 
     void Init(Di::Optional<IImageViewModel> imageViewModel) { _imageViewModel = std::move(imageViewModel); }
-    using Injection = Di::Method<&ProfileAvatarView::Init, AFrameView>;
+    using Injection = Di::Method<&ProfileAvatarView::Init>;
 
     // An empty URI leaves the picture as it is.
     void SetIcon(const std::string& uri);
@@ -40,7 +41,8 @@ private:
 class ProfileView : public ProfileAvatarView {
 public:
     Engine::Ref<Engine::AText> _nameText;
-    using References = Engine::References<&ProfileView::_nameText>::After<ProfileAvatarView>;
+    using Level = Di::Level<ProfileView, ProfileAvatarView>;
+    using References = Engine::References<&ProfileView::_nameText>;
 
     void SetName(const std::string& name) {
         if (_nameText) {

@@ -13,6 +13,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     Engine::Ref<Engine::Camera> _camera;
+    using Level = Di::Level<CameraLocator>;
     using References = Engine::References<&CameraLocator::_camera>;
 
     Engine::Camera* Camera() const { return _camera.Get(); }

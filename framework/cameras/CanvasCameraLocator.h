@@ -14,6 +14,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     void Init(Di::Optional<Engine::Camera> camera);
+    using Level = Di::Level<CanvasCameraLocator>;
     using Injection = Di::Method<&CanvasCameraLocator::Init>;
 };
 

@@ -2,8 +2,10 @@
 
 // Forward declarations of the wire types that the contracts name; the generated headers stay out of ours.
 namespace Tovak::Api {
+enum CollectionItemRarity : int;
 enum ItemId : int;
 enum UnlockableType : int;
 class FTUE;
 class PlayerState;
+class UnlockableContentItem;
 }  // namespace Tovak::Api

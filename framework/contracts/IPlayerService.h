@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/contracts/ApiTypes.h"
 
@@ -25,6 +26,22 @@ public:
     virtual void SetSessionPause(bool isRunning) = 0;
     virtual void SetGameSessionState(bool isActive) = 0;
     virtual void SetRoomSessionState(std::string roomName, bool isActive) = 0;
+
+    // What a log-in hands over from its reply, in this order after the player state.
+    virtual void UpdateName(std::string name) = 0;
+    // The referral code the player gave at log-in.
+    virtual void UpdateUsedRefCode(std::string refCode) = 0;
+    virtual void UpdateProfileFrameImage(Api::ItemId frame, std::int32_t unlockableFrame) = 0;
+    virtual void UpdateChatNameplate(Api::ItemId nameplate) = 0;
+    // Starts loading the picture; nobody waits for it.
+    virtual void UpdateProfileImage(std::string imageUri) = 0;
+    virtual void SetUnlockableContent(const std::vector<Api::UnlockableContentItem>& content) = 0;
+    virtual void UpdateUnreadMessages(bool unread) = 0;
+    // The log-in prompt starts over (a guest), or counts as shown (a social account).
+    virtual void ResetLogInPrompt() = 0;
+    virtual void SetLogInPromptShown() = 0;
+    // The record's first load is over (the tutorial is finished).
+    virtual void FirstTimeLoadComplete() = 0;
 };
 
 }  // namespace Tovak::Framework

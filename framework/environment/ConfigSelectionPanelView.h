@@ -23,7 +23,8 @@ public:
         preferences_ = std::move(preferences);
         paths_ = std::move(paths);
     }
-    using Injection = Di::Method<&ConfigSelectionPanelView::Init, ADisposableView>;
+    using Level = Di::Level<ConfigSelectionPanelView, ADisposableView>;
+    using Injection = Di::Method<&ConfigSelectionPanelView::Init>;
 
     Engine::Ref<Engine::Button> _playOnDevButton;
     Engine::Ref<Engine::Button> _playOnStageButton;

@@ -36,7 +36,7 @@ constexpr Color Teal = Color::FromBytes(0, 137, 123);
 
 // A child anchored at its parent's top middle, its top edge the given distance down.
 RectTransform& Row(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
-    auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetAnchoredPosition({0, -down});
@@ -46,7 +46,7 @@ RectTransform& Row(Engine::SceneObject& parent, std::string name, float down, Ve
 
 // A child filling its parent less the margins.
 RectTransform& Inset(Engine::SceneObject& parent, std::string name, float horizontal) {
-    auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetOffsetMin({horizontal, 0});
     rect.SetOffsetMax({-horizontal, 0});
@@ -86,7 +86,7 @@ Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, float d
 
 void BuildPanel(Engine::Scene& scene) {
     scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
-    Engine::SceneObject& canvas = scene.CreateObject<RectTransform>("Canvas");
+    Engine::SceneObject& canvas = scene.CreateObject<RectTransform>("Canvas").Object();
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
 
@@ -126,7 +126,7 @@ void BuildPanel(Engine::Scene& scene) {
     view._clearPlayerPrefsButton =
         &AddButton(canvas, "BTN_ClearPlayerPrefs", 1640, "Clear player prefs", Pink);
 
-    auto& foot = static_cast<RectTransform&>(canvas.CreateChild<RectTransform>("TMP_Version").Transform());
+    auto& foot = canvas.CreateChild<RectTransform>("TMP_Version");
     foot.SetAnchors({0, 0}, {1, 0});
     foot.SetPivot({0.5f, 0});
     foot.SetAnchoredPosition({0, 50});

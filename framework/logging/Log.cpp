@@ -105,7 +105,7 @@ void Log::Configure(std::string_view xml, Core::FrameLoop* loop, const Core::ICl
     const std::uint64_t generation = ++state.generation;
     if (loop != nullptr) {
         // Left on the loop after a shutdown, inert: the loop is never touched again, so it may end first.
-        loop->Quitting().Add([generation] {
+        (void)loop->Quitting().Add([generation] {
             if (State().generation == generation) {
                 Shutdown();
             }

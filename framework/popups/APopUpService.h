@@ -52,6 +52,7 @@ public:
 
     // The parent under which pop-ups are made.
     Engine::Ref<Engine::SceneObject> _popUpsContainer;
+    using Level = Di::Level<APopUpService>;
     using References = Engine::References<&APopUpService::_popUpsContainer>;
 
     void Init(std::shared_ptr<Di::Instantiator> instantiator,

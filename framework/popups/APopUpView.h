@@ -38,6 +38,7 @@ public:
     // One-shot, forgotten when the close animation starts.
     std::function<void()> DoOnClose;
 
+    using Level = Di::Level<APopUpView>;
     using References = Engine::References<&APopUpView::_closeButton, &APopUpView::_confirmButton,
                                           &APopUpView::_closeButtonAlternative,
                                           &APopUpView::_confirmButtonAlternative, &APopUpView::Text>;

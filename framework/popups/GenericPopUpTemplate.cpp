@@ -29,8 +29,7 @@ constexpr Engine::Color Pink = Engine::Color::FromBytes(233, 30, 99);
 
 Engine::RectTransform& AddRect(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size) {
-    auto& rect = static_cast<Engine::RectTransform&>(
-        parent.CreateChild<Engine::RectTransform>(std::move(name)).Transform());
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition(position);
@@ -91,12 +90,11 @@ std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController() {
 std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto popUpTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("GenericPopUp");
     Engine::SceneObject& root = popUpTemplate->Root();
-    auto& rootRect = static_cast<Engine::RectTransform&>(root.Transform());
+    auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
 
-    auto& backdrop =
-        static_cast<Engine::RectTransform&>(root.CreateChild<Engine::RectTransform>("Backdrop").Transform());
+    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
     backdrop.SetAnchors({0, 0}, {1, 1});
     backdrop.SetSizeDelta({0, 0});
     backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.72f));

@@ -12,8 +12,8 @@ class GenericPopUpView : public APopUpView {
 public:
     Engine::Ref<PopUpIconView> Icon;
     Engine::Ref<PopUpTimerView> Timer;
-    using References =
-        Engine::References<&GenericPopUpView::Icon, &GenericPopUpView::Timer>::After<APopUpView>;
+    using Level = Di::Level<GenericPopUpView, APopUpView>;
+    using References = Engine::References<&GenericPopUpView::Icon, &GenericPopUpView::Timer>;
 
     void SetPopupActive(bool active) override;
 

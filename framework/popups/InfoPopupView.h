@@ -19,9 +19,9 @@ public:
     Engine::Ref<Engine::AText> _description;
     Engine::Ref<Engine::AText> _okButtonText;
     Engine::Ref<Engine::Image> _iconImage;
-    using References =
-        Engine::References<&InfoPopupView::_title, &InfoPopupView::_description,
-                           &InfoPopupView::_okButtonText, &InfoPopupView::_iconImage>::After<APopUpView>;
+    using Level = Di::Level<InfoPopupView, APopUpView>;
+    using References = Engine::References<&InfoPopupView::_title, &InfoPopupView::_description,
+                                          &InfoPopupView::_okButtonText, &InfoPopupView::_iconImage>;
 
     std::optional<std::string> Title() const;
     void SetTitle(std::optional<std::string> title);

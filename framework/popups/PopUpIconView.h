@@ -17,6 +17,7 @@ public:
 
     Engine::Ref<Engine::Image> _iconImage;
     Engine::Ref<Engine::Image> _smallIconImage;
+    using Level = Di::Level<PopUpIconView>;
     using References = Engine::References<&PopUpIconView::_iconImage, &PopUpIconView::_smallIconImage>;
 
     // None when the image is absent.

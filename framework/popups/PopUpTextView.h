@@ -22,6 +22,7 @@ public:
     Engine::Ref<Engine::AText> _confirmButtonText;
     Engine::Ref<Engine::AText> _titleText;
     Engine::Ref<Engine::AText> _descriptionText;
+    using Level = Di::Level<PopUpTextView>;
     using References =
         Engine::References<&PopUpTextView::_closeButtonText, &PopUpTextView::_confirmButtonText,
                            &PopUpTextView::_titleText, &PopUpTextView::_descriptionText>;

@@ -30,7 +30,7 @@ void PopUpTimerView::SetTimerActive(bool active) {
         return;
     }
     _timerUpdateDisposable->Set(
-        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Rx::TimeKind::Unscaled)
+        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled)
             .Subscribe([this](std::int64_t) {
                 if (_endTime < DateTimeHelper::UtcServerTime()) {
                     _timerUpdateDisposable->Set(Rx::Disposable());

@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view EmptyTimerText = "00:00:00";
 
     Engine::Ref<Engine::AText> _timerText;
+    using Level = Di::Level<PopUpTimerView>;
     using References = Engine::References<&PopUpTimerView::_timerText>;
 
     void SetEndTime(Core::DateTime endTime);

@@ -40,7 +40,7 @@ void TimerPopUpView::SetPopupActive(bool active) {
         return;
     }
     // Setting the new subscription ends the one before.
-    _timerUpdate->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Rx::TimeKind::Unscaled)
+    _timerUpdate->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled)
                           .Subscribe([this](std::int64_t) { UpdateTimer(); }));
 }
 

@@ -16,7 +16,8 @@ namespace Tovak::Framework {
 class TimerPopUpView : public APopUpView {
 public:
     Engine::Ref<Engine::AText> _timerText;
-    using References = Engine::References<&TimerPopUpView::_timerText>::After<APopUpView>;
+    using Level = Di::Level<TimerPopUpView, APopUpView>;
+    using References = Engine::References<&TimerPopUpView::_timerText>;
 
     virtual std::string_view EmptyTimerText() const { return "00:00:00"; }
 

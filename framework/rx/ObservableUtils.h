@@ -22,7 +22,7 @@ Rx::Observable<T> LogError(const Rx::Observable<T>& source) {
 // Rx::TimeoutException. Other errors pass untouched.
 template <typename T>
 Rx::Observable<T> Timeout(const Rx::Observable<T>& source, Core::TimeSpan span, std::string message,
-                          Rx::TimeKind kind = Rx::TimeKind::Scaled) {
+                          Core::TimeKind kind = Core::TimeKind::Scaled) {
     return source.Timeout(span, kind).Catch([message = std::move(message)](std::exception_ptr error) {
         if (Rx::IsError<Rx::TimeoutException>(error)) {
             Log::Error("TimeoutException: " + message);
@@ -36,7 +36,7 @@ Rx::Observable<T> Timeout(const Rx::Observable<T>& source, Core::TimeSpan span, 
 template <typename T>
 Rx::Observable<T> Timeout(const Rx::Observable<T>& source, Core::TimeSpan span,
                           Core::CallerName caller = Core::CallerName::Here(),
-                          Rx::TimeKind kind = Rx::TimeKind::Scaled) {
+                          Core::TimeKind kind = Core::TimeKind::Scaled) {
     return Timeout(source, span, caller.Text(), kind);
 }
 

@@ -97,8 +97,8 @@ TEST(AssetLoadingTests, AnAddressableImageShowsItsSpriteOrKeepsItsLoadingViewAnd
           Case{"Art/Nowhere", false, "Asset Art/Nowhere is missing from the built asset catalogue"}}) {
         SCOPED_TRACE(test.address);
         AssetFixture f;
-        Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Star");
-        Engine::SceneObject& spinner = f.canvas.CreateChild<Engine::RectTransform>("Loading");
+        Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Star").Object();
+        Engine::SceneObject& spinner = f.canvas.CreateChild<Engine::RectTransform>("Loading").Object();
         spinner.SetActive(false);
         auto& image = object.AddComponent<Engine::Image>();
         auto& view = Engine::AddInjectedComponent<AddressableImage>(object, f.context->Container());
@@ -131,7 +131,7 @@ TEST(AssetLoadingTests, AnAddressableObjectViewInstantiatesItsTemplateThroughThe
         return Engine::SceneTemplate::Build(
             "Button", [](Engine::SceneObject& root) { root.AddComponent<AddressableImage>(); });
     });
-    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Slot");
+    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Slot").Object();
     auto& view = Engine::AddInjectedComponent<AddressableObjectView>(object, f.context->Container());
     view._assetReference = Engine::AssetReference<Engine::SceneTemplate>("Lobby/Button");
     view._objectParent = &object;

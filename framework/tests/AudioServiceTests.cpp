@@ -84,8 +84,10 @@ std::shared_ptr<Engine::AudioClip> Clip(std::string name, double seconds) {
 
 // Writes "sound <on>" and "voice <on>" for every raise of the two settings events.
 void RecordSettingsEvents(IAudioViewModel& audio, std::vector<std::string>& events) {
-    audio.OnSoundSettingsChanged().Add([&events](bool on) { events.push_back(fmt::format("sound {}", on)); });
-    audio.VoiceSettingsChanged().Add([&events](bool on) { events.push_back(fmt::format("voice {}", on)); });
+    (void)audio.OnSoundSettingsChanged().Add(
+        [&events](bool on) { events.push_back(fmt::format("sound {}", on)); });
+    (void)audio.VoiceSettingsChanged().Add(
+        [&events](bool on) { events.push_back(fmt::format("voice {}", on)); });
 }
 
 struct AudioFixture {
@@ -399,7 +401,7 @@ TEST(AudioServiceTests, TheMusicAndVoiceLockRestoresTheSwitchesAndNeverStoresThe
     f.storage->texts["audio-settings"] = R"({"IsSoundOn":true,"IsMusicOn":false,"IsVoiceOn":true})";
     AudioService& audio = f.Start();
     std::vector<std::string> events;
-    audio.VoiceSettingsChanged().Add([&](bool on) { events.push_back(fmt::format("voice {}", on)); });
+    (void)audio.VoiceSettingsChanged().Add([&](bool on) { events.push_back(fmt::format("voice {}", on)); });
     const std::string before = R"({"IsSoundOn":true,"IsMusicOn":false,"IsVoiceOn":true})";
 
     audio.LockMusicAndVoice(true);
@@ -587,9 +589,9 @@ TEST(AudioServiceTests, ASingleVoiceReplacesTheOneBeforeAndVoiceStoppedFollowsTh
     f.AddClip("Voices", "FtueGoodLuck", 0.5);
     AudioService& audio = f.Start();
     std::vector<std::string> events;
-    audio.SingleVoiceTriggered().Add(
+    (void)audio.SingleVoiceTriggered().Add(
         [&](std::optional<AudioItem> item) { events.push_back(std::string(ToString(*item))); });
-    audio.VoiceStopped().Add([&] { events.push_back("stopped"); });
+    (void)audio.VoiceStopped().Add([&] { events.push_back("stopped"); });
 
     audio.PlaySingleVoice(AudioItem::FtueWelcome);
     EXPECT_THAT(f.Starts(Core::TimeSpan::FromSeconds(0.6)), ElementsAre("FtueWelcome 1.00 at 0.01"));
@@ -641,7 +643,7 @@ TEST(AudioServiceTests, DisposingTheServiceStopsItsTimersAndSubscriptions) {
     f.AddClip("Voices", "B2", 0.3);
     AudioService& audio = f.Start();
     bool stopped = false;
-    audio.VoiceStopped().Add([&] { stopped = true; });
+    (void)audio.VoiceStopped().Add([&] { stopped = true; });
     audio.PlayVoiceSequence({AudioItem::VOGet, AudioItem::VOReady});
     audio.PlaySingleVoice(AudioItem::FtueWelcome);
     audio.PlayBallNumber(1);

@@ -87,9 +87,10 @@ TEST(AvatarViewTests, AnUnlockableFrameBringsExactlyOneDecorationAndAPlainFrameN
     f.unlockables->templates[{7, true}] =
         Engine::SceneTemplate::Build("Sparkles", [](Engine::SceneObject&) {});
 
-    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Avatar");
+    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Avatar").Object();
     auto& view = f.Add<ProfileAvatarView>(object);
-    auto& frameImage = object.CreateChild<Engine::RectTransform>("Frame").AddComponent<Engine::Image>();
+    auto& frameImage =
+        object.CreateChild<Engine::RectTransform>("Frame").Object().AddComponent<Engine::Image>();
     view._frameImage = &frameImage;
 
     view.SetFrame(Api::Frame, 7);
@@ -110,7 +111,8 @@ TEST(AvatarViewTests, AnAvatarWhosePictureFailsShowsTheLayoutPicture) {
         Rx::Observable<>::Throw<std::shared_ptr<Engine::Texture>>(std::runtime_error("404"));
     auto avatarTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("Avatar");
     Engine::SceneObject& root = avatarTemplate->Root();
-    auto& layoutImage = root.CreateChild<Engine::RectTransform>("Picture").AddComponent<Engine::Image>();
+    auto& layoutImage =
+        root.CreateChild<Engine::RectTransform>("Picture").Object().AddComponent<Engine::Image>();
     layoutImage.SetSprite(f.layoutPicture);
     root.AddComponent<ProfileView>()._avatarImage = &layoutImage;
     auto view = f.child->Container().InstantiateComponent<ProfileView>(*avatarTemplate, &f.canvas);

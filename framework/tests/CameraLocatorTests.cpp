@@ -21,6 +21,7 @@ namespace {
 class CameraUser final : public Engine::Component {
 public:
     void Init(Di::Optional<Engine::Camera> given) { camera = std::move(given); }
+    using Level = Di::Level<CameraUser>;
     using Injection = Di::Method<&CameraUser::Init>;
     std::shared_ptr<Engine::Camera> camera;
 };
@@ -64,7 +65,7 @@ TEST(CameraLocatorTests, ACanvasUnderALocatorTakesItsCameraAsTheWorldCamera) {
     auto& camera = world.CreateChild("Camera").AddComponent<Engine::Camera>();
     auto& locator = world.AddComponent<CameraLocator>();
     locator._camera = &camera;
-    Engine::SceneObject& canvasObject = world.CreateChild<Engine::RectTransform>("Canvas");
+    Engine::SceneObject& canvasObject = world.CreateChild<Engine::RectTransform>("Canvas").Object();
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     Engine::AddInjectedComponent<CanvasCameraLocator>(canvasObject, f.context->Container());
     EXPECT_EQ(canvas.WorldCamera(), &camera);

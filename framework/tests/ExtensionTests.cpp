@@ -133,7 +133,7 @@ TEST(ColorExtensionsTest, ParseWithDefaultAndAlphaChanges) {
     EXPECT_EQ(WithA(Engine::Color::Red(), 0.25f), Engine::Color(1, 0, 0, 0.25f));
 
     SceneFixture f;
-    auto& image = f.scene.CreateObject<Engine::RectTransform>("Image").AddComponent<Engine::Image>();
+    auto& image = f.scene.CreateObject<Engine::RectTransform>("Image").Object().AddComponent<Engine::Image>();
     image.SetColor(Engine::Color(0.2f, 0.4f, 0.6f, 1));
     SetAlpha(image, 0.5f);
     EXPECT_EQ(image.Color(), Engine::Color(0.2f, 0.4f, 0.6f, 0.5f));
@@ -141,7 +141,7 @@ TEST(ColorExtensionsTest, ParseWithDefaultAndAlphaChanges) {
 
 TEST(ColorExtensionsTest, AColorTweenSetsTheMaterialAndFadesInUnscaledTime) {
     SceneFixture f;
-    auto& image = f.scene.CreateObject<Engine::RectTransform>("Image").AddComponent<Engine::Image>();
+    auto& image = f.scene.CreateObject<Engine::RectTransform>("Image").Object().AddComponent<Engine::Image>();
     f.driver.Step();
     f.driver.Loop().SetTimeScale(0);
     StartColorTween(&image, Engine::Color(1, 0, 0, 0.5f), nullptr, 0.5f);
@@ -156,7 +156,7 @@ TEST(ColorExtensionsTest, AColorTweenSetsTheMaterialAndFadesInUnscaledTime) {
 
 TEST(LayoutExtensionsTest, DOMoveTweensTheAnchoredPositionWithTheElementAsTarget) {
     SceneFixture f;
-    auto& rect = *f.scene.CreateObject<Engine::RectTransform>("Badge").GetComponent<Engine::RectTransform>();
+    auto& rect = f.scene.CreateObject<Engine::RectTransform>("Badge");
     DOMove(rect, {100.4f, 50}, 1, true);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
     EXPECT_TRUE(Tween::IsTweening(rect));
@@ -171,7 +171,7 @@ TEST(SceneObjectExtensionsTest, MissingObjectsAreLeftAlone) {
     SceneFixture f;
     Engine::SceneObject& root = f.scene.CreateObject("Lobby");
     Engine::SceneObject& child = root.CreateChild("Panel");
-    Engine::SceneObject& leaf = child.CreateChild<Engine::RectTransform>("Title");
+    Engine::SceneObject& leaf = child.CreateChild<Engine::RectTransform>("Title").Object();
     auto& label = leaf.AddComponent<Engine::Label>();
 
     EXPECT_EQ(GetPath(&leaf), "/Lobby/Panel/Title");
@@ -269,15 +269,14 @@ TEST(ObjectPoolTest, GetObjectReusesTheOldestLiveEntry) {
 }
 
 Engine::RectTransform& RectChild(Engine::SceneObject& parent, std::string name, Engine::Vector2 size) {
-    auto& rect =
-        *parent.CreateChild<Engine::RectTransform>(std::move(name)).GetComponent<Engine::RectTransform>();
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
     rect.SetSizeDelta(size);
     return rect;
 }
 
 TEST(SnapToTest, ScrollsTheLeastToShowTheChildWithItsMargin) {
     SceneFixture f;
-    Engine::SceneObject& view = f.scene.CreateObject<Engine::RectTransform>("Scroll");
+    Engine::SceneObject& view = f.scene.CreateObject<Engine::RectTransform>("Scroll").Object();
     auto& scroll = view.AddComponent<Engine::ScrollRect>();
     Engine::RectTransform& viewport = RectChild(view, "Viewport", {100, 300});
     Engine::RectTransform& content = RectChild(viewport.Object(), "Content", {100, 1000});

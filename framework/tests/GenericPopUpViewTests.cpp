@@ -87,11 +87,11 @@ TEST(GenericPopUpViewTests, TheTimerPopUpWritesTheLongFormAndKeepsOneTickAcrossR
                              Case{Core::TimeSpan::FromSeconds(26), "00:00:26"},
                              Case{Core::TimeSpan::FromDays(3), "3 days 00:00:00"}}) {
         PopUpFixture f;
-        auto& object = f.container->CreateChild<Engine::RectTransform>("Timer");
+        auto& object = f.container->CreateChild<Engine::RectTransform>("Timer").Object();
         object.AddComponent<Engine::Animator>(MakePopUpAnimatorController());
         auto& popUp = Engine::AddInjectedComponent<TimerPopUpView>(object, f.context->Container());
         popUp._timerText =
-            &object.CreateChild<Engine::RectTransform>("TMP_Timer").AddComponent<Engine::Label>();
+            &object.CreateChild<Engine::RectTransform>("TMP_Timer").Object().AddComponent<Engine::Label>();
         popUp.SetEndTime(Now(f) + test.left, [] {});
         EXPECT_EQ(popUp._timerText->Text(), test.text);
         popUp.SetPopupActive(true);
@@ -125,11 +125,11 @@ TEST(GenericPopUpViewTests, TheInfoPopUpFallsBackToItsLayoutTitleLabelAndIcon) {
     auto infoTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("Info");
     Engine::SceneObject& root = infoTemplate->Root();
     root.AddComponent<Engine::Animator>(MakePopUpAnimatorController());
-    auto& title = root.CreateChild<Engine::RectTransform>("TMP_Title").AddComponent<Engine::Label>();
+    auto& title = root.CreateChild<Engine::RectTransform>("TMP_Title").Object().AddComponent<Engine::Label>();
     title.SetText("Notice");
-    auto& ok = root.CreateChild<Engine::RectTransform>("TMP_Ok").AddComponent<Engine::Label>();
+    auto& ok = root.CreateChild<Engine::RectTransform>("TMP_Ok").Object().AddComponent<Engine::Label>();
     ok.SetText("OK");
-    auto& icon = root.CreateChild<Engine::RectTransform>("IMG_Icon").AddComponent<Engine::Image>();
+    auto& icon = root.CreateChild<Engine::RectTransform>("IMG_Icon").Object().AddComponent<Engine::Image>();
     icon.SetSprite(layoutIcon);
     auto& layout = root.AddComponent<InfoPopupView>();
     layout._title = &title;

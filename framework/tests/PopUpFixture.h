@@ -44,7 +44,7 @@ struct PopUpFixture {
         std::make_shared<FakeTransparentLoadingScreenViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("PopUps");
     Core::ConsoleCapture console;
-    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas");
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::SceneObject* container = nullptr;
     TestPopUpService* service = nullptr;
 
@@ -59,8 +59,8 @@ struct PopUpFixture {
         bindings.Bind<ITransparentLoadingScreenViewModel>().FromInstance(
             std::static_pointer_cast<ITransparentLoadingScreenViewModel>(loading));
         context->Start();
-        container = &canvas.CreateChild<Engine::RectTransform>("PopUps");
-        auto& rect = static_cast<Engine::RectTransform&>(container->Transform());
+        container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
+        auto& rect = container->TransformAs<Engine::RectTransform>();
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetSizeDelta({0, 0});
         service = &Engine::AddInjectedComponent<TestPopUpService>(*container, bindings);

@@ -50,7 +50,7 @@ TEST_F(TimeTest, LifeSpanCountsDownOnRealTime) {
 TEST_F(TimeTest, WhileTheTimeScaleIsZeroTheLifeSpanCountsAndTheTickDoesNot) {
     TimeService service(driver.Loop());
     int ticks = 0;
-    service.OneSecondTicked().Add([&] { ++ticks; });
+    (void)service.OneSecondTicked().Add([&] { ++ticks; });
     driver.Loop().AddPhaseHandler(Core::FramePhase::Update, [&] { service.Tick(); });
     const LifeSpan span = LifeSpan::FromSeconds(5);
 
@@ -68,8 +68,8 @@ TEST_F(TimeTest, WhileTheTimeScaleIsZeroTheLifeSpanCountsAndTheTickDoesNot) {
 TEST_F(TimeTest, OneTickAfterALongFrameAndAThrowingHandlerDoesNotStopTheOthers) {
     TimeService service(driver.Loop());
     int ticks = 0;
-    service.OneSecondTicked().Add([] { throw std::runtime_error("handler failed"); });
-    service.OneSecondTicked().Add([&] { ++ticks; });
+    (void)service.OneSecondTicked().Add([] { throw std::runtime_error("handler failed"); });
+    (void)service.OneSecondTicked().Add([&] { ++ticks; });
     Core::ConsoleCapture console;
 
     driver.Step(Seconds(0.5));

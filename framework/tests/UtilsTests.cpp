@@ -346,7 +346,7 @@ TEST(UtilsTest, ReachabilityExitAndFolders) {
     Engine::Application application(fixture.driver.Loop());
     std::vector<std::string> steps;
     application.SetMoveToBackHandler([&] { steps.push_back("back"); });
-    application.Quitting().Add([&] { steps.push_back("quit"); });
+    (void)application.Quitting().Add([&] { steps.push_back("quit"); });
     Utils::ExitApplication(application);
     EXPECT_EQ(steps, (std::vector<std::string>{"back", "quit"}));
 

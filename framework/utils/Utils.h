@@ -36,6 +36,10 @@ class Texture;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
+class SpriteRendererButton;
+}  // namespace Tovak::Framework
+
+namespace Tovak::Framework {
 
 // The static utilities the client's features share.
 class Utils {
@@ -92,8 +96,10 @@ public:
     static void SetLabelText(Engine::Ref<Engine::AText> label, std::string_view value,
                              std::string_view defaultValue = {});
     static void SetInteractable(Engine::Ref<Engine::Button> button, bool interactable);
+    static void SetInteractable(Engine::Ref<SpriteRendererButton> button, bool interactable);
     // The button's clicks; a stream that never emits for a missing button.
     static Rx::Observable<Rx::Unit> OnClickAsObservableSafe(Engine::Ref<Engine::Button> button);
+    static Rx::Observable<Rx::Unit> OnClickAsObservableSafe(Engine::Ref<SpriteRendererButton> button);
     static void SetSceneObjectActive(Engine::Ref<Engine::Component> component, bool active);
     // x = position x + anchored x, y = screen height - position y - anchored y, the size scaled by the
     // world scale.

@@ -1,6 +1,8 @@
 // The UI safety operations and the rectangle helpers of Utils.
 
 #include "framework/utils/Utils.h"
+
+#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -42,6 +44,19 @@ Rx::Observable<Rx::Unit> Utils::OnClickAsObservableSafe(Engine::Ref<Engine::Butt
         return Rx::Observable<>::Never<Rx::Unit>();
     }
     return Rx::Observable<>::FromEvent(button->OnClick(), button->Token());
+}
+
+void Utils::SetInteractable(Engine::Ref<SpriteRendererButton> button, bool interactable) {
+    if (button) {
+        button->SetInteractable(interactable);
+    }
+}
+
+Rx::Observable<Rx::Unit> Utils::OnClickAsObservableSafe(Engine::Ref<SpriteRendererButton> button) {
+    if (!button) {
+        return Rx::Observable<>::Never<Rx::Unit>();
+    }
+    return Rx::Observable<>::FromEvent(button->onClick(), button->Token());
 }
 
 void Utils::SetSceneObjectActive(Engine::Ref<Engine::Component> component, bool active) {

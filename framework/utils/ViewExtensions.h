@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/math/Vector3.h"
@@ -21,7 +21,8 @@ namespace Tovak::Framework {
 template <class T>
 void ValidateViewsCount(
     std::vector<T*>& views, int count,
-    std::type_identity_t<std::function<T&(const T& templateView, Engine::SceneObject& parent)>> instantiate = {}) {
+    std::type_identity_t<std::function<T&(const T& templateView, Engine::SceneObject& parent)>> instantiate =
+        {}) {
     const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
     if (views.size() < wanted) {
         if (views.empty() || views.front() == nullptr) {

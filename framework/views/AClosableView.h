@@ -15,7 +15,8 @@ public:
     void Init(Di::Optional<IClosableManagerViewModel> closableManager) {
         closableManager_ = std::move(closableManager);
     }
-    using Injection = Di::Method<&AClosableView::Init, ADisposableView>;
+    using Level = Di::Level<AClosableView, ADisposableView>;
+    using Injection = Di::Method<&AClosableView::Init>;
 
     void Close() override = 0;
     // Registers (true) or unregisters (false) once more; nothing without a manager.

@@ -18,6 +18,7 @@ namespace Tovak::Framework {
 class ADisposableView : public Engine::Component {
 public:
     void Init(Di::Optional<IAudioService> audioService) { AudioService = std::move(audioService); }
+    using Level = Di::Level<ADisposableView>;
     using Injection = Di::Method<&ADisposableView::Init>;
 
     // Null when none is bound.

@@ -15,7 +15,8 @@ namespace Tovak::Framework {
 class AInstantiatorView : public ADisposableView {
 public:
     void Init(std::shared_ptr<Di::Instantiator> instantiator) { instantiator_ = std::move(instantiator); }
-    using Injection = Di::Method<&AInstantiatorView::Init, ADisposableView>;
+    using Level = Di::Level<AInstantiatorView, ADisposableView>;
+    using Injection = Di::Method<&AInstantiatorView::Init>;
 
 protected:
     AInstantiatorView() = default;

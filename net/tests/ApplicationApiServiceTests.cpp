@@ -6,13 +6,15 @@
 
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
-#include "net/tests/NetTestSupport.h"
-#include "net/tests/TestKeyPair.h"
+#include "net/tests/SessionTestSupport.h"
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/GlobalContext.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/rx/testing/Recorder.h"
@@ -27,87 +29,10 @@ using Rx::Testing::Recorder;
 
 const std::string kSessionToken = "session-token-abc";
 
-Api::AuthorizationResponseV2 Authorized(const std::string& token, const std::string& playerId,
-                                        Core::DateTime validTo) {
-    Api::AuthorizationResponseV2 reply;
-    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
-    response->set_token(token);
-    response->set_token_valid_to(validTo.ToUnixTimeSeconds());
-    response->mutable_player_profile()->set_id(playerId);
-    response->mutable_player_profile()->set_name("Player " + playerId);
-    response->mutable_configs();
-    response->set_tutorial_finished(true);
-    return reply;
-}
-
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// The session on the loopback server, over the real HTTP layer and the sealed preferences in a temporary
-// data folder; the server's key pair is the test's own.
-class SessionTest : public HttpTest {
-protected:
-    SessionTest() { session = MakeSession(); }
-    ~SessionTest() override {
-        session.reset();
-        storage.reset();
-        store.reset();
-    }
-
-    std::shared_ptr<ApplicationApiService> MakeSession() {
-        session.reset();
-        storage.reset();
-        store.reset();
-        store = std::make_shared<Engine::PreferencesStore>(folder.Path() / "preferences.json");
-        storage = std::make_shared<Framework::PreferencesKeyValueStorage>(
-            store, std::make_shared<Native::LocalKeystore>(folder.Path()),
-            std::set<std::string, std::less<>>{"ProdToken", "ProdDeviceSecret"});
-        SessionSettings settings;
-        settings.devicePublicKey = serverKey.PublicXml();
-        settings.deviceId = "device-1";
-        settings.deviceModel = "Desktop";
-        settings.platform = "Linux";
-        settings.version = "1.2.3";
-        settings.useFallbackApiEndpoint = [this] { endpoint = fallbackEndpoint; };
-        settings.randomProfileImageKey = [] { return std::string("profile_3"); };
-        auto made = std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock());
-        made->Inject(popUps);
-        made->Initialize();
-        return made;
-    }
-
-    // Answers the authorization with the reply and keeps every request's body.
-    void AnswerLogIn(LoopbackHttpsServer& on, Api::AuthorizationResponseV2 reply) {
-        on.Script("/authorization/v2", {ScriptStep::Answer(ScriptedReply::Protobuf(reply))});
-    }
-
-    Api::AuthorizationRequest LogInRequest(std::size_t index) const {
-        Api::AuthorizationRequest request;
-        server.RequestsTo("/authorization/v2").at(index).ParseBody(request);
-        return request;
-    }
-
-    void LogInAsGuest() {
-        Recorder<Rx::Unit> login;
-        login.Watch(session->LogIn(LogInMethod::Device, ""));
-        ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
-        ASSERT_EQ(login.values.size(), 1u) << (login.errors.empty() ? "" : login.errors[0]);
-    }
-
-    Core::DateTime Now() { return driver.Clock().UtcNow(); }
-
-    KeyPair serverKey;
-    Core::TempDirectory folder;
-    std::string fallbackEndpoint;
-    std::shared_ptr<Framework::IHttpApiRequestService> http = MakeService(server.CertificatePem());
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<Engine::PreferencesStore> store;
-    std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
-    std::shared_ptr<ApplicationApiService> session;
-};
 
 TEST_F(SessionTest, AGuestLogInKeepsItsCredentialsSealedAndANewSessionReloadsThem) {
     AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
@@ -142,6 +67,40 @@ TEST_F(SessionTest, AGuestLogInKeepsItsCredentialsSealedAndANewSessionReloadsThe
             EXPECT_EQ(line.find(credential), std::string::npos) << line;
         }
     }
+}
+
+TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
+    Api::AuthorizationResponseV2 reply = Authorized(kSessionToken, "p7", Now().AddHours(1));
+    Api::AuthorizationResponse* response = reply.mutable_authorization_response();
+    response->set_ref_code("REF7");
+    response->mutable_player_profile()->set_frame(static_cast<Api::ItemId>(1500));
+    response->mutable_player_profile()->set_unlockable_frame(4);
+    response->mutable_configs()->set_reset_log_in_prompt(true);
+    response->add_unlockable_content();
+    response->set_tutorial_checkpoint(3);
+    AnswerLogIn(server, reply);
+    int authorized = 0;
+    const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, "CODE1"));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    session->OnAPIAuthorized().Remove(handler);
+    ASSERT_EQ(login.values.size(), 1u);
+    EXPECT_EQ(player->calls,
+              (std::vector<std::string>{
+                  "SetGameSessionState(true)", "LoadClientPlayerData()", "UpdateRefCode(REF7)",
+                  "UpdateName(Player p7)", "UpdatePlayerState()", "UpdateUsedRefCode(CODE1)",
+                  "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
+                  "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
+                  "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+    EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
+    EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
+    EXPECT_EQ(session->TutorialCheckpoint(), 3);
+    EXPECT_TRUE(session->IsTutorialFinished());
+    EXPECT_EQ(authorized, 1);
 }
 
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
@@ -190,7 +149,8 @@ TEST_F(SessionTest, ChecksMadeDuringALogInWaitForItAndGoWithTheNewToken) {
     server.Script("/authorization/v2", {ScriptStep::Hold()});
     server.Script("/profile/follows", {ScriptStep::Answer(200)});
     std::vector<bool> progress;
-    (void)session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
+    const Rx::Disposable watching =
+        session->IsLogInInProgress().Subscribe([&](bool running) { progress.push_back(running); });
     Recorder<Rx::Unit> login;
     login.Watch(session->LogIn(LogInMethod::Device, ""));
     Recorder<Rx::Unit> second;
@@ -287,10 +247,13 @@ TEST_F(SessionTest, BlockedAnswersFailWithTheirEndInLocalTimeAndChangeNothing) {
     }
     Api::AuthorizationResponseV2 neither;
     AnswerLogIn(server, neither);
-    Recorder<Rx::Unit> unusable;
-    unusable.Watch(session->LogIn(LogInMethod::Device, ""));
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return unusable.Ended(); }));
-    EXPECT_EQ(unusable.errors.size(), 1u);
+    // The counter is released before the failure reaches the caller.
+    std::optional<bool> runningAtFailure;
+    (void)session->LogIn(LogInMethod::Device, "")
+        .Subscribe([](const Rx::Unit&) {},
+                   [&](std::exception_ptr) { runningAtFailure = session->IsLogInInProgress().Value(); });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return runningAtFailure.has_value(); }));
+    EXPECT_FALSE(*runningAtFailure);
     EXPECT_EQ(session->Token(), std::nullopt);
 }
 

@@ -32,7 +32,7 @@ constexpr Color CloseRed = Color::FromBytes(229, 57, 53);
 // A child rectangle of the given size, centred on a point of its parent (anchors at that point).
 RectTransform& Place(Engine::SceneObject& parent, std::string name, Vector2 anchor, Vector2 position,
                      Vector2 size) {
-    auto& rect = static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
     rect.SetAnchors(anchor, anchor);
     rect.SetAnchoredPosition(position);
     rect.SetSizeDelta(size);
@@ -63,14 +63,14 @@ Engine::Image& AddImage(RectTransform& rect, std::string_view sprite, Color colo
 }  // namespace
 
 AdStandInView& AdStandInView::Show(Engine::Scene& scene, double seconds, EndCallback onEnd) {
-    Engine::SceneObject& root = scene.CreateObject<RectTransform>("RewardedAdStandIn");
+    Engine::SceneObject& root = scene.CreateObject<RectTransform>("RewardedAdStandIn").Object();
     root.DontDestroyOnLoad();
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(SortingOrder);
     root.AddComponent<Engine::CanvasScaler>();
 
     // The backdrop covers the screen and takes every touch, so nothing under the ad can be pressed.
-    auto& backdrop = static_cast<RectTransform&>(root.CreateChild<RectTransform>("Backdrop").Transform());
+    auto& backdrop = root.CreateChild<RectTransform>("Backdrop");
     backdrop.SetAnchors({0, 0}, {1, 1});
     backdrop.SetSizeDelta({0, 0});
     AddImage(backdrop, "", Backdrop);

@@ -37,6 +37,7 @@ public:
 
     Engine::Ref<Engine::Label> titleLabel;
     Engine::Ref<Engine::Label> secondsLabel;
+    using Level = Di::Level<AdStandInView>;
     using References = Engine::References<&AdStandInView::titleLabel, &AdStandInView::secondsLabel>;
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/core/FrameLoop.h"
 
+#include "platform/core/MainThread.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -25,19 +27,33 @@ std::vector<FrameLoop*>& Installed() {
     return loops;
 }
 
+// Keeps the main-thread check on the installed loop's thread. Called with the lock held.
+void NoteInstalled() {
+    const auto& loops = Installed();
+    Detail::mainThread.store(loops.empty() ? std::thread::id() : loops.back()->MainThreadId(),
+                             std::memory_order_release);
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(IClock& clock)
-    : clock_(clock), mainThread_(std::this_thread::get_id()), start_(clock.Elapsed()), lastFrame_(start_) {
-    phases_[static_cast<std::size_t>(FramePhase::QueueDrain)].Add([this] { queue_.Drain(); });
+    : clock_(clock),
+      mainThread_(std::this_thread::get_id()),
+      start_(clock.Elapsed()),
+      lastFrame_(start_),
+      wallStart_(clock.UtcNow()) {
+    // The loop owns the phase: the handler is never removed.
+    (void)phases_[static_cast<std::size_t>(FramePhase::QueueDrain)].Add([this] { queue_.Drain(); });
     std::lock_guard lock(InstalledMutex());
     Installed().push_back(this);
+    NoteInstalled();
 }
 
 FrameLoop::~FrameLoop() {
     std::lock_guard lock(InstalledMutex());
     auto& loops = Installed();
     loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+    NoteInstalled();
 }
 
 FrameLoop* FrameLoop::Current() {
@@ -74,6 +90,8 @@ void FrameLoop::RunFrame() {
     }
     lastFrame_ = now;
     unscaledTime_ = (now - start_).TotalSeconds();
+    wallTime_ = static_cast<double>(clock_.UtcNow().Ticks() - wallStart_.Ticks()) /
+                static_cast<double>(TimeSpan::TicksPerSecond);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
@@ -85,9 +103,25 @@ void FrameLoop::RunFrame() {
     currentPhase_.reset();
 }
 
-double FrameLoop::RealtimeSinceStartup() const { return (clock_.Elapsed() - start_).TotalSeconds(); }
+double FrameLoop::Now(TimeKind kind) const {
+    switch (kind) {
+        case TimeKind::Scaled:
+            return time_;
+        case TimeKind::Unscaled:
+            return unscaledTime_;
+        case TimeKind::Wall:
+            return wallTime_;
+    }
+    return time_;
+}
 
-void FrameLoop::SetTimeScale(double scale) { timeScale_ = std::isnan(scale) || scale < 0 ? 0 : scale; }
+double FrameLoop::RealtimeSinceStartup() const {
+    return (clock_.Elapsed() - start_).TotalSeconds();
+}
+
+void FrameLoop::SetTimeScale(double scale) {
+    timeScale_ = std::isnan(scale) || scale < 0 ? 0 : scale;
+}
 
 void FrameLoop::Pause() {
     if (paused_) {

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/FramePhase.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/TimeKind.h"
 
 namespace Tovak::Core {
 
@@ -18,7 +19,9 @@ namespace Tovak::Core {
 // reported on the console and the frame goes on.
 //
 // Time follows the engine's conventions: Time() and DeltaTime() are scaled game time (seconds),
-// UnscaledTime() and UnscaledDeltaTime() are not, and RealtimeSinceStartup() reads the clock live.
+// UnscaledTime() and UnscaledDeltaTime() are not, WallTime() is the clock's UTC time since the loop
+// began (it follows the wall clock when that is set, back as well as forward), and
+// RealtimeSinceStartup() reads the clock live. Time, unscaled time and wall time are read once a frame.
 // During the n-th frame FrameCount() is n; it is 0 before the first frame.
 class FrameLoop {
 public:
@@ -46,6 +49,9 @@ public:
     double DeltaTime() const { return deltaTime_; }
     double UnscaledTime() const { return unscaledTime_; }
     double UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double WallTime() const { return wallTime_; }
+    // This frame's time on the given clock, in seconds.
+    double Now(TimeKind kind) const;
     double RealtimeSinceStartup() const;
     double TimeScale() const { return timeScale_; }
     // Negative scales and NaN count as 0.
@@ -56,6 +62,7 @@ public:
     MainThreadQueue& Queue() { return queue_; }
 
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    std::thread::id MainThreadId() const { return mainThread_; }
 
     // The application's lifecycle. Resume without an earlier pause does nothing, and so does a
     // second pause; Quit raises Quitting once and marks the loop as quitting.
@@ -80,10 +87,12 @@ private:
 
     TimeSpan start_;
     TimeSpan lastFrame_;
+    DateTime wallStart_;
     double time_ = 0;
     double deltaTime_ = 0;
     double unscaledTime_ = 0;
     double unscaledDeltaTime_ = 0;
+    double wallTime_ = 0;
     double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
     std::optional<FramePhase> currentPhase_;

@@ -106,21 +106,25 @@ void CallInjection(Object& object, const BuildScope& scope, std::tuple<Ps...>*) 
                values);
 }
 
-// Runs the injection methods that Level and its bases declare, the base's first.
-template <class Level, class Object>
+// The class whose injection declaration T sees, or void.
+template <class T>
+struct InjectionOwner {
+    using type = void;
+};
+template <class T>
+requires hasInjection<T>
+struct InjectionOwner<T> {
+    using type = typename T::Injection::Class;
+};
+
+// Runs the injection methods that T and its bases declare, the base's first.
+template <class T, class Object>
 void InjectLevels(Object& object, const BuildScope& scope) {
-    if constexpr (hasInjection<Level>) {
-        using Declaration = typename Level::Injection;
-        using Base = typename Declaration::BaseLevel;
-        if constexpr (!std::is_void_v<Base>) {
-            if constexpr (hasInjection<Base>) {
-                static_assert(!std::is_same_v<typename Base::Injection, Declaration>,
-                              "This class level reuses its base's injection declaration");
-            }
-            InjectLevels<Base>(object, scope);
-        }
+    auto inject = [&]<class L>() {
+        using Declaration = typename L::Injection;
         CallInjection<Declaration>(object, scope, static_cast<typename Declaration::Parameters*>(nullptr));
-    }
+    };
+    ForEachLevel<InjectionOwner, T>(inject);
 }
 
 template <class T, class... Extra>

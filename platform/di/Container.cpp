@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/MainThread.h"
 #include "platform/di/Context.h"
 #include "platform/di/ISceneObject.h"
 #include "platform/di/Injectable.h"
@@ -93,6 +94,7 @@ Core::LivenessToken Container::Token() const {
 }
 
 void Container::CheckUsable() const {
+    Core::CheckMainThread("The container");
     if (owner_.IsDisposed()) {
         throw ContainerException("The context \"" + Name() + "\" has ended");
     }
@@ -103,6 +105,7 @@ void Container::Install(IInstaller& installer) {
 }
 
 Detail::Statement& Container::NewStatement(std::string what) {
+    Core::CheckMainThread("The container");
     if (!owner_.CanBind()) {
         throw ContainerException("The bindings of the context \"" + Name() +
                                  "\" are closed: it has started or ended");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/IDisposable.h"
+
 namespace Tovak::Di {
 
 // The lifetime contracts of the container. A class bound under them (BindInterfacesTo adds the ones it
@@ -18,10 +20,6 @@ public:
     virtual void Tick() = 0;
 };
 
-class IDisposable {
-public:
-    virtual ~IDisposable() = default;
-    virtual void Dispose() = 0;
-};
+using Core::IDisposable;
 
 }  // namespace Tovak::Di

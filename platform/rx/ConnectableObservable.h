@@ -8,7 +8,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 // The bookkeeping of a published source's connection; it holds no observer, so subscriptions may
 // hold it.
@@ -156,7 +156,7 @@ private:
     std::shared_ptr<RefCountSubscription> share_;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 // A published stream: one subscription to the source, made by Connect, shared by every subscriber.
 // When the source ends, its subscribers get the end, and the next Connect starts the source again for
@@ -165,31 +165,32 @@ template <typename T>
 class ConnectableObservable : public Observable<T> {
 public:
     explicit ConnectableObservable(Observable<T> source)
-        : ConnectableObservable(std::make_shared<detail::PublishState<T>>(std::move(source))) {}
+        : ConnectableObservable(std::make_shared<Detail::PublishState<T>>(std::move(source))) {}
 
     // Subscribes to the source, unless connected already; the handle disconnects.
-    Disposable Connect() const { return detail::Connect(state_); }
+    Disposable Connect() const { return Detail::Connect(state_); }
 
     // Connects at the first subscriber and disconnects when the last one leaves or ends.
     Observable<T> RefCount() const {
-        return detail::MakeObservable<T>([state = state_](const Observer<T>& observer) {
-            auto share = std::make_shared<detail::RefCountSubscription>(state->connection);
-            auto counted = std::make_shared<detail::RefCountObserver<T>>(observer, share);
+        return Detail::MakeObservable<T>([state = state_](const Observer<T>& observer) {
+            auto share = std::make_shared<Detail::RefCountSubscription>(state->connection);
+            auto counted = std::make_shared<Detail::RefCountObserver<T>>(observer, share);
             share->SetInner(state->subject.Subscribe(Observer<T>(counted)));
             if (!state->connection->connected) {
-                detail::Connect(state);
+                // The shared state keeps the connection; the last subscriber to leave ends it.
+                (void)Detail::Connect(state);
             }
             return Disposable(share);
         });
     }
 
 private:
-    explicit ConnectableObservable(std::shared_ptr<detail::PublishState<T>> state)
-        : Observable<T>(detail::MakeObservable<T>(
+    explicit ConnectableObservable(std::shared_ptr<Detail::PublishState<T>> state)
+        : Observable<T>(Detail::MakeObservable<T>(
               [state](const Observer<T>& observer) { return state->subject.Subscribe(observer); })),
           state_(std::move(state)) {}
 
-    std::shared_ptr<detail::PublishState<T>> state_;
+    std::shared_ptr<Detail::PublishState<T>> state_;
 };
 
 }  // namespace Tovak::Rx

@@ -34,4 +34,9 @@ const Disposable& Disposable::AddTo(CompositeDisposable& composite) const {
     return *this;
 }
 
+const Disposable& Disposable::AddTo(const Core::LivenessToken& owner) const {
+    owner.DisposeOnDeath(impl_);
+    return *this;
+}
+
 }  // namespace Tovak::Rx

@@ -161,15 +161,14 @@ private:
     std::size_t garbage_ = 0;
 };
 
-enum class QueueId { Scaled, Unscaled, Frames, Update, LateUpdate };
+enum class QueueId { Scaled, Unscaled, Wall, Frames, Update, LateUpdate };
 
 class SchedulerState {
 public:
     explicit SchedulerState(FrameLoop& loop) : loop_(loop) {}
 
-    std::int64_t NowTicks(TimeKind kind) const {
-        const double seconds = kind == TimeKind::Scaled ? loop_.Time() : loop_.UnscaledTime();
-        return std::llround(seconds * static_cast<double>(TimeSpan::TicksPerSecond));
+    std::int64_t NowTicks(Core::TimeKind kind) const {
+        return std::llround(loop_.Now(kind) * static_cast<double>(TimeSpan::TicksPerSecond));
     }
 
     EntryPtr NewEntry(std::int64_t due, std::int64_t period, std::function<void()> action) {
@@ -193,8 +192,9 @@ public:
 
     void RunTimersPhase() {
         const std::int64_t frame = loop_.FrameCount();
-        live_ -= scaled_.RunDue(NowTicks(TimeKind::Scaled), frame);
-        live_ -= unscaled_.RunDue(NowTicks(TimeKind::Unscaled), frame);
+        live_ -= scaled_.RunDue(NowTicks(Core::TimeKind::Scaled), frame);
+        live_ -= unscaled_.RunDue(NowTicks(Core::TimeKind::Unscaled), frame);
+        live_ -= wall_.RunDue(NowTicks(Core::TimeKind::Wall), frame);
         live_ -= frames_.RunDue(frame, frame);
         update_.RunAll(frame);
     }
@@ -212,6 +212,8 @@ private:
                 return f(scaled_);
             case QueueId::Unscaled:
                 return f(unscaled_);
+            case QueueId::Wall:
+                return f(wall_);
             case QueueId::Frames:
                 return f(frames_);
             case QueueId::Update:
@@ -224,6 +226,7 @@ private:
     FrameLoop& loop_;
     TimerQueue scaled_;
     TimerQueue unscaled_;
+    TimerQueue wall_;
     TimerQueue frames_;
     FrameList update_;
     FrameList late_;
@@ -296,13 +299,21 @@ Disposable Enqueue(const std::shared_ptr<SchedulerState>& state, QueueId queue, 
     return Disposable(std::move(subscription));
 }
 
-QueueId ClockQueue(TimeKind kind) {
-    return kind == TimeKind::Scaled ? QueueId::Scaled : QueueId::Unscaled;
+QueueId ClockQueue(Core::TimeKind kind) {
+    switch (kind) {
+        case Core::TimeKind::Scaled:
+            return QueueId::Scaled;
+        case Core::TimeKind::Unscaled:
+            return QueueId::Unscaled;
+        case Core::TimeKind::Wall:
+            return QueueId::Wall;
+    }
+    return QueueId::Scaled;
 }
 
 }  // namespace
 
-TimeSpan FrameScheduler::Now(TimeKind kind) {
+TimeSpan FrameScheduler::Now(Core::TimeKind kind) {
     return TimeSpan(CurrentState()->NowTicks(kind));
 }
 
@@ -310,7 +321,7 @@ std::int64_t FrameScheduler::FrameCount() {
     return FrameLoop::Main().FrameCount();
 }
 
-Disposable FrameScheduler::Schedule(TimeKind kind, TimeSpan delay, std::function<void()> action) {
+Disposable FrameScheduler::Schedule(Core::TimeKind kind, TimeSpan delay, std::function<void()> action) {
     if (delay <= TimeSpan::Zero()) {
         action();
         return Disposable();
@@ -319,12 +330,12 @@ Disposable FrameScheduler::Schedule(TimeKind kind, TimeSpan delay, std::function
     return ScheduleAt(kind, TimeSpan(state->NowTicks(kind)) + delay, std::move(action));
 }
 
-Disposable FrameScheduler::ScheduleAt(TimeKind kind, TimeSpan dueTime, std::function<void()> action) {
+Disposable FrameScheduler::ScheduleAt(Core::TimeKind kind, TimeSpan dueTime, std::function<void()> action) {
     auto state = CurrentState();
     return Enqueue(state, ClockQueue(kind), state->NewEntry(dueTime.Ticks(), NoPeriod, std::move(action)));
 }
 
-Disposable FrameScheduler::SchedulePeriodic(TimeKind kind, TimeSpan firstDelay, TimeSpan period,
+Disposable FrameScheduler::SchedulePeriodic(Core::TimeKind kind, TimeSpan firstDelay, TimeSpan period,
                                             std::function<void()> action) {
     auto state = CurrentState();
     const std::int64_t now = state->NowTicks(kind);

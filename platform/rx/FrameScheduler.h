@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/TimeKind.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/Disposable.h"
-#include "platform/rx/TimeKind.h"
 
 namespace Tovak::Rx {
 
@@ -18,7 +18,7 @@ enum class FrameSlot { Update, LateUpdate };
 // keeps every timer in a queue ordered by due time and plugs one handler into the Timers phase and one
 // into the LateUpdate phase, so a frame costs little however many timers wait.
 //
-// Time is the frame's time on the chosen clock (scaled or unscaled), in whole ticks. Due timers run in
+// Time is the frame's time on the chosen clock (scaled, unscaled or wall), in whole ticks. Due timers run in
 // the Timers phase in the order of their due times, timers due at the same time in the order they were
 // scheduled; an action scheduled in a frame never runs before the next Timers phase unless its delay
 // is zero or less. Disposing the returned handle cancels: the action is never called afterwards and is
@@ -26,17 +26,17 @@ enum class FrameSlot { Update, LateUpdate };
 // console and the other timers still run.
 class FrameScheduler {
 public:
-    static Core::TimeSpan Now(TimeKind kind);
+    static Core::TimeSpan Now(Core::TimeKind kind);
     static std::int64_t FrameCount();
 
     // Runs the action once after the delay; a delay of zero or less runs it at once, before returning.
-    static Disposable Schedule(TimeKind kind, Core::TimeSpan delay, std::function<void()> action);
+    static Disposable Schedule(Core::TimeKind kind, Core::TimeSpan delay, std::function<void()> action);
     // Runs the action once in the first Timers phase whose time on the clock is at or past dueTime.
-    static Disposable ScheduleAt(TimeKind kind, Core::TimeSpan dueTime, std::function<void()> action);
+    static Disposable ScheduleAt(Core::TimeKind kind, Core::TimeSpan dueTime, std::function<void()> action);
     // Runs the action after firstDelay (at once when zero or less), then every period, at most once a
     // frame: ticks stay on the period's grid, and ticks that a long frame passed over are skipped, not
     // made up. A period of zero (or less) runs it once in every frame.
-    static Disposable SchedulePeriodic(TimeKind kind, Core::TimeSpan firstDelay, Core::TimeSpan period,
+    static Disposable SchedulePeriodic(Core::TimeKind kind, Core::TimeSpan firstDelay, Core::TimeSpan period,
                                        std::function<void()> action);
     // Runs the action once in the Timers phase of the frame that comes `frames` frames after this one
     // (at least 1).

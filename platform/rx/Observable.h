@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/TimeKind.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/rx/Detail/CreateObserver.h"
+#include "platform/rx/Detail/LambdaObserver.h"
+#include "platform/rx/Detail/Sink.h"
+#include "platform/rx/Detail/Source.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observer.h"
 #include "platform/rx/RetryRule.h"
-#include "platform/rx/TimeKind.h"
 #include "platform/rx/Unit.h"
-#include "platform/rx/detail/CreateObserver.h"
-#include "platform/rx/detail/LambdaObserver.h"
-#include "platform/rx/detail/Sink.h"
-#include "platform/rx/detail/Source.h"
 
 namespace Tovak::Core {
 template <typename... Args>
@@ -35,7 +35,7 @@ class ConnectableObservable;
 template <typename T>
 class Subject;
 
-namespace detail {
+namespace Detail {
 
 template <typename T, typename F>
 using SelectResult = std::decay_t<std::invoke_result_t<F&, const T&>>;
@@ -62,7 +62,7 @@ Observable<T> MakeObservable(F subscribe);
 template <typename U, typename TSink, typename T, typename... Args>
 Observable<U> Lift(Observable<T> source, Args... args);
 
-}  // namespace detail
+}  // namespace Detail
 
 // A stream of values of T that ends with an error or a completion, or never. A cheap handle: copies
 // share one definition. Cold unless said otherwise: nothing happens before a subscription, and each
@@ -86,39 +86,39 @@ public:
     using ValueType = T;
 
     Observable() = default;
-    explicit Observable(std::shared_ptr<const detail::ISource<T>> source) : source_(std::move(source)) {}
+    explicit Observable(std::shared_ptr<const Detail::ISource<T>> source) : source_(std::move(source)) {}
 
     // --- Subscribing ------------------------------------------------------------------------------
     // The returned handle ends the subscription. The function forms take the value (or nothing) for
     // each value, and, as second argument, the error or the completion function (told apart by what
     // they take). Without an error function an error is rethrown to whoever delivered it: the caller
     // of the subject, the frame loop (which reports it) for timers.
-    Disposable Subscribe(const Observer<T>& observer) const {
+    [[nodiscard]] Disposable Subscribe(const Observer<T>& observer) const {
         return source_ ? source_->Subscribe(observer) : Disposable();
     }
-    Disposable Subscribe() const;
+    [[nodiscard]] Disposable Subscribe() const;
     template <typename FNext>
     requires(std::is_invocable_v<std::decay_t<FNext>&, const T&> ||
              std::is_invocable_v<std::decay_t<FNext>&>) Disposable Subscribe(FNext&& onNext)
     const;
     template <typename FNext, typename FEnd>
-    Disposable Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) const;
+    [[nodiscard]] Disposable Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) const;
     template <typename FNext, typename FError, typename FCompleted>
-    Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const;
+    [[nodiscard]] Disposable Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const;
 
     // --- Transforming -----------------------------------------------------------------------------
     template <typename F>
-    Observable<detail::SelectResult<T, F>> Select(F selector) const;
+    Observable<Detail::SelectResult<T, F>> Select(F selector) const;
     // For each value, the stream the function returns, all merged. Ends when the source and every
     // inner stream have ended; a source that completes without a value ends it quietly, with nothing.
     template <typename F>
-    Observable<detail::StreamResult<F, const T&>> SelectMany(F selector) const;
+    Observable<Detail::StreamResult<F, const T&>> SelectMany(F selector) const;
     template <typename U>
     Observable<U> SelectMany(Observable<U> next) const;
     // When the source completes, the stream the function makes from its last value; a source that
     // completes without a value ends it quietly.
     template <typename F>
-    Observable<detail::StreamResult<F, const T&>> ContinueWith(F selector) const;
+    Observable<Detail::StreamResult<F, const T&>> ContinueWith(F selector) const;
     template <typename U>
     Observable<U> ContinueWith(Observable<U> next) const;
     Observable<Unit> AsUnitObservable() const;
@@ -180,22 +180,23 @@ public:
     // in between; the last error passes on. The rule forms pick by error kind, each counting its own.
     Observable<T> Retry() const;
     Observable<T> Retry(int attempts) const;
-    Observable<T> Retry(int attempts, Core::TimeSpan delay, TimeKind kind = TimeKind::Scaled) const;
+    Observable<T> Retry(int attempts, Core::TimeSpan delay,
+                        Core::TimeKind kind = Core::TimeKind::Scaled) const;
     template <typename E>
     Observable<T> Retry(int attempts, Core::TimeSpan delay = Core::TimeSpan(),
-                        TimeKind kind = TimeKind::Scaled) const;
+                        Core::TimeKind kind = Core::TimeKind::Scaled) const;
     Observable<T> Retry(std::vector<RetryRule> rules) const;
 
     // --- Time (on the frame loop) -----------------------------------------------------------------
     // Fails with TimeoutException when no value comes within the span after the subscription or after
     // the previous value.
-    Observable<T> Timeout(Core::TimeSpan span, TimeKind kind = TimeKind::Scaled) const;
+    Observable<T> Timeout(Core::TimeSpan span, Core::TimeKind kind = Core::TimeKind::Scaled) const;
     // Values and the completion come later by the delay; an error comes at once.
-    Observable<T> Delay(Core::TimeSpan delay, TimeKind kind = TimeKind::Scaled) const;
+    Observable<T> Delay(Core::TimeSpan delay, Core::TimeKind kind = Core::TimeKind::Scaled) const;
     // Values and the completion come `frames` frames later, in the Timers phase.
     Observable<T> DelayFrame(int frames) const;
     // A value passes when no value passed within the span before it; the others are dropped.
-    Observable<T> ThrottleFirst(Core::TimeSpan span, TimeKind kind = TimeKind::Scaled) const;
+    Observable<T> ThrottleFirst(Core::TimeSpan span, Core::TimeKind kind = Core::TimeKind::Scaled) const;
 
     // --- Threads ----------------------------------------------------------------------------------
     // Notifications made on another thread are posted to the main thread, in order; those made on the
@@ -210,7 +211,7 @@ public:
     Observable<T> Share() const;
 
 private:
-    std::shared_ptr<const detail::ISource<T>> source_;
+    std::shared_ptr<const Detail::ISource<T>> source_;
 };
 
 // The factories.
@@ -226,7 +227,7 @@ public:
     static Observable<T> Create(F subscribe);
     // Calls the factory at each subscription and subscribes to the stream it returns.
     template <typename F>
-    static Observable<detail::StreamResult<F>> Defer(F factory);
+    static Observable<Detail::StreamResult<F>> Defer(F factory);
     // The value, at once, to every subscriber, then completion.
     template <typename T>
     static Observable<std::decay_t<T>> Return(T&& value);
@@ -242,15 +243,16 @@ public:
 
     // --- Time (on the frame loop; see FrameScheduler) ---------------------------------------------
     // 0 after the delay, then completion; a delay of zero or less gives it at once.
-    static Observable<std::int64_t> Timer(Core::TimeSpan due, TimeKind kind = TimeKind::Scaled);
+    static Observable<std::int64_t> Timer(Core::TimeSpan due, Core::TimeKind kind = Core::TimeKind::Scaled);
     // 0, 1, 2... : the first after `due`, then one every period, at most one a frame; a period of 0
     // gives one every frame. With a tick count, completes after that many ticks.
     static Observable<std::int64_t> Timer(Core::TimeSpan due, Core::TimeSpan period,
-                                          TimeKind kind = TimeKind::Scaled);
+                                          Core::TimeKind kind = Core::TimeKind::Scaled);
     static Observable<std::int64_t> Timer(Core::TimeSpan due, Core::TimeSpan period, int tickCount,
-                                          TimeKind kind = TimeKind::Scaled);
+                                          Core::TimeKind kind = Core::TimeKind::Scaled);
     // Timer(period, period); a period of 0 ticks once a frame from the next frame on.
-    static Observable<std::int64_t> Interval(Core::TimeSpan period, TimeKind kind = TimeKind::Scaled);
+    static Observable<std::int64_t> Interval(Core::TimeSpan period,
+                                             Core::TimeKind kind = Core::TimeKind::Scaled);
     // The frame count, in every frame after the subscription: in the Timers phase, or LateUpdate.
     static Observable<std::int64_t> EveryUpdate();
     static Observable<std::int64_t> EveryLateUpdate();
@@ -271,11 +273,12 @@ public:
     // --- Events -----------------------------------------------------------------------------------
     // Each raise of the event as a value (Unit, the argument, or a tuple of the arguments); the
     // subscription adds a handler and disposing it removes the handler. The event must outlive the
-    // subscription, or be owned by the owner whose token is given.
+    // subscription, or be owned by the owner whose token is given: then the owner's death completes
+    // the stream (a widget's stream ends with the widget).
     template <typename... Args>
-    static Observable<typename detail::EventValue<Args...>::type> FromEvent(Core::Event<Args...>& event);
+    static Observable<typename Detail::EventValue<Args...>::type> FromEvent(Core::Event<Args...>& event);
     template <typename... Args>
-    static Observable<typename detail::EventValue<Args...>::type> FromEvent(Core::Event<Args...>& event,
+    static Observable<typename Detail::EventValue<Args...>::type> FromEvent(Core::Event<Args...>& event,
                                                                             Core::LivenessToken eventOwner);
 
     // --- Combining --------------------------------------------------------------------------------

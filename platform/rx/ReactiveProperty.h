@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/FreshCopy.h"
+#include "platform/rx/Detail/ObserverList.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/ObserverList.h"
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T>
 class PropertyState final : public ISource<T>, public IDisposable {
@@ -60,7 +61,7 @@ private:
     std::uint64_t version_ = 0;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 class ReadOnlyReactiveProperty;
@@ -68,13 +69,22 @@ class ReadOnlyReactiveProperty;
 // A value whose changes are a stream: a subscriber gets the current value at once, then every change.
 // Setting an equal value (for types with ==) notifies nobody; SetValueAndForceNotify always notifies.
 // Dispose completes the subscribers; the value can still be read and set afterwards, silently. A
-// handle: copies share one property.
+// handle: copies share one property, except inside a Core::FreshCopyScope (a component's copy), where a
+// copy is a new property with the same value.
 template <typename T>
 class ReactiveProperty : public Observable<T> {
 public:
     ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T()) {}
     explicit ReactiveProperty(T initial)
-        : ReactiveProperty(std::make_shared<detail::PropertyState<T>>(std::move(initial))) {}
+        : ReactiveProperty(std::make_shared<Detail::PropertyState<T>>(std::move(initial))) {}
+    ReactiveProperty(const ReactiveProperty& other)
+        : ReactiveProperty(Core::SharedOrFresh(
+              other.state_, [&other] { return std::make_shared<Detail::PropertyState<T>>(other.Value()); })) {
+    }
+    ReactiveProperty(ReactiveProperty&&) noexcept = default;
+    ReactiveProperty& operator=(const ReactiveProperty&) = default;
+    ReactiveProperty& operator=(ReactiveProperty&&) noexcept = default;
+    ~ReactiveProperty() = default;
 
     const T& Value() const { return state_->value; }
     void SetValue(T value) { state_->Set(std::move(value), false); }
@@ -85,7 +95,7 @@ public:
     bool IsDisposed() const { return state_->disposed; }
     // A handle that disposes the property (for a dispose list); it does not keep the property alive.
     Disposable AsDisposable() const {
-        return Disposable::Create([state = std::weak_ptr<detail::PropertyState<T>>(state_)] {
+        return Disposable::Create([state = std::weak_ptr<Detail::PropertyState<T>>(state_)] {
             if (auto alive = state.lock()) {
                 alive->Dispose();
             }
@@ -96,10 +106,10 @@ public:
 
 private:
     friend class ReadOnlyReactiveProperty<T>;
-    explicit ReactiveProperty(std::shared_ptr<detail::PropertyState<T>> state)
+    explicit ReactiveProperty(std::shared_ptr<Detail::PropertyState<T>> state)
         : Observable<T>(state), state_(std::move(state)) {}
 
-    std::shared_ptr<detail::PropertyState<T>> state_;
+    std::shared_ptr<Detail::PropertyState<T>> state_;
 };
 
 // The reading side of a ReactiveProperty, shared with it: subscribers get its current value and its
@@ -114,7 +124,7 @@ public:
     bool HasObservers() const { return !state_->list->Empty(); }
 
 private:
-    std::shared_ptr<const detail::PropertyState<T>> state_;
+    std::shared_ptr<const Detail::PropertyState<T>> state_;
 };
 
 template <typename T>

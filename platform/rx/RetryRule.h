@@ -3,9 +3,9 @@
 #include <exception>
 #include <functional>
 
+#include "platform/core/TimeKind.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/Exceptions.h"
-#include "platform/rx/TimeKind.h"
 
 namespace Tovak::Rx {
 
@@ -20,16 +20,16 @@ struct RetryRule {
     int attempts = Forever;
     // The wait before the n-th retry (n from 1); empty: none. A wait of zero resubscribes at once.
     std::function<Core::TimeSpan(int retry)> delay;
-    TimeKind kind = TimeKind::Scaled;
+    Core::TimeKind kind = Core::TimeKind::Scaled;
 
     static RetryRule Any(int attempts, Core::TimeSpan delay = Core::TimeSpan(),
-                         TimeKind kind = TimeKind::Scaled) {
+                         Core::TimeKind kind = Core::TimeKind::Scaled) {
         return RetryRule{{}, attempts, Constant(delay), kind};
     }
 
     template <typename E>
     static RetryRule On(int attempts, Core::TimeSpan delay = Core::TimeSpan(),
-                        TimeKind kind = TimeKind::Scaled) {
+                        Core::TimeKind kind = Core::TimeKind::Scaled) {
         return RetryRule{[](const std::exception_ptr& error) { return IsError<E>(error); }, attempts,
                          Constant(delay), kind};
     }

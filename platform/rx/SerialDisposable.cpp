@@ -2,7 +2,7 @@
 
 namespace Tovak::Rx {
 
-SerialDisposable::SerialDisposable() : slot_(std::make_shared<detail::DisposableSlot>()) {}
+SerialDisposable::SerialDisposable() : slot_(std::make_shared<Detail::DisposableSlot>()) {}
 SerialDisposable::~SerialDisposable() {
     slot_->Dispose();
 }

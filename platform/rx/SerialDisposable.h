@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/rx/Detail/DisposableSlot.h"
 #include "platform/rx/Disposable.h"
-#include "platform/rx/detail/DisposableSlot.h"
 
 namespace Tovak::Rx {
 
@@ -24,7 +24,7 @@ public:
     Disposable AsDisposable() const;
 
 private:
-    std::shared_ptr<detail::DisposableSlot> slot_;
+    std::shared_ptr<Detail::DisposableSlot> slot_;
 };
 
 }  // namespace Tovak::Rx

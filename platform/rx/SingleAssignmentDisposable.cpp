@@ -5,7 +5,7 @@
 namespace Tovak::Rx {
 
 SingleAssignmentDisposable::SingleAssignmentDisposable()
-    : slot_(std::make_shared<detail::DisposableSlot>()) {}
+    : slot_(std::make_shared<Detail::DisposableSlot>()) {}
 SingleAssignmentDisposable::~SingleAssignmentDisposable() {
     slot_->Dispose();
 }

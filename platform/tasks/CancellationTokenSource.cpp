@@ -9,6 +9,7 @@ namespace Tovak::Tasks {
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<Detail::CancellationState>()) {}
 
 CancellationTokenSource::~CancellationTokenSource() {
+    Cancel();
     Dispose();
 }
 

@@ -8,7 +8,9 @@
 
 namespace Tovak::Tasks {
 
-// Cancels the tokens it hands out. Destroying or disposing a source does not cancel it: its
+// Cancels the tokens it hands out. Destroying a source cancels it (unless it was disposed or
+// moved from), so no work is left waiting on a token that nobody can cancel any more: a source kept
+// by an owner ends the owner's work with the owner. Disposing a source does not cancel it: its
 // tokens simply can no longer be cancelled, and a linked source leaves its parents. Replacing a
 // source (assigning a new one) disposes the old one the same way; cancel it first to end the work
 // started on it.

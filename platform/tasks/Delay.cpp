@@ -10,24 +10,20 @@ namespace {
 // One tick of slack, so that frames summing to the span in floating point count as reaching it.
 constexpr double Slack = 1e-7;
 
-double Now(const Core::FrameLoop& loop, DelayClock clock) {
-    return clock == DelayClock::Scaled ? loop.Time() : loop.UnscaledTime();
-}
-
 }  // namespace
 
 Task<> Delay(Core::TimeSpan span, CancellationToken token) {
-    return Delay(span, DelayClock::Scaled, std::move(token));
+    return Delay(span, Core::TimeKind::Scaled, std::move(token));
 }
 
-Task<> Delay(Core::TimeSpan span, DelayClock clock, CancellationToken token) {
+Task<> Delay(Core::TimeSpan span, Core::TimeKind clock, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (span <= Core::TimeSpan::Zero()) {
         co_return;
     }
     const Core::FrameLoop& loop = Core::FrameLoop::Main();
-    const double due = Now(loop, clock) + span.TotalSeconds() - Slack;
-    std::function<bool()> isDue = [&loop, clock, due] { return Now(loop, clock) >= due; };
+    const double due = loop.Now(clock) + span.TotalSeconds() - Slack;
+    std::function<bool()> isDue = [&loop, clock, due] { return loop.Now(clock) >= due; };
     co_await Detail::FrameWaitAwaiter(Core::FramePhase::Resumptions, std::move(isDue), std::move(token));
 }
 

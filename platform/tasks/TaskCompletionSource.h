@@ -7,7 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/tasks/Detail/MainThread.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/MainThread.h"
 #include "platform/tasks/OperationCanceledException.h"
 #include "platform/tasks/Task.h"
 
@@ -79,11 +80,11 @@ private:
             apply(*core);
             core->Complete();
         };
-        if (Detail::OnMainThread()) {
+        if (Core::IsMainThread()) {
             complete();
         } else {
             auto posted = std::make_shared<decltype(complete)>(std::move(complete));
-            Detail::PostToMainThread([posted] { (*posted)(); });
+            Core::PostToMainThread([posted] { (*posted)(); });
         }
         return true;
     }

@@ -9,7 +9,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
-#include "platform/tween/detail/TweenCore.h"
+#include "platform/tween/Detail/TweenCore.h"
 
 namespace Tovak::Tween {
 
@@ -178,7 +178,7 @@ void Handle::ApplyTimeScale(float scale) {
     }
 }
 
-void Handle::ApplyUpdate(Rx::TimeKind clock) {
+void Handle::ApplyUpdate(Core::TimeKind clock) {
     if (TweenCore* core = Live()) {
         core->settings.clock = clock;
     }

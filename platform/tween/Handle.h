@@ -12,8 +12,11 @@ namespace Tovak::Rx {
 template <typename T>
 class Observable;
 struct Unit;
-enum class TimeKind;
 }  // namespace Tovak::Rx
+
+namespace Tovak::Core {
+enum class TimeKind;
+}  // namespace Tovak::Core
 
 namespace Tovak::Tasks {
 template <typename T>
@@ -89,7 +92,7 @@ protected:
     void ApplyDelay(float seconds);
     void ApplyLoops(int loops, LoopType type);
     void ApplyTimeScale(float scale);
-    void ApplyUpdate(Rx::TimeKind clock);
+    void ApplyUpdate(Core::TimeKind clock);
     void ApplySpeedBased(bool speedBased);
     void ApplyTarget(const TweenTarget& target);
     void ApplyOnStart(std::function<void()> callback);

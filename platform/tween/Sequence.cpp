@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/Console.h"
-#include "platform/tween/detail/Manager.h"
-#include "platform/tween/detail/SequenceCore.h"
+#include "platform/tween/Detail/Manager.h"
+#include "platform/tween/Detail/SequenceCore.h"
 
 namespace Tovak::Tween {
 

@@ -5,10 +5,10 @@
 
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/tween/Detail/Launch.h"
+#include "platform/tween/Detail/PathTween.h"
+#include "platform/tween/Detail/RotationTween.h"
 #include "platform/tween/Tweens.h"
-#include "platform/tween/detail/Launch.h"
-#include "platform/tween/detail/PathTween.h"
-#include "platform/tween/detail/RotationTween.h"
 
 namespace Tovak::Tween {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/rx/TimeKind.h"
+#include "platform/core/TimeKind.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Handle.h"
 #include "platform/tween/LoopType.h"
@@ -47,7 +47,7 @@ public:
         return Do([&] { ApplyTimeScale(scale); });
     }
     // The clock it runs on: scaled game time (the default) or unscaled time.
-    Self& SetUpdate(Rx::TimeKind clock) {
+    Self& SetUpdate(Core::TimeKind clock) {
         return Do([&] { ApplyUpdate(clock); });
     }
     // The duration given is a speed: units of the change per second (degrees for rotations, the length

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/core/Random.h"
-#include "platform/tween/detail/Launch.h"
-#include "platform/tween/detail/Manager.h"
-#include "platform/tween/detail/OffsetTween.h"
-#include "platform/tween/detail/Oscillation.h"
-#include "platform/tween/detail/ValueTween.h"
+#include "platform/tween/Detail/Launch.h"
+#include "platform/tween/Detail/Manager.h"
+#include "platform/tween/Detail/OffsetTween.h"
+#include "platform/tween/Detail/Oscillation.h"
+#include "platform/tween/Detail/ValueTween.h"
 
 namespace Tovak::Tween {
 

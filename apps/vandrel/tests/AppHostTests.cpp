@@ -114,8 +114,8 @@ TEST(AppHostTests, AWindowedRunPausesWhileMinimisedAndEndsWhenItsWindowCloses) {
         // Frames as fast as they come: the test waits for none.
         app.application.SetTargetFrameRate(1'000'000);
         BuildStartScreen(app, {"Vandrel", "tagline", "heading", "status"});
-        app.loop.Paused().Add([&] { lifecycle.push_back("paused after " + std::to_string(frames)); });
-        app.loop.Resumed().Add([&] { lifecycle.push_back("resumed after " + std::to_string(frames)); });
+        (void)app.loop.Paused().Add([&] { lifecycle.push_back("paused after " + std::to_string(frames)); });
+        (void)app.loop.Resumed().Add([&] { lifecycle.push_back("resumed after " + std::to_string(frames)); });
         app.loop.AddPhaseHandler(Core::FramePhase::Update, [&] {
             ++frames;
             if (frames == 2) {

@@ -37,6 +37,28 @@ public:
         calls.push_back("SetRoomSessionState(" + roomName + ", " + (isActive ? "true" : "false") + ")");
     }
 
+    void UpdateName(std::string name) override { calls.push_back("UpdateName(" + name + ")"); }
+    void UpdateUsedRefCode(std::string refCode) override {
+        calls.push_back("UpdateUsedRefCode(" + refCode + ")");
+    }
+    void UpdateProfileFrameImage(Api::ItemId frame, std::int32_t unlockableFrame) override {
+        calls.push_back("UpdateProfileFrameImage(" + std::to_string(static_cast<int>(frame)) + ", " +
+                        std::to_string(unlockableFrame) + ")");
+    }
+    void UpdateChatNameplate(Api::ItemId nameplate) override {
+        calls.push_back("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
+    }
+    void UpdateProfileImage(std::string imageUri) override {
+        calls.push_back("UpdateProfileImage(" + imageUri + ")");
+    }
+    void SetUnlockableContent(const std::vector<Api::UnlockableContentItem>& content) override {
+        calls.push_back(content.empty() ? "SetUnlockableContent(none)" : "SetUnlockableContent(some)");
+    }
+    void UpdateUnreadMessages(bool unread) override { calls.push_back(Flag("UpdateUnreadMessages", unread)); }
+    void ResetLogInPrompt() override { calls.emplace_back("ResetLogInPrompt()"); }
+    void SetLogInPromptShown() override { calls.emplace_back("SetLogInPromptShown()"); }
+    void FirstTimeLoadComplete() override { calls.emplace_back("FirstTimeLoadComplete()"); }
+
     std::vector<std::string> calls;
 
 private:

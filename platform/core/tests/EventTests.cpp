@@ -27,34 +27,34 @@ TEST(EventTests, HandlersChangedDuringARaise) {
     const std::vector<Row> rows = {
         {"handlers run in the order they were added",
          [](auto& e, Log& log) {
-             e->Add([&log] { log.push_back("a"); });
-             e->Add([&log] { log.push_back("b"); });
-             e->Add([&log] { log.push_back("c"); });
+             (void)e->Add([&log] { log.push_back("a"); });
+             (void)e->Add([&log] { log.push_back("b"); });
+             (void)e->Add([&log] { log.push_back("c"); });
          },
          {"a", "b", "c"},
          {"a", "b", "c"}},
         {"a handler added during a raise first runs at the next one",
          [](auto& e, Log& log) {
-             e->Add([&e, &log, added = false]() mutable {
+             (void)e->Add([&e, &log, added = false]() mutable {
                  log.push_back("a");
                  if (!added) {
                      added = true;
-                     e->Add([&log] { log.push_back("new"); });
+                     (void)e->Add([&log] { log.push_back("new"); });
                  }
              });
-             e->Add([&log] { log.push_back("b"); });
+             (void)e->Add([&log] { log.push_back("b"); });
          },
          {"a", "b"},
          {"a", "b", "new"}},
         {"a handler removed during a raise is not called by it",
          [](auto& e, Log& log) {
              auto later = std::make_shared<EventHandlerId>(0);
-             e->Add([&e, &log, later] {
+             (void)e->Add([&e, &log, later] {
                  log.push_back("a");
                  e->Remove(*later);
              });
              *later = e->Add([&log] { log.push_back("b"); });
-             e->Add([&log] { log.push_back("c"); });
+             (void)e->Add([&log] { log.push_back("c"); });
          },
          {"a", "c"},
          {"a", "c"}},
@@ -65,14 +65,14 @@ TEST(EventTests, HandlersChangedDuringARaise) {
                  log.push_back("a");
                  e->Remove(*self);
              });
-             e->Add([&log] { log.push_back("b"); });
+             (void)e->Add([&log] { log.push_back("b"); });
          },
          {"a", "b"},
          {"b"}},
         {"a re-entrant raise runs every handler inside the outer one",
          [](auto& e, Log& log) {
              auto depth = std::make_shared<int>(0);
-             e->Add([&e, &log, depth] {
+             (void)e->Add([&e, &log, depth] {
                  log.push_back("a" + std::to_string(*depth));
                  if (*depth == 0) {
                      ++*depth;
@@ -80,27 +80,27 @@ TEST(EventTests, HandlersChangedDuringARaise) {
                      --*depth;
                  }
              });
-             e->Add([&log, depth] { log.push_back("b" + std::to_string(*depth)); });
+             (void)e->Add([&log, depth] { log.push_back("b" + std::to_string(*depth)); });
          },
          {"a0", "a1", "b1", "b0"},
          {"a0", "a1", "b1", "b0"}},
         {"clearing during a raise stops it",
          [](auto& e, Log& log) {
-             e->Add([&e, &log] {
+             (void)e->Add([&e, &log] {
                  log.push_back("a");
                  e->Clear();
              });
-             e->Add([&log] { log.push_back("b"); });
+             (void)e->Add([&log] { log.push_back("b"); });
          },
          {"a"},
          {}},
         {"the event destroyed by its own handler finishes the raise safely",
          [](auto& e, Log& log) {
-             e->Add([&e, &log] {
+             (void)e->Add([&e, &log] {
                  log.push_back("a");
                  e.reset();
              });
-             e->Add([&log] { log.push_back("b"); });
+             (void)e->Add([&log] { log.push_back("b"); });
          },
          {"a", "b"},
          {}},
@@ -125,9 +125,9 @@ TEST(EventTests, HandlersChangedDuringARaise) {
 TEST(EventTests, AThrowingHandlerStopsRaiseButNotRaiseSafe) {
     Event<int> event;
     Log log;
-    event.Add([&log](int value) { log.push_back("a" + std::to_string(value)); });
-    event.Add([](int) { throw std::runtime_error("handler failed"); });
-    event.Add([&log](int value) { log.push_back("c" + std::to_string(value)); });
+    (void)event.Add([&log](int value) { log.push_back("a" + std::to_string(value)); });
+    (void)event.Add([](int) { throw std::runtime_error("handler failed"); });
+    (void)event.Add([&log](int value) { log.push_back("c" + std::to_string(value)); });
 
     EXPECT_THROW(event.Raise(1), std::runtime_error);
     EXPECT_EQ(log, (Log{"a1"}));
@@ -157,7 +157,7 @@ TEST(EventTests, RemoveAndCount) {
 TEST(EventTests, HandlersAddedAndRemovedFromOtherThreadsDuringRaises) {
     Event<> event;
     std::atomic<int> calls{0};
-    event.Add([&calls] { calls.fetch_add(1, std::memory_order_relaxed); });
+    (void)event.Add([&calls] { calls.fetch_add(1, std::memory_order_relaxed); });
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -178,6 +178,31 @@ TEST(EventTests, HandlersAddedAndRemovedFromOtherThreadsDuringRaises) {
     }
     EXPECT_GE(calls.load(), 2000);
     EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTests, AConnectionRemovesItsHandlerWhenItGoesAndMayOutliveItsEvent) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<int> heard;
+    {
+        EventConnection scoped = event->Connect([&heard](int value) { heard.push_back(value); });
+        event->Raise(1);
+    }
+    event->Raise(2);
+    EXPECT_EQ(heard, (std::vector<int>{1}));
+    EXPECT_TRUE(event->Empty());
+
+    EventConnection kept = event->Connect([&heard](int value) { heard.push_back(value); });
+    EventConnection moved = std::move(kept);
+    EXPECT_FALSE(kept.IsConnected());
+    event->Raise(3);
+    moved = EventConnection();  // replacing a connection disconnects the old one
+    event->Raise(4);
+    EXPECT_EQ(heard, (std::vector<int>{1, 3}));
+
+    EventConnection outliving = event->Connect([](int) {});
+    event.reset();
+    outliving.Disconnect();  // the event is gone: nothing to remove, nothing touched
+    EXPECT_FALSE(outliving.IsConnected());
 }
 
 }  // namespace

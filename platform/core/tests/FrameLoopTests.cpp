@@ -128,11 +128,11 @@ TEST(FrameLoopTests, PauseResumeFocusAndQuitRules) {
         TestDriver driver;
         FrameLoop& loop = driver.Loop();
         std::vector<std::string> events;
-        loop.Paused().Add([&] { events.push_back("paused"); });
-        loop.Resumed().Add([&] { events.push_back("resumed"); });
-        loop.FocusChanged().Add(
+        (void)loop.Paused().Add([&] { events.push_back("paused"); });
+        (void)loop.Resumed().Add([&] { events.push_back("resumed"); });
+        (void)loop.FocusChanged().Add(
             [&](bool focused) { events.push_back(focused ? "focus true" : "focus false"); });
-        loop.Quitting().Add([&] { events.push_back("quitting"); });
+        (void)loop.Quitting().Add([&] { events.push_back("quitting"); });
         for (Call call : row.calls) {
             switch (call) {
                 case Call::Pause:

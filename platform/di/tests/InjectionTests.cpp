@@ -31,6 +31,7 @@ public:
         this->audio = std::move(audio);
         steps.push_back("base");
     }
+    using Level = Di::Level<ViewBase>;
     using Injection = Di::Method<&ViewBase::Init>;
 
     std::vector<std::string> steps;
@@ -43,7 +44,8 @@ public:
         this->manager = manager;
         steps.push_back("closable");
     }
-    using Injection = Di::Method<&ClosableView::Init, ViewBase>;
+    using Level = Di::Level<ClosableView, ViewBase>;
+    using Injection = Di::Method<&ClosableView::Init>;
 
     std::shared_ptr<IClosableManager> manager;
 };
@@ -58,7 +60,8 @@ public:
         this->shop = std::move(shop);
         steps.push_back("shop");
     }
-    using Injection = Di::Method<&ShopPopUp::Init, PlainPopUp>;
+    using Level = Di::Level<ShopPopUp, PlainPopUp>;
+    using Injection = Di::Method<&ShopPopUp::Init>;
 
     std::shared_ptr<IShop> shop;
 };
@@ -88,6 +91,7 @@ class TokenService : public Recorded<"TokenService", ITokens> {
 public:
     using Recorded::Recorded;
     void Init(std::shared_ptr<IAudio>) { Write("inject"); }
+    using Level = Di::Level<TokenService>;
     using Injection = Di::Method<&TokenService::Init>;
 };
 

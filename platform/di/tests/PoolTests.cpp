@@ -25,6 +25,7 @@ class Shop : public IShop {};
 class Token {
 public:
     void Init(std::shared_ptr<IShop> shop) { this->shop = std::move(shop); }
+    using Level = Di::Level<Token>;
     using Injection = Di::Method<&Token::Init>;
 
     // Spawned at a position; the hooks write what they did.
@@ -132,6 +133,7 @@ public:
         this->shop = std::move(shop);
         injectedBeforeCreation = !owner->created;
     }
+    using Level = Di::Level<TokenView>;
     using Injection = Di::Method<&TokenView::Init>;
 
     class Pool : public Di::MemoryPool<TokenView()> {

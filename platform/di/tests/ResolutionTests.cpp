@@ -256,6 +256,7 @@ public:
 class InitCycleB : public ICycleB {
 public:
     void Init(std::shared_ptr<ICycleA>) {}
+    using Level = Di::Level<InitCycleB>;
     using Injection = Di::Method<&InitCycleB::Init>;
 };
 

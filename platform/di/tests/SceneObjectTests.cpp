@@ -31,6 +31,7 @@ public:
         injectedBeforeCreation = !owner->created;
         ++injections;
     }
+    using Level = Di::Level<Part>;
     using Injection = Di::Method<&Part::Init>;
 
     FakeObject* owner;
@@ -84,6 +85,7 @@ public:
 class CameraView {
 public:
     void Init(std::shared_ptr<Camera> camera) { this->camera = std::move(camera); }
+    using Level = Di::Level<CameraView>;
     using Injection = Di::Method<&CameraView::Init>;
     std::shared_ptr<Camera> camera;
 };
@@ -141,6 +143,7 @@ public:
         journal->Add(std::string("inject") + (settings ? "" : " without settings") +
                      (owner->created ? " after creation" : ""));
     }
+    using Level = Di::Level<AudioService>;
     using Injection = Di::Method<&AudioService::Init>;
     void Initialize() override {
         journal->Add(std::string("init") + (owner->created ? " after creation" : ""));

@@ -160,7 +160,8 @@ AudioSource* AudioSource::PlayClipAtPoint(World& world, std::shared_ptr<AudioCli
     source.SetClip(std::move(clip));
     source.SetVolume(volume);
     source.SetOutputAudioMixerGroup(std::move(group));
-    source.Finished().Add([done = Ref<SceneObject>(object)] {
+    // The handler goes with the source.
+    (void)source.Finished().Add([done = Ref<SceneObject>(object)] {
         if (SceneObject* finished = done.Get()) {
             finished->Destroy();
         }

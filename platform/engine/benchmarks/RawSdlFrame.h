@@ -89,6 +89,14 @@ public:
         copies_.push_back({texture, {x, y, width, height}});
     }
     std::size_t Copies() const { return copies_.size(); }
+    // The pixels the copies cover, overlaps counted as often as they are drawn.
+    std::size_t Pixels() const {
+        std::size_t pixels = 0;
+        for (const Copy& copy : copies_) {
+            pixels += static_cast<std::size_t>(copy.target.w) * static_cast<std::size_t>(copy.target.h);
+        }
+        return pixels;
+    }
 
     void Draw(SDL_Color background) {
         SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);

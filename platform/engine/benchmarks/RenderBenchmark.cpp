@@ -33,12 +33,12 @@ namespace Tovak::Engine {
 namespace {
 
 RectTransform& Child(SceneObject& parent, const std::string& name) {
-    return static_cast<RectTransform&>(parent.CreateChild<RectTransform>(name).Transform());
+    return parent.CreateChild<RectTransform>(name);
 }
 
 // Ten columns of thirty rows of widgets over the canvas.
 void BuildWidgets(Scene& scene, bool changingText, std::vector<Label*>& labels) {
-    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     canvasObject.AddComponent<Canvas>();
     canvasObject.AddComponent<CanvasScaler>();
     for (int index = 0; index < 300; ++index) {
@@ -130,6 +130,7 @@ void RenderWidgetsFloor(benchmark::State& state) {
         frame.Draw({0, 0, 0, 255});
     }
     state.counters["copies"] = static_cast<double>(frame.Copies());
+    state.counters["pixels"] = static_cast<double>(frame.Pixels());
 }
 BENCHMARK(RenderWidgetsFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 

@@ -41,6 +41,7 @@ public:
     Ref<SceneObject> parent;
     Ref<Linked> sibling;
     std::vector<Ref<Transform>> parts;
+    using Level = Di::Level<Linked>;
     using References = Engine::References<&Linked::parent, &Linked::sibling, &Linked::parts>;
 };
 

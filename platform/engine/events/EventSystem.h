@@ -95,6 +95,7 @@ private:
     NotCopied<Core::EventHandlerId> phaseHandler_;
 
 public:
+    using Level = Di::Level<EventSystem>;
     using References = Engine::References<&EventSystem::firstSelected_>;
 };
 

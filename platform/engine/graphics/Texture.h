@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,7 +52,9 @@ public:
     // error and returns false.
     bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // Marks the pixels as changed for a renderer that holds a copy of them.
-    void Apply() { ++version_; }
+    void Apply() { version_ = NextVersion(); }
+    // Grows with each Apply; no two textures share a version, so a picture made from one texture is never
+    // taken for one of another that later lives at the same address.
     std::uint64_t Version() const { return version_; }
 
     void Destroy();
@@ -59,12 +62,16 @@ public:
 
 private:
     bool IsLocked(const char* operation) const;
+    static std::uint64_t NextVersion() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
 
     std::string name_;
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t version_ = 0;
+    std::uint64_t version_ = NextVersion();
     bool destroyed_ = false;
 };
 

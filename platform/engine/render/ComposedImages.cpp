@@ -8,10 +8,36 @@ ComposedImages::ComposedImages(SDL_Renderer* renderer)
     : renderer_(renderer),
       available_(renderer != nullptr && SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
 
-ComposedImages::~ComposedImages() {
-    for (auto& [drawer, entry] : entries_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+namespace {
+
+std::size_t Mix(std::size_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
+}
+
+}  // namespace
+
+ComposedImages::Picture::~Picture() {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+bool ComposedImages::Picture::Shows(SDL_Texture* from, const Stamp& showing, int wide, int high,
+                                    const std::vector<Piece>& copies) const {
+    return source == from && stamp == showing && width == wide && height == high && pieces == copies;
+}
+
+ComposedImages::~ComposedImages() = default;
+
+void ComposedImages::Release(const std::shared_ptr<Picture>& picture) {
+    if (picture == nullptr || picture.use_count() > 1) {
+        return;
+    }
+    const auto [first, last] = pictures_.equal_range(picture->hash);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.lock() == picture) {
+            pictures_.erase(it);
+            break;
         }
     }
 }
@@ -23,34 +49,53 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     }
     Entry& entry = entries_[drawer];
     entry.lastUsed = frame_;
-    if (entry.texture != nullptr && entry.source == source && entry.stamp == stamp && entry.width == width &&
-        entry.height == height && entry.pieces == pieces) {
-        return entry.texture;
+    if (entry.picture != nullptr && entry.picture->Shows(source, stamp, width, height, pieces)) {
+        return entry.picture->texture;
     }
-    if (entry.texture != nullptr && (entry.width != width || entry.height != height)) {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
-    }
-    if (entry.texture == nullptr) {
-        entry.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (entry.texture == nullptr) {
-            entries_.erase(drawer);
-            return nullptr;
+    std::size_t hash = Mix(Mix(Mix(0xCBF29CE484222325ull, reinterpret_cast<std::uintptr_t>(source)),
+                               reinterpret_cast<std::uintptr_t>(stamp.texture)),
+                           stamp.version);
+    hash = Mix(Mix(Mix(hash, stamp.rgba), static_cast<std::uint32_t>(width)),
+               static_cast<std::uint32_t>(height));
+    for (const Piece& piece : pieces) {
+        for (const int value : {piece.source.x, piece.source.y, piece.source.w, piece.source.h,
+                                piece.target.x, piece.target.y, piece.target.w, piece.target.h, piece.flip}) {
+            hash = Mix(hash, static_cast<std::uint32_t>(value));
         }
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
-    entry.source = source;
-    entry.stamp = stamp;
-    entry.width = width;
-    entry.height = height;
-    entry.pieces = pieces;
+    Release(entry.picture);
+    entry.picture = nullptr;
+    // Another drawer's picture of the same.
+    const auto [first, last] = pictures_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        std::shared_ptr<Picture> held = it->second.lock();
+        if (held != nullptr && held->Shows(source, stamp, width, height, pieces)) {
+            entry.picture = std::move(held);
+            return entry.picture->texture;
+        }
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (picture->texture == nullptr) {
+        entries_.erase(drawer);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    picture->source = source;
+    picture->stamp = stamp;
+    picture->width = width;
+    picture->height = height;
+    picture->pieces = pieces;
+    picture->hash = hash;
+    pictures_.emplace(hash, picture);
+    entry.picture = picture;
     ++made_;
 
     // The pieces do not overlap, so copying them as they are (no blending) gives the picture that drawing
     // them one by one over the frame would leave.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, entry.texture);
+    SDL_SetRenderTarget(renderer_, picture->texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -68,16 +113,14 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     SDL_SetTextureBlendMode(source, mode);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    return entry.texture;
+    return picture->texture;
 }
 
 void ComposedImages::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > EvictAfterFrames) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
-            }
+            Release(it->second.picture);
             it = entries_.erase(it);
         } else {
             ++it;

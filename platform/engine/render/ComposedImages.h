@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace Tovak::Engine {
 
 // Pictures of sliced, tiled and scaled images at their size on the target: the copies that make an image
 // (nine slices, tiles, or one stretched copy) drawn once into a texture of the image's pixel size, which is
-// then drawn with one unscaled copy a frame. A picture belongs to what draws it (an image, a sprite
-// renderer) and is made again when any of its copies, its size, or its source (texture, pixels, tint)
-// changes; one not drawn for EvictAfterFrames frames is dropped. Main thread only.
+// then drawn with one unscaled copy a frame. Each drawer (an image, a sprite renderer) holds its picture
+// while it draws it, and drawers whose pictures would be the same (the same copies of the same source at
+// the same size, as in a list of equal buttons) share one. A drawer takes another picture when any of its
+// copies, its size, or its source (texture, pixels, tint) changes; one not drawn for EvictAfterFrames
+// frames lets its picture go, and a picture no drawer holds is destroyed. Main thread only.
 class ComposedImages {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -53,26 +56,41 @@ public:
                      const std::vector<Piece>& pieces);
     // Ends a frame: drops the pictures not drawn for a while.
     void EndFrame();
+    // Drawers holding a picture.
     std::size_t Size() const { return entries_.size(); }
+    // Pictures held, shared ones once.
+    std::size_t Pictures() const { return pictures_.size(); }
     // Pictures made since the renderer started.
     std::size_t Made() const { return made_; }
 
 private:
-    struct Entry {
+    struct Picture {
         SDL_Texture* texture = nullptr;
         SDL_Texture* source = nullptr;
         Stamp stamp;
         int width = 0;
         int height = 0;
         std::vector<Piece> pieces;
+        std::size_t hash = 0;
+        ~Picture();
+        bool Shows(SDL_Texture* source, const Stamp& stamp, int width, int height,
+                   const std::vector<Piece>& pieces) const;
+    };
+    struct Entry {
+        std::shared_ptr<Picture> picture;
         std::int64_t lastUsed = 0;
     };
+
+    // Lets go of the drawer's picture, destroying it when no other drawer holds it.
+    void Release(const std::shared_ptr<Picture>& picture);
 
     SDL_Renderer* renderer_;
     bool available_;
     std::int64_t frame_ = 0;
     std::size_t made_ = 0;
     std::unordered_map<const void*, Entry> entries_;
+    // Every held picture by the hash of what it shows.
+    std::unordered_multimap<std::size_t, std::weak_ptr<Picture>> pictures_;
 };
 
 }  // namespace Tovak::Engine

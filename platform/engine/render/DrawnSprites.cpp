@@ -15,6 +15,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSpriteCache.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/FontFile.h"
 
 namespace Tovak::Engine::DrawnSprites {
 
@@ -96,7 +97,7 @@ bool TtfStarted() {
 // sprites use a handful of sizes); null, after one console error, when it cannot be opened.
 TTF_Font* FaceAt(FontStyle style, int pixels) {
     struct Open {
-        std::shared_ptr<const std::vector<unsigned char>> bytes;
+        std::shared_ptr<const FontFile> bytes;
         TTF_Font* font = nullptr;
     };
     struct Faces {

@@ -137,6 +137,8 @@ struct SceneRenderer::Impl {
     bool padded;
     TextureCache textures;
     TextCache texts;
+    // The text of the run being drawn, its storage kept from run to run.
+    std::string runText;
     ComposedImages composed;
     std::vector<std::string> sortingLayers{"Default"};
     std::function<void()> frameDrawn;
@@ -338,7 +340,7 @@ void SceneRenderer::Impl::Draw() {
     building.cachedTextRuns = texts.RunCount();
     building.cachedTextures = textures.Size();
     building.tintedTextures = textures.TintedCount();
-    building.composedImages = composed.Size();
+    building.composedImages = composed.Pictures();
     stats = building;
 }
 
@@ -624,7 +626,8 @@ void SceneRenderer::Impl::DrawText(const AText& text, const Projection& projecti
                 pen += next.advance;
                 ++stop;
             }
-            std::string utf8;
+            std::string& utf8 = runText;
+            utf8.clear();
             bool visible = false;
             for (std::size_t index = start; index < stop; ++index) {
                 const char32_t c = glyphs[index].character;

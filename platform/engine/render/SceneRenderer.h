@@ -63,7 +63,7 @@ public:
         std::size_t copies = 0;
         std::size_t copiedPixels = 0;
         std::size_t modulatedCopies = 0;
-        // Textures kept in a colour, and sliced, tiled or scaled images kept as one picture.
+        // Textures kept in a colour, and pictures of sliced, tiled or scaled images (equal ones shared).
         std::size_t tintedTextures = 0;
         std::size_t composedImages = 0;
     };

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Console.h"
+#include "platform/engine/ui/FontFile.h"
 
 namespace Tovak::Engine {
 
@@ -38,52 +40,63 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
-    const FontKey key{face.path, style, pixels};
+    const FontKey key{face.bytes.get(), style};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         FontEntry entry;
+        entry.bytes = face.bytes;
         if (TtfStarted()) {
-            if (face.bytes != nullptr) {
-                entry.bytes = face.bytes;
-                SDL_RWops* source =
-                    SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
-                entry.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
-            } else {
-                entry.font = TTF_OpenFont(face.path.c_str(), pixels);
-            }
+            SDL_RWops* source =
+                SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
+            entry.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
             if (entry.font == nullptr) {
                 Core::Console::Error("The font \"" + face.path + "\" cannot be drawn: " + TTF_GetError());
             } else {
+                entry.pixels = pixels;
                 TTF_SetFontKerning(entry.font, 0);
                 TTF_SetFontStyle(entry.font, style);
             }
         }
-        found = fonts_.emplace(key, entry).first;
+        found = fonts_.emplace(key, std::move(entry)).first;
     }
-    found->second.lastUsed = frame_;
-    return found->second.font;
+    FontEntry& entry = found->second;
+    entry.lastUsed = frame_;
+    if (entry.font != nullptr && entry.pixels != pixels) {
+        if (TTF_SetFontSize(entry.font, pixels) != 0) {
+            Core::Console::Error("The font \"" + face.path + "\" cannot be drawn at " +
+                                 std::to_string(pixels) + " pixels: " + TTF_GetError());
+            entry.pixels = 0;
+            return nullptr;
+        }
+        entry.pixels = pixels;
+    }
+    return entry.font;
 }
 
 const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, int pixels, std::uint32_t rgba,
-                                     const std::string& text) {
-    if (face.path.empty() || text.empty()) {
+                                     std::string_view text) {
+    if (face.bytes == nullptr || text.empty()) {
         return nullptr;
     }
     pixels = std::clamp(pixels, 1, MaximumPixels);
     const int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    const RunKey key{face.path, style, pixels, rgba, text};
-    auto found = runs_.find(key);
+    auto found = runs_.find(RunLookup{face.bytes.get(), style, pixels, rgba, text});
     if (found != runs_.end()) {
         found->second.lastUsed = frame_;
-        FontAt(face, style, pixels);
+        // Keeps the face open while its runs are drawn.
+        if (auto font = fonts_.find(FontKey{face.bytes.get(), style}); font != fonts_.end()) {
+            font->second.lastUsed = frame_;
+        }
         return found->second.run.texture != nullptr ? &found->second.run : nullptr;
     }
     RunEntry entry;
+    entry.bytes = face.bytes;
     entry.lastUsed = frame_;
     if (TTF_Font* font = FontAt(face, style, pixels)) {
         const SDL_Color color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                               static_cast<Uint8>(rgba >> 8), 255};
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+        const std::string terminated(text);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, terminated.c_str(), color);
         // ARGB8888, with the clear column and row of a padded picture.
         SDL_Surface* surface = nullptr;
         if (rendered != nullptr) {
@@ -119,7 +132,8 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
             }
         }
     }
-    found = runs_.emplace(key, entry).first;
+    found = runs_.emplace(RunKey{face.bytes.get(), style, pixels, rgba, std::string(text)}, std::move(entry))
+                .first;
     return found->second.run.texture != nullptr ? &found->second.run : nullptr;
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,11 +13,14 @@ struct _TTF_Font;
 
 namespace Tovak::Engine {
 
+class FontFile;
+
 // The renderer's pictures of text: a stretch of text in one face at one pixel size and one colour, drawn
 // through SDL2_ttf in that colour (so it is copied as it is, with no modulation), kept while frames keep
 // drawing it. A run not drawn for EvictAfterFrames frames is dropped, and so is a face size not used that
-// long, so a text that changes every frame (a count-down) costs one picture a frame and no more. Faces are
-// opened from the font file's bytes in memory. Kerning is off: runs are placed by the layout's advances,
+// long, so a text that changes every frame (a count-down) costs one picture a frame and no more. A face is
+// opened once per style from the font file's bytes in memory and moved to each run's pixel size (a run is
+// drawn once, so the move costs little beside it). Kerning is off: runs are placed by the layout's advances,
 // which have none. Main thread only.
 class TextCache {
 public:
@@ -33,10 +36,10 @@ public:
         int ascent = 0;
     };
 
-    // A face: its file (the key) and the file's bytes (opened from memory; from the file when null).
+    // A face: its file's name (for errors) and its mapped bytes (the key; drawn from memory).
     struct Face {
         const std::string& path;
-        std::shared_ptr<const std::vector<unsigned char>> bytes;
+        std::shared_ptr<const FontFile> bytes;
     };
 
     // Padded pictures have a clear column and row more at their right and bottom (see TextureCache).
@@ -49,23 +52,26 @@ public:
     // alpha bytes, red highest), made bold or slanted by SDL2_ttf when asked (for a family without that
     // face). Null when it cannot be drawn.
     const Run* Get(const Face& face, bool bold, bool italic, int pixels, std::uint32_t rgba,
-                   const std::string& text);
+                   std::string_view text);
     // Ends a frame: drops what has not been drawn for a while.
     void EndFrame();
 
     std::size_t RunCount() const { return runs_.size(); }
 
 private:
-    using FontKey = std::tuple<std::string, int, int>;
-    using RunKey = std::tuple<std::string, int, int, std::uint32_t, std::string>;
+    // Keyed by the mapped file, which each entry keeps, so that its address names no other file meanwhile.
+    using FontKey = std::pair<const FontFile*, int>;
+    using RunKey = std::tuple<const FontFile*, int, int, std::uint32_t, std::string>;
+    using RunLookup = std::tuple<const FontFile*, int, int, std::uint32_t, std::string_view>;
     struct FontEntry {
         ::_TTF_Font* font = nullptr;
-        // What the font reads its file from, kept as long as the font is open.
-        std::shared_ptr<const std::vector<unsigned char>> bytes;
+        int pixels = 0;
+        std::shared_ptr<const FontFile> bytes;
         std::int64_t lastUsed = 0;
     };
     struct RunEntry {
         Run run;
+        std::shared_ptr<const FontFile> bytes;
         std::int64_t lastUsed = 0;
     };
 
@@ -75,7 +81,7 @@ private:
     bool padded_;
     std::int64_t frame_ = 0;
     std::map<FontKey, FontEntry> fonts_;
-    std::map<RunKey, RunEntry> runs_;
+    std::map<RunKey, RunEntry, std::less<>> runs_;
 };
 
 }  // namespace Tovak::Engine

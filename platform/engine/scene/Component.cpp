@@ -45,6 +45,10 @@ Component::Component() = default;
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
+Core::LivenessToken Detail::TokenOfComponent(const Component& component) {
+    return component.Token();
+}
+
 Component::~Component() {
     // Everything stops at disable; a component freed without one (a template's) has no routine left to end.
     for (const auto& routine : routines_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace Tovak::Engine {
@@ -23,10 +24,14 @@ public:
         const auto found = components_.find(original);
         return found == components_.end() ? nullptr : found->second;
     }
-    // The copy of a component, of the original's class.
+    // The copy of a component, of the original's class, or of an interface the component implements.
     template <class T>
     T* CopyOfComponent(const T* original) const {
-        return static_cast<T*>(CopyOf(static_cast<const Component*>(original)));
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(CopyOf(static_cast<const Component*>(original)));
+        } else {
+            return dynamic_cast<T*>(CopyOf(dynamic_cast<const Component*>(original)));
+        }
     }
 
     std::size_t ObjectCount() const { return objects_.size(); }

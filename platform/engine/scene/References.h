@@ -4,6 +4,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/ReferenceMap.h"
 
@@ -12,6 +13,7 @@
 //
 //   class PopUpView : public Engine::Component {
 //   public:
+//       using Level = Di::Level<PopUpView>;
 //       Engine::Ref<Button> closeButton;
 //       std::vector<Engine::Ref<Engine::SceneObject>> pages;
 //       using References = Engine::References<&PopUpView::closeButton, &PopUpView::pages>;
@@ -19,15 +21,16 @@
 //
 //   class RewardPopUpView : public PopUpView {
 //   public:
+//       // The class's level names its base once: the base's references are remapped first (and its
+//       // injection runs first). A class that declares references of its own without its level does not
+//       // compile.
+//       using Level = Di::Level<RewardPopUpView, PopUpView>;
 //       std::optional<Entry> reward;  // Entry declares References of its own
-//       // This level's references after its base's: a class that declares its own list must name the base
-//       // whose list comes first, or the base's references are not remapped.
-//       using References = Engine::References<&RewardPopUpView::reward>::After<PopUpView>;
+//       using References = Engine::References<&RewardPopUpView::reward>;
 //   };
 //
 // A declared member is a Ref, a list or array or optional of declared members, or a type that declares
 // References itself. Members that are not declared are copied as they stand.
-
 namespace Tovak::Engine {
 
 class SceneObject;
@@ -52,13 +55,16 @@ inline constexpr bool isOptional<std::optional<T>> = true;
 template <class>
 inline constexpr bool alwaysFalse = false;
 
+template <class T, class Object, class OnRef>
+void VisitLevels(Object& object, OnRef& onRef);
+
 // Calls onRef on every Ref the field holds.
 template <class Field, class OnRef>
 void VisitReferenceField(Field& field, OnRef& onRef) {
     if constexpr (isRef<Field>) {
         onRef(field);
     } else if constexpr (hasReferences<Field>) {
-        Field::References::Visit(field, onRef);
+        VisitLevels<Field>(field, onRef);
     } else if constexpr (isOptional<Field>) {
         if (field) {
             VisitReferenceField(*field, onRef);
@@ -78,17 +84,41 @@ void VisitReferenceField(Field& field, OnRef& onRef) {
     }
 }
 
-template <class Base, auto... Members>
+template <class M>
+struct MemberClass;
+template <class C, class F>
+struct MemberClass<F C::*> {
+    using type = C;
+};
+
+template <auto First, auto... Members>
 struct ReferenceList {
+    using Class = typename MemberClass<decltype(First)>::type;
+
     template <class Object, class OnRef>
-    static void Visit(Object& object, OnRef& onRef) {
-        if constexpr (!std::is_void_v<Base>) {
-            static_assert(hasReferences<Base>, "The base named in After declares no References");
-            Base::References::Visit(object, onRef);
-        }
+    static void VisitOwn(Object& object, OnRef& onRef) {
+        VisitReferenceField(object.*First, onRef);
         (VisitReferenceField(object.*Members, onRef), ...);
     }
 };
+
+// The class whose References declaration T sees, or void.
+template <class T>
+struct ReferencesOwner {
+    using type = void;
+};
+template <class T>
+requires hasReferences<T>
+struct ReferencesOwner<T> {
+    using type = typename T::References::Class;
+};
+
+// Visits the references that T and its bases declare, the base's first.
+template <class T, class Object, class OnRef>
+void VisitLevels(Object& object, OnRef& onRef) {
+    auto visit = [&]<class L>() { L::References::VisitOwn(object, onRef); };
+    Di::Detail::ForEachLevel<ReferencesOwner, T>(visit);
+}
 
 struct RefAccess {
     template <class T>
@@ -115,16 +145,13 @@ template <class T>
 void RemapReferences(T& object, const ReferenceMap& map) {
     if constexpr (hasReferences<T>) {
         auto remap = [&map](auto& ref) { RefAccess::Remap(ref, map); };
-        T::References::Visit(object, remap);
+        VisitLevels<T>(object, remap);
     }
 }
 
 }  // namespace Detail
 
 template <auto... Members>
-struct References : Detail::ReferenceList<void, Members...> {
-    template <class Base>
-    using After = Detail::ReferenceList<Base, Members...>;
-};
+struct References : Detail::ReferenceList<Members...> {};
 
 }  // namespace Tovak::Engine

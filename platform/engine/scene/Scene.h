@@ -28,11 +28,17 @@ public:
     // Alive while the scene is loaded: until World::DestroyScene (or the world's end).
     Core::LivenessToken Token() const { return liveness_.Token(); }
 
-    // A new last root, with a transform of class TTransform.
-    template <class TTransform = Transform>
+    // A new last root, with a plain transform.
     SceneObject& CreateObject(std::string name) {
+        return AdoptRoot(SceneObject::Make(std::move(name), SceneObject::MakeComponent<Transform>()));
+    }
+    // A new last root with a transform of class TTransform, which it returns (the root is its Object()).
+    template <class TTransform>
+    TTransform& CreateObject(std::string name) {
         static_assert(std::is_base_of_v<Transform, TTransform>, "An object's transform is a Transform");
-        return AdoptRoot(SceneObject::Make(std::move(name), SceneObject::MakeComponent<TTransform>()));
+        return static_cast<TTransform&>(
+            AdoptRoot(SceneObject::Make(std::move(name), SceneObject::MakeComponent<TTransform>()))
+                .Transform());
     }
 
     std::size_t RootCount() const { return roots_.size(); }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/core/MainThread.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Lifecycle.h"
@@ -41,6 +42,10 @@ World* SceneObject::World() const {
     return scene_ != nullptr ? &scene_->World() : nullptr;
 }
 
+void SceneObject::ThrowTransformClass() const {
+    throw std::logic_error("The transform of \"" + Path() + "\" is not of the class asked for");
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Core::Console::Error("Layer " + std::to_string(layer) + " of \"" + Path() + "\" is outside 0 to 31");
@@ -57,6 +62,7 @@ void SceneObject::SetLayerRecursively(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
+    Core::CheckMainThread("SceneObject::SetActive");
     if (activeSelf_ == active) {
         return;
     }
@@ -162,6 +168,7 @@ std::size_t SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
+    Core::CheckMainThread("SceneObject::SetSiblingIndex");
     if (parent_ == nullptr && scene_ == nullptr) {
         return;
     }
@@ -195,6 +202,7 @@ void SceneObject::SetSceneRecursively(Engine::Scene* scene) {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    Core::CheckMainThread("SceneObject::SetParent");
     if (parent == parent_) {
         return;
     }
@@ -255,6 +263,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 }
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    Core::CheckMainThread("SceneObject::CreateChild");
     CheckChildrenNotWalked();
     SceneObject& adopted = *child;
     adopted.parent_ = this;
@@ -267,6 +276,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
 
 void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentType& type,
                          const std::function<void(Component&)>& beforeCreation) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     component->type_ = &type;
     component->object_ = this;
     if (auto transform = std::dynamic_pointer_cast<Engine::Transform>(component)) {
@@ -291,6 +301,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
 }
 
 void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform, const ComponentType& type) {
+    Core::CheckMainThread("SceneObject::AddComponent");
     if (componentWalks_ > 0) {
         throw std::logic_error("Cannot replace the transform of \"" + Path() +
                                "\" while its components are being walked");
@@ -329,6 +340,7 @@ bool SceneObject::Walk(bool includeInactive, const std::function<bool(Component&
 }
 
 void SceneObject::Destroy() {
+    Core::CheckMainThread("SceneObject::Destroy");
     if (destroyMarked_) {
         return;
     }
@@ -379,6 +391,7 @@ void SceneObject::DontDestroyOnLoad() {
 }
 
 void SceneObject::DestroyImmediate() {
+    Core::CheckMainThread("SceneObject::DestroyImmediate");
     Detail::Lifecycle::DestroyNow(*this);
 }
 

@@ -84,15 +84,33 @@ public:
     // throws std::logic_error.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
 
-    // A new last child, with a transform of class TTransform.
-    template <class TTransform = Engine::Transform>
+    // A new last child, with a plain transform.
     SceneObject& CreateChild(std::string name) {
+        return AdoptChild(Make(std::move(name), MakeComponent<Engine::Transform>()));
+    }
+    // A new last child with a transform of class TTransform, which it returns (the child is its Object()):
+    // CreateChild<RectTransform>("Panel") gives the panel's rect transform.
+    template <class TTransform>
+    TTransform& CreateChild(std::string name) {
         static_assert(std::is_base_of_v<Engine::Transform, TTransform>,
                       "An object's transform is a Transform");
-        return AdoptChild(Make(std::move(name), MakeComponent<TTransform>()));
+        return static_cast<TTransform&>(
+            AdoptChild(Make(std::move(name), MakeComponent<TTransform>())).Transform());
     }
 
     Engine::Transform& Transform() const { return static_cast<Engine::Transform&>(*components_.front()); }
+    // The transform as the class it was made with (a RectTransform for the UI); throws std::logic_error
+    // when it is not of that class.
+    template <class TTransform>
+    TTransform& TransformAs() const {
+        static_assert(std::is_base_of_v<Engine::Transform, TTransform>,
+                      "An object's transform is a Transform");
+        auto* transform = dynamic_cast<TTransform*>(&Transform());
+        if (transform == nullptr) {
+            ThrowTransformClass();
+        }
+        return *transform;
+    }
 
     // Adds a component built from the arguments and runs its lifecycle as far as the object's state allows.
     // A transform class replaces the object's transform, keeping its local values.
@@ -201,6 +219,7 @@ private:
     friend struct Detail::Lifecycle;
 
     explicit SceneObject(std::string name);
+    [[noreturn]] void ThrowTransformClass() const;
     static std::vector<SceneObject*> Pointers(const std::vector<std::unique_ptr<SceneObject>>& owned);
     static std::unique_ptr<SceneObject> Make(std::string name, std::shared_ptr<Engine::Transform> transform);
     template <class T>

@@ -16,11 +16,11 @@ namespace Tovak::Engine::Testing {
 
 // A scene with an overlay canvas scaled from 1080 x 1920, matching the width.
 struct UiFixture : SceneFixture {
-    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
     CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
 
-    RectTransform& CanvasRect() { return static_cast<RectTransform&>(canvasObject.Transform()); }
+    RectTransform& CanvasRect() { return canvasObject.TransformAs<RectTransform>(); }
 
     // A child with a rect transform: anchors, pivot, anchored position and size delta.
     static RectTransform& AddRect(SceneObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,

@@ -85,7 +85,7 @@ TEST(ApplicationTests, OnlyLinksOfTheAppsOwnSchemeActivateIt) {
     TestDriver driver;
     Application app(driver.Loop());
     std::vector<std::string> activations;
-    app.DeepLinkActivated().Add([&](const std::string& url) { activations.push_back(url); });
+    (void)app.DeepLinkActivated().Add([&](const std::string& url) { activations.push_back(url); });
     std::string last;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
@@ -112,7 +112,7 @@ TEST(ApplicationTests, TheLaunchLinkIsKeptWithoutAnEventAndLaterLinksReplaceIt) 
     TestDriver driver;
     Application app(driver.Loop());
     std::vector<std::string> activations;
-    app.DeepLinkActivated().Add([&](const std::string& url) { activations.push_back(url); });
+    (void)app.DeepLinkActivated().Add([&](const std::string& url) { activations.push_back(url); });
     EXPECT_EQ(app.AbsoluteUrl(), "");
 
     {
@@ -127,13 +127,13 @@ TEST(ApplicationTests, TheLaunchLinkIsKeptWithoutAnEventAndLaterLinksReplaceIt) 
 
     // A handler that takes a further link meanwhile does not change what the others are given.
     bool again = true;
-    app.DeepLinkActivated().Add([&](const std::string&) {
+    (void)app.DeepLinkActivated().Add([&](const std::string&) {
         if (std::exchange(again, false)) {
             app.ActivateLink("vandrel://second");
         }
     });
     std::vector<std::string> seenLater;
-    app.DeepLinkActivated().Add([&](const std::string& url) { seenLater.push_back(url); });
+    (void)app.DeepLinkActivated().Add([&](const std::string& url) { seenLater.push_back(url); });
     EXPECT_TRUE(app.ActivateLink("vandrel://first"));
     EXPECT_EQ(activations, (std::vector<std::string>{"vandrel://first", "vandrel://second"}));
     EXPECT_EQ(seenLater, (std::vector<std::string>{"vandrel://second", "vandrel://first"}));
@@ -146,9 +146,9 @@ TEST(ApplicationTests, TheLifecycleComesFromTheFrameLoopWithNoResumeAtStartUp) {
     std::vector<std::string> events;
     {
         Application app(loop);
-        app.PauseChanged().Add([&](bool paused) { events.push_back(paused ? "pause" : "resume"); });
-        app.FocusChanged().Add([&](bool focused) { events.push_back(focused ? "focus" : "blur"); });
-        app.Quitting().Add([&] { events.push_back("quit"); });
+        (void)app.PauseChanged().Add([&](bool paused) { events.push_back(paused ? "pause" : "resume"); });
+        (void)app.FocusChanged().Add([&](bool focused) { events.push_back(focused ? "focus" : "blur"); });
+        (void)app.Quitting().Add([&] { events.push_back("quit"); });
 
         // The window reports itself shown and focused at start-up: no event comes of it.
         loop.Resume();

@@ -86,8 +86,8 @@ TEST(AssetSystemTests, ALoadArrivesOnItsFrameAndLoadsOfTheSameAddressShareIt) {
     EXPECT_TRUE(third.Task().IsCompletedSuccessfully());
     std::shared_ptr<Sprite> streamed;
     bool completed = false;
-    third.ToObservable().Subscribe([&](const std::shared_ptr<Sprite>& sprite) { streamed = sprite; },
-                                   [&] { completed = true; });
+    (void)third.ToObservable().Subscribe([&](const std::shared_ptr<Sprite>& sprite) { streamed = sprite; },
+                                         [&] { completed = true; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(streamed, first.Result());
     EXPECT_EQ(third.ReferenceCount(), 3);
@@ -166,8 +166,8 @@ TEST(AssetSystemTests, ALoadThatCannotSucceedFailsAtOnceOrOnItsFrameAndIsNotKept
             ++failures;
         });
         std::exception_ptr streamed;
-        handle.ToObservable().Subscribe([](const std::shared_ptr<Sprite>&) { ADD_FAILURE(); },
-                                        [&](std::exception_ptr error) { streamed = error; });
+        (void)handle.ToObservable().Subscribe([](const std::shared_ptr<Sprite>&) { ADD_FAILURE(); },
+                                              [&](std::exception_ptr error) { streamed = error; });
         Tasks::Task<std::shared_ptr<Sprite>> awaited = handle.Task();
         f.driver.StepFrames(c.framesToFailure - 1);
         EXPECT_EQ(failures, c.framesToFailure == 0 ? 1 : 0);
@@ -310,14 +310,14 @@ TEST(AssetSystemTests, DownloadsReportTheirSizeAndPreloadingReleasesItsHandleAft
 TEST(AssetSystemTests, InitialisationEmitsOnceInTheNextFrameAndAtOnceAfterwards) {
     AssetFixture f;
     int emitted = 0;
-    f.assets.InitializeAsync().ToObservable().Subscribe([&](Rx::Unit) { ++emitted; });
+    (void)f.assets.InitializeAsync().ToObservable().Subscribe([&](Rx::Unit) { ++emitted; });
     f.assets.InitializeAsync().Release();
     EXPECT_EQ(emitted, 0);
     EXPECT_FALSE(f.assets.IsInitialized());
     f.driver.StepFrames(2);
     EXPECT_EQ(emitted, 1);
     EXPECT_TRUE(f.assets.IsInitialized());
-    f.assets.InitializeAsync().ToObservable().Subscribe([&](Rx::Unit) { ++emitted; });
+    (void)f.assets.InitializeAsync().ToObservable().Subscribe([&](Rx::Unit) { ++emitted; });
     EXPECT_EQ(emitted, 2);
 }
 

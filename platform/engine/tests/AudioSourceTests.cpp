@@ -38,7 +38,7 @@ TEST(AudioSourceTest, ALoopingSourceWrapsAtItsClipsLengthAndNeverFinishes) {
         source.SetLoop(true);
         source.SetPitch(c.pitch);
         int finished = 0;
-        source.Finished().Add([&finished] { ++finished; });
+        (void)source.Finished().Add([&finished] { ++finished; });
         source.Play();
 
         fixture.Frames(c.frames, 0.25);
@@ -71,7 +71,7 @@ TEST(AudioSourceTest, ADelayedPlaybackIsHeardAfterItsDelayAndFinishesOnTheFrameI
         AudioSource& source = fixture.Source(ClipOf(0.5));
         source.SetPitch(c.pitch);
         std::optional<std::int64_t> finishedIn;
-        source.Finished().Add([&] {
+        (void)source.Finished().Add([&] {
             EXPECT_FALSE(finishedIn.has_value());
             finishedIn = fixture.driver.Loop().FrameCount();
         });
@@ -128,7 +128,7 @@ TEST(AudioSourceTest, PauseKeepsTheTimeAndTheDelayAndUnPauseGoesOnFromThem) {
     AudioFixture fixture;
     AudioSource& source = fixture.Source(ClipOf(1));
     std::optional<std::int64_t> finishedIn;
-    source.Finished().Add([&] { finishedIn = fixture.driver.Loop().FrameCount(); });
+    (void)source.Finished().Add([&] { finishedIn = fixture.driver.Loop().FrameCount(); });
     source.Play();
     fixture.Frames(3, 0.1);
 
@@ -165,7 +165,7 @@ TEST(AudioSourceTest, PlayRestartsAPlayingSourceResumesAPausedOneAndStartsAStopp
     AudioFixture fixture;
     AudioSource& source = fixture.Source(ClipOf(1));
     int finished = 0;
-    source.Finished().Add([&finished] { ++finished; });
+    (void)source.Finished().Add([&finished] { ++finished; });
 
     source.SetTime(0.6);
     source.Play();
@@ -285,7 +285,7 @@ TEST(AudioSourceTest, OnlyAnActiveAndEnabledSourcePlaysAndPlayOnAwakeIsOffByDefa
     EXPECT_NEAR(awake.Time(), 0.15, 1e-9);
 
     int finished = 0;
-    awake.Finished().Add([&finished] { ++finished; });
+    (void)awake.Finished().Add([&finished] { ++finished; });
     awake.Object().SetActive(false);
     EXPECT_FALSE(awake.IsPlaying());
     EXPECT_EQ(awake.Time(), 0);
@@ -309,7 +309,7 @@ TEST(AudioSourceTest, APlaybackStartedDuringAFrameMovesFromTheNextOne) {
     auto second = ClipOf(0.2, "Second");
     std::vector<std::int64_t> ends;
     // A sequence: the next clip starts from the end of the one before.
-    source.Finished().Add([&] {
+    (void)source.Finished().Add([&] {
         ends.push_back(fixture.driver.Loop().FrameCount());
         if (source.Clip() != second) {
             source.SetClip(second);

@@ -136,7 +136,7 @@ TEST(CanvasTests, NestedCanvasesFollowTheRootAndWorldCanvasesAreFree) {
     Canvas& nested = panel.Object().AddComponent<Canvas>();
     nested.SetOverrideSorting(true);
     nested.SetSortingOrder(5);
-    SceneObject& deep = panel.Object().CreateChild<RectTransform>("Deep");
+    SceneObject& deep = panel.Object().CreateChild<RectTransform>("Deep").Object();
     EXPECT_FALSE(nested.IsRootCanvas());
     EXPECT_EQ(&nested.RootCanvas(), &f.canvas);
     EXPECT_FLOAT_EQ(nested.ScaleFactor(), 0.5f);
@@ -145,10 +145,10 @@ TEST(CanvasTests, NestedCanvasesFollowTheRootAndWorldCanvasesAreFree) {
     EXPECT_EQ(Canvas::Of(deep), &nested);
     EXPECT_EQ(Canvas::Of(f.scene.CreateObject("Outside")), nullptr);
 
-    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("World canvas");
+    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("World canvas").Object();
     Canvas& worldCanvas = worldObject.AddComponent<Canvas>();
     worldCanvas.SetRenderMode(CanvasRenderMode::WorldSpace);
-    auto& worldRect = static_cast<RectTransform&>(worldObject.Transform());
+    auto& worldRect = worldObject.TransformAs<RectTransform>();
     worldRect.SetSizeDelta({4, 2});
     worldRect.SetPosition({1, 2, 3});
     worldRect.SetLocalScale({0.5f, 0.5f, 1});
@@ -159,9 +159,9 @@ TEST(CanvasTests, NestedCanvasesFollowTheRootAndWorldCanvasesAreFree) {
 
 TEST(CanvasTests, CanvasGroupsMultiplyTheirAlphasAndJoinTheirFlags) {
     UiFixture f;
-    SceneObject& outer = f.canvasObject.CreateChild<RectTransform>("Outer");
-    SceneObject& inner = outer.CreateChild<RectTransform>("Inner");
-    SceneObject& leaf = inner.CreateChild<RectTransform>("Leaf");
+    SceneObject& outer = f.canvasObject.CreateChild<RectTransform>("Outer").Object();
+    SceneObject& inner = outer.CreateChild<RectTransform>("Inner").Object();
+    SceneObject& leaf = inner.CreateChild<RectTransform>("Leaf").Object();
     CanvasGroup& outerGroup = outer.AddComponent<CanvasGroup>();
     CanvasGroup& innerGroup = inner.AddComponent<CanvasGroup>();
     Graphic& graphic = leaf.AddComponent<Graphic>();

@@ -151,6 +151,48 @@ TEST(DrawingCacheTests, AComposedImageIsOneCopyAndFollowsItsSizeSpriteAndPixels)
     }
 }
 
+TEST(DrawingCacheTests, EqualImagesShareOnePictureUntilOneOfThemChanges) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    auto white = Plain(Color::White());
+    std::vector<Image*> images;
+    // 200 layout units are 40 pixels of the 216 x 384 surface: images at 0 to 40, 60 to 100 and 120 to 160.
+    for (const float x : {0.0f, 300.0f, 600.0f}) {
+        auto& image = PlaceAt(f.canvasObject, "Button", {x, 0}, {200, 200}).Object().AddComponent<Image>();
+        image.SetSprite(white);
+        image.SetColor(Color::Red());
+        images.push_back(&image);
+    }
+    f.Draw();
+    EXPECT_EQ(f.renderer->LastFrame().composedImages, 1u);
+    EXPECT_EQ(f.renderer->LastFrame().copies, 3u);
+
+    // One of them in another colour takes a picture of its own; the others keep theirs.
+    images[1]->SetColor(Color::Blue());
+    f.Draw();
+    f.Draw();
+    EXPECT_EQ(f.renderer->LastFrame().composedImages, 2u);
+    const int y = 364;
+    EXPECT_EQ(f.At(20, y), (Rgb{255, 0, 0}));
+    EXPECT_EQ(f.At(50, y), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(80, y), (Rgb{0, 0, 255}));
+    EXPECT_EQ(f.At(140, y), (Rgb{255, 0, 0}));
+
+    // The sprite's pixels changing makes every image that shows them draw them anew.
+    white->Texture()->Fill(Color(0, 1, 1, 1));
+    white->Texture()->Apply();
+    f.Draw();
+    EXPECT_EQ(f.At(20, y), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.At(80, y), (Rgb{0, 0, 255}));
+    EXPECT_EQ(f.At(140, y), (Rgb{0, 0, 0}));
+    images[1]->SetColor(Color::Green());
+    f.Draw();
+    f.Draw();
+    EXPECT_EQ(f.At(80, y), (Rgb{0, 255, 0}));
+    EXPECT_EQ(f.At(140, y), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.renderer->LastFrame().composedImages, 2u);
+}
+
 TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
     RenderFixture f;
     f.AddCamera(Color::Black());

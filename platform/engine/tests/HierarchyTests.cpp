@@ -200,7 +200,7 @@ TEST(HierarchyTests, ATransformSubclassTakesThePlainTransformsPlace) {
     f.driver.Step();
     EXPECT_TRUE(old.IsMissing());
 
-    SceneObject& made = plain.CreateChild<BoxTransform>("Box");
+    SceneObject& made = plain.CreateChild<BoxTransform>("Box").Object();
     EXPECT_NE(made.GetComponent<BoxTransform>(), nullptr);
     EXPECT_THROW(Destroy(made.Transform()), std::logic_error);
 }

@@ -40,6 +40,7 @@ public:
         injectedBeforeCreation = !IsCreated();
         ++injections;
     }
+    using Level = Di::Level<View>;
     using Injection = Di::Method<&View::Init>;
 
     std::shared_ptr<IAudio> audio;
@@ -65,7 +66,8 @@ public:
 class PopUpView : public View, public IPopUp {
 public:
     void Init(Di::Optional<ICloser> given) { closer = std::move(given); }
-    using Injection = Di::Method<&PopUpView::Init, View>;
+    using Level = Di::Level<PopUpView, View>;
+    using Injection = Di::Method<&PopUpView::Init>;
 
     std::shared_ptr<ICloser> closer;
     Ref<View> header;
@@ -124,12 +126,13 @@ TEST(InjectionTests, ACopyMadeThroughTheContainerIsInjectedBeforeItsCreation) {
 }
 
 // A service on a scene object, and one added to an object when first needed.
-class AudioService : public Component, public IAudio, public Di::IInitializable, public Di::IDisposable {
+class AudioService : public Component, public IAudio, public Di::IInitializable, public Core::IDisposable {
 public:
     void Init(std::shared_ptr<Journal> given) {
         journal = std::move(given);
         journal->Add("inject on " + Object().Name());
     }
+    using Level = Di::Level<AudioService>;
     using Injection = Di::Method<&AudioService::Init>;
     void Initialize() override { journal->Add("initialize"); }
     void Dispose() override { journal->Add("dispose"); }
@@ -146,7 +149,7 @@ TEST(InjectionTests, BindingsAnswerWithComponentsOfNewCopiesAndOfSceneObjects) {
     SceneObject& overlay = f.scene.CreateObject("Overlay");
     SceneObject& canvas = f.scene.CreateObject("Canvas");
     f.container.Bind<Journal>().FromInstance(journal);
-    f.container.Bind<IAudio, Di::IInitializable, Di::IDisposable>()
+    f.container.Bind<IAudio, Di::IInitializable, Core::IDisposable>()
         .FromMethod(ComponentOn<AudioService>(audioObject))
         .AsSingle();
     f.container.Bind<LoadingScreen>().FromMethod(NewComponentOn<LoadingScreen>(overlay)).AsSingle();
@@ -206,12 +209,14 @@ TEST(InjectionTests, ALoadedScenesObjectsAreInjectedBeforeTheirStart) {
 class CameraLocator : public Component {
 public:
     Ref<Camera> camera;
+    using Level = Di::Level<CameraLocator>;
     using References = Engine::References<&CameraLocator::camera>;
 };
 
 class CameraView : public Component {
 public:
     void Init(std::shared_ptr<Camera> given) { camera = std::move(given); }
+    using Level = Di::Level<CameraView>;
     using Injection = Di::Method<&CameraView::Init>;
     std::shared_ptr<Camera> camera;
 };
@@ -272,13 +277,14 @@ public:
 };
 class Settings : public ISettings {};
 
-class AudioManager : public Component, public IAudio, public Di::IInitializable, public Di::IDisposable {
+class AudioManager : public Component, public IAudio, public Di::IInitializable, public Core::IDisposable {
 public:
     void Init(std::shared_ptr<ISettings> given, std::shared_ptr<Journal> journal) {
         settings = std::move(given);
         log = std::move(journal);
         log->Add(std::string("inject") + (IsCreated() ? " after creation" : ""));
     }
+    using Level = Di::Level<AudioManager>;
     using Injection = Di::Method<&AudioManager::Init>;
     void Initialize() override {
         log->Add(std::string("initialize") + (IsCreated() ? " after creation" : ""));
@@ -294,7 +300,7 @@ class AudioManagerInstaller : public Component, public Di::IInstaller {
 public:
     void InstallBindings(Di::Container& container) override {
         container.Bind<ISettings>().To<Settings>().AsSingle();
-        container.Bind<IAudio, Di::IInitializable, Di::IDisposable>()
+        container.Bind<IAudio, Di::IInitializable, Core::IDisposable>()
             .FromMethod(ComponentOn<AudioManager>(Object()))
             .AsSingle();
     }

@@ -33,12 +33,13 @@ struct FieldScreen : Testing::EventFixture {
         auto& made = rect.Object().AddComponent<InputField>();
         made.SetTextComponent(&text);
         made.SetPlaceholder(&placeholder);
-        made.OnSelected().Add(
+        (void)made.OnSelected().Add(
             [journal = journal](const std::string& value) { journal->Add("select:" + value); });
-        made.OnValueChanged().Add(
+        (void)made.OnValueChanged().Add(
             [journal = journal](const std::string& value) { journal->Add("value:" + value); });
-        made.OnEndEdit().Add([journal = journal](const std::string& value) { journal->Add("end:" + value); });
-        made.OnSubmitted().Add(
+        (void)made.OnEndEdit().Add(
+            [journal = journal](const std::string& value) { journal->Add("end:" + value); });
+        (void)made.OnSubmitted().Add(
             [journal = journal](const std::string& value) { journal->Add("submit:" + value); });
         return made;
     }

@@ -35,7 +35,7 @@ std::string FrameText() {
 }
 
 // A service of a scene's context that says when it starts and ends.
-class SceneService : public Di::IInitializable, public Di::IDisposable {
+class SceneService : public Di::IInitializable, public Core::IDisposable {
 public:
     using Dependencies = Di::Dependencies<Journal>;
     SceneService(std::string name, std::shared_ptr<Journal> journal)
@@ -59,7 +59,7 @@ public:
 };
 
 // Loads the lobby's banner when it starts; lets it go when it ends.
-class LobbyService : public ILobby, public Di::IInitializable, public Di::IDisposable {
+class LobbyService : public ILobby, public Di::IInitializable, public Core::IDisposable {
 public:
     using Interfaces = Di::Interfaces<ILobby>;
     using Dependencies = Di::Dependencies<Journal, AssetSystem>;
@@ -91,6 +91,7 @@ public:
         this->journal = std::move(journal);
         this->journal->Add("inject hud");
     }
+    using Level = Di::Level<HudView>;
     using Injection = Di::Method<&HudView::Init>;
 
     std::shared_ptr<ILobby> lobby;

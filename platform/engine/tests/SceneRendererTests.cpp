@@ -99,7 +99,7 @@ TEST(SceneRendererTests, CanvasesDrawBySortingOrderWithTheOverlayOverTheCameras)
         f.AddCamera(Color::Green());
         f.canvas.SetSortingOrder(c.redOrder);
         AddImage(Fill(f.canvasObject, "Red"), Color::Red());
-        SceneObject* blueHost = &f.scene.CreateObject<RectTransform>("Second");
+        SceneObject* blueHost = &f.scene.CreateObject<RectTransform>("Second").Object();
         if (c.blueNestedOverride) {
             blueHost = &Fill(f.canvasObject, "Nested").Object();
         } else {
@@ -330,9 +330,9 @@ TEST(SceneRendererTests, WorldAndCameraCanvasesDrawThroughTheirCamera) {
     Camera& camera = f.AddCamera(Color::Black());
     // A world canvas of 200 x 200 layout units at a hundredth of a world unit each: two units square, its
     // centre 1.5 units right of the view's middle (38.4 pixels a unit).
-    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas");
+    SceneObject& worldObject = f.scene.CreateObject<RectTransform>("WorldCanvas").Object();
     worldObject.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::WorldSpace);
-    auto& worldRect = static_cast<RectTransform&>(worldObject.Transform());
+    auto& worldRect = worldObject.TransformAs<RectTransform>();
     worldRect.SetSizeDelta({200, 200});
     worldRect.SetPosition({1.5f, 0, 0});
     worldRect.SetLocalScale({0.01f, 0.01f, 0.01f});
@@ -546,6 +546,28 @@ TEST(SceneRendererTests, TextDrawsItsRunsInTheirColoursAndFacesInsideItsBounds) 
     label.SetText("<color=#FF0000><size=50%>Mmm</size></color>");
     f.Draw();
     EXPECT_LT(InkIn(f, 0, 0, 540, 960).red, regular / 2);
+}
+
+TEST(SceneRendererTests, RunsOfOneFaceAtSeveralSizesAreEachDrawnAtTheirOwn) {
+    // One face draws every size; each run's picture has the ink of the same run drawn by a renderer that
+    // has only ever drawn its size.
+    auto inkOf = [](const std::string& text) {
+        RenderFixture f(540, 960);
+        RectTransform& rect = PlaceAt(f.canvasObject, "TMP_Text", {20, 1000}, {1040, 300});
+        auto& label = rect.Object().AddComponent<Label>();
+        label.SetFontSize(80);
+        label.SetText(text);
+        f.Draw();
+        return InkIn(f, 0, 0, 540, 960);
+    };
+    const Ink mixed = inkOf(
+        "<color=#FF0000>Mmm</color><color=#0000FF><size=50%>Www</size></color><color=#FF0000>Nnn</color>");
+    const Ink large = inkOf("<color=#FF0000>Mmm</color><color=#0000FF>Www</color><color=#FF0000>Nnn</color>");
+    const Ink small = inkOf("<color=#0000FF><size=50%>Www</size></color>");
+    ASSERT_GT(small.blue, 0);
+    EXPECT_NEAR(mixed.red, large.red, 0.05 * large.red);
+    EXPECT_NEAR(mixed.blue, small.blue, 0.05 * small.blue);
+    EXPECT_LT(small.blue * 2, large.blue);
 }
 
 TEST(SceneRendererTests, TextPicturesAreKeptWhileDrawnAndDroppedOnceUnused) {

@@ -34,6 +34,7 @@ public:
     Ref<Label> body;
     Ref<RectTransform> button;
     Ref<Label> caption;
+    using Level = Di::Level<BonusPopUpView>;
     using References =
         Engine::References<&BonusPopUpView::background, &BonusPopUpView::title, &BonusPopUpView::body,
                            &BonusPopUpView::button, &BonusPopUpView::caption>;
@@ -44,7 +45,7 @@ public:
 std::shared_ptr<SceneTemplate> BuildBonusPopUp() {
     auto popUp = SceneTemplate::Create<RectTransform>("BonusPopUp");
     SceneObject& root = popUp->Root();
-    auto& panel = static_cast<RectTransform&>(root.Transform());
+    auto& panel = root.TransformAs<RectTransform>();
     panel.SetAnchors({0, 0}, {1, 1});
     panel.SetOffsetMin({40, 200});
     panel.SetOffsetMax({-40, -200});
@@ -89,7 +90,7 @@ TEST(ScreenTests, AScreenBuiltInCodeReportsWhereEverythingIs) {
     SceneObject& shown = Instantiate(popUp->Root(), f.canvasObject);
     const BonusPopUpView& view = *shown.GetComponent<BonusPopUpView>();
     ASSERT_TRUE(view.title->Object().IsChildOf(shown));
-    auto& panel = static_cast<RectTransform&>(shown.Transform());
+    auto& panel = shown.TransformAs<RectTransform>();
     RectTransform& titleRect = *view.title->GetRectTransform();
     RectTransform& buttonRect = *view.button;
     Label& title = *view.title;

@@ -36,7 +36,7 @@ struct ListScreen : EventFixture {
         row.SetAnchors({0, 1}, {0, 1});
         row.SetPivot({0, 1});
         row.SetAnchoredPosition({0, 0});
-        button.OnClick().Add([journal = journal] { journal->Add("click"); });
+        (void)button.OnClick().Add([journal = journal] { journal->Add("click"); });
         auto& made = view.Object().AddComponent<ScrollRect>();
         made.SetContent(&content);
         made.SetHorizontal(false);
@@ -182,7 +182,7 @@ TEST(ScrollRectTests, ValueChangedIsRaisedOnceAFrameWhenTheContentMovedAndTheScr
     bar.SetDirection(ScrollbarDirection::BottomToTop);
     f.scroll.SetVerticalScrollbar(&bar);
     std::vector<float> heard;
-    f.scroll.OnValueChanged().Add([&heard](Vector2 position) { heard.push_back(position.y); });
+    (void)f.scroll.OnValueChanged().Add([&heard](Vector2 position) { heard.push_back(position.y); });
 
     f.driver.Step();
     EXPECT_EQ(heard, std::vector<float>{1});

@@ -53,7 +53,7 @@ std::vector<std::string> PlayTheScene(AudioFixture& fixture, const std::function
     song.SetLoop(true);
     AudioSource& effect = fixture.Source(ToneClip(0.3), "Effect");
     std::vector<std::string> log;
-    effect.Finished().Add(
+    (void)effect.Finished().Add(
         [&] { log.push_back("end " + std::to_string(fixture.driver.Loop().FrameCount())); });
 
     song.Play();

@@ -208,7 +208,7 @@ TEST(ButtonTests, AClickRunsTheListenersInOrderOnlyWhileActiveAndInteractable) {
          {"second"}},
         {"the listeners cleared", [](ButtonScreen& f) { f.button.OnClick().Clear(); }, {}},
         {"a listener that throws: the others run",
-         [](ButtonScreen& f) { f.button.OnClick().Add([] { throw std::runtime_error("boom"); }); },
+         [](ButtonScreen& f) { (void)f.button.OnClick().Add([] { throw std::runtime_error("boom"); }); },
          {"click", "second"}},
         {"not interactable", [](ButtonScreen& f) { f.button.SetInteractable(false); }, {}},
         {"under a canvas group that is not interactable",
@@ -218,7 +218,7 @@ TEST(ButtonTests, AClickRunsTheListenersInOrderOnlyWhileActiveAndInteractable) {
     };
     for (const Case& c : cases) {
         ButtonScreen f;
-        f.button.OnClick().Add([&f] { f.journal->Add("second"); });
+        (void)f.button.OnClick().Add([&f] { f.journal->Add("second"); });
         c.arrange(f);
         Core::ConsoleCapture console;
         f.Tap(ButtonScreen::inside);

@@ -31,6 +31,7 @@ public:
     Ref<Slider> volume;
     Ref<InputField> playerName;
     Ref<Button> save;
+    using Level = Di::Level<SettingsView>;
     using References =
         Engine::References<&SettingsView::speedGroup, &SettingsView::speeds, &SettingsView::volume,
                            &SettingsView::playerName, &SettingsView::save>;
@@ -78,7 +79,7 @@ RectTransform& Stretched(SceneObject& parent, std::string name) {
 std::shared_ptr<SceneTemplate> BuildSettingsPopUp() {
     auto popUp = SceneTemplate::Create<RectTransform>("SettingsPopUp");
     SceneObject& root = popUp->Root();
-    auto& panel = static_cast<RectTransform&>(root.Transform());
+    auto& panel = root.TransformAs<RectTransform>();
     panel.SetAnchors({0, 0}, {1, 1});
     panel.SetOffsetMin({40, 200});
     panel.SetOffsetMax({-40, -200});

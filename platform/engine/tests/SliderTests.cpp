@@ -35,7 +35,7 @@ struct SliderScreen : EventFixture {
         auto& made = rect.Object().AddComponent<Slider>();
         made.SetFillRect(&fill);
         made.SetHandleRect(&handle);
-        made.OnValueChanged().Add(
+        (void)made.OnValueChanged().Add(
             [journal = journal](float value) { journal->Add(std::to_string(value).substr(0, 4)); });
         return made;
     }
@@ -161,7 +161,7 @@ struct ScrollbarScreen : EventFixture {
         handle.Object().AddComponent<Image>();
         auto& made = rect.Object().AddComponent<Scrollbar>();
         made.SetHandleRect(&handle);
-        made.OnValueChanged().Add(
+        (void)made.OnValueChanged().Add(
             [journal = journal](float value) { journal->Add(std::to_string(value).substr(0, 4)); });
         return made;
     }

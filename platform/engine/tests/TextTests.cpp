@@ -90,7 +90,7 @@ TEST(TextTests, LinesWrapAtSpacesAndInsideWordsLongerThanALine) {
 
     // Forced breaks, and a word that cannot fit breaks where the line is full.
     label.SetText("Supercalifragilistic\nok");
-    static_cast<RectTransform&>(label.GetTransform()).SetSizeDelta({150, 400});
+    label.Object().TransformAs<RectTransform>().SetSizeDelta({150, 400});
     const auto lines = LineTexts(label.Layout());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0] + lines[1] + lines[2], U"Supercalifragilistic");
@@ -194,7 +194,7 @@ TEST(TextTests, TheLayoutFollowsTheRectangleAndTheTextsColour) {
     label.SetColor(Color::Red());
     EXPECT_EQ(label.LineCount(), 1u);
     EXPECT_EQ(label.Layout().Glyphs()[0].color, Color::Red());
-    static_cast<RectTransform&>(label.GetTransform()).SetSizeDelta({200, 100});
+    label.Object().TransformAs<RectTransform>().SetSizeDelta({200, 100});
     EXPECT_EQ(label.LineCount(), 2u);
     label.SetText("<color=#00FF00>x</color>y");
     label.SetColor(Color::Blue());
@@ -209,8 +209,8 @@ TEST(TextTests, TheLayoutFollowsTheRectangleAndTheTextsColour) {
 
 TEST(TextTests, WorldTextIsTenPointsToAUnit) {
     Testing::SceneFixture f;
-    SceneObject& object = f.scene.CreateObject<RectTransform>("Number");
-    static_cast<RectTransform&>(object.Transform()).SetSizeDelta({20, 5});
+    SceneObject& object = f.scene.CreateObject<RectTransform>("Number").Object();
+    object.TransformAs<RectTransform>().SetSizeDelta({20, 5});
     WorldText& text = object.AddComponent<WorldText>();
     text.SetText("Hello World");
     text.SetFontSize(10);
@@ -219,6 +219,42 @@ TEST(TextTests, WorldTextIsTenPointsToAUnit) {
     EXPECT_TRUE(Near(text.TextBounds().x, -10));
     EXPECT_EQ(text.SortingOrder(), 101);
     EXPECT_EQ(text.Canvas(), nullptr);
+}
+
+TEST(TextTests, MeasuresDoNotDependOnTheOrderOfSizes) {
+    // A face moves between sizes as it is measured; each size measures the same whatever came before it.
+    const Font::Files files{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                            "DejaVuSans-BoldOblique.ttf"};
+    const std::vector<float> sizes = {42, 7.5f, 120, 42, 36.2f, 7.5f, 200};
+    struct Measure {
+        float advance;
+        FontLineMetrics metrics;
+    };
+    auto measure = [](const Font& font, float size) {
+        return Measure{
+            font.Advance(FontStyle::Bold, size, U'W') + font.Advance(FontStyle::Normal, size, U'g'),
+            font.LineMetrics(FontStyle::Normal, size)};
+    };
+    const auto interleaved = Font::FromFiles("Interleaved", files);
+    std::vector<Measure> measured;
+    for (const float size : sizes) {
+        measured.push_back(measure(*interleaved, size));
+    }
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // A family of its own for each size measures it first.
+        const auto alone = Font::FromFiles("Alone", files);
+        const Measure expected = measure(*alone, sizes[i]);
+        EXPECT_FLOAT_EQ(measured[i].advance, expected.advance) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.ascent, expected.metrics.ascent) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.descent, expected.metrics.descent) << sizes[i];
+        EXPECT_FLOAT_EQ(measured[i].metrics.lineHeight, expected.metrics.lineHeight) << sizes[i];
+        // And again after the others, from what was measured.
+        const Measure again = measure(*interleaved, sizes[i]);
+        EXPECT_FLOAT_EQ(again.advance, expected.advance) << sizes[i];
+        EXPECT_FLOAT_EQ(again.metrics.ascent, expected.metrics.ascent) << sizes[i];
+    }
+    // The sizes really differ: the ascent grows with the size.
+    EXPECT_GT(measured[2].metrics.ascent, 10 * measured[1].metrics.ascent);
 }
 
 TEST(TextTests, AFamilyWithoutFilesMeasuresWithFixedProportions) {

@@ -26,7 +26,7 @@ struct ToggleRow : Testing::EventFixture {
         auto& toggle = rect.Object().AddComponent<Toggle>();
         toggle.SetGraphic(check.Object().GetComponent<Image>());
         toggle.SetIsOnWithoutNotify(on);
-        toggle.OnValueChanged().Add(
+        (void)toggle.OnValueChanged().Add(
             [journal = journal, name](bool value) { journal->Add(name + (value ? ":on" : ":off")); });
         toggles.push_back(&toggle);
         return toggle;

@@ -90,29 +90,19 @@ TEST(UiAnimationPropertiesTests, ClipsMoveTheUiAndSpritePropertiesWithoutAnyRegi
          },
          0.4f},
         {"anchored x", "anchoredPosition.x", -120,
-         [](SceneObject& o) {
-             return [&o] { return static_cast<RectTransform&>(o.Transform()).AnchoredPosition().x; };
-         },
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().AnchoredPosition().x; }; },
          -120},
         {"anchored y", "anchoredPosition.y", 80,
-         [](SceneObject& o) {
-             return [&o] { return static_cast<RectTransform&>(o.Transform()).AnchoredPosition().y; };
-         },
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().AnchoredPosition().y; }; },
          80},
         {"width", "sizeDelta.x", 200,
-         [](SceneObject& o) {
-             return [&o] { return static_cast<RectTransform&>(o.Transform()).SizeDelta().x; };
-         },
-         200},
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().SizeDelta().x; }; }, 200},
         {"height", "sizeDelta.y", 10,
-         [](SceneObject& o) { return [&o] { return static_cast<RectTransform&>(o.Transform()).Size().y; }; },
-         10},
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().Size().y; }; }, 10},
         {"pivot x", "pivot.x", 0.25f,
-         [](SceneObject& o) { return [&o] { return static_cast<RectTransform&>(o.Transform()).Pivot().x; }; },
-         0.25f},
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().Pivot().x; }; }, 0.25f},
         {"pivot y", "pivot.y", 1,
-         [](SceneObject& o) { return [&o] { return static_cast<RectTransform&>(o.Transform()).Pivot().y; }; },
-         1},
+         [](SceneObject& o) { return [&o] { return o.TransformAs<RectTransform>().Pivot().y; }; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,8 +41,8 @@ struct WindowScreen : Testing::EventFixture {
         if (window != nullptr) {
             window->FitScreen(world);
         }
-        button.OnClick().Add([this] { ++clicks; });
-        field.OnSubmitted().Add([this](const std::string& text) { submitted.push_back(text); });
+        (void)button.OnClick().Add([this] { ++clicks; });
+        (void)field.OnSubmitted().Add([this](const std::string& text) { submitted.push_back(text); });
     }
 
     // Puts the event on SDL's queue, as the system does.

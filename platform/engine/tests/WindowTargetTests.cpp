@@ -31,7 +31,7 @@ TEST(WindowTargetTests, AWindowDrawsTheSceneAndFeedsItsEventsToTheFrame) {
     EXPECT_EQ(f.world.ScreenWidth(), window->Box().width);
     EXPECT_EQ(f.world.ScreenHeight(), window->Box().height);
     EXPECT_GT(window->Dpi(), 0);
-    f.canvasObject.CreateChild<RectTransform>("Panel").AddComponent<Image>().SetColor(Color::Red());
+    f.canvasObject.CreateChild<RectTransform>("Panel").Object().AddComponent<Image>().SetColor(Color::Red());
     SceneRenderer renderer(f.world, *window);
 
     SDL_Event click{};
@@ -55,7 +55,7 @@ TEST(WindowTargetTests, AWindowDrawsTheSceneAndFeedsItsEventsToTheFrame) {
 
 TEST(WindowTargetTests, AScreenshotIsAPngOfTheWholeFrame) {
     RenderFixture f(100, 120);
-    f.canvasObject.CreateChild<RectTransform>("Panel").AddComponent<Image>().SetColor(Color::Red());
+    f.canvasObject.CreateChild<RectTransform>("Panel").Object().AddComponent<Image>().SetColor(Color::Red());
     f.Draw();
     Core::TempDirectory folder;
     const auto file = folder / "shots" / "frame.png";

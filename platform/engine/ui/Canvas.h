@@ -106,6 +106,7 @@ private:
     float scaleFactor_ = 1;
 
 public:
+    using Level = Di::Level<Canvas>;
     using References = Engine::References<&Canvas::worldCamera_>;
 };
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/engine/ui/FontFile.h"
 
 #ifndef VANDREL_FONT_DIR
 #define VANDREL_FONT_DIR "/usr/share/fonts/truetype/dejavu"
@@ -48,36 +48,29 @@ std::vector<std::filesystem::path> SearchFolders() {
     return folders;
 }
 
-// The file's bytes, read with one read of its size; null when it cannot be read or is empty.
-std::shared_ptr<const std::vector<unsigned char>> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (size <= 0) {
-        return nullptr;
-    }
-    auto bytes = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes->data()), size)) {
-        return nullptr;
-    }
-    return bytes;
-}
-
 }  // namespace
 
-// One face: its file's bytes and the SDL2_ttf fonts opened from them, one per pixel size.
+// One face: its mapped file and one SDL2_ttf font opened from it, moved between pixel sizes as measuring
+// asks (a face's metrics at a size are the same whether it was opened at that size or moved to it). The
+// metrics and advances of each size are kept, so the font moves only for what has not been measured yet.
 struct Font::Face {
+    struct Metrics {
+        int ascent = 0;
+        int descent = 0;
+        int lineSkip = 0;
+    };
+
     std::string path;
-    std::shared_ptr<const std::vector<unsigned char>> bytes;
-    mutable std::map<int, TTF_Font*> sizes;
+    std::shared_ptr<const FontFile> bytes;
+    mutable TTF_Font* font = nullptr;
+    mutable int fontPixels = 0;
+    mutable std::unordered_map<int, Metrics> metrics;
     mutable std::unordered_map<std::uint64_t, int> advances;
     mutable bool failed = false;
 
     ~Face() {
-        for (auto& [size, font] : sizes) {
-            if (font != nullptr) {
-                TTF_CloseFont(font);
-            }
+        if (font != nullptr) {
+            TTF_CloseFont(font);
         }
     }
 
@@ -85,12 +78,20 @@ struct Font::Face {
         return std::max(MinimumMeasurePixels, static_cast<int>(std::lround(size * MeasureScale)));
     }
 
+    // The font at the pixel size; null when the face cannot be opened or sized.
     TTF_Font* At(int pixels) const {
-        const auto found = sizes.find(pixels);
-        if (found != sizes.end()) {
-            return found->second;
+        if (font != nullptr) {
+            if (fontPixels != pixels) {
+                if (TTF_SetFontSize(font, pixels) != 0) {
+                    Core::Console::Error("Could not size the font \"" + path + "\" at " +
+                                         std::to_string(pixels) + " pixels: " + TTF_GetError());
+                    failed = true;
+                    return nullptr;
+                }
+                fontPixels = pixels;
+            }
+            return font;
         }
-        TTF_Font* font = nullptr;
         if (!failed && TtfReady()) {
             SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
             font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
@@ -98,8 +99,8 @@ struct Font::Face {
                 failed = true;
                 Core::Console::Error("Could not open the font \"" + path + "\": " + TTF_GetError());
             }
+            fontPixels = pixels;
         }
-        sizes.emplace(pixels, font);
         return font;
     }
 };
@@ -147,7 +148,7 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, const Files& files) {
         }
         auto face = std::make_unique<Face>();
         face->path = path;
-        face->bytes = ReadWhole(path);
+        face->bytes = FontFile::Map(path);
         if (face->bytes != nullptr) {
             font->faces_[static_cast<std::size_t>(style)] = std::move(face);
         }
@@ -184,21 +185,24 @@ const std::string& Font::FacePath(FontStyle style) const {
     return face != nullptr ? face->path : none;
 }
 
-std::shared_ptr<const std::vector<unsigned char>> Font::FaceBytes(FontStyle style) const {
+std::shared_ptr<const FontFile> Font::FaceBytes(FontStyle style) const {
     const Face* face = FaceFor(style);
     return face != nullptr ? face->bytes : nullptr;
 }
 
 float Font::Advance(FontStyle style, float size, char32_t character) const {
     const Face* face = FaceFor(style);
-    const int pixels = Face::PixelSize(size);
-    TTF_Font* font = face != nullptr ? face->At(pixels) : nullptr;
-    if (font == nullptr) {
+    if (face == nullptr || face->failed) {
         return FallbackAdvance * size;
     }
+    const int pixels = Face::PixelSize(size);
     const std::uint64_t key = (static_cast<std::uint64_t>(pixels) << 32) | character;
     auto found = face->advances.find(key);
     if (found == face->advances.end()) {
+        TTF_Font* font = face->At(pixels);
+        if (font == nullptr) {
+            return FallbackAdvance * size;
+        }
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         if (TTF_GlyphMetrics32(font, character, &minX, &maxX, &minY, &maxY, &advance) != 0) {
             advance = 0;
@@ -210,16 +214,27 @@ float Font::Advance(FontStyle style, float size, char32_t character) const {
 
 FontLineMetrics Font::LineMetrics(FontStyle style, float size) const {
     const Face* face = FaceFor(style);
+    const FontLineMetrics fallback{FallbackMetrics.ascent * size, FallbackMetrics.descent * size,
+                                   FallbackMetrics.lineHeight * size};
+    if (face == nullptr || face->failed) {
+        return fallback;
+    }
     const int pixels = Face::PixelSize(size);
-    TTF_Font* font = face != nullptr ? face->At(pixels) : nullptr;
-    if (font == nullptr) {
-        return {FallbackMetrics.ascent * size, FallbackMetrics.descent * size,
-                FallbackMetrics.lineHeight * size};
+    auto found = face->metrics.find(pixels);
+    if (found == face->metrics.end()) {
+        TTF_Font* font = face->At(pixels);
+        if (font == nullptr) {
+            return fallback;
+        }
+        found = face->metrics
+                    .emplace(pixels, Face::Metrics{TTF_FontAscent(font), -TTF_FontDescent(font),
+                                                   TTF_FontLineSkip(font)})
+                    .first;
     }
     const float scale = size / static_cast<float>(pixels);
-    return {static_cast<float>(TTF_FontAscent(font)) * scale,
-            static_cast<float>(-TTF_FontDescent(font)) * scale,
-            static_cast<float>(TTF_FontLineSkip(font)) * scale};
+    return {static_cast<float>(found->second.ascent) * scale,
+            static_cast<float>(found->second.descent) * scale,
+            static_cast<float>(found->second.lineSkip) * scale};
 }
 
 }  // namespace Tovak::Engine

@@ -3,9 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Tovak::Engine {
+
+class FontFile;
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 
@@ -29,9 +30,9 @@ struct FontLineMetrics {
 
 // A family of four faces (regular, bold, italic, bold italic), each a TrueType file, measured through
 // SDL2_ttf: sizes are in any unit (layout units under a canvas, world units for world text), fractional
-// sizes included. A face is opened at the whole pixel size nearest to MeasureScale times the size, and at no
-// fewer than MinimumMeasurePixels, and its metrics are scaled back to the size, so that the rounding of the
-// face's hinting stays within about one percent of its design. A face whose file cannot be found uses the
+// sizes included. A face is measured at the whole pixel size nearest to MeasureScale times the size, and at
+// no fewer than MinimumMeasurePixels, and its metrics are scaled back to the size, so that the rounding of
+// the face's hinting stays within about one percent of its design. A face whose file cannot be found uses the
 // regular one; a family without any file (or without a working SDL2_ttf) measures with fixed proportions
 // close to DejaVu Sans, after one console error. Main thread only.
 class Font final {
@@ -59,8 +60,8 @@ public:
     const std::string& Name() const { return name_; }
     // The file the face is read from; empty when the family has none.
     const std::string& FacePath(FontStyle style) const;
-    // The bytes of that file, read once; null when the family has none. Faces are opened from them.
-    std::shared_ptr<const std::vector<unsigned char>> FaceBytes(FontStyle style) const;
+    // That file, mapped once; null when the family has none. Faces are opened from its bytes.
+    std::shared_ptr<const FontFile> FaceBytes(FontStyle style) const;
 
     // The pen's advance after the character.
     float Advance(FontStyle style, float size, char32_t character) const;

@@ -15,7 +15,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T>
 class MergeSink final : public Sink<T>, public std::enable_shared_from_this<MergeSink<T>> {
@@ -341,11 +341,11 @@ Observable<T> StartingSink(auto sources) {
     });
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 Observable<T> Observable<void>::Merge(std::vector<Observable<T>> sources) {
-    return detail::StartingSink<detail::MergeSink<T>, T>(std::move(sources));
+    return Detail::StartingSink<Detail::MergeSink<T>, T>(std::move(sources));
 }
 
 template <typename T, typename... More>
@@ -355,8 +355,8 @@ Observable<T> Observable<void>::Merge(const Observable<T>& first, const More&...
 
 template <typename T>
 Observable<T> Observable<void>::Concat(std::vector<Observable<T>> sources) {
-    return detail::MakeObservable<T>([sources = std::move(sources)](const Observer<T>& observer) {
-        auto sink = std::make_shared<detail::ConcatSink<T>>(observer, sources);
+    return Detail::MakeObservable<T>([sources = std::move(sources)](const Observer<T>& observer) {
+        auto sink = std::make_shared<Detail::ConcatSink<T>>(observer, sources);
         sink->SubscribeNext();
         return sink->Subscription();
     });
@@ -369,7 +369,7 @@ Observable<T> Observable<void>::Concat(const Observable<T>& first, const More&..
 
 template <typename T>
 Observable<T> Observable<void>::Amb(std::vector<Observable<T>> sources) {
-    return detail::StartingSink<detail::AmbSink<T>, T>(std::move(sources));
+    return Detail::StartingSink<Detail::AmbSink<T>, T>(std::move(sources));
 }
 
 template <typename T, typename... More>
@@ -379,13 +379,13 @@ Observable<T> Observable<void>::Amb(const Observable<T>& first, const More&... m
 
 template <typename... Ts>
 Observable<std::tuple<Ts...>> Observable<void>::Zip(Observable<Ts>... sources) {
-    return detail::StartingSink<detail::ZipSink<Ts...>, std::tuple<Ts...>>(
+    return Detail::StartingSink<Detail::ZipSink<Ts...>, std::tuple<Ts...>>(
         std::make_tuple(std::move(sources)...));
 }
 
 template <typename... Ts>
 Observable<std::tuple<Ts...>> Observable<void>::CombineLatest(Observable<Ts>... sources) {
-    return detail::StartingSink<detail::CombineLatestSink<Ts...>, std::tuple<Ts...>>(
+    return Detail::StartingSink<Detail::CombineLatestSink<Ts...>, std::tuple<Ts...>>(
         std::make_tuple(std::move(sources)...));
 }
 
@@ -394,9 +394,9 @@ Observable<std::vector<T>> Observable<void>::WhenAll(std::vector<Observable<T>> 
     if (sources.empty()) {
         return Return(std::vector<T>());
     }
-    return detail::MakeObservable<std::vector<T>>(
+    return Detail::MakeObservable<std::vector<T>>(
         [sources = std::move(sources)](const Observer<std::vector<T>>& observer) {
-            auto sink = std::make_shared<detail::WhenAllSink<T>>(observer, sources.size());
+            auto sink = std::make_shared<Detail::WhenAllSink<T>>(observer, sources.size());
             sink->Start(sources);
             return sink->Subscription();
         });
@@ -406,8 +406,8 @@ inline Observable<Unit> Observable<void>::WhenAll(std::vector<Observable<Unit>> 
     if (sources.empty()) {
         return ReturnUnit();
     }
-    return detail::MakeObservable<Unit>([sources = std::move(sources)](const Observer<Unit>& observer) {
-        auto sink = std::make_shared<detail::WhenAllUnitSink>(observer, sources.size());
+    return Detail::MakeObservable<Unit>([sources = std::move(sources)](const Observer<Unit>& observer) {
+        auto sink = std::make_shared<Detail::WhenAllUnitSink>(observer, sources.size());
         sink->Start(sources);
         return sink->Subscription();
     });

@@ -3,15 +3,15 @@
 // Create, Defer, Return, Empty, Never, Throw and FromEvent.
 
 #include "platform/core/Liveness.h"
+#include "platform/rx/Detail/OwnerCheck.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/OwnerCheck.h"
 
 namespace Tovak::Rx {
 
 template <typename T, typename F>
 Observable<T> Observable<void>::Create(F subscribe) {
-    return detail::MakeObservable<T>([subscribe = std::move(subscribe)](const Observer<T>& observer) {
-        auto created = std::make_shared<detail::CreateObserver<T>>(observer);
+    return Detail::MakeObservable<T>([subscribe = std::move(subscribe)](const Observer<T>& observer) {
+        auto created = std::make_shared<Detail::CreateObserver<T>>(observer);
         Observer<T> handle(created);
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<const F&, Observer<T>>>) {
@@ -32,9 +32,9 @@ Observable<T> Observable<void>::Create(F subscribe) {
 }
 
 template <typename F>
-Observable<detail::StreamResult<F>> Observable<void>::Defer(F factory) {
-    using U = detail::StreamResult<F>;
-    return detail::MakeObservable<U>([factory = std::move(factory)](const Observer<U>& observer) {
+Observable<Detail::StreamResult<F>> Observable<void>::Defer(F factory) {
+    using U = Detail::StreamResult<F>;
+    return Detail::MakeObservable<U>([factory = std::move(factory)](const Observer<U>& observer) {
         Observable<U> source;
         try {
             source = factory();
@@ -49,7 +49,7 @@ Observable<detail::StreamResult<F>> Observable<void>::Defer(F factory) {
 template <typename T>
 Observable<std::decay_t<T>> Observable<void>::Return(T&& value) {
     using U = std::decay_t<T>;
-    return detail::MakeObservable<U>([value = U(std::forward<T>(value))](const Observer<U>& observer) {
+    return Detail::MakeObservable<U>([value = U(std::forward<T>(value))](const Observer<U>& observer) {
         observer.OnNext(value);
         observer.OnCompleted();
         return Disposable();
@@ -62,7 +62,7 @@ inline Observable<Unit> Observable<void>::ReturnUnit() {
 
 template <typename T>
 Observable<T> Observable<void>::Empty() {
-    return detail::MakeObservable<T>([](const Observer<T>& observer) {
+    return Detail::MakeObservable<T>([](const Observer<T>& observer) {
         observer.OnCompleted();
         return Disposable();
     });
@@ -75,7 +75,7 @@ Observable<T> Observable<void>::Never() {
 
 template <typename T>
 Observable<T> Observable<void>::Throw(std::exception_ptr error) {
-    return detail::MakeObservable<T>([error = std::move(error)](const Observer<T>& observer) {
+    return Detail::MakeObservable<T>([error = std::move(error)](const Observer<T>& observer) {
         observer.OnError(error);
         return Disposable();
     });
@@ -87,7 +87,7 @@ requires(!std::is_same_v<std::decay_t<E>, std::exception_ptr>)
     return Throw<T>(std::make_exception_ptr(std::move(error)));
 }
 
-namespace detail {
+namespace Detail {
 
 template <typename V, typename... Args>
 struct EventForwarder {
@@ -103,15 +103,47 @@ struct EventForwarder {
     }
 };
 
+// Completes an event's stream when the event's owner dies, unless the subscription ended first.
+template <typename V>
+class OwnerEnd final : public IDisposable {
+public:
+    explicit OwnerEnd(Observer<V> observer) : observer_(std::move(observer)) {}
+    void Dispose() override {
+        if (!std::exchange(done_, true)) {
+            Observer<V> observer = std::move(observer_);
+            observer.OnCompleted();
+        }
+    }
+    void Disarm() {
+        done_ = true;
+        observer_ = Observer<V>();
+    }
+
+private:
+    Observer<V> observer_;
+    bool done_ = false;
+};
+
 template <typename V, typename EventType, typename... Args>
 Observable<V> FromEventWith(EventType& event, OwnerCheck owner) {
     EventType* source = &event;
     return MakeObservable<V>([source, owner = std::move(owner)](const Observer<V>& observer) {
         if (!owner.Alive()) {
+            // The owner is gone, and its event with it: the stream has ended.
+            observer.OnCompleted();
             return Disposable();
         }
         const auto id = source->Add(EventForwarder<V, Args...>{observer});
-        return Disposable::Create([source, owner, id] {
+        std::shared_ptr<OwnerEnd<V>> end;
+        if (owner.bound) {
+            // The owner's death completes the stream: the event raises no more.
+            end = std::make_shared<OwnerEnd<V>>(observer);
+            owner.token.DisposeOnDeath(end);
+        }
+        return Disposable::Create([source, owner, id, end] {
+            if (end != nullptr) {
+                end->Disarm();
+            }
             if (owner.Alive()) {
                 source->Remove(id);
             }
@@ -119,21 +151,21 @@ Observable<V> FromEventWith(EventType& event, OwnerCheck owner) {
     });
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename... Args>
-Observable<typename detail::EventValue<Args...>::type> Observable<void>::FromEvent(
+Observable<typename Detail::EventValue<Args...>::type> Observable<void>::FromEvent(
     Core::Event<Args...>& event) {
-    using V = typename detail::EventValue<Args...>::type;
-    return detail::FromEventWith<V, Core::Event<Args...>, Args...>(event, detail::OwnerCheck{});
+    using V = typename Detail::EventValue<Args...>::type;
+    return Detail::FromEventWith<V, Core::Event<Args...>, Args...>(event, Detail::OwnerCheck{});
 }
 
 template <typename... Args>
-Observable<typename detail::EventValue<Args...>::type> Observable<void>::FromEvent(
+Observable<typename Detail::EventValue<Args...>::type> Observable<void>::FromEvent(
     Core::Event<Args...>& event, Core::LivenessToken eventOwner) {
-    using V = typename detail::EventValue<Args...>::type;
-    return detail::FromEventWith<V, Core::Event<Args...>, Args...>(
-        event, detail::OwnerCheck{true, std::move(eventOwner)});
+    using V = typename Detail::EventValue<Args...>::type;
+    return Detail::FromEventWith<V, Core::Event<Args...>, Args...>(
+        event, Detail::OwnerCheck{true, std::move(eventOwner)});
 }
 
 }  // namespace Tovak::Rx

@@ -6,7 +6,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 // Calls the functions (any may be empty) before passing each notification on; a function that throws
 // turns into the stream's error.
@@ -118,19 +118,19 @@ private:
     }
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 template <typename F>
 Observable<T> Observable<T>::Do(F onNext) const {
-    return Do(detail::MakeOnNext<T>(std::move(onNext)), nullptr, nullptr);
+    return Do(Detail::MakeOnNext<T>(std::move(onNext)), nullptr, nullptr);
 }
 
 template <typename T>
 Observable<T> Observable<T>::Do(std::function<void(const T&)> onNext,
                                 std::function<void(std::exception_ptr)> onError,
                                 std::function<void()> onCompleted) const {
-    return detail::Lift<T, detail::DoSink<T>>(*this, std::move(onNext), std::move(onError),
+    return Detail::Lift<T, Detail::DoSink<T>>(*this, std::move(onNext), std::move(onError),
                                               std::move(onCompleted));
 }
 
@@ -146,12 +146,12 @@ Observable<T> Observable<T>::DoOnCompleted(std::function<void()> onCompleted) co
 
 template <typename T>
 Observable<T> Observable<T>::DoOnCancelOrTerminate(std::function<void()> action) const {
-    return detail::Lift<T, detail::EndActionSink<T, false>>(*this, std::move(action));
+    return Detail::Lift<T, Detail::EndActionSink<T, false>>(*this, std::move(action));
 }
 
 template <typename T>
 Observable<T> Observable<T>::Finally(std::function<void()> action) const {
-    return detail::Lift<T, detail::EndActionSink<T, true>>(*this, std::move(action));
+    return Detail::Lift<T, Detail::EndActionSink<T, true>>(*this, std::move(action));
 }
 
 }  // namespace Tovak::Rx

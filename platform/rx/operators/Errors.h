@@ -9,7 +9,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T, typename F>
 class CatchSink final : public Operator<T, T>, public std::enable_shared_from_this<CatchSink<T, F>> {
@@ -102,15 +102,15 @@ private:
     Trampoline trampoline_;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 template <typename F>
 requires std::is_invocable_v<F&, std::exception_ptr> Observable<T> Observable<T>::Catch(F handler)
 const {
-    return detail::MakeObservable<T>(
+    return Detail::MakeObservable<T>(
         [source = *this, handler = std::move(handler)](const Observer<T>& observer) {
-            return detail::RunSink<T>(std::make_shared<detail::CatchSink<T, F>>(observer, handler), source);
+            return Detail::RunSink<T>(std::make_shared<Detail::CatchSink<T, F>>(observer, handler), source);
         });
 }
 
@@ -130,8 +130,8 @@ Observable<T> Observable<T>::Catch(F handler) const {
 
 template <typename T>
 Observable<T> Observable<T>::Retry(std::vector<RetryRule> rules) const {
-    return detail::MakeObservable<T>([source = *this, rules = std::move(rules)](const Observer<T>& observer) {
-        auto sink = std::make_shared<detail::RetrySink<T>>(observer, source, rules);
+    return Detail::MakeObservable<T>([source = *this, rules = std::move(rules)](const Observer<T>& observer) {
+        auto sink = std::make_shared<Detail::RetrySink<T>>(observer, source, rules);
         sink->Subscribe();
         return sink->Subscription();
     });
@@ -148,13 +148,13 @@ Observable<T> Observable<T>::Retry(int attempts) const {
 }
 
 template <typename T>
-Observable<T> Observable<T>::Retry(int attempts, Core::TimeSpan delay, TimeKind kind) const {
+Observable<T> Observable<T>::Retry(int attempts, Core::TimeSpan delay, Core::TimeKind kind) const {
     return Retry(std::vector<RetryRule>{RetryRule::Any(attempts, delay, kind)});
 }
 
 template <typename T>
 template <typename E>
-Observable<T> Observable<T>::Retry(int attempts, Core::TimeSpan delay, TimeKind kind) const {
+Observable<T> Observable<T>::Retry(int attempts, Core::TimeSpan delay, Core::TimeKind kind) const {
     return Retry(std::vector<RetryRule>{RetryRule::On<E>(attempts, delay, kind)});
 }
 

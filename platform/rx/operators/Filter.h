@@ -9,7 +9,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 // Where (values for which the predicate holds) and TakeWhile (values until the first for which it
 // does not, then completion).
@@ -130,17 +130,17 @@ private:
     std::optional<T> last_;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 template <typename F>
 Observable<T> Observable<T>::Where(F predicate) const {
-    return detail::Lift<T, detail::PredicateSink<T, F, false>>(*this, std::move(predicate));
+    return Detail::Lift<T, Detail::PredicateSink<T, F, false>>(*this, std::move(predicate));
 }
 
 template <typename T>
 Observable<T> Observable<T>::First() const {
-    return detail::Lift<T, detail::FirstSink<T>>(*this, std::optional<T>());
+    return Detail::Lift<T, Detail::FirstSink<T>>(*this, std::optional<T>());
 }
 
 template <typename T>
@@ -151,7 +151,7 @@ Observable<T> Observable<T>::First(F predicate) const {
 
 template <typename T>
 Observable<T> Observable<T>::FirstOrDefault(T defaultValue) const {
-    return detail::Lift<T, detail::FirstSink<T>>(*this, std::optional<T>(std::move(defaultValue)));
+    return Detail::Lift<T, Detail::FirstSink<T>>(*this, std::optional<T>(std::move(defaultValue)));
 }
 
 template <typename T>
@@ -159,37 +159,37 @@ Observable<T> Observable<T>::Take(int count) const {
     if (count <= 0) {
         return Observable<>::Empty<T>();
     }
-    return detail::Lift<T, detail::TakeSink<T>>(*this, count);
+    return Detail::Lift<T, Detail::TakeSink<T>>(*this, count);
 }
 
 template <typename T>
 template <typename U>
 Observable<T> Observable<T>::TakeUntil(Observable<U> other) const {
-    return detail::MakeObservable<T>([source = *this, other = std::move(other)](const Observer<T>& observer) {
-        auto sink = std::make_shared<detail::TakeUntilSink<T>>(observer);
+    return Detail::MakeObservable<T>([source = *this, other = std::move(other)](const Observer<T>& observer) {
+        auto sink = std::make_shared<Detail::TakeUntilSink<T>>(observer);
         // The other stream first: when it fires at once, the source is never subscribed.
-        detail::SubscribeInner<U>(sink, sink->Holder(), sink->Holder().NewKey(), other);
+        Detail::SubscribeInner<U>(sink, sink->Holder(), sink->Holder().NewKey(), other);
         if (sink->IsDone()) {
             return sink->Subscription();
         }
-        return detail::RunSink<T>(sink, source);
+        return Detail::RunSink<T>(sink, source);
     });
 }
 
 template <typename T>
 template <typename F>
 Observable<T> Observable<T>::TakeWhile(F predicate) const {
-    return detail::Lift<T, detail::PredicateSink<T, F, true>>(*this, std::move(predicate));
+    return Detail::Lift<T, Detail::PredicateSink<T, F, true>>(*this, std::move(predicate));
 }
 
 template <typename T>
 Observable<T> Observable<T>::Skip(int count) const {
-    return detail::Lift<T, detail::SkipSink<T>>(*this, count);
+    return Detail::Lift<T, Detail::SkipSink<T>>(*this, count);
 }
 
 template <typename T>
 Observable<T> Observable<T>::DistinctUntilChanged() const {
-    return detail::Lift<T, detail::DistinctUntilChangedSink<T>>(*this);
+    return Detail::Lift<T, Detail::DistinctUntilChangedSink<T>>(*this);
 }
 
 }  // namespace Tovak::Rx

@@ -6,7 +6,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T, typename F>
 Observable<T> MakeObservable(F subscribe) {
@@ -32,11 +32,11 @@ Disposable SubscribeWith(const Observable<T>& source, std::function<void(const T
     return Disposable(observer);
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 Disposable Observable<T>::Subscribe() const {
-    return detail::SubscribeWith<T>(*this, nullptr, nullptr, nullptr);
+    return Detail::SubscribeWith<T>(*this, nullptr, nullptr, nullptr);
 }
 
 template <typename T>
@@ -44,7 +44,7 @@ template <typename FNext>
 requires(std::is_invocable_v<std::decay_t<FNext>&, const T&> ||
          std::is_invocable_v<std::decay_t<FNext>&>) Disposable Observable<T>::Subscribe(FNext&& onNext)
 const {
-    return detail::SubscribeWith<T>(*this, detail::MakeOnNext<T>(std::forward<FNext>(onNext)), nullptr,
+    return Detail::SubscribeWith<T>(*this, Detail::MakeOnNext<T>(std::forward<FNext>(onNext)), nullptr,
                                     nullptr);
 }
 
@@ -52,12 +52,12 @@ template <typename T>
 template <typename FNext, typename FEnd>
 Disposable Observable<T>::Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) const {
     if constexpr (std::is_invocable_v<std::decay_t<FEnd>&, std::exception_ptr>) {
-        return detail::SubscribeWith<T>(*this, detail::MakeOnNext<T>(std::forward<FNext>(onNext)),
+        return Detail::SubscribeWith<T>(*this, Detail::MakeOnNext<T>(std::forward<FNext>(onNext)),
                                         std::forward<FEnd>(onErrorOrCompleted), nullptr);
     } else {
         static_assert(std::is_invocable_v<std::decay_t<FEnd>&>,
                       "the second function takes the error or nothing");
-        return detail::SubscribeWith<T>(*this, detail::MakeOnNext<T>(std::forward<FNext>(onNext)), nullptr,
+        return Detail::SubscribeWith<T>(*this, Detail::MakeOnNext<T>(std::forward<FNext>(onNext)), nullptr,
                                         std::forward<FEnd>(onErrorOrCompleted));
     }
 }
@@ -65,7 +65,7 @@ Disposable Observable<T>::Subscribe(FNext&& onNext, FEnd&& onErrorOrCompleted) c
 template <typename T>
 template <typename FNext, typename FError, typename FCompleted>
 Disposable Observable<T>::Subscribe(FNext&& onNext, FError&& onError, FCompleted&& onCompleted) const {
-    return detail::SubscribeWith<T>(*this, detail::MakeOnNext<T>(std::forward<FNext>(onNext)),
+    return Detail::SubscribeWith<T>(*this, Detail::MakeOnNext<T>(std::forward<FNext>(onNext)),
                                     std::forward<FError>(onError), std::forward<FCompleted>(onCompleted));
 }
 

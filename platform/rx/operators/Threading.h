@@ -7,12 +7,13 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/core/FrameLoop.h"
+#include "platform/core/MainThread.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/MainThread.h"
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 // Takes notifications on any thread and delivers them on the main thread in the order they came.
 // Only the queue and the disposed flag are touched off the main thread.
@@ -62,7 +63,7 @@ private:
         if (subscription_->disposed.load()) {
             return;
         }
-        if (IsOnMainThread()) {
+        if (Core::IsMainThread()) {
             std::unique_lock lock(mutex_);
             if (queue_.empty()) {
                 lock.unlock();
@@ -74,7 +75,7 @@ private:
         queue_.push_back(Notification{kind, std::move(value), std::move(error)});
         if (!posted_) {
             posted_ = true;
-            PostToMainThread([self = this->shared_from_this()] { self->Drain(); });
+            Core::PostToMainThread([self = this->shared_from_this()] { self->Drain(); });
         }
     }
 
@@ -124,12 +125,12 @@ private:
     bool posted_ = false;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 Observable<T> Observable<T>::ObserveOnMainThread() const {
-    return detail::MakeObservable<T>([source = *this](const Observer<T>& observer) {
-        auto hop = std::make_shared<detail::MainThreadHop<T>>(observer);
+    return Detail::MakeObservable<T>([source = *this](const Observer<T>& observer) {
+        auto hop = std::make_shared<Detail::MainThreadHop<T>>(observer);
         hop->GetSubscription()->SetUpstream(source.Subscribe(Observer<T>(hop)));
         return Disposable(hop->GetSubscription());
     });

@@ -8,40 +8,40 @@
 #include <optional>
 
 #include "platform/core/Liveness.h"
+#include "platform/rx/Detail/OwnerCheck.h"
 #include "platform/rx/Exceptions.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/rx/Observable.h"
-#include "platform/rx/detail/OwnerCheck.h"
 
 namespace Tovak::Rx {
 
-inline Observable<std::int64_t> Observable<void>::Timer(Core::TimeSpan due, TimeKind kind) {
-    return detail::MakeObservable<std::int64_t>([due, kind](const Observer<std::int64_t>& observer) {
+inline Observable<std::int64_t> Observable<void>::Timer(Core::TimeSpan due, Core::TimeKind kind) {
+    return Detail::MakeObservable<std::int64_t>([due, kind](const Observer<std::int64_t>& observer) {
         return FrameScheduler::Schedule(kind, due, [observer] { observer.EmitAndComplete(0); });
     });
 }
 
 inline Observable<std::int64_t> Observable<void>::Timer(Core::TimeSpan due, Core::TimeSpan period,
-                                                        TimeKind kind) {
-    return detail::MakeObservable<std::int64_t>([due, period, kind](const Observer<std::int64_t>& observer) {
+                                                        Core::TimeKind kind) {
+    return Detail::MakeObservable<std::int64_t>([due, period, kind](const Observer<std::int64_t>& observer) {
         return FrameScheduler::SchedulePeriodic(
             kind, due, period, [observer, tick = std::int64_t(0)]() mutable { observer.OnNext(tick++); });
     });
 }
 
 inline Observable<std::int64_t> Observable<void>::Timer(Core::TimeSpan due, Core::TimeSpan period,
-                                                        int tickCount, TimeKind kind) {
+                                                        int tickCount, Core::TimeKind kind) {
     return Timer(due, period, kind).Take(tickCount);
 }
 
-inline Observable<std::int64_t> Observable<void>::Interval(Core::TimeSpan period, TimeKind kind) {
+inline Observable<std::int64_t> Observable<void>::Interval(Core::TimeSpan period, Core::TimeKind kind) {
     if (period <= Core::TimeSpan::Zero()) {
         return IntervalFrame(1);  // once a frame, from the next one, whatever the clocks do
     }
     return Timer(period, period, kind);
 }
 
-namespace detail {
+namespace Detail {
 
 inline Observable<std::int64_t> EveryFrameCount(FrameSlot slot) {
     return MakeObservable<std::int64_t>([slot](const Observer<std::int64_t>& observer) {
@@ -50,19 +50,19 @@ inline Observable<std::int64_t> EveryFrameCount(FrameSlot slot) {
     });
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 inline Observable<std::int64_t> Observable<void>::EveryUpdate() {
-    return detail::EveryFrameCount(FrameSlot::Update);
+    return Detail::EveryFrameCount(FrameSlot::Update);
 }
 
 inline Observable<std::int64_t> Observable<void>::EveryLateUpdate() {
-    return detail::EveryFrameCount(FrameSlot::LateUpdate);
+    return Detail::EveryFrameCount(FrameSlot::LateUpdate);
 }
 
 inline Observable<std::int64_t> Observable<void>::IntervalFrame(int frames) {
     const int every = frames < 1 ? 1 : frames;
-    return detail::MakeObservable<std::int64_t>([every](const Observer<std::int64_t>& observer) {
+    return Detail::MakeObservable<std::int64_t>([every](const Observer<std::int64_t>& observer) {
         return FrameScheduler::EveryFrame(FrameSlot::Update,
                                           [observer, every, count = 0, tick = std::int64_t(0)]() mutable {
                                               if (++count == every) {
@@ -74,18 +74,18 @@ inline Observable<std::int64_t> Observable<void>::IntervalFrame(int frames) {
 }
 
 inline Observable<std::int64_t> Observable<void>::TimerFrame(int frames) {
-    return detail::MakeObservable<std::int64_t>([frames](const Observer<std::int64_t>& observer) {
+    return Detail::MakeObservable<std::int64_t>([frames](const Observer<std::int64_t>& observer) {
         return FrameScheduler::ScheduleFrames(frames, [observer] { observer.EmitAndComplete(0); });
     });
 }
 
 inline Observable<Unit> Observable<void>::NextFrame() {
-    return detail::MakeObservable<Unit>([](const Observer<Unit>& observer) {
+    return Detail::MakeObservable<Unit>([](const Observer<Unit>& observer) {
         return FrameScheduler::ScheduleFrames(1, [observer] { observer.EmitAndComplete(); });
     });
 }
 
-namespace detail {
+namespace Detail {
 
 template <typename V, typename F>
 Observable<V> EveryValueChanged(OwnerCheck owner, F getter) {
@@ -125,27 +125,27 @@ Observable<V> EveryValueChanged(OwnerCheck owner, F getter) {
     });
 }
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename F>
 Observable<std::decay_t<std::invoke_result_t<F&>>> Observable<void>::ObserveEveryValueChanged(F getter) {
-    return detail::EveryValueChanged<std::decay_t<std::invoke_result_t<F&>>>(detail::OwnerCheck{},
+    return Detail::EveryValueChanged<std::decay_t<std::invoke_result_t<F&>>>(Detail::OwnerCheck{},
                                                                              std::move(getter));
 }
 
 template <typename F>
 Observable<std::decay_t<std::invoke_result_t<F&>>> Observable<void>::ObserveEveryValueChanged(
     Core::LivenessToken owner, F getter) {
-    return detail::EveryValueChanged<std::decay_t<std::invoke_result_t<F&>>>(
-        detail::OwnerCheck{true, std::move(owner)}, std::move(getter));
+    return Detail::EveryValueChanged<std::decay_t<std::invoke_result_t<F&>>>(
+        Detail::OwnerCheck{true, std::move(owner)}, std::move(getter));
 }
 
-namespace detail {
+namespace Detail {
 
 template <typename T>
 class TimeoutSink final : public Operator<T, T>, public std::enable_shared_from_this<TimeoutSink<T>> {
 public:
-    TimeoutSink(Observer<T> downstream, Core::TimeSpan span, TimeKind kind)
+    TimeoutSink(Observer<T> downstream, Core::TimeSpan span, Core::TimeKind kind)
         : Operator<T, T>(std::move(downstream)), span_(span), kind_(kind) {}
 
     void Start() {
@@ -183,7 +183,7 @@ private:
     }
 
     Core::TimeSpan span_;
-    TimeKind kind_;
+    Core::TimeKind kind_;
     Core::TimeSpan deadline_;
     std::uint64_t timerKey_ = 0;
 };
@@ -193,7 +193,7 @@ private:
 template <typename T, bool ByFrames>
 class DelaySink final : public Operator<T, T>, public std::enable_shared_from_this<DelaySink<T, ByFrames>> {
 public:
-    DelaySink(Observer<T> downstream, std::int64_t delay, TimeKind kind)
+    DelaySink(Observer<T> downstream, std::int64_t delay, Core::TimeKind kind)
         : Operator<T, T>(std::move(downstream)), delay_(delay), kind_(kind) {}
 
     void OnNext(const T& value) override {
@@ -263,7 +263,7 @@ private:
     };
 
     std::int64_t delay_;
-    TimeKind kind_;
+    Core::TimeKind kind_;
     std::deque<Item> queue_;
     bool armed_ = false;
     std::uint64_t timerKey_ = 0;
@@ -272,7 +272,7 @@ private:
 template <typename T>
 class ThrottleFirstSink final : public Operator<T, T> {
 public:
-    ThrottleFirstSink(Observer<T> downstream, Core::TimeSpan span, TimeKind kind)
+    ThrottleFirstSink(Observer<T> downstream, Core::TimeSpan span, Core::TimeKind kind)
         : Operator<T, T>(std::move(downstream)), span_(span), kind_(kind) {}
 
     void OnNext(const T& value) override {
@@ -289,27 +289,27 @@ public:
 
 private:
     Core::TimeSpan span_;
-    TimeKind kind_;
+    Core::TimeKind kind_;
     std::optional<Core::TimeSpan> last_;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
-Observable<T> Observable<T>::Timeout(Core::TimeSpan span, TimeKind kind) const {
-    return detail::MakeObservable<T>([source = *this, span, kind](const Observer<T>& observer) {
-        auto sink = std::make_shared<detail::TimeoutSink<T>>(observer, span, kind);
+Observable<T> Observable<T>::Timeout(Core::TimeSpan span, Core::TimeKind kind) const {
+    return Detail::MakeObservable<T>([source = *this, span, kind](const Observer<T>& observer) {
+        auto sink = std::make_shared<Detail::TimeoutSink<T>>(observer, span, kind);
         sink->Start();
-        return detail::RunSink<T>(sink, source);
+        return Detail::RunSink<T>(sink, source);
     });
 }
 
 template <typename T>
-Observable<T> Observable<T>::Delay(Core::TimeSpan delay, TimeKind kind) const {
+Observable<T> Observable<T>::Delay(Core::TimeSpan delay, Core::TimeKind kind) const {
     if (delay <= Core::TimeSpan::Zero()) {
         return *this;
     }
-    return detail::Lift<T, detail::DelaySink<T, false>>(*this, delay.Ticks(), kind);
+    return Detail::Lift<T, Detail::DelaySink<T, false>>(*this, delay.Ticks(), kind);
 }
 
 template <typename T>
@@ -317,12 +317,12 @@ Observable<T> Observable<T>::DelayFrame(int frames) const {
     if (frames <= 0) {
         return *this;
     }
-    return detail::Lift<T, detail::DelaySink<T, true>>(*this, std::int64_t(frames), TimeKind::Scaled);
+    return Detail::Lift<T, Detail::DelaySink<T, true>>(*this, std::int64_t(frames), Core::TimeKind::Scaled);
 }
 
 template <typename T>
-Observable<T> Observable<T>::ThrottleFirst(Core::TimeSpan span, TimeKind kind) const {
-    return detail::Lift<T, detail::ThrottleFirstSink<T>>(*this, span, kind);
+Observable<T> Observable<T>::ThrottleFirst(Core::TimeSpan span, Core::TimeKind kind) const {
+    return Detail::Lift<T, Detail::ThrottleFirstSink<T>>(*this, span, kind);
 }
 
 }  // namespace Tovak::Rx

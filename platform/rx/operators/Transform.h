@@ -9,7 +9,7 @@
 
 namespace Tovak::Rx {
 
-namespace detail {
+namespace Detail {
 
 template <typename T, typename U, typename F>
 class SelectSink final : public Operator<T, U> {
@@ -123,20 +123,20 @@ private:
     bool continued_ = false;
 };
 
-}  // namespace detail
+}  // namespace Detail
 
 template <typename T>
 template <typename F>
-Observable<detail::SelectResult<T, F>> Observable<T>::Select(F selector) const {
-    using U = detail::SelectResult<T, F>;
-    return detail::Lift<U, detail::SelectSink<T, U, F>>(*this, std::move(selector));
+Observable<Detail::SelectResult<T, F>> Observable<T>::Select(F selector) const {
+    using U = Detail::SelectResult<T, F>;
+    return Detail::Lift<U, Detail::SelectSink<T, U, F>>(*this, std::move(selector));
 }
 
 template <typename T>
 template <typename F>
-Observable<detail::StreamResult<F, const T&>> Observable<T>::SelectMany(F selector) const {
-    using U = detail::StreamResult<F, const T&>;
-    return detail::Lift<U, detail::SelectManySink<T, U, F>>(*this, std::move(selector));
+Observable<Detail::StreamResult<F, const T&>> Observable<T>::SelectMany(F selector) const {
+    using U = Detail::StreamResult<F, const T&>;
+    return Detail::Lift<U, Detail::SelectManySink<T, U, F>>(*this, std::move(selector));
 }
 
 template <typename T>
@@ -147,9 +147,9 @@ Observable<U> Observable<T>::SelectMany(Observable<U> next) const {
 
 template <typename T>
 template <typename F>
-Observable<detail::StreamResult<F, const T&>> Observable<T>::ContinueWith(F selector) const {
-    using U = detail::StreamResult<F, const T&>;
-    return detail::Lift<U, detail::ContinueWithSink<T, U, F>>(*this, std::move(selector));
+Observable<Detail::StreamResult<F, const T&>> Observable<T>::ContinueWith(F selector) const {
+    using U = Detail::StreamResult<F, const T&>;
+    return Detail::Lift<U, Detail::ContinueWithSink<T, U, F>>(*this, std::move(selector));
 }
 
 template <typename T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +17,17 @@ struct Recorder {
     int completions = 0;
     std::vector<std::string> errors;
     std::exception_ptr lastError;
+    std::deque<Disposable> subscriptions;
 
-    Disposable Watch(const Observable<T>& stream) {
-        return stream.Subscribe([this](const T& value) { values.push_back(value); },
-                                [this](std::exception_ptr error) {
-                                    errors.push_back(ErrorMessage(error));
-                                    lastError = error;
-                                },
-                                [this] { ++completions; });
+    // The recorder keeps the subscription's handle (a test may keep a copy to dispose it).
+    const Disposable& Watch(const Observable<T>& stream) {
+        return subscriptions.emplace_back(
+            stream.Subscribe([this](const T& value) { values.push_back(value); },
+                             [this](std::exception_ptr error) {
+                                 errors.push_back(ErrorMessage(error));
+                                 lastError = error;
+                             },
+                             [this] { ++completions; }));
     }
 
     bool Ended() const { return completions > 0 || !errors.empty(); }

@@ -61,7 +61,7 @@ TEST(CombineTests, LongChainsOfInstantSourcesStayFlat) {
     std::vector<Observable<int>> steps(100'000, Observable<>::Return(1));
     int sum = 0;
     bool completed = false;
-    Observable<>::Concat(steps).Subscribe([&](int x) { sum += x; }, [&] { completed = true; });
+    (void)Observable<>::Concat(steps).Subscribe([&](int x) { sum += x; }, [&] { completed = true; });
     EXPECT_EQ(sum, 100'000);
     EXPECT_TRUE(completed);
 }

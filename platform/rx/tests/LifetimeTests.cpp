@@ -91,17 +91,17 @@ TEST(LifetimeTests, AChainGoesWithItsSource) {
         Subject<int> subject;
         auto owned = std::make_shared<int>(5);
         captured = owned;
-        subject.Where([probe](int) { return true; })
+        (void)subject.Where([probe](int) { return true; })
             .Select([owned](int x) { return x + *owned; })
             .DoOnCancelOrTerminate([probe] {})
             .Subscribe([probe](int) {});
-        subject.Share().Subscribe([probe](int) {});
+        (void)subject.Share().Subscribe([probe](int) {});
         subject.OnNext(1);
     }
     {
         // The frame loop goes, with its timers and everything their functions hold.
         Core::TestDriver other;
-        Observable<>::Interval(TimeSpan::FromSeconds(1))
+        (void)Observable<>::Interval(TimeSpan::FromSeconds(1))
             .Select([probe](std::int64_t x) { return x; })
             .Subscribe();
         other.StepFrames(2);
@@ -143,8 +143,8 @@ TEST(LifetimeTests, SelectorsAreReleasedOnceTheyCannotBeCalled) {
     Probe probe;
     Subject<int> outer;
     Subject<int> inner;
-    outer.SelectMany([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
-    outer.ContinueWith([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
+    (void)outer.SelectMany([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
+    (void)outer.ContinueWith([probe, inner](int) { return inner.AsObservable(); }).Subscribe();
     outer.OnNext(1);
     outer.OnCompleted();
     EXPECT_TRUE(inner.HasObservers());

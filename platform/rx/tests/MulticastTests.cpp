@@ -37,7 +37,7 @@ TEST(MulticastTests, PublishSharesOneSubscriptionFromConnectToDisconnect) {
     b.Watch(published);
     EXPECT_EQ(request.runs, 0);
     Disposable connection = published.Connect();
-    published.Connect();
+    (void)published.Connect();
     request.pending.OnNext(1);
     EXPECT_EQ(request.runs, 1);
     EXPECT_EQ(a.values, (std::vector<int>{1}));
@@ -98,8 +98,8 @@ TEST(MulticastTests, ResubscribingFromTheEndStartsANewRun) {
     Request request;
     auto shared = request.Stream().Share();
     std::vector<int> seen;
-    shared.Subscribe([&](int x) { seen.push_back(x); },
-                     [&] { shared.Subscribe([&](int x) { seen.push_back(x * 10); }); });
+    (void)shared.Subscribe([&](int x) { seen.push_back(x); },
+                           [&] { (void)shared.Subscribe([&](int x) { seen.push_back(x * 10); }); });
     request.pending.EmitAndComplete(1);
     EXPECT_EQ(request.runs, 2);
     request.pending.OnNext(2);

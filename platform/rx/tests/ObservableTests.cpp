@@ -101,8 +101,8 @@ TEST(ObservableTests, SubscribeWithoutAnErrorFunctionRethrowsToTheDeliverer) {
     Subject<int> subject;
     std::vector<int> seen;
     bool completed = false;
-    subject.Select([](int x) { return x + 1; }).Subscribe([&](int x) { seen.push_back(x); });
-    subject.Subscribe([&](int x) { seen.push_back(x * 10); }, [&] { completed = true; });
+    (void)subject.Select([](int x) { return x + 1; }).Subscribe([&](int x) { seen.push_back(x); });
+    (void)subject.Subscribe([&](int x) { seen.push_back(x * 10); }, [&] { completed = true; });
     subject.OnNext(1);
     EXPECT_THROW(subject.OnError(std::make_exception_ptr(std::runtime_error("fail"))), std::runtime_error);
     EXPECT_EQ(seen, (std::vector<int>{2, 10}));
@@ -114,8 +114,8 @@ TEST(ObservableTests, SubscribeWithoutAnErrorFunctionRethrowsToTheDeliverer) {
 
 TEST(ObservableTests, UnitStreamsTakeFunctionsOfNothing) {
     int signals = 0;
-    Observable<>::ReturnUnit().Subscribe([&] { ++signals; });
-    Observable<>::Return(5).AsUnitObservable().Subscribe([&] { ++signals; });
+    (void)Observable<>::ReturnUnit().Subscribe([&] { ++signals; });
+    (void)Observable<>::Return(5).AsUnitObservable().Subscribe([&] { ++signals; });
     EXPECT_EQ(signals, 2);
 }
 

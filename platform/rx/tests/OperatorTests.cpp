@@ -226,7 +226,7 @@ TEST(OperatorTests, TakeAndFirstIgnoreAValueDeliveredDuringTheirLast) {
         Subject<int> subject;
         std::vector<int> seen;
         int completions = 0;
-        subject.Take(take).Subscribe(
+        (void)subject.Take(take).Subscribe(
             [&](int x) {
                 seen.push_back(x);
                 subject.OnNext(x + 10);

@@ -17,19 +17,19 @@ using Testing::Recorder;
 
 // Every stream of a collection, written to one log.
 void Watch(ReactiveCollection<std::string>& collection, std::vector<std::string>& log) {
-    collection.ObserveAdd().Subscribe(
+    (void)collection.ObserveAdd().Subscribe(
         [&log](const auto& e) { log.push_back("add " + std::to_string(e.index) + " " + e.value); });
-    collection.ObserveRemove().Subscribe(
+    (void)collection.ObserveRemove().Subscribe(
         [&log](const auto& e) { log.push_back("remove " + std::to_string(e.index) + " " + e.value); });
-    collection.ObserveReplace().Subscribe([&log](const auto& e) {
+    (void)collection.ObserveReplace().Subscribe([&log](const auto& e) {
         log.push_back("replace " + std::to_string(e.index) + " " + e.oldValue + ">" + e.newValue);
     });
-    collection.ObserveMove().Subscribe([&log](const auto& e) {
+    (void)collection.ObserveMove().Subscribe([&log](const auto& e) {
         log.push_back("move " + std::to_string(e.oldIndex) + ">" + std::to_string(e.newIndex) + " " +
                       e.value);
     });
-    collection.ObserveReset().Subscribe([&log] { log.push_back("reset"); });
-    collection.ObserveCountChanged().Subscribe(
+    (void)collection.ObserveReset().Subscribe([&log] { log.push_back("reset"); });
+    (void)collection.ObserveCountChanged().Subscribe(
         [&log](int n) { log.push_back("count " + std::to_string(n)); });
 }
 
@@ -119,15 +119,15 @@ TEST(ReactiveCollectionTests, DisposeCompletesEveryStream) {
 TEST(ReactiveDictionaryTests, EachChangeIsMadeThenToldWithItsKey) {
     ReactiveDictionary<std::string, int> online;
     std::vector<std::string> log;
-    online.ObserveAdd().Subscribe(
+    (void)online.ObserveAdd().Subscribe(
         [&](const auto& e) { log.push_back("add " + e.key + "=" + std::to_string(e.value)); });
-    online.ObserveReplace().Subscribe([&](const auto& e) {
+    (void)online.ObserveReplace().Subscribe([&](const auto& e) {
         log.push_back("replace " + e.key + "=" + std::to_string(e.oldValue) + ">" +
                       std::to_string(e.newValue));
     });
-    online.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + e.key); });
-    online.ObserveReset().Subscribe([&] { log.push_back("reset"); });
-    online.ObserveCountChanged().Subscribe([&](int n) { log.push_back("count " + std::to_string(n)); });
+    (void)online.ObserveRemove().Subscribe([&](const auto& e) { log.push_back("remove " + e.key); });
+    (void)online.ObserveReset().Subscribe([&] { log.push_back("reset"); });
+    (void)online.ObserveCountChanged().Subscribe([&](int n) { log.push_back("count " + std::to_string(n)); });
 
     online.Set("room1", 10);
     online.Set("room1", 12);
@@ -138,7 +138,7 @@ TEST(ReactiveDictionaryTests, EachChangeIsMadeThenToldWithItsKey) {
     EXPECT_TRUE(online.Remove("room1"));
     EXPECT_FALSE(online.Remove("room1"));
     online.Clear();
-    online.ObserveCountChanged().Subscribe([] {}, [&] { log.push_back("completed"); });
+    (void)online.ObserveCountChanged().Subscribe([] {}, [&] { log.push_back("completed"); });
     online.AsDisposable().Dispose();
     EXPECT_EQ(log, (std::vector<std::string>{"add room1=10", "count 1", "replace room1=10>12", "add room2=3",
                                              "count 2", "remove room1", "count 1", "reset", "count 0",

@@ -41,7 +41,7 @@ TEST(ReactivePropertyTests, ValuesWithoutEqualityAlwaysNotify) {
     };
     ReactiveProperty<Opaque> property(Opaque{1});
     int notified = 0;
-    property.Subscribe([&](const Opaque&) { ++notified; });
+    (void)property.Subscribe([&](const Opaque&) { ++notified; });
     property.SetValue(Opaque{1});
     EXPECT_EQ(notified, 2);
 }
@@ -52,13 +52,13 @@ TEST(ReactivePropertyTests, NobodyEndsOnAnOvertakenValue) {
     ReactiveProperty<int> property(0);
     std::vector<int> first;
     std::vector<int> second;
-    property.Subscribe([&](int x) {
+    (void)property.Subscribe([&](int x) {
         first.push_back(x);
         if (x == 1) {
             property.SetValue(2);
         }
     });
-    property.Subscribe([&](int x) { second.push_back(x); });
+    (void)property.Subscribe([&](int x) { second.push_back(x); });
     property.SetValue(1);
     EXPECT_EQ(first, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(second, (std::vector<int>{0, 2}));

@@ -118,7 +118,7 @@ TEST(RetryTests, ABackOffDelayGrowsWithEachRetry) {
     });
     RetryRule backOff{
         {}, RetryRule::Forever, [](int retry) { return TimeSpan::FromSeconds(std::pow(2.0, retry)); }};
-    source.Retry({backOff}).Subscribe();
+    (void)source.Retry({backOff}).Subscribe();
     driver.RunFor(TimeSpan::FromSeconds(20));
     EXPECT_EQ(subscriptions, 4);
     EXPECT_EQ(at, (std::vector<double>{0, 2, 6}));

@@ -17,7 +17,7 @@ TEST(SubjectTests, DeliversAtOnceInSubscriptionOrder) {
     Subject<int> subject;
     std::vector<std::string> log;
     for (const char* name : {"a", "b", "c"}) {
-        subject.Subscribe([&log, name](int x) { log.push_back(name + std::to_string(x)); });
+        (void)subject.Subscribe([&log, name](int x) { log.push_back(name + std::to_string(x)); });
     }
     subject.OnNext(1);
     log.push_back("after");
@@ -35,11 +35,11 @@ TEST(SubjectTests, SubscribersMayComeAndGoDuringADelivery) {
         log.push_back("self" + std::to_string(x));
         self.Dispose();
     });
-    subject.Subscribe([&](int x) {
+    (void)subject.Subscribe([&](int x) {
         log.push_back("killer" + std::to_string(x));
         later.Dispose();
         if (x == 1) {
-            subject.Subscribe([&log](int y) { log.push_back("joined" + std::to_string(y)); });
+            (void)subject.Subscribe([&log](int y) { log.push_back("joined" + std::to_string(y)); });
         }
     });
     later = subject.Subscribe([&](int x) { log.push_back("later" + std::to_string(x)); });
@@ -53,13 +53,13 @@ TEST(SubjectTests, SubscribersMayComeAndGoDuringADelivery) {
 TEST(SubjectTests, ARaiseFromADeliveryIsDeliveredAtOnce) {
     Subject<int> subject;
     std::vector<std::string> log;
-    subject.Subscribe([&](int x) {
+    (void)subject.Subscribe([&](int x) {
         log.push_back("a" + std::to_string(x));
         if (x == 1) {
             subject.OnNext(2);
         }
     });
-    subject.Subscribe([&](int x) { log.push_back("b" + std::to_string(x)); });
+    (void)subject.Subscribe([&](int x) { log.push_back("b" + std::to_string(x)); });
     subject.OnNext(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
 }
@@ -71,10 +71,12 @@ TEST(SubjectTests, WaitersOnOneSignalAreTriedInOrderAndTheFirstReservesTheSlot) 
     int open = 1;
     std::vector<std::string> opened;
     for (const char* name : {"first", "second", "third"}) {
-        slotFreed.Where([&open](Unit) { return open < 1; }).First().Subscribe([&open, &opened, name](Unit) {
-            ++open;
-            opened.push_back(name);
-        });
+        (void)slotFreed.Where([&open](Unit) { return open < 1; })
+            .First()
+            .Subscribe([&open, &opened, name](Unit) {
+                ++open;
+                opened.push_back(name);
+            });
     }
     open = 0;
     slotFreed.OnNext(Unit{});
@@ -87,8 +89,8 @@ TEST(SubjectTests, WaitersOnOneSignalAreTriedInOrderAndTheFirstReservesTheSlot) 
 TEST(SubjectTests, AThrowingSubscriberDoesNotKeepTheValueFromTheOthers) {
     Subject<int> subject;
     std::vector<int> seen;
-    subject.Subscribe([](int) { throw std::runtime_error("handler"); });
-    subject.Subscribe([&](int x) { seen.push_back(x); });
+    (void)subject.Subscribe([](int) { throw std::runtime_error("handler"); });
+    (void)subject.Subscribe([&](int x) { seen.push_back(x); });
     EXPECT_THROW(subject.OnNext(1), std::runtime_error);
     EXPECT_EQ(seen, (std::vector<int>{1}));
 }
@@ -117,7 +119,7 @@ TEST(SubjectTests, ASubjectIsAnObserverOfAnotherStream) {
     Subject<int> subject;
     Recorder<int> recorder;
     recorder.Watch(subject);
-    Observable<>::Return(4).Subscribe(subject);
+    (void)Observable<>::Return(4).Subscribe(subject);
     EXPECT_EQ(recorder.values, (std::vector<int>{4}));
     EXPECT_EQ(recorder.completions, 1);
 }

@@ -36,7 +36,7 @@ TEST(ThreadingTests, ObserveOnMainThreadDeliversAnotherThreadsNotificationsInThe
     std::vector<int> seen;
     std::vector<bool> onMain;
     bool completed = false;
-    FromWorker({1, 2, 3}, true)
+    (void)FromWorker({1, 2, 3}, true)
         .ObserveOnMainThread()
         .Subscribe(
             [&](int x) {

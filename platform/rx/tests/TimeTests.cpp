@@ -37,18 +37,20 @@ protected:
 TEST_F(TimeTests, TimersRunOnTheClockTheyAreGiven) {
     struct Case {
         const char* name;
-        TimeKind kind;
+        Core::TimeKind kind;
         double timeScale;
         double runFor;
         bool fired;
     };
     const std::vector<Case> cases = {
-        {"scaled", TimeKind::Scaled, 1, 1, true},
-        {"scaled, not yet", TimeKind::Scaled, 1, 0.9, false},
-        {"scaled, paused", TimeKind::Scaled, 0, 5, false},
-        {"scaled, half speed", TimeKind::Scaled, 0.5, 1.9, false},
-        {"scaled, half speed, later", TimeKind::Scaled, 0.5, 2.1, true},
-        {"unscaled, paused", TimeKind::Unscaled, 0, 1, true},
+        {"scaled", Core::TimeKind::Scaled, 1, 1, true},
+        {"scaled, not yet", Core::TimeKind::Scaled, 1, 0.9, false},
+        {"scaled, paused", Core::TimeKind::Scaled, 0, 5, false},
+        {"scaled, half speed", Core::TimeKind::Scaled, 0.5, 1.9, false},
+        {"scaled, half speed, later", Core::TimeKind::Scaled, 0.5, 2.1, true},
+        {"unscaled, paused", Core::TimeKind::Unscaled, 0, 1, true},
+        {"wall, paused", Core::TimeKind::Wall, 0, 1, true},
+        {"wall, not yet", Core::TimeKind::Wall, 0, 0.9, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,7 @@ TEST_F(TimeTests, TimersRunOnTheClockTheyAreGiven) {
 TEST_F(TimeTests, ATimerFiresInTheTimersPhaseOfTheFirstFrameAtItsDueTime) {
     std::optional<FramePhase> phase;
     std::int64_t frame = 0;
-    Observable<>::Timer(Seconds(1)).Subscribe([&] {
+    (void)Observable<>::Timer(Seconds(1)).Subscribe([&] {
         phase = driver.Loop().CurrentPhase();
         frame = driver.Loop().FrameCount();
     });
@@ -109,7 +111,7 @@ TEST_F(TimeTests, AnIntervalOfZeroTicksOnceEveryFrameEvenWhileGameTimeStands) {
 TEST_F(TimeTests, ATimerWithAPeriodAndATickCount) {
     std::vector<double> at;
     bool completed = false;
-    Observable<>::Timer(Seconds(1), Seconds(0.5), 3)
+    (void)Observable<>::Timer(Seconds(1), Seconds(0.5), 3)
         .Subscribe([&] { at.push_back(driver.Loop().Time()); }, [&] { completed = true; });
     driver.RunFor(Seconds(3));
     ASSERT_EQ(at.size(), 3u);
@@ -132,11 +134,11 @@ TEST_F(TimeTests, PerFrameStreamsStartWithTheNextFrameInTheirPhase) {
     std::vector<std::int64_t> updates;
     std::vector<std::int64_t> lateUpdates;
     std::vector<FramePhase> phases;
-    Observable<>::EveryUpdate().Subscribe([&](std::int64_t frame) {
+    (void)Observable<>::EveryUpdate().Subscribe([&](std::int64_t frame) {
         updates.push_back(frame);
         phases.push_back(*driver.Loop().CurrentPhase());
     });
-    Observable<>::EveryLateUpdate().Subscribe([&](std::int64_t frame) {
+    (void)Observable<>::EveryLateUpdate().Subscribe([&](std::int64_t frame) {
         lateUpdates.push_back(frame);
         phases.push_back(*driver.Loop().CurrentPhase());
     });
@@ -144,7 +146,7 @@ TEST_F(TimeTests, PerFrameStreamsStartWithTheNextFrameInTheirPhase) {
     std::vector<std::int64_t> joined;
     driver.Loop().AddPhaseHandler(FramePhase::Update, [&] {
         if (driver.Loop().FrameCount() == 2) {
-            Observable<>::EveryUpdate().Subscribe([&](std::int64_t frame) { joined.push_back(frame); });
+            (void)Observable<>::EveryUpdate().Subscribe([&](std::int64_t frame) { joined.push_back(frame); });
         }
     });
     driver.StepFrames(3);
@@ -159,13 +161,13 @@ TEST_F(TimeTests, PerFrameStreamsStartWithTheNextFrameInTheirPhase) {
 TEST_F(TimeTests, FrameCountedStreams) {
     std::vector<std::string> log;
     auto frame = [&] { return std::to_string(driver.Loop().FrameCount()); };
-    Observable<>::IntervalFrame(5).Subscribe(
+    (void)Observable<>::IntervalFrame(5).Subscribe(
         [&](std::int64_t tick) { log.push_back("every5:" + std::to_string(tick) + "@" + frame()); });
-    Observable<>::TimerFrame(2).Subscribe([&] { log.push_back("timer2@" + frame()); },
-                                          [&] { log.push_back("timer2 done"); });
-    Observable<>::NextFrame().Subscribe([&] { log.push_back("next@" + frame()); });
+    (void)Observable<>::TimerFrame(2).Subscribe([&] { log.push_back("timer2@" + frame()); },
+                                                [&] { log.push_back("timer2 done"); });
+    (void)Observable<>::NextFrame().Subscribe([&] { log.push_back("next@" + frame()); });
     Subject<int> subject;
-    subject.DelayFrame(3).Subscribe(
+    (void)subject.DelayFrame(3).Subscribe(
         [&](int x) { log.push_back("delayed" + std::to_string(x) + "@" + frame()); },
         [&] { log.push_back("delayed done@" + frame()); });
     subject.OnNext(1);
@@ -199,7 +201,7 @@ TEST_F(TimeTests, ObserveEveryValueChangedPollsOnceAFrame) {
 TEST_F(TimeTests, DelayShiftsValuesAndCompletionButNotErrors) {
     Subject<int> subject;
     std::vector<std::string> log;
-    subject.Delay(Seconds(1))
+    (void)subject.Delay(Seconds(1))
         .Subscribe(
             [&](int x) { log.push_back(std::to_string(x) + "@" + std::to_string(driver.Loop().Time())); },
             [&](std::exception_ptr error) { log.push_back(ErrorMessage(error)); },
@@ -282,7 +284,7 @@ TEST_F(TimeTests, ThrottleFirstLetsAValuePassOncePerSpan) {
 TEST_F(TimeTests, ADisposedTimerNeverRuns) {
     std::vector<std::string> log;
     Disposable second;
-    Observable<>::Timer(Seconds(1)).Subscribe([&] {
+    (void)Observable<>::Timer(Seconds(1)).Subscribe([&] {
         log.push_back("first");
         second.Dispose();
     });
@@ -300,9 +302,11 @@ TEST_F(TimeTests, ADisposedTimerNeverRuns) {
 TEST_F(TimeTests, AFailingTimerIsReportedAndTheOthersStillRun) {
     Core::ConsoleCapture console;
     bool otherRan = false;
-    Observable<>::Timer(Seconds(1)).Subscribe([](std::int64_t) { throw std::runtime_error("in a timer"); });
-    Observable<>::Timer(Seconds(1)).Subscribe([&] { otherRan = true; });
-    Observable<>::Timer(Seconds(1))
+    (void)Observable<>::Timer(Seconds(1)).Subscribe([](std::int64_t) {
+        throw std::runtime_error("in a timer");
+    });
+    (void)Observable<>::Timer(Seconds(1)).Subscribe([&] { otherRan = true; });
+    (void)Observable<>::Timer(Seconds(1))
         .SelectMany([](std::int64_t) { return Observable<>::Throw<int>(std::runtime_error("unhandled")); })
         .Subscribe();
     driver.RunFor(Seconds(1));

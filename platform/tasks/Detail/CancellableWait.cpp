@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/tasks/Detail/MainThread.h"
+#include "platform/core/MainThread.h"
 #include "platform/tasks/OperationCanceledException.h"
 
 namespace Tovak::Tasks::Detail {
@@ -18,7 +18,7 @@ bool CancellableWait::Suspend(Continuation continuation) {
         alive_.emplace();
         // The callback itself touches nothing of this awaiter off the main thread.
         registration_ = token_.Register([this, alive = alive_->Token()] {
-            RunOnMainThread(alive, [this] {
+            Core::RunOnMainThread(alive, [this] {
                 if (!ended_) {
                     canceled_ = true;
                     End();

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/FrameLoop.h"
 #include "platform/rx/Observable.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Detail/CancellableWait.h"
-#include "platform/tasks/Detail/MainThread.h"
 
 namespace Tovak::Tasks::Detail {
 
@@ -36,7 +36,7 @@ public:
 private:
     void Hook() override {
         Rx::Observable<T> first = stream_.Take(1);
-        if (HasFrameLoop()) {
+        if (Core::FrameLoop::Current() != nullptr) {
             first = first.ObserveOnMainThread();
         }
         subscription_ =

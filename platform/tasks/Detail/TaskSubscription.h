@@ -23,7 +23,7 @@ using StreamValue = std::conditional_t<std::is_void_v<T>, Rx::Unit, T>;
 // through the observer, as a source holds its observers; disposing it before the task ends
 // destroys the task, so that it never resumes. Main thread only.
 template <typename T>
-class TaskSubscription final : public Rx::IDisposable,
+class TaskSubscription final : public Core::IDisposable,
                                public std::enable_shared_from_this<TaskSubscription<T>> {
 public:
     TaskSubscription(Task<T> task, Rx::Observer<StreamValue<T>> observer)

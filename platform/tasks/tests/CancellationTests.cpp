@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/core/TestDriver.h"
 #include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/Delay.h"
 #include "platform/tasks/OperationCanceledException.h"
 
 namespace Tovak::Tasks {
@@ -144,6 +146,36 @@ TEST(CancellationTests, ReplacingASourceLeavesTheOldTokensAsTheyWere) {
     disposed.Dispose();
     disposed.Cancel();
     EXPECT_FALSE(disposed.Token().IsCancellationRequested());
+}
+
+TEST(CancellationTests, ADestroyedSourceCancelsItsTokenSoNoWaitIsLeftHanging) {
+    Core::TestDriver driver;
+    CancellationToken token;
+    Task<> waiting;
+    {
+        CancellationTokenSource source;
+        token = source.Token();
+        waiting = Delay(Core::TimeSpan::FromSeconds(60), token);
+    }
+    EXPECT_TRUE(token.IsCancellationRequested());
+    EXPECT_TRUE(waiting.IsCanceled());
+
+    // A disposed or moved-from source leaves its tokens as they were.
+    CancellationToken disposedToken;
+    CancellationToken movedToken;
+    CancellationTokenSource keeper;
+    {
+        CancellationTokenSource disposed;
+        disposedToken = disposed.Token();
+        disposed.Dispose();
+        CancellationTokenSource moved;
+        movedToken = moved.Token();
+        keeper = std::move(moved);
+    }
+    EXPECT_FALSE(disposedToken.IsCancellationRequested());
+    EXPECT_FALSE(movedToken.IsCancellationRequested());
+    keeper.Cancel();
+    EXPECT_TRUE(movedToken.IsCancellationRequested());
 }
 
 }  // namespace

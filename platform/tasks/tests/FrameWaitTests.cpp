@@ -58,7 +58,7 @@ TEST(FrameWaitTests, EachWaitResumesInItsPhaseAndFrame) {
         {"delay just over ten frames", FramePhase::Update,
          [] { return Delay(TimeSpan::FromSeconds(10.5 / 60)); }, 13, FramePhase::Resumptions},
         {"unscaled delay", FramePhase::Update,
-         [] { return Delay(TimeSpan::FromSeconds(5.0 / 60), DelayClock::Unscaled); }, 7,
+         [] { return Delay(TimeSpan::FromSeconds(5.0 / 60), Core::TimeKind::Unscaled); }, 7,
          FramePhase::Resumptions},
         {"condition", FramePhase::Update,
          [] { return WaitUntil([] { return FrameLoop::Main().FrameCount() == 4; }); }, 4,
@@ -87,7 +87,7 @@ TEST(FrameWaitTests, ScaledDelayFollowsTheTimeScaleAndUnscaledDoesNot) {
     TestDriver driver;
     driver.Loop().SetTimeScale(0.5);
     Task<> scaled = Delay(TimeSpan::FromSeconds(1));
-    Task<> unscaled = Delay(TimeSpan::FromSeconds(1), DelayClock::Unscaled);
+    Task<> unscaled = Delay(TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled);
     driver.RunFor(TimeSpan::FromSeconds(1));
     EXPECT_TRUE(unscaled.IsCompleted());
     EXPECT_FALSE(scaled.IsCompleted());
@@ -99,10 +99,31 @@ TEST(FrameWaitTests, ScaledDelayFollowsTheTimeScaleAndUnscaledDoesNot) {
     EXPECT_TRUE(scaled.IsCompletedSuccessfully());
 }
 
+// The wall clock runs on through a pause and a time scale of 0, and a device clock set forward
+// moves it alone, so only the wall-clock delay sees that time pass.
+TEST(FrameWaitTests, WallClockDelayRunsOnThroughAPauseAndATimeScaleOfZero) {
+    TestDriver driver;
+    Task<> wall = Delay(TimeSpan::FromSeconds(10), Core::TimeKind::Wall);
+    Task<> unscaled = Delay(TimeSpan::FromSeconds(10), Core::TimeKind::Unscaled);
+    Task<> scaled = Delay(TimeSpan::FromSeconds(10));
+    driver.Loop().SetTimeScale(0);
+    driver.Loop().Pause();
+    driver.RunFor(TimeSpan::FromSeconds(9.9));
+    EXPECT_FALSE(wall.IsCompleted());
+    driver.Clock().SetUtcNow(driver.Clock().UtcNow() + TimeSpan::FromSeconds(0.2));
+    driver.Step(TimeSpan::Zero());
+    EXPECT_TRUE(wall.IsCompletedSuccessfully());
+    EXPECT_FALSE(unscaled.IsCompleted());
+    EXPECT_FALSE(scaled.IsCompleted());
+    EXPECT_NEAR(driver.Loop().WallTime(), 10.1, 1e-6);
+    EXPECT_NEAR(driver.Loop().UnscaledTime(), 9.9, 1e-6);
+}
+
 TEST(FrameWaitTests, CancellingEndsEveryWaitAtOnceWithTheCancelledError) {
     const std::vector<std::function<Task<>(CancellationToken)>> waits = {
         [](CancellationToken t) { return Delay(TimeSpan::FromSeconds(10), t); },
-        [](CancellationToken t) { return Delay(TimeSpan::FromSeconds(10), DelayClock::Unscaled, t); },
+        [](CancellationToken t) { return Delay(TimeSpan::FromSeconds(10), Core::TimeKind::Unscaled, t); },
+        [](CancellationToken t) { return Delay(TimeSpan::FromSeconds(10), Core::TimeKind::Wall, t); },
         [](CancellationToken t) { return NextFrame(t); },
         [](CancellationToken t) { return DelayFrame(100, t); },
         [](CancellationToken t) { return WaitForEndOfFrame(t); },

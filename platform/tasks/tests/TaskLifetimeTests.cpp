@@ -60,7 +60,7 @@ std::vector<WaitCase> AllWaits() {
         {"delay", [](Waits&) { return Delay(TimeSpan::FromSeconds(0.05)); }},
         {"unscaled delay",
          [](Waits& w) {
-             return Delay(TimeSpan::FromSeconds(0.05), DelayClock::Unscaled, w.cancellation.Token());
+             return Delay(TimeSpan::FromSeconds(0.05), Core::TimeKind::Unscaled, w.cancellation.Token());
          }},
         {"next frame", [](Waits&) { return NextFrame(); }},
         {"frames", [](Waits&) { return DelayFrame(2); }},

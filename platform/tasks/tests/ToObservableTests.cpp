@@ -165,10 +165,12 @@ TEST(ToObservableTests, SubscriberThatThrowsOnALaterEndIsReportedOnTheConsole) {
     Core::ConsoleCapture console;
     std::vector<int> values;
     // No error function: the error would be rethrown to whoever delivered it.
-    ToObservable(FailsAfterAFrame).Subscribe([&values](int value) { values.push_back(value); });
+    (void)ToObservable(FailsAfterAFrame).Subscribe([&values](int value) { values.push_back(value); });
     int after = 0;
-    ToObservable([] { return AfterFrames(1, 2); }).Subscribe([](int) { throw std::logic_error("handler"); });
-    ToObservable([] { return AfterFrames(1, 3); }).Subscribe([&after](int value) { after = value; });
+    (void)ToObservable([] { return AfterFrames(1, 2); }).Subscribe([](int) {
+        throw std::logic_error("handler");
+    });
+    (void)ToObservable([] { return AfterFrames(1, 3); }).Subscribe([&after](int value) { after = value; });
     driver.Step();
     EXPECT_TRUE(values.empty());
     EXPECT_EQ(after, 3);

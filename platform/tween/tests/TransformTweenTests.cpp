@@ -9,9 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/rx/Observable.h"
+#include "platform/tween/Detail/Oscillation.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "platform/tween/detail/Oscillation.h"
 #include "platform/tween/tests/TweenFixture.h"
 
 namespace Tovak::Tween {
@@ -239,7 +239,7 @@ TEST(TransformTweenTests, AnArcFlightMovesFrameByFrameThroughItsMiddlePointAndAr
     Tweener flight = DOPath(token, {middle, target}, 0.4f, PathType::CatmullRom).SetEase(Ease::Linear);
     DOScale(token, 0.5f, 0.4f).SetEase(Ease::Linear);
     int arrivals = 0;
-    flight.OnCompleteAsObservable().Subscribe([&] { ++arrivals; });
+    (void)flight.OnCompleteAsObservable().Subscribe([&] { ++arrivals; });
 
     float previousX = 0;
     for (int frame = 1; frame <= 24; ++frame) {

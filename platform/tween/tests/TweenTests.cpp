@@ -107,7 +107,7 @@ TEST(TweenTests, TimeScalesAndClocks) {
         {"paused game time", [](Tweener&, Core::FrameLoop& loop) { loop.SetTimeScale(0); }, 0},
         {"unscaled time runs on with the game paused",
          [](Tweener& t, Core::FrameLoop& loop) {
-             t.SetUpdate(Rx::TimeKind::Unscaled);
+             t.SetUpdate(Core::TimeKind::Unscaled);
              loop.SetTimeScale(0);
          },
          2.5f},
@@ -205,8 +205,8 @@ TEST(TweenTests, OneStepRunsTheCallbacksInTheirDocumentedOrderAndTheAwaitersLast
         f.log.Add("task");
     };
     Tasks::Task<void> awaiter = awaitCompletion();
-    tween.OnCompleteAsObservable().Subscribe([&] { f.log.Add("stream value"); },
-                                             [&] { f.log.Add("stream end"); });
+    (void)tween.OnCompleteAsObservable().Subscribe([&] { f.log.Add("stream value"); },
+                                                   [&] { f.log.Add("stream end"); });
     f.Step(0.25);
     EXPECT_EQ(f.log.Take(), (Lines{"start", "update"}));
     f.Step(1);
@@ -467,8 +467,8 @@ TEST(TweenTests, AwaitingAnEndedOrEmptyTweenEndsAtOnce) {
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(cancelled, 1);
     int values = 0;
-    done.OnCompleteAsObservable().Subscribe([&] { ++values; });
-    Tweener().OnCompleteAsObservable().Subscribe([&] { ++values; });
+    (void)done.OnCompleteAsObservable().Subscribe([&] { ++values; });
+    (void)Tweener().OnCompleteAsObservable().Subscribe([&] { ++values; });
     EXPECT_EQ(values, 1);
 }
 

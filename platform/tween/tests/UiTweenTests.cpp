@@ -44,7 +44,7 @@ void ExpectNear(Color actual, Color expected) {
 // An overlay canvas with a panel (a canvas group, 400 x 300 at the centre) holding an image and a label, and
 // a sprite renderer on an object of its own.
 struct UiTweenFixture : Testing::TweenFixture {
-    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
     Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
     RectTransform& panel = Child(canvasObject, "Panel", {400, 300});
@@ -55,8 +55,7 @@ struct UiTweenFixture : Testing::TweenFixture {
     Engine::SpriteRenderer& sprite = scene.CreateObject("Token").AddComponent<Engine::SpriteRenderer>();
 
     static RectTransform& Child(Engine::SceneObject& parent, std::string name, Vector2 size) {
-        auto& rect =
-            static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+        auto& rect = parent.CreateChild<RectTransform>(std::move(name));
         rect.SetSizeDelta(size);
         return rect;
     }

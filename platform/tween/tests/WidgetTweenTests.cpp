@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 // An overlay canvas with a slider, a scroll view of 400 x 600 over a content of 1400 x 1800 (1000 and 1200
 // hidden), and a row whose icon asks for its width.
 struct WidgetTweenFixture : Testing::TweenFixture {
-    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas");
+    Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     Engine::Canvas& canvas = canvasObject.AddComponent<Engine::Canvas>();
     Engine::CanvasScaler& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
     Engine::Slider& slider = Child(canvasObject, "Slider", {600, 40}).Object().AddComponent<Engine::Slider>();
@@ -46,8 +46,7 @@ struct WidgetTweenFixture : Testing::TweenFixture {
         element.SetPreferredHeight(0);
     }
     static RectTransform& Child(Engine::SceneObject& parent, std::string name, Vector2 size) {
-        auto& rect =
-            static_cast<RectTransform&>(parent.CreateChild<RectTransform>(std::move(name)).Transform());
+        auto& rect = parent.CreateChild<RectTransform>(std::move(name));
         rect.SetSizeDelta(size);
         return rect;
     }
@@ -61,7 +60,7 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 TEST(WidgetTweenTests, ASliderValueMovesThroughItsSetterAndStaysInItsRange) {
     WidgetTweenFixture f;
     std::vector<float> heard;
-    f.slider.OnValueChanged().Add([&heard](float value) { heard.push_back(value); });
+    (void)f.slider.OnValueChanged().Add([&heard](float value) { heard.push_back(value); });
     // An end past the maximum of 1 is taken as 1: the whole duration goes to the way there.
     DOValue(f.slider, 3, 1).SetEase(Ease::Linear);
     f.Step(0.25);

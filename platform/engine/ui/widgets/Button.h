@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -15,6 +16,8 @@ namespace Tovak::Engine {
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     Core::Event<>& OnClick() { return *onClick_; }
+    // The click as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<Rx::Unit> OnClickAsObservable() { return Rx::Observable<>::FromEvent(*onClick_, Token()); }
 
     // Runs the listeners, when active and interactable.
     void Press();

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -86,6 +87,10 @@ public:
 
     Core::Event<const std::string&>& OnSelected() { return *onSelected_; }
     Core::Event<const std::string&>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<std::string> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
     Core::Event<const std::string&>& OnEndEdit() { return *onEndEdit_; }
     Core::Event<const std::string&>& OnSubmitted() { return *onSubmitted_; }
 
@@ -128,8 +133,9 @@ private:
     NotCopied<Core::Event<const std::string&>> onSubmitted_;
 
 public:
+    using Level = Di::Level<InputField, Selectable>;
     using References = Engine::References<&InputField::textComponent_, &InputField::placeholder_,
-                                          &InputField::textViewport_>::After<Selectable>;
+                                          &InputField::textViewport_>;
 };
 
 }  // namespace Tovak::Engine

@@ -10,6 +10,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -81,6 +82,10 @@ public:
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(position, 1); }
 
     Core::Event<Vector2>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<Vector2> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -141,6 +146,7 @@ private:
     NotCopied<Core::Event<Vector2>> onValueChanged_;
 
 public:
+    using Level = Di::Level<ScrollRect>;
     using References = Engine::References<&ScrollRect::content_, &ScrollRect::viewport_,
                                           &ScrollRect::horizontalScrollbar_, &ScrollRect::verticalScrollbar_>;
 };

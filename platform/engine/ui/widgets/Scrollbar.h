@@ -10,6 +10,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -46,6 +47,10 @@ public:
     void SetNumberOfSteps(int steps);
 
     Core::Event<float>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<float> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
     const DrivenRectTransformTracker& Tracker() const { return *tracker_; }
 
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -91,7 +96,8 @@ private:
     NotCopied<Core::Event<float>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Scrollbar::handleRect_>::After<Selectable>;
+    using Level = Di::Level<Scrollbar, Selectable>;
+    using References = Engine::References<&Scrollbar::handleRect_>;
 };
 
 }  // namespace Tovak::Engine

@@ -130,6 +130,7 @@ private:
     NotCopied<Flags> flags_;
 
 public:
+    using Level = Di::Level<Selectable>;
     using References = Engine::References<&Selectable::targetGraphic_>;
 };
 

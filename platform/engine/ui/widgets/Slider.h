@@ -8,6 +8,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/DrivenRectTransformTracker.h"
 #include "platform/engine/ui/widgets/Selectable.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -48,6 +49,10 @@ public:
     void SetNormalizedValue(float value);
 
     Core::Event<float>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<float> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
     const DrivenRectTransformTracker& Tracker() const { return *tracker_; }
 
     void OnPointerDown(PointerEventData& eventData) override;
@@ -81,7 +86,8 @@ private:
     NotCopied<Core::Event<float>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Slider::fillRect_, &Slider::handleRect_>::After<Selectable>;
+    using Level = Di::Level<Slider, Selectable>;
+    using References = Engine::References<&Slider::fillRect_, &Slider::handleRect_>;
 };
 
 }  // namespace Tovak::Engine

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/widgets/Selectable.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 
@@ -34,6 +35,10 @@ public:
     void SetGroup(ToggleGroup* group);
 
     Core::Event<bool>& OnValueChanged() { return *onValueChanged_; }
+    // The value changes as a stream, bound to the widget's life: it completes when the widget is destroyed.
+    Rx::Observable<bool> OnValueChangedAsObservable() {
+        return Rx::Observable<>::FromEvent(*onValueChanged_, Token());
+    }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
@@ -57,7 +62,8 @@ private:
     NotCopied<Core::Event<bool>> onValueChanged_;
 
 public:
-    using References = Engine::References<&Toggle::graphic_, &Toggle::group_>::After<Selectable>;
+    using Level = Di::Level<Toggle, Selectable>;
+    using References = Engine::References<&Toggle::graphic_, &Toggle::group_>;
 };
 
 }  // namespace Tovak::Engine

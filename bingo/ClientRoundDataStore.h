@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/TimeSpan.h"
+
+namespace Tovak::Core {
+class IClock;
+}  // namespace Tovak::Core
+
+namespace Tovak::Framework {
+class IFileStorage;
+}  // namespace Tovak::Framework
+
+namespace Tovak::BingoClient {
+
+class CardViewModel;
+struct ClientCard;
+struct ClientRoundData;
+
+// The local round data: per player and round, the daubs of each card, its bad-bingo lock and the
+// booster progress, kept in the file storage as "ClientRoundData" so that a player who comes back to a
+// round finds the cards as they were. The round service saves at every change and restores when it
+// joins. The whole file is read and written each time; entries expire an hour after their last save.
+// Storage failures are logged by the storage and never reach the caller. Main thread only.
+class ClientRoundDataStore {
+public:
+    static constexpr std::string_view ClientRoundDataStorageKey = "ClientRoundData";
+    static constexpr Core::TimeSpan ExpiryTime = Core::TimeSpan(Core::TimeSpan::TicksPerHour);
+
+    // The booster side of a round.
+    struct BoosterProgress {
+        int daubsDoneForBooster = 0;
+        // MinValue for no cooldown.
+        Core::DateTime boosterCoolDownEndTime = Core::DateTime::MinValue();
+    };
+
+    // Runs the round service's card-state update for a card.
+    using CardStateUpdate = std::function<void(CardViewModel&)>;
+
+    // The clock gives the time of the saves and expiries, and, corrected by the server offset, the time
+    // that bad-bingo locks are measured against.
+    ClientRoundDataStore(std::shared_ptr<Framework::IFileStorage> storage, const Core::IClock& clock);
+
+    // Writes the entry of the player and the round: the round's cards, the booster progress and an expiry
+    // an hour from now; an entry already there is updated in place.
+    void SaveToClientRoundData(std::string_view playerId, std::string_view roundId,
+                               const std::vector<std::shared_ptr<CardViewModel>>& cards,
+                               const BoosterProgress& progress);
+    // Removes every entry whose expiry has come.
+    void ClearOldClientRoundData();
+    // Gives the cards the round holds their saved daubs back, and restarts the lock of every card the
+    // server lists as a bad bingo (updateCardState runs for a lock without an end at once, for the
+    // others when their countdown ends). None when the player has no entry for the round: the round
+    // was not played here. A card that fails is logged and ends the restore of the cards after it.
+    std::optional<BoosterProgress> LoadFromClientRoundData(
+        std::string_view playerId, std::string_view roundId,
+        const std::vector<std::shared_ptr<CardViewModel>>& cards, const CardStateUpdate& updateCardState);
+
+private:
+    std::vector<ClientRoundData> LoadList();
+    void RestoreCard(const ClientCard& saved, const std::shared_ptr<CardViewModel>& card,
+                     const CardStateUpdate& updateCardState);
+
+    std::shared_ptr<Framework::IFileStorage> storage_;
+    const Core::IClock& clock_;
+};
+
+}  // namespace Tovak::BingoClient
