@@ -77,7 +77,7 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::CloseSocketAsync() {
         };
         return onClose_.Take(1)
             .AsUnitObservable()
-            .Timeout(Core::TimeSpan::FromSeconds(CloseWaitSeconds), Rx::TimeKind::Unscaled)
+            .Timeout(Core::TimeSpan::FromSeconds(CloseWaitSeconds), Core::TimeKind::Unscaled)
             .template Catch<Rx::TimeoutException>([this, closing](const Rx::TimeoutException&) {
                 if (webSocket_.get() == closing) {
                     Unregister();

@@ -9,7 +9,7 @@ Rx::Observable<Rx::Unit> EventStatusService::UpdateEventStatus() {
     if (inflightUpdate_) {
         return *inflightUpdate_;
     }
-    const Core::TimeSpan now = Rx::FrameScheduler::Now(Rx::TimeKind::Unscaled);
+    const Core::TimeSpan now = Rx::FrameScheduler::Now(Core::TimeKind::Unscaled);
     if (lastFetched_ && now - *lastFetched_ < Core::TimeSpan::FromSeconds(MinUpdateIntervalSeconds)) {
         return Rx::Observable<>::ReturnUnit();
     }
@@ -19,7 +19,7 @@ Rx::Observable<Rx::Unit> EventStatusService::UpdateEventStatus() {
                           .Select([this](const std::shared_ptr<Api::EventsStatusResponse>& reply) {
                               cachedEventStatus_ = reply;
                               eventStatusChanged_.Raise(*reply);
-                              lastFetched_ = Rx::FrameScheduler::Now(Rx::TimeKind::Unscaled);
+                              lastFetched_ = Rx::FrameScheduler::Now(Core::TimeKind::Unscaled);
                               return Rx::UnitValue;
                           })
                           .Take(1)
