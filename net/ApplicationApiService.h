@@ -23,6 +23,7 @@ class AuthorizationResponseV2;
 namespace Tovak::Framework {
 class IAppsFlyerService;
 class IApplicationService;
+class IClosableManagerViewModel;
 class ICrashlyticsService;
 class IGoogleSignInService;
 class ILoadingScreenService;
@@ -39,6 +40,7 @@ struct SessionCollaborators {
     std::shared_ptr<Framework::IGoogleSignInService> googleSignIn;
     std::shared_ptr<Framework::IApplicationService> application;
     std::shared_ptr<Framework::ILoadingScreenService> loadingScreen;
+    std::shared_ptr<Framework::IClosableManagerViewModel> closableManager;
 };
 
 // The REST session (see IApplicationApiService). The token record and the device secret are kept through

@@ -4,11 +4,14 @@
 #include <iterator>
 #include <mutex>
 
+#include "framework/Config.h"
 #include "framework/api/SessionExceptions.h"
+#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
+#include "framework/utils/Utils.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/NetTestSupport.h"
 #include "net/tests/TestKeyPair.h"
@@ -75,10 +78,12 @@ protected:
         settings.version = "1.2.3";
         settings.useFallbackApiEndpoint = [this] { endpoint = fallbackEndpoint; };
         settings.randomProfileImageKey = [] { return std::string("profile_3"); };
+        settings.setSendAnalyticsToBackend = [this](bool on) { sendAnalyticsToBackend.push_back(on); };
         SessionCollaborators collaborators;
         collaborators.playerService = player;
         collaborators.attribution = attribution;
         collaborators.crashReporter = crash;
+        collaborators.closableManager = closables;
         auto made =
             std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock(), collaborators);
         made->Inject(popUps);
@@ -117,6 +122,9 @@ protected:
         std::make_shared<Framework::FakeAppsFlyerService>();
     std::shared_ptr<Framework::FakeCrashlyticsService> crash =
         std::make_shared<Framework::FakeCrashlyticsService>();
+    std::shared_ptr<Framework::FakeClosableManagerViewModel> closables =
+        std::make_shared<Framework::FakeClosableManagerViewModel>();
+    std::vector<bool> sendAnalyticsToBackend;
     std::shared_ptr<Engine::PreferencesStore> store;
     std::shared_ptr<Framework::PreferencesKeyValueStorage> storage;
     std::shared_ptr<ApplicationApiService> session;
@@ -166,6 +174,13 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
     response->mutable_configs()->set_reset_log_in_prompt(true);
     response->add_unlockable_content();
     response->set_tutorial_checkpoint(3);
+    response->set_use_v2_lobby(true);
+    response->set_verified_email_added(true);
+    response->set_country_code("DE");
+    response->set_ltv(250000);
+    response->set_send_analytics_to_backend(true);
+    response->mutable_configs()->mutable_android_config()->set_back_button_turned_on(true);
+    Framework::Config::VipLevel = 0;
     AnswerLogIn(server, reply);
     int authorized = 0;
     const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
@@ -184,6 +199,17 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
                   "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
     EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
     EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->scopeUsers, std::vector<std::string>{"p7 Player p7"});
+    EXPECT_EQ(Framework::Config::PlayerId(), "p7");
+    EXPECT_TRUE(Framework::Config::VerifiedEmailAdded);
+    EXPECT_EQ(Framework::Config::CountryCode, "DE");
+    EXPECT_EQ(Framework::Config::VipLevel, Framework::Utils::VipLevelFromValue(250000));
+    EXPECT_GT(Framework::Config::VipLevel, 1);
+    EXPECT_EQ(Framework::Config::GetAddressableSceneName("Lobby"), "Lobby_v4");
+    EXPECT_TRUE(Framework::Config::IsAddressableScene("Game_Slot"));
+    ASSERT_EQ(closables->androidConfigs.size(), 1u);
+    EXPECT_TRUE(closables->androidConfigs[0].back_button_turned_on());
+    EXPECT_EQ(sendAnalyticsToBackend, std::vector<bool>{true});
     EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
     EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
     EXPECT_EQ(session->TutorialCheckpoint(), 3);
@@ -194,6 +220,8 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
     Api::PublicConfigResponse reply;
     reply.set_log_in_bypass(true);
+    reply.set_is_facebook_sync_enabled(true);
+    Framework::Config::IsFacebookSyncEnabled = false;
     server.Script("/authorization/public-config", {ScriptStep::Answer(ScriptedReply::Protobuf(reply)),
                                                    ScriptStep::Answer(ScriptedReply::Json(400, "{}"))});
     Recorder<DeviceConfigData> fetched;
@@ -201,6 +229,7 @@ TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
     ASSERT_TRUE(driver.PumpIoUntil([&] { return fetched.Ended(); }));
     ASSERT_EQ(fetched.values.size(), 1u);
     EXPECT_TRUE(fetched.values[0].LogInBypass);
+    EXPECT_TRUE(Framework::Config::IsFacebookSyncEnabled);
     const RecordedRequest sent = server.RequestsTo("/authorization/public-config").at(0);
     EXPECT_EQ(sent.Header("authorization"), std::nullopt);
     Api::PublicConfigRequest request;
