@@ -17,6 +17,7 @@
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
 #include "framework/utils/Utils.h"
+#include "net/RetentionDay.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
@@ -235,6 +236,7 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
                 throw std::runtime_error("The session has ended");
             }
             self->ApplyReply(method, referralCode, *reply);
+            self->SendRetention();
             return Unit{};
         })
         .Do([release](const Unit&) { release(); })
@@ -398,6 +400,26 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
         settings_.setSendAnalyticsToBackend(response.send_analytics_to_backend());
     }
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::player_logged_in_client);
+}
+
+void ApplicationApiService::SendRetention() {
+    auto* player = collaborators_.playerService.get();
+    if (!player) {
+        return;
+    }
+    const std::optional<Core::DateTime> dayOne =
+        Core::DateTime::TryFromUnixTimeSeconds(player->DayOneTimeStamp());
+    if (!dayOne) {
+        Log::Error("The player record's first day cannot be read: no retention report");
+        return;
+    }
+    const int day = RetentionDay(*dayOne, clock_.UtcNow());
+    if (day == player->RetentionDaySent()) {
+        return;
+    }
+    Framework::AnalyticsEvent::Send(RetentionHook(day), Framework::AnalyticsData{{"retention_day", day}});
+    player->SetRetentionDaySent(day);
+    player->SaveClientPlayerData();
 }
 
 void ApplicationApiService::UpdateToken(std::optional<LogInMethod> method,

@@ -100,6 +100,8 @@ private:
         std::optional<LogInMethod> method, const std::string& referralCode);
     void ApplyReply(std::optional<LogInMethod> method, const std::string& referralCode,
                     const Api::AuthorizationResponseV2& reply);
+    // Reports the player's retention day once per day.
+    void SendRetention();
     void UpdateToken(std::optional<LogInMethod> method, const Api::AuthorizationResponse& response);
     void SaveToken();
     void StoreDeviceConfig();

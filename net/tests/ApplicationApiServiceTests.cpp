@@ -181,6 +181,7 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
     response->set_send_analytics_to_backend(true);
     response->mutable_configs()->mutable_android_config()->set_back_button_turned_on(true);
     Framework::Config::VipLevel = 0;
+    player->dayOneTimeStamp = static_cast<double>(Now().AddDays(-2).ToUnixTimeSeconds());
     AnswerLogIn(server, reply);
     int authorized = 0;
     const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
@@ -196,7 +197,8 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
                   "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
                   "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
                   "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
-                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()", "SetRetentionDaySent(2)",
+                  "SaveClientPlayerData()"}));
     EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
     EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
     EXPECT_EQ(crash->scopeUsers, std::vector<std::string>{"p7 Player p7"});
