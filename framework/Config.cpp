@@ -56,6 +56,7 @@ const std::string Config::TovakPrivacyPolicy = std::string(BuildSettings::SiteUr
 const std::string Config::TovakEmail = BuildSettings::SupportEmail;
 const std::string Config::NationalSafeLineLink = BuildSettings::NationalSafeLineLink;
 const std::string Config::LocalSafeLineLink = BuildSettings::LocalSafeLineLink;
+const std::string Config::InviteLink = BuildSettings::InviteLink;
 
 const Core::TimeSpan Config::SilentLogInAttemptDelay = Core::TimeSpan::FromSeconds(3);
 const Core::TimeSpan Config::ActivityWaitLoadingDelay = Core::TimeSpan::FromSeconds(1.5);

@@ -118,6 +118,8 @@ public:
     static const std::string TovakEmail;
     static const std::string NationalSafeLineLink;
     static const std::string LocalSafeLineLink;
+    // The short link to the app's store page that ends the referral share text; empty until the game has one.
+    static const std::string InviteLink;
     static constexpr std::string_view LogConfigResource = "LogConfigRelease";
     static constexpr std::string_view AdminId = "admin";
 

@@ -236,6 +236,7 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
                 throw std::runtime_error("The session has ended");
             }
             self->ApplyReply(method, referralCode, *reply);
+            self->SetBaseClientConfig();
             self->SendRetention();
             return Unit{};
         })
@@ -522,28 +523,33 @@ Rx::Observable<Unit> ApplicationApiService::ValidateToken() {
 Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(
     std::string path, std::shared_ptr<const google::protobuf::Message> body, HttpApiMethod method,
     const google::protobuf::Message& replyPrototype) {
+    Framework::ApiRequest request;
+    request.address = std::move(path);
+    request.method = method;
+    request.body = std::move(body);
+    request.timeoutSeconds = kTimeoutSeconds;
+    request.replyPrototype = &replyPrototype;
+    return SendGuardedRequest(std::move(request));
+}
+
+Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(Framework::ApiRequest request) {
     Rx::Observable<Unit> check = ValidateToken();
-    if (!body) {
-        check = check.Catch<Framework::LoggedOutException>([path](const Framework::LoggedOutException&) {
-            Log::Info("Calling " + path + " while logged out");
-            return Rx::Observable<>::Empty<Unit>();
-        });
+    if (!request.body) {
+        check = check.Catch<Framework::LoggedOutException>(
+            [path = request.address](const Framework::LoggedOutException&) {
+                Log::Info("Calling " + path + " while logged out");
+                return Rx::Observable<>::Empty<Unit>();
+            });
     }
     const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
-    const google::protobuf::Message* prototype = &replyPrototype;
-    return check.SelectMany([weak, path, body, method, prototype](const Unit&) -> Rx::Observable<MessagePtr> {
+    return check.SelectMany([weak, request = std::move(request)](const Unit&) -> Rx::Observable<MessagePtr> {
         auto self = weak.lock();
         if (!self) {
             return Rx::Observable<>::Empty<MessagePtr>();
         }
-        Framework::ApiRequest request;
-        request.address = path;
-        request.method = method;
-        request.token = self->token_ ? self->token_->Token : std::string();
-        request.body = body;
-        request.timeoutSeconds = kTimeoutSeconds;
-        request.replyPrototype = prototype;
-        return self->http_->SendApiMessageRequest(std::move(request));
+        Framework::ApiRequest sent = request;
+        sent.token = self->token_ ? self->token_->Token : std::string();
+        return self->http_->SendApiMessageRequest(std::move(sent));
     });
 }
 

@@ -13,6 +13,7 @@
 #include "framework/api/NetworkErrorException.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
+#include "net/DeliveredNetworkErrorException.h"
 #include "net/MessageRedaction.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/rx/FrameScheduler.h"
@@ -32,13 +33,6 @@ using MessagePtr = std::shared_ptr<google::protobuf::Message>;
 
 constexpr std::string_view kProtobufContentType = "application/protobuf";
 constexpr std::string_view kJsonContentType = "application/json";
-
-// A network error that came after the request reached the server (a time-out, a lost reply, a status of 500
-// or above): sending it again may repeat what the server did.
-class DeliveredNetworkErrorException final : public NetworkErrorException {
-public:
-    using NetworkErrorException::NetworkErrorException;
-};
 
 bool IsHttps(const std::string& uri) {
     auto parsed = boost::urls::parse_uri(uri);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "framework/rx/AsyncEvent.h"
+#include "net/BaseClientConfig.h"
+#include "net/IApplicationApiEndpoints.h"
 #include "net/LogInMethod.h"
 #include "net/TokenData.h"
 #include "platform/core/Event.h"
@@ -25,15 +27,19 @@ namespace Tovak::Net {
 // The client's session with the REST API: it logs the player in, keeps the session token, and guards
 // calls with a token check that waits for a running log-in and logs in again silently when the token has
 // expired. Main thread only.
-class IApplicationApiService {
+class IApplicationApiService : public IApplicationApiEndpoints {
 public:
-    virtual ~IApplicationApiService() = default;
+    ~IApplicationApiService() override = default;
 
+    // Raised after each log-in replaced the base client configuration.
+    virtual Core::Event<>& BaseClientConfigUpdated() = 0;
     virtual Core::Event<>& OnAPIAuthorized() = 0;
     virtual Core::Event<const Api::PlayerInventory&, const Api::PlayerUnlockables&>& InventoryUpdated() = 0;
 
     // The stored token's method; none without a token.
     virtual std::optional<LogInMethod> LoggedInWith() const = 0;
+    // None until the first log-in completes; a reader may keep the record it got.
+    virtual std::shared_ptr<const Net::BaseClientConfig> BaseClientConfig() const = 0;
     virtual bool IsTutorialFinished() const = 0;
     virtual int TutorialCheckpoint() const = 0;
     virtual bool WasAppReviewed() const = 0;

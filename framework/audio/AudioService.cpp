@@ -143,12 +143,12 @@ void AudioService::SetMusicLevel() {
 
 void AudioService::ApplySound() {
     SetSoundLevels();
-    InvokeSafe(soundSettingsChanged_, IsSoundEnabled());
+    InvokeSafe(*soundSettingsChanged_, IsSoundEnabled());
 }
 
 void AudioService::ApplyVoice() {
     SetVoiceLevel();
-    InvokeSafe(voiceSettingsChanged_, IsVoiceEnabled());
+    InvokeSafe(*voiceSettingsChanged_, IsVoiceEnabled());
 }
 
 void AudioService::ApplyMusic() {
@@ -359,7 +359,7 @@ void AudioService::PlaySingleVoice(std::optional<AudioItem> item) {
     TriggerEndVoiceInSeconds(*item, clip->Length());
     source->SetClip(clip);
     source->Play();
-    InvokeSafe(singleVoiceTriggered_, item);
+    InvokeSafe(*singleVoiceTriggered_, item);
 }
 
 void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
@@ -370,7 +370,7 @@ void AudioService::TriggerEndVoiceInSeconds(AudioItem item, double seconds) {
     After(seconds, [this, item] {
         voicesPlayedNow_.erase(std::find(voicesPlayedNow_.begin(), voicesPlayedNow_.end(), item));
         if (voicesPlayedNow_.empty()) {
-            InvokeSafe(voiceStopped_);
+            InvokeSafe(*voiceStopped_);
         }
     });
 }

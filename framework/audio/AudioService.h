@@ -18,6 +18,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/storage/PreferencesStore.h"
 
@@ -97,10 +98,10 @@ public:
     bool IsVoiceEnabled() const override { return settings_.IsVoiceOn && !isPaused_; }
     bool IsMusicEnabled() const override { return settings_.IsMusicOn && !isPaused_; }
     bool IsSoundEnabled() const override { return settings_.IsSoundOn && !isPaused_; }
-    Core::Event<std::optional<AudioItem>>& SingleVoiceTriggered() override { return singleVoiceTriggered_; }
-    Core::Event<bool>& OnSoundSettingsChanged() override { return soundSettingsChanged_; }
-    Core::Event<bool>& VoiceSettingsChanged() override { return voiceSettingsChanged_; }
-    Core::Event<>& VoiceStopped() override { return voiceStopped_; }
+    Core::Event<std::optional<AudioItem>>& SingleVoiceTriggered() override { return *singleVoiceTriggered_; }
+    Core::Event<bool>& OnSoundSettingsChanged() override { return *soundSettingsChanged_; }
+    Core::Event<bool>& VoiceSettingsChanged() override { return *voiceSettingsChanged_; }
+    Core::Event<>& VoiceStopped() override { return *voiceStopped_; }
 
     // "B" for 1 to 15, "I", "N", "G", then "O" for 61 to 75; a number outside 1 to 75 is an error line and
     // still gets a letter: below 16 "B", above 60 "O".
@@ -163,10 +164,10 @@ private:
     std::map<std::uint64_t, Rx::Disposable> timers_;
     std::uint64_t nextTimer_ = 0;
 
-    Core::Event<std::optional<AudioItem>> singleVoiceTriggered_;
-    Core::Event<bool> soundSettingsChanged_;
-    Core::Event<bool> voiceSettingsChanged_;
-    Core::Event<> voiceStopped_;
+    Engine::NotCopied<Core::Event<std::optional<AudioItem>>> singleVoiceTriggered_;
+    Engine::NotCopied<Core::Event<bool>> soundSettingsChanged_;
+    Engine::NotCopied<Core::Event<bool>> voiceSettingsChanged_;
+    Engine::NotCopied<Core::Event<>> voiceStopped_;
 };
 
 }  // namespace Tovak::Framework

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/contracts/ApplicationState.h"
+#include "framework/contracts/ShowGameModel.h"
 #include "platform/core/Event.h"
 
 namespace Tovak::Framework {
@@ -15,6 +18,8 @@ public:
     virtual Core::Event<ApplicationState>& OnStateChanged() = 0;
     // In a room's game scene (Game or HostGameMode).
     virtual bool IsAnyGameState() const = 0;
+    // The room being played or last played; none before the first room.
+    virtual std::optional<ShowGameModel> CurrentRoomGame() const = 0;
     virtual void BackToLobby() = 0;
     // Loads the game scene again.
     virtual void RestartGame() = 0;

@@ -29,6 +29,8 @@ public:
 class TextList : public ListAdapter<ListParams, TextRowHolder> {
 public:
     using ListAdapter::ListAdapter;
+    // A copy makes its own data when it starts.
+    TextList(const TextList& other) : ListAdapter(other), counts(other.counts) {}
 
     struct Counts {
         int created = 0;

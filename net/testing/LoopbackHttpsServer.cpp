@@ -96,10 +96,7 @@ struct LoopbackHttpsServer::Impl {
                 handler = found->second;
             }
         }
-        ScriptStep step =
-            handler ? handler(request) : ScriptStep::Answer(ScriptedReply{404, "text/plain", "Not Found"});
-        Core::WakeMainThread();
-        return step;
+        return handler ? handler(request) : ScriptStep::Answer(ScriptedReply{404, "text/plain", "Not Found"});
     }
 
     asio::io_context io;
@@ -189,6 +186,8 @@ private:
                 Close();
                 break;
         }
+        // Woken once the step is taken, so a test that waits for a held request sees it held.
+        Core::WakeMainThread();
     }
 
     Impl& server_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/FreshCopy.h"
 #include "platform/core/IDisposable.h"
 #include "platform/core/Liveness.h"
 
@@ -17,10 +18,17 @@ using Core::IDisposable;
 // does not dispose it: a subscription whose handle is dropped runs on, as long as its source does. So
 // a handle is never dropped unnoticed ([[nodiscard]]): it is kept, disposed, or given to an owner with
 // AddTo, which ends it with the owner. A default handle holds nothing, and disposing it does nothing.
+// Inside a Core::FreshCopyScope (a component's copy) a copy holds nothing: the copy has not subscribed.
 class [[nodiscard]] Disposable {
 public:
     Disposable() = default;
     explicit Disposable(std::shared_ptr<IDisposable> impl) : impl_(std::move(impl)) {}
+    Disposable(const Disposable& other)
+        : impl_(Core::SharedOrFresh(other.impl_, [] { return std::shared_ptr<IDisposable>(); })) {}
+    Disposable(Disposable&&) noexcept = default;
+    Disposable& operator=(const Disposable&) = default;
+    Disposable& operator=(Disposable&&) noexcept = default;
+    ~Disposable() = default;
 
     // Runs the action at the first Dispose, never again.
     static Disposable Create(std::function<void()> action);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FreshCopy.h"
 #include "platform/rx/Detail/CountAndReset.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
@@ -44,7 +45,8 @@ struct CollectionMoveEvent {
 
 // A list whose changes are streams: each change is made first, then told (the change's event, then the
 // new count when it changed). Clear tells a reset. Dispose completes every stream. A handle: copies
-// share one collection. Indices out of range throw std::out_of_range.
+// share one collection, except inside a Core::FreshCopyScope (a component's copy), where a copy is a new
+// collection with the same items. Indices out of range throw std::out_of_range.
 template <typename T>
 class ReactiveCollection {
 public:
@@ -52,6 +54,12 @@ public:
     explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() {
         state_->items = std::move(items);
     }
+    ReactiveCollection(const ReactiveCollection& other)
+        : state_(Core::SharedOrFresh(other.state_, [&other] { return Renewed(*other.state_); })) {}
+    ReactiveCollection(ReactiveCollection&&) noexcept = default;
+    ReactiveCollection& operator=(const ReactiveCollection&) = default;
+    ReactiveCollection& operator=(ReactiveCollection&&) noexcept = default;
+    ~ReactiveCollection() = default;
 
     int Count() const { return static_cast<int>(state_->items.size()); }
     const T& operator[](int index) const { return state_->items[Checked(index, Count())]; }
@@ -155,6 +163,12 @@ private:
         Subject<CollectionMoveEvent<T>> move;
         Detail::CountAndReset counts;
     };
+
+    static std::shared_ptr<State> Renewed(const State& state) {
+        auto renewed = std::make_shared<State>();
+        renewed->items = state.items;
+        return renewed;
+    }
 
     static std::size_t Checked(int index, int limit) {
         if (index < 0 || index >= limit) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/FreshCopy.h"
 #include "platform/rx/Detail/CountAndReset.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
@@ -34,11 +35,22 @@ struct DictionaryReplaceEvent {
 
 // A map (ordered by key) whose changes are streams: each change is made first, then told (the change's
 // event, then the new count when it changed). Clear tells a reset. Dispose completes every stream. A
-// handle: copies share one dictionary.
+// handle: copies share one dictionary, except inside a Core::FreshCopyScope (a component's copy), where a
+// copy is a new dictionary with the same items.
 template <typename K, typename V>
 class ReactiveDictionary {
 public:
     ReactiveDictionary() : state_(std::make_shared<State>()) {}
+    ReactiveDictionary(const ReactiveDictionary& other)
+        : state_(Core::SharedOrFresh(other.state_, [&other] {
+              auto renewed = std::make_shared<State>();
+              renewed->items = other.state_->items;
+              return renewed;
+          })) {}
+    ReactiveDictionary(ReactiveDictionary&&) noexcept = default;
+    ReactiveDictionary& operator=(const ReactiveDictionary&) = default;
+    ReactiveDictionary& operator=(ReactiveDictionary&&) noexcept = default;
+    ~ReactiveDictionary() = default;
 
     int Count() const { return static_cast<int>(state_->items.size()); }
     const std::map<K, V>& Items() const { return state_->items; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/FreshCopy.h"
 #include "platform/rx/Detail/ObserverList.h"
 #include "platform/rx/Observable.h"
 
@@ -68,13 +69,22 @@ class ReadOnlyReactiveProperty;
 // A value whose changes are a stream: a subscriber gets the current value at once, then every change.
 // Setting an equal value (for types with ==) notifies nobody; SetValueAndForceNotify always notifies.
 // Dispose completes the subscribers; the value can still be read and set afterwards, silently. A
-// handle: copies share one property.
+// handle: copies share one property, except inside a Core::FreshCopyScope (a component's copy), where a
+// copy is a new property with the same value.
 template <typename T>
 class ReactiveProperty : public Observable<T> {
 public:
     ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T()) {}
     explicit ReactiveProperty(T initial)
         : ReactiveProperty(std::make_shared<Detail::PropertyState<T>>(std::move(initial))) {}
+    ReactiveProperty(const ReactiveProperty& other)
+        : ReactiveProperty(Core::SharedOrFresh(
+              other.state_, [&other] { return std::make_shared<Detail::PropertyState<T>>(other.Value()); })) {
+    }
+    ReactiveProperty(ReactiveProperty&&) noexcept = default;
+    ReactiveProperty& operator=(const ReactiveProperty&) = default;
+    ReactiveProperty& operator=(ReactiveProperty&&) noexcept = default;
+    ~ReactiveProperty() = default;
 
     const T& Value() const { return state_->value; }
     void SetValue(T value) { state_->Set(std::move(value), false); }

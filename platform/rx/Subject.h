@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/FreshCopy.h"
 #include "platform/rx/Detail/ObserverList.h"
 #include "platform/rx/Observable.h"
 
@@ -10,13 +11,20 @@ namespace Tovak::Rx {
 // A hot stream that is also an observer: what it is told, it tells its current subscribers, in the
 // order they subscribed, at once (see ObserverList for subscribers that come and go meanwhile). After
 // an error or completion it tells a new subscriber that end at once. A handle: copies share one
-// subject. Main thread only; a value from another thread goes through ObserveOnMainThread.
+// subject, except inside a Core::FreshCopyScope (a component's copy), where a copy is a new subject.
+// Main thread only; a value from another thread goes through ObserveOnMainThread.
 template <typename T>
 class Subject : public Observable<T> {
     class State;
 
 public:
     Subject() : Subject(std::make_shared<State>()) {}
+    Subject(const Subject& other)
+        : Subject(Core::SharedOrFresh(other.state_, [] { return std::make_shared<State>(); })) {}
+    Subject(Subject&&) noexcept = default;
+    Subject& operator=(const Subject&) = default;
+    Subject& operator=(Subject&&) noexcept = default;
+    ~Subject() = default;
 
     void OnNext(const T& value) const { state_->OnNext(value); }
     void OnError(std::exception_ptr error) const { state_->OnError(std::move(error)); }

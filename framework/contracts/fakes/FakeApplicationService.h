@@ -15,6 +15,7 @@ public:
     bool IsAnyGameState() const override {
         return state == ApplicationState::Game || state == ApplicationState::HostGameMode;
     }
+    std::optional<ShowGameModel> CurrentRoomGame() const override { return currentRoomGame; }
     void BackToLobby() override { calls.emplace_back("BackToLobby"); }
     void RestartGame() override { calls.emplace_back("RestartGame"); }
     void RestartApplication() override { calls.emplace_back("RestartApplication"); }
@@ -26,6 +27,7 @@ public:
 
     ApplicationState state = ApplicationState::Start;
     Core::Event<ApplicationState> stateChanged;
+    std::optional<ShowGameModel> currentRoomGame;
     std::vector<std::string> calls;
 };
 

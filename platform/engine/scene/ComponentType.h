@@ -4,6 +4,7 @@
 #include <type_traits>
 
 // The container brings the definitions of the injection helpers that Injectable::Of instantiates.
+#include "platform/core/FreshCopy.h"
 #include "platform/di/Container.h"
 #include "platform/di/Injectable.h"
 #include "platform/di/TypeId.h"
@@ -17,7 +18,7 @@ class Component;
 // first added: no central list of component classes exists.
 struct ComponentType {
     Di::TypeId id;
-    // A copy made with the class's copy constructor; null for a class that cannot be copied.
+    // A copy made with the class's copy constructor inside a Core::FreshCopyScope.
     std::shared_ptr<Component> (*clone)(const Component& original) = nullptr;
     // Points the copy's declared references into the copied hierarchy.
     void (*remap)(Component& copy, const ReferenceMap& map) = nullptr;
@@ -30,9 +31,17 @@ struct ComponentType {
 
 namespace Detail {
 
+// Any component may be copied from a template. When one cannot, the compiler's notes after this assertion
+// name the member that stops it.
 template <class T>
 std::shared_ptr<Component> Clone(const Component& original) {
-    return std::make_shared<T>(static_cast<const T&>(original));
+    static_assert(
+        std::is_copy_constructible_v<T>,
+        "A component is copied with its copy constructor: hold a member that cannot be copied (an "
+        "event, a task, a cancellation source, a dispose list) in Engine::NotCopied, which gives the "
+        "copy a new one, or write the copy constructor");
+    const Core::FreshCopyScope fresh;
+    return std::shared_ptr<Component>(new T(static_cast<const T&>(original)));
 }
 
 template <class T>
@@ -53,9 +62,7 @@ const ComponentType& ComponentTypeOf() {
     static const ComponentType type = [] {
         ComponentType made;
         made.id = Di::TypeOf<T>();
-        if constexpr (std::is_copy_constructible_v<T>) {
-            made.clone = &Detail::Clone<T>;
-        }
+        made.clone = &Detail::Clone<T>;
         made.remap = &Detail::Remap<T>;
         made.injectable = &Detail::InjectableOf<T>;
         made.runsEachFrame = T::runsEachFrame;

@@ -85,10 +85,6 @@ std::unique_ptr<SceneObject> Copier::CopyTree(const SceneObject& original, Refer
     copy->activeSelf_ = original.activeSelf_;
     map.Add(original, *copy);
     for (const auto& component : original.components_) {
-        if (component->type_->clone == nullptr) {
-            throw std::logic_error("\"" + original.Path() + "\" cannot be copied: " +
-                                   component->type_->id.Name() + " has no copy constructor");
-        }
         std::shared_ptr<Component> cloned = component->type_->clone(*component);
         cloned->type_ = component->type_;
         cloned->object_ = copy.get();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -16,6 +18,12 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/ReactiveCollection.h"
+#include "platform/rx/ReactiveDictionary.h"
+#include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -200,15 +208,18 @@ TEST(TemplateTests, TheComponentOverloadReturnsTheCopysComponent) {
 class Handle : public Component {
 public:
     Handle() = default;
-    Handle(const Handle&) = delete;
+    Handle(const Handle& other) : Component(other) { throw std::logic_error("a handle is not copied"); }
 };
 
 TEST(TemplateTests, AFailedCopyLeavesNothingBehind) {
     SceneFixture f;
     SceneObject& parent = f.scene.CreateObject("Parent");
-    auto locked = SceneTemplate::Build("Locked", [](SceneObject& root) { root.AddComponent<Handle>(); });
+    auto locked = SceneTemplate::Build("Locked", [](SceneObject& root) {
+        root.CreateChild("Inner").AddComponent<Label>();
+        root.AddComponent<Handle>();
+    });
     EXPECT_THAT([&] { Instantiate(locked->Root(), parent); },
-                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("has no copy constructor")));
+                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("a handle is not copied")));
     EXPECT_EQ(parent.ChildCount(), 0u);
 
     auto plain = SceneTemplate::Build("Plain", [&f](SceneObject& root) { f.Record(root, "copy"); });
@@ -218,6 +229,87 @@ TEST(TemplateTests, AFailedCopyLeavesNothingBehind) {
     EXPECT_EQ(parent.ChildCount(), 0u);
     f.driver.Step();
     EXPECT_TRUE(f.journal->Take().empty());
+}
+
+// A view's run-time state as members: what one copy tells, only that copy's subscribers hear.
+class CounterView : public Component {
+public:
+    Rx::Subject<int> clicked;
+    Rx::ReactiveProperty<int> count{0};
+    Rx::ReactiveCollection<std::string> lines;
+    Rx::ReactiveDictionary<std::string, int> scores;
+    Rx::Disposable subscription;
+    NotCopied<Core::Event<int>> changed;
+};
+
+struct Heard {
+    std::vector<int> clicks;
+    std::vector<int> counts;
+    std::vector<int> lineCounts;
+    Rx::CompositeDisposable subscriptions;
+
+    explicit Heard(CounterView& view) {
+        view.clicked.Subscribe([this](int value) { clicks.push_back(value); }).AddTo(subscriptions);
+        view.count.Subscribe([this](int value) { counts.push_back(value); }).AddTo(subscriptions);
+        view.lines.ObserveCountChanged()
+            .Subscribe([this](int value) { lineCounts.push_back(value); })
+            .AddTo(subscriptions);
+    }
+};
+
+TEST(TemplateTests, CopiesOfATemplateShareNoRunTimeState) {
+    SceneFixture f;
+    SceneObject& parent = f.scene.CreateObject("Parent");
+    int templateDisposals = 0;
+    auto prefab = SceneTemplate::Build("Counter", [&templateDisposals](SceneObject& root) {
+        CounterView& view = root.AddComponent<CounterView>();
+        view.count.SetValue(5);
+        view.lines.Add("configured");
+        view.scores.Add("configured", 1);
+        view.subscription = Rx::Disposable::Create([&templateDisposals] { ++templateDisposals; });
+    });
+    auto& original = *prefab->Root().GetComponent<CounterView>();
+    Heard templateHeard(original);
+    std::vector<int> templateChanges;
+    const Core::EventConnection connection =
+        original.changed->Connect([&templateChanges](int value) { templateChanges.push_back(value); });
+
+    auto& first = *Instantiate(prefab->Root(), parent).GetComponent<CounterView>();
+    auto& second = *Instantiate(prefab->Root(), parent).GetComponent<CounterView>();
+    // The copies start from the template's values.
+    EXPECT_EQ(first.count.Value(), 5);
+    EXPECT_EQ(first.lines.Items(), std::vector<std::string>{"configured"});
+    EXPECT_TRUE(first.subscription.IsEmpty());
+    EXPECT_TRUE(first.changed->Empty());
+    Heard firstHeard(first);
+    Heard secondHeard(second);
+
+    first.clicked.OnNext(1);
+    first.count.SetValue(6);
+    first.lines.Add("first");
+    first.scores.Add("first", 2);
+    first.changed->Raise(1);
+    second.clicked.OnNext(2);
+    first.subscription.Dispose();
+
+    EXPECT_EQ(firstHeard.clicks, std::vector<int>{1});
+    EXPECT_EQ(firstHeard.counts, (std::vector<int>{5, 6}));
+    EXPECT_EQ(firstHeard.lineCounts, std::vector<int>{2});
+    EXPECT_EQ(secondHeard.clicks, std::vector<int>{2});
+    EXPECT_EQ(secondHeard.counts, std::vector<int>{5});
+    EXPECT_TRUE(secondHeard.lineCounts.empty());
+    EXPECT_EQ(second.lines.Count(), 1);
+    EXPECT_EQ(second.scores.Items(), (std::map<std::string, int>{{"configured", 1}}));
+    EXPECT_EQ(original.scores.Count(), 1);
+    EXPECT_TRUE(templateHeard.clicks.empty());
+    EXPECT_EQ(templateHeard.counts, std::vector<int>{5});
+    EXPECT_TRUE(templateHeard.lineCounts.empty());
+    EXPECT_TRUE(templateChanges.empty());
+    EXPECT_EQ(templateDisposals, 0);
+    // Outside a copy, a handle still shares: a subject handed to a subscriber is the view's own.
+    Rx::Subject<int> shared = first.clicked;
+    shared.OnNext(3);
+    EXPECT_EQ(firstHeard.clicks, (std::vector<int>{1, 3}));
 }
 
 TEST(TemplateTests, ATemplatesObjectsRunNothingAndGoWithTheTemplate) {
