@@ -1,5 +1,6 @@
 #include "net/ApplicationApiService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/Config.h"
@@ -8,12 +9,15 @@
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAppsFlyerService.h"
+#include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/contracts/ICrashlyticsService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IGoogleSignInService.h"
 #include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/Utils.h"
+#include "net/RetentionDay.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
@@ -233,6 +237,7 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
             }
             self->ApplyReply(method, referralCode, *reply);
             self->SetBaseClientConfig();
+            self->SendRetention();
             return Unit{};
         })
         .Do([release](const Unit&) { release(); })
@@ -330,14 +335,24 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
             Framework::Config::DiffServerTimeToLocal = *serverTime - clock_.UtcNow();
         }
     }
+    if (response.use_v2_lobby()) {
+        Framework::Config::AddAddressableScene("Lobby", "Lobby_v4");
+    }
+    Framework::Config::AddAddressableScene("Game_Slot", "Game_Slot");
     const Api::PlayerProfile& profile = response.player_profile();
     auto* player = collaborators_.playerService.get();
     if (player) {
         player->SetGameSessionState(true);
     }
+    Framework::Config::SetPlayerId(profile.id());
     if (collaborators_.attribution) {
         collaborators_.attribution->SetUserId(profile.id());
     }
+    if (collaborators_.crashReporter) {
+        collaborators_.crashReporter->SetScopeUser(profile.id(), profile.name());
+    }
+    Framework::Config::VerifiedEmailAdded = response.verified_email_added();
+    Framework::Config::CountryCode = response.country_code();
     if (collaborators_.crashReporter) {
         collaborators_.crashReporter->SetPlayerId(profile.id());
     }
@@ -368,6 +383,9 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
         }
     }
     UpdateToken(method, response);
+    if (response.configs().has_android_config() && collaborators_.closableManager) {
+        collaborators_.closableManager->SetAndroidConfig(response.configs().android_config());
+    }
     isTutorialFinished_ = response.tutorial_finished();
     if (isTutorialFinished_ && player) {
         player->FirstTimeLoadComplete();
@@ -375,9 +393,34 @@ void ApplicationApiService::ApplyReply(std::optional<LogInMethod> method, const 
     tutorialCheckpoint_ = response.tutorial_checkpoint();
     wasAppReviewed_ = response.app_reviewed();
     starterPackPurchased_ = response.starter_pack_purchased();
+    Framework::Config::VipLevel =
+        Framework::Utils::VipLevelFromValue(static_cast<std::uint32_t>(std::max(0, response.ltv())));
     inventoryUpdated_.Raise(response.player_inventory(), response.unlockables());
     onApiAuthorized_.Raise();
+    if (settings_.setSendAnalyticsToBackend) {
+        settings_.setSendAnalyticsToBackend(response.send_analytics_to_backend());
+    }
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::player_logged_in_client);
+}
+
+void ApplicationApiService::SendRetention() {
+    auto* player = collaborators_.playerService.get();
+    if (!player) {
+        return;
+    }
+    const std::optional<Core::DateTime> dayOne =
+        Core::DateTime::TryFromUnixTimeSeconds(player->DayOneTimeStamp());
+    if (!dayOne) {
+        Log::Error("The player record's first day cannot be read: no retention report");
+        return;
+    }
+    const int day = RetentionDay(*dayOne, clock_.UtcNow());
+    if (day == player->RetentionDaySent()) {
+        return;
+    }
+    Framework::AnalyticsEvent::Send(RetentionHook(day), Framework::AnalyticsData{{"retention_day", day}});
+    player->SetRetentionDaySent(day);
+    player->SaveClientPlayerData();
 }
 
 void ApplicationApiService::UpdateToken(std::optional<LogInMethod> method,
@@ -556,6 +599,7 @@ Rx::Observable<DeviceConfigData> ApplicationApiService::FetchDeviceConfig() {
             }
             self->deviceConfig_->LogInBypass = reply->log_in_bypass();
             self->deviceConfig_->SingleScreenLogIn = reply->single_screen_log_in();
+            Framework::Config::IsFacebookSyncEnabled = reply->is_facebook_sync_enabled();
             self->StoreDeviceConfig();
             return *self->deviceConfig_;
         })

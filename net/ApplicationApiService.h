@@ -32,6 +32,7 @@ class AuthorizationResponseV2;
 namespace Tovak::Framework {
 class IAppsFlyerService;
 class IApplicationService;
+class IClosableManagerViewModel;
 class ICrashlyticsService;
 class IGoogleSignInService;
 class ILoadingScreenService;
@@ -48,6 +49,7 @@ struct SessionCollaborators {
     std::shared_ptr<Framework::IGoogleSignInService> googleSignIn;
     std::shared_ptr<Framework::IApplicationService> application;
     std::shared_ptr<Framework::ILoadingScreenService> loadingScreen;
+    std::shared_ptr<Framework::IClosableManagerViewModel> closableManager;
 };
 
 // The REST session (see IApplicationApiService). The token record and the device secret are kept through
@@ -247,6 +249,8 @@ private:
         std::optional<LogInMethod> method, const std::string& referralCode);
     void ApplyReply(std::optional<LogInMethod> method, const std::string& referralCode,
                     const Api::AuthorizationResponseV2& reply);
+    // Reports the player's retention day once per day.
+    void SendRetention();
     void UpdateToken(std::optional<LogInMethod> method, const Api::AuthorizationResponse& response);
     void SaveToken();
     void StoreDeviceConfig();

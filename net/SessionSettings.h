@@ -28,6 +28,8 @@ struct SessionSettings {
     std::function<void(const Api::ClientConfig&)> setClientConfig;
     // A random built-in profile image key, for a player who has none yet.
     std::function<std::string()> randomProfileImageKey;
+    // Switches the sending of analytics events to the backend, from each log-in reply.
+    std::function<void(bool)> setSendAnalyticsToBackend;
 };
 
 }  // namespace Tovak::Net

@@ -4,6 +4,10 @@
 
 #include "framework/contracts/IClosable.h"
 
+namespace Tovak::Api {
+class AndroidConfig;
+}  // namespace Tovak::Api
+
 namespace Tovak::Framework {
 
 // The closables that the back key acts on, bound app-wide. The back key closes the most recently registered
@@ -15,6 +19,8 @@ public:
     virtual void RegisterClosable(const std::shared_ptr<IClosable>& closable) = 0;
     // Removes the first entry of the closable; nothing when it has none.
     virtual void UnregisterClosable(const std::shared_ptr<IClosable>& closable) = 0;
+    // The server's switches for the back key, from a log-in reply that carries them.
+    virtual void SetAndroidConfig(const Api::AndroidConfig& config) = 0;
 };
 
 }  // namespace Tovak::Framework

@@ -42,6 +42,11 @@ public:
     virtual void SetLogInPromptShown() = 0;
     // The record's first load is over (the tutorial is finished).
     virtual void FirstTimeLoadComplete() = 0;
+    // The record's "DayOneTimeStamp" (UTC, whole seconds since the Unix epoch) and "RetentionDaySent" (-1
+    // before the first report); SetRetentionDaySent changes the record, SaveClientPlayerData writes it.
+    virtual double DayOneTimeStamp() const = 0;
+    virtual int RetentionDaySent() const = 0;
+    virtual void SetRetentionDaySent(int day) = 0;
 };
 
 }  // namespace Tovak::Framework

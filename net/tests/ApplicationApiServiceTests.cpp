@@ -4,11 +4,14 @@
 #include <iterator>
 #include <mutex>
 
+#include "framework/Config.h"
 #include "framework/api/SessionExceptions.h"
+#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
+#include "framework/utils/Utils.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/SessionTestSupport.h"
 #include "platform/core/TimeZone.h"
@@ -78,6 +81,14 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
     response->mutable_configs()->set_reset_log_in_prompt(true);
     response->add_unlockable_content();
     response->set_tutorial_checkpoint(3);
+    response->set_use_v2_lobby(true);
+    response->set_verified_email_added(true);
+    response->set_country_code("DE");
+    response->set_ltv(250000);
+    response->set_send_analytics_to_backend(true);
+    response->mutable_configs()->mutable_android_config()->set_back_button_turned_on(true);
+    Framework::Config::VipLevel = 0;
+    player->dayOneTimeStamp = static_cast<double>(Now().AddDays(-2).ToUnixTimeSeconds());
     AnswerLogIn(server, reply);
     int authorized = 0;
     const auto handler = session->OnAPIAuthorized().Add([&] { ++authorized; });
@@ -93,9 +104,21 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
                   "UpdateRewardedVideoLeft(0)", "CheckVerifiedAccount(false)", "CheckUserCanStream(false)",
                   "UpdateProfileFrameImage(1500, 4)", "UpdateChatNameplate(0)", "UpdateProfileImage()",
                   "UpdateTutorialStatus(none)", "SetUnlockableContent(some)", "UpdateUnreadMessages(false)",
-                  "ResetLogInPrompt()", "FirstTimeLoadComplete()"}));
+                  "ResetLogInPrompt()", "FirstTimeLoadComplete()", "SetRetentionDaySent(2)",
+                  "SaveClientPlayerData()"}));
     EXPECT_EQ(attribution->userIds, std::vector<std::string>{"p7"});
     EXPECT_EQ(crash->playerIds, std::vector<std::string>{"p7"});
+    EXPECT_EQ(crash->scopeUsers, std::vector<std::string>{"p7 Player p7"});
+    EXPECT_EQ(Framework::Config::PlayerId(), "p7");
+    EXPECT_TRUE(Framework::Config::VerifiedEmailAdded);
+    EXPECT_EQ(Framework::Config::CountryCode, "DE");
+    EXPECT_EQ(Framework::Config::VipLevel, Framework::Utils::VipLevelFromValue(250000));
+    EXPECT_GT(Framework::Config::VipLevel, 1);
+    EXPECT_EQ(Framework::Config::GetAddressableSceneName("Lobby"), "Lobby_v4");
+    EXPECT_TRUE(Framework::Config::IsAddressableScene("Game_Slot"));
+    ASSERT_EQ(closables->androidConfigs.size(), 1u);
+    EXPECT_TRUE(closables->androidConfigs[0].back_button_turned_on());
+    EXPECT_EQ(sendAnalyticsToBackend, std::vector<bool>{true});
     EXPECT_EQ(Logging::GlobalContext::Get("user_id").has_value(), true);
     EXPECT_EQ(LogInRequest(0).ref_code(), "CODE1");
     EXPECT_EQ(session->TutorialCheckpoint(), 3);
@@ -106,6 +129,8 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
     Api::PublicConfigResponse reply;
     reply.set_log_in_bypass(true);
+    reply.set_is_facebook_sync_enabled(true);
+    Framework::Config::IsFacebookSyncEnabled = false;
     server.Script("/authorization/public-config", {ScriptStep::Answer(ScriptedReply::Protobuf(reply)),
                                                    ScriptStep::Answer(ScriptedReply::Json(400, "{}"))});
     Recorder<DeviceConfigData> fetched;
@@ -113,6 +138,7 @@ TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {
     ASSERT_TRUE(driver.PumpIoUntil([&] { return fetched.Ended(); }));
     ASSERT_EQ(fetched.values.size(), 1u);
     EXPECT_TRUE(fetched.values[0].LogInBypass);
+    EXPECT_TRUE(Framework::Config::IsFacebookSyncEnabled);
     const RecordedRequest sent = server.RequestsTo("/authorization/public-config").at(0);
     EXPECT_EQ(sent.Header("authorization"), std::nullopt);
     Api::PublicConfigRequest request;

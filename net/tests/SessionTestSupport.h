@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
@@ -62,6 +64,7 @@ protected:
         settings.version = "1.2.3";
         settings.useFallbackApiEndpoint = [this] { endpoint = fallbackEndpoint; };
         settings.randomProfileImageKey = [] { return std::string("profile_3"); };
+        settings.setSendAnalyticsToBackend = [this](bool on) { sendAnalyticsToBackend.push_back(on); };
         auto made =
             std::make_shared<ApplicationApiService>(http, storage, settings, driver.Clock(), collaborators);
         made->Inject(popUps);
@@ -94,6 +97,7 @@ protected:
         fakes.playerService = player;
         fakes.attribution = attribution;
         fakes.crashReporter = crash;
+        fakes.closableManager = closables;
         return fakes;
     }
 
@@ -108,6 +112,9 @@ protected:
         std::make_shared<Framework::FakeAppsFlyerService>();
     std::shared_ptr<Framework::FakeCrashlyticsService> crash =
         std::make_shared<Framework::FakeCrashlyticsService>();
+    std::shared_ptr<Framework::FakeClosableManagerViewModel> closables =
+        std::make_shared<Framework::FakeClosableManagerViewModel>();
+    std::vector<bool> sendAnalyticsToBackend;
     // The services the next MakeSession hands the session.
     SessionCollaborators collaborators = WithFakes();
     std::shared_ptr<Engine::PreferencesStore> store;

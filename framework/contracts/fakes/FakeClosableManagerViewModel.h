@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/contracts/IClosableManagerViewModel.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Framework {
 
@@ -22,6 +23,7 @@ public:
             closables.erase(found);
         }
     }
+    void SetAndroidConfig(const Api::AndroidConfig& config) override { androidConfigs.push_back(config); }
     void PressBack() {
         if (!closables.empty()) {
             if (auto closable = closables.back().lock()) {
@@ -31,6 +33,7 @@ public:
     }
 
     std::vector<std::weak_ptr<IClosable>> closables;
+    std::vector<Api::AndroidConfig> androidConfigs;
 };
 
 }  // namespace Tovak::Framework

@@ -58,8 +58,16 @@ public:
     void ResetLogInPrompt() override { calls.emplace_back("ResetLogInPrompt()"); }
     void SetLogInPromptShown() override { calls.emplace_back("SetLogInPromptShown()"); }
     void FirstTimeLoadComplete() override { calls.emplace_back("FirstTimeLoadComplete()"); }
+    double DayOneTimeStamp() const override { return dayOneTimeStamp; }
+    int RetentionDaySent() const override { return retentionDaySent; }
+    void SetRetentionDaySent(int day) override {
+        calls.push_back("SetRetentionDaySent(" + std::to_string(day) + ")");
+        retentionDaySent = day;
+    }
 
     std::vector<std::string> calls;
+    double dayOneTimeStamp = 0;
+    int retentionDaySent = -1;
 
 private:
     static std::string Flag(const char* name, bool value) {

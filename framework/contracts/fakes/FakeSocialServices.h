@@ -85,9 +85,14 @@ class FakeCrashlyticsService final : public ICrashlyticsService {
 public:
     void SetGameMode(std::string mode) override { gameModes.push_back(std::move(mode)); }
     void SetPlayerId(std::string playerId) override { playerIds.push_back(std::move(playerId)); }
+    void SetScopeUser(std::string playerId, std::string userName) override {
+        scopeUsers.push_back(std::move(playerId) + " " + std::move(userName));
+    }
 
     std::vector<std::string> gameModes;
     std::vector<std::string> playerIds;
+    // "id name" per call.
+    std::vector<std::string> scopeUsers;
 };
 
 }  // namespace Tovak::Framework
