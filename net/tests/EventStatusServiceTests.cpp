@@ -21,7 +21,7 @@ protected:
     EventStatusServiceTest() {
         service.Init(session);
         service.Initialize();
-        service.EventStatusChanged().Add([this](const Api::EventsStatusResponse& status) {
+        statusChanged = service.EventStatusChanged().Connect([this](const Api::EventsStatusResponse& status) {
             balances.push_back(status.partners_event_status().tokens_balance());
         });
     }
@@ -42,6 +42,7 @@ protected:
     Core::TestDriver driver;
     std::shared_ptr<FakeApplicationApiService> session = std::make_shared<FakeApplicationApiService>();
     EventStatusService service;
+    Core::EventConnection statusChanged;
     std::vector<int> balances;
     Rx::CompositeDisposable subscriptions;
 };
