@@ -116,8 +116,12 @@ TEST_F(BingoApiTest, RoomNotificationsReachTheirEvents) {
     message.mutable_message()->set_id("m1");
     Api::EventCompletedNotification event;
     event.set_event_id("e1");
+    Api::JoinGameNotificationV2 joinFrame;
+    joinFrame.set_game_id("7");
+    joinFrame.set_agora_token("frame-secret");
     SendAndWait({Frame("live_show", started), Frame("live_show", finished),
                  Frame("player_message_notification", message), Frame("event_completed", event),
+                 Frame("join_game", joinFrame),
                  // Accepted without a word: nobody listens to mutes, and joins are not read.
                  Frame("chat_mute", std::string("\xff\xff", 2)),
                  Frame("player_joined_notification", std::string("\xff", 1))});
@@ -125,6 +129,9 @@ TEST_F(BingoApiTest, RoomNotificationsReachTheirEvents) {
               (std::vector<std::string>{"live show 1 on", "live show 2 off", "message m1", "event e1"}));
     // The marker's line only.
     EXPECT_EQ(CountLines("ERROR|"), 1u);
+    // The video channel's token never shows.
+    EXPECT_EQ(CountLines("INFO|JoinGameNotificationV2 - "), 1u);
+    EXPECT_EQ(CountLines("frame-secret"), 0u);
     EXPECT_EQ(CountLines("INFO|LiveShowNotification - {\"status\":\"finished\"}"), 1u);
 }
 
