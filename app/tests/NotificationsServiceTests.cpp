@@ -12,6 +12,7 @@
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "net/ApplicationApiService.h"
+#include "net/testing/FakeApplicationApiService.h"
 #include "platform/attribution/FakeAttributionSdk.h"
 #include "platform/core/TestDriver.h"
 #include "platform/native/FakePermissions.h"
@@ -51,9 +52,11 @@ protected:
         }
     }
 
-    void Start() {
-        NotificationsCollaborators collaborators{messaging, local,     permissions, attribution,
-                                                 api,       deepLinks, player,      inventory};
+    // The service on the session, or on the one given.
+    void Start(std::shared_ptr<Net::IApplicationApiService> session = nullptr) {
+        NotificationsCollaborators collaborators{
+            messaging, local,  permissions, attribution, session ? session : api,
+            deepLinks, player, inventory};
         service =
             std::make_shared<NotificationsService>(collaborators, NotificationsSettings{kInstallBonusId});
         service->Inject(popUps);
@@ -166,6 +169,19 @@ TEST_F(NotificationsServiceTest, WhenToAsk) {
         EXPECT_FALSE(service->IsRegistrationInProgress());
         service->Dispose();
     }
+}
+
+TEST_F(NotificationsServiceTest, WithoutAChoiceTheLobbyAsksOnlyWhenTheConfigurationSaysAtStart) {
+    auto session = std::make_shared<Net::Testing::FakeApplicationApiService>();
+    auto config = std::make_shared<Net::BaseClientConfig>(Net::BaseClientConfig::Fixed(""));
+    config->RegisterNotificationsAtStart = true;
+    session->baseClientConfig = config;
+    Start(session);
+    service->RegisterNotificationsFromLobby();
+    driver.StepFrames(3);
+    ASSERT_EQ(session->requests.size(), 1u);
+    EXPECT_EQ(session->requests[0].path, "RegisterPushNotifications");
+    EXPECT_TRUE(service->ArePushNotificationsRegistered());
 }
 
 TEST_F(NotificationsServiceTest, ARegistrationSendsTheTokenRecordsTheChoiceAndRunsOneAtATime) {
