@@ -230,7 +230,7 @@ void FacebookService::ShareLink(std::string /*message*/, std::string link) {
     urlOpener_->OpenUrl(settings_.messengerShareUrl + "?link=" + Url::UrlText::EscapeDataString(link) +
                         "&app_id=" + Url::UrlText::EscapeDataString(settings_.appId));
     const std::weak_ptr<FacebookService> weak = weak_from_this();
-    auto fallback = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(0.1))
+    auto fallback = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(0.1), Core::TimeKind::Unscaled)
                         .Subscribe([weak, calledAt, link](std::int64_t) {
                             auto self = weak.lock();
                             if (self && self->loop_.RealtimeSinceStartup() - calledAt < 1.0) {
