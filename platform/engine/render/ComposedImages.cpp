@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <optional>
+
 namespace Tovak::Engine {
 
 ComposedImages::ComposedImages(SDL_Renderer* renderer)
@@ -12,6 +15,30 @@ namespace {
 
 std::size_t Mix(std::size_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
+}
+
+// The one colour of the texels in the rectangle (RGBA bytes in a word); nothing when they differ.
+std::optional<std::uint32_t> OneColour(const ComposedImages::Texels& texels, const SDL_Rect& rect) {
+    if (texels.rgba == nullptr || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
+        rect.x + rect.w > texels.width || rect.y + rect.h > texels.height) {
+        return std::nullopt;
+    }
+    const auto stride = static_cast<std::size_t>(texels.width) * 4;
+    const std::uint8_t* first =
+        texels.rgba + static_cast<std::size_t>(rect.y) * stride + static_cast<std::size_t>(rect.x) * 4;
+    std::uint32_t colour;
+    std::memcpy(&colour, first, 4);
+    for (int y = 0; y < rect.h; ++y) {
+        const std::uint8_t* row = first + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < rect.w; ++x) {
+            std::uint32_t texel;
+            std::memcpy(&texel, row + static_cast<std::size_t>(x) * 4, 4);
+            if (texel != colour) {
+                return std::nullopt;
+            }
+        }
+    }
+    return colour;
 }
 
 }  // namespace
@@ -43,7 +70,7 @@ void ComposedImages::Release(const std::shared_ptr<Picture>& picture) {
 }
 
 SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const Stamp& stamp, int width,
-                                 int height, const std::vector<Piece>& pieces) {
+                                 int height, const std::vector<Piece>& pieces, const Texels& texels) {
     if (!available_ || source == nullptr || width <= 0 || height <= 0) {
         return nullptr;
     }
@@ -93,17 +120,31 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     ++made_;
 
     // The pieces do not overlap, so copying them as they are (no blending) gives the picture that drawing
-    // them one by one over the frame would leave.
+    // them one by one over the frame would leave; pieces that cover the picture leave nothing to clear.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, picture->texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    std::int64_t covered = 0;
+    for (const Piece& piece : pieces) {
+        covered += std::int64_t{piece.target.w} * piece.target.h;
+    }
+    if (covered != std::int64_t{width} * height) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     for (const Piece& piece : pieces) {
-        if (piece.flip == 0) {
+        if (const auto colour = OneColour(texels, piece.source)) {
+            // Each channel multiplied by the tint's as the tinted source has it (a x b / 255).
+            auto channel = [&](int shift, int tintShift) {
+                return static_cast<Uint8>(((*colour >> shift) & 0xFF) * ((stamp.rgba >> tintShift) & 0xFF) /
+                                          255);
+            };
+            SDL_SetRenderDrawColor(renderer_, channel(0, 24), channel(8, 16), channel(16, 8), channel(24, 0));
+            SDL_RenderFillRect(renderer_, &piece.target);
+        } else if (piece.flip == 0) {
             SDL_RenderCopy(renderer_, source, &piece.source, &piece.target);
         } else {
             SDL_RenderCopyEx(renderer_, source, &piece.source, &piece.target, 0, nullptr,

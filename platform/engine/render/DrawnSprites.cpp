@@ -171,7 +171,8 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
 
 std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int height, std::string_view name,
                                int border) {
-    auto texture = Texture::Create(width, height, std::string(name));
+    // Made at the smallest size, then handed the pixels.
+    auto texture = Texture::Create(1, 1, std::string(name));
     texture->SetPixels(width, height, std::move(rgba));
     const float side = static_cast<float>(border);
     return Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
