@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -17,8 +18,9 @@ std::size_t Mix(std::size_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
 }
 
-// The one colour of the texels in the rectangle (RGBA bytes in a word); nothing when they differ.
-std::optional<std::uint32_t> OneColour(const ComposedImages::Texels& texels, const SDL_Rect& rect) {
+// The one colour of the texels in the rectangle (its RGBA bytes); nothing when they differ.
+std::optional<std::array<std::uint8_t, 4>> OneColour(const ComposedImages::Texels& texels,
+                                                     const SDL_Rect& rect) {
     if (texels.rgba == nullptr || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
         rect.x + rect.w > texels.width || rect.y + rect.h > texels.height) {
         return std::nullopt;
@@ -26,19 +28,15 @@ std::optional<std::uint32_t> OneColour(const ComposedImages::Texels& texels, con
     const auto stride = static_cast<std::size_t>(texels.width) * 4;
     const std::uint8_t* first =
         texels.rgba + static_cast<std::size_t>(rect.y) * stride + static_cast<std::size_t>(rect.x) * 4;
-    std::uint32_t colour;
-    std::memcpy(&colour, first, 4);
     for (int y = 0; y < rect.h; ++y) {
         const std::uint8_t* row = first + static_cast<std::size_t>(y) * stride;
         for (int x = 0; x < rect.w; ++x) {
-            std::uint32_t texel;
-            std::memcpy(&texel, row + static_cast<std::size_t>(x) * 4, 4);
-            if (texel != colour) {
+            if (std::memcmp(row + static_cast<std::size_t>(x) * 4, first, 4) != 0) {
                 return std::nullopt;
             }
         }
     }
-    return colour;
+    return std::array<std::uint8_t, 4>{first[0], first[1], first[2], first[3]};
 }
 
 }  // namespace
@@ -138,11 +136,10 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     for (const Piece& piece : pieces) {
         if (const auto colour = OneColour(texels, piece.source)) {
             // Each channel multiplied by the tint's as the tinted source has it (a x b / 255).
-            auto channel = [&](int shift, int tintShift) {
-                return static_cast<Uint8>(((*colour >> shift) & 0xFF) * ((stamp.rgba >> tintShift) & 0xFF) /
-                                          255);
+            auto channel = [&](std::size_t index) {
+                return static_cast<Uint8>((*colour)[index] * ((stamp.rgba >> (24 - 8 * index)) & 0xFF) / 255);
             };
-            SDL_SetRenderDrawColor(renderer_, channel(0, 24), channel(8, 16), channel(16, 8), channel(24, 0));
+            SDL_SetRenderDrawColor(renderer_, channel(0), channel(1), channel(2), channel(3));
             SDL_RenderFillRect(renderer_, &piece.target);
         } else if (piece.flip == 0) {
             SDL_RenderCopy(renderer_, source, &piece.source, &piece.target);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -23,16 +24,13 @@ void Stage(const std::uint8_t* source, int width, int height, bool padded, std::
     for (std::size_t y = 0; y < rows; ++y) {
         const std::uint8_t* from = source + columns * 4 * y;
         std::uint32_t* to = target + stride * y;
-        if (rgba == TextureCache::White) {
-            // The bytes as they are: ABGR8888 is the words of RGBA bytes, ARGB8888 has red and blue swapped.
-            if (padded) {
-                for (std::size_t x = 0; x < columns; ++x) {
-                    std::uint32_t word;
-                    std::memcpy(&word, from + x * 4, 4);
-                    to[x] = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
-                }
-            } else {
-                std::memcpy(to, from, columns * 4);
+        if (padded && rgba == TextureCache::White) {
+            // The words of the RGBA bytes (little-endian) with red and blue swapped.
+            static_assert(std::endian::native == std::endian::little);
+            for (std::size_t x = 0; x < columns; ++x) {
+                std::uint32_t word;
+                std::memcpy(&word, from + x * 4, 4);
+                to[x] = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
             }
         } else {
             for (std::size_t x = 0; x < columns; ++x) {
