@@ -1,12 +1,10 @@
 #include "apps/vandrel/AppHost.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -67,24 +65,6 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
     return {};
 }
 
-// The heap grows by a large step once, and that step is backed by huge pages where the kernel hands them
-// out on request (transparent huge pages in "madvise" or "always" mode): the off-screen surface and the
-// first frame's pictures then cost a few page faults instead of thousands. Nothing changes where the heap
-// is not glibc's break-grown one (the sanitizers' allocators) or the kernel declines.
-void BackHeapWithHugePages() {
-    constexpr std::size_t step = 64 * 1024 * 1024;
-    constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
-    mallopt(M_TOP_PAD, static_cast<int>(step));
-    void* block = std::malloc(hugePage);
-    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + hugePage - 1) & ~(hugePage - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~(hugePage - 1);
-    // Only inside the break-grown heap, which ends at the break.
-    if (block != nullptr && end > begin && end - begin <= 2 * step) {
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-    std::free(block);
-}
-
 int FrameRateOf(const Engine::Application& application) {
     return application.TargetFrameRate() > 0 ? application.TargetFrameRate() : DefaultFrameRate;
 }
@@ -98,7 +78,6 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     // the second time.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-    BackHeapWithHugePages();
     const bool windowed = options.window.value_or(HasDisplay());
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
