@@ -5,10 +5,6 @@
 //
 //   build/bench/apps/vandrel/vandrel_app_benchmarks --benchmark_enable_random_interleaving=true
 //       --benchmark_repetitions=10
-//
-// The program backs its heap with transparent huge pages (AppHost) and the floor, as SDL leaves it, does
-// not, which alone puts the program under its floor; with GLIBC_TUNABLES=glibc.malloc.hugetlb=1 in the
-// environment both start on huge pages and FramesOne is measured against the floor on the same terms.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
