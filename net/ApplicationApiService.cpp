@@ -17,19 +17,39 @@
 #include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/GaidHelper.h"
 #include "framework/utils/Utils.h"
-#include "net/GaidHelper.h"
 #include "net/RetentionDay.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/Liveness.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/native/IAdvertisingId.h"
+#include "platform/rx/Disposable.h"
 #include "protocol/AuthorizationExtensions.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Net {
 
 namespace {
+
+// The device's advertising id once, then the end: the empty text without a platform service, when the
+// device has none or when the look-up fails. Disposing drops the answer.
+Rx::Observable<std::string> AdvertisingId(std::shared_ptr<Native::IAdvertisingId> source) {
+    if (!source) {
+        return Rx::Observable<>::Return(std::string());
+    }
+    return Rx::Observable<>::Create<std::string>([source](Rx::Observer<std::string> observer) {
+        auto owner = std::make_shared<Core::Liveness>();
+        Framework::GaidHelper::GetAndroidAdvertisingId(*source, owner->Token(),
+                                                       [observer](const std::string& id) {
+                                                           observer.OnNext(id);
+                                                           observer.OnCompleted();
+                                                       });
+        return Rx::Disposable::Create([owner] { owner->Kill(); });
+    });
+}
 
 using Framework::HttpApiMethod;
 using Framework::Log;
@@ -266,7 +286,7 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
 Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> ApplicationApiService::LogInInternal(
     std::optional<LogInMethod> method, const std::string& referralCode) {
     const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
-    return GaidHelper::GetAndroidAdvertisingId(collaborators_.advertisingId)
+    return AdvertisingId(collaborators_.advertisingId)
         .ContinueWith([weak, method, referralCode](const std::string& gaid) {
             auto self = weak.lock();
             if (!self) {
