@@ -56,7 +56,7 @@ Engine::Button& AddCloseButton(Engine::SceneObject& panel, const Engine::Button&
     labelRect.SetSizeDelta({-30, 0});
     auto& closeLabel = labelRect.Object().AddComponent<Engine::Label>();
     closeLabel.SetText(text);
-    closeLabel.SetFontSize(54);
+    closeLabel.SetFontSize(46);
     closeLabel.SetColor(Engine::Color::White());
     closeLabel.SetStyle(Engine::FontStyle::Bold);
     closeLabel.SetAlignment(Engine::TextAlignment::Center);
@@ -88,7 +88,7 @@ void LayOutButtons(const GenericPopUpLook& look, Engine::SceneObject& panel,
             break;
         case PopUpButtons::CloseAndConfirm: {
             wideLabel.SetText(look.confirmText);
-            wideLabel.SetFontSize(54);
+            wideLabel.SetFontSize(46);
             Engine::RectTransform& wideRect = RectOf(wide);
             wideRect.SetAnchoredPosition({ButtonOffset, wideRect.AnchoredPosition().y});
             wideRect.SetSizeDelta({TwoButtonWidth, wideRect.SizeDelta().y});
@@ -121,12 +121,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpView(const GenericPopUpL
     }
 
     texts._titleText->SetText(look.title);
+    texts._titleText->SetFontSize(56);
     Place(*texts._descriptionText, DescriptionTop, look.descriptionHeight);
     texts._descriptionText->SetFontSize(46);
     texts._descriptionText->SetText(look.description);
     Place(icon, 220, 220);
     icon.SetSprite(look.icon);
-    icon.SetColor(look.iconColor);
     if (look.timer) {
         Place(*timer._timerText, DescriptionTop + look.descriptionHeight, 90);
     } else {

@@ -30,7 +30,6 @@ struct GenericPopUpLook {
     std::string description;
     // None for a pop-up whose icon is chosen when it is shown.
     std::shared_ptr<Engine::Sprite> icon;
-    Engine::Color iconColor = Engine::Color::White();
     bool timer = false;
     bool cross = true;
     PopUpButtons buttons = PopUpButtons::WideClose;

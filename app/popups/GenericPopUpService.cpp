@@ -219,7 +219,7 @@ void GenericPopUpService::RunAfterConfirmedClose(GenericPopUpView& view, std::fu
                 .Subscribe([action](std::int64_t) { action(); })
                 .AddTo(*serviceList);
         })
-        .AddTo(view.DisposeOnDestroy());
+        .AddTo(view.Token());
 }
 
 Rx::Observable<Rx::Unit> GenericPopUpService::ShowLocationBlocked(std::string message) {

@@ -6,7 +6,6 @@
 #include "app/popups/GenericPopUpLayout.h"
 #include "app/popups/GenericPopUpService.h"
 #include "framework/assets/DefaultAssetCollections.h"
-#include "platform/engine/render/DrawnSprites.h"
 
 namespace Tovak::Application {
 namespace {
@@ -17,13 +16,13 @@ constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
 constexpr Engine::Color Orange = Engine::Color::FromBytes(239, 108, 0);
 constexpr Engine::Color Red = Engine::Color::FromBytes(198, 40, 40);
 constexpr Engine::Color Green = Engine::Color::FromBytes(67, 160, 71);
-constexpr Engine::Color Gold = Engine::Color::FromBytes(255, 179, 0);
 
 // The drawn system icons (a glyph on a coloured disc), by icon.
 std::map<SystemIcon, std::shared_ptr<Engine::Sprite>> SystemIcons() {
     std::map<SystemIcon, std::shared_ptr<Engine::Sprite>> icons;
-    for (const Framework::SystemIconEntry& entry :
-         Framework::DefaultAssetCollections::BuildSystemIcons()->entries) {
+    const std::shared_ptr<Framework::SystemIconCollection> drawn =
+        Framework::DefaultAssetCollections::BuildSystemIcons();
+    for (const Framework::SystemIconEntry& entry : drawn->entries) {
         icons[entry.SystemIcon] = entry.Icon;
     }
     return icons;
@@ -47,10 +46,8 @@ GenericPopUpLook WithButtons(GenericPopUpLook look, std::string closeText, std::
     return look;
 }
 
-GenericPopUpLook WithIcon(GenericPopUpLook look, std::shared_ptr<Engine::Sprite> icon,
-                          Engine::Color color = Engine::Color::White()) {
+GenericPopUpLook WithIcon(GenericPopUpLook look, std::shared_ptr<Engine::Sprite> icon) {
     look.icon = std::move(icon);
-    look.iconColor = color;
     return look;
 }
 
@@ -59,8 +56,8 @@ GenericPopUpLook WithIcon(GenericPopUpLook look, std::shared_ptr<Engine::Sprite>
 void BuildGenericPopUpViews(GenericPopUpService& service) {
     const auto icons = SystemIcons();
 
-    service._infoPopUpView = BuildGenericPopUpView(
-        WithIcon(Look("InfoPopUp", Purple, "", ""), Engine::DrawnSprites::Find("Icons/Info"), Purple));
+    service._infoPopUpView =
+        BuildGenericPopUpView(WithIcon(Look("InfoPopUp", Purple, "", ""), icons.at(SystemIcon::Icon)));
 
     GenericPopUpLook error = Look("ErrorPopUp", Purple, "Error", "Something went wrong.");
     error.buttons = PopUpButtons::WideConfirm;
@@ -77,14 +74,13 @@ void BuildGenericPopUpViews(GenericPopUpService& service) {
     GenericPopUpLook forceUpdate =
         WithIcon(Look("ForceUpdatePopUp", Purple, "UPDATE REQUIRED",
                       "A new version of <b>Corvel Bingo</b> is out! Update now to keep playing."),
-                 Engine::DrawnSprites::Find("Icons/Star"), Gold);
+                 icons.at(SystemIcon::Icon));
     forceUpdate.cross = false;
     forceUpdate.closeText = "UPDATE";
     service._forceUpdatePopupView = BuildGenericPopUpView(forceUpdate);
 
-    service._exitPopUpView = BuildGenericPopUpView(WithButtons(
-        WithIcon(Look("ExitPopUp", Purple, "", ""), Engine::DrawnSprites::Find("Icons/Home"), Purple), "NO",
-        "YES"));
+    service._exitPopUpView = BuildGenericPopUpView(
+        WithButtons(WithIcon(Look("ExitPopUp", Purple, "", ""), icons.at(SystemIcon::LogOut)), "NO", "YES"));
 
     GenericPopUpLook maintenance =
         WithIcon(Look("MaintenancePopUp", Orange, "MAINTENANCE",
@@ -107,9 +103,8 @@ void BuildGenericPopUpViews(GenericPopUpService& service) {
     muted.timer = true;
     service._playerMutedPopUpView = BuildGenericPopUpView(muted);
 
-    service._choosePopUpView = BuildGenericPopUpView(WithButtons(
-        WithIcon(Look("ChoosePopUp", Purple, "", ""), Engine::DrawnSprites::Find("Icons/Info"), Purple), "NO",
-        "YES"));
+    service._choosePopUpView = BuildGenericPopUpView(
+        WithButtons(WithIcon(Look("ChoosePopUp", Purple, "", ""), icons.at(SystemIcon::Icon)), "NO", "YES"));
 
     GenericPopUpLook deleteAccount = WithButtons(
         WithIcon(
