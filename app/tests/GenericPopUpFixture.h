@@ -13,6 +13,7 @@
 #include "framework/contracts/fakes/FakeSupportService.h"
 #include "framework/images/ImageService.h"
 #include "framework/logging/Log.h"
+#include "framework/tests/LogFixture.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"
 #include "platform/engine/device/Device.h"
@@ -24,7 +25,7 @@ namespace Tovak::Application::Testing {
 
 // The generic pop-up service with its ten views on the pop-up fixture's canvas, the image service with the
 // system icons loaded, a recording support desk and URL opener, and the log (analytics too) captured as
-// "LEVEL|message".
+// "LEVEL|logger|message".
 struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                    ("vandrel-popups-" + std::to_string(Core::Random::Shared().NextUInt64()));
@@ -46,12 +47,7 @@ struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
     GenericPopUpService* generic = nullptr;
 
     GenericPopUpFixture() {
-        Framework::Log::Configure(R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
-</logging>)",
-                                  nullptr, &driver.Clock());
+        Framework::Log::Configure(Framework::Testing::kMemoryConfig, nullptr, &driver.Clock());
         log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
             Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
         images->Initialize();
