@@ -5,11 +5,11 @@
 
 namespace Tovak::Application {
 
-// The game engine's online services, started once by the overlay's loading phase.
+// The start of the engine's online services.
 class IOnlineServicesService {
 public:
     virtual ~IOnlineServicesService() = default;
-    // Fires once and completes when the start has ended, whether it succeeded or not.
+    // Emits once and completes when the start has ended, whether it succeeded or not.
     virtual Rx::Observable<Rx::Unit> InitializeOnlineServices() = 0;
 };
 

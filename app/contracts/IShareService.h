@@ -4,11 +4,11 @@
 
 namespace Tovak::Application {
 
-// The system share sheet, bound in the overlay's session-wide composition.
+// The system share sheet.
 class IShareService {
 public:
     virtual ~IShareService() = default;
-    // Opens the sheet with the texts and the file at the path attached; returns at once.
+    // Opens the sheet with the subject, the title, the text and the file attached; returns at once.
     virtual void Share(std::string title, std::string subject, std::string text, std::string filePath) = 0;
 };
 

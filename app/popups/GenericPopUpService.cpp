@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
+#include "app/contracts/ISupportService.h"
 #include "app/popups/CannedErrorPopUps.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
-#include "framework/contracts/ISupportService.h"
 #include "framework/images/IImageService.h"
 #include "framework/logging/Log.h"
 #include "framework/popups/PopUpIconView.h"
@@ -25,7 +25,7 @@ using Framework::AnalyticsDataKeys;
 using Framework::GenericPopUpView;
 
 void GenericPopUpService::Init(std::shared_ptr<Framework::IImageService> imageService,
-                               std::shared_ptr<Framework::ISupportService> supportService,
+                               std::shared_ptr<ISupportService> supportService,
                                std::shared_ptr<Native::IUrlOpener> urlOpener,
                                std::shared_ptr<Engine::Device> device) {
     _imageService = std::move(imageService);
@@ -49,7 +49,7 @@ std::shared_ptr<Engine::Sprite> GenericPopUpService::SystemIconOrNone(Framework:
 }
 
 std::function<void()> GenericPopUpService::OpenSupportAction() const {
-    std::shared_ptr<Framework::ISupportService> support = _supportService;
+    std::shared_ptr<ISupportService> support = _supportService;
     return [support] { support->OpenSupport(); };
 }
 

@@ -21,11 +21,12 @@ class IUrlOpener;
 
 namespace Tovak::Framework {
 class IImageService;
-class ISupportService;
 enum class SystemIcon;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
+
+class ISupportService;
 
 // The app's generic pop-ups: the canned errors by id, free-text errors, information and yes/no questions,
 // and the pop-ups of the fixed situations (log-in failed, forced update, maintenance, banned, muted, exit,
@@ -52,8 +53,8 @@ public:
 
     // The URL opener takes the store page and the account-deletion mail; the device fills that mail.
     void Init(std::shared_ptr<Framework::IImageService> imageService,
-              std::shared_ptr<Framework::ISupportService> supportService,
-              std::shared_ptr<Native::IUrlOpener> urlOpener, std::shared_ptr<Engine::Device> device);
+              std::shared_ptr<ISupportService> supportService, std::shared_ptr<Native::IUrlOpener> urlOpener,
+              std::shared_ptr<Engine::Device> device);
     using Level = Di::Level<GenericPopUpService, APopUpService>;
     using Injection = Di::Method<&GenericPopUpService::Init>;
 
@@ -97,7 +98,7 @@ private:
     void RunAfterConfirmedClose(Framework::GenericPopUpView& view, std::function<void()> action);
 
     std::shared_ptr<Framework::IImageService> _imageService;
-    std::shared_ptr<Framework::ISupportService> _supportService;
+    std::shared_ptr<ISupportService> _supportService;
     std::shared_ptr<Native::IUrlOpener> urlOpener_;
     std::shared_ptr<Engine::Device> device_;
     bool _isMaintenancePopUpOpened = false;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/contracts/fakes/FakeSupportService.h"
 #include "app/popups/GenericPopUpService.h"
 #include "app/popups/GenericPopUpViews.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/fakes/FakeHttpApiRequestService.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
-#include "framework/contracts/fakes/FakeSupportService.h"
 #include "framework/images/ImageService.h"
 #include "framework/logging/Log.h"
 #include "framework/tests/LogFixture.h"
@@ -36,8 +36,7 @@ struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
     std::shared_ptr<Framework::ImageService> images = std::make_shared<Framework::ImageService>(
         http, facebook, Framework::DefaultAssetCollections::Build(*catalog),
         Framework::ImageServiceSettings{folder});
-    std::shared_ptr<Framework::FakeSupportService> support =
-        std::make_shared<Framework::FakeSupportService>();
+    std::shared_ptr<FakeSupportService> support = std::make_shared<FakeSupportService>();
     std::shared_ptr<Native::FakeUrlOpener> urls = std::make_shared<Native::FakeUrlOpener>();
     std::shared_ptr<Engine::Device> device =
         std::make_shared<Engine::Device>(world, std::filesystem::path(), Engine::DeviceFacts{});
@@ -55,8 +54,7 @@ struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
         Di::Container& bindings = popUps->Container();
         bindings.Bind<Framework::IImageService>().FromInstance(
             std::static_pointer_cast<Framework::IImageService>(images));
-        bindings.Bind<Framework::ISupportService>().FromInstance(
-            std::static_pointer_cast<Framework::ISupportService>(support));
+        bindings.Bind<ISupportService>().FromInstance(std::static_pointer_cast<ISupportService>(support));
         bindings.Bind<Native::IUrlOpener>().FromInstance(std::static_pointer_cast<Native::IUrlOpener>(urls));
         bindings.Bind<Engine::Device>().FromInstance(device);
         popUps->Start();

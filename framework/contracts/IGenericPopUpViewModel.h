@@ -45,13 +45,6 @@ public:
                                                      std::function<void()> cancelAction,
                                                      std::string closeButtonText,
                                                      std::function<void()> beforeOpen) = 0;
-    // Confirming opens the support desk.
-    virtual Rx::Observable<Rx::Unit> ShowLogInFailPopUp() = 0;
-    virtual Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() = 0;
-    // While one is open, a second call finishes at once.
-    virtual Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
-                                                          std::function<void()> onClose) = 0;
-    virtual Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) = 0;
     virtual Rx::Observable<Rx::Unit> ShowPlayerMutedPopUp(Core::DateTime endTime) = 0;
     // Asks whether to leave the app; none for a text keeps the default one. The confirm action runs two
     // frames after the close animation of a confirmed pop-up, never for one closed without confirming.
@@ -59,6 +52,13 @@ public:
                                                    std::optional<std::string> title,
                                                    std::optional<std::string> description) = 0;
     virtual Rx::Observable<Rx::Unit> ShowLocationBlocked(std::string message) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() = 0;
+    // While one is open, a second call finishes at once.
+    virtual Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
+                                                          std::function<void()> onClose) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) = 0;
+    // The log-in failed; confirming opens the support desk.
+    virtual Rx::Observable<Rx::Unit> ShowLogInFailPopUp() = 0;
 };
 
 }  // namespace Tovak::Framework

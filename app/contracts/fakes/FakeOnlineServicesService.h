@@ -4,16 +4,15 @@
 
 namespace Tovak::Application {
 
-// Counts the starts and answers each with `result` (done at once unless a test puts a stream there).
+// Counts the starts; each emits once and completes at once, as a start that ended.
 class FakeOnlineServicesService final : public IOnlineServicesService {
 public:
     Rx::Observable<Rx::Unit> InitializeOnlineServices() override {
-        ++calls;
-        return result;
+        ++starts;
+        return Rx::Observable<>::ReturnUnit();
     }
 
-    int calls = 0;
-    Rx::Observable<Rx::Unit> result = Rx::Observable<>::ReturnUnit();
+    int starts = 0;
 };
 
 }  // namespace Tovak::Application

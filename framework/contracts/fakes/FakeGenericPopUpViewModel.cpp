@@ -64,8 +64,21 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowChoosePopUp(
     return result;
 }
 
-Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLogInFailPopUp() {
-    shown.push_back("LogInFail");
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerMutedPopUp(Core::DateTime endTime) {
+    shown.push_back("Muted: " + endTime.ToIsoString());
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowExitPopUp(std::function<void()> confirmAction,
+                                                                  std::optional<std::string> title,
+                                                                  std::optional<std::string> description) {
+    lastConfirmAction = std::move(confirmAction);
+    shown.push_back("Exit: " + Joined({title.value_or(""), description.value_or("")}));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLocationBlocked(std::string message) {
+    shown.push_back("LocationBlocked: " + message);
     return result;
 }
 
@@ -85,21 +98,8 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerBannedPopUp(Core::
     return result;
 }
 
-Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerMutedPopUp(Core::DateTime endTime) {
-    shown.push_back("Muted: " + endTime.ToIsoString());
-    return result;
-}
-
-Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowExitPopUp(std::function<void()> confirmAction,
-                                                                  std::optional<std::string> title,
-                                                                  std::optional<std::string> description) {
-    lastConfirmAction = std::move(confirmAction);
-    shown.push_back("Exit: " + Joined({title.value_or(""), description.value_or("")}));
-    return result;
-}
-
-Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLocationBlocked(std::string message) {
-    shown.push_back("LocationBlocked: " + message);
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLogInFailPopUp() {
+    shown.emplace_back("LogInFail");
     return result;
 }
 

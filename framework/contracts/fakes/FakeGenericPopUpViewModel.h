@@ -25,16 +25,16 @@ public:
                                              std::string confirmButtonText,
                                              std::function<void()> cancelAction, std::string closeButtonText,
                                              std::function<void()> beforeOpen) override;
-    Rx::Observable<Rx::Unit> ShowLogInFailPopUp() override;
-    Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() override;
-    Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
-                                                  std::function<void()> onClose) override;
-    Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) override;
     Rx::Observable<Rx::Unit> ShowPlayerMutedPopUp(Core::DateTime endTime) override;
     Rx::Observable<Rx::Unit> ShowExitPopUp(std::function<void()> confirmAction,
                                            std::optional<std::string> title,
                                            std::optional<std::string> description) override;
     Rx::Observable<Rx::Unit> ShowLocationBlocked(std::string message) override;
+    Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() override;
+    Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
+                                                  std::function<void()> onClose) override;
+    Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) override;
+    Rx::Observable<Rx::Unit> ShowLogInFailPopUp() override;
 
     std::vector<std::string> shown;
     std::vector<GenericErrorPopupId> errorIds;

@@ -19,7 +19,6 @@
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/IPushNotificationService.h"
-#include "framework/contracts/ISupportService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/contracts/IUnlockablesService.h"
 #include "framework/contracts/LocalNotification.h"
@@ -35,7 +34,6 @@
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
-#include "framework/contracts/fakes/FakeSupportService.h"
 #include "framework/contracts/fakes/FakeUnlockablesService.h"
 
 #include <gmock/gmock.h>

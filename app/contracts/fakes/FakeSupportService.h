@@ -3,20 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/ISupportService.h"
+#include "app/contracts/ISupportService.h"
 
-namespace Tovak::Framework {
+namespace Tovak::Application {
 
-// Records every opening by its operation's name ("OpenSupport" ...); a test raises OnTicketSent itself.
+// Records the calls; a gift-card ticket completes at once.
 class FakeSupportService final : public ISupportService {
 public:
     void OpenSupport() override { calls.emplace_back("OpenSupport"); }
-    void OpenGiftCardTicket() override { calls.emplace_back("OpenGiftCardTicket"); }
+    Tasks::Task<> OpenGiftCardTicket() override {
+        calls.emplace_back("OpenGiftCardTicket");
+        co_return;
+    }
     void OpenHelpCenter() override { calls.emplace_back("OpenHelpCenter"); }
     Core::Event<>& OnTicketSent() override { return ticketSent; }
 
-    std::vector<std::string> calls;
     Core::Event<> ticketSent;
+    std::vector<std::string> calls;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::Application
