@@ -5,7 +5,7 @@
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
-#include "platform/engine/render/DrawnSprites.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
@@ -16,6 +16,8 @@
 namespace Tovak::Application {
 namespace {
 
+namespace ViewKit = Framework::ViewKit;
+
 // The panel's rows from its top: the header (180), the icon, then the description, the countdown, and
 // the buttons' band at the bottom.
 constexpr float DescriptionTop = 470;
@@ -23,7 +25,7 @@ constexpr float TimerRow = 110;
 constexpr float ButtonsBand = 230;
 constexpr float TwoButtonWidth = 380;
 constexpr float ButtonOffset = 205;
-constexpr Engine::Color SecondaryButton = Engine::Color::FromBytes(126, 87, 194);
+constexpr float ButtonTextSize = 46;
 
 Engine::RectTransform& RectOf(Engine::Component& component) {
     return component.Object().TransformAs<Engine::RectTransform>();
@@ -35,7 +37,7 @@ void Place(Engine::Component& component, float top, float height) {
     rect.SetSizeDelta({rect.SizeDelta().x, height});
 }
 
-// A copy of the wide button's shape, colour and label, on the left half.
+// A copy of the wide button's shape, on the left half, in the secondary colour.
 Engine::Button& AddCloseButton(Engine::SceneObject& panel, const Engine::Button& wide,
                                const std::string& text, Engine::Ref<Engine::AText>& label) {
     auto& rect = panel.CreateChild<Engine::RectTransform>("BTN_Close_Wide");
@@ -44,24 +46,11 @@ Engine::Button& AddCloseButton(Engine::SceneObject& panel, const Engine::Button&
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({-ButtonOffset, wideRect.AnchoredPosition().y});
     rect.SetSizeDelta({TwoButtonWidth, wideRect.SizeDelta().y});
-    auto& background = rect.Object().AddComponent<Engine::Image>();
-    background.SetSprite(Engine::DrawnSprites::Find("UI/Button"));
-    background.SetType(Engine::ImageType::Sliced);
-    background.SetColor(SecondaryButton);
+    Engine::Image& background = ViewKit::AddImage(rect, "UI/Button", ViewKit::Palette::Purple);
     auto& button = rect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
-
-    auto& labelRect = rect.Object().CreateChild<Engine::RectTransform>("TMP_Close");
-    labelRect.SetAnchors({0, 0}, {1, 1});
-    labelRect.SetSizeDelta({-30, 0});
-    auto& closeLabel = labelRect.Object().AddComponent<Engine::Label>();
-    closeLabel.SetText(text);
-    closeLabel.SetFontSize(46);
-    closeLabel.SetColor(Engine::Color::White());
-    closeLabel.SetStyle(Engine::FontStyle::Bold);
-    closeLabel.SetAlignment(Engine::TextAlignment::Center);
-    closeLabel.SetRaycastTarget(false);
-    label = &closeLabel;
+    label = &ViewKit::AddLabel(ViewKit::Inset(rect.Object(), "TMP_Close", 15), text, ButtonTextSize,
+                               Engine::Color::White());
     return button;
 }
 
@@ -88,7 +77,7 @@ void LayOutButtons(const GenericPopUpLook& look, Engine::SceneObject& panel,
             break;
         case PopUpButtons::CloseAndConfirm: {
             wideLabel.SetText(look.confirmText);
-            wideLabel.SetFontSize(46);
+            wideLabel.SetFontSize(ButtonTextSize);
             Engine::RectTransform& wideRect = RectOf(wide);
             wideRect.SetAnchoredPosition({ButtonOffset, wideRect.AnchoredPosition().y});
             wideRect.SetSizeDelta({TwoButtonWidth, wideRect.SizeDelta().y});

@@ -6,6 +6,7 @@
 #include "app/popups/GenericPopUpLayout.h"
 #include "app/popups/GenericPopUpService.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "framework/ui/ViewKit.h"
 
 namespace Tovak::Application {
 namespace {
@@ -15,7 +16,6 @@ using Framework::SystemIcon;
 constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
 constexpr Engine::Color Orange = Engine::Color::FromBytes(239, 108, 0);
 constexpr Engine::Color Red = Engine::Color::FromBytes(198, 40, 40);
-constexpr Engine::Color Green = Engine::Color::FromBytes(67, 160, 71);
 
 // The drawn system icons (a glyph on a coloured disc), by icon.
 std::map<SystemIcon, std::shared_ptr<Engine::Sprite>> SystemIcons() {
@@ -34,7 +34,7 @@ GenericPopUpLook Look(std::string name, Engine::Color header, std::string title,
     look.header = header;
     look.title = std::move(title);
     look.description = std::move(description);
-    look.confirmColor = Green;
+    look.confirmColor = Framework::ViewKit::Palette::Green;
     look.closeText = "OK";
     return look;
 }
