@@ -14,7 +14,6 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
 #include "framework/utils/Utils.h"
-#include "platform/core/ExceptionText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/device/Device.h"
 #include "platform/native/IUrlOpener.h"
