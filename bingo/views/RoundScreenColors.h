@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/render/DrawnSprites.h"
+
+namespace Tovak::BingoClient::RoundScreenColors {
+
+// The game's colours, shared with the start screen.
+constexpr Engine::Color Background = Engine::Color::FromBytes(0x24, 0x10, 0x4A);
+constexpr Engine::Color Panel = Engine::Color::FromBytes(0x3A, 0x21, 0x6E);
+constexpr Engine::Color Gold = Engine::Color::FromBytes(0xFF, 0xD5, 0x4F);
+constexpr Engine::Color Soft = Engine::Color::FromBytes(0xD8, 0xCC, 0xF0);
+
+// A card: a light panel with cells a shade darker, dark bold numbers.
+constexpr Engine::Color CardFace = Engine::Color::FromBytes(0xF7, 0xF3, 0xFF);
+constexpr Engine::Color CardRim = Engine::Color::FromBytes(0x5B, 0x3A, 0x9E);
+constexpr Engine::Color Cell = Engine::Color::FromBytes(0xEC, 0xE6, 0xF8);
+constexpr Engine::Color Number = Engine::Color::FromBytes(0x1E, 0x1E, 0x2E);
+constexpr Engine::Color NumberShadow = Engine::Color(0, 0, 0, 0.18f);
+constexpr Engine::Color Daubed = Engine::Color::White();
+constexpr Engine::Color MissingDaub = Engine::Color::FromBytes(0xFF, 0x70, 0x43);
+constexpr Engine::Color Shape = Engine::Color(0.36f, 0.23f, 0.62f, 0.22f);
+constexpr Engine::Color Win = Engine::Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr Engine::Color Bad = Engine::Color::FromBytes(0xC6, 0x28, 0x28);
+constexpr Engine::Color Dim = Engine::Color(0.08f, 0.03f, 0.16f, 0.78f);
+
+// The colour of column 0 (B) to 4 (O), as the balls of the column.
+inline Engine::Color ColumnColor(int column) {
+    return Engine::DrawnSprites::ColumnColor(1 + 15 * column);
+}
+
+}  // namespace Tovak::BingoClient::RoundScreenColors
