@@ -45,6 +45,8 @@ CardCellView& BuildCardCell(Engine::SceneObject& parent, std::string name, Engin
     constexpr int order = CardCellView::DefaultSpriteOrder;
     Engine::SceneObject& cell = parent.CreateChild(std::move(name));
     cell.Transform().SetLocalPosition({position.x, position.y, 0});
+    // Built inactive, so that in a live scene the view is created once its parts are set.
+    cell.SetActive(false);
     auto& view = cell.AddComponent<CardCellView>();
 
     Engine::SpriteRenderer& face = AddSprite(cell, "IMG_Cell", "Card/Cell", Colors::Cell, {0, 0}, order);
@@ -123,6 +125,7 @@ CardCellView& BuildCardCell(Engine::SceneObject& parent, std::string name, Engin
         view._itemAnimations.push_back(clips);
     }
     view._animation = &animation;
+    cell.SetActive(true);
     return view;
 }
 
