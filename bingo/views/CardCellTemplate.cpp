@@ -33,7 +33,7 @@ constexpr CellItem CellItems[] = {
     {Api::ItemId::SingleDaubBooster, "Star", "Card/Star", true, false},
     {Api::ItemId::DoubleDaubBooster, "DoubleDaub", "Items/DoubleDaub", false, true},
     {Api::ItemId::TripleDaubBooster, "TripleDaub", "Items/TripleDaub", false, true},
-    {Api::ItemId::Coins, "Coins", "Icons/Coin", false, true},
+    {Api::ItemId::Coins, "Coins", "Items/Coins", false, true},
     {Api::ItemId::BingoCredits, "Credits", "Icons/Credits", false, true},
 };
 
@@ -91,9 +91,9 @@ CardCellView& BuildCardCell(Engine::SceneObject& parent, std::string name, Engin
     autoDaub.Object().SetActive(false);
     view._autoDaubObject = &autoDaub.Object();
 
-    // A soft strip under the number, one order above the cell.
-    view._textShadow = &AddSprite(cell, "IMG_TextShadow", "Card/Badge", Colors::NumberShadow, {0, -0.33f},
-                                  order + 1, {0.5f, 0.08f});
+    // The cell's soft lower edge, one order above the cell.
+    view._textShadow = &AddSprite(cell, "IMG_TextShadow", "Card/Badge", Colors::NumberShadow, {0, -0.41f},
+                                  order + 1, {0.62f, 0.06f});
     Engine::WorldText& number =
         WorldShapes::AddText(cell, "TMP_Number", "", 4.4f, Colors::Number, {0, 0}, order);
     view._cellValueTexts = {&number};
@@ -110,8 +110,8 @@ CardCellView& BuildCardCell(Engine::SceneObject& parent, std::string name, Engin
     for (const CellItem& item : CellItems) {
         Engine::SpriteRenderer& icon =
             AddSprite(items, item.name, item.sprite, Color::White(),
-                      item.whole ? Engine::Vector2{0, 0} : Engine::Vector2{0.27f, 0.27f}, order);
-        const float scale = item.whole ? 1.0f : 0.5f;
+                      item.whole ? Engine::Vector2{0, 0} : Engine::Vector2{0.28f, 0.28f}, order);
+        const float scale = item.whole ? 1.0f : 0.42f;
         icon.Object().SetActive(false);
         view._cellBoosters.push_back(&icon);
         ItemAnimation clips;

@@ -480,8 +480,13 @@ void CardView::UpdateBadBingoDenied() {
     if (_bingoButtonAnimation) {
         _bingoButtonAnimation->SetTrigger(WarningHash());
     }
+    Engine::Ref<CardView> self(this);
     *_badBingoDeniedDisposable =
-        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(3)).Subscribe([](std::int64_t) {});
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(3)).Subscribe([self](std::int64_t) {
+            if (self) {
+                self->badBingoDeniedBlocked_ = false;
+            }
+        });
 }
 
 Rx::Observable<Rx::Unit> CardView::AnimateItemClaim(int cellIndex) {

@@ -119,7 +119,7 @@ TEST(CardCellView, AnimateItemCutShortLeavesTheItemShown) {
     run.Dispose();
     c.f.driver.Step();
     EXPECT_TRUE(c.Shown("Items/Coins"));
-    EXPECT_FLOAT_EQ(c.Child("Items/Coins").Transform().LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(c.Child("Items/Coins").Transform().LocalScale().x, 0.42f);
 }
 
 TEST(CardCellView, AClaimDaubsTheCellButWithoutAnItemCompletesAtOnceAndDaubsNothing) {

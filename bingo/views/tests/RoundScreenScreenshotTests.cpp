@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bingo/views/tests/CardViewFixture.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using Core::TimeSpan;
+using Testing::CardModel;
+
+// The round screen drawn headless at 1080 x 1920, its pictures written to the build tree.
+struct ScreenshotFixture : Testing::CardViewFixture {
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    std::unique_ptr<Engine::SceneRenderer> renderer;
+
+    ScreenshotFixture() {
+        f.world.SetScreenSize(target->Box().width, target->Box().height);
+        renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+    }
+
+    void Shoot(const std::string& name) {
+        const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
+        std::filesystem::create_directories(folder);
+        renderer->DrawFrame();
+        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+    }
+};
+
+// Card i of the left pair at its place in the panel.
+Engine::Vector2 PairPlace(int index) {
+    return {index == 0 ? -2.68f : 2.68f, 0};
+}
+
+TEST(RoundScreenScreenshots, TwoCardsMidRound) {
+    ScreenshotFixture s;
+    s.round->autoDaub = true;
+    CardView& left = s.AddCard(0, PairPlace(0));
+    CardView& right = s.AddCard(1, PairPlace(1));
+
+    Api::Card first = BingoClient::Testing::LargeCard("card-1");
+    Api::Card second = BingoClient::Testing::LargeCard("card-2");
+    // Numbers of a real card: each column from its own fifteen.
+    const int leftNumbers[25] = {3,  22, 41, 50, 68, 11, 17, 33, 59, 72, 7,  28, 0,
+                                 47, 64, 14, 19, 44, 53, 70, 1,  25, 36, 58, 75};
+    const int rightNumbers[25] = {9,  16, 31, 49, 61, 2,  30, 38, 55, 66, 12, 21, 0,
+                                  60, 74, 5,  27, 43, 51, 62, 15, 24, 35, 46, 69};
+    for (int cell = 0; cell < 25; ++cell) {
+        first.set_cells(cell, leftNumbers[cell]);
+        second.set_cells(cell, rightNumbers[cell]);
+    }
+    BingoClient::Testing::AddPrize(first, 18, Api::ItemId::Coins);
+    BingoClient::Testing::AddPrize(second, 3, Api::ItemId::DoubleDaubBooster);
+    auto leftModel = CardModel(first, 0);
+    auto rightModel = CardModel(second, 1);
+    for (int number : {3, 22, 41, 11, 17, 7, 28, 47, 64, 38, 55, 21, 60, 44}) {
+        s.round->called.insert(number);
+    }
+    // Left: a tapped row and column start, a cell daubed under auto-daub; right: auto-daub marks.
+    for (int cell : {0, 1, 2, 5, 10, 11, 13}) {
+        leftModel->daubs[static_cast<std::size_t>(cell)] = true;
+    }
+    leftModel->hintedDaubs[13] = true;
+    leftModel->missingDaubs = BingoClient::Testing::Bits(25, {14});
+    for (int cell : {7, 8, 11, 13}) {
+        rightModel->daubs[static_cast<std::size_t>(cell)] = true;
+        rightModel->hintedDaubs[static_cast<std::size_t>(cell)] = true;
+    }
+    s.round->matchPatterns = [&](int index) {
+        if (index == 1) {
+            rightModel->hasMatchedPatterns = true;
+        }
+    };
+    left.BindToCardModel(leftModel);
+    right.BindToCardModel(rightModel);
+    leftModel->columnUpdated.Raise(17);  // G lit on the left card (44 is called, undaubed)
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.45), 60);
+    s.Shoot("two-cards-mid-round");
+    EXPECT_EQ(right._bingoButtonAnimation->GetInteger("state"), 2);
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
