@@ -151,20 +151,20 @@ CardView& BuildCardView(SceneObject& card, int size) {
     const float overlayScale = static_cast<float>(size) / 5;
     overlays.Transform().SetLocalScale({overlayScale, overlayScale, 1});
     SceneObject& good =
-        Overlay(overlays, "GoodBingo", Color(Colors::Win.r, Colors::Win.g, Colors::Win.b, 0.94f));
-    AddText(good, "TMP_Title", "BINGO!", 10, Colors::Gold, {0, 1.55f}, OverlayOrder + 1);
-    view._cardPlace = &Place(good, {0, 0.05f});
+        Overlay(overlays, "GoodBingo", Colors::Win);
+    AddText(good, "TMP_Title", "BINGO!", 10, Colors::Gold, {0, 1.65f}, OverlayOrder + 1);
+    view._cardPlace = &Place(good, {0, 0.35f});
     view._goodBingoAnimation = &good.AddComponent<Engine::Animator>(CardClips::ResultOverlay());
-    view._cardMultiplierView = &Dial(good, {-0.6f, -1.55f});
+    view._cardMultiplierView = &Dial(good, {-0.6f, -0.95f});
     view._cardMultiplierView->Object().SetActive(false);
 
-    SceneObject& jackpot = Overlay(overlays, "Jackpot", Color(0.42f, 0.16f, 0.62f, 0.96f));
-    AddText(jackpot, "TMP_Title", "JACKPOT!", 9, Colors::Gold, {0, 1.55f}, OverlayOrder + 1);
-    view._jackpotPlace = &Place(jackpot, {0, 0.05f});
+    SceneObject& jackpot = Overlay(overlays, "Jackpot", Color(0.42f, 0.16f, 0.62f, 1));
+    AddText(jackpot, "TMP_Title", "JACKPOT!", 9, Colors::Gold, {0, 1.65f}, OverlayOrder + 1);
+    view._jackpotPlace = &Place(jackpot, {0, 0.2f});
     view._jackpotBingoAnimation = &jackpot.AddComponent<Engine::Animator>(CardClips::ResultOverlay());
 
     SceneObject& bad =
-        Overlay(overlays, "BadBingo", Color(Colors::Bad.r, Colors::Bad.g, Colors::Bad.b, 0.94f));
+        Overlay(overlays, "BadBingo", Colors::Bad);
     AddText(bad, "TMP_Title", "BAD BINGO", 8, Color::White(), {0, 0.75f}, OverlayOrder + 1);
     AddText(bad, "TMP_Hint", "Daub only the numbers called", 3.2f, Colors::Soft, {0, -0.1f}, OverlayOrder + 1,
             false);
@@ -179,13 +179,13 @@ CardView& BuildCardView(SceneObject& card, int size) {
     view._antiBadBingo = &lock;
 
     // The reward area at the overlays' foot, with its collection-card and egg parts.
-    SceneObject& rewards = Child(overlays, "GRP_Rewards", {0, -1.95f});
-    AddSprite(rewards, "IMG_Pill", "Card/Badge", Color(0, 0, 0, 0.35f), {0, 0}, OverlayOrder + 1,
+    SceneObject& rewards = Child(overlays, "GRP_Rewards", {0, -2.0f});
+    AddSprite(rewards, "IMG_Pill", "Card/Badge", Colors::Background, {0, 0}, OverlayOrder + 1,
               {3.6f, 0.7f});
-    AddSprite(rewards, "IMG_Coin", "Icons/Coin", Color::White(), {-1.2f, 0}, OverlayOrder + 2)
+    AddSprite(rewards, "IMG_Coin", "Items/Coins", Color::White(), {-1.3f, 0}, OverlayOrder + 2)
         .GetTransform()
         .SetLocalScale({0.5f, 0.5f, 1});
-    AddText(rewards, "TMP_Rewards", "Prize on its way", 3.2f, Color::White(), {0.25f, 0}, OverlayOrder + 2);
+    AddText(rewards, "TMP_Rewards", "REWARD", 3.4f, Color::White(), {0.2f, 0}, OverlayOrder + 2);
     SceneObject& petReward = Child(rewards, "GRP_PetReward", {1.5f, 0.9f});
     AddSprite(petReward, "IMG_Card", "Items/Pet", Color::White(), {0, 0}, OverlayOrder + 2);
     petReward.SetActive(false);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "framework/Config.h"
 
 #include "bingo/views/tests/CardViewFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -82,6 +85,73 @@ TEST(RoundScreenScreenshots, TwoCardsMidRound) {
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.45), 60);
     s.Shoot("two-cards-mid-round");
     EXPECT_EQ(right._bingoButtonAnimation->GetInteger("state"), 2);
+}
+
+TEST(RoundScreenScreenshots, AWonCardBesideABadBingoLock) {
+    std::vector<Api::MultiplierConfigItem> table;
+    for (int multiplier : {1, 2, 3, 5}) {
+        table.emplace_back().set_multiplier(multiplier);
+    }
+    Framework::Config::FillMultiplierInformation(table);
+    ScreenshotFixture s;
+    CardView& won = s.AddCard(0, PairPlace(0));
+    CardView& locked = s.AddCard(1, PairPlace(1));
+    auto wonModel = CardModel(BingoClient::Testing::LargeCard("card-1"), 0);
+    auto lockedModel = CardModel(BingoClient::Testing::LargeCard("card-2"), 1);
+    won.BindToCardModel(wonModel);
+    locked.BindToCardModel(lockedModel);
+    wonModel->cardPlace = 4;
+    wonModel->multiplier = 3;
+    wonModel->cardState = Api::bingo;
+    wonModel->cardStateUpdated.Raise();
+    lockedModel->cardState = Api::bad_bingo;
+    lockedModel->bingoTimeout = TimeSpan::FromSeconds(27);
+    lockedModel->cardStateUpdated.Raise();
+    s.f.driver.RunFor(TimeSpan::FromSeconds(4), 30);
+    s.Shoot("won-card-and-bad-bingo-lock");
+    EXPECT_EQ(won._cardMultiplierView->_multiplierText->Text(), "x 3");
+    EXPECT_EQ(locked._antiBadBingoTimer->Text(), "00:27");
+    Api::MultiplierConfigItem one;
+    one.set_multiplier(1);
+    Framework::Config::FillMultiplierInformation({one});
+}
+
+TEST(RoundScreenScreenshots, OneCardCentred) {
+    ScreenshotFixture s;
+    CardView& card = s.AddCard(0, {0, 0});
+    auto model = CardModel(BingoClient::Testing::LargeCard("card-1"), 0);
+    s.round->called = {1, 6, 11, 16, 20};
+    for (int cell : {0, 5, 10, 15}) {
+        model->daubs[static_cast<std::size_t>(cell)] = true;
+    }
+    model->missingDaubs = BingoClient::Testing::Bits(25, {20});
+    card.BindToCardModel(model);
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 60);
+    s.Shoot("one-card-centred");
+}
+
+TEST(RoundScreenScreenshots, SpeedBingoCards) {
+    ScreenshotFixture s;
+    s.round->autoDaub = true;
+    const int numbers[4][9] = {{4, 33, 61, 12, 40, 70, 9, 37, 66},
+                               {2, 31, 64, 15, 44, 72, 7, 39, 68},
+                               {11, 35, 62, 6, 42, 75, 14, 38, 63},
+                               {1, 34, 65, 10, 41, 71, 13, 45, 67}};
+    for (int index = 0; index < 4; ++index) {
+        CardView& card = s.AddCard(index, {index % 2 == 0 ? -2.4f : 2.4f, index < 2 ? 2.4f : -3.0f}, 3);
+        Api::Card speed;
+        speed.set_card_id("speed-" + std::to_string(index));
+        for (int cell = 0; cell < 9; ++cell) {
+            speed.add_cells(numbers[index][cell]);
+            speed.mutable_card_features()->add_extra_daubs(false);
+        }
+        auto model = CardModel(speed, index);
+        model->daubs[static_cast<std::size_t>(index)] = true;
+        model->daubs[4] = index % 2 == 0;
+        card.BindToCardModel(model);
+    }
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 60);
+    s.Shoot("speed-bingo-cards");
 }
 
 }  // namespace
