@@ -150,8 +150,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     SceneObject& overlays = Child(card, "GRP_Overlays", {0, gridMiddle});
     const float overlayScale = static_cast<float>(size) / 5;
     overlays.Transform().SetLocalScale({overlayScale, overlayScale, 1});
-    SceneObject& good =
-        Overlay(overlays, "GoodBingo", Colors::Win);
+    SceneObject& good = Overlay(overlays, "GoodBingo", Colors::Win);
     AddText(good, "TMP_Title", "BINGO!", 10, Colors::Gold, {0, 1.65f}, OverlayOrder + 1);
     view._cardPlace = &Place(good, {0, 0.35f});
     view._goodBingoAnimation = &good.AddComponent<Engine::Animator>(CardClips::ResultOverlay());
@@ -163,8 +162,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     view._jackpotPlace = &Place(jackpot, {0, 0.2f});
     view._jackpotBingoAnimation = &jackpot.AddComponent<Engine::Animator>(CardClips::ResultOverlay());
 
-    SceneObject& bad =
-        Overlay(overlays, "BadBingo", Colors::Bad);
+    SceneObject& bad = Overlay(overlays, "BadBingo", Colors::Bad);
     AddText(bad, "TMP_Title", "BAD BINGO", 8, Color::White(), {0, 0.75f}, OverlayOrder + 1);
     AddText(bad, "TMP_Hint", "Daub only the numbers called", 3.2f, Colors::Soft, {0, -0.1f}, OverlayOrder + 1,
             false);
@@ -180,8 +178,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
 
     // The reward area at the overlays' foot, with its collection-card and egg parts.
     SceneObject& rewards = Child(overlays, "GRP_Rewards", {0, -2.0f});
-    AddSprite(rewards, "IMG_Pill", "Card/Badge", Colors::Background, {0, 0}, OverlayOrder + 1,
-              {3.6f, 0.7f});
+    AddSprite(rewards, "IMG_Pill", "Card/Badge", Colors::Background, {0, 0}, OverlayOrder + 1, {3.6f, 0.7f});
     AddSprite(rewards, "IMG_Coin", "Items/Coins", Color::White(), {-1.3f, 0}, OverlayOrder + 2)
         .GetTransform()
         .SetLocalScale({0.5f, 0.5f, 1});
