@@ -1,5 +1,7 @@
 #include "bingo/views/CardView.h"
 
+#include "bingo/views/cells/CardCellItemView.h"
+
 #include "framework/contracts/AudioItem.h"
 #include "framework/formatting/TimeFormat.h"
 #include "framework/logging/Log.h"
@@ -56,9 +58,11 @@ CardView::CardView(const CardView& other) = default;
 CardView::~CardView() = default;
 
 void CardView::Init(std::shared_ptr<ICardViewRound> round,
-                    std::shared_ptr<Framework::IGenericPopUpViewModel> popUps) {
+                    std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
+                    std::shared_ptr<Di::Instantiator> instantiator) {
     round_ = std::move(round);
     popUps_ = std::move(popUps);
+    instantiator_ = std::move(instantiator);
 }
 
 CardCellView* CardView::Cell(int cellIndex) const {
@@ -110,7 +114,10 @@ void CardView::OnStart() {
                     letter->UpdateState(0);
                 }
             }
-            self->_roundStarted = true;
+            if (!self->_roundStarted) {
+                self->_roundStarted = true;
+                SetActive(self->_goldenBall, true);
+            }
             if (self->_cardViewModel && self->_cardViewModel->CardState() == Api::playable &&
                 !self->ButtonInteractable()) {
                 self->SetButtonInteractable(true);
@@ -319,6 +326,12 @@ void CardView::UpdateCard() {
             letter->UpdateState(0);
         }
     }
+    // Before the round's first ball the golden ball waits hidden; after it, it stays on its cell while the
+    // cell is undaubed and the prize unclaimed.
+    const Api::CellPrize* goldenBall = UpdateGoldenBall();
+    if (!_roundStarted || goldenBall == nullptr || goldenBall->is_collected()) {
+        HideGoldenBall();
+    }
     const int left = round_->BingoLeft();
     SetButtonInteractable(left > 0);
     if (left < 1) {
@@ -487,6 +500,67 @@ void CardView::UpdateBadBingoDenied() {
                 self->badBingoDeniedBlocked_ = false;
             }
         });
+}
+
+void CardView::UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
+                          Engine::Ref<Engine::SceneObject>& instance) {
+    if (!instance) {
+        if (!instantiator_) {
+            return;
+        }
+        std::shared_ptr<Di::ISceneObject> made = instantiator_->InstantiateTemplate(source, &parent.Object());
+        instance = Engine::SceneObject::From(made.get());
+    } else {
+        instance->SetParent(&parent.Object(), false);
+    }
+    if (instance) {
+        instance->Transform().SetLocalPosition({0, 0, 0});
+        instance->SetActive(true);
+    }
+}
+
+const Api::CellPrize* CardView::UpdateGoldenBall() {
+    if (!_cardViewModel || !_goldenBallTemplate) {
+        return nullptr;
+    }
+    const Api::CardFeatures& features = _cardViewModel->CardFeatures();
+    const Api::CellPrize* found = nullptr;
+    for (const Api::CellPrize& prize : features.cell_prizes()) {
+        if (prize.item_id() == Api::ItemId::GoldenBall) {
+            found = &prize;
+            break;
+        }
+    }
+    CardCellView* cell = found != nullptr ? Cell(found->cell_index()) : nullptr;
+    if (cell == nullptr) {
+        if (_goldenBall) {
+            _goldenBall->Destroy();
+            _goldenBall = nullptr;
+        }
+        return nullptr;
+    }
+    const int index = found->cell_index();
+    const bool preDaubed = index < features.extra_daubs_size() && features.extra_daubs(index);
+    if (Bit(_cardViewModel->Daubs(), index) || preDaubed) {
+        SetActive(_goldenBall, false);
+        return found;
+    }
+    UpdateItem(*_goldenBallTemplate, cell->GetTransform(), _goldenBall);
+    if (_goldenBall) {
+        if (auto* amount = _goldenBall->GetComponent<Views::CardCellItemView>()) {
+            amount->SetAmount(*found);
+        }
+    }
+    return found;
+}
+
+void CardView::SpawnGoldenBall() {
+    UpdateGoldenBall();
+    HideGoldenBall();
+}
+
+void CardView::HideGoldenBall() {
+    SetActive(_goldenBall, false);
 }
 
 Rx::Observable<Rx::Unit> CardView::AnimateItemClaim(int cellIndex) {

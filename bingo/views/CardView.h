@@ -15,12 +15,18 @@
 #include "framework/views/ADisposableView.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/WorldText.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Disposable.h"
+
+namespace Tovak::Api {
+class CellPrize;
+}  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
 
@@ -56,6 +62,8 @@ public:
     Engine::Ref<Engine::SceneObject> _petCardRewardContainer;
     Engine::Ref<Engine::SceneObject> _eggCardRewardContainer;
     Engine::Ref<Engine::Transform> _bingoQuestRoot;
+    // Placed on the cell of the card's golden-ball prize.
+    std::shared_ptr<Engine::SceneTemplate> _goldenBallTemplate;
     using Level = Di::Level<CardView, Framework::ADisposableView>;
     using References = Engine::References<
         &CardView::_cardCells, &CardView::_cardLetters, &CardView::_goodBingoAnimation,
@@ -66,7 +74,8 @@ public:
         &CardView::_petCardRewardContainer, &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot>;
 
     void Init(std::shared_ptr<ICardViewRound> round,
-              std::shared_ptr<Framework::IGenericPopUpViewModel> popUps);
+              std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
+              std::shared_ptr<Di::Instantiator> instantiator);
     using Injection = Di::Method<&CardView::Init>;
 
     void BindToCardModel(std::shared_ptr<ICardViewModel> cardModel);
@@ -87,6 +96,11 @@ public:
     void SetCellSpritesOrder(int cellIndex);
     void ResetCellsSpritesOrder();
     Engine::Transform* BingoQuestRoot() const { return _bingoQuestRoot.Get(); }
+    // Places the golden ball as a card redraw does, hidden.
+    void SpawnGoldenBall();
+    void HideGoldenBall();
+    // The placed golden ball; null when the card has none.
+    Engine::SceneObject* GoldenBall() const { return _goldenBall.Get(); }
 
     const std::shared_ptr<ICardViewModel>& CardViewModel() const { return _cardViewModel; }
     CardCellView* Cell(int cellIndex) const;
@@ -107,9 +121,15 @@ private:
     void SetButtonInteractable(bool interactable);
     bool ButtonInteractable() const;
     CardColumnView* LetterOf(int cellIndex) const;
+    // The golden ball on its prize's cell; the prize, or null when the card has none.
+    const Api::CellPrize* UpdateGoldenBall();
+    void UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
+                    Engine::Ref<Engine::SceneObject>& instance);
 
     std::shared_ptr<ICardViewRound> round_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    std::shared_ptr<Di::Instantiator> instantiator_;
+    Engine::Ref<Engine::SceneObject> _goldenBall;
     std::shared_ptr<ICardViewModel> _cardViewModel;
     bool _roundStarted = false;
     bool _hasCollection = false;

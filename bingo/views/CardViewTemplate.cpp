@@ -7,6 +7,7 @@
 #include "bingo/views/CardView.h"
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
+#include "bingo/views/cells/CardCellItemView.h"
 #include "framework/Config.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -204,9 +205,24 @@ CardView& BuildCardView(SceneObject& card, int size) {
     view._watchOutBadBingoAnimation = &watchOut;
 
     view._eggViews.push_back(&Egg(card, {cardSize.x / 2 - 0.38f, cardSize.y / 2 - 0.42f}));
+    view._goldenBallTemplate = BuildGoldenBallTemplate();
     view._bingoQuestRoot =
         &Child(card, "BingoQuestRoot", {cardSize.x / 2 - 0.55f, -cardSize.y / 2 - 0.52f}).Transform();
     return view;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate() {
+    return Engine::SceneTemplate::Build("GoldenBall", [](SceneObject& root) {
+        auto& ball = AddSprite(root, "IMG_Ball", "Items/GoldenBall", Color::White(), {0, 0}, 3);
+        ball.GetTransform().SetLocalScale({0.62f, 0.62f, 1});
+        auto& amount = root.AddComponent<Views::CardCellItemView>();
+        amount._itemId = Api::ItemId::GoldenBallTokens;
+        // The amount on a small badge that shows with it.
+        amount._textAmount = &AddText(root, "TMP_Amount", "", 2.4f, Color::White(), {0.26f, -0.3f}, 5);
+        AddSprite(amount._textAmount->Object(), "IMG_Badge", "Card/Badge", Colors::Bad, {0, 0}, 4,
+                  {0.46f, 0.3f});
+        amount._textAmount->Object().SetActive(false);
+    });
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildCardViewTemplate() {

@@ -20,6 +20,9 @@ inline constexpr float CardWidth = 5.22f;
 // with its countdown, the reward area), the warning banner, the egg mark and the bingo-quest spot.
 CardView& BuildCardView(Engine::SceneObject& parent, int size);
 
+// A golden ball on its cell, with the amount of its tokens when above one.
+std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate();
+
 // The card as a template: "CardView" (5 x 5) and "SpeedCardView" (3 x 3).
 std::shared_ptr<Engine::SceneTemplate> BuildCardViewTemplate();
 std::shared_ptr<Engine::SceneTemplate> BuildSpeedCardViewTemplate();

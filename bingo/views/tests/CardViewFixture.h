@@ -14,6 +14,7 @@
 #include "bingo/views/RoundScreen.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
@@ -82,6 +83,19 @@ struct CardViewFixture {
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::unique_ptr<Di::Context> context = MakeContext();
+
+    std::unique_ptr<Di::Context> MakeContext() {
+        auto made = Di::Context::CreateRoot("Bingo");
+        Di::Container& bindings = made->Container();
+        bindings.Bind<ICardViewRound>().FromInstance(std::static_pointer_cast<ICardViewRound>(round));
+        bindings.Bind<Framework::IGenericPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IGenericPopUpViewModel>(popUps));
+        bindings.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
+        made->Start();
+        return made;
+    }
 
     // A card at a local position of the cards group, started.
     CardView& AddCard(int index, Engine::Vector2 position, int size = 5, bool buddy = false) {
@@ -90,8 +104,7 @@ struct CardViewFixture {
         CardView& view = BuildCardView(object, size);
         view._cardIndex = index;
         view._isBuddy = buddy;
-        view.Init(round, popUps);
-        view.AudioService = audio;
+        context->Container().InjectSceneObject(object);
         f.driver.Step();
         return view;
     }

@@ -264,6 +264,40 @@ TEST(CardView, PrizesShowAndTheEngineAwaitsTheirClaim) {
     EXPECT_EQ(c.round->matchCount, checks + 1);  // the button is checked once the item is on
 }
 
+TEST(CardView, TheGoldenBallWaitsForTheFirstBallThenStaysWhileItsCellIsOpen) {
+    BoundCard c;
+    Api::CellPrize& prize = *c.model->features->add_cell_prizes();
+    prize.set_cell_index(8);
+    prize.set_item_id(Api::ItemId::GoldenBall);
+    for (int amount : {1, 1}) {
+        Api::RewardItem& tokens = *prize.add_reward_items();
+        tokens.set_item_id(Api::ItemId::GoldenBallTokens);
+        tokens.set_amount(amount);
+    }
+    c.model->cardStateUpdated.Raise();
+    Engine::SceneObject* ball = c.card.GoldenBall();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Parent(), &c.Cell(8).Object());
+    EXPECT_FALSE(ball->ActiveSelf());
+    EXPECT_EQ(ball->Find("TMP_Amount")->GetComponent<Engine::WorldText>()->Text(), "2");
+
+    c.round->Call(30);
+    EXPECT_TRUE(ball->ActiveSelf());
+    c.model->cardStateUpdated.Raise();  // a later redraw keeps it while its cell is open
+    EXPECT_TRUE(ball->ActiveSelf());
+    c.Daub(8);
+    c.model->cardStateUpdated.Raise();
+    EXPECT_FALSE(ball->ActiveSelf());
+    c.Daub(8, false);
+    prize.set_is_collected(true);
+    c.model->cardStateUpdated.Raise();
+    EXPECT_FALSE(ball->ActiveSelf());
+
+    c.model->features->clear_cell_prizes();  // no prize: the ball goes
+    c.model->cardStateUpdated.Raise();
+    EXPECT_EQ(c.card.GoldenBall(), nullptr);
+}
+
 TEST(CardView, ACellIndexOutsideTheCardIsLoggedAndAnswersNothing) {
     BoundCard c;
     Core::ConsoleCapture console;

@@ -21,19 +21,14 @@ TEST(RoundScreenTemplates, ACardLoadedByAddressIsCopiedAndInjected) {
     auto catalog = std::make_shared<Engine::AssetCatalog>();
     RoundScreenTemplates::Add(*catalog);
     assets.AddCatalog(catalog);
-    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Bingo");
-    context->Container().Bind<ICardViewRound>().FromInstance(
-        std::static_pointer_cast<ICardViewRound>(c.round));
-    context->Container().Bind<Framework::IGenericPopUpViewModel>().FromInstance(
-        std::static_pointer_cast<Framework::IGenericPopUpViewModel>(c.popUps));
-    context->Start();
+    Di::Context& context = *c.context;
 
     for (auto [address, cells] :
          {std::pair{RoundScreenTemplates::CardView, 25}, std::pair{RoundScreenTemplates::SpeedCardView, 9}}) {
         auto handle = assets.LoadAssetAsync<Engine::SceneTemplate>(address);
         ASSERT_TRUE(c.f.driver.RunUntil([&] { return handle.IsDone(); }, 10));
         std::shared_ptr<CardView> card =
-            context->Container().InstantiateComponent<CardView>(*handle.Result(), c.screen.cards);
+            context.Container().InstantiateComponent<CardView>(*handle.Result(), c.screen.cards);
         c.f.driver.Step();
         ASSERT_EQ(static_cast<int>(card->_cardCells.size()), cells);
         EXPECT_EQ(&card->Cell(0)->Object().Parent()->Parent()->Transform(), &card->GetTransform());
