@@ -69,16 +69,17 @@ std::shared_ptr<AnimationClip> ItemClaim(const std::string& name, float scale) {
 
 std::shared_ptr<AnimationClip> PetLand() {
     auto clip = Clip("PetLand", 0.4f);
-    clip->SetCurve("IMG_Pet", "localPosition.y",
+    clip->SetCurve("GRP_Corner/IMG_Pet", "localPosition.y",
                    AnimationCurve({Keyframe(0, 0.8f), Keyframe(0.3f, 0), Keyframe(0.4f, 0.05f)}));
-    Scale(*clip, "IMG_Pet", AnimationCurve::EaseInOut(0, 1.4f, 0.4f, 1));
+    Scale(*clip, "GRP_Corner/IMG_Pet", AnimationCurve::EaseInOut(0, 1.4f, 0.4f, 1));
     return clip;
 }
 
 std::shared_ptr<AnimationClip> PetCollect() {
     auto clip = Clip("PetCollect", 0.5f);
-    Scale(*clip, "IMG_Pet", AnimationCurve({Keyframe(0, 1), Keyframe(0.2f, 1.3f), Keyframe(0.5f, 0.8f)}));
-    clip->SetCurve("IMG_Pet", "color.a", AnimationCurve::Linear(0.2f, 1, 0.5f, 0.55f));
+    Scale(*clip, "GRP_Corner/IMG_Pet",
+          AnimationCurve({Keyframe(0, 1), Keyframe(0.2f, 1.3f), Keyframe(0.5f, 0.8f)}));
+    clip->SetCurve("GRP_Corner/IMG_Pet", "color.a", AnimationCurve::Linear(0.2f, 1, 0.5f, 0.55f));
     return clip;
 }
 

@@ -22,7 +22,7 @@ std::shared_ptr<Engine::AnimationClip> CellHighlight();
 std::shared_ptr<Engine::AnimationClip> ItemAppear(const std::string& name, float scale);
 // The item swelling and fading out as it is claimed, 0.4 s.
 std::shared_ptr<Engine::AnimationClip> ItemClaim(const std::string& name, float scale);
-// A pet dropping onto its cell, 0.4 s, and bouncing off it when collected, 0.5 s.
+// A pet ("GRP_Corner/IMG_Pet") dropping onto its cell, 0.4 s, and bouncing off it when collected, 0.5 s.
 std::shared_ptr<Engine::AnimationClip> PetLand();
 std::shared_ptr<Engine::AnimationClip> PetCollect();
 

@@ -90,7 +90,7 @@ EggBingoView& Egg(SceneObject& parent, Vector2 position) {
     Engine::Ref<SceneObject>* fields[] = {&egg._eggPlainObject, &egg._eggSilverObject, &egg._eggGoldObject};
     for (int index = 0; index < 3; ++index) {
         auto& shell = AddSprite(group, names[index], "Items/Egg", colors[index], {0, 0}, 3);
-        shell.GetTransform().SetLocalScale({0.8f, 1.0f, 1});
+        shell.GetTransform().SetLocalScale({0.62f, 0.78f, 1});
         shell.Object().SetActive(false);
         *fields[index] = &shell.Object();
     }
@@ -204,7 +204,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     watchOut.SetActive(false);
     view._watchOutBadBingoAnimation = &watchOut;
 
-    view._eggViews.push_back(&Egg(card, {cardSize.x / 2 - 0.38f, cardSize.y / 2 - 0.42f}));
+    view._eggViews.push_back(&Egg(card, {cardSize.x / 2 - 0.12f, cardSize.y / 2 - 0.02f}));
     view._goldenBallTemplate = BuildGoldenBallTemplate();
     view._bingoQuestRoot =
         &Child(card, "BingoQuestRoot", {cardSize.x / 2 - 0.55f, -cardSize.y / 2 - 0.52f}).Transform();
@@ -213,12 +213,13 @@ CardView& BuildCardView(SceneObject& card, int size) {
 
 std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate() {
     return Engine::SceneTemplate::Build("GoldenBall", [](SceneObject& root) {
-        auto& ball = AddSprite(root, "IMG_Ball", "Items/GoldenBall", Color::White(), {0, 0}, 3);
-        ball.GetTransform().SetLocalScale({0.62f, 0.62f, 1});
+        // In the cell's lower left corner, clear of the number.
+        auto& ball = AddSprite(root, "IMG_Ball", "Items/GoldenBall", Color::White(), {-0.27f, -0.27f}, 3);
+        ball.GetTransform().SetLocalScale({0.42f, 0.42f, 1});
         auto& amount = root.AddComponent<Views::CardCellItemView>();
         amount._itemId = Api::ItemId::GoldenBallTokens;
         // The amount on a small badge that shows with it.
-        amount._textAmount = &AddText(root, "TMP_Amount", "", 2.4f, Color::White(), {0.26f, -0.3f}, 5);
+        amount._textAmount = &AddText(root, "TMP_Amount", "", 2.4f, Color::White(), {-0.05f, -0.33f}, 5);
         AddSprite(amount._textAmount->Object(), "IMG_Badge", "Card/Badge", Colors::Bad, {0, 0}, 4,
                   {0.46f, 0.3f});
         amount._textAmount->Object().SetActive(false);

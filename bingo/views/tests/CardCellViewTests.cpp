@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "bingo/views/CardCellPetTemplate.h"
 #include "bingo/views/CardCellTemplate.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "platform/core/Console.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "protocol/common.pb.h"
 
@@ -178,6 +181,47 @@ TEST(CardCellView, ATapRaisesTheIndexAndAnAutoClickActsOnceAsATap) {
     c.f.driver.RunFor(TimeSpan::FromSeconds(1), 60);
     EXPECT_EQ(clicks.size(), 4u);
     EXPECT_EQ(autoActions, 2);
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::BingoClient {
+namespace {
+
+TEST(CardCellView, APetLandsOnlyOnAPreparedCellAndIsCollectedOnce) {
+    CellFixture c;
+    auto petTemplate = BuildCardCellPetTemplate();
+    auto land = [&c, &petTemplate]() -> CardCellPetAnimation& {
+        Engine::SceneObject& object = Engine::Instantiate(petTemplate->Root(), c.f.scene);
+        return *object.GetComponent<CardCellPetAnimation>();
+    };
+    CardCellPetAnimation& early = land();
+    c.cell.SetCollectionItemAppear(early);  // not prepared: nothing
+    EXPECT_EQ(c.cell.CurrentPet(), nullptr);
+
+    c.cell.HidePetIcon();
+    EXPECT_TRUE(c.cell.IsCollectionPrepared());
+    CardCellPetAnimation& pet = land();
+    c.cell.SetCollectionItemAppear(pet);
+    EXPECT_EQ(c.cell.CurrentPet(), &pet);
+    EXPECT_EQ(pet.Object().Parent(), &c.cell.Object());
+    EXPECT_TRUE(c.Shown("IMG_CollectionHighlight"));
+    EXPECT_TRUE(pet._animation->State("PetLand")->Enabled());
+
+    c.cell.SetCollectionItemCollect();
+    EXPECT_FALSE(c.Shown("IMG_CollectionHighlight"));
+    EXPECT_TRUE(pet._animation->State("PetCollect")->Enabled());
+    c.f.driver.RunFor(TimeSpan::FromSeconds(0.2), 60);
+    const float played = pet._animation->State("PetCollect")->Time();
+    EXPECT_GT(played, 0.05f);
+    c.cell.SetCollectionItemCollect();  // once only: not played again from its start
+    EXPECT_FLOAT_EQ(pet._animation->State("PetCollect")->Time(), played);
+
+    c.cell.SetCollectionDecor(false);
+    EXPECT_FALSE(pet.Object().ActiveSelf());
+    c.cell.RefreshCollectionFlags();
+    EXPECT_FALSE(c.cell.IsCollectionPrepared());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/CardCellPetTemplate.h"
 #include "framework/Config.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/SceneTemplate.h"
 
 #include "bingo/views/tests/CardViewFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -79,8 +82,21 @@ TEST(RoundScreenScreenshots, TwoCardsMidRound) {
             rightModel->hasMatchedPatterns = true;
         }
     };
+    Api::CellPrize& golden = BingoClient::Testing::AddPrize(second, 23, Api::ItemId::GoldenBall);
+    Api::RewardItem& tokens = *golden.add_reward_items();
+    tokens.set_item_id(Api::ItemId::GoldenBallTokens);
+    tokens.set_amount(3);
+    *rightModel->features = second.card_features();
+    rightModel->features->set_egg_reward(Api::ItemId::EggsGold);
     left.BindToCardModel(leftModel);
     right.BindToCardModel(rightModel);
+    s.round->Call(44);
+    // A collection pet on the left card's cell 19.
+    auto petTemplate = BuildCardCellPetTemplate();
+    CardCellView& petCell = *left.Cell(19);
+    petCell.HidePetIcon();
+    petCell.SetCollectionItemAppear(
+        *Engine::Instantiate(petTemplate->Root(), s.f.scene).GetComponent<CardCellPetAnimation>());
     leftModel->columnUpdated.Raise(17);  // G lit on the left card (44 is called, undaubed)
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.45), 60);
     s.Shoot("two-cards-mid-round");
