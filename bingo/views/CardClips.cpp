@@ -1,5 +1,7 @@
 #include "bingo/views/CardClips.h"
 
+#include "bingo/views/RoundScreenColors.h"
+
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -35,9 +37,11 @@ std::shared_ptr<AnimationClip> CellDaub() {
     auto clip = Clip("CellDaub", 0.25f);
     Scale(*clip, "IMG_Daub", AnimationCurve::EaseInOut(0, 0.4f, 0.25f, 1));
     Scale(*clip, "IMG_AutoDaub", AnimationCurve::EaseInOut(0, 0.4f, 0.25f, 1));
-    clip->SetCurve("TMP_Number", "color.r", AnimationCurve::Linear(0, 0.12f, 0.25f, 1));
-    clip->SetCurve("TMP_Number", "color.g", AnimationCurve::Linear(0, 0.12f, 0.25f, 1));
-    clip->SetCurve("TMP_Number", "color.b", AnimationCurve::Linear(0, 0.18f, 0.25f, 1));
+    // The number from its ink to white.
+    const Engine::Color ink = RoundScreenColors::Number;
+    clip->SetCurve("TMP_Number", "color.r", AnimationCurve::Linear(0, ink.r, 0.25f, 1));
+    clip->SetCurve("TMP_Number", "color.g", AnimationCurve::Linear(0, ink.g, 0.25f, 1));
+    clip->SetCurve("TMP_Number", "color.b", AnimationCurve::Linear(0, ink.b, 0.25f, 1));
     return clip;
 }
 

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/DrawnSprites.h"
 
 namespace Tovak::BingoClient::RoundScreenColors {
 
-// The game's colours, shared with the start screen.
-constexpr Engine::Color Background = Engine::Color::FromBytes(0x24, 0x10, 0x4A);
-constexpr Engine::Color Panel = Engine::Color::FromBytes(0x3A, 0x21, 0x6E);
-constexpr Engine::Color Gold = Engine::Color::FromBytes(0xFF, 0xD5, 0x4F);
-constexpr Engine::Color Soft = Engine::Color::FromBytes(0xD8, 0xCC, 0xF0);
+// The game's colours.
+constexpr Engine::Color Background = Framework::ViewKit::Palette::Background;
+constexpr Engine::Color Panel = Framework::ViewKit::Palette::Panel;
+constexpr Engine::Color Gold = Framework::ViewKit::Palette::Gold;
+constexpr Engine::Color Soft = Framework::ViewKit::Palette::Soft;
 
 // A card: a light panel with cells a shade darker, dark bold numbers.
-constexpr Engine::Color CardFace = Engine::Color::FromBytes(0xF7, 0xF3, 0xFF);
+constexpr Engine::Color CardFace = Framework::ViewKit::Palette::Cell;
 constexpr Engine::Color CardRim = Engine::Color::FromBytes(0x5B, 0x3A, 0x9E);
 constexpr Engine::Color Cell = Engine::Color::FromBytes(0xEC, 0xE6, 0xF8);
-constexpr Engine::Color Number = Engine::Color::FromBytes(0x1E, 0x1E, 0x2E);
+constexpr Engine::Color Number = Framework::ViewKit::Palette::Ink;
 constexpr Engine::Color NumberShadow = Engine::Color(0.23f, 0.13f, 0.43f, 0.10f);
 constexpr Engine::Color Daubed = Engine::Color::White();
 constexpr Engine::Color MissingDaub = Engine::Color::FromBytes(0xFF, 0x70, 0x43);
