@@ -176,6 +176,10 @@ void CardView::OnDestroy() {
 }
 
 void CardView::DrawPlaceholderCard() {
+    // A card bound before the start keeps its own numbers.
+    if (_cardViewModel) {
+        return;
+    }
     const Api::Card card = round_->PlaceholderCard();
     for (std::size_t index = 0; index < _cardCells.size(); ++index) {
         CardCellView* cell = _cardCells[index].Get();

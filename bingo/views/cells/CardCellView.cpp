@@ -354,7 +354,7 @@ void CardCellView::SetCollectionItemAppear(CardCellPetAnimation& pet) {
         return;
     }
     if (_currentPetAnimation && _currentPetAnimation.Get() != &pet) {
-        _currentPetAnimation->Object().DestroyImmediate();
+        _currentPetAnimation->Object().Destroy();
     }
     _currentPetAnimation = &pet;
     pet.Object().SetParent(&Object(), false);
