@@ -139,7 +139,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     // The bingo button under the card.
     SceneObject& button = Child(card, "BTN_Bingo", {0, -cardSize.y / 2 - 0.52f});
     auto& face = AddSprite(button, "IMG_Button", "Card/Button", Color(0.55f, 0.46f, 0.72f, 1), {0, 0}, 2,
-                           {3.1f, 0.82f});
+                           {3.1f, 0.88f});
     auto& bingoButton = face.Object().AddComponent<Framework::SpriteRendererButton>();
     bingoButton.SetTransition(Engine::SelectableTransition::None);
     bingoButton.SetTargetSpriteRenderer(&face);
