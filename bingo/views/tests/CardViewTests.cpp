@@ -221,6 +221,30 @@ TEST(CardView, ColumnHintsLightALetterUntilTheNextBall) {
     EXPECT_EQ(n.CurrentState(), 0);
 }
 
+TEST(CardView, APreDaubedCellShowsTheStarAndNeverADaubOrAPulse) {
+    BoundCard c;
+    c.round->autoDaub = true;
+    c.round->called.insert(4);
+    c.model->features->set_extra_daubs(3, true);
+    c.model->cellUpdated.Raise(3);
+    EXPECT_EQ(c.Cell(3).CurrentItem(), Api::ItemId::SingleDaubBooster);
+    EXPECT_FALSE(c.Cell(3).IsDaubed());
+    EXPECT_FALSE(c.Cell(3).IsHighlighted());
+    EXPECT_FALSE(c.Cell(3)._daubObject->ActiveSelf());
+}
+
+TEST(CardView, ACardBoundBeforeItsStartKeepsItsNumbers) {
+    Testing::CardViewFixture f;
+    Engine::SceneObject& object = f.screen.cards->CreateChild("Card_0");
+    CardView& card = BuildCardView(object, 5);
+    f.context->Container().InjectSceneObject(object);
+    Api::Card own = BingoClient::Testing::LargeCard();
+    own.set_cells(0, 9);
+    card.BindToCardModel(CardModel(own));
+    f.f.driver.Step();
+    EXPECT_EQ(card.Cell(0)->CellNumber(), 9);
+}
+
 TEST(CardView, ShapeMarksFollowTheRoundsRules) {
     BoundCard c;
     c.round->rules.set_blackout_mode_enabled(true);
