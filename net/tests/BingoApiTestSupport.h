@@ -61,15 +61,45 @@ inline std::shared_ptr<Api::JoinGameNotificationV2> JoinReply(const std::string&
     return reply;
 }
 
+// Points the room socket of the configuration at the address while it lives, and puts back what it found.
+class RoomSocketAddressScope {
+public:
+    explicit RoomSocketAddressScope(const std::string& socketUri) {
+        using Framework::Config;
+        saved_ = {"Saved",
+                  Config::DefaultApiEndpointUri,
+                  Config::FallbackApiEndpointUri,
+                  Config::PublicClientConfigEndpointUri,
+                  Config::GameWebSocketUri(),
+                  Config::DevicePublicKey};
+        savedApiEndpointUri_ = Config::ApiEndpointUri;
+        savedTokenKey_ = Config::TokenKey;
+        Framework::TestEnvironment environment = saved_;
+        environment.GameWebSocketUri = socketUri;
+        Config::SetTestEnvironment(environment);
+        Config::ApiEndpointUri = savedApiEndpointUri_;
+        Config::TokenKey = savedTokenKey_;
+    }
+    ~RoomSocketAddressScope() {
+        using Framework::Config;
+        Config::SetTestEnvironment(saved_);
+        Config::ApiEndpointUri = savedApiEndpointUri_;
+        Config::TokenKey = savedTokenKey_;
+    }
+    RoomSocketAddressScope(const RoomSocketAddressScope&) = delete;
+    RoomSocketAddressScope& operator=(const RoomSocketAddressScope&) = delete;
+
+private:
+    Framework::TestEnvironment saved_;
+    std::string savedApiEndpointUri_;
+    std::string savedTokenKey_;
+};
+
 // A bingo API over the loopback websocket server and the fake session, with the log captured. The session
 // answers the REST join with whatever the test queued; the configured socket address is the server's.
 class BingoApiTest : public ::testing::Test {
 protected:
     BingoApiTest() : log(CaptureLog(driver.Clock())) {
-        Framework::TestEnvironment environment;
-        environment.Name = "Loopback";
-        environment.GameWebSocketUri = server.BaseUrl() + "socket?stale=1";
-        Framework::Config::SetTestEnvironment(environment);
         Framework::Config::RoomClosed = false;
         Framework::Config::IsHostApplication = false;
     }
@@ -165,6 +195,7 @@ protected:
     std::shared_ptr<Logging::MemoryAppender> log;
     std::thread::id mainThread = std::this_thread::get_id();
     LoopbackWebSocketServer server;
+    RoomSocketAddressScope socketAddress{server.BaseUrl() + "socket?stale=1"};
     std::shared_ptr<FakeApplicationApiService> session = std::make_shared<FakeApplicationApiService>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
