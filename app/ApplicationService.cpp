@@ -17,8 +17,8 @@
 
 namespace Tovak::Application {
 
-using Framework::ApplicationState;
 using Engine::LoadSceneMode;
+using Framework::ApplicationState;
 
 namespace {
 
@@ -43,16 +43,26 @@ Tasks::Task<> Settle(Tasks::Task<> firing, std::string trigger) {
 std::string_view ToString(ApplicationService::Scene scene) {
     using Scene = ApplicationService::Scene;
     switch (scene) {
-        case Scene::Start: return "Start";
-        case Scene::Overlay: return "Overlay";
-        case Scene::LogIn: return "LogIn";
-        case Scene::Lobby: return "Lobby";
-        case Scene::Game: return "Game";
-        case Scene::Tutorial: return "Tutorial";
-        case Scene::HostGameMode: return "HostGameMode";
-        case Scene::HostGameMode43: return "HostGameMode43";
-        case Scene::Game_SpeedBingo: return "Game_SpeedBingo";
-        case Scene::Game_Slot: return "Game_Slot";
+        case Scene::Start:
+            return "Start";
+        case Scene::Overlay:
+            return "Overlay";
+        case Scene::LogIn:
+            return "LogIn";
+        case Scene::Lobby:
+            return "Lobby";
+        case Scene::Game:
+            return "Game";
+        case Scene::Tutorial:
+            return "Tutorial";
+        case Scene::HostGameMode:
+            return "HostGameMode";
+        case Scene::HostGameMode43:
+            return "HostGameMode43";
+        case Scene::Game_SpeedBingo:
+            return "Game_SpeedBingo";
+        case Scene::Game_Slot:
+            return "Game_Slot";
     }
     return "";
 }
@@ -60,15 +70,24 @@ std::string_view ToString(ApplicationService::Scene scene) {
 std::string_view ToString(ApplicationService::Trigger trigger) {
     using Trigger = ApplicationService::Trigger;
     switch (trigger) {
-        case Trigger::Restart: return "Restart";
-        case Trigger::StartLogIn: return "StartLogIn";
-        case Trigger::LogInSuccessful: return "LogInSuccessful";
-        case Trigger::BackToLobby: return "BackToLobby";
-        case Trigger::PlayGame: return "PlayGame";
-        case Trigger::PlayTutorial: return "PlayTutorial";
-        case Trigger::RestartGame: return "RestartGame";
-        case Trigger::FinishLoading: return "FinishLoading";
-        case Trigger::PlayHostGameMode: return "PlayHostGameMode";
+        case Trigger::Restart:
+            return "Restart";
+        case Trigger::StartLogIn:
+            return "StartLogIn";
+        case Trigger::LogInSuccessful:
+            return "LogInSuccessful";
+        case Trigger::BackToLobby:
+            return "BackToLobby";
+        case Trigger::PlayGame:
+            return "PlayGame";
+        case Trigger::PlayTutorial:
+            return "PlayTutorial";
+        case Trigger::RestartGame:
+            return "RestartGame";
+        case Trigger::FinishLoading:
+            return "FinishLoading";
+        case Trigger::PlayHostGameMode:
+            return "PlayHostGameMode";
     }
     return "";
 }
@@ -82,9 +101,12 @@ ApplicationService::ApplicationService(ApplicationServiceSettings settings,
 
 ApplicationService::Scene ApplicationService::GameSceneOf(int gameType) {
     switch (gameType) {
-        case Api::game_type_speed_bingo: return Scene::Game_SpeedBingo;
-        case Api::game_type_slot: return Scene::Game_Slot;
-        default: return Scene::Game;
+        case Api::game_type_speed_bingo:
+            return Scene::Game_SpeedBingo;
+        case Api::game_type_slot:
+            return Scene::Game_Slot;
+        default:
+            return Scene::Game;
     }
 }
 
@@ -132,7 +154,8 @@ void ApplicationService::Configure() {
         .Permit(Trigger::BackToLobby, ApplicationState::Lobby)
         .PermitReentry(Trigger::RestartGame)
         .OnEntryAsync([this, additive] {
-            _currentGameScene = GameSceneOf(currentRoomGame_ ? static_cast<int>(currentRoomGame_->GameType) : 0);
+            _currentGameScene =
+                GameSceneOf(currentRoomGame_ ? static_cast<int>(currentRoomGame_->GameType) : 0);
             return Load(_currentGameScene, additive, true);
         })
         .OnExitAsync([this] { return Unload(_currentGameScene); });
@@ -143,7 +166,8 @@ void ApplicationService::Configure() {
         .Permit(Trigger::PlayGame, ApplicationState::Game)
         .PermitReentry(Trigger::RestartGame)
         .OnEntryAsync([this, additive] {
-            const bool square = settings_.aspectRatio && settings_.aspectRatio() == Engine::AspectRatio::Ratio4X3;
+            const bool square =
+                settings_.aspectRatio && settings_.aspectRatio() == Engine::AspectRatio::Ratio4X3;
             _hostScene = square ? Scene::HostGameMode43 : Scene::HostGameMode;
             return Load(_hostScene, additive, true);
         })
@@ -180,11 +204,17 @@ bool ApplicationService::HostModeSceneExists() const {
     return sceneLoader_->AnyScenePathContains(ToString(Scene::HostGameMode));
 }
 
-void ApplicationService::LogInSuccessful() { Fire(Trigger::LogInSuccessful); }
+void ApplicationService::LogInSuccessful() {
+    Fire(Trigger::LogInSuccessful);
+}
 
-void ApplicationService::FinishLoading() { Fire(Trigger::FinishLoading); }
+void ApplicationService::FinishLoading() {
+    Fire(Trigger::FinishLoading);
+}
 
-void ApplicationService::PlayTutorial() { Fire(Trigger::PlayTutorial); }
+void ApplicationService::PlayTutorial() {
+    Fire(Trigger::PlayTutorial);
+}
 
 void ApplicationService::BackToLobby() {
     SetGameMode(ApplicationState::Lobby);
@@ -192,7 +222,9 @@ void ApplicationService::BackToLobby() {
     Fire(Trigger::BackToLobby);
 }
 
-void ApplicationService::RestartApplication() { Fire(Trigger::Restart); }
+void ApplicationService::RestartApplication() {
+    Fire(Trigger::Restart);
+}
 
 void ApplicationService::PlayGame(Framework::ShowGameModel gameModel) {
     SetRoomName(gameModel);
@@ -208,7 +240,9 @@ void ApplicationService::PlayGame(Framework::ShowGameModel gameModel) {
     Fire(State() == ApplicationState::Game ? Trigger::RestartGame : Trigger::PlayGame);
 }
 
-void ApplicationService::RestartGame() { Fire(Trigger::RestartGame); }
+void ApplicationService::RestartGame() {
+    Fire(Trigger::RestartGame);
+}
 
 void ApplicationService::PlayHostGameMode(Framework::ShowGameModel gameModel) {
     SetRoomName(gameModel);
@@ -218,7 +252,9 @@ void ApplicationService::PlayHostGameMode(Framework::ShowGameModel gameModel) {
     Fire(Trigger::PlayHostGameMode);
 }
 
-void ApplicationService::SilentChangeRoom(Framework::ShowGameModel room) { currentRoomGame_ = std::move(room); }
+void ApplicationService::SilentChangeRoom(Framework::ShowGameModel room) {
+    currentRoomGame_ = std::move(room);
+}
 
 void ApplicationService::SetGameMode(ApplicationState state) {
     if (_crashlyticsService != nullptr) {

@@ -12,7 +12,9 @@ namespace Tovak::Application {
 // LoadingScreenSetActive. Calls are not counted: the last one wins.
 class BaseLoadingScreenService : public Framework::AService {
 public:
-    void Init(Di::Optional<Framework::IAudioService> audioService) { _audioService = std::move(audioService); }
+    void Init(Di::Optional<Framework::IAudioService> audioService) {
+        _audioService = std::move(audioService);
+    }
     using Level = Di::Level<BaseLoadingScreenService, Framework::AService>;
     using Injection = Di::Method<&BaseLoadingScreenService::Init>;
 

@@ -23,14 +23,16 @@ void TransparentLoadingScreenService::SetWaitingActivityActive(bool active) {
     }
     StopWaitingActivity();
     if (active) {
-        _waitingActivityDisposable.Set(
-            Rx::Observable<>::Timer(Framework::Config::ActivityWaitLoadingDelay).Subscribe([this](std::int64_t) {
-                LoadingText_ = std::string(PleaseWaitText);
-                SetLoadingScreenActive(true);
-            }));
+        _waitingActivityDisposable.Set(Rx::Observable<>::Timer(Framework::Config::ActivityWaitLoadingDelay)
+                                           .Subscribe([this](std::int64_t) {
+                                               LoadingText_ = std::string(PleaseWaitText);
+                                               SetLoadingScreenActive(true);
+                                           }));
     }
 }
 
-void TransparentLoadingScreenService::StopWaitingActivity() { _waitingActivityDisposable.Set(Rx::Disposable()); }
+void TransparentLoadingScreenService::StopWaitingActivity() {
+    _waitingActivityDisposable.Set(Rx::Disposable());
+}
 
 }  // namespace Tovak::Application

@@ -9,7 +9,8 @@
 namespace Tovak::Application {
 
 // Records every switch and raises LoadingScreenSetActive with it.
-class FakeHostLoadingScreenService final : public IHostLoadingScreenService, public IHostLoadingScreenViewModel {
+class FakeHostLoadingScreenService final : public IHostLoadingScreenService,
+                                           public IHostLoadingScreenViewModel {
 public:
     void SetLoadingScreenActive(bool active) override {
         calls.push_back(active);
