@@ -1,0 +1,10 @@
+#pragma once
+
+#include "economy/contracts/IXsollaViewModel.h"
+
+namespace Tovak::Economy {
+
+// The null object bound until the feature lands.
+class FakeXsollaViewModel final : public IXsollaViewModel {};
+
+}  // namespace Tovak::Economy

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "onboarding/contracts/ITutorialViewModel.h"
+
+namespace Tovak::Onboarding {
+
+// Records the calls and answers at once: the null object bound until the feature lands.
+class FakeTutorialViewModel final : public ITutorialViewModel {
+public:
+    bool IsTutorialFinished() const override { return isTutorialFinished; }
+    void PlayTutorial() override { calls.emplace_back("PlayTutorial"); }
+    void SkipTutorial() override { calls.emplace_back("SkipTutorial"); }
+
+    bool isTutorialFinished = true;
+    // The members called, by name, in order.
+    std::vector<std::string> calls;
+};
+
+}  // namespace Tovak::Onboarding

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovak::Room {
+
+// The leagues' leaderboards.
+class ILeaderboardService {
+public:
+    virtual ~ILeaderboardService() = default;
+};
+
+}  // namespace Tovak::Room
