@@ -16,6 +16,11 @@ class IFacebookService {
 public:
     virtual ~IFacebookService() = default;
     virtual bool IsFacebookAvailableOnAPlatform() const = 0;
+    // Whether the player granted the friends list.
+    virtual bool HasFriendsPermission() const = 0;
+    // Set before a restart that must ask Facebook again, for the next log-in.
+    virtual bool IsForceFacebookLogInScheduled() const = 0;
+    virtual void SetIsForceFacebookLogInScheduled(bool scheduled) = 0;
     virtual void LogOut() = 0;
     // One request to the graph interface for the path ("/" + user id + "/picture?type=large" for a profile
     // picture); emits the picture once, or fails.

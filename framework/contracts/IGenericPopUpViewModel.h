@@ -39,6 +39,8 @@ public:
     virtual Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
                                                           std::function<void()> onClose) = 0;
     virtual Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) = 0;
+    // The log-in failed; confirming opens the support desk.
+    virtual Rx::Observable<Rx::Unit> ShowLogInFailPopUp() = 0;
 };
 
 }  // namespace Tovak::Framework

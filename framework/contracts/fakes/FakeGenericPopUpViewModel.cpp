@@ -57,4 +57,9 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerBannedPopUp(Core::
     return result;
 }
 
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLogInFailPopUp() {
+    shown.emplace_back("LogInFail");
+    return result;
+}
+
 }  // namespace Tovak::Framework

@@ -22,6 +22,7 @@ public:
     Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
                                                   std::function<void()> onClose) override;
     Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) override;
+    Rx::Observable<Rx::Unit> ShowLogInFailPopUp() override;
 
     std::vector<std::string> shown;
     std::vector<GenericErrorPopupId> errorIds;

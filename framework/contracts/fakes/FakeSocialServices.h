@@ -15,6 +15,9 @@ namespace Tovak::Framework {
 class FakeFacebookService final : public IFacebookService, public IFacebookViewModel {
 public:
     bool IsFacebookAvailableOnAPlatform() const override { return true; }
+    bool HasFriendsPermission() const override { return hasFriendsPermission; }
+    bool IsForceFacebookLogInScheduled() const override { return forceLogInScheduled; }
+    void SetIsForceFacebookLogInScheduled(bool scheduled) override { forceLogInScheduled = scheduled; }
     void LogOut() override {
         calls.emplace_back("LogOut");
         loggedIn = false;
@@ -34,6 +37,8 @@ public:
     }
 
     bool loggedIn = false;
+    bool hasFriendsPermission = true;
+    bool forceLogInScheduled = false;
     std::string userId;
     std::string userName;
     std::vector<std::string> calls;
