@@ -11,7 +11,7 @@ namespace Tovak::Economy {
 class FakeCrmViewModel final : public ICrmViewModel {
 public:
     void ActivateDeepLinkCrmPopup(std::string crmPopupId) override {
-        calls.emplace_back("ActivateDeepLinkCrmPopup");
+        calls.push_back("ActivateDeepLinkCrmPopup " + crmPopupId);
     }
     Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
     Core::Event<>& PushOptIn() override { return pushOptIn; }

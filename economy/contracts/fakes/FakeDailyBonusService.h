@@ -12,7 +12,7 @@ namespace Tovak::Economy {
 class FakeDailyBonusService final : public IDailyBonusService {
 public:
     Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool retry) override {
-        calls.emplace_back("GetDailyBonusInfo");
+        calls.emplace_back(retry ? "GetDailyBonusInfo retry" : "GetDailyBonusInfo");
         return Answer(getDailyBonusInfoFailure);
     }
 

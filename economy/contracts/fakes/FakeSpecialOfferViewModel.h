@@ -10,7 +10,7 @@ namespace Tovak::Economy {
 // Records the calls and answers at once: the null object bound until the feature lands.
 class FakeSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
-    void SetOffer(std::string offerId) override { calls.emplace_back("SetOffer"); }
+    void SetOffer(std::string offerId) override { calls.push_back("SetOffer " + offerId); }
 
     // The members called, by name, in order.
     std::vector<std::string> calls;
