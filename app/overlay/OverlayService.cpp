@@ -68,19 +68,25 @@ void OverlayService::Initialize() {
         _menuStateChangedSubject.OnCompleted();
     }));
 
+    // Each load logs its own failure by name, so that the failing one is known.
+    const auto load = [](std::string name, Rx::Observable<Rx::Unit> stream) {
+        return stream.DoOnError([name = std::move(name)](std::exception_ptr error) {
+            Log::Error("Loading phase: " + name + " failed", error);
+        });
+    };
     std::vector<Rx::Observable<Rx::Unit>> batch{
-        _onlineServicesService->InitializeOnlineServices(),
-        PrepareStore(),
-        _showApiService->GetListOfGames(),
-        _rewardViewModel->FetchRewards(),
-        _momentsViewModel->UpdateMomentsStatus(),
-        _eventStatusService->UpdateEventStatus(),
-        _imageService->LoadItemIcons(),
-        _unlockablesService->LoadUnlockables(),
-        _dailyBonusService->GetDailyBonusInfo(false),
-        _pushNotificationService->LoadDependencies(),
-        _collectionsService->FetchConfig(),
-        _bingoHallViewModel->LinkBingoHall(),
+        load("online services", _onlineServicesService->InitializeOnlineServices()),
+        load("store", PrepareStore()),
+        load("games list", _showApiService->GetListOfGames()),
+        load("rewards", _rewardViewModel->FetchRewards()),
+        load("moments status", _momentsViewModel->UpdateMomentsStatus()),
+        load("events status", _eventStatusService->UpdateEventStatus()),
+        load("item icons", _imageService->LoadItemIcons()),
+        load("unlockables", _unlockablesService->LoadUnlockables()),
+        load("daily bonus", _dailyBonusService->GetDailyBonusInfo(false)),
+        load("push dependencies", _pushNotificationService->LoadDependencies()),
+        load("collections", _collectionsService->FetchConfig()),
+        load("bingo hall", _bingoHallViewModel->LinkBingoHall()),
     };
     Track(Rx::Observable<>::WhenAll(std::move(batch))
               .Subscribe([this] { OnLoadingFinished(); },
