@@ -7,12 +7,16 @@
 
 namespace Tovak::Onboarding {
 
-// Records the calls and answers at once: the null object bound until the feature lands.
+// Records the calls; the tutorial reads as finished (the null object bound until the feature lands).
 class FakeTutorialViewModel final : public ITutorialViewModel {
 public:
     bool IsTutorialFinished() const override { return isTutorialFinished; }
     void PlayTutorial() override { calls.emplace_back("PlayTutorial"); }
-    void SkipTutorial() override { calls.emplace_back("SkipTutorial"); }
+    // A skipped tutorial is finished.
+    void SkipTutorial() override {
+        calls.emplace_back("SkipTutorial");
+        isTutorialFinished = true;
+    }
 
     bool isTutorialFinished = true;
     // The members called, by name, in order.
