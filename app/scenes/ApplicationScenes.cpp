@@ -59,7 +59,14 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
     // The log-in service's composition fills this scene.
-    registry.Add(Placeholder("LogIn"));
+    registry.Add(Engine::SceneDefinition{"LogIn",
+                                         "",
+                                         [content = options.logInContent](Engine::Scene& scene) {
+                                             if (content) {
+                                                 content(scene);
+                                             }
+                                         },
+                                         {}});
     registry.Add(
         Engine::SceneDefinition{"Overlay", "", &BuildOverlayScene,
                                 [rows = options.overlayRows](Di::Container& container, Engine::Scene& scene) {

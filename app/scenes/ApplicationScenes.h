@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct ApplicationSceneOptions {
     // Sets the start scene's ProjectContextSettings flag: the production services or the mock ones.
     bool productionServices = true;
     std::map<int, OverlayRow> overlayRows;
+    // What the log-in scene shows until the log-in screen fills it; nothing when empty.
+    std::function<void(Engine::Scene&)> logInContent;
 };
 
 // The scenes of the build's list, in order: Start, LogIn, Overlay, Lobby, Tutorial, Game, Game_SpeedBingo;
