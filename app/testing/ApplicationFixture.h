@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,8 +65,12 @@ struct ApplicationFixture {
     }
 
     // Registers the scenes and starts the program's first scene.
-    void Start(bool production, std::function<void(ApplicationComposition&)> adjust = {}) {
-        RegisterApplicationScenes(registry, ApplicationSceneOptions{production, {}});
+    void Start(bool production, std::function<void(ApplicationComposition&)> adjust = {},
+               std::map<int, OverlayRow> overlayRows = {}) {
+        ApplicationSceneOptions scenes;
+        scenes.productionServices = production;
+        scenes.overlayRows = std::move(overlayRows);
+        RegisterApplicationScenes(registry, scenes);
         ApplicationComposition composition = Composition();
         if (adjust) {
             adjust(composition);

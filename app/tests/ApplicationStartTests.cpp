@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/testing/ApplicationFixture.h"
 #include "framework/Config.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/common.pb.h"
@@ -149,6 +151,26 @@ TEST_F(ApplicationStartTest, AfterALogInWithTheNewLobbyTheLobbyAndTheSlotSceneLo
     Navigator()->BackToLobby();
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
     EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Lobby_v4"}));
+}
+
+TEST_F(ApplicationStartTest, AnOverlayRowHandedInReplacesItsNullObjectAndANewPlayerReachesTheTutorial) {
+    auto tutorial = std::make_shared<Onboarding::FakeTutorialViewModel>();
+    tutorial->isTutorialFinished = false;
+    std::map<int, OverlayRow> rows{
+        {23, [tutorial](Di::Container& container) {
+             container.Bind<Onboarding::ITutorialViewModel>().FromInstance(
+                 std::static_pointer_cast<Onboarding::ITutorialViewModel>(tutorial));
+         }}};
+    app.Start(true, {}, rows);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Tutorial));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Tutorial"}));
+    EXPECT_EQ(tutorial->calls, std::vector<std::string>{"PlayTutorial"});
+    // The tutorial can restart the application: the overlay goes with the single load of the log-in.
+    Navigator()->RestartApplication();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
 }
 
 }  // namespace
