@@ -43,6 +43,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/IAdvertisingId.h"
 #include "platform/native/IKeystore.h"
 #include "platform/native/IVibrator.h"
 
@@ -240,11 +241,16 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
               Core::IDisposable>()
         .FromMethod([settings = c.sessionSettings, clock = c.clock](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
-            Net::SessionCollaborators collaborators{
-                from.TryResolve<IPlayerService>(),           from.TryResolve<IAppsFlyerService>(),
-                from.TryResolve<ICrashlyticsService>(),      from.TryResolve<IGoogleSignInService>(),
-                from.TryResolve<IApplicationService>(),      from.TryResolve<ILoadingScreenService>(),
-                from.TryResolve<IClosableManagerViewModel>()};
+            Net::SessionCollaborators collaborators;
+            collaborators.playerService = from.TryResolve<IPlayerService>();
+            collaborators.attribution = from.TryResolve<IAppsFlyerService>();
+            collaborators.crashReporter = from.TryResolve<ICrashlyticsService>();
+            collaborators.facebook = from.TryResolve<IFacebookService>();
+            collaborators.googleSignIn = from.TryResolve<IGoogleSignInService>();
+            collaborators.advertisingId = from.TryResolve<Native::IAdvertisingId>();
+            collaborators.application = from.TryResolve<IApplicationService>();
+            collaborators.loadingScreen = from.TryResolve<ILoadingScreenService>();
+            collaborators.closableManager = from.TryResolve<IClosableManagerViewModel>();
             auto service = std::make_shared<Net::ApplicationApiService>(
                 from.Resolve<IHttpApiRequestService>(), from.Resolve<IKeyValueStorage>(), settings, *clock,
                 std::move(collaborators));

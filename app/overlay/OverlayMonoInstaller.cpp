@@ -35,11 +35,11 @@
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/fakes/FakeBingoHallViewModel.h"
 #include "liveops/contracts/fakes/FakeEventService.h"
-#include "liveops/contracts/fakes/FakeEventStatusService.h"
 #include "liveops/contracts/fakes/FakeGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/fakes/FakeGoldenBallDropViewModel.h"
 #include "liveops/contracts/fakes/FakePullTabPartyViewModel.h"
 #include "lobby/contracts/fakes/FakeTokenLobbyService.h"
+#include "net/EventStatusService.h"
 #include "onboarding/contracts/fakes/FakeEmailCollectionViewModel.h"
 #include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/fakes/FakePostTutorialService.h"
@@ -241,9 +241,17 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
                 container);
         case 52:
             return BindNull<Lobby::FakeTokenLobbyService, Lobby::ITokenLobbyService>(container);
-        // EventStatusService (the server connection's status cache) replaces this row.
+        // The server connection's status cache.
         case 53:
-            return BindNull<LiveOps::FakeEventStatusService, LiveOps::IEventStatusService>(container);
+            container.Bind<Net::IEventStatusService, Di::IInitializable, Core::IDisposable>()
+                .FromMethod([](const Di::InjectContext& request) {
+                    auto service = std::make_shared<Net::EventStatusService>();
+                    request.container->Inject(*service);
+                    service->Init(request.container->Resolve<Net::IApplicationApiService>());
+                    return service;
+                })
+                .AsSingle();
+            return;
         case 54:
             return BindNull<Partners::FakePartnersViewModel, Partners::IPartnersViewModel>(container);
         case 55:

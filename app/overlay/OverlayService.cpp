@@ -35,7 +35,7 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
                                std::shared_ptr<Collections::ICollectionsService> collectionsService,
                                std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                                std::shared_ptr<Framework::IFacebookService> facebookService,
-                               std::shared_ptr<LiveOps::IEventStatusService> eventStatusService)
+                               std::shared_ptr<Net::IEventStatusService> eventStatusService)
     : _audioService(std::move(audioService)),
       _applicationApiService(std::move(applicationApiService)),
       _showApiService(std::move(showApiService)),
@@ -141,7 +141,7 @@ void OverlayService::ApplyForcedFacebookLogIn() {
         ", _facebookService.HasFriendsPermission=" + (hasFriends ? "True" : "False"));
     if (loggedIn && Framework::Config::IsFacebookSyncEnabled && !hasFriends) {
         Log::Debug("Link Facebook again with additional permissions");
-        _facebookService->SetIsForceFacebookLogInScheduled(true);
+        _facebookService->SetForceFacebookLogInScheduled(true);
         LogOut(true);
     }
 }

@@ -22,8 +22,8 @@
 #include "framework/contracts/IUnlockablesService.h"
 #include "framework/images/IImageService.h"
 #include "liveops/contracts/IBingoHallViewModel.h"
-#include "liveops/contracts/IEventStatusService.h"
 #include "net/IApplicationApiService.h"
+#include "net/IEventStatusService.h"
 #include "net/LogInMethod.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
@@ -50,7 +50,7 @@ public:
         LiveOps::IBingoHallViewModel, Framework::IImageService, Framework::IPlayerService,
         Framework::IOverlayPopUpViewModel, Onboarding::ITutorialViewModel, Economy::IDailyBonusService,
         Onboarding::IPostTutorialService, Collections::ICollectionsService, Framework::IUnlockablesService,
-        Framework::IFacebookService, LiveOps::IEventStatusService>;
+        Framework::IFacebookService, Net::IEventStatusService>;
 
     OverlayService(std::shared_ptr<Framework::IAudioService> audioService,
                    std::shared_ptr<Net::IApplicationApiService> applicationApiService,
@@ -71,7 +71,7 @@ public:
                    std::shared_ptr<Collections::ICollectionsService> collectionsService,
                    std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                    std::shared_ptr<Framework::IFacebookService> facebookService,
-                   std::shared_ptr<LiveOps::IEventStatusService> eventStatusService);
+                   std::shared_ptr<Net::IEventStatusService> eventStatusService);
 
     void Initialize() override;
 
@@ -133,7 +133,7 @@ private:
     std::shared_ptr<Collections::ICollectionsService> _collectionsService;
     std::shared_ptr<Framework::IUnlockablesService> _unlockablesService;
     std::shared_ptr<Framework::IFacebookService> _facebookService;
-    std::shared_ptr<LiveOps::IEventStatusService> _eventStatusService;
+    std::shared_ptr<Net::IEventStatusService> _eventStatusService;
 
     Core::Event<bool> topHudSetActive_;
     Rx::Subject<Rx::Unit> _providerLinkedSubject;

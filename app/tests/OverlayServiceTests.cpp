@@ -10,6 +10,7 @@
 
 #include "app/contracts/fakes/FakeOnlineServicesService.h"
 #include "app/testing/AppLogCapture.h"
+#include "app/testing/FakeEventStatusService.h"
 #include "collections/contracts/fakes/FakeCollectionsService.h"
 #include "collections/contracts/fakes/FakeMomentsViewModel.h"
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
@@ -31,7 +32,6 @@
 #include "framework/contracts/fakes/FakeUnlockablesService.h"
 #include "framework/images/ImageService.h"
 #include "liveops/contracts/fakes/FakeBingoHallViewModel.h"
-#include "liveops/contracts/fakes/FakeEventStatusService.h"
 #include "net/ApplicationApiService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
@@ -143,8 +143,8 @@ protected:
         std::make_shared<Framework::FakeUnlockablesService>();
     std::shared_ptr<Framework::FakeFacebookService> facebook =
         std::make_shared<Framework::FakeFacebookService>();
-    std::shared_ptr<LiveOps::FakeEventStatusService> eventStatus =
-        std::make_shared<LiveOps::FakeEventStatusService>();
+    std::shared_ptr<Testing::FakeEventStatusService> eventStatus =
+        std::make_shared<Testing::FakeEventStatusService>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
@@ -225,7 +225,7 @@ TEST_F(OverlayServiceTest, AFacebookPlayerWithoutTheFriendsPermissionIsLoggedOut
         facebook->forceLogInScheduled = false;
         LoggedInWith(row.method);
         Framework::Config::IsFacebookSyncEnabled = row.syncEnabled;
-        facebook->hasFriendsPermission = row.friendsPermission;
+        facebook->friendsPermission = row.friendsPermission;
         Start();
         const std::vector<std::string> expected =
             row.relogIn ? std::vector<std::string>{"FinishLoading", "RestartApplication"}

@@ -32,11 +32,15 @@ TEST(MockFacebookServiceTest, IsUnavailableAndItsStreamsFailAsNotSupportedInstea
     EXPECT_TRUE(facebook.UserId().empty());
     EXPECT_TRUE(facebook.UserProfileUrl().empty());
     for (const std::exception_ptr& failure :
-         {FailureOf(facebook.LoadImage("/1/picture?type=large")), FailureOf(facebook.GetUserName("1"))}) {
+         {FailureOf(facebook.LoadImage("/1/picture?type=large")), FailureOf(facebook.GetUserName("1")),
+          FailureOf(facebook.LogInWithReadPermissions()), FailureOf(facebook.RefreshCurrentAccessToken()),
+          FailureOf(facebook.UpdateMyProfile()), FailureOf(facebook.CheckPermissions())}) {
         ASSERT_NE(failure, nullptr);
         EXPECT_THROW(std::rethrow_exception(failure), NotSupportedException);
     }
-    facebook.SetIsForceFacebookLogInScheduled(true);
+    EXPECT_FALSE(facebook.AccessToken().has_value());
+    EXPECT_EQ(FailureOf(facebook.ActivateFacebook()), nullptr);
+    facebook.SetForceFacebookLogInScheduled(true);
     EXPECT_TRUE(facebook.IsForceFacebookLogInScheduled());
 }
 

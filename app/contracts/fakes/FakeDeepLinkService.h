@@ -8,24 +8,21 @@
 
 namespace Tovak::Application {
 
-// Records the calls; TryChangeLocationToGame answers goToGame and clears it.
+// Records the links and calls; TryChangeLocationToGame answers the set flag once.
 class FakeDeepLinkService final : public IDeepLinkService {
 public:
     Core::Event<>& ShowDeepLinkActions() override { return showDeepLinkActions; }
-    void ProcessDeepLinks() override { calls.emplace_back("ProcessDeepLinks"); }
-    bool TryChangeLocationToGame() override {
-        calls.emplace_back("TryChangeLocationToGame");
-        return std::exchange(goToGame, false);
-    }
-    void ResetFlagGoToGame() override { goToGame = false; }
-    void ActivateDeepLink(std::string link) override { calls.push_back("ActivateDeepLink " + link); }
-    void SetDeepLinksProcessingActive(bool active) override {
-        calls.push_back(std::string("SetDeepLinksProcessingActive ") + (active ? "1" : "0"));
-    }
+    void ProcessDeepLinks() override { ++processCount; }
+    bool TryChangeLocationToGame() override { return std::exchange(needGoToGame, false); }
+    void ResetFlagGoToGame() override { needGoToGame = false; }
+    void ActivateDeepLink(std::string link) override { links.push_back(std::move(link)); }
+    void SetDeepLinksProcessingActive(bool active) override { processingActive = active; }
 
     Core::Event<> showDeepLinkActions;
-    bool goToGame = false;
-    std::vector<std::string> calls;
+    std::vector<std::string> links;
+    int processCount = 0;
+    bool needGoToGame = false;
+    bool processingActive = true;
 };
 
 }  // namespace Tovak::Application
