@@ -10,6 +10,7 @@
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/logging/Log.h"
+#include "platform/tasks/OperationCanceledException.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -235,6 +236,10 @@ void OverlayService::OnLinkFailed(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const Framework::RestartRequiredException&) {
         Restart();
+        return;
+    } catch (const Tasks::OperationCanceledException&) {
+        // The player closed the provider's dialog.
+        TransparentLoadingScreenService->SetLoadingScreenActive(false);
         return;
     } catch (...) {
     }

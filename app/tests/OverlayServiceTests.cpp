@@ -42,6 +42,7 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/tasks/OperationCanceledException.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/fakes/FakeShowApiService.h"
 
@@ -85,8 +86,10 @@ protected:
 
     void Start() {
         Stop();
+        Net::SessionCollaborators collaborators;
+        collaborators.facebook = facebook;
         api = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
-                                                           driver.Clock());
+                                                           driver.Clock(), collaborators);
         api->Initialize();
         images = std::make_shared<Framework::ImageService>(http, facebook, collections,
                                                            Framework::ImageServiceSettings{data.Path()});
@@ -292,6 +295,25 @@ TEST_F(OverlayServiceTest, TheSoundSwitchesAndTheSideMenuGoWhereTheyBelong) {
     EXPECT_NE(std::find(audio->calls.begin(), audio->calls.end(), "EnableMusic(false)"), audio->calls.end());
     EXPECT_EQ(player->calls.back(), "HideGifts(true)");
     subscription.Dispose();
+}
+
+TEST_F(OverlayServiceTest, AFacebookLinkEndsQuietlyWhenTheDialogIsCancelledAndOtherwiseWithTheFailurePopUp) {
+    const std::vector<std::pair<std::exception_ptr, std::vector<std::string>>> cases{
+        {std::make_exception_ptr(Tasks::OperationCanceledException()), {}},
+        {std::make_exception_ptr(std::runtime_error("The SDK failed")), {"LogInFail"}},
+    };
+    for (const auto& [failure, shown] : cases) {
+        Start();
+        popUps->shown.clear();
+        transparent->loadingCalls.clear();
+        application->calls.clear();
+        facebook->logInResult = Rx::Observable<>::Throw(failure);
+        overlay->LinkFacebook();
+        driver.StepFrames(2);
+        EXPECT_EQ(transparent->loadingCalls, (std::vector<bool>{true, false}));
+        EXPECT_EQ(popUps->shown, shown);
+        EXPECT_TRUE(application->calls.empty());
+    }
 }
 
 }  // namespace
