@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bingo/CardViewModel.h"
+#include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IContainerViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
@@ -15,7 +16,6 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/FrameLoop.h"
-#include "bingo/contracts/IAutoDaubViewModel.h"
 #include "protocol/RoundPushExtensions.h"
 #include "protocol/RoundRulesExtensions.h"
 #include "protocol/api.pb.h"
@@ -26,7 +26,9 @@ namespace Tovak::BingoClient {
 
 namespace {
 
-const Core::IClock& MainClock() { return Core::FrameLoop::Main().Clock(); }
+const Core::IClock& MainClock() {
+    return Core::FrameLoop::Main().Clock();
+}
 
 }  // namespace
 
@@ -50,9 +52,10 @@ void BingoService::Initialize() {
     connections_.push_back(api.RoundFinished().Connect([this](const auto& end) { OnRoundFinished(end); }));
     connections_.push_back(
         api.RoundStartTimeChanged().Connect([this](const auto& change) { OnRoundStartTimeChanged(change); }));
+    connections_.push_back(services_.AutoDaub->AutoDaubStateChanged().Connect(
+        [this](bool active) { OnAutoDaubStateChanged(active); }));
     connections_.push_back(
-        services_.AutoDaub->AutoDaubStateChanged().Connect([this](bool active) { OnAutoDaubStateChanged(active); }));
-    connections_.push_back(services_.Container->ConnectionLost().Connect([this] { DisposeNextBallCallDue(); }));
+        services_.Container->ConnectionLost().Connect([this] { DisposeNextBallCallDue(); }));
     if (Core::FrameLoop* loop = Core::FrameLoop::Current()) {
         connections_.push_back(loop->Paused().Connect([this] { DisposeNextBallCallDue(); }));
         connections_.push_back(loop->Resumed().Connect([this] { ScheduleNextBallCallDue(); }));
@@ -72,7 +75,9 @@ void BingoService::Initialize() {
     services_.WaitingFlows->SetupBingoViewModel(services_.BingoPopUps);
 }
 
-void BingoService::Dispose() { AService::Dispose(); }
+void BingoService::Dispose() {
+    AService::Dispose();
+}
 
 std::optional<std::string> BingoService::RoundId() const {
     if (!round_) {
@@ -123,7 +128,9 @@ bool BingoService::ShowLateRoundJoinPopup() const {
     return level >= (rules != nullptr ? rules->do_not_show_popup_until_level() : 0);
 }
 
-bool BingoService::IsUiOverlapped() const { return isSlotLobbyOpen_ || services_.Gifts->IsPanelOpen(); }
+bool BingoService::IsUiOverlapped() const {
+    return isSlotLobbyOpen_ || services_.Gifts->IsPanelOpen();
+}
 
 Api::GameType BingoService::GameType() const {
     const auto game = services_.Application->CurrentRoomGame();
@@ -163,13 +170,15 @@ bool BingoService::AreThereAnyPlayableCards() const {
 
 bool BingoService::HasPlayerParticipatedInRound(std::string_view roundId,
                                                 const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
-    return std::any_of(cards.begin(), cards.end(), [roundId](const auto& card) { return card->RoundId() == roundId; });
+    return std::any_of(cards.begin(), cards.end(),
+                       [roundId](const auto& card) { return card->RoundId() == roundId; });
 }
 
 bool BingoService::HasPlayerWonInRound(const std::vector<Api::RewardWinner>& rewardWinners) {
     const std::string& playerId = Framework::Config::PlayerId();
-    return std::any_of(rewardWinners.begin(), rewardWinners.end(),
-                       [&playerId](const Api::RewardWinner& winner) { return winner.player_id() == playerId; });
+    return std::any_of(
+        rewardWinners.begin(), rewardWinners.end(),
+        [&playerId](const Api::RewardWinner& winner) { return winner.player_id() == playerId; });
 }
 
 std::vector<Application::CollectionCellPrize> BingoService::GetCollectionCellPrizes(

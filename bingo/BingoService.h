@@ -72,9 +72,13 @@ public:
     void Dispose() override;
 
     // IBingoViewModel
-    Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override { return bingoCallsInitialized_; }
+    Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override {
+        return bingoCallsInitialized_;
+    }
     Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return bingoCallAdded_; }
-    Core::Event<const std::shared_ptr<ICardViewModel>&>& CardStateUpdated() override { return cardStateUpdated_; }
+    Core::Event<const std::shared_ptr<ICardViewModel>&>& CardStateUpdated() override {
+        return cardStateUpdated_;
+    }
     Core::Event<>& RoundFinished() override { return roundFinished_; }
     Core::Event<bool>& RoundTimerStateChanged() override { return roundTimerStateChanged_; }
     Core::Event<>& CustomShapeUpdated() override { return customShapeUpdated_; }
@@ -122,7 +126,8 @@ public:
         override {
         return applyLuckyDaubToCards_;
     }
-    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int>& BoosterAppliedToCardCell() override {
+    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int>& BoosterAppliedToCardCell()
+        override {
         return boosterAppliedToCardCell_;
     }
     Core::Event<>& NextBoosterUpdated() override { return nextBoosterUpdated_; }
@@ -153,7 +158,9 @@ public:
     void UpdateCardState(const std::shared_ptr<CardViewModel>& card);
     void UpdateMiniGameState();
     // Emits one signal each time the mini game reports its animations finished.
-    Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const { return miniGameAnimationsFinished_; }
+    Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const {
+        return miniGameAnimationsFinished_;
+    }
     // The round's end; the host mode replaces it.
     virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
 

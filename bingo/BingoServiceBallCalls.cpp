@@ -28,7 +28,9 @@ constexpr Core::TimeSpan BallDelayIgnored = Core::TimeSpan(25 * Core::TimeSpan::
 // The balls before which the bingos left follow every ball.
 constexpr int BingoLeftFollowsBallsCount = 6;
 
-std::string CurrentRoundIdOf(const std::unique_ptr<Api::Round>& round) { return round ? round->round_id() : ""; }
+std::string CurrentRoundIdOf(const std::unique_ptr<Api::Round>& round) {
+    return round ? round->round_id() : "";
+}
 
 }  // namespace
 
@@ -52,11 +54,11 @@ void BingoService::SendBallDelayAnalytics(const Api::BallCallNotification& notif
     if (delay < BallDelayReported || delay >= BallDelayIgnored) {
         return;
     }
-    Framework::AnalyticsData data{{"delay", delay.TotalSeconds()},
-                                  {"bingo_balls_left", bingoLeft_.Value()},
-                                  {"internet_reachability",
-                                   services_.InternetReachability ? services_.InternetReachability() : ""},
-                                  {"time", Framework::DateTimeHelper::UtcServerTime()}};
+    Framework::AnalyticsData data{
+        {"delay", delay.TotalSeconds()},
+        {"bingo_balls_left", bingoLeft_.Value()},
+        {"internet_reachability", services_.InternetReachability ? services_.InternetReachability() : ""},
+        {"time", Framework::DateTimeHelper::UtcServerTime()}};
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::ball_delay_occured, std::move(data),
                                     std::vector<std::string>{"round_id"});
 }

@@ -32,14 +32,17 @@ namespace Tovak::BingoClient {
 
 namespace {
 
-std::string Iso(Core::DateTime date) { return Framework::DateTimeUtils::GetIsoFromDateTime(date); }
+std::string Iso(Core::DateTime date) {
+    return Framework::DateTimeUtils::GetIsoFromDateTime(date);
+}
 
 }  // namespace
 
 void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
-    Framework::Log::Debug(fmt::format("OnGameJoined(): roundStartTime={0}, roundId={1}, nextRoundId={2}, isHot={3}",
-                                      state->round_start_time(), state->round().round_id(),
-                                      state->next_round().round_id(), state->round().round_rules().is_hot()));
+    Framework::Log::Debug(
+        fmt::format("OnGameJoined(): roundStartTime={0}, roundId={1}, nextRoundId={2}, isHot={3}",
+                    state->round_start_time(), state->round().round_id(), state->next_round().round_id(),
+                    state->round().round_rules().is_hot()));
     if (!state->has_round()) {
         Framework::Log::Error("OnGameJoined(): the round state has no round; ignored");
         return;
@@ -69,7 +72,8 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
         bingoCalls.push_back(std::make_shared<const Api::BingoCall>(call));
     }
     SetBingoCalls(bingoCalls, state->bingo_left());
-    nextBooster_ = state->has_next_booster() ? std::make_unique<Api::Booster>(state->next_booster()) : nullptr;
+    nextBooster_ =
+        state->has_next_booster() ? std::make_unique<Api::Booster>(state->next_booster()) : nullptr;
     UpdateCards();
     services_.CellTransforms->AddCards(cards_.Items());
     AddCalledCellsAsHandPoints();
@@ -127,8 +131,8 @@ void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards
             continue;
         }
         auto model = std::make_shared<CardViewModel>(card);
-        const int multiplier =
-            Api::CardExtensions::GetMultiplier(*card, services_.Multipliers->CurrentMultiplier().multiplier());
+        const int multiplier = Api::CardExtensions::GetMultiplier(
+            *card, services_.Multipliers->CurrentMultiplier().multiplier());
         model->SetMultiplier(multiplier);
         services_.Multipliers->MultiplierHardSet(multiplier);
         services_.Multipliers->UpdateMultiplier();
@@ -238,7 +242,8 @@ void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
             continue;
         }
         const Api::BitArray& daubs = found->second->Daubs();
-        for (std::size_t cell = 0; cell < daubs.size() && cell < static_cast<std::size_t>(card.cells_size()); ++cell) {
+        for (std::size_t cell = 0; cell < daubs.size() && cell < static_cast<std::size_t>(card.cells_size());
+             ++cell) {
             const int index = static_cast<int>(cell);
             const bool serverHasIt = index < card.card_daubs_size() && card.card_daubs(index);
             if (!daubs[cell] || serverHasIt) {
@@ -250,11 +255,12 @@ void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
             request.set_cell_number(card.cells(index));
             request.set_balls_called(ballCalls_.Count());
             request.set_booster_daub(false);
-            Framework::AnalyticsData analytics{{"round_id", round_->round_id()},
-                                               {"balls_called", ballCalls_.Count()},
-                                               {"card", position + 1},
-                                               {"daub_count", numbersDaubed_},
-                                               {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
+            Framework::AnalyticsData analytics{
+                {"round_id", round_->round_id()},
+                {"balls_called", ballCalls_.Count()},
+                {"card", position + 1},
+                {"daub_count", numbersDaubed_},
+                {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
             services_.BingoApi->DaubCell(request, std::move(analytics), false);
         }
     }
@@ -293,18 +299,18 @@ void BingoService::RestoreClientRoundData() {
             cards.push_back(card);
         }
     }
-    const auto progress = roundData_.LoadFromClientRoundData(
-        Framework::Config::PlayerId(), round_->round_id(), cards,
-        [weak = weak_from_this()](CardViewModel& card) {
-            auto self = weak.lock();
-            if (!self) {
-                return;
-            }
-            const auto found = self->cardsMap_.find(card.CardId());
-            if (found != self->cardsMap_.end()) {
-                self->UpdateCardState(found->second);
-            }
-        });
+    const auto progress =
+        roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
+                                           [weak = weak_from_this()](CardViewModel& card) {
+                                               auto self = weak.lock();
+                                               if (!self) {
+                                                   return;
+                                               }
+                                               const auto found = self->cardsMap_.find(card.CardId());
+                                               if (found != self->cardsMap_.end()) {
+                                                   self->UpdateCardState(found->second);
+                                               }
+                                           });
     if (progress) {
         wasRoundPlayed_ = true;
         daubsDoneForBooster_ = progress->daubsDoneForBooster;
@@ -327,10 +333,12 @@ void BingoService::SaveClientRoundData() {
 }
 
 void BingoService::RoundChangedForCollections() {
-    services_.Collections->RoundChanged(*round_, GetCollectionCellPrizes(cards_.Items()), ballCalls_.Count() > 0);
+    services_.Collections->RoundChanged(*round_, GetCollectionCellPrizes(cards_.Items()),
+                                        ballCalls_.Count() > 0);
 }
 
-void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notification, bool isCardsDiscarded) {
+void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notification,
+                                     bool isCardsDiscarded) {
     if (isCardsDiscarded) {
         DiscardRoundCards();
     }

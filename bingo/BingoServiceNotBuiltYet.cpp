@@ -16,22 +16,34 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool
     return Rx::Observable<>::Empty();
 }
 
-void BingoService::CallBingo(int, bool) { LogNotBuiltYet(CallerClass); }
+void BingoService::CallBingo(int, bool) {
+    LogNotBuiltYet(CallerClass);
+}
 
-void BingoService::ApplyLuckyDaub() { LogNotBuiltYet(CallerClass); }
+void BingoService::ApplyLuckyDaub() {
+    LogNotBuiltYet(CallerClass);
+}
 
-void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) { LogNotBuiltYet(CallerClass); }
+void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
+    LogNotBuiltYet(CallerClass);
+}
 
-void BingoService::MatchPatterns(int) { LogNotBuiltYet(CallerClass); }
+void BingoService::MatchPatterns(int) {
+    LogNotBuiltYet(CallerClass);
+}
 
-void BingoService::DaubCell(int, int) { LogNotBuiltYet(CallerClass); }
+void BingoService::DaubCell(int, int) {
+    LogNotBuiltYet(CallerClass);
+}
 
 std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
     LogNotBuiltYet(CallerClass);
     return std::nullopt;
 }
 
-void BingoService::ApplyBooster() { LogNotBuiltYet(CallerClass); }
+void BingoService::ApplyBooster() {
+    LogNotBuiltYet(CallerClass);
+}
 
 int BingoService::GetFreeCellsCount(int) const {
     LogNotBuiltYet(CallerClass);

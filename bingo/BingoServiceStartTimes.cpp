@@ -20,13 +20,17 @@ namespace Tovak::BingoClient {
 
 namespace {
 
-std::string Iso(Core::DateTime date) { return Framework::DateTimeUtils::GetIsoFromDateTime(date); }
+std::string Iso(Core::DateTime date) {
+    return Framework::DateTimeUtils::GetIsoFromDateTime(date);
+}
 
 Core::DateTime FallbackStart() {
     return Framework::DateTimeHelper::UtcServerTime() + Framework::Config::RoundStartFallbackDelay;
 }
 
-constexpr Core::TimeSpan Seconds(int seconds) { return Core::TimeSpan(seconds * Core::TimeSpan::TicksPerSecond); }
+constexpr Core::TimeSpan Seconds(int seconds) {
+    return Core::TimeSpan(seconds * Core::TimeSpan::TicksPerSecond);
+}
 
 }  // namespace
 
@@ -37,8 +41,8 @@ void BingoService::SetRoundStartTimer(const std::string& roundId, const std::str
     } else if (auto parsed = Framework::DateTimeUtils::TryParseFromIso(roundStart)) {
         start = parsed->WithKind(Core::DateTimeKind::Utc);
     } else {
-        Framework::Log::Error("SetRoundStartTimer(): the start time '" + roundStart + "' of round '" + roundId +
-                              "' cannot be read; the round starts " +
+        Framework::Log::Error("SetRoundStartTimer(): the start time '" + roundStart + "' of round '" +
+                              roundId + "' cannot be read; the round starts " +
                               fmt::format("{}", Framework::Config::RoundStartFallbackDelay.TotalSeconds()) +
                               " s from now");
         start = FallbackStart();
@@ -94,7 +98,8 @@ void BingoService::UpdateMiniGameState() {
     const bool noCards = cards_.Count() == 0;
     if (noCards || (ballCalls_.Count() == 0 && TimeUntilRoundStart() >= Seconds(NotifyRoundStartSeconds))) {
         const bool optional = noCards && !AnyScheduledRoundCards();
-        miniGameStateChanged_.Raise(optional ? Framework::MiniGameState::Optional : Framework::MiniGameState::Forced);
+        miniGameStateChanged_.Raise(optional ? Framework::MiniGameState::Optional
+                                             : Framework::MiniGameState::Forced);
         ScheduleMiniGameGetReadyNotification();
         return;
     }
@@ -113,7 +118,8 @@ void BingoService::MoveFirstRoundGuideAtRoundStart() {
             return;
         }
         services_.PostTutorial->TrySetStep(4);
-        services_.PostTutorial->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_joined, false);
+        services_.PostTutorial->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_joined,
+                                                     false);
     };
     firstRoundJoinedStep_.Dispose();
     const Core::TimeSpan left = TimeUntilRoundStart();
@@ -135,15 +141,20 @@ void BingoService::ScheduleMiniGameGetReadyNotification() {
     roundStartNotification_ =
         Rx::Observable<>::Timer(wait, Core::TimeKind::Scaled).Subscribe([this](std::int64_t) {
             miniGameStateChanged_.Raise(Framework::MiniGameState::GetReadyForBingo);
-            roundStartNotification_ = Rx::Observable<>::Timer(Seconds(GetReadyDurationSeconds), Core::TimeKind::Scaled)
-                                          .Subscribe([this](std::int64_t) {
-                                              miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
-                                          });
+            roundStartNotification_ =
+                Rx::Observable<>::Timer(Seconds(GetReadyDurationSeconds), Core::TimeKind::Scaled)
+                    .Subscribe([this](std::int64_t) {
+                        miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+                    });
         });
 }
 
-void BingoService::SendSpinAnalytics() { Framework::Log::WhoCalledMe(CallerClass); }
+void BingoService::SendSpinAnalytics() {
+    Framework::Log::WhoCalledMe(CallerClass);
+}
 
-void BingoService::MiniGameAnimationsFinished() { miniGameAnimationsFinished_.OnNext(Rx::Unit()); }
+void BingoService::MiniGameAnimationsFinished() {
+    miniGameAnimationsFinished_.OnNext(Rx::Unit());
+}
 
 }  // namespace Tovak::BingoClient
