@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bingo/CardViewModel.h"
+#include "bingo/WeakMiniGameControl.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IContainerViewModel.h"
@@ -70,7 +71,8 @@ void BingoService::Initialize() {
         DisposeNextBallCallDue();
     }).AddTo(*DisposeWithService);
 
-    services_.WaitingFlows->SetupMiniGameControls(shared_from_this());
+    std::shared_ptr<Framework::IControlMinigame> self = shared_from_this();
+    services_.WaitingFlows->SetupMiniGameControls(std::make_shared<WeakMiniGameControl>(self));
     services_.WaitingFlows->SetupShowGameApi(services_.ShowGameApi);
     services_.WaitingFlows->SetupBingoViewModel(services_.BingoPopUps);
 }
