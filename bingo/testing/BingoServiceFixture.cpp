@@ -78,7 +78,9 @@ void BingoServiceFixture::SetUp() {
 }
 
 void BingoServiceFixture::TearDown() {
-    service->Dispose();
+    if (service) {
+        service->Dispose();
+    }
     storage->Dispose();
     Framework::Log::Shutdown();
     Logging::GlobalContext::Clear();
