@@ -15,9 +15,15 @@
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakeBoostersViewModel.h"
 #include "bingo/contracts/fakes/FakeCardViewModel.h"
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/fakes/FakeGameViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
+#include "bingo/contracts/fakes/FakeRoundCompanions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,6 +68,19 @@ TEST(BingoContractsTest, TheFakeMultiplierServiceHardSetsTheCurrentValue) {
     EXPECT_EQ(multipliers.CurrentMultiplier().multiplier(), 5);
     EXPECT_THAT(*multipliers.calls,
                 ::testing::ElementsAre("MultiplierHardSet(5)", "SetDisabledMultipliers(2,3)"));
+}
+
+TEST(BingoContractsTest, TheFakeRoundRecordsThePlayersActionsInOneLog) {
+    FakeBingoViewModel round;
+    FakeBingoPopUpViewModel popUps;
+    popUps.calls = round.calls;
+    round.DaubCell(1, 7);
+    round.CallBingo(1, false);
+    popUps.ShowSpeedBingoPopUp(30, true).Subscribe().Dispose();
+    round.PurchaseCardPackage(2, true, false, false).Subscribe().Dispose();
+    EXPECT_THAT(*round.calls, ::testing::ElementsAre("DaubCell(1, 7)", "CallBingo(1, false)",
+                                                     "ShowSpeedBingoPopUp(30, true)",
+                                                     "PurchaseCardPackage(2, true, false, false)"));
 }
 
 }  // namespace
