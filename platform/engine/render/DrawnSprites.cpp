@@ -93,15 +93,16 @@ bool TtfStarted() {
     return started;
 }
 
-// The default family's face at a pixel size, opened once from the font's bytes in memory and kept (the
-// sprites use a handful of sizes); null, after one console error, when it cannot be opened.
+// The default family's face at a pixel size: one face per style, opened once from the font's bytes in
+// memory and moved to each size asked for; null, after one console error, when it cannot be opened.
 TTF_Font* FaceAt(FontStyle style, int pixels) {
     struct Open {
         std::shared_ptr<const FontFile> bytes;
         TTF_Font* font = nullptr;
+        int pixels = 0;
     };
     struct Faces {
-        std::map<std::pair<FontStyle, int>, Open> open;
+        std::map<FontStyle, Open> open;
         ~Faces() {
             for (auto& [key, face] : open) {
                 if (face.font != nullptr) {
@@ -111,20 +112,31 @@ TTF_Font* FaceAt(FontStyle style, int pixels) {
         }
     };
     static Faces faces;
-    const auto found = faces.open.find({style, pixels});
-    if (found != faces.open.end()) {
-        return found->second.font;
-    }
-    Open made{Font::Default()->FaceBytes(style), nullptr};
-    if (made.bytes != nullptr && TtfStarted()) {
-        SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
-        made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
-        if (made.font == nullptr) {
-            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
-                                 "\" cannot draw sprites: " + TTF_GetError());
+    auto found = faces.open.find(style);
+    if (found == faces.open.end()) {
+        Open made{Font::Default()->FaceBytes(style), nullptr, pixels};
+        if (made.bytes != nullptr && TtfStarted()) {
+            SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
+            made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+            if (made.font == nullptr) {
+                Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                     "\" cannot draw sprites: " + TTF_GetError());
+            }
         }
+        found = faces.open.emplace(style, std::move(made)).first;
     }
-    return faces.open.emplace(std::make_pair(style, pixels), std::move(made)).first->second.font;
+    Open& face = found->second;
+    if (face.font != nullptr && face.pixels != pixels) {
+        if (TTF_SetFontSize(face.font, pixels) != 0) {
+            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                 "\" cannot draw sprites at " + std::to_string(pixels) +
+                                 " pixels: " + TTF_GetError());
+            face.pixels = 0;
+            return nullptr;
+        }
+        face.pixels = pixels;
+    }
+    return face.font;
 }
 
 // Paints the text centred on the point (by the box of its inked pixels), at the pixel size.
@@ -171,7 +183,8 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
 
 std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int height, std::string_view name,
                                int border) {
-    auto texture = Texture::Create(width, height, std::string(name));
+    // Made at the smallest size, then handed the pixels.
+    auto texture = Texture::Create(1, 1, std::string(name));
     texture->SetPixels(width, height, std::move(rgba));
     const float side = static_cast<float>(border);
     return Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
