@@ -5,7 +5,6 @@
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/time/DateTimeUtils.h"
-#include "platform/engine/storage/DataPaths.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/Repository.h"
 
@@ -22,9 +21,8 @@ constexpr std::string_view kMemoryConfig = R"(<logging>
 }  // namespace
 
 BingoServiceFixture::BingoServiceFixture() {
-    storage = std::make_shared<Framework::FileStorage>(
-        std::make_shared<Framework::JsonSerializer>(),
-        std::make_shared<Engine::DataPaths>(directory.Path(), directory.Path() / "assets"));
+    paths = std::make_shared<Engine::DataPaths>(directory.Path(), directory.Path() / "assets");
+    storage = std::make_shared<Framework::FileStorage>(std::make_shared<Framework::JsonSerializer>(), paths);
     api->calls = calls;
     showApi->calls = calls;
     videoBreak->calls = calls;
@@ -43,6 +41,8 @@ BingoServiceFixture::~BingoServiceFixture() = default;
 void BingoServiceFixture::SetUp() {
     Framework::Log::Shutdown();
     Logging::GlobalContext::Clear();
+    preferences = std::make_unique<Engine::PreferencesStore>(directory / "preferences.json");
+    Framework::Config::Initialize(*paths, preferences.get());
     Framework::Config::SetPlayerId("player-1");
     Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
     memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(

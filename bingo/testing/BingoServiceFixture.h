@@ -24,6 +24,8 @@
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/MemoryAppender.h"
 #include "room/contracts/fakes/FakeRoomServices.h"
 
@@ -60,6 +62,8 @@ protected:
 
     Core::TestDriver driver;
     Core::TempDirectory directory;
+    std::shared_ptr<Engine::DataPaths> paths;
+    std::unique_ptr<Engine::PreferencesStore> preferences;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
     std::shared_ptr<FakeBingoApiService> api = std::make_shared<FakeBingoApiService>();
