@@ -38,11 +38,18 @@ BingoService::BingoService(BingoServiceDependencies dependencies)
       roundData_(services_.FileStorage, MainClock()),
       boosterCoolDownEndTime_(Core::DateTime::MinValue()) {}
 
-BingoService::~BingoService() = default;
+// The timers hold the service by a plain pointer: they end with it even when it was never disposed.
+BingoService::~BingoService() {
+    roundStartNotification_.Dispose();
+    firstRoundJoinedStep_.Dispose();
+}
 
 void BingoService::Initialize() {
     AService::Initialize();
-    Rx::Disposable::Create([this] { roundStartNotification_.Dispose(); }).AddTo(*DisposeWithService);
+    Rx::Disposable::Create([this] {
+        roundStartNotification_.Dispose();
+        firstRoundJoinedStep_.Dispose();
+    }).AddTo(*DisposeWithService);
     bingoLeft_.AsDisposable().AddTo(*DisposeWithService);
     isRoundFinishRoutineInProgress_.AsDisposable().AddTo(*DisposeWithService);
 

@@ -211,6 +211,43 @@ TEST_F(BingoServiceJoiningTest, ARestoredDaubTheServerLacksIsQueuedOnceWithItsFi
     EXPECT_TRUE(service->WasRoundPlayed());
 }
 
+TEST_F(BingoServiceJoiningTest, ARestoredBadBingoLockRunsOnAndItsEndGoesThroughTheCardStateUpdate) {
+    auto saved = std::make_shared<CardViewModel>(MakeCard("card-a", "round-1", 0));
+    saved->SetTimeoutServerTime(InSeconds(40));
+    ClientRoundDataStore(storage, driver.Clock()).SaveToClientRoundData("player-1", "round-1", {saved}, {});
+    Api::RoundState state = ScriptedState();
+    state.mutable_cards(2)->set_card_state(Api::bad_bingo);
+    std::vector<std::string> updated;
+    auto connection = service->CardStateUpdated().Connect(
+        [&](const std::shared_ptr<ICardViewModel>& card) { updated.push_back(card->CardId()); });
+
+    Join(state);
+    ASSERT_EQ(service->Cards()[0]->CardId(), "card-a");
+    EXPECT_EQ(service->Cards()[0]->BingoTimeout(), Core::TimeSpan::FromSeconds(40));
+    Advance(39.5);
+    EXPECT_THAT(updated, IsEmpty());
+    Advance(1);
+
+    EXPECT_THAT(updated, ElementsAre("card-a"));
+    EXPECT_EQ(service->Cards()[0]->CardState(), Api::playable);
+}
+
+TEST_F(BingoServiceJoiningTest, ARoundEndWithoutANextRoundMovesToTheMainRoomAndClearsTheRound) {
+    Join(ScriptedState());
+    calls->clear();
+
+    service->SwitchToNextRound(Api::RoundFinishedNotification(), true);
+
+    EXPECT_THAT(Calls("JoinMainRoom"), ElementsAre("JoinMainRoom"));
+    EXPECT_EQ(service->RoundId(), "round-1");
+    EXPECT_THAT(CardIds(), IsEmpty());
+    EXPECT_EQ(service->ScheduledRoundCardsCount(), 1);
+    EXPECT_THAT(Balls(), IsEmpty());
+    EXPECT_EQ(service->BingoCalls().Count(), 0);
+    EXPECT_EQ(service->BingoPool(), 0);
+    EXPECT_EQ(container->gameState, Framework::GameState::WaitingToStart);
+}
+
 TEST_F(BingoServiceJoiningTest, AStateWithoutARoundIsAnErrorAndChangesNothing) {
     Api::RoundState state = ScriptedState();
     state.clear_round();

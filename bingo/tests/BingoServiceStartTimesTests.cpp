@@ -10,11 +10,11 @@ namespace {
 
 using Core::TimeSpan;
 using Framework::MiniGameState;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Testing::MakeBall;
 using Testing::MakeCard;
 using Testing::MakeRound;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class BingoServiceStartTimesTest : public Testing::BingoServiceFixture {
 protected:
@@ -100,8 +100,9 @@ TEST_F(BingoServiceStartTimesTest, AChangeForTheCurrentRoundReschedulesEverythin
 
     const std::string start = InSeconds(40);
     EXPECT_EQ(service->RoundStartTime(), Now() + TimeSpan::FromSeconds(40));
-    EXPECT_THAT(*calls, ElementsAre("DisposeNextBallCallDue(39s)", "ScheduleNextBallCallDue(49s)",
-                                    "SetRoundStartTime(" + start + ")", "ScheduleFailsafe(" + start + ", false)"));
+    EXPECT_THAT(*calls,
+                ElementsAre("DisposeNextBallCallDue(39s)", "ScheduleNextBallCallDue(49s)",
+                            "SetRoundStartTime(" + start + ")", "ScheduleFailsafe(" + start + ", false)"));
     EXPECT_EQ(Logged("WARN", "OnRoundTimeStartChanged(): '" + start + "' Round: 'round-1'").size(), 1u);
 }
 
@@ -173,6 +174,25 @@ TEST_F(BingoServiceStartTimesTest, CloseToTheStartARefreshAnnouncesOptionalOnlyW
     state.mutable_cards(0)->set_card_state(Api::bingo);
     Join(state);
     EXPECT_THAT(miniGameStates, ElementsAre(MiniGameState::Optional));
+}
+
+TEST_F(BingoServiceStartTimesTest, TheFirstRoundsGuideMovesOnAtTheStartUnlessCollectionPrizesWait) {
+    for (bool prizes : {false, true}) {
+        postTutorial->isActiveNow = true;
+        collections->hasCollectionPrizes = prizes;
+        Join(WaitingState(5, true));
+        Advance(4.9);
+        EXPECT_THAT(Calls("TrySetStep"), IsEmpty()) << prizes;
+        Advance(0.2);
+        if (prizes) {
+            EXPECT_THAT(Calls("TrySetStep"), IsEmpty());
+        } else {
+            EXPECT_THAT(Calls("TrySetStep"), ElementsAre("TrySetStep(4)"));
+            EXPECT_THAT(Calls("FormAndSendAnalytics"),
+                        ElementsAre("FormAndSendAnalytics(funnel_first_round_joined, false)"));
+        }
+        calls->clear();
+    }
 }
 
 TEST_F(BingoServiceStartTimesTest, EveryBallOnAPlayableCardDisablesTheMiniGame) {
