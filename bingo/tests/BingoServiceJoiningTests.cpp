@@ -283,7 +283,7 @@ TEST_F(BingoServiceJoiningTest, ASecondCardWithAKnownIdIsLoggedAndDropped) {
     EXPECT_EQ(Logged("ERROR", "card-a").size(), 1u);
 }
 
-TEST_F(BingoServiceJoiningTest, ThresholdsOnAPoolOfForty) {
+TEST_F(BingoServiceJoiningTest, ThresholdsOnAPoolOfFortyWithHalfThresholdsInTheRules) {
     struct Case {
         int bingoLeft;
         bool lateJoin;
@@ -293,10 +293,13 @@ TEST_F(BingoServiceJoiningTest, ThresholdsOnAPoolOfForty) {
     for (const Case& c :
          {Case{21, true, true, false}, Case{20, false, true, false}, Case{19, false, true, true},
           Case{11, false, true, true}, Case{10, false, false, true}}) {
-        Join(State(MakeRound("round-1"), 30, c.bingoLeft, 40));
+        Api::Round round = MakeRound("round-1");
+        round.mutable_round_rules()->set_autoplay_bingo_call_threshold(50);
+        Join(State(round, 30, c.bingoLeft, 40));
         EXPECT_EQ(service->IsLateRoundJoinBingoThresholdValid(), c.lateJoin) << c.bingoLeft;
         EXPECT_EQ(service->IsPostFtueJoinBingoThresholdValid(), c.postFtue) << c.bingoLeft;
         EXPECT_EQ(service->IsLastWinnersThresholdValid(), c.lastWinners) << c.bingoLeft;
+        EXPECT_EQ(service->IsAutoplayBingoCallThresholdValid(), c.lastWinners) << c.bingoLeft;
     }
 }
 
