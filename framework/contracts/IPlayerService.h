@@ -47,6 +47,16 @@ public:
     virtual double DayOneTimeStamp() const = 0;
     virtual int RetentionDaySent() const = 0;
     virtual void SetRetentionDaySent(int day) = 0;
+
+    // The record's push choice: whether one was made (or given), and whether it was "registered".
+    virtual bool AreNotificationsInitialized() const = 0;
+    virtual bool AreNotificationsRegistered() const = 0;
+    // Records a choice (both flags); SaveClientPlayerData writes it.
+    virtual void SetNotificationsChoice(bool registered) = 0;
+    // The install-bonus notification has been used.
+    virtual bool IsInstallNotificationClaimed() const = 0;
+    virtual void SetInstallNotificationClaimed() = 0;
+    virtual int BingoRoundsPlayed() const = 0;
 };
 
 }  // namespace Tovak::Framework

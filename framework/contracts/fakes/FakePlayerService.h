@@ -64,10 +64,27 @@ public:
         calls.push_back("SetRetentionDaySent(" + std::to_string(day) + ")");
         retentionDaySent = day;
     }
+    bool AreNotificationsInitialized() const override { return notificationsInitialized; }
+    bool AreNotificationsRegistered() const override { return notificationsRegistered; }
+    void SetNotificationsChoice(bool registered) override {
+        calls.push_back(Flag("SetNotificationsChoice", registered));
+        notificationsInitialized = true;
+        notificationsRegistered = registered;
+    }
+    bool IsInstallNotificationClaimed() const override { return installNotificationClaimed; }
+    void SetInstallNotificationClaimed() override {
+        calls.emplace_back("SetInstallNotificationClaimed()");
+        installNotificationClaimed = true;
+    }
+    int BingoRoundsPlayed() const override { return bingoRoundsPlayed; }
 
     std::vector<std::string> calls;
     double dayOneTimeStamp = 0;
     int retentionDaySent = -1;
+    bool notificationsInitialized = false;
+    bool notificationsRegistered = false;
+    bool installNotificationClaimed = false;
+    int bingoRoundsPlayed = 0;
 
 private:
     static std::string Flag(const char* name, bool value) {
