@@ -263,15 +263,15 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     // P9: OnlineServicesService replaces this row.
     container.Bind<IOnlineServicesService>().To<FakeOnlineServicesService>().AsSingle();
     // P10: InAppService lands with the economy.
-    container.Bind<Economy::IInAppService>().To<Economy::FakeInAppService>().AsSingle();
+    container.Bind<IInAppService>().To<FakeInAppService>().AsSingle();
     // P11, P12: FirebaseAnalyticsService and AwsAnalyticsService (lifetime only) land with the analytics
     // sinks. P13
     container.BindInterfacesTo<LoadingScreenService>().AsSingle();
     // P14: ZendeskSupportService replaces this row.
     container.Bind<ISupportService>().To<FakeSupportService>().AsSingle();
     // P15: XsollaService lands with the economy.
-    container.Bind<Economy::IXsollaService>().To<Economy::FakeXsollaService>().AsSingle();
-    container.Bind<Economy::IXsollaViewModel>().To<Economy::FakeXsollaViewModel>().AsSingle();
+    container.Bind<IXsollaService>().To<FakeXsollaService>().AsSingle();
+    container.Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
 }
 
 }  // namespace Tovak::Application

@@ -9,20 +9,16 @@
 #include "app/loading/HostLoadingScreenService.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "app/overlay/OverlayService.h"
-#include "collections/contracts/fakes/FakeCellTransformRequester.h"
-#include "collections/contracts/fakes/FakeCollectionsService.h"
+#include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/fakes/FakeEggsViewModel.h"
 #include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
 #include "collections/contracts/fakes/FakeMomentsShadowService.h"
-#include "collections/contracts/fakes/FakeMomentsViewModel.h"
+#include "economy/contracts/NullEconomyServices.h"
 #include "economy/contracts/fakes/FakeChainOfferViewModel.h"
 #include "economy/contracts/fakes/FakeCrmTriggerService.h"
-#include "economy/contracts/fakes/FakeCrmViewModel.h"
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
 #include "economy/contracts/fakes/FakePremiumBoostViewModel.h"
 #include "economy/contracts/fakes/FakePurchaseService.h"
-#include "economy/contracts/fakes/FakeRewardViewModel.h"
-#include "economy/contracts/fakes/FakeSpecialOfferViewModel.h"
 #include "economy/contracts/fakes/FakeStoreService.h"
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/CommandService.h"
@@ -33,24 +29,20 @@
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/haptics/HapticService.h"
 #include "framework/time/TimeService.h"
+#include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/fakes/FakeBingoHallViewModel.h"
-#include "liveops/contracts/fakes/FakeEventService.h"
 #include "liveops/contracts/fakes/FakeGoldenBallDropRewardViewModel.h"
-#include "liveops/contracts/fakes/FakeGoldenBallDropViewModel.h"
-#include "liveops/contracts/fakes/FakePullTabPartyViewModel.h"
 #include "lobby/contracts/fakes/FakeTokenLobbyService.h"
 #include "net/EventStatusService.h"
-#include "onboarding/contracts/fakes/FakeEmailCollectionViewModel.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
 #include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
-#include "onboarding/contracts/fakes/FakePostTutorialService.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
-#include "onboarding/contracts/fakes/FakeWaitingFlowsService.h"
 #include "partners/contracts/fakes/FakePartnersViewModel.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/native/IVibrator.h"
+#include "room/contracts/NullRoomServices.h"
 #include "room/contracts/fakes/FakeLeaderboardService.h"
-#include "room/contracts/fakes/FakeShowApiService.h"
 #include "room/contracts/fakes/FakeShowService.h"
 #include "social/contracts/fakes/FakeFriendInviteService.h"
 #include "social/contracts/fakes/FakeFriendInviteViewModel.h"
@@ -115,13 +107,13 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             return;
         }
         case 3:
-            return BindNull<Economy::FakeCrmTriggerService, Economy::ICrmTriggerService>(container);
+            return BindNull<FakeCrmTriggerService, ICrmTriggerService>(container);
         case 4:
-            return BindNull<Economy::FakePurchaseService, Economy::IPurchaseService>(container);
+            return BindNull<FakePurchaseService, IPurchaseService>(container);
         case 5:
             return;  // The factory of the live-ops event views comes with those views.
         case 6:
-            return BindNull<Collections::FakeMomentsAlbumLoader, Collections::IMomentsAlbumLoader>(container);
+            return BindNull<FakeMomentsAlbumLoader, IMomentsAlbumLoader>(container);
         // OverlayPopUpService replaces this row.
         case 7:
             return BindNull<FakeOverlayPopUpViewModel, IOverlayPopUpViewModel>(container);
@@ -144,42 +136,43 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 12:
             return;  // DailyBonusNotificationService (lifetime only) lands with the economy.
         case 13:
-            return BindNull<Social::FakeInboxService, Social::IInboxService>(container);
+            return BindNull<FakeInboxService, IInboxService>(container);
         case 14:
-            return BindNull<Room::FakeShowApiService, Room::IShowApiService>(container);
+            return BindNull<NullShowApiService, IShowApiService>(container);
         case 15:
-            BindNull<Social::FakeFriendInviteViewModel, Social::IFriendInviteViewModel>(container);
-            BindNull<Social::FakeFriendInviteService, Social::IFriendInviteService>(container);
+            BindNull<FakeFriendInviteViewModel, IFriendInviteViewModel>(container);
+            BindNull<FakeFriendInviteService, IFriendInviteService>(container);
             return;
         // NativeShareService replaces this row.
         case 16:
             return BindNull<FakeShareService, IShareService>(container);
         case 17:
-            return BindNull<Economy::FakeRewardViewModel, Economy::IRewardViewModel>(container);
+            return BindNull<NullRewardViewModel, IRewardViewModel>(container);
         case 18:
             return;  // PlayerProfileService lands with the player record.
         case 19:
-            return BindNull<Economy::FakeDailyBonusService, Economy::IDailyBonusService>(container);
+            return BindNull<FakeDailyBonusService, IDailyBonusService>(container);
         case 20:
-            return BindNull<Economy::FakePremiumBoostViewModel, Economy::IPremiumBoostViewModel>(container);
+            return BindNull<FakePremiumBoostViewModel, IPremiumBoostViewModel>(container);
         case 21:
-            return BindNull<Economy::FakeSpecialOfferViewModel, Economy::ISpecialOfferViewModel>(container);
+            return BindNull<NullSpecialOfferViewModel, ISpecialOfferViewModel>(container);
         case 22:
-            BindNull<Room::FakeShowService, Room::IShowService>(container);
+            BindNull<FakeShowService, IShowService>(container);
+            BindNull<NullShowViewModel, IShowViewModel>(container);
             return;
         case 23:
-            return BindNull<Onboarding::FakeTutorialViewModel, Onboarding::ITutorialViewModel>(container);
+            return BindNull<FakeTutorialViewModel, ITutorialViewModel>(container);
         case 24:
-            return BindNull<Onboarding::FakeWaitingFlowsService, Onboarding::IWaitingFlowsService>(container);
+            return BindNull<NullWaitingFlowsService, IWaitingFlowsService>(container);
         case 25:
-            BindNull<Economy::FakeStoreService, Economy::IStoreService>(container);
-            BindNull<Economy::FakeStoreViewModel, Economy::IStoreViewModel>(container);
+            BindNull<FakeStoreService, IStoreService>(container);
+            BindNull<FakeStoreViewModel, IStoreViewModel>(container);
             return;
         case 26:
             container.BindInterfacesTo<OverlayService>().AsSingle();
             return;
         case 27:
-            return BindNull<Economy::FakeCrmViewModel, Economy::ICrmViewModel>(container);
+            return BindNull<NullCrmViewModel, ICrmViewModel>(container);
         // DeepLinkService replaces this row.
         case 28:
             return BindNull<FakeDeepLinkService, IDeepLinkService>(container);
@@ -193,26 +186,23 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 31:
             return;  // RewardedVideoService lands with the ads.
         case 32:
-            return BindNull<Onboarding::FakePostTutorialService, Onboarding::IPostTutorialService>(container);
+            return BindNull<NullPostTutorialService, IPostTutorialService>(container);
         case 33:
             return;  // MultiplierCardsService: handed in by the round engine.
         case 34:
-            return BindNull<Onboarding::FakeFeaturesUnlockService, Onboarding::IFeaturesUnlockService>(
-                container);
+            return BindNull<FakeFeaturesUnlockService, IFeaturesUnlockService>(container);
         case 35:
-            return BindNull<Collections::FakeCollectionsService, Collections::ICollectionsService>(container);
+            return BindNull<NullCollectionsService, ICollectionsService>(container);
         case 36:
-            return BindNull<Collections::FakeMomentsShadowService, Collections::IMomentsShadowService>(
-                container);
+            return BindNull<FakeMomentsShadowService, IMomentsShadowService>(container);
         case 37:
-            return BindNull<Collections::FakeMomentsViewModel, Collections::IMomentsViewModel>(container);
+            return BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
         case 38:
-            return BindNull<Collections::FakeEggsViewModel, Collections::IEggsViewModel>(container);
+            return BindNull<FakeEggsViewModel, IEggsViewModel>(container);
         case 39:
-            return BindNull<LiveOps::FakeBingoHallViewModel, LiveOps::IBingoHallViewModel>(container);
+            return BindNull<FakeBingoHallViewModel, IBingoHallViewModel>(container);
         case 40:
-            return BindNull<Collections::FakeCellTransformRequester, Collections::ICellTransformRequester>(
-                container);
+            return BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
         case 41:
             return;  // AutoDaubService: handed in by the round engine.
         case 42:
@@ -225,22 +215,21 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             container.BindInterfacesTo<TimeService>().AsSingle();
             return;
         case 45:
-            return BindNull<Economy::FakeChainOfferViewModel, Economy::IChainOfferViewModel>(container);
+            return BindNull<FakeChainOfferViewModel, IChainOfferViewModel>(container);
         case 46:
-            return BindNull<LiveOps::FakeEventService, LiveOps::IEventService>(container);
+            return BindNull<NullEventService, IEventService>(container);
         case 47:
-            return BindNull<Room::FakeLeaderboardService, Room::ILeaderboardService>(container);
+            return BindNull<FakeLeaderboardService, ILeaderboardService>(container);
         case 48:
             return;  // The leaderboard's place-item pools come with the live room's views.
         case 49:
             return;
         case 50:
-            return BindNull<Social::FakeReferralCodeService, Social::IReferralCodeService>(container);
+            return BindNull<FakeReferralCodeService, IReferralCodeService>(container);
         case 51:
-            return BindNull<Onboarding::FakeEmailCollectionViewModel, Onboarding::IEmailCollectionViewModel>(
-                container);
+            return BindNull<NullEmailCollectionViewModel, IEmailCollectionViewModel>(container);
         case 52:
-            return BindNull<Lobby::FakeTokenLobbyService, Lobby::ITokenLobbyService>(container);
+            return BindNull<FakeTokenLobbyService, ITokenLobbyService>(container);
         // The server connection's status cache.
         case 53:
             container.Bind<Net::IEventStatusService, Di::IInitializable, Core::IDisposable>()
@@ -253,21 +242,19 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
                 .AsSingle();
             return;
         case 54:
-            return BindNull<Partners::FakePartnersViewModel, Partners::IPartnersViewModel>(container);
+            return BindNull<FakePartnersViewModel, IPartnersViewModel>(container);
         case 55:
             return;  // The partners tutorial decorator lands with the partners event.
         case 56:
-            return BindNull<Social::FakePlayerMessageService, Social::IPlayerMessageService>(container);
+            return BindNull<FakePlayerMessageService, IPlayerMessageService>(container);
         case 57:
-            return BindNull<LiveOps::FakeGoldenBallDropViewModel, LiveOps::IGoldenBallDropViewModel>(
-                container);
+            return BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
         case 58:
-            return BindNull<LiveOps::FakeGoldenBallDropRewardViewModel,
-                            LiveOps::IGoldenBallDropRewardViewModel>(container);
+            return BindNull<FakeGoldenBallDropRewardViewModel, IGoldenBallDropRewardViewModel>(container);
         case 59:
             return;  // LuckyDaubService: handed in by the round engine.
         case 60:
-            return BindNull<LiveOps::FakePullTabPartyViewModel, LiveOps::IPullTabPartyViewModel>(container);
+            return BindNull<NullPullTabPartyViewModel, IPullTabPartyViewModel>(container);
         default:
             throw std::out_of_range("The overlay composition has no row " + std::to_string(row));
     }

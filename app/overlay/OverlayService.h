@@ -43,32 +43,32 @@ public:
     static constexpr std::string_view StarterPackOfferId = "com.tovak.starterpack.1";
 
     using Interfaces = Di::Interfaces<ITopHudViewModel, IMenuViewModel>;
-    using Dependencies = Di::Dependencies<
-        Framework::IAudioService, Net::IApplicationApiService, Room::IShowApiService,
-        Framework::IPushNotificationService, IOnlineServicesService, Economy::IStoreService,
-        Economy::ISpecialOfferViewModel, Economy::IRewardViewModel, Collections::IMomentsViewModel,
-        LiveOps::IBingoHallViewModel, Framework::IImageService, Framework::IPlayerService,
-        Framework::IOverlayPopUpViewModel, Onboarding::ITutorialViewModel, Economy::IDailyBonusService,
-        Onboarding::IPostTutorialService, Collections::ICollectionsService, Framework::IUnlockablesService,
-        Framework::IFacebookService, Net::IEventStatusService>;
+    using Dependencies =
+        Di::Dependencies<Framework::IAudioService, Net::IApplicationApiService, IShowApiService,
+                         Framework::IPushNotificationService, IOnlineServicesService, IStoreService,
+                         ISpecialOfferViewModel, IRewardViewModel, IMomentsViewModel, IBingoHallViewModel,
+                         Framework::IImageService, Framework::IPlayerService,
+                         Framework::IOverlayPopUpViewModel, ITutorialViewModel, IDailyBonusService,
+                         IPostTutorialService, ICollectionsService, Framework::IUnlockablesService,
+                         Framework::IFacebookService, Net::IEventStatusService>;
 
     OverlayService(std::shared_ptr<Framework::IAudioService> audioService,
                    std::shared_ptr<Net::IApplicationApiService> applicationApiService,
-                   std::shared_ptr<Room::IShowApiService> showApiService,
+                   std::shared_ptr<IShowApiService> showApiService,
                    std::shared_ptr<Framework::IPushNotificationService> pushNotificationService,
                    std::shared_ptr<IOnlineServicesService> onlineServicesService,
-                   std::shared_ptr<Economy::IStoreService> storeService,
-                   std::shared_ptr<Economy::ISpecialOfferViewModel> specialOfferViewModel,
-                   std::shared_ptr<Economy::IRewardViewModel> rewardViewModel,
-                   std::shared_ptr<Collections::IMomentsViewModel> momentsViewModel,
-                   std::shared_ptr<LiveOps::IBingoHallViewModel> bingoHallViewModel,
+                   std::shared_ptr<IStoreService> storeService,
+                   std::shared_ptr<ISpecialOfferViewModel> specialOfferViewModel,
+                   std::shared_ptr<IRewardViewModel> rewardViewModel,
+                   std::shared_ptr<IMomentsViewModel> momentsViewModel,
+                   std::shared_ptr<IBingoHallViewModel> bingoHallViewModel,
                    std::shared_ptr<Framework::IImageService> imageService,
                    std::shared_ptr<Framework::IPlayerService> playerService,
                    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
-                   std::shared_ptr<Onboarding::ITutorialViewModel> tutorialViewModel,
-                   std::shared_ptr<Economy::IDailyBonusService> dailyBonusService,
-                   std::shared_ptr<Onboarding::IPostTutorialService> postTutorialService,
-                   std::shared_ptr<Collections::ICollectionsService> collectionsService,
+                   std::shared_ptr<ITutorialViewModel> tutorialViewModel,
+                   std::shared_ptr<IDailyBonusService> dailyBonusService,
+                   std::shared_ptr<IPostTutorialService> postTutorialService,
+                   std::shared_ptr<ICollectionsService> collectionsService,
                    std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                    std::shared_ptr<Framework::IFacebookService> facebookService,
                    std::shared_ptr<Net::IEventStatusService> eventStatusService);
@@ -116,21 +116,21 @@ private:
 
     std::shared_ptr<Framework::IAudioService> _audioService;
     std::shared_ptr<Net::IApplicationApiService> _applicationApiService;
-    std::shared_ptr<Room::IShowApiService> _showApiService;
+    std::shared_ptr<IShowApiService> _showApiService;
     std::shared_ptr<Framework::IPushNotificationService> _pushNotificationService;
     std::shared_ptr<IOnlineServicesService> _onlineServicesService;
-    std::shared_ptr<Economy::IStoreService> _storeService;
-    std::shared_ptr<Economy::ISpecialOfferViewModel> _specialOfferViewModel;
-    std::shared_ptr<Economy::IRewardViewModel> _rewardViewModel;
-    std::shared_ptr<Collections::IMomentsViewModel> _momentsViewModel;
-    std::shared_ptr<LiveOps::IBingoHallViewModel> _bingoHallViewModel;
+    std::shared_ptr<IStoreService> _storeService;
+    std::shared_ptr<ISpecialOfferViewModel> _specialOfferViewModel;
+    std::shared_ptr<IRewardViewModel> _rewardViewModel;
+    std::shared_ptr<IMomentsViewModel> _momentsViewModel;
+    std::shared_ptr<IBingoHallViewModel> _bingoHallViewModel;
     std::shared_ptr<Framework::IImageService> _imageService;
     std::shared_ptr<Framework::IPlayerService> _playerService;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
-    std::shared_ptr<Onboarding::ITutorialViewModel> _tutorialViewModel;
-    std::shared_ptr<Economy::IDailyBonusService> _dailyBonusService;
-    std::shared_ptr<Onboarding::IPostTutorialService> _postTutorialService;
-    std::shared_ptr<Collections::ICollectionsService> _collectionsService;
+    std::shared_ptr<ITutorialViewModel> _tutorialViewModel;
+    std::shared_ptr<IDailyBonusService> _dailyBonusService;
+    std::shared_ptr<IPostTutorialService> _postTutorialService;
+    std::shared_ptr<ICollectionsService> _collectionsService;
     std::shared_ptr<Framework::IUnlockablesService> _unlockablesService;
     std::shared_ptr<Framework::IFacebookService> _facebookService;
     std::shared_ptr<Net::IEventStatusService> _eventStatusService;

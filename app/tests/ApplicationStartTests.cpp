@@ -154,13 +154,12 @@ TEST_F(ApplicationStartTest, AfterALogInWithTheNewLobbyTheLobbyAndTheSlotSceneLo
 }
 
 TEST_F(ApplicationStartTest, AnOverlayRowHandedInReplacesItsNullObjectAndANewPlayerReachesTheTutorial) {
-    auto tutorial = std::make_shared<Onboarding::FakeTutorialViewModel>();
+    auto tutorial = std::make_shared<FakeTutorialViewModel>();
     tutorial->isTutorialFinished = false;
-    std::map<int, OverlayRow> rows{
-        {23, [tutorial](Di::Container& container) {
-             container.Bind<Onboarding::ITutorialViewModel>().FromInstance(
-                 std::static_pointer_cast<Onboarding::ITutorialViewModel>(tutorial));
-         }}};
+    std::map<int, OverlayRow> rows{{23, [tutorial](Di::Container& container) {
+                                        container.Bind<ITutorialViewModel>().FromInstance(
+                                            std::static_pointer_cast<ITutorialViewModel>(tutorial));
+                                    }}};
     app.Start(true, {}, rows);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     Navigator()->LogInSuccessful();

@@ -11,11 +11,9 @@
 #include "app/contracts/fakes/FakeOnlineServicesService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeEventStatusService.h"
-#include "collections/contracts/fakes/FakeCollectionsService.h"
-#include "collections/contracts/fakes/FakeMomentsViewModel.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
-#include "economy/contracts/fakes/FakeRewardViewModel.h"
-#include "economy/contracts/fakes/FakeSpecialOfferViewModel.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
 #include "economy/contracts/fakes/FakeStoreService.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -35,7 +33,7 @@
 #include "net/ApplicationApiService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
-#include "onboarding/contracts/fakes/FakePostTutorialService.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
@@ -44,7 +42,7 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/tasks/OperationCanceledException.h"
 #include "protocol/common.pb.h"
-#include "room/contracts/fakes/FakeShowApiService.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
 
 namespace Tovak::Application {
 namespace {
@@ -119,29 +117,22 @@ protected:
     std::shared_ptr<Net::ApplicationApiService> api;
     std::shared_ptr<Framework::ImageService> images;
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::shared_ptr<Room::FakeShowApiService> showApi = std::make_shared<Room::FakeShowApiService>();
+    std::shared_ptr<FakeShowApiService> showApi = std::make_shared<FakeShowApiService>();
     std::shared_ptr<Framework::FakePushNotificationService> push =
         std::make_shared<Framework::FakePushNotificationService>();
     std::shared_ptr<FakeOnlineServicesService> online = std::make_shared<FakeOnlineServicesService>();
-    std::shared_ptr<Economy::FakeStoreService> store = std::make_shared<Economy::FakeStoreService>();
-    std::shared_ptr<Economy::FakeSpecialOfferViewModel> offers =
-        std::make_shared<Economy::FakeSpecialOfferViewModel>();
-    std::shared_ptr<Economy::FakeRewardViewModel> rewards = std::make_shared<Economy::FakeRewardViewModel>();
-    std::shared_ptr<Collections::FakeMomentsViewModel> moments =
-        std::make_shared<Collections::FakeMomentsViewModel>();
-    std::shared_ptr<LiveOps::FakeBingoHallViewModel> bingoHall =
-        std::make_shared<LiveOps::FakeBingoHallViewModel>();
+    std::shared_ptr<FakeStoreService> store = std::make_shared<FakeStoreService>();
+    std::shared_ptr<FakeSpecialOfferViewModel> offers = std::make_shared<FakeSpecialOfferViewModel>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeBingoHallViewModel> bingoHall = std::make_shared<FakeBingoHallViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
         std::make_shared<Framework::FakeOverlayPopUpViewModel>();
-    std::shared_ptr<Onboarding::FakeTutorialViewModel> tutorial =
-        std::make_shared<Onboarding::FakeTutorialViewModel>();
-    std::shared_ptr<Economy::FakeDailyBonusService> dailyBonus =
-        std::make_shared<Economy::FakeDailyBonusService>();
-    std::shared_ptr<Onboarding::FakePostTutorialService> postTutorial =
-        std::make_shared<Onboarding::FakePostTutorialService>();
-    std::shared_ptr<Collections::FakeCollectionsService> collectionsService =
-        std::make_shared<Collections::FakeCollectionsService>();
+    std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
+    std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
+    std::shared_ptr<FakePostTutorialService> postTutorial = std::make_shared<FakePostTutorialService>();
+    std::shared_ptr<FakeCollectionsService> collectionsService = std::make_shared<FakeCollectionsService>();
     std::shared_ptr<Framework::FakeUnlockablesService> unlockables =
         std::make_shared<Framework::FakeUnlockablesService>();
     std::shared_ptr<Framework::FakeFacebookService> facebook =
@@ -188,15 +179,15 @@ TEST_F(OverlayServiceTest, TheLoadingPhaseOpensTheLobbyOrTheTutorialAsTheTutoria
     EXPECT_EQ(store->calls,
               (std::vector<std::string>{"GetCatalogItems", "InitializeStore", "GetCatalogItems",
                                         "InitializeStore", "GetCatalogItems", "InitializeStore"}));
-    EXPECT_EQ(offers->calls.back(), "SetOffer com.tovak.starterpack.1");
+    EXPECT_EQ(offers->calls->back(), "SetOffer(com.tovak.starterpack.1)");
     EXPECT_EQ(dailyBonus->calls.back(), "GetDailyBonusInfo");
-    EXPECT_EQ(moments->calls.size(), 3u);
+    EXPECT_EQ(moments->calls->size(), 3u);
     EXPECT_EQ(bingoHall->calls.size(), 3u);
     EXPECT_FALSE(log.HasLineContaining("failed"));
 }
 
 TEST_F(OverlayServiceTest, AFailingLoadShowsConnectionLostAndRestartsInsteadOfHanging) {
-    moments->updateMomentsStatusFailure = std::make_exception_ptr(std::runtime_error("moments are down"));
+    moments->updateFailure = std::make_exception_ptr(std::runtime_error("moments are down"));
     Start();
     EXPECT_TRUE(log.HasLineContaining("Loading phase: moments status failed"));
     EXPECT_EQ(popUps->errorIds, std::vector<GenericErrorPopupId>{GenericErrorPopupId::ConnectionLost});

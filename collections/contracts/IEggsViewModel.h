@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The eggs and their incubator.
 class IEggsViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IEggsViewModel() = default;
 };
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The loader of the moments albums' pictures.
 class IMomentsAlbumLoader {
@@ -8,4 +8,4 @@ public:
     virtual ~IMomentsAlbumLoader() = default;
 };
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

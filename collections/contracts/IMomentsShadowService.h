@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The moments' shadow mode.
 class IMomentsShadowService {
@@ -8,4 +8,4 @@ public:
     virtual ~IMomentsShadowService() = default;
 };
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

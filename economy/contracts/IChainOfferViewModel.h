@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The chain offers.
 class IChainOfferViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IChainOfferViewModel() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

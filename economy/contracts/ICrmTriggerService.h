@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The triggers of server-driven CRM pop-ups.
 class ICrmTriggerService {
@@ -8,4 +8,4 @@ public:
     virtual ~ICrmTriggerService() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "platform/core/Event.h"
+#include "platform/core/DateTime.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Api {
+enum CRMPopupTrigger : int;
+enum GameLocation : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
 
 // The server-driven CRM pop-ups.
 class ICrmViewModel {
 public:
     virtual ~ICrmViewModel() = default;
-    // Queues the CRM pop-up for later.
-    virtual void ActivateDeepLinkCrmPopup(std::string crmPopupId) = 0;
 
-    // Raised when the player accepts the first push opt-in pop-up.
-    virtual Core::Event<>& PushFirstOptIn() = 0;
-
-    // Raised when the player accepts a push opt-in pop-up.
-    virtual Core::Event<>& PushOptIn() = 0;
+    virtual void TriggerCrmPopup(Api::CRMPopupTrigger trigger) = 0;
+    virtual bool AnyPopupTriggeredInLocation(Api::GameLocation location) const = 0;
+    virtual Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation location) = 0;
+    virtual std::vector<std::string> GetRateShowCampaignIds() const = 0;
+    // The current round's start, for the pop-ups' timing.
+    virtual Core::DateTime RoundStartTime() const = 0;
+    virtual void SetRoundStartTime(Core::DateTime roundStartTime) = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -3,7 +3,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The daily bonus.
 class IDailyBonusService {
@@ -13,4 +13,4 @@ public:
     virtual Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool retry) = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // Purchases in the platform store.
 class IInAppService {
@@ -8,4 +8,4 @@ public:
     virtual ~IInAppService() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The premium daily-bonus boost.
 class IPremiumBoostViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IPremiumBoostViewModel() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The purchase triggers.
 class IPurchaseService {
@@ -8,4 +8,4 @@ public:
     virtual ~IPurchaseService() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

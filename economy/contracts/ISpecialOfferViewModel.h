@@ -2,14 +2,17 @@
 
 #include <string>
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The special offers.
 class ISpecialOfferViewModel {
 public:
     virtual ~ISpecialOfferViewModel() = default;
-    // Creates the offer of the product id if missing and attaches the catalogue's item.
+
+    // Counts one more round played for the offers.
+    virtual void CardPackagePurchased() = 0;
+    // Creates the offer of the product id if missing and attaches the catalogue's store item of that id.
     virtual void SetOffer(std::string offerId) = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -5,7 +5,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The store's catalogue and the platform store.
 class IStoreService {
@@ -19,4 +19,4 @@ public:
     virtual void InitializeStore(std::function<void(bool)> onResult) = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The store as its views see it.
 class IStoreViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IStoreViewModel() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The web shop.
 class IXsollaService {
@@ -10,4 +10,4 @@ public:
     virtual void LoadConfig() = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

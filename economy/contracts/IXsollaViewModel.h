@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The web shop as its views see it.
 class IXsollaViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IXsollaViewModel() = default;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -3,7 +3,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
-namespace Tovak::LiveOps {
+namespace Tovak::Application {
 
 // The linked bingo hall.
 class IBingoHallViewModel {
@@ -13,4 +13,4 @@ public:
     virtual Rx::Observable<Rx::Unit> LinkBingoHall() = 0;
 };
 
-}  // namespace Tovak::LiveOps
+}  // namespace Tovak::Application

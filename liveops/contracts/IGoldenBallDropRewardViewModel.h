@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::LiveOps {
+namespace Tovak::Application {
 
 // The golden-ball drop's rewards.
 class IGoldenBallDropRewardViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IGoldenBallDropRewardViewModel() = default;
 };
 
-}  // namespace Tovak::LiveOps
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Lobby {
+namespace Tovak::Application {
 
 // The rooms entered by a token.
 class ITokenLobbyService {
@@ -8,4 +8,4 @@ public:
     virtual ~ITokenLobbyService() = default;
 };
 
-}  // namespace Tovak::Lobby
+}  // namespace Tovak::Application

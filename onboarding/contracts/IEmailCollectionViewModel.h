@@ -1,11 +1,16 @@
 #pragma once
 
-namespace Tovak::Onboarding {
+#include "platform/tasks/Task.h"
 
-// The e-mail collection.
+namespace Tovak::Application {
+
+// The e-mail share prompt.
 class IEmailCollectionViewModel {
 public:
     virtual ~IEmailCollectionViewModel() = default;
+
+    // Shows the prompt when its own conditions hold.
+    virtual Tasks::Task<> TryShowEmailSharePopUp() = 0;
 };
 
-}  // namespace Tovak::Onboarding
+}  // namespace Tovak::Application

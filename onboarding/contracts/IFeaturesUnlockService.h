@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Onboarding {
+namespace Tovak::Application {
 
 // The features unlocked by level.
 class IFeaturesUnlockService {
@@ -8,4 +8,4 @@ public:
     virtual ~IFeaturesUnlockService() = default;
 };
 
-}  // namespace Tovak::Onboarding
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Onboarding {
+namespace Tovak::Application {
 
 // The scripted tutorial.
 class ITutorialViewModel {
@@ -16,4 +16,4 @@ public:
     virtual void SkipTutorial() = 0;
 };
 
-}  // namespace Tovak::Onboarding
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Partners {
+namespace Tovak::Application {
 
 // The partners event.
 class IPartnersViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IPartnersViewModel() = default;
 };
 
-}  // namespace Tovak::Partners
+}  // namespace Tovak::Application

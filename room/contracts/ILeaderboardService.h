@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The leagues' leaderboards.
 class ILeaderboardService {
@@ -8,4 +8,4 @@ public:
     virtual ~ILeaderboardService() = default;
 };
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

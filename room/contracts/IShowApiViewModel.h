@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The show rooms' list as the views see it.
 class IShowApiViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IShowApiViewModel() = default;
 };
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

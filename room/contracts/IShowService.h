@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The live show of the current room.
 class IShowService {
@@ -8,4 +8,4 @@ public:
     virtual ~IShowService() = default;
 };
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

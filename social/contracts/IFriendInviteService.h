@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The friend invitations.
 class IFriendInviteService {
@@ -8,4 +8,4 @@ public:
     virtual ~IFriendInviteService() = default;
 };
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The friend invitations as their views see them.
 class IFriendInviteViewModel {
@@ -8,4 +8,4 @@ public:
     virtual ~IFriendInviteViewModel() = default;
 };
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

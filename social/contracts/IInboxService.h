@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The inbox.
 class IInboxService {
@@ -8,4 +8,4 @@ public:
     virtual ~IInboxService() = default;
 };
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The messages to the player.
 class IPlayerMessageService {
@@ -8,4 +8,4 @@ public:
     virtual ~IPlayerMessageService() = default;
 };
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

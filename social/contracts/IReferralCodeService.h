@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The referral codes.
 class IReferralCodeService {
@@ -8,4 +8,4 @@ public:
     virtual ~IReferralCodeService() = default;
 };
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

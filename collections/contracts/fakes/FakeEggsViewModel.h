@@ -2,9 +2,9 @@
 
 #include "collections/contracts/IEggsViewModel.h"
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeEggsViewModel final : public IEggsViewModel {};
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {};
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

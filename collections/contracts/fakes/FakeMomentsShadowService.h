@@ -2,9 +2,9 @@
 
 #include "collections/contracts/IMomentsShadowService.h"
 
-namespace Tovak::Collections {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeMomentsShadowService final : public IMomentsShadowService {};
 
-}  // namespace Tovak::Collections
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IChainOfferViewModel.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeChainOfferViewModel final : public IChainOfferViewModel {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

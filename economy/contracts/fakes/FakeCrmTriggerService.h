@@ -2,9 +2,9 @@
 
 #include "economy/contracts/ICrmTriggerService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeCrmTriggerService final : public ICrmTriggerService {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -6,7 +6,7 @@
 
 #include "economy/contracts/IDailyBonusService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // Records the calls and answers at once: the null object bound until the feature lands.
 class FakeDailyBonusService final : public IDailyBonusService {
@@ -28,4 +28,4 @@ private:
     }
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

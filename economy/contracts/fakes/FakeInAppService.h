@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IInAppService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeInAppService final : public IInAppService {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IPremiumBoostViewModel.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakePremiumBoostViewModel final : public IPremiumBoostViewModel {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

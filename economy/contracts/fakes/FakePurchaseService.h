@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IPurchaseService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakePurchaseService final : public IPurchaseService {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

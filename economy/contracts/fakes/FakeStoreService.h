@@ -6,7 +6,7 @@
 
 #include "economy/contracts/IStoreService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // Records the calls and answers at once: the null object bound until the feature lands.
 class FakeStoreService final : public IStoreService {
@@ -35,4 +35,4 @@ private:
     }
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

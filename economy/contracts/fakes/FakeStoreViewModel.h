@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IStoreViewModel.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeStoreViewModel final : public IStoreViewModel {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -5,7 +5,7 @@
 
 #include "economy/contracts/IXsollaService.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // Records the calls and answers at once: the null object bound until the feature lands.
 class FakeXsollaService final : public IXsollaService {
@@ -16,4 +16,4 @@ public:
     std::vector<std::string> calls;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "economy/contracts/IXsollaViewModel.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeXsollaViewModel final : public IXsollaViewModel {};
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -6,7 +6,7 @@
 
 #include "liveops/contracts/IBingoHallViewModel.h"
 
-namespace Tovak::LiveOps {
+namespace Tovak::Application {
 
 // Records the calls and answers at once: the null object bound until the feature lands.
 class FakeBingoHallViewModel final : public IBingoHallViewModel {
@@ -28,4 +28,4 @@ private:
     }
 };
 
-}  // namespace Tovak::LiveOps
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 
-namespace Tovak::LiveOps {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {};
 
-}  // namespace Tovak::LiveOps
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "lobby/contracts/ITokenLobbyService.h"
 
-namespace Tovak::Lobby {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeTokenLobbyService final : public ITokenLobbyService {};
 
-}  // namespace Tovak::Lobby
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 
-namespace Tovak::Onboarding {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeFeaturesUnlockService final : public IFeaturesUnlockService {};
 
-}  // namespace Tovak::Onboarding
+}  // namespace Tovak::Application

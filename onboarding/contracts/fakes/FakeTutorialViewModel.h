@@ -5,7 +5,7 @@
 
 #include "onboarding/contracts/ITutorialViewModel.h"
 
-namespace Tovak::Onboarding {
+namespace Tovak::Application {
 
 // Records the calls; the tutorial reads as finished (the null object bound until the feature lands).
 class FakeTutorialViewModel final : public ITutorialViewModel {
@@ -23,4 +23,4 @@ public:
     std::vector<std::string> calls;
 };
 
-}  // namespace Tovak::Onboarding
+}  // namespace Tovak::Application

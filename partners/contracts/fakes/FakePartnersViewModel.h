@@ -2,9 +2,9 @@
 
 #include "partners/contracts/IPartnersViewModel.h"
 
-namespace Tovak::Partners {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakePartnersViewModel final : public IPartnersViewModel {};
 
-}  // namespace Tovak::Partners
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "room/contracts/ILeaderboardService.h"
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeLeaderboardService final : public ILeaderboardService {};
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "room/contracts/IShowApiViewModel.h"
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeShowApiViewModel final : public IShowApiViewModel {};
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

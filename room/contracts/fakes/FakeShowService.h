@@ -2,9 +2,9 @@
 
 #include "room/contracts/IShowService.h"
 
-namespace Tovak::Room {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeShowService final : public IShowService {};
 
-}  // namespace Tovak::Room
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "social/contracts/IFriendInviteService.h"
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeFriendInviteService final : public IFriendInviteService {};
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

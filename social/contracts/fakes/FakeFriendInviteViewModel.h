@@ -2,9 +2,9 @@
 
 #include "social/contracts/IFriendInviteViewModel.h"
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeFriendInviteViewModel final : public IFriendInviteViewModel {};
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

@@ -2,9 +2,9 @@
 
 #include "social/contracts/IInboxService.h"
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeInboxService final : public IInboxService {};
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

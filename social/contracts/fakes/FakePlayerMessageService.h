@@ -2,9 +2,9 @@
 
 #include "social/contracts/IPlayerMessageService.h"
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakePlayerMessageService final : public IPlayerMessageService {};
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application

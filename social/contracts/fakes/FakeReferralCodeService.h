@@ -2,9 +2,9 @@
 
 #include "social/contracts/IReferralCodeService.h"
 
-namespace Tovak::Social {
+namespace Tovak::Application {
 
 // The null object bound until the feature lands.
 class FakeReferralCodeService final : public IReferralCodeService {};
 
-}  // namespace Tovak::Social
+}  // namespace Tovak::Application
