@@ -26,7 +26,7 @@ namespace Tovak::Net {
 
 // What the bingo API is built with, beyond the room API's services.
 struct BingoApiServices {
-    std::shared_ptr<LiveOps::IEventService> eventService;
+    std::shared_ptr<Application::IEventService> eventService;
     std::shared_ptr<Framework::IJsonSerializer> jsonSerializer;
     // Draws the daub flush period once.
     std::shared_ptr<Core::Random> random;

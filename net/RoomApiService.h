@@ -33,7 +33,7 @@ struct RoomApiServices {
     // For the current room.
     std::shared_ptr<Framework::IApplicationService> applicationService;
     // For the list of show rooms.
-    std::shared_ptr<Room::IShowApiService> showApiService;
+    std::shared_ptr<Application::IShowApiService> showApiService;
     // Makes the room the application's current one without any move (the application service's silent
     // room change); may be empty, which changes nothing.
     std::function<void(const Framework::ShowGameModel&)> silentChangeRoom;

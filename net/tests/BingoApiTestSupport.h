@@ -14,7 +14,7 @@
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/storage/JsonSerializer.h"
-#include "liveops/contracts/fakes/FakeEventService.h"
+#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "net/BingoApiService.h"
 #include "net/MiniGameConfiguration.h"
 #include "net/SocketFrame.h"
@@ -26,7 +26,7 @@
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/fakes/FakeShowApiService.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
 
 namespace Tovak::Net::Testing {
 
@@ -201,8 +201,9 @@ protected:
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Room::FakeShowApiService> shows = std::make_shared<Room::FakeShowApiService>();
-    std::shared_ptr<LiveOps::FakeEventService> events = std::make_shared<LiveOps::FakeEventService>();
+    std::shared_ptr<Application::FakeShowApiService> shows =
+        std::make_shared<Application::FakeShowApiService>();
+    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
     std::vector<std::string> silentChanges;
     std::shared_ptr<BingoApiService> service;
     Rx::CompositeDisposable subscriptions;

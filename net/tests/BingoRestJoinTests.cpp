@@ -17,9 +17,9 @@ protected:
         LogInAsGuest();
         RoomApiServices room{std::make_shared<Framework::FakeInventoryViewModel>(),
                              std::make_shared<Framework::FakeApplicationService>(),
-                             std::make_shared<Room::FakeShowApiService>(),
+                             std::make_shared<Application::FakeShowApiService>(),
                              {}};
-        BingoApiServices bingo{std::make_shared<LiveOps::FakeEventService>(),
+        BingoApiServices bingo{std::make_shared<Application::FakeEventService>(),
                                std::make_shared<Framework::JsonSerializer>(),
                                std::make_shared<Core::Random>(3),
                                {}};
