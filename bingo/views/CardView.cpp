@@ -99,7 +99,7 @@ bool CardView::ButtonInteractable() const {
 }
 
 void CardView::OnStart() {
-    ADisposableView::OnStart();
+    ASimpleCardView::OnStart();
     Engine::Ref<CardView> self(this);
     SetButtonInteractable(round_->BingoLeft() > 0);
     DrawPlaceholderCard();
@@ -172,7 +172,7 @@ void CardView::OnDestroy() {
     _badBingoDeniedDisposable->Dispose();
     jackpotDelay_->Dispose();
     buttonHighlightDelay_->Dispose();
-    ADisposableView::OnDestroy();
+    ASimpleCardView::OnDestroy();
 }
 
 void CardView::DrawPlaceholderCard() {
@@ -197,11 +197,11 @@ void CardView::DrawPlaceholderCard() {
 }
 
 void CardView::BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) {
-    DisposeCardModelBinding();
     if (!cardModel) {
+        DisposeCardModelBinding();
         return;
     }
-    _cardViewModel = std::move(cardModel);
+    ASimpleCardView::BindToCardModel(std::move(cardModel));
     ICardViewModel& model = *_cardViewModel;
     Engine::Ref<CardView> self(this);
     *_disposeWithCardModelBinding = std::make_unique<Rx::CompositeDisposable>();
@@ -218,8 +218,6 @@ void CardView::BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) {
         }
     }));
     std::vector<Core::EventConnection>& connections = *modelConnections_;
-    connections.push_back(model.CellUpdated().Connect([this](int cellIndex) { UpdateCell(cellIndex); }));
-    connections.push_back(model.CardStateUpdated().Connect([this] { UpdateCard(); }));
     connections.push_back(model.ColumnUpdated().Connect([this](int cellIndex) { UpdateColumn(cellIndex); }));
     connections.push_back(model.CardBadBingoDenied().Connect([this] { UpdateBadBingoDenied(); }));
     connections.push_back(model.CardPlaceUpdated().Connect([this](int place) { UpdateCardPlace(place); }));
@@ -232,7 +230,7 @@ void CardView::DisposeCardModelBinding() {
         connection.Disconnect();
     }
     modelConnections_->clear();
-    _cardViewModel.reset();
+    ASimpleCardView::DisposeCardModelBinding();
     if (*_disposeWithCardModelBinding) {
         (*_disposeWithCardModelBinding)->Dispose();
         _disposeWithCardModelBinding->reset();
