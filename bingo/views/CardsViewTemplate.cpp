@@ -30,7 +30,9 @@ constexpr int HintOrder = 40;
 constexpr float PairX = 2.68f;
 // The lucky-rocket layout: the four cards two by two.
 constexpr Vector2 RocketPlaces[] = {{-PairX, 3.7f}, {PairX, 3.7f}, {-PairX, -3.6f}, {PairX, -3.6f}};
-constexpr float EdgeX = 4.95f;
+constexpr float EdgeX = 4.85f;
+// The glow runs along the screen's edge, outside the arrow.
+constexpr float GlowOffset = 0.45f;
 
 SceneObject& Child(SceneObject& parent, std::string name, Vector2 position) {
     SceneObject& child = parent.CreateChild(std::move(name));
@@ -41,7 +43,9 @@ SceneObject& Child(SceneObject& parent, std::string name, Vector2 position) {
 // A gold arrow on the panel's edge with a soft glow along it.
 SceneObject& EdgeHint(SceneObject& panel, std::string name, float x, std::string_view arrow) {
     SceneObject& hint = Child(panel, std::move(name), {x, 0});
-    AddSprite(hint, "IMG_Glow", "Card/Badge", Color(1, 0.76f, 0.03f, 0.35f), {0, 0}, HintOrder, {0.5f, 6.0f});
+    const float glowX = x < 0 ? -GlowOffset : GlowOffset;
+    AddSprite(hint, "IMG_Glow", "Card/Badge", Color(1, 0.86f, 0.3f, 0.9f), {glowX, 0}, HintOrder,
+              {0.22f, 6.0f});
     AddSprite(hint, "IMG_Arrow", arrow, Color::White(), {0, 0}, HintOrder + 1);
     hint.SetActive(false);
     return hint;
@@ -51,12 +55,15 @@ void Hints(CardsView& view, SceneObject& panel) {
     view._leftCardEdgeAnimation = &EdgeHint(panel, "LeftCardEdgeAnimation", -EdgeX, "Cards/EdgeLeft");
     SceneObject& right = EdgeHint(panel, "RightCardEdgeAnimation", EdgeX, "Cards/EdgeRight");
     view._rightCardEdgeAnimation = &right;
-    view._rightArrowEgg = &BuildEggView(right, {-0.05f, -0.85f});
-    SceneObject& sliding = Child(panel, "SlidingAnimation", {0, -1.2f});
+    EggBingoView& egg = BuildEggView(right, {0, -0.95f});
+    egg.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    view._rightArrowEgg = &egg;
+    // Below the cards' bingo buttons.
+    SceneObject& sliding = Child(panel, "SlidingAnimation", {0, -4.9f});
     AddSprite(sliding, "IMG_Back", "Card/Badge", Color(0.13f, 0.06f, 0.26f, 0.88f), {0, 0}, HintOrder,
-              {6.8f, 1.3f});
-    AddSprite(sliding, "IMG_Swipe", "Cards/Swipe", Color::White(), {-2.7f, 0}, HintOrder + 1);
-    AddText(sliding, "TXT_Swipe", "Swipe to see your other cards", 3.4f, Color::White(), {0.55f, 0},
+              {7.8f, 1.3f});
+    AddSprite(sliding, "IMG_Swipe", "Cards/Swipe", Color::White(), {-3.1f, 0}, HintOrder + 1);
+    AddText(sliding, "TXT_Swipe", "Swipe to see your other cards", 3.2f, Color::White(), {0.55f, 0},
             HintOrder + 1);
     sliding.SetActive(false);
     view._slidingAnimation = &sliding;
