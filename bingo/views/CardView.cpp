@@ -1,5 +1,6 @@
 #include "bingo/views/CardView.h"
 
+#include "bingo/views/CardDaubs.h"
 #include "bingo/views/cells/CardCellItemView.h"
 
 #include "framework/contracts/AudioItem.h"
@@ -15,10 +16,7 @@ namespace {
 // The free centre of a 5 x 5 card, which shows the pre-daub star while the card is not playable.
 constexpr int StarCellIndex = 12;
 
-bool Bit(const Api::BitArray& bits, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < bits.size() &&
-           bits[static_cast<std::size_t>(index)];
-}
+using CardDaubs::Bit;
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) {
@@ -275,7 +273,7 @@ void CardView::UpdateCell(int cellIndex) {
     UpdateBingoButton();
     const Api::CardFeatures& features = model.CardFeatures();
     const bool daubed = Bit(model.Daubs(), cellIndex);
-    const bool preDaubed = cellIndex < features.extra_daubs_size() && features.extra_daubs(cellIndex);
+    const bool preDaubed = CardDaubs::PreDaubed(features, cellIndex);
     const Api::CellPrize* prize = PrizeOf(features, cellIndex);
     const bool carriesCollection = prize != nullptr && !prize->collection_item_id().empty();
     if (carriesCollection) {
@@ -542,7 +540,7 @@ const Api::CellPrize* CardView::UpdateGoldenBall() {
         return nullptr;
     }
     const int index = found->cell_index();
-    const bool preDaubed = index < features.extra_daubs_size() && features.extra_daubs(index);
+    const bool preDaubed = CardDaubs::PreDaubed(features, index);
     if (Bit(_cardViewModel->Daubs(), index) || preDaubed) {
         SetActive(_goldenBall, false);
         return found;
@@ -579,7 +577,7 @@ Rx::Observable<Rx::Unit> CardView::AnimateItemOnCell(int cellIndex, Api::ItemId 
     CardCellView& cell = *Cell(cellIndex);
     if (_cardViewModel) {
         const Api::CardFeatures& features = _cardViewModel->CardFeatures();
-        if (cellIndex < features.extra_daubs_size() && features.extra_daubs(cellIndex)) {
+        if (CardDaubs::PreDaubed(features, cellIndex)) {
             cell.SetMissingDaub(false);
         }
     }

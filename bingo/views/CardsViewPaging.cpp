@@ -2,6 +2,8 @@
 // hint.
 #include "bingo/views/CardsView.h"
 
+#include "bingo/views/CardDaubs.h"
+
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/input/Input.h"
@@ -23,11 +25,6 @@ constexpr float TiltDuration = 0.45f;
 constexpr float TiltDelay = 0.25f;
 constexpr float UntiltDuration = 0.35f;
 constexpr float UntiltDelay = 0.7f;
-
-bool Bit(const Api::BitArray& bits, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < bits.size() &&
-           bits[static_cast<std::size_t>(index)];
-}
 
 bool Showing(const Engine::Ref<Engine::SceneObject>& hint) {
     return hint && hint->ActiveSelf();
@@ -131,11 +128,10 @@ void CardsView::CheckIfHintIsNecessary(int ball, float delay) {
             }
             continue;
         }
-        const auto& extraDaubs = card.CardFeatures().extra_daubs();
         const std::vector<int>& cells = card.Cells();
         for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
-            const bool preDaubed = cell < extraDaubs.size() && extraDaubs[cell];
-            if (cells[static_cast<std::size_t>(cell)] == ball && !Bit(card.Daubs(), cell) && !preDaubed) {
+            if (cells[static_cast<std::size_t>(cell)] == ball && !CardDaubs::Bit(card.Daubs(), cell) &&
+                !CardDaubs::PreDaubed(card.CardFeatures(), cell)) {
                 if (hidden) {
                     StartHintTimer(hint, delay);
                 }

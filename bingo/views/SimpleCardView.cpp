@@ -1,17 +1,9 @@
 #include "bingo/views/SimpleCardView.h"
 
+#include "bingo/views/CardDaubs.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
-
-namespace {
-
-bool Bit(const Api::BitArray& bits, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < bits.size() &&
-           bits[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
 
 void SimpleCardView::Init(std::shared_ptr<ICardViewRound> round) {
     round_ = std::move(round);
@@ -27,10 +19,9 @@ void SimpleCardView::UpdateCell(int cellIndex) {
         !_cardCells[static_cast<std::size_t>(cellIndex)]) {
         return;
     }
-    const auto& extraDaubs = _cardViewModel->CardFeatures().extra_daubs();
-    const bool preDaubed = cellIndex < extraDaubs.size() && extraDaubs[cellIndex];
-    _cardCells[static_cast<std::size_t>(cellIndex)]->SetDaub(Bit(_cardViewModel->Daubs(), cellIndex) ||
-                                                             preDaubed);
+    _cardCells[static_cast<std::size_t>(cellIndex)]->SetDaub(
+        CardDaubs::Bit(_cardViewModel->Daubs(), cellIndex) ||
+        CardDaubs::PreDaubed(_cardViewModel->CardFeatures(), cellIndex));
 }
 
 void SimpleCardView::UpdateCard() {

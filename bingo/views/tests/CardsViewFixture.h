@@ -87,10 +87,15 @@ struct CardsViewFixture : CardViewFixture {
         return made;
     }
 
-    // Builds and starts the panel; a speed-bingo room builds its grid of `count` cards.
-    CardsView& Start(int speedCount = 0) {
+    // Builds and starts the panel; a speed-bingo room builds its grid of `count` cards. A buddy panel shows
+    // the buddy's cards.
+    CardsView& Start(int speedCount = 0, bool buddy = false) {
         panel = speedCount > 0 ? &BuildSpeedBingoCardsView(*screen.cards, *screen.camera, speedCount)
                                : &BuildCardsView(*screen.cards, *screen.camera);
+        panel->_isBuddy = buddy;
+        for (const Engine::Ref<CardView>& card : panel->_cardViews) {
+            card->_isBuddy = buddy;
+        }
         panelContext->Container().InjectSceneObject(panel->Object());
         f.driver.Step();
         return *panel;

@@ -249,6 +249,27 @@ TEST(CardsView, TheRightPairInViewTakesTheRightAnchors) {
     EXPECT_NEAR(Tilt(s.Card(0)), 0, 0.05f);
 }
 
+TEST(CardsView, ABuddyPanelShowsTheBuddysCardsWithoutLookupOrLuckyRocket) {
+    CardsViewFixture s;
+    s.Start(0, true);
+    s.AddRoundCard(0);
+    auto buddy = s.AddRoundCard(0, true);
+    EXPECT_EQ(s.Card(0).CardViewModel(), buddy);
+    EXPECT_FALSE(s.Card(1).Object().ActiveSelf());
+    EXPECT_TRUE(s.services->lookups.empty());
+    for (int index = 1; index < 4; ++index) {
+        s.AddRoundCard(index, true);
+    }
+    const float x = X(s.Card(3).GetTransform());
+    s.services->luckyDaub.SetValue(true);
+    s.f.driver.RunFor(TimeSpan::FromSeconds(1.5), 60);
+    EXPECT_EQ(Engine::SortingGroup::Of(s.Card(3).Object()), nullptr);
+    EXPECT_FLOAT_EQ(X(s.Card(3).GetTransform()), x);
+    s.services->luckyDaub.SetValue(false);
+    s.Swipe(LowRight, LowLeft, 0.2);  // the buddy's four cards page like the player's
+    EXPECT_FALSE(s.panel->CardsOnLeftPosition());
+}
+
 TEST(CardsView, TheCardListResetBringsTheLeftPairBack) {
     CardsPanel s;
     s.Swipe(LowRight, LowLeft, 0.2);

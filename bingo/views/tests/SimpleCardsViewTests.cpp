@@ -126,7 +126,7 @@ TEST(SpeedBingoCardsLayoutView, ACountWithoutAnEntryTakesTheNearestLowerOne) {
     for (int index = 0; index < 3; ++index) {
         s.AddSpeedCard(index);
     }
-    EXPECT_FLOAT_EQ(s.layout->GetTransform().LocalScale().x, 0.78f * 0 + 1.6f);
+    EXPECT_FLOAT_EQ(s.layout->GetTransform().LocalScale().x, 1.6f);
     s.AddSpeedCard(3);
     s.AddSpeedCard(0, true);  // five: no entry
     EXPECT_FLOAT_EQ(s.layout->GetTransform().LocalScale().x, 0.78f);
