@@ -74,6 +74,8 @@ public:
         Api::LeaderboardLeagueType league) const = 0;
     virtual std::vector<Api::UnlockableContentItem> GetItemsUnlockedByLevel(std::int32_t level) const = 0;
     virtual void RoundPlayedBeforeLogInPrompt() = 0;
+    // After the one free name change: sets player_name_already_changed in the kept server state.
+    virtual void SetPlayerNameAlreadyChanged() = 0;
     virtual void SetLogInPromptShown() = 0;
 };
 

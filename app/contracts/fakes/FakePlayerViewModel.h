@@ -73,6 +73,7 @@ public:
     }
     void RoundPlayedBeforeLogInPrompt() override { calls.emplace_back("RoundPlayedBeforeLogInPrompt()"); }
     void SetLogInPromptShown() override { calls.emplace_back("SetLogInPromptShown()"); }
+    void SetPlayerNameAlreadyChanged() override { calls.emplace_back("SetPlayerNameAlreadyChanged()"); }
 
     std::vector<std::string> calls;
     std::shared_ptr<Api::FTUE> ftueStatus;
