@@ -13,7 +13,7 @@ class GeneratePlayerNameResponse;
 }  // namespace Tovak::Api
 
 namespace Tovak::Economy {
-struct PurchaseResult;
+class IPurchaseResult;
 }  // namespace Tovak::Economy
 
 namespace Tovak::Application {
@@ -23,7 +23,7 @@ namespace Tovak::Application {
 class IPlayerProfileViewModel {
 public:
     using ProfileOpenedCallback = std::function<void(bool)>;
-    using BuyCallback = std::function<void(bool, const Economy::PurchaseResult&)>;
+    using BuyCallback = std::function<void(bool, std::shared_ptr<const Economy::IPurchaseResult>)>;
 
     virtual ~IPlayerProfileViewModel() = default;
 
