@@ -11,23 +11,45 @@
 #include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/contracts/ICrashlyticsService.h"
+#include "framework/contracts/IFacebookService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IGoogleSignInService.h"
 #include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/GaidHelper.h"
 #include "framework/utils/Utils.h"
 #include "net/RetentionDay.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
+#include "platform/core/Liveness.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/native/IAdvertisingId.h"
+#include "platform/rx/Disposable.h"
 #include "protocol/AuthorizationExtensions.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Net {
 
 namespace {
+
+// The device's advertising id once, then the end: the empty text without a platform service, when the
+// device has none or when the look-up fails. Disposing drops the answer.
+Rx::Observable<std::string> AdvertisingId(std::shared_ptr<Native::IAdvertisingId> source) {
+    if (!source) {
+        return Rx::Observable<>::Return(std::string());
+    }
+    return Rx::Observable<>::Create<std::string>([source](Rx::Observer<std::string> observer) {
+        auto owner = std::make_shared<Core::Liveness>();
+        Framework::GaidHelper::GetAndroidAdvertisingId(*source, owner->Token(),
+                                                       [observer](const std::string& id) {
+                                                           observer.OnNext(id);
+                                                           observer.OnCompleted();
+                                                       });
+        return Rx::Disposable::Create([owner] { owner->Kill(); });
+    });
+}
 
 using Framework::HttpApiMethod;
 using Framework::Log;
@@ -187,6 +209,9 @@ void ApplicationApiService::EndLogIn() {
 }
 
 Rx::Observable<Unit> ApplicationApiService::ProviderStep(LogInMethod method, bool silent) {
+    if (method == LogInMethod::Facebook && collaborators_.facebook) {
+        return FacebookStep();
+    }
     if (method == LogInMethod::Google && collaborators_.googleSignIn) {
         Log::Warn(std::string("Google Sign In: ") + (silent ? "Silent" : "Normal") + " Log In");
         if (!collaborators_.googleSignIn->IsLoggedIn()) {
@@ -194,6 +219,16 @@ Rx::Observable<Unit> ApplicationApiService::ProviderStep(LogInMethod method, boo
         }
     }
     return Rx::Observable<>::ReturnUnit();
+}
+
+// A refresh for a logged-in user with a held session, else the log-in dialog; then the profile and the
+// permissions, each after the previous one.
+Rx::Observable<Unit> ApplicationApiService::FacebookStep() {
+    const std::shared_ptr<Framework::IFacebookService> facebook = collaborators_.facebook;
+    Rx::Observable<Unit> account = facebook->IsLoggedIn() && token_ ? facebook->RefreshCurrentAccessToken()
+                                                                    : facebook->LogInWithReadPermissions();
+    return account.ContinueWith([facebook](const Unit&) { return facebook->UpdateMyProfile(); })
+        .ContinueWith([facebook](const Unit&) { return facebook->CheckPermissions(); });
 }
 
 Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> method,
@@ -250,8 +285,22 @@ Rx::Observable<Unit> ApplicationApiService::LogIn(std::optional<LogInMethod> met
 
 Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> ApplicationApiService::LogInInternal(
     std::optional<LogInMethod> method, const std::string& referralCode) {
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    return AdvertisingId(collaborators_.advertisingId)
+        .ContinueWith([weak, method, referralCode](const std::string& gaid) {
+            auto self = weak.lock();
+            if (!self) {
+                throw std::runtime_error("The session has ended");
+            }
+            return self->SendAuthRequest(method, referralCode, gaid);
+        });
+}
+
+Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> ApplicationApiService::SendAuthRequest(
+    std::optional<LogInMethod> method, const std::string& referralCode, const std::string& gaid) {
     const LogInMethod used = method ? *method : token_->LoggedInWith;
-    auto request = std::make_shared<const Api::AuthorizationRequest>(CreateAuthRequest(referralCode, used));
+    auto request =
+        std::make_shared<const Api::AuthorizationRequest>(CreateAuthRequest(referralCode, used, gaid));
     Logging::GlobalContext::Set("login_type", std::string(LogInTypeName(used)));
     const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
     // The bearer is the held token for a silent log-in only; read, and the path composed, at each send.
@@ -286,7 +335,8 @@ Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> ApplicationApiServ
 }
 
 Api::AuthorizationRequest ApplicationApiService::CreateAuthRequest(const std::string& referralCode,
-                                                                   LogInMethod method) {
+                                                                   LogInMethod method,
+                                                                   const std::string& gaid) {
     Api::AuthorizationRequest request;
     if (method == LogInMethod::Device) {
         if (!deviceSecret_ || deviceSecret_->empty()) {
@@ -302,6 +352,13 @@ Api::AuthorizationRequest ApplicationApiService::CreateAuthRequest(const std::st
     request.set_platform(settings_.platform);
     request.set_application_type(Api::bingo_client);
     request.set_idfa(settings_.deviceId);
+    request.set_gaid(gaid);
+    if (method == LogInMethod::Facebook && collaborators_.facebook) {
+        const auto& facebook = *collaborators_.facebook;
+        request.set_facebook_token(facebook.AccessToken().value_or(std::string()));
+        request.set_custom_name(facebook.Name());
+        request.set_email(facebook.EmailAddress().value_or(std::string()));
+    }
     if (method == LogInMethod::Google && collaborators_.googleSignIn) {
         const auto& google = *collaborators_.googleSignIn;
         request.set_custom_name(google.DisplayName());
@@ -445,8 +502,21 @@ void ApplicationApiService::UpdateToken(std::optional<LogInMethod> method,
     record.DefaultProfileImageKey = playerSwitch ? std::string() : defaultProfileImageKey_;
     token_ = std::move(record);
     SaveToken();
+    SendLogInEvent(used);
     if (playerSwitch) {
         throw Framework::RestartRequiredException();
+    }
+}
+
+void ApplicationApiService::SendLogInEvent(LogInMethod method) const {
+    if (method == LogInMethod::Google && collaborators_.googleSignIn) {
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::google_login,
+            Framework::AnalyticsData{{"google_sign_in_id", collaborators_.googleSignIn->UserId()}});
+    } else if (method == LogInMethod::Facebook && collaborators_.facebook) {
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::fb_login,
+            Framework::AnalyticsData{{"facebook_id", collaborators_.facebook->UserId()}});
     }
 }
 
@@ -475,6 +545,12 @@ void ApplicationApiService::LogOut() {
         collaborators_.googleSignIn->SignOut();
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::google_logout,
                                         Framework::AnalyticsData{{"google_sign_in_id", userId}});
+    }
+    if (token_ && token_->LoggedInWith == LogInMethod::Facebook && collaborators_.facebook) {
+        const std::string userId = collaborators_.facebook->UserId();
+        collaborators_.facebook->LogOut();
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::fb_logout,
+                                        Framework::AnalyticsData{{"facebook_id", userId}});
     }
     ClearTokenData();
 }

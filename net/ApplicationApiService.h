@@ -34,10 +34,15 @@ class IAppsFlyerService;
 class IApplicationService;
 class IClosableManagerViewModel;
 class ICrashlyticsService;
+class IFacebookService;
 class IGoogleSignInService;
 class ILoadingScreenService;
 class IPlayerService;
 }  // namespace Tovak::Framework
+
+namespace Tovak::Native {
+class IAdvertisingId;
+}  // namespace Tovak::Native
 
 namespace Tovak::Net {
 
@@ -46,7 +51,10 @@ struct SessionCollaborators {
     std::shared_ptr<Framework::IPlayerService> playerService;
     std::shared_ptr<Framework::IAppsFlyerService> attribution;
     std::shared_ptr<Framework::ICrashlyticsService> crashReporter;
+    std::shared_ptr<Framework::IFacebookService> facebook;
     std::shared_ptr<Framework::IGoogleSignInService> googleSignIn;
+    // The device's advertising id for the request; sent empty without it.
+    std::shared_ptr<Native::IAdvertisingId> advertisingId;
     std::shared_ptr<Framework::IApplicationService> application;
     std::shared_ptr<Framework::ILoadingScreenService> loadingScreen;
     std::shared_ptr<Framework::IClosableManagerViewModel> closableManager;
@@ -108,8 +116,10 @@ public:
     // The token check: waits for a running log-in, fails with LoggedOutException without a token, and logs
     // in silently once when the token has expired.
     Rx::Observable<Rx::Unit> ValidateToken();
-    // The log-in request for the method (guest credentials made here for a device log-in).
-    Api::AuthorizationRequest CreateAuthRequest(const std::string& referralCode, LogInMethod method);
+    // The log-in request for the method (guest credentials made here for a device log-in), with the
+    // device's advertising id.
+    Api::AuthorizationRequest CreateAuthRequest(const std::string& referralCode, LogInMethod method,
+                                                const std::string& gaid);
     const std::optional<DeviceConfigData>& DeviceConfig() const { return deviceConfig_; }
 
     // The endpoints (ApplicationApiEndpoints.cpp, ApplicationApiFeatureEndpoints.cpp).
@@ -245,13 +255,19 @@ private:
     void BeginLogIn();
     void EndLogIn();
     Rx::Observable<Rx::Unit> ProviderStep(LogInMethod method, bool silent);
+    Rx::Observable<Rx::Unit> FacebookStep();
+    // Reads the advertising id, then sends the request.
     Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> LogInInternal(
         std::optional<LogInMethod> method, const std::string& referralCode);
+    Rx::Observable<std::shared_ptr<Api::AuthorizationResponseV2>> SendAuthRequest(
+        std::optional<LogInMethod> method, const std::string& referralCode, const std::string& gaid);
     void ApplyReply(std::optional<LogInMethod> method, const std::string& referralCode,
                     const Api::AuthorizationResponseV2& reply);
     // Reports the player's retention day once per day.
     void SendRetention();
     void UpdateToken(std::optional<LogInMethod> method, const Api::AuthorizationResponse& response);
+    // google_login or fb_login for those methods.
+    void SendLogInEvent(LogInMethod method) const;
     void SaveToken();
     void StoreDeviceConfig();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/rx/AsyncEvent.h"
 #include "net/BaseClientConfig.h"
 #include "net/IApplicationApiEndpoints.h"

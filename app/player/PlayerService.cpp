@@ -138,6 +138,35 @@ void PlayerService::HideGifts(bool isHidden) {
     }
 }
 
+bool PlayerService::AreNotificationsInitialized() const {
+    return record_ && record_->AreNotificationsInitialized;
+}
+
+bool PlayerService::AreNotificationsRegistered() const {
+    return record_ && record_->AreNotificationsRegistered;
+}
+
+void PlayerService::SetNotificationsChoice(bool registered) {
+    if (record_) {
+        record_->AreNotificationsInitialized = true;
+        record_->AreNotificationsRegistered = registered;
+    }
+}
+
+bool PlayerService::IsInstallNotificationClaimed() const {
+    return record_ && record_->IsInstallNotificationClaimed;
+}
+
+void PlayerService::SetInstallNotificationClaimed() {
+    if (record_) {
+        record_->IsInstallNotificationClaimed = true;
+    }
+}
+
+int PlayerService::BingoRoundsPlayed() const {
+    return record_ ? record_->BingoRoundsPlayed : 0;
+}
+
 void PlayerService::SetInviterInfo(std::string inviterId, bool isUniquePlayer) {
     if (record_) {
         record_->InviterId = std::move(inviterId);

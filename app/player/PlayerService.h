@@ -59,6 +59,12 @@ public:
     void ResetLogInPrompt() override;
     void SetLogInPromptShown() override;
     void HideGifts(bool isHidden) override;
+    bool AreNotificationsInitialized() const override;
+    bool AreNotificationsRegistered() const override;
+    void SetNotificationsChoice(bool registered) override;
+    bool IsInstallNotificationClaimed() const override;
+    void SetInstallNotificationClaimed() override;
+    int BingoRoundsPlayed() const override;
     void SetInviterInfo(std::string inviterId, bool isUniquePlayer) override;
     bool CanRateShow(const Api::CRMPopup& popup, const std::string& roomId,
                      const std::string& hostId) override;

@@ -15,6 +15,8 @@ namespace Tovak::Framework {
 class IClosableManagerViewModel {
 public:
     virtual ~IClosableManagerViewModel() = default;
+    // Switches closing by the back key on (the start) or off (while the tutorial runs).
+    virtual void SetClosableActive(bool active) = 0;
     // Appends the closable; a second registration adds a second entry.
     virtual void RegisterClosable(const std::shared_ptr<IClosable>& closable) = 0;
     // Removes the first entry of the closable; nothing when it has none.

@@ -34,11 +34,31 @@ public:
     virtual Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
                                                    std::optional<std::string> buttonText,
                                                    std::function<void()> beforeOpen) = 0;
+    // Finishes once no generic pop-up is open.
+    virtual Rx::Observable<Rx::Unit> WaitForAllPopUps() = 0;
+    // Confirming writes a mail to the support desk that asks for the player's data to be deleted.
+    virtual Rx::Observable<Rx::Unit> ShowDeleteAccount() = 0;
+    // A yes/no question: the cancel action runs when it is closed, the confirm action when confirmed.
+    virtual Rx::Observable<Rx::Unit> ShowChoosePopUp(std::string title, std::string description,
+                                                     std::function<void()> confirmAction,
+                                                     std::string confirmButtonText,
+                                                     std::function<void()> cancelAction,
+                                                     std::string closeButtonText,
+                                                     std::function<void()> beforeOpen) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPlayerMutedPopUp(Core::DateTime endTime) = 0;
+    // Asks whether to leave the app; none for a text keeps the default one. The confirm action runs two
+    // frames after the close animation of a confirmed pop-up, never for one closed without confirming.
+    virtual Rx::Observable<Rx::Unit> ShowExitPopUp(std::function<void()> confirmAction,
+                                                   std::optional<std::string> title,
+                                                   std::optional<std::string> description) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowLocationBlocked(std::string message) = 0;
     virtual Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() = 0;
     // While one is open, a second call finishes at once.
     virtual Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
                                                           std::function<void()> onClose) = 0;
     virtual Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) = 0;
+    // The log-in failed; confirming opens the support desk.
+    virtual Rx::Observable<Rx::Unit> ShowLogInFailPopUp() = 0;
 };
 
 }  // namespace Tovak::Framework

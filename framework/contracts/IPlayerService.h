@@ -65,6 +65,15 @@ public:
                                   const std::string& hostId) = 0;
     // Marks the item's first unlockable entry unlocked (gifts, avatar frames and nameplates only).
     virtual void UnlockContent(Api::ItemId item) = 0;
+    // The record's push choice: whether one was made (or given), and whether it was "registered".
+    virtual bool AreNotificationsInitialized() const = 0;
+    virtual bool AreNotificationsRegistered() const = 0;
+    // Records a choice (both flags); SaveClientPlayerData writes it.
+    virtual void SetNotificationsChoice(bool registered) = 0;
+    // The install-bonus notification has been used.
+    virtual bool IsInstallNotificationClaimed() const = 0;
+    virtual void SetInstallNotificationClaimed() = 0;
+    virtual int BingoRoundsPlayed() const = 0;
 };
 
 }  // namespace Tovak::Framework

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/environment/ConfigSelectionPanelView.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -23,55 +24,14 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-constexpr Color Background = Color::FromBytes(0x24, 0x10, 0x4A);
-constexpr Color PanelColor = Color::FromBytes(0x3A, 0x21, 0x6E);
-constexpr Color Gold = Color::FromBytes(0xFF, 0xD5, 0x4F);
-constexpr Color Soft = Color::FromBytes(0xD8, 0xCC, 0xF0);
-constexpr Color Ink = Color::FromBytes(48, 40, 70);
-constexpr Color Green = Color::FromBytes(67, 160, 71);
-constexpr Color Blue = Color::FromBytes(30, 136, 229);
-constexpr Color Purple = Color::FromBytes(126, 87, 194);
-constexpr Color Pink = Color::FromBytes(233, 30, 99);
-constexpr Color Teal = Color::FromBytes(0, 137, 123);
+using namespace ViewKit::Palette;
+using ViewKit::AddImage;
+using ViewKit::AddLabel;
+using ViewKit::Inset;
 
 // A child anchored at its parent's top middle, its top edge the given distance down.
 RectTransform& Row(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetAnchoredPosition({0, -down});
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-// A child filling its parent less the margins.
-RectTransform& Inset(Engine::SceneObject& parent, std::string name, float horizontal) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({horizontal, 0});
-    rect.SetOffsetMax({-horizontal, 0});
-    return rect;
-}
-
-Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color color,
-                        Engine::FontStyle style,
-                        Engine::TextAlignment alignment = Engine::TextAlignment::Center) {
-    auto& label = rect.Object().AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetStyle(style);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-Engine::Image& AddImage(RectTransform& rect, const char* sprite, Color color) {
-    auto& image = rect.Object().AddComponent<Engine::Image>();
-    image.SetSprite(Engine::DrawnSprites::Find(sprite));
-    image.SetColor(color);
-    image.SetType(Engine::ImageType::Sliced);
-    return image;
+    return ViewKit::PlaceFromTop(parent, std::move(name), {0, down}, size);
 }
 
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, float down, std::string text,
@@ -99,7 +59,7 @@ void BuildPanel(Engine::Scene& scene) {
              Engine::FontStyle::Italic);
 
     RectTransform& panelRect = Row(canvas, "Panel", 470, {900, 1120});
-    AddImage(panelRect, "UI/Panel", PanelColor);
+    AddImage(panelRect, "UI/Panel", Panel);
     Engine::SceneObject& panel = panelRect.Object();
     AddLabel(Row(panel, "TMP_Heading", 50, {800, 80}), "Choose a server", 56, Color::White(),
              Engine::FontStyle::Bold);

@@ -315,37 +315,33 @@ Rx::Observable<Rx::Unit> ImageService::LoadProfileImages() {
     });
 }
 
-Rx::Observable<Rx::Unit> ImageService::LoadProfileFrameImages() {
-    return Rx::Observable<>::Defer([this]() {
-        const auto& collection = assetCollection_.ProfileFramesCollection();
-        profileFramesMap_.emplace();
+namespace {
+
+// Replaces the table with the collection's entries (empty without a collection) when subscribed.
+template <class TKey, class TAsset, class TCollection>
+Rx::Observable<Rx::Unit> LoadTable(const TCollection& collection,
+                                   std::optional<std::map<TKey, std::shared_ptr<TAsset>>>& table) {
+    return Rx::Observable<>::Defer([&collection, &table]() {
+        table.emplace();
         if (collection != nullptr) {
-            *profileFramesMap_ = collection->ToDictionary<Api::ItemId, ProfileFrameAsset>();
+            *table = collection->template ToDictionary<TKey, TAsset>();
         }
         return Rx::Observable<>::ReturnUnit();
     });
+}
+
+}  // namespace
+
+Rx::Observable<Rx::Unit> ImageService::LoadProfileFrameImages() {
+    return LoadTable(assetCollection_.ProfileFramesCollection(), profileFramesMap_);
 }
 
 Rx::Observable<Rx::Unit> ImageService::LoadChatNameplateImages() {
-    return Rx::Observable<>::Defer([this]() {
-        const auto& collection = assetCollection_.ChatNameplatesCollection();
-        chatNameplatesMap_.emplace();
-        if (collection != nullptr) {
-            *chatNameplatesMap_ = collection->ToDictionary<Api::ItemId, ChatNameplateAsset>();
-        }
-        return Rx::Observable<>::ReturnUnit();
-    });
+    return LoadTable(assetCollection_.ChatNameplatesCollection(), chatNameplatesMap_);
 }
 
 Rx::Observable<Rx::Unit> ImageService::LoadSystemIcons() {
-    return Rx::Observable<>::Defer([this]() {
-        const auto& collection = assetCollection_.SystemIconCollection();
-        systemIconsMap_.emplace();
-        if (collection != nullptr) {
-            *systemIconsMap_ = collection->ToDictionary<SystemIcon, Engine::Sprite>();
-        }
-        return Rx::Observable<>::ReturnUnit();
-    });
+    return LoadTable(assetCollection_.SystemIconCollection(), systemIconsMap_);
 }
 
 Rx::Observable<Rx::Unit> ImageService::LoadItemIcons() {

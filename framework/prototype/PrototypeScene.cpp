@@ -14,6 +14,7 @@
 #include "framework/prototype/TechArt_BoosterTweenMove.h"
 #include "framework/prototype/TechArt_BoostersController.h"
 #include "framework/prototype/TechArt_NextRoundUpdater.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/math/Color.h"
@@ -34,17 +35,9 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-constexpr Color Background = Color::FromBytes(0x24, 0x10, 0x4A);
-constexpr Color PanelColor = Color::FromBytes(0x3A, 0x21, 0x6E);
-constexpr Color CellColor = Color::FromBytes(0xF4, 0xEF, 0xFF);
-constexpr Color Gold = Color::FromBytes(0xFF, 0xD5, 0x4F);
-constexpr Color Soft = Color::FromBytes(0xD8, 0xCC, 0xF0);
-constexpr Color Ink = Color::FromBytes(48, 40, 70);
-constexpr Color Green = Color::FromBytes(67, 160, 71);
-constexpr Color Blue = Color::FromBytes(30, 136, 229);
-constexpr Color Purple = Color::FromBytes(126, 87, 194);
-constexpr Color Pink = Color::FromBytes(233, 30, 99);
-constexpr Color Teal = Color::FromBytes(0, 137, 123);
+using namespace ViewKit::Palette;
+using ViewKit::AddLabel;
+using ViewKit::Centred;
 
 constexpr int CardSide = 5;
 constexpr float CellSize = 80;
@@ -53,39 +46,13 @@ constexpr int FlyersPerVariant = 6;
 // A child anchored at its parent's top middle: its centre the given offset across, its top edge the given
 // distance down.
 RectTransform& Place(Engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetAnchoredPosition({at.x, -at.y});
-    rect.SetSizeDelta(size);
-    return rect;
+    return ViewKit::PlaceFromTop(parent, std::move(name), at, size);
 }
 
-// A child centred on its parent.
-RectTransform& Centred(Engine::SceneObject& parent, std::string name, Vector2 size) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color color,
-                        Engine::FontStyle style = Engine::FontStyle::Bold) {
-    auto& label = rect.Object().AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetStyle(style);
-    label.SetAlignment(Engine::TextAlignment::Center);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
+// Images here are decoration: they let the pointer through to the buttons under them.
 Engine::Image& AddImage(RectTransform& rect, const char* sprite, Color color, bool sliced = true) {
-    auto& image = rect.Object().AddComponent<Engine::Image>();
-    image.SetSprite(Engine::DrawnSprites::Find(sprite));
-    image.SetColor(color);
-    image.SetType(sliced ? Engine::ImageType::Sliced : Engine::ImageType::Simple);
+    auto& image = ViewKit::AddImage(rect, sprite, color,
+                                    sliced ? Engine::ImageType::Sliced : Engine::ImageType::Simple);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -104,7 +71,7 @@ Engine::Animator& AddAnimator(Engine::SceneObject& object, std::initializer_list
 // A labelled panel with a large number under its heading.
 Engine::Label& AddCounter(Engine::SceneObject& canvas, std::string name, float across, std::string heading) {
     RectTransform& panel = Place(canvas, std::move(name), {across, 200}, {480, 300});
-    AddImage(panel, "UI/Panel", PanelColor);
+    AddImage(panel, "UI/Panel", Panel);
     AddLabel(Place(panel.Object(), "TMP_Heading", {0, 30}, {440, 60}), std::move(heading), 40, Soft,
              Engine::FontStyle::Normal);
     return AddLabel(Place(panel.Object(), "TMP_Count", {0, 100}, {440, 160}), "0", 120, Gold);
@@ -119,7 +86,7 @@ struct Card {
 Card AddCard(Engine::SceneObject& canvas, std::string name, float across, int seed) {
     const float side = CardSide * CellSize + 20;
     RectTransform& card = Place(canvas, std::move(name), {across, 760}, {side, side});
-    AddImage(card, "UI/Panel", PanelColor);
+    AddImage(card, "UI/Panel", Panel);
     Card result;
     for (int row = 0; row < CardSide; ++row) {
         for (int column = 0; column < CardSide; ++column) {
@@ -129,7 +96,7 @@ Card AddCard(Engine::SceneObject& canvas, std::string name, float across, int se
                       {(static_cast<float>(column) - 2) * CellSize, 10 + static_cast<float>(row) * CellSize},
                       {CellSize - 6, CellSize - 6});
             const bool free = index == TechArt_BoostersController::CenterCell;
-            AddImage(cell, "UI/Button", free ? Gold : CellColor);
+            AddImage(cell, "UI/Button", free ? Gold : Cell);
             const int number = column * 15 + 1 + (row * 3 + seed * 7 + column * 2) % 15;
             AddLabel(Centred(cell.Object(), "TMP_Number", {CellSize, CellSize}),
                      free ? "FREE" : std::to_string(number), free ? 24 : 36, Ink);
@@ -199,7 +166,7 @@ void BuildPrototype(Engine::Scene& scene) {
 
     // The ball history: slot 0 holds the new ball, the others the history at its scale.
     RectTransform& strip = Place(canvas, "BallHistory", {0, 540}, {1000, 190});
-    AddImage(strip, "UI/Panel", PanelColor);
+    AddImage(strip, "UI/Panel", Panel);
     auto& history = strip.Object().AddComponent<GameBingoBallHistory_Generator>();
     history._animator = &AddAnimator(strip.Object(), {"AddBall"});
     for (int slot = 0; slot < GameBingoBallHistory_Generator::_maxBallCount + 2; ++slot) {

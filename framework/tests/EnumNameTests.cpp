@@ -30,10 +30,16 @@ namespace {
 using Helper = OriginalEnumValueHelper;
 
 TEST(OriginalEnumValueHelperTest, SchemaNamesMatchExactlyAndTheMapIsBuiltOnce) {
-    const std::size_t before = Helper::MapBuildCount();
+    // Other tests of this program may have built either map already: the first look-up builds at most one.
+    const std::size_t initial = Helper::MapBuildCount();
     EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>("ball_call"),
               Api::ball_call);
-    EXPECT_EQ(Helper::MapBuildCount(), before + 1);
+    EXPECT_LE(Helper::MapBuildCount(), initial + 1);
+    // Another enumeration has its own map.
+    EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::ItemId>("Coins"), Api::Coins);
+    EXPECT_LE(Helper::MapBuildCount(), initial + 2);
+
+    const std::size_t built = Helper::MapBuildCount();
     const char* misses[] = {"Ball_Call", "BallCall", "ball_call ", "", "BALL_CALL"};
     for (const char* name : misses) {
         EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>(name), std::nullopt)
@@ -42,10 +48,8 @@ TEST(OriginalEnumValueHelperTest, SchemaNamesMatchExactlyAndTheMapIsBuiltOnce) {
     EXPECT_EQ(
         Helper::GetEnumValueByOriginalName<Api::WebsocketNotificationTypes>("slot_room_update_notification"),
         Api::slot_room_update_notification);
-    EXPECT_EQ(Helper::MapBuildCount(), before + 1);
-    // Another enumeration has its own map.
     EXPECT_EQ(Helper::GetEnumValueByOriginalName<Api::ItemId>("Coins"), Api::Coins);
-    EXPECT_EQ(Helper::MapBuildCount(), before + 2);
+    EXPECT_EQ(Helper::MapBuildCount(), built);
 }
 
 TEST(OriginalEnumValueHelperTest, OwnEnumerationsByTheirNameTable) {

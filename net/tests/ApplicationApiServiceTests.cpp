@@ -14,10 +14,12 @@
 #include "framework/utils/Utils.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/SessionTestSupport.h"
+#include "platform/core/Console.h"
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/native/FakeAdvertisingId.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/rx/testing/Recorder.h"
@@ -124,6 +126,106 @@ TEST_F(SessionTest, TheReplyReachesThePlayerAndTheIdentityInOrder) {
     EXPECT_EQ(session->TutorialCheckpoint(), 3);
     EXPECT_TRUE(session->IsTutorialFinished());
     EXPECT_EQ(authorized, 1);
+}
+
+bool Logged(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(SessionTest, AFacebookLogInRunsTheProviderStepsInOrderAndSendsTheAccount) {
+    auto facebook = std::make_shared<Framework::FakeFacebookService>();
+    facebook->accessToken = "fb-access-secret";
+    facebook->userId = "fb-42";
+    facebook->name = "AnnL";
+    facebook->emailAddress = "ann@example.invalid";
+    collaborators.facebook = facebook;
+    session = MakeSession();
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Facebook, ""));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    ASSERT_EQ(login.values.size(), 1u) << (login.errors.empty() ? "" : login.errors[0]);
+    EXPECT_EQ(facebook->calls,
+              (std::vector<std::string>{"LogInWithReadPermissions", "UpdateMyProfile", "CheckPermissions"}));
+    const Api::AuthorizationRequest request = LogInRequest(0);
+    EXPECT_EQ(request.facebook_token(), "fb-access-secret");
+    EXPECT_EQ(request.custom_name(), "AnnL");
+    EXPECT_EQ(request.email(), "ann@example.invalid");
+    EXPECT_EQ(request.google_token(), "");
+    EXPECT_EQ(request.guest_token(), "") << "no guest credentials for an account log-in";
+    EXPECT_TRUE(Logged(LogTexts(), "fb_login")) << "the log-in event names the account";
+    EXPECT_TRUE(Logged(LogTexts(), "fb-42"));
+
+    // Logged in with a held session: the token is refreshed, not asked for again.
+    facebook->calls.clear();
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+    Recorder<Rx::Unit> again;
+    again.Watch(session->LogIn(LogInMethod::Facebook, ""));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return again.Ended(); }));
+    EXPECT_EQ(facebook->calls,
+              (std::vector<std::string>{"RefreshCurrentAccessToken", "UpdateMyProfile", "CheckPermissions"}));
+
+    session->LogOut();
+    EXPECT_FALSE(facebook->loggedIn);
+    EXPECT_EQ(session->Token(), std::nullopt);
+    EXPECT_TRUE(Logged(LogTexts(), "fb_logout"));
+    for (const std::string& line : LogTexts()) {
+        EXPECT_EQ(line.find("fb-access-secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ann@example.invalid"), std::string::npos) << line;
+    }
+}
+
+TEST_F(SessionTest, ACancelledFacebookDialogSendsNothingAndEndsTheLogIn) {
+    auto facebook = std::make_shared<Framework::FakeFacebookService>();
+    facebook->logInResult = Rx::Observable<>::Throw<Rx::Unit>(std::runtime_error("cancelled"));
+    collaborators.facebook = facebook;
+    session = MakeSession();
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Facebook, ""));
+    driver.Step();
+    ASSERT_EQ(login.errors.size(), 1u);
+    EXPECT_FALSE(session->IsLogInInProgress().Value());
+    EXPECT_EQ(facebook->calls, std::vector<std::string>{"LogInWithReadPermissions"});
+    EXPECT_TRUE(server.RequestsTo("/authorization/v2").empty());
+}
+
+TEST_F(SessionTest, TheRequestWaitsForTheAdvertisingIdAndGoesWithoutOneWhenItFails) {
+    auto advertisingId = std::make_shared<Native::FakeAdvertisingId>();
+    advertisingId->SetResult({std::string("gaid-7"), ""});
+    advertisingId->SetDeferred(true);
+    collaborators.advertisingId = advertisingId;
+    session = MakeSession();
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+
+    Recorder<Rx::Unit> login;
+    login.Watch(session->LogIn(LogInMethod::Device, ""));
+    driver.StepFrames(3);
+    EXPECT_TRUE(server.RequestsTo("/authorization/v2").empty()) << "nothing goes before the id is read";
+    EXPECT_EQ(advertisingId->Complete(), 1u);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return login.Ended(); }));
+    EXPECT_EQ(LogInRequest(0).gaid(), "gaid-7");
+
+    advertisingId->SetDeferred(false);
+    advertisingId->SetResult({std::nullopt, "service missing"});
+    Core::ConsoleCapture console;
+    LogInAsGuest();
+    EXPECT_EQ(LogInRequest(1).gaid(), "");
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Error fetching GAID: service missing"));
+}
+
+TEST_F(SessionTest, ARetentionDayAlreadySentIsNotSentAgain) {
+    player->dayOneTimeStamp = static_cast<double>(Now().AddDays(-2).ToUnixTimeSeconds());
+    player->retentionDaySent = 2;
+    AnswerLogIn(server, Authorized(kSessionToken, "p1", Now().AddHours(1)));
+    LogInAsGuest();
+    EXPECT_EQ(player->retentionDaySent, 2);
+    for (const std::string& call : player->calls) {
+        EXPECT_NE(call, "SetRetentionDaySent(2)");
+        EXPECT_NE(call, "SaveClientPlayerData()");
+    }
+    EXPECT_FALSE(Logged(LogTexts(), "retention_day"));
 }
 
 TEST_F(SessionTest, ThePublicConfigurationIsStoredAndAFailureKeepsTheHeldOne) {

@@ -26,6 +26,13 @@ void FakePushMessaging::CompleteTokenRequests(PushTokenResult result) {
     });
 }
 
+void FakePushMessaging::CheckDependencies(Core::LivenessToken owner, DependencyCallback onResult) {
+    if (onResult) {
+        Core::PostToMainThread(std::move(owner), [onResult = std::move(onResult),
+                                                  status = dependencyStatus_] { onResult(status); });
+    }
+}
+
 void FakePushMessaging::RequestToken(Core::LivenessToken owner, TokenCallback onResult) {
     ++tokenRequests_;
     if (!onResult) {

@@ -12,7 +12,8 @@ namespace Tovak::Push {
 // CompleteTokenRequests may be called from any thread (the SDK's own), and what they report reaches the
 // main thread through its queue, in the next frame. A token request is answered in the next frame with the
 // set result, or, while none is set, held until CompleteTokenRequests. A topic subscription is answered in
-// the next frame with the set error (none by default). Calls are recorded (main thread only).
+// the next frame with the set error (none by default), the dependency check with the set status (Available
+// by default). Calls are recorded (main thread only).
 class FakePushMessaging final : public IPushMessaging {
 public:
     FakePushMessaging() = default;
@@ -21,6 +22,7 @@ public:
 
     void SetTokenResult(std::optional<PushTokenResult> result) { tokenResult_ = std::move(result); }
     void SetTopicError(std::string error) { topicError_ = std::move(error); }
+    void SetDependencyStatus(std::string status) { dependencyStatus_ = std::move(status); }
 
     // From any thread.
     void ReceiveToken(std::string token);
@@ -30,6 +32,7 @@ public:
     int TokenRequestCount() const { return tokenRequests_; }
     const std::vector<std::string>& Topics() const { return topics_; }
 
+    void CheckDependencies(Core::LivenessToken owner, DependencyCallback onResult) override;
     void RequestToken(Core::LivenessToken owner, TokenCallback onResult) override;
     void SubscribeToTopic(std::string_view topic, Core::LivenessToken owner, TopicCallback onResult) override;
     Core::Event<const std::string&>& TokenReceived() override { return tokenReceived_; }
@@ -43,6 +46,7 @@ private:
 
     std::optional<PushTokenResult> tokenResult_;
     std::string topicError_;
+    std::string dependencyStatus_ = std::string(Available);
     // Touched on the main thread only (CompleteTokenRequests moves there first).
     std::vector<Pending> pending_;
     int tokenRequests_ = 0;

@@ -42,9 +42,14 @@ public:
     using TokenCallback = std::function<void(const PushTokenResult&)>;
     // Empty on success, else the error text.
     using TopicCallback = std::function<void(const std::string& error)>;
+    // The dependency check's status: Available, or what is missing.
+    using DependencyCallback = std::function<void(const std::string& status)>;
+    static constexpr std::string_view Available = "Available";
 
     virtual ~IPushMessaging() = default;
 
+    // Checks (and where it can, fixes) what the SDK needs on the device; without it no token comes.
+    virtual void CheckDependencies(Core::LivenessToken owner, DependencyCallback onResult) = 0;
     virtual void RequestToken(Core::LivenessToken owner, TokenCallback onResult) = 0;
     virtual void SubscribeToTopic(std::string_view topic, Core::LivenessToken owner,
                                   TopicCallback onResult) = 0;

@@ -4,6 +4,13 @@
 
 namespace Tovak::Push {
 
+void LocalPushMessaging::CheckDependencies(Core::LivenessToken owner, DependencyCallback onResult) {
+    if (onResult) {
+        Core::PostToMainThread(std::move(owner),
+                               [onResult = std::move(onResult)] { onResult(std::string(NoToken)); });
+    }
+}
+
 void LocalPushMessaging::RequestToken(Core::LivenessToken owner, TokenCallback onResult) {
     if (onResult) {
         Core::PostToMainThread(std::move(owner), [onResult = std::move(onResult)] {

@@ -6,12 +6,13 @@
 
 namespace Tovak::Push {
 
-// No push service on the desktop: a token request and a topic subscription fail in the next frame with
-// NoToken; neither event ever fires.
+// No push service on the desktop: the dependency check answers NoToken in the next frame, and so do a
+// token request and a topic subscription, as failures; neither event ever fires.
 class LocalPushMessaging final : public IPushMessaging {
 public:
     static constexpr std::string_view NoToken = "no token on this platform";
 
+    void CheckDependencies(Core::LivenessToken owner, DependencyCallback onResult) override;
     void RequestToken(Core::LivenessToken owner, TokenCallback onResult) override;
     void SubscribeToTopic(std::string_view topic, Core::LivenessToken owner, TopicCallback onResult) override;
     Core::Event<const std::string&>& TokenReceived() override { return tokenReceived_; }

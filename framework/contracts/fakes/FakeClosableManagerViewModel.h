@@ -12,6 +12,7 @@ namespace Tovak::Framework {
 // Keeps the registered closables in order; PressBack closes the most recent one still alive.
 class FakeClosableManagerViewModel final : public IClosableManagerViewModel {
 public:
+    void SetClosableActive(bool active) override { activeCalls.push_back(active); }
     void RegisterClosable(const std::shared_ptr<IClosable>& closable) override {
         closables.push_back(closable);
     }
@@ -34,6 +35,7 @@ public:
 
     std::vector<std::weak_ptr<IClosable>> closables;
     std::vector<Api::AndroidConfig> androidConfigs;
+    std::vector<bool> activeCalls;
 };
 
 }  // namespace Tovak::Framework

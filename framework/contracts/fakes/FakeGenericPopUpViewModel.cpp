@@ -41,6 +41,47 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowInfoPopUp(std::string ti
     return result;
 }
 
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::WaitForAllPopUps() {
+    shown.push_back("WaitForAll");
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowDeleteAccount() {
+    shown.push_back("DeleteAccount");
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowChoosePopUp(
+    std::string title, std::string description, std::function<void()> confirmAction,
+    std::string confirmButtonText, std::function<void()> cancelAction, std::string closeButtonText,
+    std::function<void()> beforeOpen) {
+    if (beforeOpen) {
+        beforeOpen();
+    }
+    lastConfirmAction = std::move(confirmAction);
+    lastCancelAction = std::move(cancelAction);
+    shown.push_back("Choose: " + Joined({title, description, confirmButtonText, closeButtonText}));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerMutedPopUp(Core::DateTime endTime) {
+    shown.push_back("Muted: " + endTime.ToIsoString());
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowExitPopUp(std::function<void()> confirmAction,
+                                                                  std::optional<std::string> title,
+                                                                  std::optional<std::string> description) {
+    lastConfirmAction = std::move(confirmAction);
+    shown.push_back("Exit: " + Joined({title.value_or(""), description.value_or("")}));
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLocationBlocked(std::string message) {
+    shown.push_back("LocationBlocked: " + message);
+    return result;
+}
+
 Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowForceUpdateRequiredPopUp() {
     shown.push_back("ForceUpdate");
     return result;
@@ -54,6 +95,11 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowMaintenancePopUp(Core::D
 
 Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowPlayerBannedPopUp(Core::DateTime endTime) {
     shown.push_back("Banned: " + endTime.ToIsoString());
+    return result;
+}
+
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowLogInFailPopUp() {
+    shown.emplace_back("LogInFail");
     return result;
 }
 

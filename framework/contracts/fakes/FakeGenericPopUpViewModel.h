@@ -18,13 +18,29 @@ public:
     Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
                                            std::optional<std::string> buttonText,
                                            std::function<void()> beforeOpen) override;
+    Rx::Observable<Rx::Unit> WaitForAllPopUps() override;
+    Rx::Observable<Rx::Unit> ShowDeleteAccount() override;
+    Rx::Observable<Rx::Unit> ShowChoosePopUp(std::string title, std::string description,
+                                             std::function<void()> confirmAction,
+                                             std::string confirmButtonText,
+                                             std::function<void()> cancelAction, std::string closeButtonText,
+                                             std::function<void()> beforeOpen) override;
+    Rx::Observable<Rx::Unit> ShowPlayerMutedPopUp(Core::DateTime endTime) override;
+    Rx::Observable<Rx::Unit> ShowExitPopUp(std::function<void()> confirmAction,
+                                           std::optional<std::string> title,
+                                           std::optional<std::string> description) override;
+    Rx::Observable<Rx::Unit> ShowLocationBlocked(std::string message) override;
     Rx::Observable<Rx::Unit> ShowForceUpdateRequiredPopUp() override;
     Rx::Observable<Rx::Unit> ShowMaintenancePopUp(Core::DateTime endTime,
                                                   std::function<void()> onClose) override;
     Rx::Observable<Rx::Unit> ShowPlayerBannedPopUp(Core::DateTime endTime) override;
+    Rx::Observable<Rx::Unit> ShowLogInFailPopUp() override;
 
     std::vector<std::string> shown;
     std::vector<GenericErrorPopupId> errorIds;
+    // The actions of the last choose and exit pop-ups, for a test to press.
+    std::function<void()> lastConfirmAction;
+    std::function<void()> lastCancelAction;
     Rx::Observable<Rx::Unit> result = Rx::Observable<>::ReturnUnit();
 };
 

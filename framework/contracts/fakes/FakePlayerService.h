@@ -66,6 +66,19 @@ public:
         calls.push_back("SetRetentionDaySent(" + std::to_string(day) + ")");
         retentionDaySent = day;
     }
+    bool AreNotificationsInitialized() const override { return notificationsInitialized; }
+    bool AreNotificationsRegistered() const override { return notificationsRegistered; }
+    void SetNotificationsChoice(bool registered) override {
+        calls.push_back(Flag("SetNotificationsChoice", registered));
+        notificationsInitialized = true;
+        notificationsRegistered = registered;
+    }
+    bool IsInstallNotificationClaimed() const override { return installNotificationClaimed; }
+    void SetInstallNotificationClaimed() override {
+        calls.emplace_back("SetInstallNotificationClaimed()");
+        installNotificationClaimed = true;
+    }
+    int BingoRoundsPlayed() const override { return bingoRoundsPlayed; }
 
     ::Tovak::Framework::ClientPlayerData* ClientPlayerData() override { return record ? &*record : nullptr; }
     bool NeedToReadMessages() const override { return needToReadMessages; }
@@ -96,6 +109,10 @@ public:
     bool canRateShow = false;
     double dayOneTimeStamp = 0;
     int retentionDaySent = -1;
+    bool notificationsInitialized = false;
+    bool notificationsRegistered = false;
+    bool installNotificationClaimed = false;
+    int bingoRoundsPlayed = 0;
 
 private:
     static std::string Flag(const char* name, bool value) {

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstring>
+#include <optional>
+
 namespace Tovak::Engine {
 
 ComposedImages::ComposedImages(SDL_Renderer* renderer)
@@ -12,6 +16,27 @@ namespace {
 
 std::size_t Mix(std::size_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
+}
+
+// The one colour of the texels in the rectangle (its RGBA bytes); nothing when they differ.
+std::optional<std::array<std::uint8_t, 4>> OneColour(const ComposedImages::Texels& texels,
+                                                     const SDL_Rect& rect) {
+    if (texels.rgba == nullptr || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
+        rect.x + rect.w > texels.width || rect.y + rect.h > texels.height) {
+        return std::nullopt;
+    }
+    const auto stride = static_cast<std::size_t>(texels.width) * 4;
+    const std::uint8_t* first =
+        texels.rgba + static_cast<std::size_t>(rect.y) * stride + static_cast<std::size_t>(rect.x) * 4;
+    for (int y = 0; y < rect.h; ++y) {
+        const std::uint8_t* row = first + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < rect.w; ++x) {
+            if (std::memcmp(row + static_cast<std::size_t>(x) * 4, first, 4) != 0) {
+                return std::nullopt;
+            }
+        }
+    }
+    return std::array<std::uint8_t, 4>{first[0], first[1], first[2], first[3]};
 }
 
 }  // namespace
@@ -43,7 +68,7 @@ void ComposedImages::Release(const std::shared_ptr<Picture>& picture) {
 }
 
 SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const Stamp& stamp, int width,
-                                 int height, const std::vector<Piece>& pieces) {
+                                 int height, const std::vector<Piece>& pieces, const Texels& texels) {
     if (!available_ || source == nullptr || width <= 0 || height <= 0) {
         return nullptr;
     }
@@ -93,17 +118,30 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     ++made_;
 
     // The pieces do not overlap, so copying them as they are (no blending) gives the picture that drawing
-    // them one by one over the frame would leave.
+    // them one by one over the frame would leave; pieces that cover the picture leave nothing to clear.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, picture->texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    std::int64_t covered = 0;
+    for (const Piece& piece : pieces) {
+        covered += std::int64_t{piece.target.w} * piece.target.h;
+    }
+    if (covered != std::int64_t{width} * height) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     for (const Piece& piece : pieces) {
-        if (piece.flip == 0) {
+        if (const auto colour = OneColour(texels, piece.source)) {
+            // Each channel multiplied by the tint's as the tinted source has it (a x b / 255).
+            auto channel = [&](std::size_t index) {
+                return static_cast<Uint8>((*colour)[index] * ((stamp.rgba >> (24 - 8 * index)) & 0xFF) / 255);
+            };
+            SDL_SetRenderDrawColor(renderer_, channel(0), channel(1), channel(2), channel(3));
+            SDL_RenderFillRect(renderer_, &piece.target);
+        } else if (piece.flip == 0) {
             SDL_RenderCopy(renderer_, source, &piece.source, &piece.target);
         } else {
             SDL_RenderCopyEx(renderer_, source, &piece.source, &piece.target, 0, nullptr,

@@ -43,6 +43,13 @@ public:
         bool operator==(const Stamp&) const = default;
     };
 
+    // The source's texels as the engine holds them (RGBA bytes, rows from the top down), untinted.
+    struct Texels {
+        const std::uint8_t* rgba = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
     explicit ComposedImages(SDL_Renderer* renderer);
     ~ComposedImages();
     ComposedImages(const ComposedImages&) = delete;
@@ -51,9 +58,11 @@ public:
     // Whether the renderer can draw into textures (without it, nothing is composed).
     bool Available() const { return available_; }
     // The drawer's picture of the pieces of the source, width x height pixels; null when SDL cannot make it.
-    // Changes the renderer's target while it draws and puts it back.
+    // Changes the renderer's target while it draws and puts it back. Given the source's texels, a piece
+    // whose texels are all one colour (the middle of a flat panel) is filled with it in the stamp's tint,
+    // which leaves the pixels a stretch would and costs far less.
     SDL_Texture* Get(const void* drawer, SDL_Texture* source, const Stamp& stamp, int width, int height,
-                     const std::vector<Piece>& pieces);
+                     const std::vector<Piece>& pieces, const Texels& texels);
     // Ends a frame: drops the pictures not drawn for a while.
     void EndFrame();
     // Drawers holding a picture.

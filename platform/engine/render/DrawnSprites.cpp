@@ -93,15 +93,16 @@ bool TtfStarted() {
     return started;
 }
 
-// The default family's face at a pixel size, opened once from the font's bytes in memory and kept (the
-// sprites use a handful of sizes); null, after one console error, when it cannot be opened.
+// The default family's face at a pixel size: one face per style, opened once from the font's bytes in
+// memory and moved to each size asked for; null, after one console error, when it cannot be opened.
 TTF_Font* FaceAt(FontStyle style, int pixels) {
     struct Open {
         std::shared_ptr<const FontFile> bytes;
         TTF_Font* font = nullptr;
+        int pixels = 0;
     };
     struct Faces {
-        std::map<std::pair<FontStyle, int>, Open> open;
+        std::map<FontStyle, Open> open;
         ~Faces() {
             for (auto& [key, face] : open) {
                 if (face.font != nullptr) {
@@ -111,20 +112,31 @@ TTF_Font* FaceAt(FontStyle style, int pixels) {
         }
     };
     static Faces faces;
-    const auto found = faces.open.find({style, pixels});
-    if (found != faces.open.end()) {
-        return found->second.font;
-    }
-    Open made{Font::Default()->FaceBytes(style), nullptr};
-    if (made.bytes != nullptr && TtfStarted()) {
-        SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
-        made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
-        if (made.font == nullptr) {
-            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
-                                 "\" cannot draw sprites: " + TTF_GetError());
+    auto found = faces.open.find(style);
+    if (found == faces.open.end()) {
+        Open made{Font::Default()->FaceBytes(style), nullptr, pixels};
+        if (made.bytes != nullptr && TtfStarted()) {
+            SDL_RWops* source = SDL_RWFromConstMem(made.bytes->data(), static_cast<int>(made.bytes->size()));
+            made.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+            if (made.font == nullptr) {
+                Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                     "\" cannot draw sprites: " + TTF_GetError());
+            }
         }
+        found = faces.open.emplace(style, std::move(made)).first;
     }
-    return faces.open.emplace(std::make_pair(style, pixels), std::move(made)).first->second.font;
+    Open& face = found->second;
+    if (face.font != nullptr && face.pixels != pixels) {
+        if (TTF_SetFontSize(face.font, pixels) != 0) {
+            Core::Console::Error("The font \"" + Font::Default()->FacePath(style) +
+                                 "\" cannot draw sprites at " + std::to_string(pixels) +
+                                 " pixels: " + TTF_GetError());
+            face.pixels = 0;
+            return nullptr;
+        }
+        face.pixels = pixels;
+    }
+    return face.font;
 }
 
 // Paints the text centred on the point (by the box of its inked pixels), at the pixel size.
@@ -171,7 +183,8 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
 
 std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int height, std::string_view name,
                                int border) {
-    auto texture = Texture::Create(width, height, std::string(name));
+    // Made at the smallest size, then handed the pixels.
+    auto texture = Texture::Create(1, 1, std::string(name));
     texture->SetPixels(width, height, std::move(rgba));
     const float side = static_cast<float>(border);
     return Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
@@ -179,17 +192,49 @@ std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int he
                           std::string(name));
 }
 
-// The picture kept on disk, else the painting (then kept).
-std::shared_ptr<Sprite> Kept(std::string_view name, int width, int height, int border,
+// The picture kept on disk under the key, else the painting (then kept).
+std::shared_ptr<Sprite> Kept(std::string_view name, std::string_view key, int width, int height, int border,
                              const std::function<void(Painting&)>& paint) {
-    if (auto kept = DrawnSpriteCache::Read(name, width, height)) {
+    if (auto kept = DrawnSpriteCache::Read(key, width, height)) {
         return Finish(std::move(*kept), width, height, name, border);
     }
     Painting painting(width, height);
     paint(painting);
     std::vector<std::uint8_t> rgba = painting.ToRgba();
-    DrawnSpriteCache::Write(name, width, height, rgba);
+    DrawnSpriteCache::Write(key, width, height, rgba);
     return Finish(std::move(rgba), width, height, name, border);
+}
+
+using Mix = std::function<void(const void*, std::size_t)>;
+
+void MixColor(const Mix& mix, Color color) {
+    for (const float channel : {color.r, color.g, color.b, color.a}) {
+        mix(&channel, sizeof channel);
+    }
+}
+
+void MixStyle(const Mix& mix, const SpriteStyle& style) {
+    mix(style.name.data(), style.name.size());
+    const int numbers[] = {static_cast<int>(style.shape), style.width, style.height, style.border};
+    mix(numbers, sizeof numbers);
+    mix(&style.radius, sizeof style.radius);
+    mix(&style.stroke, sizeof style.stroke);
+    mix(style.glyph.data(), style.glyph.size());
+    MixColor(mix, style.glyphColor);
+    MixColor(mix, style.disc);
+}
+
+// FNV-1a over what the mixer is given.
+template <class Fill>
+std::uint64_t Hash(const Fill& fill) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    const Mix mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            hash = (hash ^ static_cast<const unsigned char*>(data)[at]) * 0x100000001B3ull;
+        }
+    };
+    fill(mix);
+    return hash;
 }
 
 // Changes with anything in the table, the balls' look, or how shapes are painted (PainterRevision), so that
@@ -197,34 +242,17 @@ std::shared_ptr<Sprite> Kept(std::string_view name, int width, int height, int b
 constexpr std::uint64_t PainterRevision = 1;
 
 std::uint64_t StyleVersion() {
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    auto mix = [&hash](const void* data, std::size_t size) {
-        for (std::size_t at = 0; at < size; ++at) {
-            hash = (hash ^ static_cast<const unsigned char*>(data)[at]) * 0x100000001B3ull;
+    return Hash([](const Mix& mix) {
+        mix(&PainterRevision, sizeof PainterRevision);
+        mix(&BallSize, sizeof BallSize);
+        MixColor(mix, BallText);
+        for (const Color color : ColumnColors) {
+            MixColor(mix, color);
         }
-    };
-    auto mixColor = [&mix](Color color) {
-        for (const float channel : {color.r, color.g, color.b, color.a}) {
-            mix(&channel, sizeof channel);
+        for (const SpriteStyle& style : Styles()) {
+            MixStyle(mix, style);
         }
-    };
-    mix(&PainterRevision, sizeof PainterRevision);
-    mix(&BallSize, sizeof BallSize);
-    mixColor(BallText);
-    for (const Color color : ColumnColors) {
-        mixColor(color);
-    }
-    for (const SpriteStyle& style : Styles()) {
-        mix(style.name.data(), style.name.size());
-        const int numbers[] = {static_cast<int>(style.shape), style.width, style.height, style.border};
-        mix(numbers, sizeof numbers);
-        mix(&style.radius, sizeof style.radius);
-        mix(&style.stroke, sizeof style.stroke);
-        mix(style.glyph.data(), style.glyph.size());
-        mixColor(style.glyphColor);
-        mixColor(style.disc);
-    }
-    return hash;
+    });
 }
 
 std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Drawn() {
@@ -278,7 +306,13 @@ const std::vector<SpriteStyle>& Styles() {
 }
 
 std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
-    return Kept(style.name, style.width, style.height, style.border,
+    // A style from outside the table is not part of its version: its kept picture is named after the style
+    // itself, so that a changed style is painted anew.
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(Hash([&style](const Mix& mix) { MixStyle(mix, style); })));
+    const std::string key = std::string(style.name) + "~" + hash;
+    return Kept(style.name, key, style.width, style.height, style.border,
                 [&style](Painting& painting) { Paint(painting, style); });
 }
 
@@ -356,7 +390,7 @@ std::shared_ptr<Sprite> Ball(int number) {
     if (auto found = Drawn().find(name); found != Drawn().end() && IsAlive(found->second)) {
         return found->second;
     }
-    auto sprite = Kept(name, BallSize, BallSize, 0, [number](Painting& painting) {
+    auto sprite = Kept(name, name, BallSize, BallSize, 0, [number](Painting& painting) {
         const float c = BallSize / 2.0f;
         painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
         painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });

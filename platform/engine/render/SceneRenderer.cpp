@@ -160,6 +160,8 @@ struct SceneRenderer::Impl {
         SDL_Color modulation = Unmodulated;
         const void* drawer = nullptr;
         ComposedImages::Stamp stamp;
+        // The engine's texture behind the picture.
+        const Texture* source = nullptr;
     };
     // The colours each drawer drew its parts with in the last frame and in this one. A colour that is the
     // same as in the last frame (or a drawer's first) is drawn from a picture in that colour; one that
@@ -794,9 +796,14 @@ SceneRenderer::Impl::Paint SceneRenderer::Impl::PaintOf(const std::shared_ptr<Te
         return {textures.GetTinted(texture, rgba),
                 Unmodulated,
                 drawer,
-                {texture.get(), texture->Version(), rgba}};
+                {texture.get(), texture->Version(), rgba},
+                texture.get()};
     }
-    return {textures.Get(texture), tint, drawer, {texture.get(), texture->Version(), TextureCache::White}};
+    return {textures.Get(texture),
+            tint,
+            drawer,
+            {texture.get(), texture->Version(), TextureCache::White},
+            texture.get()};
 }
 
 void SceneRenderer::Impl::DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
@@ -977,8 +984,12 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
             piece.target.x -= left;
             piece.target.y -= top;
         }
-        if (SDL_Texture* picture =
-                composed.Get(paint.drawer, paint.texture, paint.stamp, right - left, bottom - top, pieces)) {
+        ComposedImages::Texels texels;
+        if (paint.source != nullptr) {
+            texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
+        }
+        if (SDL_Texture* picture = composed.Get(paint.drawer, paint.texture, paint.stamp, right - left,
+                                                bottom - top, pieces, texels)) {
             ApplyClip();
             Copy(picture, {{0, 0, right - left, bottom - top}, {left, top, right - left, bottom - top}, 0},
                  modulation);

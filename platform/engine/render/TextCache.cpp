@@ -73,6 +73,58 @@ TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
     return entry.font;
 }
 
+SDL_Texture* TextCache::Picture(SDL_Surface* rendered, std::uint32_t alpha) {
+    const int pad = padded_ ? 1 : 0;
+    const int width = rendered->w + pad;
+    const int height = rendered->h + pad;
+    // Written in place: the glyphs are copied once, into the renderer's own picture.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        Core::Console::Error(std::string("A text cannot be drawn: ") + SDL_GetError());
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        return nullptr;
+    }
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    bool copied = false;
+    if (target != nullptr) {
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        copied = SDL_BlitSurface(rendered, nullptr, target, nullptr) == 0;
+        SDL_FreeSurface(target);
+    }
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        if (y == rendered->h) {
+            // A padded picture's clear row and column.
+            std::fill(row, row + width, 0u);
+            continue;
+        }
+        if (pad != 0) {
+            row[rendered->w] = 0;
+        }
+        if (alpha < 255) {
+            // The colour's alpha over the glyphs' coverage, as alpha modulation would give it.
+            for (int x = 0; x < rendered->w; ++x) {
+                row[x] = (row[x] & 0x00FFFFFFu) | (((row[x] >> 24) * alpha / 255) << 24);
+            }
+        }
+    }
+    SDL_UnlockTexture(texture);
+    if (!copied) {
+        Core::Console::Error(std::string("A text cannot be drawn: ") + SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, int pixels, std::uint32_t rgba,
                                      std::string_view text) {
     if (face.bytes == nullptr || text.empty()) {
@@ -97,39 +149,12 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
                               static_cast<Uint8>(rgba >> 8), 255};
         const std::string terminated(text);
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, terminated.c_str(), color);
-        // ARGB8888, with the clear column and row of a padded picture.
-        SDL_Surface* surface = nullptr;
         if (rendered != nullptr) {
-            const int pad = padded_ ? 1 : 0;
-            surface = SDL_CreateRGBSurfaceWithFormat(0, rendered->w + pad, rendered->h + pad, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
-            if (surface != nullptr) {
-                SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(rendered, nullptr, surface, nullptr);
-            }
-            SDL_FreeSurface(rendered);
-        }
-        const std::uint32_t alpha = rgba & 0xFF;
-        if (surface != nullptr && alpha < 255) {
-            // The colour's alpha over the glyphs' coverage, as alpha modulation would give it.
-            for (int y = 0; y < surface->h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                             y * surface->pitch);
-                for (int x = 0; x < surface->w; ++x) {
-                    row[x] = (row[x] & 0x00FFFFFFu) | (((row[x] >> 24) * alpha / 255) << 24);
-                }
-            }
-        }
-        if (surface != nullptr) {
-            entry.run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            entry.run.width = surface->w - (padded_ ? 1 : 0);
-            entry.run.height = surface->h - (padded_ ? 1 : 0);
+            entry.run.texture = Picture(rendered, rgba & 0xFF);
+            entry.run.width = rendered->w;
+            entry.run.height = rendered->h;
             entry.run.ascent = TTF_FontAscent(font);
-            SDL_FreeSurface(surface);
-            if (entry.run.texture != nullptr) {
-                SDL_SetTextureBlendMode(entry.run.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(entry.run.texture, SDL_ScaleModeLinear);
-            }
+            SDL_FreeSurface(rendered);
         }
     }
     found = runs_.emplace(RunKey{face.bytes.get(), style, pixels, rgba, std::string(text)}, std::move(entry))

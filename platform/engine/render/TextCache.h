@@ -8,6 +8,7 @@
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -76,6 +77,8 @@ private:
     };
 
     ::_TTF_Font* FontAt(const Face& face, int style, int pixels);
+    // The renderer's picture of what SDL2_ttf drew, in ARGB8888, its alpha scaled by the colour's.
+    SDL_Texture* Picture(SDL_Surface* rendered, std::uint32_t alpha);
 
     SDL_Renderer* renderer_;
     bool padded_;

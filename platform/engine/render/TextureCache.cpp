@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "platform/core/Console.h"
@@ -12,27 +13,42 @@ namespace Tovak::Engine {
 
 namespace {
 
-// Rows of RGBA bytes to words in the texture's format, each channel multiplied by the tint's byte the way
-// SDL modulates (a x b / 255, rounded down); padded rows repeat their last texel and the last row once.
+// Rows of RGBA bytes to words in the texture's format (to rows of stride words), each channel multiplied by
+// the tint's byte the way SDL modulates (a x b / 255, rounded down); padded rows repeat their last texel and
+// the last row once.
 void Stage(const std::uint8_t* source, int width, int height, bool padded, std::uint32_t rgba,
-           std::vector<std::uint32_t>& staging) {
-    const auto pad = static_cast<std::size_t>(padded ? 1 : 0);
+           std::uint32_t* target, std::size_t stride) {
     const auto columns = static_cast<std::size_t>(width);
     const auto rows = static_cast<std::size_t>(height);
     const std::uint32_t tint[4] = {rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF};
-    staging.resize((columns + pad) * (rows + pad));
-    for (std::size_t y = 0; y < rows + pad; ++y) {
-        const std::uint8_t* from = source + columns * 4 * std::min(y, rows - 1);
-        std::uint32_t* to = staging.data() + (columns + pad) * y;
-        for (std::size_t x = 0; x < columns + pad; ++x) {
-            const std::uint8_t* pixel = from + std::min(x, columns - 1) * 4;
-            const std::uint32_t r = pixel[0] * tint[0] / 255;
-            const std::uint32_t g = pixel[1] * tint[1] / 255;
-            const std::uint32_t b = pixel[2] * tint[2] / 255;
-            const std::uint32_t a = pixel[3] * tint[3] / 255;
-            // ARGB8888 for the software renderer, ABGR8888 (the bytes in RGBA order) for the others.
-            to[x] = padded ? (a << 24) | (r << 16) | (g << 8) | b : (a << 24) | (b << 16) | (g << 8) | r;
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint8_t* from = source + columns * 4 * y;
+        std::uint32_t* to = target + stride * y;
+        if (padded && rgba == TextureCache::White) {
+            // The words of the RGBA bytes (little-endian) with red and blue swapped.
+            static_assert(std::endian::native == std::endian::little);
+            for (std::size_t x = 0; x < columns; ++x) {
+                std::uint32_t word;
+                std::memcpy(&word, from + x * 4, 4);
+                to[x] = (word & 0xFF00FF00u) | ((word & 0xFFu) << 16) | ((word >> 16) & 0xFFu);
+            }
+        } else {
+            for (std::size_t x = 0; x < columns; ++x) {
+                const std::uint8_t* pixel = from + x * 4;
+                const std::uint32_t r = pixel[0] * tint[0] / 255;
+                const std::uint32_t g = pixel[1] * tint[1] / 255;
+                const std::uint32_t b = pixel[2] * tint[2] / 255;
+                const std::uint32_t a = pixel[3] * tint[3] / 255;
+                // ARGB8888 for the software renderer, ABGR8888 (the bytes in RGBA order) for the others.
+                to[x] = padded ? (a << 24) | (r << 16) | (g << 8) | b : (a << 24) | (b << 16) | (g << 8) | r;
+            }
         }
+        if (padded) {
+            to[columns] = to[columns - 1];
+        }
+    }
+    if (padded) {
+        std::memcpy(target + stride * rows, target + stride * (rows - 1), (columns + 1) * 4);
     }
 }
 
@@ -86,10 +102,12 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
     entry.height = texture->Height();
     const int pad = padded_ ? 1 : 0;
     if (entry.texture == nullptr) {
-        // The software renderer blends ARGB8888 fastest; others take the bytes as they are.
+        // The software renderer blends ARGB8888 fastest, and its streaming textures are written in place;
+        // others take the bytes as they are.
         entry.texture =
             SDL_CreateTexture(renderer_, padded_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
-                              SDL_TEXTUREACCESS_STATIC, entry.width + pad, entry.height + pad);
+                              padded_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              entry.width + pad, entry.height + pad);
         if (entry.texture == nullptr) {
             Core::Console::Error("The texture \"" + texture->Name() +
                                  "\" cannot be drawn: " + SDL_GetError());
@@ -102,8 +120,25 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
         SDL_UpdateTexture(entry.texture, nullptr, texture->Pixels().data(), entry.width * 4);
         return entry.texture;
     }
-    Stage(texture->Pixels().data(), entry.width, entry.height, padded_, rgba, staging_);
-    SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), (entry.width + pad) * 4);
+    if (padded_) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0) {
+            Core::Console::Error("The texture \"" + texture->Name() +
+                                 "\" cannot be drawn: " + SDL_GetError());
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+            return nullptr;
+        }
+        Stage(texture->Pixels().data(), entry.width, entry.height, true, rgba,
+              static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
+        SDL_UnlockTexture(entry.texture);
+        return entry.texture;
+    }
+    staging_.resize(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height));
+    Stage(texture->Pixels().data(), entry.width, entry.height, false, rgba, staging_.data(),
+          static_cast<std::size_t>(entry.width));
+    SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), entry.width * 4);
     return entry.texture;
 }
 

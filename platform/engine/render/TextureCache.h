@@ -18,7 +18,8 @@ class Texture;
 // instead of through SDL's slower modulating blitter. Copies of textures that are gone are dropped by Prune,
 // and so is a tinted variant not drawn for EvictAfterFrames frames. Padded copies are a texel wider and
 // higher than their texture, the last column and row repeated (for SDL's software renderer, see
-// SceneRenderer). Main thread only.
+// SceneRenderer); they are written straight into the renderer's picture, with no copy in between. Main
+// thread only.
 class TextureCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -70,6 +71,7 @@ private:
     SDL_Renderer* renderer_;
     bool padded_;
     std::int64_t frame_ = 0;
+    // Tinted texels on their way to a renderer that keeps its own copy.
     std::vector<std::uint32_t> staging_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<TintKey, Entry, TintHash> tinted_;

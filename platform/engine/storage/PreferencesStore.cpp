@@ -1,5 +1,7 @@
 #include "platform/engine/storage/PreferencesStore.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -158,8 +160,24 @@ PreferencesStore::PreferencesStore(std::filesystem::path file, Core::FrameLoop* 
     }
     Read();
     if (loop_ != nullptr) {
-        quitHandler_ = loop_->Quitting().Add([this] { Save(); });
+        quitHandler_ = loop_->Quitting().Add([this] {
+            if (Writable() && !unsaved_ && known_.has_value() && StampOf(file_) == known_) {
+                return;
+            }
+            Save();
+        });
     }
+}
+
+std::optional<PreferencesStore::FileStamp> PreferencesStore::StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                     static_cast<std::int64_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
 PreferencesStore::~PreferencesStore() {
@@ -259,8 +277,10 @@ void PreferencesStore::Save() {
         // every save from then on.
         Files::WriteAllText(file_, document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         unsaved_ = false;
+        known_ = StampOf(file_);
     } catch (const std::exception& error) {
         unsaved_ = true;
+        known_.reset();
         Core::Console::Error(std::string("The preferences were not saved: ") + error.what());
     }
 }
@@ -286,8 +306,10 @@ void PreferencesStore::Read() {
         return;
     }
     std::string text;
+    std::optional<FileStamp> read;
     try {
         text = Files::ReadAllText(file_, MaxFileBytes);
+        read = StampOf(file_);
     } catch (const FileTooLargeException&) {
         ReportDamaged("it is larger than " + std::to_string(MaxFileBytes) + " bytes");
         return;
@@ -335,7 +357,9 @@ void PreferencesStore::Read() {
         }
         values_.emplace(key, std::move(value));
     }
-    if (damaged > 0) {
+    if (damaged == 0) {
+        known_ = read;
+    } else {
         ReportDamaged(std::to_string(damaged) + (damaged == 1 ? " entry does" : " entries do") +
                       " not read; the other " + std::to_string(values_.size()) + " are kept");
         if (lock_.Held()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,9 +23,11 @@ namespace Tovak::Engine {
 // device. Main thread only.
 //
 // Every change is written through to the file before the call returns (the store is small), so a value
-// survives the program being killed right after; Save writes the store again, and runs by itself when the
-// frame loop quits, which also retries a write that failed. A write goes to a temporary file that is
-// flushed and renamed over the store (Files), so a crash leaves the old store or the new one.
+// survives the program being killed right after; Save writes the store again. When the frame loop quits the
+// store is saved unless the file is still the one it last read or wrote (the same file, size and time of
+// change), which holds its values already; so the save at quit retries a write that failed and puts back a
+// file removed or replaced meanwhile. A write goes to a temporary file that is flushed and renamed over the
+// store (Files), so a crash leaves the old store or the new one.
 //
 // The store takes the lock of its folder (FolderLock). A second program on the same folder reads the
 // file but keeps its changes in memory only: it says so on the console once, and its saves are refused.
@@ -84,6 +87,16 @@ public:
 
 private:
     using Value = std::variant<std::string, std::int32_t, float>;
+    // What tells one state of the file from another without reading it.
+    struct FileStamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t changedSeconds = 0;
+        std::int64_t changedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
     void Set(std::string_view key, Value value);
     void Read();
@@ -97,6 +110,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     // A write failed: the file is behind the values.
     bool unsaved_ = false;
+    // The file as the store last read or wrote it with its values; nothing when the file may differ.
+    std::optional<FileStamp> known_;
     Core::FrameLoop* loop_;
     Core::EventHandlerId quitHandler_ = 0;
 };

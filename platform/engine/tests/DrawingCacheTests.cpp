@@ -2,6 +2,7 @@
 // colours, and sliced, tiled and scaled images composed at their size. The frames must look the same as
 // when everything is drawn afresh.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,9 @@
 
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/TextureCache.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -191,6 +194,84 @@ TEST(DrawingCacheTests, EqualImagesShareOnePictureUntilOneOfThemChanges) {
     EXPECT_EQ(f.At(80, y), (Rgb{0, 255, 0}));
     EXPECT_EQ(f.At(140, y), (Rgb{0, 0, 0}));
     EXPECT_EQ(f.renderer->LastFrame().composedImages, 2u);
+}
+
+TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave) {
+    // SDL's software renderer over a surface in memory, as headless; its textures are padded.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureCache textures(sdl, true);
+        // 16 x 16 texels: a border of 4 in changing colours around a middle of one translucent colour.
+        auto texture = Texture::Create(16, 16, "Framed");
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool middle = x >= 4 && x < 12 && y >= 4 && y < 12;
+                texture->SetPixel(x, y,
+                                  middle ? Color(0.2f, 0.6f, 0.9f, 0.7f)
+                                         : Color::FromBytes(static_cast<std::uint8_t>(x * 16),
+                                                            static_cast<std::uint8_t>(y * 16), 200, 255));
+            }
+        }
+        texture->Apply();
+        const ComposedImages::Texels texels{texture->Pixels().data(), 16, 16};
+        struct Case {
+            const char* name;
+            std::uint32_t tint;
+            int width;
+            int height;
+            int flip;
+        };
+        const Case cases[] = {
+            {"stretched wide", TextureCache::White, 300, 40, 0},
+            {"shrunk", TextureCache::Pack(0x3A, 0x21, 0x6E, 0xFF), 11, 9, 0},
+            {"tall, tinted translucent and flipped", TextureCache::Pack(255, 213, 79, 128), 30, 333,
+             SDL_FLIP_HORIZONTAL},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SDL_Texture* source = textures.GetTinted(texture, c.tint);
+            ASSERT_NE(source, nullptr);
+            // Nine slices: 4-texel corners as they are, the edges and the middle stretched.
+            const int columns[] = {0, 4, 12, 16};
+            const int rows[] = {0, 4, 12, 16};
+            const int across[] = {0, 4, c.width - 4, c.width};
+            const int down[] = {0, 4, c.height - 4, c.height};
+            std::vector<ComposedImages::Piece> pieces;
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    pieces.push_back({{columns[column], rows[row], columns[column + 1] - columns[column],
+                                       rows[row + 1] - rows[row]},
+                                      {across[column], down[row], across[column + 1] - across[column],
+                                       down[row + 1] - down[row]},
+                                      c.flip});
+                }
+            }
+            const ComposedImages::Stamp stamp{texture.get(), texture->Version(), c.tint};
+            // Two caches, so that the second cannot share the first's picture.
+            ComposedImages filled(sdl);
+            ComposedImages stretched(sdl);
+            auto pixels = [&](SDL_Texture* picture) {
+                std::vector<std::uint32_t> read(static_cast<std::size_t>(c.width) *
+                                                static_cast<std::size_t>(c.height));
+                SDL_SetRenderTarget(sdl, picture);
+                EXPECT_EQ(
+                    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), c.width * 4),
+                    0);
+                SDL_SetRenderTarget(sdl, nullptr);
+                return read;
+            };
+            const auto fast = pixels(filled.Get(&filled, source, stamp, c.width, c.height, pieces, texels));
+            const auto slow = pixels(stretched.Get(&stretched, source, stamp, c.width, c.height, pieces, {}));
+            EXPECT_EQ(fast, slow);
+            // The middle is the tinted colour.
+            const std::uint32_t middle = fast[static_cast<std::size_t>(c.height / 2 * c.width + c.width / 2)];
+            EXPECT_EQ(middle >> 24, std::uint32_t{179} * (c.tint & 0xFF) / 255);
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {

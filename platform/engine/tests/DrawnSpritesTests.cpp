@@ -179,5 +179,18 @@ TEST(DrawnSpritesTests, PicturesKeptInTheCacheFolderAreReadBackAndABadOneIsDrawn
     DrawnSprites::SetCacheFolder({});
 }
 
+TEST(DrawnSpritesTests, AStyleFromOutsideTheTableChangedUnderItsNameIsPaintedAnew) {
+    Core::TempDirectory cache;
+    DrawnSprites::SetCacheFolder(cache.Path());
+    SpriteStyle disc{"Card/Daub", SpriteShape::Disc, 32, 32};
+    SpriteStyle ring{"Card/Daub", SpriteShape::Ring, 32, 32, 0, 4};
+    const std::vector<std::uint8_t> discPixels = DrawnSprites::Draw(disc)->Texture()->Pixels();
+    const std::vector<std::uint8_t> ringPixels = DrawnSprites::Draw(ring)->Texture()->Pixels();
+    EXPECT_NE(ringPixels, discPixels);  // not the disc kept under the same name and size
+    EXPECT_EQ(DrawnSprites::Draw(disc)->Texture()->Pixels(), discPixels);
+    EXPECT_EQ(DrawnSprites::Draw(ring)->Name(), "Card/Daub");
+    DrawnSprites::SetCacheFolder({});
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

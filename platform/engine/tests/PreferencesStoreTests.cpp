@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -86,6 +87,47 @@ TEST(PreferencesStoreTests, TheStoreIsSavedWhenTheLoopQuits) {
     std::filesystem::remove(f.folder / "data");
     prefs.SetInt("LaunchCount", 4);
     EXPECT_EQ(PreferencesStore(f.file).GetInt("LaunchCount"), 4);
+}
+
+TEST(PreferencesStoreTests, TheSaveAtQuitLeavesAFileAloneOnlyWhenItIsAsTheStoreLeftIt) {
+    // The file's inode tells a file written again (a new file renamed over it) from one left alone.
+    auto inode = [](const std::filesystem::path& file) {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    struct Case {
+        const char* name;
+        bool reopened;
+        std::function<void(const std::filesystem::path&)> meanwhile;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing changed since the last write", false, [](const auto&) {}, false},
+        {"nothing changed since the read", true, [](const auto&) {}, false},
+        {"another program replaced the file", true,
+         [](const auto& file) {
+             Files::WriteAllText(file, R"({"values":{"LaunchCount":{"int":9}},"version":1})");
+         },
+         true},
+        {"the file was rewritten in place", true,
+         [](const auto& file) { std::ofstream(file, std::ios::app) << " "; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferencesFixture f;
+        Core::TestDriver driver;
+        std::optional<PreferencesStore> prefs(std::in_place, f.file, &driver.Loop());
+        prefs->SetInt("LaunchCount", 3);
+        if (c.reopened) {
+            prefs.reset();
+            prefs.emplace(f.file, &driver.Loop());
+        }
+        c.meanwhile(f.file);
+        const auto before = inode(f.file);
+        driver.Loop().Quit();
+        EXPECT_EQ(inode(f.file) != before, c.written);
+        EXPECT_EQ(PreferencesStore(f.file).GetInt("LaunchCount"), 3);
+    }
 }
 
 TEST(PreferencesStoreTests, ASaveCutShortBeforeItsRenameLeavesTheStoreBeforeIt) {

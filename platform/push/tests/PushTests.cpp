@@ -27,6 +27,8 @@ TEST(PushTests, LocalHasNoTokenAndNoEvents) {
                       [&](const PushTokenResult& r) { answers.push_back("token: " + r.error); });
     push.SubscribeToTopic("all", owner.Token(),
                           [&](const std::string& error) { answers.push_back("topic: " + error); });
+    push.CheckDependencies(owner.Token(),
+                           [&](const std::string& status) { answers.push_back("check: " + status); });
     {
         Liveness gone;
         push.RequestToken(gone.Token(), [&](const PushTokenResult&) { answers.push_back("late"); });
@@ -34,7 +36,8 @@ TEST(PushTests, LocalHasNoTokenAndNoEvents) {
     EXPECT_TRUE(answers.empty());
     driver.StepFrames(3);
     EXPECT_EQ(answers, (std::vector<std::string>{"token: no token on this platform",
-                                                 "topic: no token on this platform"}));
+                                                 "topic: no token on this platform",
+                                                 "check: no token on this platform"}));
     EXPECT_EQ(events, 0);
     push.TokenReceived().Remove(token);
     push.MessageReceived().Remove(message);
@@ -81,8 +84,12 @@ TEST(PushTests, FakeAnswersScriptedTokensAndTopics) {
     std::vector<std::string> seen;
     push.RequestToken(owner.Token(), [&](const PushTokenResult& r) { seen.push_back(r.error); });
     push.SubscribeToTopic("all", owner.Token(), [&](const std::string& error) { seen.push_back(error); });
+    push.CheckDependencies(owner.Token(), [&](const std::string& status) { seen.push_back(status); });
+    push.SetDependencyStatus("UnavailableMissing");
+    push.CheckDependencies(owner.Token(), [&](const std::string& status) { seen.push_back(status); });
     driver.Step();
-    EXPECT_EQ(seen, (std::vector<std::string>{"SERVICE_NOT_AVAILABLE", "topic refused"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"SERVICE_NOT_AVAILABLE", "topic refused", "Available",
+                                              "UnavailableMissing"}));
     EXPECT_EQ(push.Topics(), (std::vector<std::string>{"all"}));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/IShareService.h"
+#include "platform/di/Declarations.h"
+
+namespace Tovak::Native {
+class INativeShare;
+}  // namespace Tovak::Native
+
+namespace Tovak::Application {
+
+// The system share sheet through the native share bridge: subject, then title, then text, and the file
+// (none attached for an empty path).
+class NativeShareService final : public IShareService {
+public:
+    using Interfaces = Di::Interfaces<IShareService>;
+    using Dependencies = Di::Dependencies<Native::INativeShare>;
+
+    explicit NativeShareService(std::shared_ptr<Native::INativeShare> bridge);
+
+    void Share(std::string title, std::string subject, std::string text, std::string filePath) override;
+
+private:
+    std::shared_ptr<Native::INativeShare> bridge_;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/GenericPopUpFixture.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Framework::GenericErrorPopupId;
+using Testing::GenericPopUpFixture;
+
+// Each kind of generic pop-up, open on the 1080 x 1920 canvas, written to
+// <temp>/vandrel-generic-popups/<kind>.png.
+TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
+    GenericPopUpFixture f;
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    ASSERT_NE(target, nullptr);
+    f.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(f.world, *target);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vandrel-generic-popups";
+    std::filesystem::create_directories(folder);
+    const Core::DateTime now = f.driver.Clock().UtcNow();
+
+    struct Kind {
+        const char* view;
+        std::function<Rx::Observable<Rx::Unit>()> show;
+    };
+    const Kind kinds[] = {
+        {"InfoPopUp",
+         [&] {
+             return f.generic->ShowInfoPopUp(
+                 "Oops...",
+                 "Another player has just won last bingo faster than you. Try again in the next game!", "Ok",
+                 nullptr);
+         }},
+        {"ErrorPopUp",
+         [&] { return f.generic->ShowErrorPopUp(GenericErrorPopupId::ChatServerBan, {"04:59"}); }},
+        {"LogInFailPopUp", [&] { return f.generic->ShowLogInFailPopUp(); }},
+        {"ForceUpdatePopUp", [&] { return f.generic->ShowForceUpdateRequiredPopUp(); }},
+        {"ExitPopUp", [&] { return f.generic->ShowExitPopUp([] {}, std::nullopt, std::nullopt); }},
+        {"MaintenancePopUp",
+         [&] { return f.generic->ShowMaintenancePopUp(now + Core::TimeSpan::FromMinutes(45), nullptr); }},
+        {"PlayerBannedPopUp",
+         [&] { return f.generic->ShowPlayerBannedPopUp(now + Core::TimeSpan::FromHours(26)); }},
+        {"PlayerMutedPopUp",
+         [&] { return f.generic->ShowPlayerMutedPopUp(now + Core::TimeSpan::FromMinutes(15)); }},
+        {"ChoosePopUp",
+         [&] {
+             return f.generic->ShowChoosePopUp(
+                 "Room is closing", "Please choose...", [] {}, "To Another Room", [] {}, "To Lobby", nullptr);
+         }},
+        {"DeleteAccountPopUp", [&] { return f.generic->ShowDeleteAccount(); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.view);
+        auto subscription = kind.show().Subscribe();
+        for (int frame = 0; frame < 10; ++frame) {
+            f.Seconds(0.05);
+        }
+        Framework::GenericPopUpView* view = f.Open(kind.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (std::string(kind.view) + ".png")));
+        view->Close();
+        f.FinishClose();
+        subscription.Dispose();
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,280 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bingo/BingoServiceDependencies.h"
+#include "bingo/ClientRoundDataStore.h"
+#include "bingo/contracts/IBingoViewModel.h"
+#include "bingo/contracts/IBoostersViewModel.h"
+#include "collections/contracts/CollectionCellPrize.h"
+#include "framework/AService.h"
+#include "framework/contracts/IControlMinigame.h"
+#include "framework/contracts/IMiniGameContainerService.h"
+#include "platform/core/CallerName.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Subject.h"
+
+namespace Tovak::Api {
+class BallCallNotification;
+class BingoCallNotification;
+class Card;
+class LiveShowNotification;
+class RewardWinner;
+class Round;
+class RoundFinishedNotification;
+class RoundStartTimeChanged;
+class RoundState;
+}  // namespace Tovak::Api
+
+namespace Tovak::BingoClient {
+
+class CardViewModel;
+
+// The client side of the bingo round of the room the player is in, and the only writer of its state: the
+// round and its rules, the next ("scheduled") round, the player's cards of both, the called balls, the
+// bingo calls of all players, the bingos left and the round's bingo pool. Driven by the bingo API's
+// round events and by the views' requests; one instance per bingo scene. Main thread only.
+//
+// One class over several files, one per concern: BingoService.cpp (state, properties, life),
+// BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
+// of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
+// BingoServiceNotBuiltYet.cpp (the player's actions and boosters, which log "not built yet").
+class BingoService : public Framework::AService,
+                     public IBingoViewModel,
+                     public IBoostersViewModel,
+                     public Framework::IMiniGameContainerService,
+                     public Framework::IControlMinigame,
+                     public std::enable_shared_from_this<BingoService> {
+public:
+    static constexpr Core::ClassTag CallerClass{"BingoService"};
+    // The purchase panel buys for the current round only while fewer balls are called.
+    static constexpr int RoundEntryClosedBallCall = 5;
+    // Seconds before the round start at which the mini game gets ready.
+    static constexpr int NotifyRoundStartSeconds = 8;
+    // Under this many seconds before the start no get-ready notice is scheduled.
+    static constexpr int DisableMiniGameBeforeRoundStartSeconds = 1;
+    // The get-ready notice lasts this long before the mini game is disabled.
+    static constexpr int GetReadyDurationSeconds = 7;
+
+    explicit BingoService(BingoServiceDependencies dependencies);
+    ~BingoService() override;
+    BingoService(const BingoService&) = delete;
+    BingoService& operator=(const BingoService&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // IBingoViewModel
+    Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override {
+        return bingoCallsInitialized_;
+    }
+    Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return bingoCallAdded_; }
+    Core::Event<const std::shared_ptr<ICardViewModel>&>& CardStateUpdated() override {
+        return cardStateUpdated_;
+    }
+    Core::Event<>& RoundFinished() override { return roundFinished_; }
+    Core::Event<bool>& RoundTimerStateChanged() override { return roundTimerStateChanged_; }
+    Core::Event<>& CustomShapeUpdated() override { return customShapeUpdated_; }
+    std::optional<std::string> RoundId() const override;
+    const Api::RoundRules* RoundRules() const override;
+    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
+    int ScheduledRoundCardsCount() const override;
+    bool IsLateRoundJoinAllowed() const override { return isLateRoundJoinAllowed_; }
+    bool IsLateRoundJoinBingoThresholdValid() const override;
+    bool IsPostFtueJoinBingoThresholdValid() const override;
+    bool IsAutoplayBingoCallThresholdValid() const override;
+    bool IsLastWinnersThresholdValid() const override;
+    Rx::ReadOnlyReactiveProperty<bool> IsRoundFinishRoutineInProgress() const override {
+        return isRoundFinishRoutineInProgress_;
+    }
+    bool CanPlayMiniGame() const override;
+    bool ShowLateRoundJoinPopup() const override;
+    bool WasRoundPlayed() const override { return wasRoundPlayed_; }
+    bool IsUiOverlapped() const override;
+    Api::GameType GameType() const override;
+    CardList Cards() const override { return cards_; }
+    Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls_; }
+    BingoCallList BingoCalls() const override { return bingoCalls_; }
+    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return bingoLeft_; }
+    Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
+                                                 bool isBuddyOn) override;
+    void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;
+    void ApplyLuckyDaub() override;
+    void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override;
+    void MatchPatterns(int cardIndex) override;
+    void DaubCell(int cardIndex, int cellIndex) override;
+    bool WasNumberCalled(int number) const override { return ballCallsMap_.contains(number); }
+    void SetSlotLobbyOpen(bool isOpen) override { isSlotLobbyOpen_ = isOpen; }
+    std::optional<std::vector<Api::CardPackage>> GetCardPackages() const override;
+    void CardsSideChanged(bool cardsOnLeftPosition) override;
+    std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override;
+
+    // IBoostersViewModel
+    int DaubsDoneForBooster() const override { return daubsDoneForBooster_; }
+    Core::DateTime BoosterCoolDownEndTime() const override { return boosterCoolDownEndTime_; }
+    const Api::Booster* NextBooster() const override { return nextBooster_.get(); }
+    Core::Event<>& BoosterProgressUpdated() override { return boosterProgressUpdated_; }
+    Core::Event<const CardEffects*>& ApplyBoosterToCards() override { return applyBoosterToCards_; }
+    Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*>& ApplyLuckyDaubToCards()
+        override {
+        return applyLuckyDaubToCards_;
+    }
+    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int>& BoosterAppliedToCardCell()
+        override {
+        return boosterAppliedToCardCell_;
+    }
+    Core::Event<>& NextBoosterUpdated() override { return nextBoosterUpdated_; }
+    void ApplyBooster() override;
+    int GetFreeCellsCount(int cardIndex) const override;
+    bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override;
+    Framework::BoosterState GetBoosterState() const override;
+    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
+
+    // IMiniGameContainerService
+    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() override { return miniGameStateChanged_; }
+    bool IsRoundStarted() const override { return ballCalls_.Count() > 0; }
+    bool IsLiveShow() const override { return isLiveShow_; }
+    void SendSpinAnalytics() override;
+    void MiniGameAnimationsFinished() override;
+    void SetRoundTimerActive(bool active) override { roundTimerStateChanged_.Raise(active); }
+
+    // IControlMinigame
+    void ForceEnableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Forced); }
+    void DisableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled); }
+
+    // The live show's status for the room: on air for started and host_changed.
+    void OnLiveShowStatusChanged(const Api::LiveShowNotification& notification);
+    // Starts the next round (see BingoServiceJoining.cpp); the round's end and the host mode call it.
+    void SwitchToNextRound(const Api::RoundFinishedNotification& notification, bool isCardsDiscarded);
+    // Raises CardStateUpdated, updates the card's own state, then refreshes the mini-game state. Every
+    // change of a card's state in the service goes through it.
+    void UpdateCardState(const std::shared_ptr<CardViewModel>& card);
+    void UpdateMiniGameState();
+    // Emits one signal each time the mini game reports its animations finished.
+    Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const {
+        return miniGameAnimationsFinished_;
+    }
+    // The round's end; the host mode replaces it.
+    virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
+
+    bool AreThereAnyPlayableCards() const;
+    static bool HasPlayerParticipatedInRound(std::string_view roundId,
+                                             const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    static bool HasPlayerWonInRound(const std::vector<Api::RewardWinner>& rewardWinners);
+    // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
+    static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
+        const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    // The mask every bingo must cover this round, -1 for the standard patterns.
+    int CurrentCustomShape() const { return currentCustomShape_; }
+    int BingoPool() const { return bingoPool_; }
+
+private:
+    // Joining.
+    void OnGameJoined(const std::shared_ptr<Api::RoundState>& state);
+    void StartPostFtue();
+    void SetRound(const Api::Round& round, const Api::Round* scheduledRound);
+    // Null for no list.
+    void SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards);
+    void ClearCardsMap();
+    void UpdateCards();
+    void DiscardRoundCards();
+    void ResetCards();
+    void TrySetCustomShape();
+    void SetBallCalls(const std::vector<int>* balls);
+    void SendRestoredDaubs(const Api::RoundState& state);
+    void CalculateConsumedBallCalls();
+    void SetBingoCalls(const std::vector<std::shared_ptr<const Api::BingoCall>>& calls, int count);
+    void RestoreClientRoundData();
+    void SaveClientRoundData();
+    void UpdateGameState();
+    void RoundChangedForCollections();
+    std::vector<std::shared_ptr<CardViewModel>> CardModels() const;
+
+    // Ball calls and bingo calls.
+    void OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification);
+    void OnBallCalledInternal(const Api::BallCallNotification& notification);
+    void ImplyCalledBalls();
+    void UpdateBingoLeftFromBall(int ballsBefore, int bingoLeft);
+    void CatchUpAndInsert(const Api::BallCallNotification& notification);
+    void HighlightBallOnCards(int ball);
+    void ScheduleNextBallCallDue();
+    void DisposeNextBallCallDue();
+    void AddCellAsHandPoint(const std::string& cardId, int cellIndex);
+    void AddCalledCellsAsHandPoints();
+    void OnAutoDaubStateChanged(bool active);
+    void UpdateCardHighlight(CardViewModel& card);
+    void OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification);
+    void SendBallDelayAnalytics(const Api::BallCallNotification& notification);
+
+    // Start times and the mini game.
+    void SetRoundStartTimer(const std::string& roundId, const std::string& roundStart);
+    Core::DateTime GetRoundStartTimer(const std::string& roundId) const;
+    void OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change);
+    void ScheduleMiniGameGetReadyNotification();
+    Core::TimeSpan TimeUntilRoundStart() const;
+    bool AnyScheduledRoundCards() const;
+    void MoveFirstRoundGuideAtRoundStart();
+
+    // The round's end (built later).
+    void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
+
+    static void LogNotBuiltYet(Core::CallerName caller = Core::CallerName::Here());
+
+    BingoServiceDependencies services_;
+    ClientRoundDataStore roundData_;
+
+    std::unique_ptr<Api::Round> round_;
+    std::unique_ptr<Api::Round> scheduledRound_;
+    std::map<std::string, std::shared_ptr<CardViewModel>> cardsMap_;
+    CardList cards_;
+    Rx::ReactiveCollection<int> ballCalls_;
+    std::set<int> ballCallsMap_;
+    std::set<int> consumedBallCallsMap_;
+    std::deque<std::shared_ptr<Api::BallCallNotification>> queuedBallCalls_;
+    BingoCallList bingoCalls_;
+    Rx::ReactiveProperty<int> bingoLeft_{0};
+    int bingoPool_ = 0;
+    Rx::ReactiveProperty<bool> isRoundFinishRoutineInProgress_{false};
+    std::map<std::string, Core::DateTime> roundStartTimeMap_;
+    Core::DateTime roundStartTime_;
+    Api::BitArray missingDaubsForBingo_;
+    int currentCustomShape_ = -1;
+    bool isFirstPlayableBallCalled_ = false;
+    Core::DateTime lastBallTime_;
+    Rx::Disposable nextBallCallDue_;
+    Rx::Disposable roundStartNotification_;
+    // Moves the first-rounds guide on at the round start.
+    Rx::Disposable firstRoundJoinedStep_;
+    Rx::Subject<Rx::Unit> miniGameAnimationsFinished_;
+    bool isSlotLobbyOpen_ = false;
+    int numbersDaubed_ = 0;
+    bool isLateRoundJoinAllowed_ = false;
+    bool isLiveShow_ = false;
+    Core::DateTime boosterCoolDownEndTime_;
+    int daubsDoneForBooster_ = 0;
+    std::unique_ptr<Api::Booster> nextBooster_;
+    bool wasRoundPlayed_ = false;
+    std::vector<Core::EventConnection> connections_;
+
+    Core::Event<const BingoCallList&, int> bingoCallsInitialized_;
+    Core::Event<const Api::BingoCall&> bingoCallAdded_;
+    Core::Event<const std::shared_ptr<ICardViewModel>&> cardStateUpdated_;
+    Core::Event<> roundFinished_;
+    Core::Event<bool> roundTimerStateChanged_;
+    Core::Event<> customShapeUpdated_;
+    Core::Event<Framework::MiniGameState> miniGameStateChanged_;
+    Core::Event<> boosterProgressUpdated_;
+    Core::Event<const CardEffects*> applyBoosterToCards_;
+    Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*> applyLuckyDaubToCards_;
+    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int> boosterAppliedToCardCell_;
+    Core::Event<> nextBoosterUpdated_;
+};
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,236 @@
+// Ball calls, the bingo calls of other players, the ball-call watchdog and the hints on called cells.
+#include <algorithm>
+
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoService.h"
+#include "bingo/CardViewModel.h"
+#include "bingo/contracts/IAutoDaubViewModel.h"
+#include "bingo/contracts/IContainerViewModel.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/time/DateTimeHelper.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "platform/core/FrameLoop.h"
+#include "protocol/RoundPushExtensions.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+// A ball this late after the previous one is reported, unless it is later than the upper bound.
+constexpr Core::TimeSpan BallDelayReported = Core::TimeSpan(6 * Core::TimeSpan::TicksPerSecond);
+constexpr Core::TimeSpan BallDelayIgnored = Core::TimeSpan(25 * Core::TimeSpan::TicksPerSecond);
+// The balls before which the bingos left follow every ball.
+constexpr int BingoLeftFollowsBallsCount = 6;
+
+std::string CurrentRoundIdOf(const std::unique_ptr<Api::Round>& round) {
+    return round ? round->round_id() : "";
+}
+
+}  // namespace
+
+void BingoService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification) {
+    if (Framework::Config::SpecificAnalyticsEnabled()) {
+        SendBallDelayAnalytics(*notification);
+        lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
+    }
+    if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+        OnBallCalledInternal(*notification);
+    } else {
+        queuedBallCalls_.push_back(notification);
+    }
+}
+
+void BingoService::SendBallDelayAnalytics(const Api::BallCallNotification& notification) {
+    if (notification.last_5_balls_size() == 0) {
+        return;
+    }
+    const Core::TimeSpan delay = Core::FrameLoop::Main().Clock().UtcNow() - lastBallTime_;
+    if (delay < BallDelayReported || delay >= BallDelayIgnored) {
+        return;
+    }
+    Framework::AnalyticsData data{
+        {"delay", delay.TotalSeconds()},
+        {"bingo_balls_left", bingoLeft_.Value()},
+        {"internet_reachability", services_.InternetReachability ? services_.InternetReachability() : ""},
+        {"time", Framework::DateTimeHelper::UtcServerTime()}};
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::ball_delay_occured, std::move(data),
+                                    std::vector<std::string>{"round_id"});
+}
+
+void BingoService::OnBallCalledInternal(const Api::BallCallNotification& notification) {
+    services_.VideoBreak->TryFinishVideoBrake();
+    ScheduleNextBallCallDue();
+    if (AreThereAnyPlayableCards()) {
+        miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+    }
+    bingoPool_ = std::max(bingoPool_, notification.bingo_left());
+    UpdateBingoLeftFromBall(ballCalls_.Count(), notification.bingo_left());
+    if (ballCallsMap_.contains(notification.ball_call())) {
+        return;
+    }
+    CatchUpAndInsert(notification);
+    UpdateGameState();
+    if (!isFirstPlayableBallCalled_ && AreThereAnyPlayableCards()) {
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::each_round_join,
+            Framework::AnalyticsData{{"cards_played", cards_.Count()}, {"balls_called", ballCalls_.Count()}},
+            std::vector<std::string>{"round_id"});
+        isFirstPlayableBallCalled_ = true;
+    }
+    services_.Collections->BallCalled(GetCollectionCellPrizes(cards_.Items()));
+    if (services_.AutoDaub->IsActive()) {
+        HighlightBallOnCards(notification.ball_call());
+    }
+}
+
+void BingoService::UpdateBingoLeftFromBall(int ballsBefore, int bingoLeft) {
+    const int shown = bingoLeft_.Value();
+    if ((ballsBefore < BingoLeftFollowsBallsCount && bingoLeft != shown) || (shown == 0 && bingoLeft != 0)) {
+        bingoLeft_.SetValueAndForceNotify(bingoLeft);
+    }
+}
+
+void BingoService::CatchUpAndInsert(const Api::BallCallNotification& notification) {
+    std::vector<int> balls = ballCalls_.Items();
+    const std::vector<int> added = Api::RoundPushExtensions::FillInMissedBalls(balls, notification);
+    // The missed balls come first, in list order; the pushed ball is the last one added.
+    for (std::size_t i = 0; i + 1 < added.size(); ++i) {
+        ballCalls_.Insert(static_cast<int>(i), added[i]);
+        ballCallsMap_.insert(added[i]);
+    }
+    if (!isLiveShow_) {
+        services_.Audio->PlayBallNumber(notification.ball_call());
+    }
+    ballCalls_.Insert(0, notification.ball_call());
+    ballCallsMap_.insert(notification.ball_call());
+}
+
+void BingoService::HighlightBallOnCards(int ball) {
+    const Api::RoundRules* rules = RoundRules();
+    const bool hardcore = rules != nullptr && rules->hardcore_daub_hint_enabled();
+    const bool highlight = services_.AutoDaub->AutoDaubType() == Framework::AutoDaubType::Highlight;
+    for (const auto& [id, card] : cardsMap_) {
+        if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
+            continue;
+        }
+        if (hardcore && highlight && card->PrevCellIndex() != -1) {
+            card->UpdateCell(card->PrevCellIndex());
+            card->SetPrevCellIndex(-1);
+        }
+        const int cell = Framework::Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
+        if (cell < 0) {
+            continue;
+        }
+        if (highlight) {
+            if (hardcore) {
+                card->UpdateColumn(cell);
+            } else {
+                card->UpdateCell(cell);
+            }
+            card->SetPrevCellIndex(cell);
+        }
+        AddCellAsHandPoint(card->CardId(), cell);
+    }
+}
+
+void BingoService::ImplyCalledBalls() {
+    std::deque<std::shared_ptr<Api::BallCallNotification>> queued;
+    queued.swap(queuedBallCalls_);
+    for (const auto& notification : queued) {
+        if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+            OnBallCalledInternal(*notification);
+        }
+    }
+}
+
+void BingoService::ScheduleNextBallCallDue() {
+    Core::TimeSpan due = Framework::Config::BallCallDueTime;
+    if (ballCalls_.Count() == 0) {
+        due = std::max(TimeUntilRoundStart(), Core::TimeSpan::Zero()) + Framework::Config::BallCallDueTime;
+    }
+    DisposeNextBallCallDue();
+    nextBallCallDue_ = services_.Container->ScheduleNextBallCallDue(due);
+}
+
+void BingoService::DisposeNextBallCallDue() {
+    nextBallCallDue_.Dispose();
+    nextBallCallDue_ = Rx::Disposable();
+}
+
+void BingoService::AddCellAsHandPoint(const std::string& cardId, int cellIndex) {
+    const auto found = cardsMap_.find(cardId);
+    if (found == cardsMap_.end()) {
+        return;
+    }
+    const CardViewModel& card = *found->second;
+    const auto cell = static_cast<std::size_t>(cellIndex);
+    if (cellIndex < 0 || cell >= card.Cells().size() || !ballCallsMap_.contains(card.Cells()[cell])) {
+        return;
+    }
+    const auto& extraDaubs = card.CardFeatures().extra_daubs();
+    const bool extraDaubed = cellIndex < extraDaubs.size() && extraDaubs.Get(cellIndex);
+    const bool daubed = cell < card.Daubs().size() && card.Daubs()[cell];
+    const bool consumed = cell < card.ConsumedDaubs().size() && card.ConsumedDaubs()[cell];
+    const int position = cards_.IndexOf(found->second);
+    if (extraDaubed || daubed || consumed || position < 0 || card.IsBuddy()) {
+        return;
+    }
+    services_.PostTutorial->AddCalledCell(position, cellIndex);
+}
+
+void BingoService::AddCalledCellsAsHandPoints() {
+    for (int ball : ballCalls_) {
+        for (const auto& [id, card] : cardsMap_) {
+            if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
+                continue;
+            }
+            const int cell = Framework::Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
+            if (cell >= 0) {
+                AddCellAsHandPoint(card->CardId(), cell);
+            }
+        }
+    }
+}
+
+void BingoService::OnAutoDaubStateChanged(bool active) {
+    if (!active) {
+        return;
+    }
+    for (const auto& [id, card] : cardsMap_) {
+        UpdateCardHighlight(*card);
+    }
+}
+
+void BingoService::UpdateCardHighlight(CardViewModel& card) {
+    if (services_.AutoDaub->AutoDaubType() == Framework::AutoDaubType::Off) {
+        return;
+    }
+    for (std::size_t cell = 0; cell < card.Cells().size(); ++cell) {
+        if (ballCallsMap_.contains(card.Cells()[cell])) {
+            card.UpdateCell(static_cast<int>(cell));
+        }
+    }
+}
+
+void BingoService::OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification) {
+    if (!Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+        return;
+    }
+    for (const Api::BingoCall& call : notification->bingo_calls()) {
+        auto shared = std::make_shared<const Api::BingoCall>(call);
+        bingoCalls_.Add(shared);
+        bingoCallAdded_.Raise(*shared);
+    }
+    if (notification->bingo_left() < 1) {
+        services_.PostTutorial->ClearHintsData();
+    }
+    bingoLeft_.SetValueAndForceNotify(notification->bingo_left());
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tovak::Net {
+class IBingoApiService;
+}  // namespace Tovak::Net
+
+namespace Tovak::Framework {
+class IApplicationService;
+class IAudioService;
+class IAutoDaubViewModel;
+class IFileStorage;
+class IInventoryViewModel;
+class IMultiplierCardsService;
+}  // namespace Tovak::Framework
+
+namespace Tovak::Application {
+class ICellTransformRequester;
+class ICollectionsService;
+class ICrmViewModel;
+class IGiftService;
+class IPostTutorialService;
+class IShowApiService;
+class IShowViewModel;
+class IVideoBreakViewModel;
+class IWaitingFlowsService;
+}  // namespace Tovak::Application
+
+namespace Tovak::BingoClient {
+
+class IBingoPopUpViewModel;
+class IContainerViewModel;
+
+// The services the round service works with, all through their interfaces. None may be null.
+struct BingoServiceDependencies {
+    std::shared_ptr<Net::IBingoApiService> BingoApi;
+    std::shared_ptr<Application::IShowApiService> ShowGameApi;
+    std::shared_ptr<IBingoPopUpViewModel> BingoPopUps;
+    std::shared_ptr<Application::IVideoBreakViewModel> VideoBreak;
+    std::shared_ptr<Framework::IInventoryViewModel> Inventory;
+    std::shared_ptr<Framework::IAutoDaubViewModel> AutoDaub;
+    std::shared_ptr<Framework::IFileStorage> FileStorage;
+    std::shared_ptr<Framework::IAudioService> Audio;
+    std::shared_ptr<IContainerViewModel> Container;
+    std::shared_ptr<Application::IShowViewModel> Show;
+    std::shared_ptr<Application::IWaitingFlowsService> WaitingFlows;
+    std::shared_ptr<Application::IPostTutorialService> PostTutorial;
+    std::shared_ptr<Application::ICrmViewModel> Crm;
+    std::shared_ptr<Framework::IMultiplierCardsService> Multipliers;
+    std::shared_ptr<Application::ICollectionsService> Collections;
+    std::shared_ptr<Application::ICellTransformRequester> CellTransforms;
+    std::shared_ptr<Application::IGiftService> Gifts;
+    std::shared_ptr<Framework::IApplicationService> Application;
+    // The device's network reachability as analytics name it ("ReachableViaLocalAreaNetwork").
+    std::function<std::string()> InternetReachability;
+};
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,374 @@
+// Joining a round, the cards, and the switch to the next round.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoService.h"
+#include "bingo/CardViewModel.h"
+#include "bingo/contracts/IContainerViewModel.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/ICrmViewModel.h"
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsData.h"
+#include "framework/logging/Log.h"
+#include "framework/time/DateTimeUtils.h"
+#include "net/IBingoApiService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/CardExtensions.h"
+#include "protocol/RoundPushExtensions.h"
+#include "protocol/RoundRulesExtensions.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+std::string Iso(Core::DateTime date) {
+    return Framework::DateTimeUtils::GetIsoFromDateTime(date);
+}
+
+}  // namespace
+
+void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
+    Framework::Log::Debug(
+        fmt::format("OnGameJoined(): roundStartTime={0}, roundId={1}, nextRoundId={2}, isHot={3}",
+                    state->round_start_time(), state->round().round_id(), state->next_round().round_id(),
+                    state->round().round_rules().is_hot()));
+    if (!state->has_round()) {
+        Framework::Log::Error("OnGameJoined(): the round state has no round; ignored");
+        return;
+    }
+    StartPostFtue();
+    SetRoundStartTimer(state->round().round_id(), state->round_start_time());
+    SetRound(state->round(), state->has_next_round() ? &state->next_round() : nullptr);
+
+    // The card models share the state's own card messages.
+    std::vector<std::shared_ptr<Api::Card>> cards;
+    for (Api::Card& card : *state->mutable_cards()) {
+        cards.emplace_back(state, &card);
+    }
+    SetCards(&cards);
+    services_.Crm->SetRoundStartTime(roundStartTime_);
+    services_.VideoBreak->UpdateRoundBreakState(state->round_break(), roundStartTime_);
+    isLateRoundJoinAllowed_ = state->active_round_entry_allowed();
+    bingoPool_ = state->bingo_pool();
+    RestoreClientRoundData();
+    TrySetCustomShape();
+    const std::vector<int> balls(state->ball_calls().begin(), state->ball_calls().end());
+    SetBallCalls(&balls);
+    SendRestoredDaubs(*state);
+    CalculateConsumedBallCalls();
+    std::vector<std::shared_ptr<const Api::BingoCall>> bingoCalls;
+    for (const Api::BingoCall& call : state->bingo_calls()) {
+        bingoCalls.push_back(std::make_shared<const Api::BingoCall>(call));
+    }
+    SetBingoCalls(bingoCalls, state->bingo_left());
+    nextBooster_ =
+        state->has_next_booster() ? std::make_unique<Api::Booster>(state->next_booster()) : nullptr;
+    UpdateCards();
+    services_.CellTransforms->AddCards(cards_.Items());
+    AddCalledCellsAsHandPoints();
+    UpdateGameState();
+    UpdateMiniGameState();
+    ScheduleNextBallCallDue();
+
+    if (Api::RoundRulesExtensions::IsRoundOver(state->bingo_left())) {
+        // Too few bingos left to play on: the joined round starts over on the client, cards kept.
+        Api::RoundFinishedNotification restart;
+        *restart.mutable_next_round() = state->round();
+        if (state->has_next_round()) {
+            *restart.mutable_scheduled_round() = state->next_round();
+        }
+        SwitchToNextRound(restart, false);
+    } else {
+        RoundChangedForCollections();
+    }
+}
+
+void BingoService::StartPostFtue() {
+    if (GameType() == Api::game_type_speed_bingo) {
+        services_.PostTutorial->DisposeHand();
+        services_.PostTutorial->PostTutorialEnd();
+        return;
+    }
+    services_.PostTutorial->InitializeHand();
+    services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.1f);
+}
+
+void BingoService::SetRound(const Api::Round& round, const Api::Round* scheduledRound) {
+    round_ = std::make_unique<Api::Round>(round);
+    scheduledRound_ = scheduledRound != nullptr ? std::make_unique<Api::Round>(*scheduledRound) : nullptr;
+    services_.WaitingFlows->RoundStart();
+    roundStartTime_ = GetRoundStartTimer(round.round_id());
+    Framework::Config::HasNextRound = scheduledRound_ && !scheduledRound_->round_id().empty();
+    if (!Framework::Config::HasNextRound) {
+        services_.Show->SetHintRoomCloseActive(true);
+    }
+    Logging::GlobalContext::Set("round_id", round.round_id());
+    const auto& disabled = round.round_rules().disabled_multipliers();
+    services_.Multipliers->SetDisabledMultipliers(std::vector<int>(disabled.begin(), disabled.end()));
+    Framework::Log::Info(fmt::format("RoundStartTime: {0} Round: {1} NextRound: {2}", Iso(roundStartTime_),
+                                     round.round_id(), scheduledRound_ ? scheduledRound_->round_id() : ""));
+}
+
+void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards) {
+    ClearCardsMap();
+    if (cards == nullptr) {
+        return;
+    }
+    for (const auto& card : *cards) {
+        if (cardsMap_.contains(card->card_id())) {
+            Framework::Log::Error("SetCards(): a second card with the id '" + card->card_id() + "', dropped");
+            continue;
+        }
+        auto model = std::make_shared<CardViewModel>(card);
+        const int multiplier = Api::CardExtensions::GetMultiplier(
+            *card, services_.Multipliers->CurrentMultiplier().multiplier());
+        model->SetMultiplier(multiplier);
+        services_.Multipliers->MultiplierHardSet(multiplier);
+        services_.Multipliers->UpdateMultiplier();
+        Framework::Log::Info(fmt::format("Card [{0}].Place = {1}", card->card_id(), card->place()));
+        cardsMap_.emplace(card->card_id(), std::move(model));
+    }
+    const std::size_t cells = cards->empty() ? 25 : static_cast<std::size_t>(cards->front()->cells_size());
+    missingDaubsForBingo_ = Api::BitArray(cells);
+    isFirstPlayableBallCalled_ = false;
+}
+
+void BingoService::ClearCardsMap() {
+    for (const auto& [id, card] : cardsMap_) {
+        card->Dispose();
+    }
+    cardsMap_.clear();
+}
+
+void BingoService::UpdateCards() {
+    cards_.Clear();
+    if (!round_) {
+        return;
+    }
+    std::vector<std::shared_ptr<CardViewModel>> current;
+    for (const auto& [id, card] : cardsMap_) {
+        if (card->RoundId() == round_->round_id()) {
+            current.push_back(card);
+        }
+    }
+    std::stable_sort(current.begin(), current.end(),
+                     [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+    for (auto& card : current) {
+        cards_.Add(std::move(card));
+    }
+}
+
+void BingoService::DiscardRoundCards() {
+    if (!round_) {
+        return;
+    }
+    std::erase_if(cardsMap_, [this](const auto& entry) {
+        if (entry.second->RoundId() != round_->round_id()) {
+            return false;
+        }
+        entry.second->Dispose();
+        return true;
+    });
+}
+
+void BingoService::ResetCards() {
+    SetCards(nullptr);
+    SaveClientRoundData();
+    miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+    UpdateMiniGameState();
+    UpdateCards();
+}
+
+void BingoService::TrySetCustomShape() {
+    int shape = -1;
+    std::string rule = "basic";
+    if (const Api::RoundRules* rules = RoundRules()) {
+        switch (Api::RoundRulesExtensions::GetWinningShape(*rules)) {
+            case Api::WinningShape::Blackout:
+                shape = Framework::Bingo75Utils::GetBlackoutPattern();
+                rule = "blackout";
+                break;
+            case Api::WinningShape::Custom:
+                shape = 0;
+                rule.clear();
+                for (int cell = 0; cell < rules->custom_bingo_pattern_size(); ++cell) {
+                    if (rules->custom_bingo_pattern(cell)) {
+                        shape |= 1 << cell;
+                    }
+                    rule += rules->custom_bingo_pattern(cell) ? '1' : '0';
+                }
+                break;
+            case Api::WinningShape::Standard:
+                break;
+        }
+    }
+    Logging::GlobalContext::Set("round_rule", rule);
+    if (shape != currentCustomShape_) {
+        customShapeUpdated_.Raise();
+    }
+    currentCustomShape_ = shape;
+}
+
+void BingoService::SetBallCalls(const std::vector<int>* balls) {
+    ballCalls_.Clear();
+    ballCallsMap_.clear();
+    if (balls == nullptr) {
+        return;
+    }
+    lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
+    for (int ball : *balls) {
+        if (ballCallsMap_.insert(ball).second) {
+            ballCalls_.Insert(0, ball);
+        }
+    }
+}
+
+void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
+    for (int position = 0; position < state.cards_size(); ++position) {
+        const Api::Card& card = state.cards(position);
+        const auto found = cardsMap_.find(card.card_id());
+        if (found == cardsMap_.end()) {
+            continue;
+        }
+        const Api::BitArray& daubs = found->second->Daubs();
+        for (std::size_t cell = 0; cell < daubs.size() && cell < static_cast<std::size_t>(card.cells_size());
+             ++cell) {
+            const int index = static_cast<int>(cell);
+            const bool serverHasIt = index < card.card_daubs_size() && card.card_daubs(index);
+            if (!daubs[cell] || serverHasIt) {
+                continue;
+            }
+            Api::DaubCellRequest request;
+            request.set_card_id(card.card_id());
+            request.set_cell_index(index);
+            request.set_cell_number(card.cells(index));
+            request.set_balls_called(ballCalls_.Count());
+            request.set_booster_daub(false);
+            Framework::AnalyticsData analytics{
+                {"round_id", round_->round_id()},
+                {"balls_called", ballCalls_.Count()},
+                {"card", position + 1},
+                {"daub_count", numbersDaubed_},
+                {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
+            services_.BingoApi->DaubCell(request, std::move(analytics), false);
+        }
+    }
+}
+
+void BingoService::CalculateConsumedBallCalls() {
+    consumedBallCallsMap_.clear();
+    for (const auto& [id, card] : cardsMap_) {
+        const Api::BitArray& daubs = card->Daubs();
+        for (std::size_t cell = 0; cell < daubs.size() && cell < card->Cells().size(); ++cell) {
+            const int number = card->Cells()[cell];
+            if (daubs[cell] && ballCallsMap_.contains(number)) {
+                consumedBallCallsMap_.insert(number);
+            }
+        }
+    }
+}
+
+void BingoService::SetBingoCalls(const std::vector<std::shared_ptr<const Api::BingoCall>>& calls, int count) {
+    bingoCalls_.Clear();
+    bingoLeft_.SetValueAndForceNotify(count);
+    if (count < 1) {
+        DisposeNextBallCallDue();
+    }
+    for (const auto& call : calls) {
+        bingoCalls_.Add(call);
+    }
+    bingoCallsInitialized_.Raise(bingoCalls_, bingoPool_);
+}
+
+void BingoService::RestoreClientRoundData() {
+    roundData_.ClearOldClientRoundData();
+    std::vector<std::shared_ptr<CardViewModel>> cards;
+    for (const auto& [id, card] : cardsMap_) {
+        if (card->RoundId() == round_->round_id()) {
+            cards.push_back(card);
+        }
+    }
+    const auto progress =
+        roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
+                                           [weak = weak_from_this()](CardViewModel& card) {
+                                               auto self = weak.lock();
+                                               if (!self) {
+                                                   return;
+                                               }
+                                               const auto found = self->cardsMap_.find(card.CardId());
+                                               if (found != self->cardsMap_.end()) {
+                                                   self->UpdateCardState(found->second);
+                                               }
+                                           });
+    if (progress) {
+        wasRoundPlayed_ = true;
+        daubsDoneForBooster_ = progress->daubsDoneForBooster;
+        boosterCoolDownEndTime_ = progress->boosterCoolDownEndTime;
+    }
+}
+
+void BingoService::SaveClientRoundData() {
+    if (!round_) {
+        return;
+    }
+    std::vector<std::shared_ptr<CardViewModel>> cards;
+    for (const auto& [id, card] : cardsMap_) {
+        if (card->RoundId() == round_->round_id()) {
+            cards.push_back(card);
+        }
+    }
+    roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
+                                     {daubsDoneForBooster_, boosterCoolDownEndTime_});
+}
+
+void BingoService::RoundChangedForCollections() {
+    services_.Collections->RoundChanged(*round_, GetCollectionCellPrizes(cards_.Items()),
+                                        ballCalls_.Count() > 0);
+}
+
+void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notification,
+                                     bool isCardsDiscarded) {
+    if (isCardsDiscarded) {
+        DiscardRoundCards();
+    }
+    if (Api::RoundPushExtensions::HasNextRound(notification)) {
+        SetRound(notification.next_round(),
+                 notification.has_scheduled_round() ? &notification.scheduled_round() : nullptr);
+    } else {
+        services_.Show->JoinMainRoom().Subscribe().AddTo(*DisposeWithService);
+    }
+    SaveClientRoundData();
+    bingoPool_ = 0;
+    numbersDaubed_ = 0;
+    consumedBallCallsMap_.clear();
+    SetBallCalls(nullptr);
+    SetBingoCalls({}, 0);
+    services_.Crm->SetRoundStartTime(roundStartTime_);
+    services_.VideoBreak->ScheduleFailsafe(roundStartTime_, false);
+    UpdateCards();
+    services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.0f);
+    UpdateGameState();
+    ScheduleMiniGameGetReadyNotification();
+    ScheduleNextBallCallDue();
+    UpdateMiniGameState();
+    if (services_.PostTutorial->IsActiveNow() && services_.PostTutorial->CurrentStep() > 3) {
+        services_.PostTutorial->PostTutorialEnd();
+    }
+    if (round_) {
+        RoundChangedForCollections();
+    }
+    ImplyCalledBalls();
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,76 @@
+// The player's actions, the boosters and the round's end: their work is still to come, and each call
+// says so in the log.
+#include "bingo/BingoService.h"
+#include "framework/logging/Log.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+void BingoService::LogNotBuiltYet(Core::CallerName caller) {
+    Framework::Log::Warn(caller.Text() + ": not built yet");
+}
+
+Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool) {
+    LogNotBuiltYet(CallerClass);
+    return Rx::Observable<>::Empty();
+}
+
+void BingoService::CallBingo(int, bool) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ApplyLuckyDaub() {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::MatchPatterns(int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::DaubCell(int, int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
+    LogNotBuiltYet(CallerClass);
+    return std::nullopt;
+}
+
+void BingoService::ApplyBooster() {
+    LogNotBuiltYet(CallerClass);
+}
+
+int BingoService::GetFreeCellsCount(int) const {
+    LogNotBuiltYet(CallerClass);
+    return 0;
+}
+
+bool BingoService::IsBoosterApplicable(Api::ItemId, int) {
+    LogNotBuiltYet(CallerClass);
+    return false;
+}
+
+Framework::BoosterState BingoService::GetBoosterState() const {
+    LogNotBuiltYet(CallerClass);
+    return Framework::BoosterState::Unavailable;
+}
+
+Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int, int, Api::ItemId) {
+    LogNotBuiltYet(CallerClass);
+    return Rx::Observable<>::ReturnUnit();
+}
+
+void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
+    RunRoundFinishRoutine(notification);
+}
+
+void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+}  // namespace Tovak::BingoClient

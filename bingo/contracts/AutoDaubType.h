@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovak::Framework {
+
+enum class AutoDaubType {
+    Off = 0,
+    // Called, undaubed cells are shown highlighted; the player's tap daubs them.
+    Highlight = 1,
+};
+
+}  // namespace Tovak::Framework

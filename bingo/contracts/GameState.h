@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tovak::Framework {
+
+// Whether the room's current round runs.
+enum class GameState {
+    // No ball of the current round called yet.
+    WaitingToStart = 0,
+    InGame = 1,
+};
+
+}  // namespace Tovak::Framework

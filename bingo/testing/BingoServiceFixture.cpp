@@ -1,0 +1,148 @@
+#include "bingo/testing/BingoServiceFixture.h"
+
+#include "bingo/Bingo75Utils.h"
+#include "framework/Config.h"
+#include "framework/logging/Log.h"
+#include "framework/storage/JsonSerializer.h"
+#include "framework/time/DateTimeUtils.h"
+#include "platform/logging/GlobalContext.h"
+#include "platform/logging/Repository.h"
+
+namespace Tovak::BingoClient::Testing {
+
+namespace {
+
+constexpr std::string_view kMemoryConfig = R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
+  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
+  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
+</logging>)";
+
+}  // namespace
+
+BingoServiceFixture::BingoServiceFixture() {
+    paths = std::make_shared<Engine::DataPaths>(directory.Path(), directory.Path() / "assets");
+    storage = std::make_shared<Framework::FileStorage>(std::make_shared<Framework::JsonSerializer>(), paths);
+    api->calls = calls;
+    showApi->calls = calls;
+    videoBreak->calls = calls;
+    container->calls = calls;
+    show->calls = calls;
+    waitingFlows->calls = calls;
+    postTutorial->calls = calls;
+    crm->calls = calls;
+    multipliers->calls = calls;
+    collections->calls = calls;
+    cellTransforms->calls = calls;
+}
+
+BingoServiceFixture::~BingoServiceFixture() = default;
+
+void BingoServiceFixture::SetUp() {
+    Framework::Log::Shutdown();
+    Logging::GlobalContext::Clear();
+    preferences = std::make_unique<Engine::PreferencesStore>(directory / "preferences.json");
+    Framework::Config::Initialize(*paths, preferences.get());
+    Framework::Config::SetPlayerId("player-1");
+    Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
+    memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
+        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    Framework::Bingo75Utils::SetupDefaultBingo();
+    storage->Initialize();
+
+    BingoServiceDependencies dependencies;
+    dependencies.BingoApi = api;
+    dependencies.ShowGameApi = showApi;
+    dependencies.BingoPopUps = popUps;
+    dependencies.VideoBreak = videoBreak;
+    dependencies.Inventory = inventory;
+    dependencies.AutoDaub = autoDaub;
+    dependencies.FileStorage = storage;
+    dependencies.Audio = audio;
+    dependencies.Container = container;
+    dependencies.Show = show;
+    dependencies.WaitingFlows = waitingFlows;
+    dependencies.PostTutorial = postTutorial;
+    dependencies.Crm = crm;
+    dependencies.Multipliers = multipliers;
+    dependencies.Collections = collections;
+    dependencies.CellTransforms = cellTransforms;
+    dependencies.Gifts = gifts;
+    dependencies.Application = application;
+    dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
+    service = std::make_shared<BingoService>(std::move(dependencies));
+    miniGameConnection_ = service->MiniGameStateChanged().Connect(
+        [this](Framework::MiniGameState state) { miniGameStates.push_back(state); });
+    service->Initialize();
+    calls->clear();
+}
+
+void BingoServiceFixture::TearDown() {
+    if (service) {
+        service->Dispose();
+    }
+    storage->Dispose();
+    Framework::Log::Shutdown();
+    Logging::GlobalContext::Clear();
+    Framework::Config::ResetToDefaults();
+}
+
+Api::RoundState BingoServiceFixture::State(const Api::Round& round, double startsInSeconds, int bingoLeft,
+                                           int bingoPool) {
+    Api::RoundState state;
+    *state.mutable_round() = round;
+    state.set_round_start_time(InSeconds(startsInSeconds));
+    state.set_bingo_left(bingoLeft);
+    state.set_bingo_pool(bingoPool);
+    return state;
+}
+
+void BingoServiceFixture::Advance(double seconds) {
+    driver.RunFor(Core::TimeSpan::FromSeconds(seconds));
+}
+
+std::string BingoServiceFixture::InSeconds(double seconds) {
+    const Core::DateTime at = driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds);
+    return Framework::DateTimeUtils::GetIsoFromDateTime(at);
+}
+
+std::vector<std::string> BingoServiceFixture::CardIds() const {
+    std::vector<std::string> ids;
+    for (const auto& card : service->Cards()) {
+        ids.push_back(card->CardId());
+    }
+    return ids;
+}
+
+std::vector<std::string> BingoServiceFixture::Calls(std::string_view prefix) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : *calls) {
+        if (line.starts_with(prefix)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<Framework::AnalyticsEvent> BingoServiceFixture::Sent(Framework::AnalyticsHook hook) const {
+    std::vector<Framework::AnalyticsEvent> sent;
+    for (const auto& entry : memory->Entries()) {
+        const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
+        if (event != nullptr && event->Hook == hook) {
+            sent.push_back(*event);
+        }
+    }
+    return sent;
+}
+
+std::vector<std::string> BingoServiceFixture::Logged(std::string_view level, std::string_view part) const {
+    std::vector<std::string> texts;
+    for (const std::string& text : memory->Texts()) {
+        if (text.starts_with(std::string(level) + "|") && text.find(part) != std::string::npos) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+}  // namespace Tovak::BingoClient::Testing

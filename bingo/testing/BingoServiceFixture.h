@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bingo/BingoService.h"
+#include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
+#include "bingo/testing/FakeBingoApiService.h"
+#include "bingo/testing/RoundBuilders.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/storage/FileStorage.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/MemoryAppender.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+
+namespace Tovak::BingoClient::Testing {
+
+// A round service over every fake it works with, on a test driver's manual clock, with file storage in a
+// temporary folder and logging to memory. The fakes that record calls share one log, `calls`, in call
+// order (the audio fake keeps its own). The service is initialised in SetUp and disposed in TearDown.
+class BingoServiceFixture : public ::testing::Test {
+protected:
+    BingoServiceFixture();
+    ~BingoServiceFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A state of the round that starts the given seconds from now, with bingo_left and the pool as given.
+    Api::RoundState State(const Api::Round& round, double startsInSeconds = 30, int bingoLeft = 10,
+                          int bingoPool = 10);
+    void Join(const Api::RoundState& state) { api->Join(state); }
+    void Ball(const Api::BallCallNotification& ball) { api->CallBall(ball); }
+    // Moves the clock and runs the frames in between.
+    void Advance(double seconds);
+    std::string InSeconds(double seconds);
+
+    std::vector<int> Balls() const { return service->BallCalls().Items(); }
+    std::vector<std::string> CardIds() const;
+    // The shared log's lines that start with the prefix, in order.
+    std::vector<std::string> Calls(std::string_view prefix) const;
+    // The analytics events sent with the hook, in order.
+    std::vector<Framework::AnalyticsEvent> Sent(Framework::AnalyticsHook hook) const;
+    // The logged texts of the level ("ERROR", "INFO", ...) that contain the part.
+    std::vector<std::string> Logged(std::string_view level, std::string_view part) const;
+
+    Core::TestDriver driver;
+    Core::TempDirectory directory;
+    std::shared_ptr<Engine::DataPaths> paths;
+    std::unique_ptr<Engine::PreferencesStore> preferences;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+
+    std::shared_ptr<FakeBingoApiService> api = std::make_shared<FakeBingoApiService>();
+    std::shared_ptr<Application::FakeShowApiService> showApi =
+        std::make_shared<Application::FakeShowApiService>();
+    std::shared_ptr<NullBingoPopUpViewModel> popUps = std::make_shared<NullBingoPopUpViewModel>();
+    std::shared_ptr<Application::FakeVideoBreakViewModel> videoBreak =
+        std::make_shared<Application::FakeVideoBreakViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
+        std::make_shared<Framework::FakeAutoDaubViewModel>();
+    std::shared_ptr<Framework::FileStorage> storage;
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<FakeContainerViewModel> container = std::make_shared<FakeContainerViewModel>();
+    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
+    std::shared_ptr<Application::FakeWaitingFlowsService> waitingFlows =
+        std::make_shared<Application::FakeWaitingFlowsService>();
+    std::shared_ptr<Application::FakePostTutorialService> postTutorial =
+        std::make_shared<Application::FakePostTutorialService>();
+    std::shared_ptr<Application::FakeCrmViewModel> crm = std::make_shared<Application::FakeCrmViewModel>();
+    std::shared_ptr<Framework::FakeMultiplierCardsService> multipliers =
+        std::make_shared<Framework::FakeMultiplierCardsService>();
+    std::shared_ptr<Application::FakeCollectionsService> collections =
+        std::make_shared<Application::FakeCollectionsService>();
+    std::shared_ptr<Application::FakeCellTransformRequester> cellTransforms =
+        std::make_shared<Application::FakeCellTransformRequester>();
+    std::shared_ptr<Application::FakeGiftService> gifts = std::make_shared<Application::FakeGiftService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+
+    std::shared_ptr<BingoService> service;
+    std::vector<Framework::MiniGameState> miniGameStates;
+    std::shared_ptr<Logging::MemoryAppender> memory;
+
+private:
+    Core::EventConnection miniGameConnection_;
+};
+
+}  // namespace Tovak::BingoClient::Testing

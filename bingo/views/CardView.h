@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "bingo/contracts/ICardViewModel.h"
+#include "bingo/views/ICardViewRound.h"
+#include "bingo/views/cells/CardCellView.h"
+#include "bingo/views/cells/CardColumnView.h"
+#include "bingo/views/cells/CardMultiplierView.h"
+#include "bingo/views/cells/CardPlaceView.h"
+#include "bingo/views/cells/EggBingoView.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "framework/views/ADisposableView.h"
+#include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/WorldText.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Disposable.h"
+
+namespace Tovak::Api {
+class CellPrize;
+}  // namespace Tovak::Api
+
+namespace Tovak::BingoClient {
+
+// One interactive bingo card of the round screen: its cells, column letters, bingo button and result
+// overlays (good bingo with place and win multiplier, jackpot, bad bingo, the bad-bingo lock with its
+// countdown). Taps become daub and bingo requests to the round; the card redraws itself from the events of
+// the card model it is bound to. Before a model is bound it shows a client-made card. A buddy's card
+// ignores taps. A cell index outside the card is logged and answers nothing.
+class CardView : public Framework::ADisposableView {
+public:
+    CardView() = default;
+    CardView(const CardView& other);
+    ~CardView() override;
+
+    // Set by the template.
+    bool _isBuddy = false;
+    int _cardIndex = 0;
+    std::vector<Engine::Ref<CardCellView>> _cardCells;
+    std::vector<Engine::Ref<CardColumnView>> _cardLetters;
+    Engine::Ref<Engine::Animator> _goodBingoAnimation;
+    Engine::Ref<Engine::SceneObject> _badBingoAnimation;
+    Engine::Ref<Engine::SceneObject> _antiBadBingo;
+    Engine::Ref<Engine::WorldText> _antiBadBingoTimer;
+    Engine::Ref<Engine::SceneObject> _watchOutBadBingoAnimation;
+    Engine::Ref<CardPlaceView> _cardPlace;
+    Engine::Ref<CardPlaceView> _jackpotPlace;
+    Engine::Ref<Engine::Animator> _bingoButtonAnimation;
+    Engine::Ref<Framework::SpriteRendererButton> _bingoButton;
+    Engine::Ref<Engine::Animator> _jackpotBingoAnimation;
+    Engine::Ref<CardMultiplierView> _cardMultiplierView;
+    std::vector<Engine::Ref<EggBingoView>> _eggViews;
+    Engine::Ref<Engine::SceneObject> _cardRewardsContainer;
+    Engine::Ref<Engine::SceneObject> _petCardRewardContainer;
+    Engine::Ref<Engine::SceneObject> _eggCardRewardContainer;
+    Engine::Ref<Engine::Transform> _bingoQuestRoot;
+    // Placed on the cell of the card's golden-ball prize.
+    std::shared_ptr<Engine::SceneTemplate> _goldenBallTemplate;
+    using Level = Di::Level<CardView, Framework::ADisposableView>;
+    using References = Engine::References<
+        &CardView::_cardCells, &CardView::_cardLetters, &CardView::_goodBingoAnimation,
+        &CardView::_badBingoAnimation, &CardView::_antiBadBingo, &CardView::_antiBadBingoTimer,
+        &CardView::_watchOutBadBingoAnimation, &CardView::_cardPlace, &CardView::_jackpotPlace,
+        &CardView::_bingoButtonAnimation, &CardView::_bingoButton, &CardView::_jackpotBingoAnimation,
+        &CardView::_cardMultiplierView, &CardView::_eggViews, &CardView::_cardRewardsContainer,
+        &CardView::_petCardRewardContainer, &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot>;
+
+    void Init(std::shared_ptr<ICardViewRound> round,
+              std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
+              std::shared_ptr<Di::Instantiator> instantiator);
+    using Injection = Di::Method<&CardView::Init>;
+
+    void BindToCardModel(std::shared_ptr<ICardViewModel> cardModel);
+    void DisposeCardModelBinding();
+    void UpdateCell(int cellIndex);
+    void UpdateCard();
+    // Unbinds and clears the card.
+    void ResetCard();
+    void UpdateCardPlace(int place);
+    void UpdateBingoButton();
+    void HighlightBingoButton(bool on);
+    Rx::Observable<Rx::Unit> AnimateItemClaim(int cellIndex);
+    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cellIndex, Api::ItemId item);
+    // Null for an index outside the card.
+    Engine::Transform* GetCardCellTransform(int cellIndex) const;
+    // The origin for an index outside the card.
+    Engine::Vector3 GetCardCellWorldPosition(int cellIndex) const;
+    void SetCellSpritesOrder(int cellIndex);
+    void ResetCellsSpritesOrder();
+    Engine::Transform* BingoQuestRoot() const { return _bingoQuestRoot.Get(); }
+    // Places the golden ball as a card redraw does, hidden.
+    void SpawnGoldenBall();
+    void HideGoldenBall();
+    // The placed golden ball; null when the card has none.
+    Engine::SceneObject* GoldenBall() const { return _goldenBall.Get(); }
+
+    const std::shared_ptr<ICardViewModel>& CardViewModel() const { return _cardViewModel; }
+    CardCellView* Cell(int cellIndex) const;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    bool ValidCell(int cellIndex, const char* caller) const;
+    void DrawPlaceholderCard();
+    void OnCellClick(int cellIndex);
+    void OnBingoClick();
+    void UpdateCardState();
+    void UpdateColumn(int cellIndex);
+    void UpdateBadBingoDenied();
+    void SetButtonInteractable(bool interactable);
+    bool ButtonInteractable() const;
+    CardColumnView* LetterOf(int cellIndex) const;
+    // The golden ball on its prize's cell; the prize, or null when the card has none.
+    const Api::CellPrize* UpdateGoldenBall();
+    void UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
+                    Engine::Ref<Engine::SceneObject>& instance);
+
+    std::shared_ptr<ICardViewRound> round_;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    std::shared_ptr<Di::Instantiator> instantiator_;
+    Engine::Ref<Engine::SceneObject> _goldenBall;
+    std::shared_ptr<ICardViewModel> _cardViewModel;
+    bool _roundStarted = false;
+    bool _hasCollection = false;
+    // A refused bad bingo's warning shows nothing more for 3 seconds.
+    bool badBingoDeniedBlocked_ = false;
+    Engine::NotCopied<std::vector<Core::EventConnection>> modelConnections_;
+    Engine::NotCopied<std::unique_ptr<Rx::CompositeDisposable>> _disposeWithCardModelBinding;
+    Engine::NotCopied<std::vector<Core::EventConnection>> cellConnections_;
+    Engine::NotCopied<Core::EventConnection> bingoClick_;
+    Engine::NotCopied<Rx::Disposable> _badBingoDeniedDisposable;
+    Engine::NotCopied<Rx::Disposable> jackpotDelay_;
+    Engine::NotCopied<Rx::Disposable> buttonHighlightDelay_;
+};
+
+}  // namespace Tovak::BingoClient

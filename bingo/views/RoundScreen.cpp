@@ -1,0 +1,47 @@
+#include "bingo/views/RoundScreen.h"
+
+#include "bingo/views/RoundScreenColors.h"
+#include "bingo/views/WorldShapes.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+Engine::SceneObject& Group(Engine::SceneObject& root, const char* name, float y) {
+    Engine::SceneObject& group = root.CreateChild(name);
+    group.Transform().SetLocalPosition({0, y, 0});
+    return group;
+}
+
+}  // namespace
+
+RoundScreen RoundScreen::Build(Engine::Scene& scene) {
+    namespace Colors = RoundScreenColors;
+    RoundScreen screen;
+    Engine::SceneObject& root = scene.CreateObject("Screen_Bingo");
+    screen.root = &root;
+
+    Engine::SceneObject& cameraObject = root.CreateChild("Main Camera");
+    cameraObject.SetTag(Engine::Camera::MainCameraTag);
+    cameraObject.Transform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(OrthographicSize);
+    camera.SetBackgroundColor(Colors::Background);
+    screen.camera = &camera;
+
+    // A soft band behind the cards and the boosters, under everything else.
+    WorldShapes::AddSprite(root, "IMG_Band", "Card/Panel", Colors::Panel, {0, -1.6f}, -10, {10.6f, 14.6f});
+
+    screen.info = &Group(root, "GRP_Info", 7.4f);
+    screen.cards = &Group(root, "GRP_Cards", 0.4f);
+    screen.boosters = &Group(root, "GRP_Boosters", -7.2f);
+    screen.buyCards = &Group(root, "GRP_BuyCards", 0);
+    return screen;
+}
+
+}  // namespace Tovak::BingoClient

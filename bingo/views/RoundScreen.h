@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Tovak::Engine {
+class Camera;
+class Scene;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::BingoClient {
+
+// The round screen's frame: "Screen_Bingo" with the orthographic camera over the 1080 x 1920 reference
+// (a world unit is 100 layout units, the screen 10.8 units wide and 19.2 high), the backdrop, and the groups
+// the round's views go into, top to bottom: "GRP_Info" (round information), "GRP_Cards" (the cards panel),
+// "GRP_Boosters" (the boosters panel) and "GRP_BuyCards" (the card purchase panel, over the others).
+struct RoundScreen {
+    static constexpr float OrthographicSize = 9.6f;
+    static constexpr float UnitsPerLayoutUnit = 0.01f;
+
+    // Builds the frame in the scene.
+    static RoundScreen Build(Engine::Scene& scene);
+
+    Engine::SceneObject* root = nullptr;
+    Engine::Camera* camera = nullptr;
+    Engine::SceneObject* info = nullptr;
+    Engine::SceneObject* cards = nullptr;
+    Engine::SceneObject* boosters = nullptr;
+    Engine::SceneObject* buyCards = nullptr;
+};
+
+}  // namespace Tovak::BingoClient

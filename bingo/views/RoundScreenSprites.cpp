@@ -1,0 +1,77 @@
+#include "bingo/views/RoundScreenSprites.h"
+
+#include <map>
+#include <string>
+
+#include "platform/engine/graphics/Sprite.h"
+
+namespace Tovak::BingoClient::RoundScreenSprites {
+
+namespace {
+
+using Engine::Color;
+using Engine::SpriteShape;
+using Engine::SpriteStyle;
+
+SpriteStyle Icon(std::string_view name, int size, std::string_view glyph, Color glyphColor, Color disc) {
+    SpriteStyle style{name, SpriteShape::Icon, size, size};
+    style.glyph = glyph;
+    style.glyphColor = glyphColor;
+    style.disc = disc;
+    return style;
+}
+
+std::vector<SpriteStyle> MakeStyles() {
+    const Color gold = Color::FromBytes(0xFF, 0xC1, 0x07);
+    const Color ink = Color::FromBytes(0x3A, 0x21, 0x6E);
+    return {
+        {"Card/Panel", SpriteShape::Panel, 160, 160, 40, 0, 48},
+        {"Card/Cell", SpriteShape::Panel, 92, 92, 18},
+        {"Card/Daub", SpriteShape::Disc, 84, 84},
+        {"Card/AutoDaub", SpriteShape::Ring, 84, 84, 0, 9},
+        Icon("Card/Check", 60, "\u2713", Color::White(), Color::Clear()),
+        {"Card/Highlight", SpriteShape::Ring, 96, 96, 0, 7},
+        {"Card/Missing", SpriteShape::Frame, 92, 92, 18, 6},
+        {"Card/Shape", SpriteShape::Panel, 92, 92, 18},
+        {"Card/Letter", SpriteShape::Disc, 84, 84},
+        Icon("Card/Star", 80, "\u2605", gold, Color::Clear()),
+        {"Card/Button", SpriteShape::Pill, 256, 96, 0, 0, 44},
+        {"Card/Badge", SpriteShape::Pill, 128, 64, 0, 0, 30},
+        Icon("Card/Trophy1", 110, "\u265B", Color::White(), gold),
+        Icon("Card/Trophy2", 110, "\u265B", Color::White(), Color::FromBytes(0x9E, 0xA7, 0xB3)),
+        Icon("Card/Trophy3", 110, "\u265B", Color::White(), Color::FromBytes(0xC0, 0x7B, 0x3F)),
+        {"Card/Dial", SpriteShape::Ring, 120, 120, 0, 10},
+        {"Card/Arrow", SpriteShape::Pill, 12, 56, 0, 0, 0},
+        Icon("Items/DoubleDaub", 80, "\u2726", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),
+        Icon("Items/TripleDaub", 80, "\u2739", Color::White(), Color::FromBytes(0xD8, 0x1B, 0x60)),
+        Icon("Items/Coins", 80, "$", ink, gold),
+        Icon("Items/GoldenBall", 80, "\u2605", Color::White(), Color::FromBytes(0xFF, 0xA0, 0x00)),
+        Icon("Items/EventItem", 80, "\u2665", Color::White(), Color::FromBytes(0xEC, 0x40, 0x7A)),
+        Icon("Items/Pet", 80, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
+        {"Items/Egg", SpriteShape::Disc, 64, 64},
+    };
+}
+
+}  // namespace
+
+const std::vector<SpriteStyle>& Styles() {
+    static const std::vector<SpriteStyle> styles = MakeStyles();
+    return styles;
+}
+
+std::shared_ptr<Engine::Sprite> Load(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>> drawn;
+    if (auto found = drawn.find(name); found != drawn.end()) {
+        return found->second;
+    }
+    for (const SpriteStyle& style : Styles()) {
+        if (style.name == name) {
+            std::shared_ptr<Engine::Sprite> sprite = Engine::DrawnSprites::Draw(style);
+            drawn.emplace(std::string(name), sprite);
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Tovak::BingoClient::RoundScreenSprites

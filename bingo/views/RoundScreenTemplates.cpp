@@ -1,0 +1,14 @@
+#include "bingo/views/RoundScreenTemplates.h"
+
+#include "bingo/views/CardViewTemplate.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::BingoClient::RoundScreenTemplates {
+
+void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(CardView, [] { return BuildCardViewTemplate(); });
+    catalog.Add<Engine::SceneTemplate>(SpeedCardView, [] { return BuildSpeedCardViewTemplate(); });
+}
+
+}  // namespace Tovak::BingoClient::RoundScreenTemplates

@@ -1,0 +1,44 @@
+#include "bingo/views/WorldShapes.h"
+
+#include "bingo/views/RoundScreenSprites.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/WorldText.h"
+
+namespace Tovak::BingoClient::WorldShapes {
+
+Engine::SpriteRenderer& AddSprite(Engine::SceneObject& parent, std::string name, std::string_view sprite,
+                                  Engine::Color color, Engine::Vector2 position, int order,
+                                  Engine::Vector2 size) {
+    Engine::SceneObject& object = parent.CreateChild(std::move(name));
+    object.Transform().SetLocalPosition({position.x, position.y, 0});
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    std::shared_ptr<Engine::Sprite> drawn = RoundScreenSprites::Load(sprite);
+    renderer.SetSprite(drawn ? drawn : Engine::DrawnSprites::Find(sprite));
+    renderer.SetColor(color);
+    renderer.SetSortingOrder(order);
+    if (size.x > 0 && size.y > 0) {
+        renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+        renderer.SetSize(size);
+    }
+    return renderer;
+}
+
+Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::string text, float size,
+                           Engine::Color color, Engine::Vector2 position, int order, bool bold) {
+    Engine::SceneObject& object = parent.CreateChild(std::move(name));
+    object.Transform().SetLocalPosition({position.x, position.y, 0});
+    auto& label = object.AddComponent<Engine::WorldText>();
+    label.SetText(std::move(text));
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(Engine::TextAlignment::Center);
+    label.SetStyle(bold ? Engine::FontStyle::Bold : Engine::FontStyle::Normal);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+}  // namespace Tovak::BingoClient::WorldShapes

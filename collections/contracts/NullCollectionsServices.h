@@ -1,0 +1,53 @@
+#pragma once
+
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/IMomentsViewModel.h"
+
+namespace Tovak::Application {
+
+// Bound until collections are built: nothing is collected, streams complete at once (a collection
+// arrives as null), questions answer false.
+class NullCollectionsService final : public ICollectionsService {
+public:
+    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
+    void BallCalled(const Prizes&) override {}
+    bool HasCollectionPrizes() const override { return false; }
+    void UpdateCards(bool) override {}
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running_; }
+    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed_; }
+    Core::Event<>& ItemLandedToCard() override { return itemLandedToCard_; }
+    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
+    void SetSwipeLock(bool) override {}
+    bool IsSwipeLocked() const override { return false; }
+    void TryStartTutorial(int) override {}
+    Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered_; }
+    Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(const std::string&) override {
+        return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
+    }
+
+private:
+    Rx::ReactiveProperty<bool> running_{false};
+    Core::Event<const std::string&> itemDaubed_;
+    Core::Event<> itemLandedToCard_;
+    Core::Event<int> tutorialStepTriggered_;
+};
+
+class NullCellTransformRequester final : public ICellTransformRequester {
+public:
+    void AddCards(const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>&) override {}
+    void AddMethod(CellLookup) override {}
+};
+
+class NullMomentsViewModel final : public IMomentsViewModel {
+public:
+    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override { return Rx::Observable<>::ReturnUnit(); }
+    bool MomentsAvailableForPlayer() const override { return false; }
+    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
+
+private:
+    Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,66 @@
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+
+#include <fmt/format.h>
+
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+
+void FakeCollectionsService::RoundChanged(const Api::Round& round, const Prizes& prizes,
+                                          bool roundInProgress) {
+    lastPrizes = prizes;
+    calls->push_back(
+        fmt::format("RoundChanged({}, {} prizes, {})", round.round_id(), prizes.size(), roundInProgress));
+}
+
+void FakeCollectionsService::BallCalled(const Prizes& prizes) {
+    lastPrizes = prizes;
+    calls->push_back(fmt::format("BallCalled({} prizes)", prizes.size()));
+}
+
+void FakeCollectionsService::UpdateCards(bool anyCollectionItemsOnCards) {
+    calls->push_back(fmt::format("UpdateCards({})", anyCollectionItemsOnCards));
+}
+
+void FakeCollectionsService::AddCollectedCountForItemId(const std::string& collectionItemId,
+                                                        Api::CollectionItemRarity rarity, bool midRound) {
+    calls->push_back(fmt::format("AddCollectedCountForItemId({}, {}, {})", collectionItemId,
+                                 static_cast<int>(rarity), midRound));
+}
+
+void FakeCollectionsService::PrepareForCollectionAnimation(const std::string& collectionItemId,
+                                                           Engine::Transform*) {
+    calls->push_back("PrepareForCollectionAnimation(" + collectionItemId + ")");
+}
+
+void FakeCollectionsService::SetSwipeLock(bool locked) {
+    isSwipeLocked = locked;
+    calls->push_back(fmt::format("SetSwipeLock({})", locked));
+}
+
+void FakeCollectionsService::TryStartTutorial(int step) {
+    calls->push_back(fmt::format("TryStartTutorial({})", step));
+}
+
+Rx::Observable<std::shared_ptr<const Api::Collection>> FakeCollectionsService::GetCollectionById(
+    const std::string& collectionId) {
+    calls->push_back("GetCollectionById(" + collectionId + ")");
+    return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
+}
+
+void FakeCellTransformRequester::AddCards(
+    const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>& cards) {
+    calls->push_back(fmt::format("AddCards({})", cards.size()));
+}
+
+void FakeCellTransformRequester::AddMethod(CellLookup lookup) {
+    getCell = std::move(lookup);
+    calls->emplace_back("AddMethod");
+}
+
+Rx::Observable<Rx::Unit> FakeMomentsViewModel::UpdateMomentsStatus() {
+    calls->emplace_back("UpdateMomentsStatus");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/IMomentsViewModel.h"
+
+namespace Tovak::Application {
+
+// Each records its calls as lines in calls, which a test may share with other fakes:
+// "RoundChanged(round-1, 2 prizes, false)", "BallCalled(2 prizes)", "UpdateCards(true)",
+// "AddCollectedCountForItemId(pet-1, 1, true)", "SetSwipeLock(true)", "TryStartTutorial(2)",
+// "AddCards(2)", "UpdateMomentsStatus". Streams complete at once.
+class FakeCollectionsService final : public ICollectionsService {
+public:
+    void RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) override;
+    void BallCalled(const Prizes& prizes) override;
+    bool HasCollectionPrizes() const override { return hasCollectionPrizes; }
+    void UpdateCards(bool anyCollectionItemsOnCards) override;
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return isCollectionsRunning; }
+    void AddCollectedCountForItemId(const std::string& collectionItemId, Api::CollectionItemRarity rarity,
+                                    bool midRound) override;
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
+    Core::Event<>& ItemLandedToCard() override { return itemLandedToCard; }
+    void PrepareForCollectionAnimation(const std::string& collectionItemId, Engine::Transform* cell) override;
+    void SetSwipeLock(bool locked) override;
+    bool IsSwipeLocked() const override { return isSwipeLocked; }
+    void TryStartTutorial(int step) override;
+    Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered; }
+    Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
+        const std::string& collectionId) override;
+
+    bool hasCollectionPrizes = false;
+    bool isSwipeLocked = false;
+    Rx::ReactiveProperty<bool> isCollectionsRunning{false};
+    Core::Event<const std::string&> itemDaubed;
+    Core::Event<> itemLandedToCard;
+    Core::Event<int> tutorialStepTriggered;
+    // The prizes of the last RoundChanged or BallCalled.
+    Prizes lastPrizes;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+class FakeCellTransformRequester final : public ICellTransformRequester {
+public:
+    void AddCards(const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>& cards) override;
+    void AddMethod(CellLookup getCell) override;
+
+    CellLookup getCell;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+class FakeMomentsViewModel final : public IMomentsViewModel {
+public:
+    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
+    bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
+    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
+
+    bool momentsAvailableForPlayer = false;
+    Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace Tovak::Application

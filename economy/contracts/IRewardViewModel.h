@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+
+namespace Tovak::Application {
+
+// The player's pending rewards and their pop-ups. Each show yields once when its rewards are done.
+class IRewardViewModel {
+public:
+    virtual ~IRewardViewModel() = default;
+
+    // A failure is logged and completes without a value.
+    virtual Rx::Observable<Rx::Unit> FetchRewards() = 0;
+    virtual int GetPendingLevelUpCount() const = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingRoundRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingStudioRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingWildEggReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool moveToInbox) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() = 0;
+};
+
+}  // namespace Tovak::Application

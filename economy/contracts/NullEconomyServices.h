@@ -1,0 +1,53 @@
+#pragma once
+
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/ISpecialOfferViewModel.h"
+
+namespace Tovak::Application {
+
+// Bound until the economy is built: streams complete at once, questions answer false or none, the rest
+// does nothing (the CRM model keeps the start time it is given).
+class NullCrmViewModel final : public ICrmViewModel {
+public:
+    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
+    bool AnyPopupTriggeredInLocation(Api::GameLocation) const override { return false; }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    std::vector<std::string> GetRateShowCampaignIds() const override { return {}; }
+    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
+    void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
+
+private:
+    Core::DateTime roundStartTime_;
+};
+
+class NullRewardViewModel final : public IRewardViewModel {
+public:
+    Rx::Observable<Rx::Unit> FetchRewards() override { return Done(); }
+    int GetPendingLevelUpCount() const override { return 0; }
+    Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool) override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override { return Done(); }
+
+private:
+    static Rx::Observable<Rx::Unit> Done() { return Rx::Observable<>::ReturnUnit(); }
+};
+
+class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
+public:
+    void CardPackagePurchased() override {}
+};
+
+}  // namespace Tovak::Application

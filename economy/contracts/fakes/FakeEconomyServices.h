@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/ISpecialOfferViewModel.h"
+
+namespace Tovak::Application {
+
+// Each records its calls as lines ("TriggerCrmPopup(6)", "SetRoundStartTime(2024-01-01T00:00:30.000Z)",
+// "ShowPendingRoundRewards", "CardPackagePurchased") in calls, which a test may share with other fakes.
+// Streams complete at once with their one value; questions answer what the test set.
+class FakeCrmViewModel final : public ICrmViewModel {
+public:
+    void TriggerCrmPopup(Api::CRMPopupTrigger trigger) override;
+    bool AnyPopupTriggeredInLocation(Api::GameLocation location) const override;
+    Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation location) override;
+    std::vector<std::string> GetRateShowCampaignIds() const override { return rateShowCampaignIds; }
+    Core::DateTime RoundStartTime() const override { return roundStartTime; }
+    void SetRoundStartTime(Core::DateTime start) override;
+
+    bool anyPopupTriggered = false;
+    std::vector<std::string> rateShowCampaignIds;
+    Core::DateTime roundStartTime;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+class FakeRewardViewModel final : public IRewardViewModel {
+public:
+    Rx::Observable<Rx::Unit> FetchRewards() override { return Record("FetchRewards"); }
+    int GetPendingLevelUpCount() const override { return pendingLevelUpCount; }
+    Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() override {
+        return Record("ShowPendingLevelUpRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Record("ShowPendingRoundRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override {
+        return Record("ShowPendingCollectionRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override {
+        return Record("ShowPendingStudioRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() override {
+        return Record("ShowPendingLeagueChangeRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() override {
+        return Record("ShowPendingLeagueCompleteRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override {
+        return Record("ShowPendingWheelGameRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() override {
+        return Record("ShowPendingBingoHallMilestoneRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() override {
+        return Record("ShowPendingBingoHallPullTabRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override {
+        return Record("ShowPendingWildEggReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override {
+        return Record("ShowPendingGoldenBallEventFinishReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool moveToInbox) override {
+        return Record(moveToInbox ? "ShowPendingEventRewards(true)" : "ShowPendingEventRewards(false)");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override {
+        return Record("ShowPendingDeepLinkRewards");
+    }
+
+    int pendingLevelUpCount = 0;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+
+private:
+    Rx::Observable<Rx::Unit> Record(const char* line) {
+        calls->emplace_back(line);
+        return Rx::Observable<>::ReturnUnit();
+    }
+};
+
+class FakeSpecialOfferViewModel final : public ISpecialOfferViewModel {
+public:
+    void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
+
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+
+namespace Tovak::Api {
+class TovakEvent;
+enum PlayerEvent : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+
+// The timed events with their collectable card items and player-action tasks.
+class IEventService {
+public:
+    virtual ~IEventService() = default;
+
+    // The active events; ended ones are dropped first.
+    virtual std::vector<Api::TovakEvent> GetActiveEvents() = 0;
+    // A collected item on a card cell; -1 for a bingo-quest bingo.
+    virtual void CollectEventItem(const std::string& cardId, int cellIndex) = 0;
+    // A card id and a cell index.
+    virtual Core::Event<const std::string&, int>& OnEventItemCollected() = 0;
+    virtual void TrackPlayerEvent(Api::PlayerEvent playerEvent) = 0;
+    virtual Rx::Observable<Rx::Unit> RefreshActiveEvents() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() = 0;
+};
+
+}  // namespace Tovak::Application

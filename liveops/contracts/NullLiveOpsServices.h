@@ -1,0 +1,41 @@
+#pragma once
+
+#include "liveops/contracts/IEventService.h"
+#include "liveops/contracts/IGoldenBallDropViewModel.h"
+#include "liveops/contracts/IPullTabPartyViewModel.h"
+
+namespace Tovak::Application {
+
+// Bound until live-ops is built: no events, streams complete at once, questions answer false or 0.
+class NullEventService final : public IEventService {
+public:
+    std::vector<Api::TovakEvent> GetActiveEvents() override { return {}; }
+    void CollectEventItem(const std::string&, int) override {}
+    Core::Event<const std::string&, int>& OnEventItemCollected() override { return onEventItemCollected_; }
+    void TrackPlayerEvent(Api::PlayerEvent) override {}
+    Rx::Observable<Rx::Unit> RefreshActiveEvents() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override { return Rx::Observable<>::ReturnUnit(); }
+
+private:
+    Core::Event<const std::string&, int> onEventItemCollected_;
+};
+
+class NullGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
+public:
+    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
+    Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed_; }
+
+private:
+    Core::Event<const std::string&, int, int> onCardPrizeClaimed_;
+};
+
+class NullPullTabPartyViewModel final : public IPullTabPartyViewModel {
+public:
+    bool IsActive() const override { return false; }
+    bool IsEnabled() const override { return false; }
+    bool IsIntroSeen() const override { return false; }
+    Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
+    int GetTokensAmountForMultiplier(int) const override { return 0; }
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/contracts/IEventService.h"
+#include "liveops/contracts/IGoldenBallDropViewModel.h"
+#include "liveops/contracts/IPullTabPartyViewModel.h"
+
+namespace Tovak::Api {
+class TovakEvent;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+
+// Each records its calls as lines ("CollectEventItem(card-1, 7)", "TrackPlayerEvent(4)",
+// "RefreshActiveEvents", "ClaimCardPrize(card-1, 7)", "ShowPopUp") in calls, which a test may share with
+// other fakes. Streams complete at once; the answers are what the test set.
+class FakeEventService final : public IEventService {
+public:
+    FakeEventService();
+    ~FakeEventService() override;
+
+    std::vector<Api::TovakEvent> GetActiveEvents() override;
+    void CollectEventItem(const std::string& cardId, int cellIndex) override;
+    Core::Event<const std::string&, int>& OnEventItemCollected() override { return onEventItemCollected; }
+    void TrackPlayerEvent(Api::PlayerEvent playerEvent) override;
+    Rx::Observable<Rx::Unit> RefreshActiveEvents() override;
+    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override;
+
+    std::vector<Api::TovakEvent> activeEvents;
+    Core::Event<const std::string&, int> onEventItemCollected;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+class FakeGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
+public:
+    void ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) override;
+    Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed; }
+
+    Core::Event<const std::string&, int, int> onCardPrizeClaimed;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+class FakePullTabPartyViewModel final : public IPullTabPartyViewModel {
+public:
+    bool IsActive() const override { return isActive; }
+    bool IsEnabled() const override { return isEnabled; }
+    bool IsIntroSeen() const override { return isIntroSeen; }
+    Rx::Observable<Rx::Unit> ShowPopUp() override;
+    int GetTokensAmountForMultiplier(int multiplier) const override {
+        return multiplier > 0 ? tokensPerMultiplier * multiplier : 0;
+    }
+
+    bool isActive = false;
+    bool isEnabled = false;
+    bool isIntroSeen = false;
+    int tokensPerMultiplier = 0;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,340 @@
+#include "net/testing/LoopbackWebSocketServer.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <type_traits>
+
+#include "platform/core/FrameLoop.h"
+
+namespace Tovak::Net::Testing {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+}  // namespace
+
+struct LoopbackWebSocketServer::Impl {
+    class ISession {
+    public:
+        virtual ~ISession() = default;
+        virtual void Accept() = 0;
+        virtual void Send(std::string text) = 0;
+        virtual void Close(websocket::close_reason reason) = 0;
+        virtual void Drop() = 0;
+    };
+    template <class Stream>
+    class Session;
+
+    Impl(Options options, const TestCertificate& certificate)
+        : options(options),
+          context(ssl::context::tls_server),
+          acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        if (options.tls) {
+            context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                                ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+            context.use_certificate_chain(asio::buffer(certificate.certificatePem));
+            context.use_private_key(asio::buffer(certificate.privateKeyPem), ssl::context::pem);
+        }
+        port = acceptor.local_endpoint().port();
+        AcceptNext();
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Impl() {
+        io.stop();
+        thread.join();
+    }
+
+    void AcceptNext();
+
+    // Server thread: the step for one more upgrade request, recorded first.
+    UpgradeStep Decide(const std::string& target) {
+        std::lock_guard lock(mutex);
+        targets.push_back(target);
+        const UpgradeStep step =
+            script.empty() ? UpgradeStep::Accept : script[std::min(next, script.size() - 1)];
+        ++next;
+        Core::WakeMainThread();
+        return step;
+    }
+
+    // Server thread: records a client frame; true when it drops the connection.
+    bool Record(const std::string& text) {
+        std::function<bool(const std::string&)> matches;
+        {
+            std::lock_guard lock(mutex);
+            frames.push_back(text);
+            matches = dropOn;
+        }
+        Core::WakeMainThread();
+        return matches && matches(text);
+    }
+
+    void Opened(const std::shared_ptr<ISession>& session) {
+        std::lock_guard lock(mutex);
+        open.push_back(session);
+    }
+    void Ended(const ISession* session) {
+        std::lock_guard lock(mutex);
+        std::erase_if(open, [session](const auto& item) { return item.get() == session; });
+    }
+
+    template <class F>
+    void ForEachOpen(F action) {
+        std::vector<std::shared_ptr<ISession>> sessions;
+        {
+            std::lock_guard lock(mutex);
+            sessions = open;
+        }
+        for (auto& session : sessions) {
+            asio::post(io, [session, action] { action(*session); });
+        }
+    }
+
+    Options options;
+    asio::io_context io;
+    ssl::context context;
+    tcp::acceptor acceptor;
+    unsigned short port = 0;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    std::vector<UpgradeStep> script;
+    std::size_t next = 0;
+    std::function<bool(const std::string&)> dropOn;
+    std::vector<std::string> targets;
+    std::vector<std::string> frames;
+    std::vector<std::shared_ptr<ISession>> open;
+    std::vector<std::shared_ptr<ISession>> held;
+};
+
+template <class Stream>
+class LoopbackWebSocketServer::Impl::Session final : public ISession,
+                                                     public std::enable_shared_from_this<Session<Stream>> {
+public:
+    static constexpr bool kSecure = !std::is_same_v<Stream, websocket::stream<beast::tcp_stream>>;
+
+    Session(Impl& server, Stream stream) : server_(server), ws_(std::move(stream)) {}
+
+    void Start() {
+        if constexpr (kSecure) {
+            ws_.next_layer().async_handshake(ssl::stream_base::server,
+                                             [self = this->shared_from_this()](beast::error_code error) {
+                                                 if (!error) {
+                                                     self->ReadUpgrade();
+                                                 }
+                                             });
+        } else {
+            ReadUpgrade();
+        }
+    }
+
+    void Accept() override {
+        ws_.async_accept(request_, [self = this->shared_from_this()](beast::error_code error) {
+            if (error) {
+                return self->Drop();
+            }
+            self->server_.Opened(self);
+            Core::WakeMainThread();
+            if (!self->server_.options.deaf) {
+                self->Read();
+            }
+        });
+    }
+
+    void Send(std::string text) override {
+        writes_.push_back(std::move(text));
+        if (writes_.size() == 1) {
+            WriteFront();
+        }
+    }
+
+    void Close(websocket::close_reason reason) override {
+        ws_.async_close(reason, [self = this->shared_from_this()](beast::error_code) {
+            self->server_.Ended(self.get());
+            Core::WakeMainThread();
+        });
+    }
+
+    void Drop() override {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+        server_.Ended(this);
+        Core::WakeMainThread();
+    }
+
+private:
+    void ReadUpgrade() {
+        http::async_read(ws_.next_layer(), buffer_, request_,
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                             if (error) {
+                                 return;
+                             }
+                             self->Upgrade();
+                         });
+    }
+
+    void Upgrade() {
+        switch (server_.Decide(std::string(request_.target()))) {
+            case UpgradeStep::Accept:
+                return Accept();
+            case UpgradeStep::Hold: {
+                std::lock_guard lock(server_.mutex);
+                server_.held.push_back(this->shared_from_this());
+                return;
+            }
+            case UpgradeStep::Refuse: {
+                auto response =
+                    std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
+                response->body() = "Forbidden";
+                response->prepare_payload();
+                http::async_write(ws_.next_layer(), *response,
+                                  [self = this->shared_from_this(), response](beast::error_code,
+                                                                              std::size_t) { self->Drop(); });
+                return;
+            }
+        }
+    }
+
+    void Read() {
+        ws_.async_read(frame_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                self->server_.Ended(self.get());
+                Core::WakeMainThread();
+                return;
+            }
+            const std::string text = beast::buffers_to_string(self->frame_.data());
+            self->frame_.consume(self->frame_.size());
+            if (self->server_.Record(text)) {
+                return self->Drop();
+            }
+            self->Read();
+        });
+    }
+
+    void WriteFront() {
+        ws_.text(true);
+        ws_.async_write(asio::buffer(writes_.front()),
+                        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                            self->writes_.pop_front();
+                            if (!error && !self->writes_.empty()) {
+                                self->WriteFront();
+                            }
+                        });
+    }
+
+    Impl& server_;
+    Stream ws_;
+    beast::flat_buffer buffer_;
+    beast::flat_buffer frame_;
+    http::request<http::string_body> request_;
+    std::deque<std::string> writes_;
+};
+
+void LoopbackWebSocketServer::Impl::AcceptNext() {
+    acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+        if (!error) {
+            if (options.tls) {
+                using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+                std::make_shared<Session<Stream>>(*this, Stream(std::move(socket), context))->Start();
+            } else {
+                using Stream = websocket::stream<beast::tcp_stream>;
+                std::make_shared<Session<Stream>>(*this, Stream(std::move(socket)))->Start();
+            }
+        }
+        if (acceptor.is_open()) {
+            AcceptNext();
+        }
+    });
+}
+
+LoopbackWebSocketServer::LoopbackWebSocketServer() : LoopbackWebSocketServer(Options{}) {}
+
+LoopbackWebSocketServer::LoopbackWebSocketServer(Options options)
+    : certificate_(options.tls ? TestCertificate::Make() : TestCertificate{}),
+      impl_(std::make_unique<Impl>(options, certificate_)) {}
+
+LoopbackWebSocketServer::~LoopbackWebSocketServer() = default;
+
+std::string LoopbackWebSocketServer::BaseUrl() const {
+    return std::string(impl_->options.tls ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(impl_->port) +
+           "/";
+}
+
+void LoopbackWebSocketServer::ScriptUpgrades(std::vector<UpgradeStep> steps) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->script = std::move(steps);
+    impl_->next = 0;
+}
+
+void LoopbackWebSocketServer::ReleaseUpgrades() {
+    std::vector<std::shared_ptr<Impl::ISession>> held;
+    {
+        std::lock_guard lock(impl_->mutex);
+        held.swap(impl_->held);
+    }
+    for (auto& session : held) {
+        asio::post(impl_->io, [session] { session->Accept(); });
+    }
+}
+
+std::size_t LoopbackWebSocketServer::HeldCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->held.size();
+}
+
+void LoopbackWebSocketServer::DropOnClientFrame(std::function<bool(const std::string&)> matches) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->dropOn = std::move(matches);
+}
+
+void LoopbackWebSocketServer::Send(const std::string& text) {
+    impl_->ForEachOpen([text](Impl::ISession& session) { session.Send(text); });
+}
+
+void LoopbackWebSocketServer::Close(std::uint16_t code, const std::string& reason) {
+    websocket::close_reason closeReason(static_cast<websocket::close_code>(code), reason);
+    impl_->ForEachOpen([closeReason](Impl::ISession& session) { session.Close(closeReason); });
+}
+
+void LoopbackWebSocketServer::Drop() {
+    impl_->ForEachOpen([](Impl::ISession& session) { session.Drop(); });
+}
+
+std::vector<std::string> LoopbackWebSocketServer::UpgradeTargets() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->targets;
+}
+
+std::size_t LoopbackWebSocketServer::OpenCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->open.size();
+}
+
+std::vector<std::string> LoopbackWebSocketServer::Frames() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->frames;
+}
+
+}  // namespace Tovak::Net::Testing

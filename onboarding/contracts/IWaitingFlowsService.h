@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/DateTime.h"
+
+namespace Tovak::BingoClient {
+class IBingoPopUpViewModel;
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::Framework {
+class IControlMinigame;
+}  // namespace Tovak::Framework
+
+namespace Tovak::Application {
+
+class IShowApiService;
+
+// The prompts shown between rounds (rate the app, change name, slots, chat).
+class IWaitingFlowsService {
+public:
+    virtual ~IWaitingFlowsService() = default;
+
+    virtual void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> miniGame) = 0;
+    virtual void SetupShowGameApi(std::shared_ptr<IShowApiService> showGameApi) = 0;
+    virtual void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) = 0;
+    virtual void RoundStart() = 0;
+    virtual void RoundFinish() = 0;
+    virtual void CardPurchase(Core::DateTime roundStartTime) = 0;
+    virtual void BingoCall(bool anyCardPlayable, bool bingoWon) = 0;
+    virtual void ChatInteracted() = 0;
+    virtual void NameChangeInteracted() = 0;
+    virtual void CloseRateUs() = 0;
+    virtual void PlaySlot() = 0;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "onboarding/contracts/IEmailCollectionViewModel.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+
+namespace Tovak::Application {
+
+// Bound until onboarding is built: the guide is never active, the prompts do nothing, the e-mail prompt
+// completes at once.
+class NullPostTutorialService final : public IPostTutorialService {
+public:
+    bool IsActiveNow() const override { return false; }
+    int CurrentStep() const override { return 0; }
+    bool TrySetStep(int) override { return false; }
+    void InitializeHand() override {}
+    void DisposeHand() override {}
+    void PostTutorialEnd() override {}
+    void SetHandsActive(bool, float) override {}
+    void ClearAllGraphics() override {}
+    void ClearHintsData() override {}
+    void CardPackageBuyActive(bool, float) override {}
+    void SetBuyCardsButton(Engine::Transform*) override {}
+    void AddCalledCell(int, int) override {}
+    void SetCardsPosition(bool) override {}
+    void DaubCellOnCard(int, int) override {}
+    void DaubCell(int, bool) override {}
+    void BingoClick(int) override {}
+    void CardHasMatchedPatterns(int) override {}
+    void Step4GraphicsTrigger() override {}
+    void FormAndSendAnalytics(Framework::AnalyticsHook, bool) override {}
+    void SetBoosterReady(bool) override {}
+    void PowerUpReady() override {}
+    void PowerUpClick() override {}
+    void PowerUpActivate() override {}
+    bool ShouldShowBoosterTutorial(Api::ItemId) const override { return false; }
+    Core::Event<>& PowerUpReadied() override { return powerUpReadied_; }
+    Core::Event<>& PowerUpClicked() override { return powerUpClicked_; }
+    Core::Event<>& PowerUpActivated() override { return powerUpActivated_; }
+
+private:
+    Core::Event<> powerUpReadied_;
+    Core::Event<> powerUpClicked_;
+    Core::Event<> powerUpActivated_;
+};
+
+class NullWaitingFlowsService final : public IWaitingFlowsService {
+public:
+    void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame>) override {}
+    void SetupShowGameApi(std::shared_ptr<IShowApiService>) override {}
+    void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel>) override {}
+    void RoundStart() override {}
+    void RoundFinish() override {}
+    void CardPurchase(Core::DateTime) override {}
+    void BingoCall(bool, bool) override {}
+    void ChatInteracted() override {}
+    void NameChangeInteracted() override {}
+    void CloseRateUs() override {}
+    void PlaySlot() override {}
+};
+
+class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
+public:
+    Tasks::Task<> TryShowEmailSharePopUp() override { co_return; }
+};
+
+}  // namespace Tovak::Application

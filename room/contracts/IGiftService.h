@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tovak::Application {
+
+// The room's gift panel.
+class IGiftService {
+public:
+    virtual ~IGiftService() = default;
+
+    // The panel covers the round screen.
+    virtual bool IsPanelOpen() const = 0;
+};
+
+}  // namespace Tovak::Application

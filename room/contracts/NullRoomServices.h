@@ -1,0 +1,41 @@
+#pragma once
+
+#include "room/contracts/IGiftService.h"
+#include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+
+namespace Tovak::Application {
+
+// Bound until the live room is built: streams complete at once, questions answer false, the rest does
+// nothing.
+class NullShowViewModel final : public IShowViewModel {
+public:
+    Rx::Observable<Rx::Unit> JoinMainRoom() override { return Rx::Observable<>::ReturnUnit(); }
+    void SetHintRoomCloseActive(bool) override {}
+    Core::Event<>& ShowUpdated() override { return showUpdated_; }
+
+private:
+    Core::Event<> showUpdated_;
+};
+
+class NullShowApiService final : public IShowApiService {
+public:
+    Rx::Observable<Rx::Unit> FetchTalkingPointsConfig(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+};
+
+class NullVideoBreakViewModel final : public IVideoBreakViewModel {
+public:
+    void UpdateRoundBreakState(const Api::RoundBreak&, Core::DateTime) override {}
+    void ScheduleFailsafe(Core::DateTime, bool) override {}
+    void TryFinishVideoBrake() override {}
+};
+
+class NullGiftService final : public IGiftService {
+public:
+    bool IsPanelOpen() const override { return false; }
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,53 @@
+// Every contract, null object and fake compiles on its own include line; the null objects answer at once.
+#include "room/contracts/IGiftService.h"
+#include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+#include "room/contracts/NullRoomServices.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+namespace {
+
+// The values a stream gives at its subscription, and whether it completed then.
+int ValuesAtOnce(const Rx::Observable<Rx::Unit>& stream, bool& completed) {
+    int values = 0;
+    completed = false;
+    stream.Subscribe([&](Rx::Unit) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; })
+        .Dispose();
+    return values;
+}
+
+TEST(RoomContractsTest, TheNullObjectsCompleteAtOnceAndAnswerFalse) {
+    bool completed = false;
+    NullShowViewModel show;
+    EXPECT_EQ(ValuesAtOnce(show.JoinMainRoom(), completed), 1);
+    EXPECT_TRUE(completed);
+    NullShowApiService api;
+    EXPECT_EQ(ValuesAtOnce(api.FetchTalkingPointsConfig("room-1"), completed), 1);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(NullGiftService().IsPanelOpen());
+}
+
+TEST(RoomContractsTest, TheFakesShareOneCallLog) {
+    FakeShowViewModel show;
+    FakeVideoBreakViewModel videoBreak;
+    videoBreak.calls = show.calls;
+    bool completed = false;
+    ValuesAtOnce(show.JoinMainRoom(), completed);
+    videoBreak.ScheduleFailsafe(Core::DateTime(2024, 1, 1, Core::DateTimeKind::Utc), false);
+    videoBreak.UpdateRoundBreakState(Api::RoundBreak(), Core::DateTime(2024, 1, 1, Core::DateTimeKind::Utc));
+    show.SetHintRoomCloseActive(true);
+    EXPECT_THAT(*show.calls,
+                ::testing::ElementsAre("JoinMainRoom", "ScheduleFailsafe(2024-01-01T00:00:00.000Z, false)",
+                                       "UpdateRoundBreakState(2024-01-01T00:00:00.000Z)",
+                                       "SetHintRoomCloseActive(true)"));
+}
+
+}  // namespace
+}  // namespace Tovak::Application
