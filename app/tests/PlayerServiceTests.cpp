@@ -144,6 +144,12 @@ TEST_F(PlayerServiceTest, ALogInReplyFillsTheInventoryAndThePlayerRecordAndStore
     EXPECT_EQ(stored["IsFirstTimeLoading"], false);
     EXPECT_EQ(stored["RetentionDaySent"], 0);
     EXPECT_FALSE(storage->LoadText("p1").has_value());
+    // Reading the four-card flag sets it in the record, which the next save writes.
+    EXPECT_FALSE(inventory->IsCards34Seen());
+    EXPECT_TRUE(inventory->IsCards34Seen());
+    EXPECT_EQ(Stored("p1")["IsCards34Seen"], false);
+    playerService->SaveClientPlayerData();
+    EXPECT_EQ(Stored("p1")["IsCards34Seen"], true);
     inventory->Dispose();
 }
 
@@ -313,6 +319,27 @@ TEST_F(PlayerServiceTest, ProfileImageFrameAndNameplateRules) {
     playerService->UpdateChatNameplate(Api::None);
     EXPECT_EQ(playerService->ChatNameplate(), Api::None);
     watch.Dispose();
+}
+
+TEST_F(PlayerServiceTest, TheWaitForAdditionalContentEndsOnTheFirstFrameWithNothingLoading) {
+    playerService->SetLoadingAdditionalContent(true);
+    playerService->SetLoadingAdditionalContent(true);
+    Rx::Testing::Recorder<Rx::Unit> wait;
+    wait.Watch(playerService->WaitForAddressablesLoaded());
+    playerService->SetLoadingAdditionalContent(false);
+    driver.StepFrames(3);
+    EXPECT_TRUE(wait.values.empty());
+    playerService->SetLoadingAdditionalContent(false);
+    playerService->SetLoadingAdditionalContent(false);  // never below none
+    EXPECT_TRUE(wait.values.empty());
+    driver.Step();
+    EXPECT_EQ(wait.values.size(), 1u);
+    EXPECT_EQ(wait.completions, 1);
+    playerService->SetLoadingAdditionalContent(true);
+    Rx::Testing::Recorder<Rx::Unit> next;
+    next.Watch(playerService->WaitForAddressablesLoaded());
+    driver.StepFrames(2);
+    EXPECT_TRUE(next.values.empty());
 }
 
 TEST_F(PlayerServiceTest, UnlockMarkingAndLockLabels) {

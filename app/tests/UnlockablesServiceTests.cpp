@@ -90,10 +90,8 @@ TEST_F(UnlockablesServiceTest, TheCatalogueGivesPicturesTemplatesAndTextsByFrame
     EXPECT_FALSE(unlockables->IsUnlocked(Api::frame, 1));
 
     // A second load replaces the kept catalogue.
-    const auto first = unlockables->GetUnlockableSprite(Api::frame, 1);
     Load();
     EXPECT_NE(unlockables->GetUnlockableSprite(Api::frame, 1), nullptr);
-    (void)first;
 }
 
 TEST_F(UnlockablesServiceTest, ProfileFramesFallBackToTheWhiteFrame) {
