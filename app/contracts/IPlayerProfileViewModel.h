@@ -12,18 +12,16 @@ namespace Tovak::Api {
 class GeneratePlayerNameResponse;
 }  // namespace Tovak::Api
 
-namespace Tovak::Economy {
-class IPurchaseResult;
-}  // namespace Tovak::Economy
-
 namespace Tovak::Application {
+
+class IPurchaseResult;
 
 // What the profile screens change on the server: name, image, frame and nameplate; names validated,
 // proposed and bought.
 class IPlayerProfileViewModel {
 public:
     using ProfileOpenedCallback = std::function<void(bool)>;
-    using BuyCallback = std::function<void(bool, std::shared_ptr<const Economy::IPurchaseResult>)>;
+    using BuyCallback = std::function<void(bool, std::shared_ptr<const IPurchaseResult>)>;
 
     virtual ~IPlayerProfileViewModel() = default;
 

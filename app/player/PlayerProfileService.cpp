@@ -17,7 +17,7 @@ namespace Tovak::Application {
 PlayerProfileService::PlayerProfileService(std::shared_ptr<Net::IApplicationApiService> api,
                                            std::shared_ptr<IPlayerViewModel> player,
                                            std::shared_ptr<Framework::IApplicationService> application,
-                                           std::shared_ptr<Economy::IStoreViewModel> store)
+                                           std::shared_ptr<IStoreViewModel> store)
     : api_(std::move(api)),
       player_(std::move(player)),
       application_(std::move(application)),
@@ -85,7 +85,7 @@ Rx::Observable<std::shared_ptr<Api::GeneratePlayerNameResponse>> PlayerProfileSe
 }
 
 std::string PlayerProfileService::GetNameChangePrice() {
-    const std::shared_ptr<const Economy::IStoreItem> item =
+    const std::shared_ptr<const IStoreItem> item =
         store_ ? store_->GetStoreBundleItem(std::string(NameChangeProductId)) : nullptr;
     if (!item) {
         Framework::Log::Warn("The name change is not in the store's catalogue");
@@ -95,7 +95,7 @@ std::string PlayerProfileService::GetNameChangePrice() {
 }
 
 void PlayerProfileService::BuyNameChange(BuyCallback callback) {
-    std::shared_ptr<const Economy::IStoreItem> item =
+    std::shared_ptr<const IStoreItem> item =
         store_ ? store_->GetStoreBundleItem(std::string(NameChangeProductId)) : nullptr;
     if (!item) {
         Framework::Log::Warn("The name change is not in the store's catalogue");

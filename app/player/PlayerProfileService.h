@@ -7,10 +7,6 @@
 #include "framework/ADisposableService.h"
 #include "platform/core/Liveness.h"
 
-namespace Tovak::Economy {
-class IStoreViewModel;
-}  // namespace Tovak::Economy
-
 namespace Tovak::Framework {
 class IApplicationService;
 class IPlayerService;
@@ -23,6 +19,7 @@ class IApplicationApiService;
 namespace Tovak::Application {
 
 class IPlayerViewModel;
+class IStoreViewModel;
 
 // The profile screens' changes on the server ("profile", "profile/validate-name", "profile/generate-name")
 // and the paid name change. A profile update applies to the player only once the server accepted it.
@@ -33,7 +30,7 @@ public:
     PlayerProfileService(std::shared_ptr<Net::IApplicationApiService> api,
                          std::shared_ptr<IPlayerViewModel> player,
                          std::shared_ptr<Framework::IApplicationService> application,
-                         std::shared_ptr<Economy::IStoreViewModel> store);
+                         std::shared_ptr<IStoreViewModel> store);
     ~PlayerProfileService() override;
 
     const ProfileOpenedCallback& ProfileOpened() const override { return profileOpened_; }
@@ -58,7 +55,7 @@ private:
     std::shared_ptr<Net::IApplicationApiService> api_;
     std::shared_ptr<IPlayerViewModel> player_;
     std::shared_ptr<Framework::IApplicationService> application_;
-    std::shared_ptr<Economy::IStoreViewModel> store_;
+    std::shared_ptr<IStoreViewModel> store_;
     ProfileOpenedCallback profileOpened_;
     Core::Liveness alive_;
 };

@@ -43,7 +43,7 @@ protected:
     std::shared_ptr<FakePlayerViewModel> playerViewModel = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Economy::FakeStoreViewModel> store = std::make_shared<Economy::FakeStoreViewModel>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     PlayerProfileService profiles{session, playerViewModel, application, store};
 };
 
@@ -108,13 +108,12 @@ TEST_F(PlayerProfileServiceTest, NamesAreValidatedAndProposedByTheServer) {
 
 TEST_F(PlayerProfileServiceTest, TheNameChangeIsPricedAndBoughtForRealMoney) {
     EXPECT_EQ(profiles.GetNameChangePrice(), "");
-    store->items["com.tovak.changename"] =
-        std::make_shared<Economy::FakeStoreItem>("com.tovak.changename", 1.5f);
+    store->items["com.tovak.changename"] = std::make_shared<FakeStoreItem>("com.tovak.changename", 1.5f);
     EXPECT_EQ(profiles.GetNameChangePrice(), "$1.50");
 
     std::vector<bool> results;
     profiles.BuyNameChange(
-        [&](bool success, std::shared_ptr<const Economy::IPurchaseResult>) { results.push_back(success); });
+        [&](bool success, std::shared_ptr<const IPurchaseResult>) { results.push_back(success); });
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].productId, "com.tovak.changename");
     EXPECT_FALSE(store->purchases[0].softCurrency);

@@ -4,7 +4,7 @@
 
 #include "framework/contracts/InventoryItem.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // What a finished purchase granted.
 class IPurchaseResult {
@@ -14,4 +14,4 @@ public:
     virtual const std::vector<Framework::InventoryItem>& Items() const = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

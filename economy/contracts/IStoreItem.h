@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // One item of the store's catalogue.
 class IStoreItem {
@@ -16,4 +16,4 @@ public:
     virtual float Price() const = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 class IPurchaseResult;
 class IStoreItem;
@@ -23,4 +23,4 @@ public:
                           PurchaseCallback callback) = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

@@ -27,6 +27,8 @@ public:
     virtual void UpdateTutorialStatus(const Api::FTUE* tutorial) = 0;
     virtual void SetSessionPause(bool isRunning) = 0;
     virtual void SetGameSessionState(bool isActive) = 0;
+    // Stores the hide-gifts choice and saves.
+    virtual void HideGifts(bool hide) = 0;
     virtual void SetRoomSessionState(std::string roomName, bool isActive) = 0;
 
     // What a log-in hands over from its reply, in this order after the player state.
@@ -54,7 +56,6 @@ public:
     // The record loaded at the last log-in; none before it. Changes reach the device with the next save.
     virtual ::Tovak::Framework::ClientPlayerData* ClientPlayerData() = 0;
     virtual bool NeedToReadMessages() const = 0;
-    virtual void HideGifts(bool isHidden) = 0;
     virtual void SetInviterInfo(std::string inviterId, bool isUniquePlayer) = 0;
     // Whether the rate-the-show prompt may show now for the room and host.
     virtual bool CanRateShow(const Api::CRMPopup& popup, const std::string& roomId,

@@ -9,7 +9,7 @@
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
 
-namespace Tovak::Economy {
+namespace Tovak::Application {
 
 // A catalogue item a test makes with its values.
 class FakeStoreItem final : public IStoreItem {
@@ -59,4 +59,4 @@ public:
     std::size_t finished = 0;
 };
 
-}  // namespace Tovak::Economy
+}  // namespace Tovak::Application

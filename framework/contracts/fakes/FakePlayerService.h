@@ -31,6 +31,7 @@ public:
         calls.emplace_back(tutorial != nullptr ? "UpdateTutorialStatus(FTUE)" : "UpdateTutorialStatus(none)");
     }
     void SetSessionPause(bool isRunning) override { calls.push_back(Flag("SetSessionPause", isRunning)); }
+    void HideGifts(bool hide) override { calls.push_back(Flag("HideGifts", hide)); }
     void SetGameSessionState(bool isActive) override {
         calls.push_back(Flag("SetGameSessionState", isActive));
     }
@@ -82,7 +83,6 @@ public:
 
     ::Tovak::Framework::ClientPlayerData* ClientPlayerData() override { return record ? &*record : nullptr; }
     bool NeedToReadMessages() const override { return needToReadMessages; }
-    void HideGifts(bool isHidden) override { calls.push_back(Flag("HideGifts", isHidden)); }
     void SetInviterInfo(std::string inviterId, bool isUniquePlayer) override {
         calls.push_back("SetInviterInfo(" + inviterId + ", " + (isUniquePlayer ? "true" : "false") + ")");
     }
