@@ -49,6 +49,12 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Items/EventItem", 80, "\u2665", Color::White(), Color::FromBytes(0xEC, 0x40, 0x7A)),
         Icon("Items/Pet", 80, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
         {"Items/Egg", SpriteShape::Disc, 64, 64},
+        // A called ball's look per column: a white face on the column's colour, the number drawn over it.
+        Icon("Ball/B", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(1)),
+        Icon("Ball/I", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(16)),
+        Icon("Ball/N", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(31)),
+        Icon("Ball/G", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(46)),
+        Icon("Ball/O", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(61)),
     };
 }
 
