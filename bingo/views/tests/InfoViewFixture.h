@@ -7,6 +7,7 @@
 #include "bingo/contracts/fakes/FakeGameViewModel.h"
 #include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/views/RoundScreen.h"
+#include "bingo/views/tests/FakeImageViewModel.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -15,7 +16,7 @@
 namespace Tovak::BingoClient::Testing {
 
 // The round screen with the round's information views under its info group, injected with the fake round,
-// game state and lucky daub.
+// game state, lucky daub and images.
 struct InfoViewFixture {
     Engine::Testing::SceneFixture f;
     RoundScreen screen = RoundScreen::Build(f.scene);
@@ -23,6 +24,7 @@ struct InfoViewFixture {
     std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
     std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
         std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeImageViewModel> images = std::make_shared<FakeImageViewModel>();
     std::unique_ptr<Di::Context> context = MakeContext();
 
     std::unique_ptr<Di::Context> MakeContext() {
@@ -36,6 +38,8 @@ struct InfoViewFixture {
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(
                 std::make_shared<Framework::FakeAudioService>()));
+        bindings.Bind<Framework::IImageViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IImageViewModel>(images));
         made->Start();
         return made;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::BingoClient {
+
+class BingoCallsWinnerView;
+
+// The winners panel on the object: six tiles in a row (slot 0 at the left, slot 6 past the right edge),
+// each with the place's crown or badge, the face in its frame and the name; collapsed, the row shrinks
+// under a "TOP 25" heading.
+BingoCallsWinnerView& BuildBingoCallsWinner(Engine::SceneObject& object);
+
+}  // namespace Tovak::BingoClient
