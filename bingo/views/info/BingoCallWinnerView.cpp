@@ -56,13 +56,16 @@ void BingoCallWinnerView::SetFaceImage(std::shared_ptr<Framework::IImageHandle> 
     }
     ShowLoading(true);
     Engine::Ref<BingoCallWinnerView> self(this);
-    std::shared_ptr<Framework::IImageHandle> loading = _faceImageHandle;
+    // Weak: the handle's load stream holds this callback.
+    std::weak_ptr<Framework::IImageHandle> loading = _faceImageHandle;
     *_faceImageLoading = _faceImageHandle->Load().Subscribe(
         [self, loading](Rx::Unit) {
             if (!self || !self->_faceImage) {
                 return;
             }
-            std::shared_ptr<Engine::Sprite> sprite = loading->IsLoaded() ? loading->Sprite() : nullptr;
+            std::shared_ptr<Framework::IImageHandle> handle = loading.lock();
+            std::shared_ptr<Engine::Sprite> sprite =
+                handle && handle->IsLoaded() ? handle->Sprite() : nullptr;
             self->_faceImage->SetSprite(sprite ? sprite : self->_defaultFaceImage);
             self->ShowLoading(false);
         },
@@ -86,13 +89,25 @@ void BingoCallWinnerView::StopLoading() {
     }
 }
 
-void BingoCallWinnerView::OnDestroy() {
-    FrameSpriteRendererView::OnDestroy();
-    StopLoading();
+void BingoCallWinnerView::ReleaseFace() {
+    if (_faceImageLoading->has_value()) {
+        (*_faceImageLoading)->Dispose();
+        _faceImageLoading->reset();
+    }
     if (_faceImageHandle) {
         _faceImageHandle->Release();
         _faceImageHandle = nullptr;
     }
+}
+
+void BingoCallWinnerView::OnDestroy() {
+    FrameSpriteRendererView::OnDestroy();
+    StopLoading();
+    ReleaseFace();
+}
+
+BingoCallWinnerView::~BingoCallWinnerView() {
+    ReleaseFace();
 }
 
 }  // namespace Tovak::BingoClient

@@ -18,6 +18,11 @@ namespace Tovak::BingoClient {
 // from its shared handle, released when the item goes) and avatar frame.
 class BingoCallWinnerView : public Framework::FrameSpriteRendererView {
 public:
+    BingoCallWinnerView() = default;
+    BingoCallWinnerView(const BingoCallWinnerView&) = default;
+    // An item destroyed before it ever woke (under a hidden panel) still ends its load and its handle.
+    ~BingoCallWinnerView() override;
+
     // Icon i - 1 for place i; later places show the last.
     std::vector<Engine::Ref<Engine::SceneObject>> _icons;
     Engine::Ref<Engine::SpriteRenderer> _faceImage;
@@ -42,6 +47,7 @@ protected:
 
 private:
     void StopLoading();
+    void ReleaseFace();
 
     std::shared_ptr<Engine::Sprite> _defaultFaceImage;
     std::shared_ptr<Framework::IImageHandle> _faceImageHandle;

@@ -51,7 +51,7 @@ std::shared_ptr<Engine::SceneTemplate> Item(const char* name, Engine::Color pill
 
 BingoCallsRegularView& BuildBingoCallsRegular(Engine::SceneObject& object) {
     auto& view = object.AddComponent<BingoCallsRegularView>();
-    for (const auto& [name, x] : {std::pair{"Marker_Left", -3.4f}, std::pair{"Marker_Right", 3.4f}}) {
+    for (const auto& [name, x] : {std::pair{"Marker_Left", -3.2f}, std::pair{"Marker_Right", 3.2f}}) {
         Engine::SceneObject& marker = object.CreateChild(name);
         marker.Transform().SetLocalPosition({x, 0, 0});
         (x < 0 ? view._leftMarker : view._rightMarker) = &marker.Transform();

@@ -21,12 +21,12 @@ using Engine::Color;
 using Engine::Keyframe;
 using Engine::SceneObject;
 
-constexpr float SlotStep = 1.8f;
+constexpr float SlotStep = 1.45f;
 
 std::shared_ptr<Engine::SceneTemplate> Item() {
     return Engine::SceneTemplate::Build("BingoCallWinner", [](SceneObject& root) {
         auto& item = root.AddComponent<BingoCallWinnerView>();
-        WorldShapes::AddSprite(root, "IMG_Tile", "Card/Panel", Colors::Dim, {0, 0}, 4, {1.66f, 1.9f});
+        WorldShapes::AddSprite(root, "IMG_Tile", "Card/Panel", Colors::Dim, {0, 0}, 4, {1.36f, 1.8f});
         auto& face = WorldShapes::AddSprite(root, "IMG_Face", "Icons/Smile", Colors::Soft, {0, 0.2f}, 5);
         face.GetTransform().SetLocalScale({0.72f, 0.72f, 1});
         item._faceImage = &face;
@@ -36,13 +36,13 @@ std::shared_ptr<Engine::SceneTemplate> Item() {
         for (const char* icon : {"Card/Trophy1", "Card/Trophy2", "Card/Trophy3", "Card/Badge"}) {
             auto& shown =
                 WorldShapes::AddSprite(root, std::string("IMG_Place_") + icon, icon,
-                                       icon[5] == 'B' ? Colors::Soft : Color::White(), {-0.55f, 0.68f}, 7);
+                                       icon[5] == 'B' ? Colors::Soft : Color::White(), {-0.45f, 0.64f}, 7);
             shown.GetTransform().SetLocalScale({0.42f, 0.42f, 1});
             item._icons.emplace_back(&shown.Object());
         }
         item._placeText =
-            &WorldShapes::AddText(root, "TMP_Place", "", 2.4f, Colors::Number, {-0.55f, 0.66f}, 8);
-        item._nameText = &WorldShapes::AddText(root, "TMP_Name", "", 2.3f, Color::White(), {0, -0.62f}, 6);
+            &WorldShapes::AddText(root, "TMP_Place", "", 2.4f, Colors::Number, {-0.45f, 0.62f}, 8);
+        item._nameText = &WorldShapes::AddText(root, "TMP_Name", "", 2.0f, Color::White(), {0, -0.62f}, 6);
         auto& loading =
             WorldShapes::AddSprite(root, "IMG_Loading", "Icons/Refresh", Colors::Soft, {0, 0.2f}, 7);
         loading.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
@@ -88,10 +88,10 @@ BingoCallsWinnerView& BuildBingoCallsWinner(SceneObject& object) {
     SceneObject& slots = object.CreateChild("GRP_Slots");
     for (int slot = 0; slot <= BingoCallsWinnerView::PanelWinnersCount; ++slot) {
         SceneObject& place = slots.CreateChild("Slot_" + std::to_string(slot));
-        place.Transform().SetLocalPosition({-4.5f + SlotStep * static_cast<float>(slot), 0, 0});
+        place.Transform().SetLocalPosition({-4.75f + SlotStep * static_cast<float>(slot), 0, 0});
         view._bingoCallsPosition.emplace_back(&place.Transform());
     }
-    auto& heading = WorldShapes::AddText(object, "TMP_TopN", "", 3.6f, Colors::Gold, {0, 0.95f}, 8);
+    auto& heading = WorldShapes::AddText(object, "TMP_TopN", "", 3.6f, Colors::Gold, {-1.1f, 0.75f}, 8);
     heading.Object().SetActive(false);
     view._topNText = &heading;
     return view;

@@ -8,7 +8,8 @@ namespace Tovak::BingoClient {
 
 class BingoCallsWinnerView;
 
-// The winners panel on the object: six tiles in a row (slot 0 at the left, slot 6 past the right edge),
+// The winners panel on the object: six tiles in a row from slot 0 at the left (slot 6, after them, only
+// holds the oldest tile while it is reused),
 // each with the place's crown or badge, the face in its frame and the name; collapsed, the row shrinks
 // under a "TOP 25" heading.
 BingoCallsWinnerView& BuildBingoCallsWinner(Engine::SceneObject& object);

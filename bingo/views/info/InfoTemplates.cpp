@@ -5,7 +5,10 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
+#include "bingo/views/info/BingoCallsRegularTemplate.h"
+#include "bingo/views/info/BingoCallsWinnerTemplate.h"
 #include "bingo/views/info/CardsInfoView.h"
+#include "bingo/views/info/GameInfoView.h"
 #include "bingo/views/info/InfoClips.h"
 #include "bingo/views/info/NextRoundInfoView.h"
 #include "bingo/views/info/NextRoundView.h"
@@ -85,6 +88,20 @@ NextRoundInfoView& BuildNextRoundInfo(SceneObject& object) {
     auto& view = object.AddComponent<NextRoundInfoView>();
     view._nextRoundInfoText = &WorldShapes::AddText(object, "TMP_NextRoundInfo", "NEXT ROUND STARTS SOON",
                                                     3.6f, Colors::Gold, {0, 0}, 6);
+    return view;
+}
+
+GameInfoView& BuildGameInfo(SceneObject& object) {
+    auto& view = object.AddComponent<GameInfoView>();
+    const auto child = [&object](const char* name, float x) -> SceneObject& {
+        SceneObject& made = object.CreateChild(name);
+        made.Transform().SetLocalPosition({x, 0, 0});
+        return made;
+    };
+    view._nextRound = &BuildNextRound(child("GRP_NextRound", -1.3f));
+    view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
+    view._bingoCallsRegular = &BuildBingoCallsRegular(child("GRP_Regular", -0.9f));
+    view._bingoCallsLeft = &BuildBingoCallsLeft(child("GRP_BingosLeft", 4.35f));
     return view;
 }
 

@@ -8,6 +8,7 @@ namespace Tovak::BingoClient {
 
 class BingoCallsLeftView;
 class CardsInfoView;
+class GameInfoView;
 class NextRoundInfoView;
 class NextRoundView;
 
@@ -21,5 +22,8 @@ BingoCallsLeftView& BuildBingoCallsLeft(Engine::SceneObject& object);
 CardsInfoView& BuildCardsInfo(Engine::SceneObject& object);
 // One line of text.
 NextRoundInfoView& BuildNextRoundInfo(Engine::SceneObject& object);
+// The information row: the countdown, or the winners panel at the left with the stream of later bingos
+// over it and the counter at the right.
+GameInfoView& BuildGameInfo(Engine::SceneObject& object);
 
 }  // namespace Tovak::BingoClient

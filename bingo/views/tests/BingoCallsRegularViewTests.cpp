@@ -33,8 +33,8 @@ TEST(BingoCallsRegularView, TheEleventhItemReusesTheFirstAtASeededSpot) {
     const BingoCallRegularView* first = s.view.Pool().front().Get();
     for (const auto& item : s.view.Pool()) {
         const Engine::Vector3 at = item->GetTransform().LocalPosition();
-        EXPECT_GE(at.x, -3.4f);
-        EXPECT_LE(at.x, 3.4f);
+        EXPECT_GE(at.x, -3.2f);
+        EXPECT_LE(at.x, 3.2f);
         EXPECT_LE(std::abs(at.y), s.view._dispersion);
     }
     s.Bingo("<color=red>X</color>", 36);
