@@ -1,6 +1,8 @@
 #include "bingo/views/info/BingoCallsWinnerTemplate.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
@@ -33,10 +35,15 @@ std::shared_ptr<Engine::SceneTemplate> Item() {
         auto& frame = WorldShapes::AddSprite(root, "IMG_Frame", "UI/Ring", Colors::Gold, {0, 0.2f}, 6);
         frame.GetTransform().SetLocalScale({0.82f, 0.82f, 1});
         item._frameImage = &frame;
-        for (const char* icon : {"Card/Trophy1", "Card/Trophy2", "Card/Trophy3", "Card/Badge"}) {
-            auto& shown =
-                WorldShapes::AddSprite(root, std::string("IMG_Place_") + icon, icon,
-                                       icon[5] == 'B' ? Colors::Soft : Color::White(), {-0.45f, 0.64f}, 7);
+        // Gold, silver and bronze discs for the first three places, a soft pill after them.
+        const std::pair<const char*, Color> icons[] = {{"Card/Letter", Colors::Gold},
+                                                       {"Card/Letter", Color::FromBytes(0xB0, 0xBE, 0xC5)},
+                                                       {"Card/Letter", Color::FromBytes(0xD0, 0x8A, 0x4E)},
+                                                       {"Card/Badge", Colors::Soft}};
+        for (std::size_t index = 0; index < std::size(icons); ++index) {
+            const auto& [sprite, color] = icons[index];
+            auto& shown = WorldShapes::AddSprite(root, "IMG_Place_" + std::to_string(index + 1), sprite,
+                                                 color, {-0.45f, 0.64f}, 7);
             shown.GetTransform().SetLocalScale({0.42f, 0.42f, 1});
             item._icons.emplace_back(&shown.Object());
         }
@@ -60,10 +67,12 @@ std::shared_ptr<Engine::AnimatorController> Panel() {
     auto collapsed = std::make_shared<Engine::AnimationClip>("WinnersCollapsed");
     collapsed->SetLength(0.4f);
     collapsed->SetCurve("TMP_TopN", "active", AnimationCurve::Constant(0, 0.4f, 1));
-    const AnimationCurve shrink = AnimationCurve::EaseInOut(0, 1, 0.4f, 0.78f);
+    // The tiles shrink into a block at the left, leaving the rest of the row to the stream.
+    const AnimationCurve shrink = AnimationCurve::EaseInOut(0, 1, 0.4f, 0.55f);
     collapsed->SetCurve("GRP_Slots", "localScale.x", shrink);
     collapsed->SetCurve("GRP_Slots", "localScale.y", shrink);
-    collapsed->SetCurve("GRP_Slots", "localPosition.y", AnimationCurve::EaseInOut(0, 0, 0.4f, -0.3f));
+    collapsed->SetCurve("GRP_Slots", "localPosition.x", AnimationCurve::EaseInOut(0, 0, 0.4f, -2.1f));
+    collapsed->SetCurve("GRP_Slots", "localPosition.y", AnimationCurve::EaseInOut(0, 0, 0.4f, -0.25f));
 
     auto controller = std::make_shared<Engine::AnimatorController>("BingoCallsWinner");
     controller->AddParameter("AddBall", Engine::AnimatorControllerParameterType::Trigger);
@@ -91,7 +100,7 @@ BingoCallsWinnerView& BuildBingoCallsWinner(SceneObject& object) {
         place.Transform().SetLocalPosition({-4.75f + SlotStep * static_cast<float>(slot), 0, 0});
         view._bingoCallsPosition.emplace_back(&place.Transform());
     }
-    auto& heading = WorldShapes::AddText(object, "TMP_TopN", "", 3.6f, Colors::Gold, {-1.1f, 0.75f}, 8);
+    auto& heading = WorldShapes::AddText(object, "TMP_TopN", "", 3.2f, Colors::Gold, {-2.7f, 0.5f}, 8);
     heading.Object().SetActive(false);
     view._topNText = &heading;
     return view;

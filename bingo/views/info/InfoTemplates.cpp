@@ -6,6 +6,7 @@
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/BingoCallsRegularTemplate.h"
+#include "bingo/views/info/BingoCallsRegularView.h"
 #include "bingo/views/info/BingoCallsWinnerTemplate.h"
 #include "bingo/views/info/CardsInfoView.h"
 #include "bingo/views/info/GameInfoView.h"
@@ -100,7 +101,12 @@ GameInfoView& BuildGameInfo(SceneObject& object) {
     };
     view._nextRound = &BuildNextRound(child("GRP_NextRound", -1.3f));
     view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
-    view._bingoCallsRegular = &BuildBingoCallsRegular(child("GRP_Regular", -0.9f));
+    // The stream floats between the collapsed winners and the counter.
+    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 1.6f));
+    regular._leftMarker->SetLocalPosition({-1.3f, 0, 0});
+    regular._rightMarker->SetLocalPosition({1.3f, 0, 0});
+    regular._dispersion = 0.45f;
+    view._bingoCallsRegular = &regular;
     view._bingoCallsLeft = &BuildBingoCallsLeft(child("GRP_BingosLeft", 4.35f));
     return view;
 }

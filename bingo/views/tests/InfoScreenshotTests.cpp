@@ -7,12 +7,15 @@
 #include "bingo/views/info/BallCallsHistoryView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/CardsInfoView.h"
+#include "bingo/views/info/GameInfoView.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/info/NextRoundInfoView.h"
 #include "bingo/views/info/NextRoundView.h"
 #include "bingo/views/tests/HeadlessShot.h"
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "framework/time/DateTimeHelper.h"
+#include "platform/engine/ui/RichText.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -57,6 +60,59 @@ TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.5), 30);
     s.Shoot("round-info-balls-and-counter");
     EXPECT_EQ(s.counter.CurrentState(), BingoCallsLeftView::BingoLeftTrigger::StateYellow);
+}
+
+// The information row of a running round, with the ball strip above it.
+struct RoundRowFixture : Testing::InfoViewFixture {
+    Testing::HeadlessShot shot{f.world};
+    BallCallsHistoryView& balls = Add("GRP_BallCalls", {0, 1.25f}, BuildBallCallsHistory);
+    GameInfoView& row = MakeRow();
+
+    GameInfoView& MakeRow() {
+        round->roundRules = std::make_unique<Api::RoundRules>();
+        round->roundRules->set_number_of_bingo_balls(75);
+        round->bingoLeft.SetValue(100);
+        return Add("GRP_GameInfo", {0, -0.8f}, BuildGameInfo);
+    }
+    void Bingo(int place, const std::string& name) {
+        Api::BingoCall call;
+        call.set_place(place);
+        call.set_display_name(name);
+        round->bingoCallAdded.Raise(call);
+    }
+};
+
+TEST(RoundInfoScreenshots, WinnersPanelThenTopTwentyFiveWithTheStream) {
+    RoundRowFixture s;
+    s.round->ballCalls.Clear();
+    for (int number : {9, 27, 38, 52, 66, 3, 18, 44, 71}) {
+        s.Call(number);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 30);
+    }
+    const char* names[] = {"Rosa", "Kai", "Mila", "Theo", "<b>Ivy"};
+    for (int place = 1; place <= 5; ++place) {
+        s.Bingo(place, names[place - 1]);
+        s.round->bingoLeft.SetValue(100 - place);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.7), 30);
+    }
+    s.shot.Shoot("round-info-winners");
+    EXPECT_EQ(s.row._bingoCallsHistory->Pool()[0]->_nameText->Text(), Engine::RichText::Escape("<b>Ivy"));
+
+    for (int place = 6; place <= 25; ++place) {
+        s.Bingo(place, "Player " + std::to_string(place));
+    }
+    s.Bingo(26, "Player 26");
+    for (const char* name : {"Noor", "Eli", "Sam"}) {
+        s.Bingo(27, name);
+    }
+    s.round->bingoLeft.SetValue(24);
+    for (int frame = 0; frame < 900 && s.row._bingoCallsRegular->Pool().size() < 3; ++frame) {
+        s.f.driver.Step(TimeSpan::FromSeconds(1.0 / 30));
+    }
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.45), 30);  // the stream mid-float
+    s.shot.Shoot("round-info-top-25");
+    EXPECT_TRUE(s.row._bingoCallsHistory->IsCollapsed());
+    EXPECT_EQ(s.row._bingoCallsHistory->_topNText->Text(), "TOP 25");
 }
 
 }  // namespace
