@@ -11,8 +11,8 @@
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/info/NextRoundInfoView.h"
 #include "bingo/views/info/NextRoundView.h"
-#include "bingo/views/tests/HeadlessShot.h"
 #include "bingo/views/tests/InfoViewFixture.h"
+#include "bingo/views/tests/RoundScreenShot.h"
 #include "framework/time/DateTimeHelper.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common.pb.h"
@@ -24,7 +24,7 @@ using Core::TimeSpan;
 
 // The round information drawn headless at 1080 x 1920 over the round screen.
 struct InfoScreenshotFixture : Testing::InfoViewFixture {
-    Testing::HeadlessShot shot{f.world};
+    Testing::RoundScreenShot shot{f};
     BallCallsHistoryView& balls = Add("GRP_BallCalls", {0, 1.25f}, BuildBallCallsHistory);
     NextRoundView& countdown = Add("GRP_NextRound", {-1.3f, -0.8f}, BuildNextRound);
     BingoCallsLeftView& counter = Add("GRP_BingosLeft", {3.95f, -0.8f}, BuildBingoCallsLeft);
@@ -64,7 +64,7 @@ TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
 
 // The information row of a running round, with the ball strip above it.
 struct RoundRowFixture : Testing::InfoViewFixture {
-    Testing::HeadlessShot shot{f.world};
+    Testing::RoundScreenShot shot{f};
     BallCallsHistoryView& balls = Add("GRP_BallCalls", {0, 1.25f}, BuildBallCallsHistory);
     GameInfoView& row = MakeRow();
 

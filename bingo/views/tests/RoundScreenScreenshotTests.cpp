@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 #include "bingo/views/tests/CardViewFixture.h"
-#include "bingo/views/tests/HeadlessShot.h"
+#include "bingo/views/tests/RoundScreenShot.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -17,9 +17,9 @@ namespace {
 using Core::TimeSpan;
 using Testing::CardModel;
 
-// The round screen drawn headless at 1080 x 1920, its pictures written to the build tree.
+// The round screen drawn headless at 1080 x 1920.
 struct ScreenshotFixture : Testing::CardViewFixture {
-    Testing::HeadlessShot shot{f.world};
+    Testing::RoundScreenShot shot{f};
 
     void Shoot(const std::string& name) { shot.Shoot(name); }
 };

@@ -9,18 +9,18 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
-#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/SceneFixture.h"
 
 namespace Tovak::BingoClient::Testing {
 
-// A world drawn headless at 1080 x 1920, its pictures written to the build tree's round-screen folder.
-struct HeadlessShot {
+// The round screen drawn headless at 1080 x 1920, its pictures written to the build tree.
+struct RoundScreenShot {
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
     std::unique_ptr<Engine::SceneRenderer> renderer;
 
-    explicit HeadlessShot(Engine::World& world) {
-        world.SetScreenSize(target->Box().width, target->Box().height);
-        renderer = std::make_unique<Engine::SceneRenderer>(world, *target, false);
+    explicit RoundScreenShot(Engine::Testing::SceneFixture& f) {
+        f.world.SetScreenSize(target->Box().width, target->Box().height);
+        renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
     }
 
     void Shoot(const std::string& name) {
