@@ -76,6 +76,7 @@ void BingoService::Initialize() {
         services_.Multipliers->SetDisabledMultipliers(std::move(zeroed));
         ClearCardsMap();
         DisposeNextBallCallDue();
+        daubCellDispose_.Dispose();
     }).AddTo(*DisposeWithService);
 
     std::shared_ptr<Framework::IControlMinigame> self = shared_from_this();

@@ -23,6 +23,7 @@
 
 namespace Tovak::Api {
 class BallCallNotification;
+class CellPrize;
 class BingoCallNotification;
 class Card;
 class LiveShowNotification;
@@ -45,7 +46,8 @@ class CardViewModel;
 // One class over several files, one per concern: BingoService.cpp (state, properties, life),
 // BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
-// BingoServiceNotBuiltYet.cpp (the player's actions and boosters, which log "not built yet").
+// BingoServiceDaubing.cpp (the player's daubs), BingoServiceNotBuiltYet.cpp (the rest of the player's
+// actions and the boosters, which log "not built yet").
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -222,6 +224,21 @@ private:
     bool AnyScheduledRoundCards() const;
     void MoveFirstRoundGuideAtRoundStart();
 
+    // Daubing.
+    void DaubCell(const std::string& cardId, int cellIndex);
+    void ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number);
+    void UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number);
+    void UndoRefusedDaub(CardViewModel& card, int cellIndex);
+    // The first prize of the cell that carries a collection item, null for none.
+    static const Api::CellPrize* FindItemForCollection(const CardViewModel& card, int cellIndex);
+
+    // Cell prizes and booster progress (built later).
+    void AdvanceBoosterProgress(int number);
+    void ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+    void ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
+                        const std::string& collectionItemId);
+    void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+
     // The round's end (built later).
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
 
@@ -255,6 +272,8 @@ private:
     Rx::Subject<Rx::Unit> miniGameAnimationsFinished_;
     bool isSlotLobbyOpen_ = false;
     int numbersDaubed_ = 0;
+    // The delayed collection count of the most recent consumed daub.
+    Rx::Disposable daubCellDispose_;
     bool isLateRoundJoinAllowed_ = false;
     bool isLiveShow_ = false;
     Core::DateTime boosterCoolDownEndTime_;

@@ -32,10 +32,6 @@ void BingoService::MatchPatterns(int) {
     LogNotBuiltYet(CallerClass);
 }
 
-void BingoService::DaubCell(int, int) {
-    LogNotBuiltYet(CallerClass);
-}
-
 std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
     LogNotBuiltYet(CallerClass);
     return std::nullopt;
@@ -63,6 +59,22 @@ Framework::BoosterState BingoService::GetBoosterState() const {
 Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int, int, Api::ItemId) {
     LogNotBuiltYet(CallerClass);
     return Rx::Observable<>::ReturnUnit();
+}
+
+void BingoService::AdvanceBoosterProgress(int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>&, int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>&, int, const std::string&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimGoldenBall(const std::shared_ptr<CardViewModel>&, int) {
+    LogNotBuiltYet(CallerClass);
 }
 
 void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {

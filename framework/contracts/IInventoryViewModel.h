@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "framework/contracts/ApiTypes.h"
+#include "framework/contracts/DaubXpReward.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -22,6 +25,8 @@ public:
     virtual Rx::ReadOnlyReactiveProperty<int> Level() const = 0;
     // Raised after the wallet, boosters or items changed.
     virtual Core::Event<>& InventoryChanged() = 0;
+    // Raised for each consumed daub with the experience it earned.
+    virtual Core::Event<const DaubXpReward&>& DaubRewardAdded() = 0;
 
     // The sum of the held amounts of every booster item.
     virtual int GetBoosterQuantity() const = 0;
@@ -33,6 +38,8 @@ public:
     virtual Core::TimeSpan GetAutoDaubExpireTime() const = 0;
     virtual bool IsFreeAutoDaubHintDelayed() const = 0;
     virtual void SetFreeAutoDaubHintDelayed(bool delayed) = 0;
+    // Announces a consumed daub's experience through DaubRewardAdded.
+    virtual void AddDaubRewardWithMultiplier(const std::string& cardId, int cellIndex, int amount) = 0;
 };
 
 }  // namespace Tovak::Framework
