@@ -16,19 +16,11 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool
     return Rx::Observable<>::Empty();
 }
 
-void BingoService::CallBingo(int, bool) {
-    LogNotBuiltYet(CallerClass);
-}
-
 void BingoService::ApplyLuckyDaub() {
     LogNotBuiltYet(CallerClass);
 }
 
 void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::MatchPatterns(int) {
     LogNotBuiltYet(CallerClass);
 }
 
@@ -70,6 +62,10 @@ void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>&, in
 }
 
 void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>&, int, const std::string&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>&) {
     LogNotBuiltYet(CallerClass);
 }
 
