@@ -158,7 +158,8 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         });
     }
 
-    AppContext context{options, loop, world, resources, sprites, preferences, application, device, windowed};
+    AppContext context{options,     loop,        world,  resources, sprites,
+                       preferences, application, device, windowed,  &paths};
     buildFirstScene(context);
 
     const long long frames = options.frames.value_or(windowed ? -1 : AppOptions::DefaultHeadlessFrames);

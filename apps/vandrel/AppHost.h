@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/vandrel/AppOptions.h"
 
@@ -11,6 +13,7 @@ class FrameLoop;
 
 namespace Tovak::Engine {
 class Application;
+class DataPaths;
 class Device;
 class PreferencesStore;
 class Resources;
@@ -40,6 +43,10 @@ struct AppContext {
     Engine::Device& device;
     // Whether it draws in a window.
     bool windowed;
+    // The program's folders.
+    const Engine::DataPaths* paths = nullptr;
+    // What the first scene keeps alive until the loop has ended (the game's project context).
+    std::vector<std::shared_ptr<void>> held = {};
 };
 
 // The start-up that both programs share, and their loop. It builds the frame loop (on the system clock in

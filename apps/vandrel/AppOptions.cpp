@@ -101,6 +101,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 parsed.error = "--backend is production, staging or development, not \"" + text + "\"";
                 return parsed;
             }
+        } else if (name == "--services") {
+            if (!value(text)) {
+                return parsed;
+            }
+            if (text == "production") {
+                options.services = ServicesKind::Production;
+            } else if (text == "mock" && !ReleaseBuild) {
+                options.services = ServicesKind::Mock;
+            } else if (text == "mock") {
+                parsed.error = "--services mock is not available in a release build";
+                return parsed;
+            } else {
+                parsed.error = "--services is production or mock, not \"" + text + "\"";
+                return parsed;
+            }
         } else if (name.rfind("vandrel://", 0) == 0) {
             options.launchUrl = name;
         } else {
@@ -124,6 +139,7 @@ std::string Usage(std::string_view program) {
         "  --frames N            run N frames, then quit (headless default: 60)\n"
         "  --screenshot PATH     write the last frame as PNG; \"{frame}\" in PATH writes every frame\n"
         "  --backend ENV         production (default), staging or development\n"
+        "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --help                show this text\n";
     return usage;
 }

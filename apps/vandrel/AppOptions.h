@@ -11,6 +11,9 @@ namespace Tovak::Apps {
 // The backend a program talks to; kept for the network layer.
 enum class BackendEnvironment { Production, Staging, Development };
 
+// The services the game composes: the production ones or the mock set.
+enum class ServicesKind { Production, Mock };
+
 std::string_view ToString(BackendEnvironment environment);
 
 // What the command line of a program asks for.
@@ -25,12 +28,20 @@ struct AppOptions {
     // Where the last frame is written as PNG; with "{frame}" in it, every frame.
     std::string screenshot;
     BackendEnvironment backend = BackendEnvironment::Production;
+    ServicesKind services = ServicesKind::Production;
     // A "vandrel://" link the program is started with.
     std::string launchUrl;
     bool help = false;
 
     static constexpr long long DefaultHeadlessFrames = 60;
 };
+
+// A release build (NDEBUG) ships only the production services.
+#ifdef NDEBUG
+inline constexpr bool ReleaseBuild = true;
+#else
+inline constexpr bool ReleaseBuild = false;
+#endif
 
 struct ParsedOptions {
     AppOptions options;
@@ -39,7 +50,8 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program's name: --data-dir PATH, --window, --headless, --frames N,
-// --screenshot PATH, --backend production|staging|development, --help (-h), and a "vandrel://" link.
+// --screenshot PATH, --backend production|staging|development, --services production|mock (a release build
+// refuses mock), --help (-h), and a "vandrel://" link.
 // Options take their value as the next argument or after '='.
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 // The help text of the program.

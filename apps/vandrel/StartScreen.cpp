@@ -63,8 +63,11 @@ Engine::Image& AddImage(RectTransform& rect, std::shared_ptr<Engine::Sprite> spr
 }  // namespace
 
 void BuildStartScreen(AppContext& app, const StartScreenText& text) {
-    Engine::Scene& scene = app.world.CreateScene("Start");
+    BuildStartScreenInto(app, app.world.CreateScene("Start"), text, true);
+}
 
+void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScreenText& text,
+                          bool withEventSystem) {
     // A camera behind the canvas, with a slow drift of coloured sparks.
     Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag(Engine::Camera::MainCameraTag);
@@ -86,7 +89,9 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
     system.Shape().radius = 6;
 
     // What turns the window's clicks and typing into the widgets' events.
-    scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    if (withEventSystem) {
+        scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    }
 
     Engine::SceneObject& canvasObject = scene.CreateObject<RectTransform>("Canvas").Object();
     canvasObject.AddComponent<Engine::Canvas>();

@@ -4,6 +4,10 @@
 
 #include "apps/vandrel/AppHost.h"
 
+namespace Tovak::Engine {
+class Scene;
+}  // namespace Tovak::Engine
+
 namespace Tovak::Apps {
 
 // The words of a program's first screen.
@@ -18,5 +22,8 @@ struct StartScreenText {
 // status panel (version, backend, screen), icons, and a status line, over a camera's background with a
 // drift of sparks; with an event system, so that clicks and typing reach the widgets.
 void BuildStartScreen(AppContext& app, const StartScreenText& text);
+// The same screen into a scene of the caller's; without the event system where one survives from elsewhere.
+void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScreenText& text,
+                          bool withEventSystem);
 
 }  // namespace Tovak::Apps

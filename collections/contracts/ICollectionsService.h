@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Unit.h"
 
 namespace Tovak::Api {
 class Collection;
@@ -28,6 +29,8 @@ public:
 
     virtual ~ICollectionsService() = default;
 
+    // Loads the collections' information; a failure is logged and the stream completes.
+    virtual Rx::Observable<Rx::Unit> FetchConfig() = 0;
     // The round changed: its rules and the cards' collection prizes.
     virtual void RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) = 0;
     virtual void BallCalled(const Prizes& prizes) = 0;

@@ -10,6 +10,7 @@ namespace Tovak::Application {
 // arrives as null), questions answer false.
 class NullCollectionsService final : public ICollectionsService {
 public:
+    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
     void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
     void BallCalled(const Prizes&) override {}
     bool HasCollectionPrizes() const override { return false; }

@@ -26,6 +26,10 @@ public:
     virtual Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() = 0;
     virtual Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool moveToInbox) = 0;
     virtual Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() = 0;
+    // Whether a kept pending reward is the Facebook log-in reward.
+    virtual bool IsFacebookRewardAvailable() const = 0;
+    // The pending log-in rewards of Facebook, then Apple, then Google.
+    virtual Rx::Observable<Rx::Unit> ShowPendingLogInRewards() = 0;
 };
 
 }  // namespace Tovak::Application

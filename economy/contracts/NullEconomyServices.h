@@ -40,6 +40,8 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool) override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override { return Done(); }
+    bool IsFacebookRewardAvailable() const override { return false; }
+    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Done(); }
 
 private:
     static Rx::Observable<Rx::Unit> Done() { return Rx::Observable<>::ReturnUnit(); }
@@ -48,6 +50,7 @@ private:
 class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
     void CardPackagePurchased() override {}
+    void SetOffer(std::string) override {}
 };
 
 }  // namespace Tovak::Application

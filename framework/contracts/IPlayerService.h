@@ -25,6 +25,8 @@ public:
     virtual void UpdateTutorialStatus(const Api::FTUE* tutorial) = 0;
     virtual void SetSessionPause(bool isRunning) = 0;
     virtual void SetGameSessionState(bool isActive) = 0;
+    // Stores the hide-gifts choice and saves.
+    virtual void HideGifts(bool hide) = 0;
     virtual void SetRoomSessionState(std::string roomName, bool isActive) = 0;
 
     // What a log-in hands over from its reply, in this order after the player state.

@@ -5,6 +5,7 @@
 
 namespace Tovak::Api {
 enum ItemId : int;
+class OnboardingFunnelConfig;
 }  // namespace Tovak::Api
 
 namespace Tovak::Engine {
@@ -19,6 +20,8 @@ class IPostTutorialService {
 public:
     virtual ~IPostTutorialService() = default;
 
+    // The server's onboarding funnel; a default with ftue true when it gave none.
+    virtual const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const = 0;
     virtual bool IsActiveNow() const = 0;
     virtual int CurrentStep() const = 0;
     // While active, moves to a later step (an earlier or equal one is ignored and answers true); inactive

@@ -3,13 +3,29 @@
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
+
+// The funnel without a server's: the log-in step, the scripted tutorial and the guide after it.
+inline const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel() {
+    static const Api::OnboardingFunnelConfig funnel = [] {
+        Api::OnboardingFunnelConfig config;
+        config.set_login_step(true);
+        config.set_ftue(true);
+        config.set_post_ftue(true);
+        return config;
+    }();
+    return funnel;
+}
 
 // Bound until onboarding is built: the guide is never active, the prompts do nothing, the e-mail prompt
 // completes at once.
 class NullPostTutorialService final : public IPostTutorialService {
 public:
+    const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override {
+        return DefaultOnboardingFunnel();
+    }
     bool IsActiveNow() const override { return false; }
     int CurrentStep() const override { return 0; }
     bool TrySetStep(int) override { return false; }

@@ -21,6 +21,8 @@ private:
 
 class NullShowApiService final : public IShowApiService {
 public:
+    Rx::Observable<Rx::Unit> GetListOfGames() override { return Rx::Observable<>::ReturnUnit(); }
+    std::vector<Framework::ShowGameModel> ShowGames() const override { return {}; }
     Rx::Observable<Rx::Unit> FetchTalkingPointsConfig(const std::string&) override {
         return Rx::Observable<>::ReturnUnit();
     }

@@ -29,6 +29,18 @@ TEST(AppOptionsTests, TheCommandLineIsRead) {
     EXPECT_EQ(ParseOptions({"--window"}).options.window, true);
     EXPECT_TRUE(ParseOptions({"-h"}).options.help);
     EXPECT_EQ(ParseOptions({"--backend=development"}).options.backend, BackendEnvironment::Development);
+    EXPECT_EQ(defaults.services, ServicesKind::Production);
+    EXPECT_EQ(ParseOptions({"--services", "production"}).options.services, ServicesKind::Production);
+}
+
+TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
+    const ParsedOptions parsed = ParseOptions({"--services=mock"});
+    if (ReleaseBuild) {
+        EXPECT_EQ(parsed.error, "--services mock is not available in a release build");
+    } else {
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.services, ServicesKind::Mock);
+    }
 }
 
 TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
@@ -42,6 +54,7 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames above 0, not \"12x\""},
         {{"--frames", "-3"}, "--frames needs a whole number of frames above 0, not \"-3\""},
         {{"--backend", "live"}, "--backend is production, staging or development, not \"live\""},
+        {{"--services", "fake"}, "--services is production or mock, not \"fake\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},
@@ -52,8 +65,8 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         EXPECT_EQ(ParseOptions(c.arguments).error, c.error);
     }
     const std::string usage = Usage("vandrel");
-    for (const char* option :
-         {"--data-dir", "--window", "--headless", "--frames", "--screenshot", "--backend", "--help"}) {
+    for (const char* option : {"--data-dir", "--window", "--headless", "--frames", "--screenshot",
+                               "--backend", "--services", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

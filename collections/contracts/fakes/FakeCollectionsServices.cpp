@@ -60,7 +60,7 @@ void FakeCellTransformRequester::AddMethod(CellLookup lookup) {
 
 Rx::Observable<Rx::Unit> FakeMomentsViewModel::UpdateMomentsStatus() {
     calls->emplace_back("UpdateMomentsStatus");
-    return Rx::Observable<>::ReturnUnit();
+    return updateFailure ? Rx::Observable<>::Throw(updateFailure) : Rx::Observable<>::ReturnUnit();
 }
 
 }  // namespace Tovak::Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ namespace Tovak::Application {
 // "AddCards(2)", "UpdateMomentsStatus". Streams complete at once.
 class FakeCollectionsService final : public ICollectionsService {
 public:
+    Rx::Observable<Rx::Unit> FetchConfig() override {
+        calls->emplace_back("FetchConfig");
+        return Rx::Observable<>::ReturnUnit();
+    }
     void RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) override;
     void BallCalled(const Prizes& prizes) override;
     bool HasCollectionPrizes() const override { return hasCollectionPrizes; }
@@ -60,6 +66,8 @@ public:
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
 
     bool momentsAvailableForPlayer = false;
+    // Set, UpdateMomentsStatus fails with it.
+    std::exception_ptr updateFailure;
     Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

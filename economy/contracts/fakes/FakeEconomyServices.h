@@ -69,8 +69,11 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override {
         return Record("ShowPendingDeepLinkRewards");
     }
+    bool IsFacebookRewardAvailable() const override { return facebookRewardAvailable; }
+    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Record("ShowPendingLogInRewards"); }
 
     int pendingLevelUpCount = 0;
+    bool facebookRewardAvailable = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:
@@ -83,6 +86,7 @@ private:
 class FakeSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
     void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
+    void SetOffer(std::string offerId) override { calls->push_back("SetOffer(" + offerId + ")"); }
 
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

@@ -30,6 +30,7 @@ public:
         calls.emplace_back(tutorial != nullptr ? "UpdateTutorialStatus(FTUE)" : "UpdateTutorialStatus(none)");
     }
     void SetSessionPause(bool isRunning) override { calls.push_back(Flag("SetSessionPause", isRunning)); }
+    void HideGifts(bool hide) override { calls.push_back(Flag("HideGifts", hide)); }
     void SetGameSessionState(bool isActive) override {
         calls.push_back(Flag("SetGameSessionState", isActive));
     }

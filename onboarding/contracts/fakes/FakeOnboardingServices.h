@@ -7,6 +7,8 @@
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -15,6 +17,7 @@ namespace Tovak::Application {
 // fakes. The guide is active while a test sets isActiveNow; TrySetStep moves currentStep forward then.
 class FakePostTutorialService final : public IPostTutorialService {
 public:
+    const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override { return funnel; }
     bool IsActiveNow() const override { return isActiveNow; }
     int CurrentStep() const override { return currentStep; }
     bool TrySetStep(int step) override;
@@ -43,6 +46,7 @@ public:
     Core::Event<>& PowerUpClicked() override { return powerUpClicked; }
     Core::Event<>& PowerUpActivated() override { return powerUpActivated; }
 
+    Api::OnboardingFunnelConfig funnel = DefaultOnboardingFunnel();
     bool isActiveNow = false;
     int currentStep = 0;
     bool shouldShowBoosterTutorial = false;

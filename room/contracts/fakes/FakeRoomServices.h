@@ -30,6 +30,13 @@ public:
 class FakeShowApiService final : public IShowApiService {
 public:
     Rx::Observable<Rx::Unit> FetchTalkingPointsConfig(const std::string& roomId) override;
+    Rx::Observable<Rx::Unit> GetListOfGames() override {
+        calls->emplace_back("GetListOfGames");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    std::vector<Framework::ShowGameModel> ShowGames() const override { return showGames; }
+
+    std::vector<Framework::ShowGameModel> showGames;
 
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };

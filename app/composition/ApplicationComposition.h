@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/assets/AssetCollections.h"
+#include "framework/images/ImageService.h"
+#include "net/HttpApiSettings.h"
+#include "net/SessionSettings.h"
+
+namespace Tovak::Core {
+class FrameLoop;
+class IClock;
+}  // namespace Tovak::Core
+
+namespace Tovak::Di {
+class Container;
+}  // namespace Tovak::Di
+
+namespace Tovak::Engine {
+class Application;
+class DataPaths;
+class PreferencesStore;
+class Resources;
+class Scene;
+class SceneLoader;
+class SceneRegistry;
+class SceneTemplate;
+class World;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Native {
+class IKeystore;
+class IVibrator;
+}  // namespace Tovak::Native
+
+namespace Tovak::Application {
+
+// What the program hands the app-wide composition: its engine, the outside services (local ones in the
+// programs, fakes in tests), the settings of the connection, and the rows whose classes live above the
+// application shell. Everything it points to outlives the app-wide context.
+struct ApplicationComposition {
+    Engine::World* world = nullptr;
+    Engine::SceneLoader* scenes = nullptr;
+    const Engine::SceneRegistry* registry = nullptr;
+    Engine::Application* application = nullptr;
+    Core::FrameLoop* loop = nullptr;
+    const Core::IClock* clock = nullptr;
+    // The scene that carries the settings object; the app-wide objects that survive scene loads start here.
+    Engine::Scene* startScene = nullptr;
+    std::shared_ptr<Engine::Resources> resources;
+    std::shared_ptr<Engine::PreferencesStore> preferences;
+    std::shared_ptr<Engine::DataPaths> dataPaths;
+    std::shared_ptr<Native::IKeystore> keystore;
+    std::shared_ptr<Native::IVibrator> vibrator;
+
+    // The UI input's event system, copied once in the production branch; none builds a plain one.
+    std::shared_ptr<Engine::SceneTemplate> eventSystemTemplate;
+    // The audio sub-context (its installer binds the audio service); none builds the standard one.
+    std::shared_ptr<Engine::SceneTemplate> audioContextTemplate;
+    Framework::ApplicationAssetCollection assetCollection;
+    Framework::ImageServiceSettings imageSettings;
+    Net::HttpApiSettings httpSettings;
+    Net::SessionSettings sessionSettings;
+
+    // Whether logging is configured from the "LogConfigRelease" resource (a test that reads the log turns
+    // it off).
+    bool configureLogging = true;
+    // A release build has no mock branch: a missing or false settings object stops the start-up.
+    bool releaseBuild = false;
+
+    // The mock branch's rows (M1 support desk, M2 Facebook), from the mocks.
+    std::function<void(Di::Container&)> mockSupportRow;
+    std::function<void(Di::Container&)> mockFacebookRow;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,277 @@
+#include "app/composition/ApplicationMonoInstaller.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "app/ApplicationService.h"
+#include "app/SceneLoader.h"
+#include "app/composition/ProjectContextSettings.h"
+#include "app/contracts/fakes/FakeOnlineServicesService.h"
+#include "app/contracts/fakes/FakeSupportService.h"
+#include "app/loading/LoadingScreenService.h"
+#include "app/loading/TransparentLoadingScreenService.h"
+#include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "economy/contracts/fakes/FakeInAppService.h"
+#include "economy/contracts/fakes/FakeXsollaService.h"
+#include "economy/contracts/fakes/FakeXsollaViewModel.h"
+#include "framework/audio/AudioManagerMonoInstaller.h"
+#include "framework/cameras/CameraLocatorInstaller.h"
+#include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/fakes/FakeUnlockablesService.h"
+#include "framework/layout/DeviceAspectRatio.h"
+#include "framework/logging/Log.h"
+#include "framework/logging/StdOutToGameConsole.h"
+#include "framework/logging/Trace.h"
+#include "framework/storage/FileStorage.h"
+#include "framework/storage/JsonSerializer.h"
+#include "framework/storage/PreferencesKeyValueStorage.h"
+#include "net/ApplicationApiService.h"
+#include "net/HttpApiRequestService.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/IAdvertisingId.h"
+#include "platform/native/IKeystore.h"
+#include "platform/native/IVibrator.h"
+
+namespace Tovak::Application {
+
+namespace {
+
+using Framework::Log;
+
+std::shared_ptr<Engine::SceneTemplate> StandardAudioContext() {
+    return Engine::SceneTemplate::Build("AudioContext", [](Engine::SceneObject& root) {
+        root.AddComponent<Framework::AudioManagerMonoInstaller>();
+    });
+}
+
+std::shared_ptr<Engine::SceneTemplate> StandardEventSystem() {
+    return Engine::SceneTemplate::Build(
+        "EventSystem", [](Engine::SceneObject& root) { root.AddComponent<Engine::EventSystem>(); });
+}
+
+// The object that carries what the app-wide context keeps in the scenes: it survives every scene load.
+Engine::SceneObject& ProjectObject(Engine::Scene& scene) {
+    if (Engine::SceneObject* found = scene.FindRoot("ProjectContext")) {
+        return *found;
+    }
+    Engine::SceneObject& object = scene.CreateObject("ProjectContext");
+    object.DontDestroyOnLoad();
+    return object;
+}
+
+}  // namespace
+
+ApplicationMonoInstaller::ApplicationMonoInstaller(ApplicationComposition composition)
+    : composition_(std::move(composition)) {
+    if (composition_.world == nullptr || composition_.scenes == nullptr || composition_.registry == nullptr ||
+        composition_.startScene == nullptr || composition_.clock == nullptr) {
+        throw std::invalid_argument("The app-wide composition needs the world, its scenes and a clock");
+    }
+}
+
+void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
+    Engine::SceneObject& project = ProjectObject(*composition_.startScene);
+    project.AddComponent<Framework::CameraLocatorInstaller>().InstallBindings(container);
+    // SentryInstaller starts error reporting here, before any service is bound.
+
+    BindServices(container);
+    if (composition_.configureLogging) {
+        ConfigureLogging();
+    }
+    BindLoadingScreens(container);
+
+    const ProjectContextSettings* settings =
+        composition_.world->FindObjectOfType<ProjectContextSettings>(true);
+    const bool production = settings != nullptr && settings->IsProductionProjectContextRequired();
+    if (!production && composition_.releaseBuild) {
+        const std::string reason = settings == nullptr ? "The start scene has no ProjectContextSettings"
+                                                       : "A release build cannot run the mock services";
+        Log::Error(reason + "; the application cannot start");
+        throw std::runtime_error(reason);
+    }
+    if (production) {
+        CreateEventSystem();
+        BindProductionRows(container);
+    } else {
+        BindMockRows(container);
+    }
+}
+
+void ApplicationMonoInstaller::BindServices(Di::Container& container) {
+    using namespace Framework;
+    const ApplicationComposition& c = composition_;
+    // 1
+    container.Bind<IHttpApiRequestService>()
+        .FromMethod(
+            [settings = c.httpSettings] { return std::make_shared<Net::HttpApiRequestService>(settings); })
+        .AsSingle();
+    // 2
+    container.BindInterfacesTo<ImageService>()
+        .FromMethod(
+            [assets = c.assetCollection, settings = c.imageSettings](const Di::InjectContext& request) {
+                return std::make_shared<ImageService>(request.container->Resolve<IHttpApiRequestService>(),
+                                                      request.container->Resolve<IFacebookService>(), assets,
+                                                      settings);
+            })
+        .AsSingle();
+    // 3: UnlockablesService replaces this row.
+    container.Bind<IUnlockablesService>().To<FakeUnlockablesService>().AsSingle();
+    // 4
+    if (c.resources != nullptr) {
+        container.Bind<Engine::Resources>().FromInstance(c.resources);
+    }
+    if (c.preferences != nullptr) {
+        container.Bind<Engine::PreferencesStore>().FromInstance(c.preferences);
+    }
+    container.Bind<IAudioService, IAudioViewModel>()
+        .FromSubContextTemplate(
+            c.audioContextTemplate != nullptr ? c.audioContextTemplate : StandardAudioContext(),
+            Engine::HandleOf(ProjectObject(*c.startScene)))
+        .AsSingle();
+    // 5: GenericPopUpService replaces this row.
+    container.Bind<IGenericPopUpViewModel>().To<FakeGenericPopUpViewModel>().AsSingle();
+    // 6
+    container.BindInterfacesTo<JsonSerializer>().AsSingle();
+    // 7: the session token and the device secret are sealed with the keystore.
+    container.Bind<IKeyValueStorage>()
+        .FromMethod([preferences = c.preferences, keystore = c.keystore, session = c.sessionSettings] {
+            return std::make_shared<PreferencesKeyValueStorage>(
+                preferences, keystore,
+                std::set<std::string, std::less<>>{session.tokenKey, session.deviceSecretKey});
+        })
+        .AsSingle();
+    // 8
+    if (c.dataPaths != nullptr) {
+        container.Bind<Engine::DataPaths>().FromInstance(c.dataPaths);
+    }
+    container.BindInterfacesTo<FileStorage>().AsSingle();
+    if (c.vibrator != nullptr) {
+        container.Bind<Native::IVibrator>().FromInstance(c.vibrator);
+    }
+}
+
+void ApplicationMonoInstaller::ConfigureLogging() {
+    if (composition_.resources == nullptr) {
+        throw std::runtime_error("Logging cannot be configured without the resources");
+    }
+    const std::filesystem::path persistent = composition_.dataPaths != nullptr
+                                                 ? composition_.dataPaths->PersistentDataPath()
+                                                 : std::filesystem::path();
+    Log::ConfigureFromResources(*composition_.resources, "LogConfigRelease", persistent, composition_.loop,
+                                composition_.clock);
+    Framework::StdOutToGameConsole::Redirect();
+    Framework::TraceToGameConsole::Redirect();
+}
+
+void ApplicationMonoInstaller::BindLoadingScreens(Di::Container& container) {
+    using namespace Framework;
+    // 9: NativeBackButtonService replaces this row.
+    container.Bind<IClosableManagerViewModel>().To<FakeClosableManagerViewModel>().AsSingle();
+    // 10: reachable only through its two transparent contracts, wrapped by 11 and 12.
+    container
+        .Bind<Di::IInitializable, Core::IDisposable, ITransparentLoadingScreenViewModel,
+              ITransparentLoadingScreenService>()
+        .To<TransparentLoadingScreenService>()
+        .AsSingle();
+    // 11, 12
+    container.Decorate<ITransparentLoadingScreenViewModel>()
+        .With<TransparentLoadingScreenViewModelDecorator>();
+    container.Decorate<ITransparentLoadingScreenService>().With<TransparentLoadingScreenServiceDecorator>();
+}
+
+void ApplicationMonoInstaller::BindMockRows(Di::Container& container) {
+    if (!composition_.mockSupportRow || !composition_.mockFacebookRow) {
+        throw std::logic_error("The mock branch needs the mock support desk and Facebook rows");
+    }
+    composition_.mockSupportRow(container);
+    composition_.mockFacebookRow(container);
+}
+
+void ApplicationMonoInstaller::CreateEventSystem() {
+    auto source = composition_.eventSystemTemplate != nullptr ? composition_.eventSystemTemplate
+                                                              : StandardEventSystem();
+    Engine::SceneObject& copy = Engine::Instantiate(source->Root(), *composition_.startScene);
+    copy.DontDestroyOnLoad();
+}
+
+void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
+    using namespace Framework;
+    const ApplicationComposition& c = composition_;
+    // P1: FacebookService replaces this row.
+    container.Bind<IFacebookService, IFacebookViewModel>().To<FakeFacebookService>().AsSingle();
+    // P2: AppsFlyerService replaces this row.
+    container.Bind<IAppsFlyerService>().To<FakeAppsFlyerService>().AsSingle();
+    // P3: CrashlyticsService replaces this row (it initialises last, order 100).
+    container.Bind<ICrashlyticsService>().To<FakeCrashlyticsService>().AsSingle().WithExecutionOrder(
+        CrashReportingExecutionOrder);
+    // P4
+    container.Bind<ISceneLoader>()
+        .FromMethod([scenes = c.scenes, registry = c.registry](const Di::InjectContext& request) {
+            return std::make_shared<SceneLoader>(*scenes, *registry, request.container->Owner());
+        })
+        .AsSingle();
+    ApplicationServiceSettings navigation;
+    navigation.application = c.application;
+    navigation.aspectRatio = [world = c.world] { return DeviceAspectRatio::CurrentAspectRatio(*world); };
+    container.BindInterfacesTo<ApplicationService>().AsSingle().WithArguments(navigation);
+    // P5: InventoryService replaces this row.
+    container.Bind<IInventoryViewModel>().To<FakeInventoryViewModel>().AsSingle();
+    // P6: PlayerService replaces this row.
+    container.Bind<IPlayerService>().To<FakePlayerService>().AsSingle();
+    // P7
+    container
+        .Bind<Net::IApplicationApiService, Net::ICollectionApiService, Net::IStoreApiService,
+              Net::IMomentsApiService, Net::IEggsApiService, Net::IPartnersApiService,
+              Net::IBingoHallApiService, Net::IGoldenBallDropApiService, Di::IInitializable,
+              Core::IDisposable>()
+        .FromMethod([settings = c.sessionSettings, clock = c.clock](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            Net::SessionCollaborators collaborators;
+            collaborators.playerService = from.TryResolve<IPlayerService>();
+            collaborators.attribution = from.TryResolve<IAppsFlyerService>();
+            collaborators.crashReporter = from.TryResolve<ICrashlyticsService>();
+            collaborators.facebook = from.TryResolve<IFacebookService>();
+            collaborators.googleSignIn = from.TryResolve<IGoogleSignInService>();
+            collaborators.advertisingId = from.TryResolve<Native::IAdvertisingId>();
+            collaborators.application = from.TryResolve<IApplicationService>();
+            collaborators.loadingScreen = from.TryResolve<ILoadingScreenService>();
+            collaborators.closableManager = from.TryResolve<IClosableManagerViewModel>();
+            auto service = std::make_shared<Net::ApplicationApiService>(
+                from.Resolve<IHttpApiRequestService>(), from.Resolve<IKeyValueStorage>(), settings, *clock,
+                std::move(collaborators));
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+    // P8: GoogleSignInService replaces this row.
+    container.Bind<IGoogleSignInService>().To<FakeGoogleSignInService>().AsSingle();
+    // P9: OnlineServicesService replaces this row.
+    container.Bind<IOnlineServicesService>().To<FakeOnlineServicesService>().AsSingle();
+    // P10: InAppService lands with the economy.
+    container.Bind<IInAppService>().To<FakeInAppService>().AsSingle();
+    // P11, P12: FirebaseAnalyticsService and AwsAnalyticsService (lifetime only) land with the analytics
+    // sinks. P13
+    container.BindInterfacesTo<LoadingScreenService>().AsSingle();
+    // P14: ZendeskSupportService replaces this row.
+    container.Bind<ISupportService>().To<FakeSupportService>().AsSingle();
+    // P15: XsollaService lands with the economy.
+    container.Bind<IXsollaService>().To<FakeXsollaService>().AsSingle();
+    container.Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/flyingtokens/FlyingTokenService.h"
+#include "framework/hands/HandService.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application {
+
+// What the overlay scene's builder sets for its composition: the scene's own services and the template and
+// root of the flying-token pool.
+class OverlaySceneObjects final : public Engine::Component {
+public:
+    static constexpr bool runsEachFrame = false;
+
+    Engine::Ref<Framework::FlyingTokenService> _flyingTokenService;
+    Engine::Ref<Framework::HandService> handService;
+    Engine::Ref<Engine::SceneObject> _flyingTokenViewPoolRoot;
+    std::shared_ptr<Engine::SceneTemplate> flyingTokenViewTemplate;
+};
+
+}  // namespace Tovak::Application

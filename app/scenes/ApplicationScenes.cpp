@@ -1,0 +1,84 @@
+#include "app/scenes/ApplicationScenes.h"
+
+#include <string>
+
+#include "app/composition/ProjectContextSettings.h"
+#include "app/composition/StartMonoInstaller.h"
+#include "app/overlay/OverlaySceneObjects.h"
+#include "framework/flyingtokens/FlyingTokenView.h"
+#include "framework/flyingtokens/IconFlightTween.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/particles/TrailRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scenes/SceneDefinition.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+
+namespace Tovak::Application {
+
+namespace {
+
+Engine::SceneDefinition Placeholder(std::string name) {
+    return Engine::SceneDefinition{std::move(name), "", [](Engine::Scene&) {}, {}};
+}
+
+// A token that flies from its start to its target: a short trail and the item's icon.
+std::shared_ptr<Engine::SceneTemplate> FlyingTokenTemplate() {
+    return Engine::SceneTemplate::Build("FlyingToken", [](Engine::SceneObject& root) {
+        auto& trail = root.AddComponent<Engine::TrailRenderer>();
+        trail.SetTime(0.15f);
+        auto& flight = root.AddComponent<Framework::IconFlightTween>();
+        flight._scaleSettings.TransformToScale = &root.Transform();
+        auto& icon = root.CreateChild("Icon").AddComponent<Engine::SpriteRenderer>();
+        icon.SetSortingOrder(10);
+        auto& token = root.AddComponent<Framework::FlyingTokenView>();
+        token._iconFlightTween = &flight;
+        token._trailRenderer = &trail;
+        token._icon = &icon;
+    });
+}
+
+}  // namespace
+
+void BuildOverlayScene(Engine::Scene& scene) {
+    Engine::SceneObject& root = scene.CreateObject("Overlay");
+    auto& objects = root.AddComponent<OverlaySceneObjects>();
+    Engine::SceneObject& tokens = root.CreateChild("FlyingTokens");
+    objects._flyingTokenService = &tokens.AddComponent<Framework::FlyingTokenService>();
+    objects._flyingTokenViewPoolRoot = &tokens.CreateChild("Pool");
+    objects.flyingTokenViewTemplate = FlyingTokenTemplate();
+    objects.handService = &root.CreateChild("Hands").AddComponent<Framework::HandService>();
+}
+
+void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {
+    const bool production = options.productionServices;
+    registry.Add(Engine::SceneDefinition{"Start", "",
+                                         [production](Engine::Scene& scene) {
+                                             scene.CreateObject("ProjectContextSettings")
+                                                 .AddComponent<ProjectContextSettings>()
+                                                 ._isProductionProjectContextRequired = production;
+                                         },
+                                         Engine::SceneInstaller<StartMonoInstaller>()});
+    // The log-in service's composition fills this scene.
+    registry.Add(Engine::SceneDefinition{"LogIn",
+                                         "",
+                                         [content = options.logInContent](Engine::Scene& scene) {
+                                             if (content) {
+                                                 content(scene);
+                                             }
+                                         },
+                                         {}});
+    registry.Add(
+        Engine::SceneDefinition{"Overlay", "", &BuildOverlayScene,
+                                [rows = options.overlayRows](Di::Container& container, Engine::Scene& scene) {
+                                    container.Install<OverlayMonoInstaller>(scene, rows);
+                                }});
+    registry.Add(Placeholder("Lobby"));
+    registry.Add(Placeholder("Tutorial"));
+    // The round engine's scenes replace these two.
+    registry.Add(Placeholder("Game"));
+    registry.Add(Placeholder("Game_SpeedBingo"));
+    registry.AddAddressable("Lobby_v4", Placeholder("Lobby_v4"));
+    registry.AddAddressable("Game_Slot", Placeholder("Game_Slot"));
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/logging/Log.h"
+#include "platform/core/Clock.h"
+#include "platform/logging/GlobalContext.h"
+#include "platform/logging/MemoryAppender.h"
+#include "platform/logging/Repository.h"
+
+namespace Tovak::Application::Testing {
+
+// Sends both loggers to one memory appender for the life of the capture, with the global context empty
+// before and after.
+class AppLogCapture {
+public:
+    AppLogCapture() {
+        Framework::Log::Shutdown();
+        Logging::GlobalContext::Clear();
+        Framework::Log::Configure(R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
+  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
+  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
+</logging>)",
+                                  nullptr, &clock_);
+        memory_ = std::dynamic_pointer_cast<Logging::MemoryAppender>(
+            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    }
+    ~AppLogCapture() {
+        Framework::Log::Shutdown();
+        Logging::GlobalContext::Clear();
+    }
+    AppLogCapture(const AppLogCapture&) = delete;
+    AppLogCapture& operator=(const AppLogCapture&) = delete;
+
+    // "LEVEL|message" per line.
+    std::vector<std::string> Lines() const { return memory_->Texts(); }
+    // The analytics events in their text form ("round_join, [[mode: normal], ...]").
+    std::vector<std::string> Analytics() const {
+        std::vector<std::string> events;
+        for (const auto& entry : memory_->Entries()) {
+            if (const auto* event = entry.event.message.As<Framework::AnalyticsEvent>()) {
+                events.push_back(event->ToString());
+            }
+        }
+        return events;
+    }
+    bool HasLineContaining(const std::string& text) const {
+        for (const std::string& line : Lines()) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void Clear() { memory_->Clear(); }
+
+private:
+    Core::ManualClock clock_;
+    std::shared_ptr<Logging::MemoryAppender> memory_;
+};
+
+}  // namespace Tovak::Application::Testing

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/ApplicationComposition.h"
+#include "app/composition/ProjectContext.h"
+#include "app/scenes/ApplicationScenes.h"
+#include "framework/assets/DefaultAssetCollections.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/di/Context.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/FakeKeystore.h"
+#include "platform/native/FakeVibrator.h"
+
+namespace Tovak::Application::Testing {
+
+// The whole start-up on the manual clock: the application's scenes in a world, the app-wide composition over
+// the outside services' fakes, in a data folder of its own. The mock rows are the test's own.
+struct ApplicationFixture {
+    Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
+    Engine::Application application{driver.Loop()};
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    Engine::SceneRegistry registry;
+    Core::TempDirectory data;
+
+    ApplicationFixture() { assets.AddCatalog(catalog); }
+    std::unique_ptr<ProjectContext> project;
+
+    ApplicationComposition Composition() {
+        ApplicationComposition composition;
+        composition.world = &world;
+        composition.registry = &registry;
+        composition.application = &application;
+        composition.loop = &driver.Loop();
+        composition.clock = &driver.Clock();
+        composition.resources = std::make_shared<Engine::Resources>(types, VANDREL_SHIPPED_ASSETS);
+        composition.assetCollection = Framework::DefaultAssetCollections::Build(*catalog);
+        composition.preferences = std::make_shared<Engine::PreferencesStore>(data / "preferences.json");
+        composition.dataPaths = std::make_shared<Engine::DataPaths>(data.Path(), data / "streaming");
+        composition.keystore = std::make_shared<Native::FakeKeystore>();
+        composition.vibrator = std::make_shared<Native::FakeVibrator>();
+        composition.imageSettings.persistentDataPath = data.Path();
+        composition.httpSettings.apiEndpointUri = [] { return std::string("https://api.invalid/"); };
+        composition.configureLogging = false;
+        return composition;
+    }
+
+    // Registers the scenes and starts the program's first scene.
+    void Start(bool production, std::function<void(ApplicationComposition&)> adjust = {},
+               std::map<int, OverlayRow> overlayRows = {}) {
+        ApplicationSceneOptions scenes;
+        scenes.productionServices = production;
+        scenes.overlayRows = std::move(overlayRows);
+        RegisterApplicationScenes(registry, scenes);
+        ApplicationComposition composition = Composition();
+        if (adjust) {
+            adjust(composition);
+        }
+        project = std::make_unique<ProjectContext>(std::move(composition));
+        project->Start();
+    }
+
+    Di::Container& Container() { return project->Context()->Container(); }
+
+    // The loaded scenes' names in load order.
+    std::vector<std::string> LoadedScenes() const {
+        std::vector<std::string> names;
+        for (Engine::Scene* scene : project->Scenes().LoadedScenes()) {
+            names.push_back(scene->Name());
+        }
+        return names;
+    }
+
+    // The parent of the scene's context, or null.
+    Di::Context* ParentOf(const std::string& scene) const {
+        Engine::Scene* found = project->Scenes().GetSceneByName(scene);
+        Di::Context* context = found != nullptr ? project->Scenes().ContextOf(*found) : nullptr;
+        return context != nullptr ? context->Parent() : nullptr;
+    }
+
+    ~ApplicationFixture() { project.reset(); }
+};
+
+}  // namespace Tovak::Application::Testing

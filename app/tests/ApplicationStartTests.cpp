@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationService.h"
+#include "app/contracts/fakes/FakeSupportService.h"
+#include "app/loading/LoadingScreenService.h"
+#include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/overlay/OverlayService.h"
+#include "app/testing/AppLogCapture.h"
+#include "app/testing/ApplicationFixture.h"
+#include "framework/Config.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Framework::ApplicationState;
+
+class ApplicationStartTest : public ::testing::Test {
+protected:
+    ~ApplicationStartTest() override { Framework::Config::ResetToDefaults(); }
+
+    // Runs frames until the navigator reads the state with nothing left to load.
+    bool RunUntilSettledIn(ApplicationState state) {
+        app.driver.Step();
+        if (app.project->Context() == nullptr) {
+            ADD_FAILURE() << "No app-wide context; the log has:\n" << ::testing::PrintToString(log.Lines());
+            return false;
+        }
+        auto application = app.Container().Resolve<Framework::IApplicationService>();
+        const bool reached = app.driver.RunUntil([&] { return application->State() == state; }, 600);
+        app.driver.StepFrames(10);
+        const bool settled = reached && application->State() == state;
+        if (!settled) {
+            ADD_FAILURE() << "In state " << Framework::ToString(application->State()) << " with "
+                          << ::testing::PrintToString(app.LoadedScenes()) << "; the log has:\n"
+                          << ::testing::PrintToString(log.Lines());
+        }
+        return settled;
+    }
+    std::shared_ptr<Framework::IApplicationService> Navigator() {
+        return app.Container().Resolve<Framework::IApplicationService>();
+    }
+
+    Testing::AppLogCapture log;
+    Testing::ApplicationFixture app;
+};
+
+TEST_F(ApplicationStartTest, TheProductionBranchReachesLogInAloneThenTheLobbyOverTheOverlayAfterALogIn) {
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
+    EXPECT_EQ(app.world.ActiveScene().Name(), "LogIn");
+    EXPECT_EQ(app.application.TargetFrameRate(), 60);
+    EXPECT_EQ(app.application.SleepTimeout(), Engine::Application::NeverSleep);
+    EXPECT_TRUE(Logging::GlobalContext::Get("client_version").has_value());
+    EXPECT_TRUE(Logging::GlobalContext::Get("os").has_value());
+    EXPECT_EQ(app.ParentOf("LogIn"), app.project->Context());
+
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Lobby"}));
+    EXPECT_EQ(app.world.ActiveScene().Name(), "Lobby");
+    EXPECT_EQ(app.ParentOf("Overlay"), app.project->Context());
+    Engine::Scene* overlay = app.project->Scenes().GetSceneByName("Overlay");
+    EXPECT_EQ(app.ParentOf("Lobby"), app.project->Scenes().ContextOf(*overlay));
+}
+
+TEST_F(ApplicationStartTest, TheProductionBranchBindsItsClassPerContractAndOneSurvivingEventSystem) {
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Di::Container& container = app.Container();
+    EXPECT_NE(
+        std::dynamic_pointer_cast<ApplicationService>(container.Resolve<Framework::IApplicationService>()),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LoadingScreenService>(
+                  container.Resolve<Framework::ILoadingScreenService>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TransparentLoadingScreenViewModelDecorator>(
+                  container.Resolve<Framework::ITransparentLoadingScreenService>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TransparentLoadingScreenViewModelDecorator>(
+                  container.Resolve<Framework::ITransparentLoadingScreenViewModel>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<FakeSupportService>(container.Resolve<ISupportService>()), nullptr);
+    EXPECT_EQ(app.world.FindObjectsOfType<Engine::EventSystem>(true).size(), 1u);
+
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    Navigator()->RestartApplication();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    EXPECT_EQ(app.world.FindObjectsOfType<Engine::EventSystem>(true).size(), 1u);
+    EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
+}
+
+TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockRows) {
+    auto support = std::make_shared<FakeSupportService>();
+    auto facebook = std::make_shared<Framework::FakeFacebookService>();
+    app.Start(false, [&](ApplicationComposition& composition) {
+        composition.mockSupportRow = [support](Di::Container& container) {
+            container.Bind<ISupportService>().FromInstance(
+                std::static_pointer_cast<ISupportService>(support));
+        };
+        composition.mockFacebookRow = [facebook](Di::Container& container) {
+            container.Bind<Framework::IFacebookService>().FromInstance(
+                std::static_pointer_cast<Framework::IFacebookService>(facebook));
+        };
+    });
+    app.driver.StepFrames(5);
+    ASSERT_NE(app.project->Context(), nullptr);
+    Di::Container& container = app.Container();
+    EXPECT_EQ(container.Resolve<ISupportService>(), support);
+    EXPECT_EQ(container.Resolve<Framework::IFacebookService>(), facebook);
+    EXPECT_FALSE(container.HasBinding<Framework::IApplicationService>());
+    EXPECT_FALSE(container.HasBinding<Framework::ILoadingScreenService>());
+    EXPECT_TRUE(app.world.FindObjectsOfType<Engine::EventSystem>(true).empty());
+    EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"Start"});
+}
+
+TEST_F(ApplicationStartTest, AReleaseBuildRefusesTheMockBranchWithALoggedError) {
+    app.Start(false, [](ApplicationComposition& composition) { composition.releaseBuild = true; });
+    app.driver.StepFrames(5);
+    EXPECT_EQ(app.project->Context(), nullptr);
+    EXPECT_TRUE(log.HasLineContaining("A release build cannot run the mock services"));
+    EXPECT_TRUE(log.HasLineContaining("The application could not start"));
+}
+
+TEST_F(ApplicationStartTest, AfterALogInWithTheNewLobbyTheLobbyAndTheSlotSceneLoadByAddress) {
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Framework::Config::AddAddressableScene("Lobby", "Lobby_v4");
+    Framework::Config::AddAddressableScene("Game_Slot", "Game_Slot");
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Lobby_v4"}));
+
+    Framework::ShowGameModel slot;
+    slot.GameId = "slot";
+    slot.GameType = Api::game_type_slot;
+    Navigator()->PlayGame(slot);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Game));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Game_Slot"}));
+    Navigator()->BackToLobby();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Lobby_v4"}));
+}
+
+TEST_F(ApplicationStartTest, AnOverlayRowHandedInReplacesItsNullObjectAndANewPlayerReachesTheTutorial) {
+    auto tutorial = std::make_shared<FakeTutorialViewModel>();
+    tutorial->isTutorialFinished = false;
+    std::map<int, OverlayRow> rows{{23, [tutorial](Di::Container& container) {
+                                        container.Bind<ITutorialViewModel>().FromInstance(
+                                            std::static_pointer_cast<ITutorialViewModel>(tutorial));
+                                    }}};
+    app.Start(true, {}, rows);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Tutorial));
+    EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Tutorial"}));
+    EXPECT_EQ(tutorial->calls, std::vector<std::string>{"PlayTutorial"});
+    // The tutorial can restart the application: the overlay goes with the single load of the log-in.
+    Navigator()->RestartApplication();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
+}
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,311 @@
+#include "app/overlay/OverlayService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/contracts/fakes/FakeOnlineServicesService.h"
+#include "app/testing/AppLogCapture.h"
+#include "app/testing/FakeEventStatusService.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "economy/contracts/fakes/FakeDailyBonusService.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/fakes/FakeStoreService.h"
+#include "framework/Config.h"
+#include "framework/assets/DefaultAssetCollections.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/fakes/FakeNotificationServices.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/fakes/FakePlayerService.h"
+#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/fakes/FakeUnlockablesService.h"
+#include "framework/images/ImageService.h"
+#include "liveops/contracts/fakes/FakeBingoHallViewModel.h"
+#include "net/ApplicationApiService.h"
+#include "net/SessionSettings.h"
+#include "net/TokenData.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/tasks/OperationCanceledException.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Framework::GenericErrorPopupId;
+
+// The overlay's service over the recording fakes, with the real session over a fake HTTP layer (its log-in
+// method comes from the stored token) and the real image service over the built-in collections.
+class OverlayServiceTest : public ::testing::Test {
+protected:
+    OverlayServiceTest() {
+        assets.AddCatalog(catalog);
+        collections = Framework::DefaultAssetCollections::Build(*catalog);
+    }
+    ~OverlayServiceTest() override {
+        Stop();
+        Framework::Config::ResetToDefaults();
+    }
+
+    // Disposes what a start made, the overlay first.
+    void Stop() {
+        for (Framework::ADisposableService* service :
+             std::initializer_list<Framework::ADisposableService*>{overlay.get(), images.get(), api.get()}) {
+            if (service != nullptr) {
+                service->Dispose();
+            }
+        }
+        overlay.reset();
+        images.reset();
+        api.reset();
+    }
+
+    void LoggedInWith(Net::LogInMethod method) {
+        Net::TokenData token;
+        token.Token = "token";
+        token.LoggedInWith = method;
+        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
+    }
+
+    void Start() {
+        Stop();
+        Net::SessionCollaborators collaborators;
+        collaborators.facebook = facebook;
+        api = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
+                                                           driver.Clock(), collaborators);
+        api->Initialize();
+        images = std::make_shared<Framework::ImageService>(http, facebook, collections,
+                                                           Framework::ImageServiceSettings{data.Path()});
+        images->Initialize();
+        overlay = std::make_shared<OverlayService>(audio, api, showApi, push, online, store, offers, rewards,
+                                                   moments, bingoHall, images, player, overlayPopUps,
+                                                   tutorial, dailyBonus, postTutorial, collectionsService,
+                                                   unlockables, facebook, eventStatus);
+        overlay->Inject(popUps);
+        overlay->Init(application, transparent, loading);
+        overlay->Initialize();
+        driver.StepFrames(3);
+    }
+
+    Core::TestDriver driver;
+    Core::TempDirectory data;
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    Framework::ApplicationAssetCollection collections;
+    Testing::AppLogCapture log;
+
+    std::shared_ptr<Framework::FakeHttpApiRequestService> http =
+        std::make_shared<Framework::FakeHttpApiRequestService>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Net::ApplicationApiService> api;
+    std::shared_ptr<Framework::ImageService> images;
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<FakeShowApiService> showApi = std::make_shared<FakeShowApiService>();
+    std::shared_ptr<Framework::FakePushNotificationService> push =
+        std::make_shared<Framework::FakePushNotificationService>();
+    std::shared_ptr<FakeOnlineServicesService> online = std::make_shared<FakeOnlineServicesService>();
+    std::shared_ptr<FakeStoreService> store = std::make_shared<FakeStoreService>();
+    std::shared_ptr<FakeSpecialOfferViewModel> offers = std::make_shared<FakeSpecialOfferViewModel>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeBingoHallViewModel> bingoHall = std::make_shared<FakeBingoHallViewModel>();
+    std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
+    std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
+    std::shared_ptr<FakePostTutorialService> postTutorial = std::make_shared<FakePostTutorialService>();
+    std::shared_ptr<FakeCollectionsService> collectionsService = std::make_shared<FakeCollectionsService>();
+    std::shared_ptr<Framework::FakeUnlockablesService> unlockables =
+        std::make_shared<Framework::FakeUnlockablesService>();
+    std::shared_ptr<Framework::FakeFacebookService> facebook =
+        std::make_shared<Framework::FakeFacebookService>();
+    std::shared_ptr<Testing::FakeEventStatusService> eventStatus =
+        std::make_shared<Testing::FakeEventStatusService>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenService> transparent =
+        std::make_shared<Framework::FakeTransparentLoadingScreenService>();
+    std::shared_ptr<Framework::FakeLoadingScreenService> loading =
+        std::make_shared<Framework::FakeLoadingScreenService>();
+    std::shared_ptr<OverlayService> overlay;
+};
+
+struct TutorialCase {
+    const char* name;
+    bool finished;
+    bool ftue;
+    std::vector<std::string> applicationCalls;
+    std::vector<std::string> tutorialCalls;
+};
+
+TEST_F(OverlayServiceTest, TheLoadingPhaseOpensTheLobbyOrTheTutorialAsTheTutorialStatusSays) {
+    const std::vector<TutorialCase> cases{
+        {"finished", true, true, {"FinishLoading"}, {}},
+        {"new player", false, true, {"PlayTutorial"}, {"PlayTutorial"}},
+        {"new player without the scripted tutorial", false, false, {"FinishLoading"}, {"SkipTutorial"}},
+    };
+    for (const TutorialCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        application->calls.clear();
+        tutorial->calls.clear();
+        tutorial->isTutorialFinished = row.finished;
+        postTutorial->funnel.set_ftue(row.ftue);
+        Start();
+        EXPECT_EQ(application->calls, row.applicationCalls);
+        EXPECT_EQ(tutorial->calls, row.tutorialCalls);
+    }
+    // Every load of the batch was started, the store chain in its order.
+    EXPECT_EQ(online->starts, 3);
+    EXPECT_EQ(store->calls,
+              (std::vector<std::string>{"GetCatalogItems", "InitializeStore", "GetCatalogItems",
+                                        "InitializeStore", "GetCatalogItems", "InitializeStore"}));
+    EXPECT_EQ(offers->calls->back(), "SetOffer(com.tovak.starterpack.1)");
+    EXPECT_EQ(dailyBonus->calls.back(), "GetDailyBonusInfo");
+    EXPECT_EQ(moments->calls->size(), 3u);
+    EXPECT_EQ(bingoHall->calls.size(), 3u);
+    EXPECT_FALSE(log.HasLineContaining("failed"));
+}
+
+TEST_F(OverlayServiceTest, AFailingLoadShowsConnectionLostAndRestartsInsteadOfHanging) {
+    moments->updateFailure = std::make_exception_ptr(std::runtime_error("moments are down"));
+    Start();
+    EXPECT_TRUE(log.HasLineContaining("Loading phase: moments status failed"));
+    EXPECT_EQ(popUps->errorIds, std::vector<GenericErrorPopupId>{GenericErrorPopupId::ConnectionLost});
+    EXPECT_EQ(application->calls, std::vector<std::string>{"RestartApplication"});
+    EXPECT_EQ(loading->calls, std::vector<bool>{true});
+    EXPECT_EQ(transparent->loadingCalls, std::vector<bool>{false});
+}
+
+struct FacebookCase {
+    const char* name;
+    Net::LogInMethod method;
+    bool syncEnabled;
+    bool friendsPermission;
+    bool relogIn;
+};
+
+TEST_F(OverlayServiceTest, AFacebookPlayerWithoutTheFriendsPermissionIsLoggedOutQuietlyAndRestartedOnce) {
+    const std::vector<FacebookCase> cases{
+        {"no friends permission", Net::LogInMethod::Facebook, true, false, true},
+        {"with the permission", Net::LogInMethod::Facebook, true, true, false},
+        {"sync off", Net::LogInMethod::Facebook, false, false, false},
+        {"guest", Net::LogInMethod::Device, true, false, false},
+    };
+    for (const FacebookCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        application->calls.clear();
+        player->calls.clear();
+        overlayPopUps->shown.clear();
+        facebook->forceLogInScheduled = false;
+        LoggedInWith(row.method);
+        Framework::Config::IsFacebookSyncEnabled = row.syncEnabled;
+        facebook->friendsPermission = row.friendsPermission;
+        Start();
+        const std::vector<std::string> expected =
+            row.relogIn ? std::vector<std::string>{"FinishLoading", "RestartApplication"}
+                        : std::vector<std::string>{"FinishLoading"};
+        EXPECT_EQ(application->calls, expected);
+        EXPECT_EQ(facebook->forceLogInScheduled, row.relogIn);
+        EXPECT_EQ(api->LoggedInWith().has_value(), !row.relogIn);
+        EXPECT_TRUE(overlayPopUps->shown.empty());
+    }
+}
+
+TEST_F(OverlayServiceTest, LoggingOutShowsTheProvidersDisconnectedPopUpUnlessAskedNotToThenRestarts) {
+    const std::vector<std::pair<Net::LogInMethod, std::vector<std::string>>> cases{
+        {Net::LogInMethod::Device, {}},
+        {Net::LogInMethod::Facebook, {"DisconnectedFromFacebook"}},
+        {Net::LogInMethod::Google, {"DisconnectedFromGoogle"}},
+        {Net::LogInMethod::GooglePlayGames, {"DisconnectedFromGoogle"}},
+    };
+    for (const auto& [method, popUpsShown] : cases) {
+        SCOPED_TRACE(static_cast<int>(method));
+        LoggedInWith(method);
+        Start();
+        application->calls.clear();
+        player->calls.clear();
+        overlayPopUps->shown.clear();
+        overlay->LogOut(false);
+        EXPECT_EQ(overlayPopUps->shown, popUpsShown);
+        EXPECT_EQ(player->calls, std::vector<std::string>{"SetGameSessionState(false)"});
+        EXPECT_EQ(application->calls, std::vector<std::string>{"RestartApplication"});
+        EXPECT_FALSE(api->LoggedInWith().has_value());
+    }
+}
+
+TEST_F(OverlayServiceTest, TheMenuNavigatesWithTheLoadingScreenAndPlaysTheFirstListedRoomWithoutACurrentOne) {
+    Framework::ShowGameModel first;
+    first.GameId = "first";
+    Framework::ShowGameModel second;
+    second.GameId = "second";
+    showApi->showGames = {first, second};
+    Start();
+    application->calls.clear();
+    std::vector<bool> topHud;
+    auto connection = overlay->TopHudSetActive().Connect([&](bool show) { topHud.push_back(show); });
+    overlay->PlayGame();
+    overlay->PlayGame();
+    overlay->PlayHostGameMode(second);
+    overlay->BackToLobby();
+    EXPECT_EQ(application->calls, (std::vector<std::string>{"PlayGame first", "PlayGame first",
+                                                            "PlayHostGameMode second", "BackToLobby"}));
+    EXPECT_EQ(loading->calls, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(topHud, (std::vector<bool>{true, true, false, true}));
+    EXPECT_EQ(log.Analytics().back(), "loading_start, [[game_place: lobby]]");
+}
+
+TEST_F(OverlayServiceTest, TheSoundSwitchesAndTheSideMenuGoWhereTheyBelong) {
+    Start();
+    std::vector<bool> menu;
+    auto subscription = overlay->MenuStateChanged().Subscribe([&](bool open) { menu.push_back(open); });
+    overlay->SetMenuActive(true);
+    overlay->ToggleMusic(false);
+    overlay->ToggleHideGifts(true);
+    overlay->SetMenuActive(false);
+    EXPECT_EQ(menu, (std::vector<bool>{true, false}));
+    EXPECT_NE(std::find(audio->calls.begin(), audio->calls.end(), "EnableMusic(false)"), audio->calls.end());
+    EXPECT_EQ(player->calls.back(), "HideGifts(true)");
+    subscription.Dispose();
+}
+
+TEST_F(OverlayServiceTest, AFacebookLinkEndsQuietlyWhenTheDialogIsCancelledAndOtherwiseWithTheFailurePopUp) {
+    const std::vector<std::pair<std::exception_ptr, std::vector<std::string>>> cases{
+        {std::make_exception_ptr(Tasks::OperationCanceledException()), {}},
+        {std::make_exception_ptr(std::runtime_error("The SDK failed")), {"LogInFail"}},
+    };
+    for (const auto& [failure, shown] : cases) {
+        Start();
+        popUps->shown.clear();
+        transparent->loadingCalls.clear();
+        application->calls.clear();
+        facebook->logInResult = Rx::Observable<>::Throw(failure);
+        overlay->LinkFacebook();
+        driver.StepFrames(2);
+        EXPECT_EQ(transparent->loadingCalls, (std::vector<bool>{true, false}));
+        EXPECT_EQ(popUps->shown, shown);
+        EXPECT_TRUE(application->calls.empty());
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application

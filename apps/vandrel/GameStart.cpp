@@ -1,0 +1,89 @@
+#include "apps/vandrel/GameStart.h"
+
+#include <memory>
+#include <string>
+
+#include "app/composition/ProjectContext.h"
+#include "app/scenes/ApplicationScenes.h"
+#include "apps/vandrel/StartScreen.h"
+#include "framework/Config.h"
+#include "framework/assets/DefaultAssetCollections.h"
+#include "mocks/MockFacebookService.h"
+#include "mocks/MockSupportService.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/di/Container.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/LocalKeystore.h"
+#include "platform/native/LocalVibrator.h"
+
+namespace Tovak::Apps {
+
+namespace {
+
+// A pointer the composition may hold that leaves the object to its owner.
+template <class T>
+std::shared_ptr<T> Borrowed(T& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+// What the game keeps alive while the loop runs, the project context last so that it ends first.
+struct GameRuntime {
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    std::unique_ptr<Engine::AssetSystem> assets;
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    Engine::SceneRegistry registry;
+    std::unique_ptr<Application::ProjectContext> project;
+};
+
+}  // namespace
+
+void StartGame(AppContext& app) {
+    auto runtime = std::make_shared<GameRuntime>();
+    Engine::RegisterGraphicsAssets(*runtime->types);
+    runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
+    runtime->assets->AddCatalog(runtime->catalog);
+
+    Application::ApplicationSceneOptions scenes;
+    scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.logInContent = [&app](Engine::Scene& scene) {
+        BuildStartScreenInto(
+            app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
+            false);
+    };
+    Application::RegisterApplicationScenes(runtime->registry, scenes);
+
+    Application::ApplicationComposition composition;
+    composition.world = &app.world;
+    composition.registry = &runtime->registry;
+    composition.application = &app.application;
+    composition.loop = &app.loop;
+    composition.clock = &app.loop.Clock();
+    composition.resources = Borrowed(app.resources);
+    composition.preferences = Borrowed(app.preferences);
+    composition.dataPaths = std::make_shared<Engine::DataPaths>(*app.paths);
+    composition.keystore =
+        std::make_shared<Native::LocalKeystore>(app.paths->PersistentDataPath() / "keystore");
+    composition.vibrator = std::make_shared<Native::LocalVibrator>();
+    composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
+    composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
+    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
+    composition.releaseBuild = ReleaseBuild;
+    composition.mockSupportRow = [](Di::Container& container) {
+        container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
+    };
+    composition.mockFacebookRow = [](Di::Container& container) {
+        container.BindInterfacesTo<Mock::MockFacebookService>().AsSingle();
+    };
+    runtime->project = std::make_unique<Application::ProjectContext>(std::move(composition));
+    runtime->project->Start();
+    app.held.push_back(runtime);
+}
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovak::Application {
+
+// The loader of the moments albums' pictures.
+class IMomentsAlbumLoader {
+public:
+    virtual ~IMomentsAlbumLoader() = default;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovak::Application {
+
+// The moments' shadow mode.
+class IMomentsShadowService {
+public:
+    virtual ~IMomentsShadowService() = default;
+};
+
+}  // namespace Tovak::Application
