@@ -49,7 +49,8 @@ class CardViewModel;
 // BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
 // BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
-// (the player's bingo calls and their answers), BingoServiceNotBuiltYet.cpp (the rest of the player's
+// (the player's bingo calls and their answers), BingoServiceInventory.cpp (the next booster),
+// BingoServiceNotBuiltYet.cpp (the rest of the player's
 // actions and the boosters, which log "not built yet").
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
@@ -261,6 +262,8 @@ private:
     // "speed_bingo" or "normal".
     std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);
+
+    void OnInventoryChanged();
 
     // Cell prizes and booster progress (built later).
     void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
