@@ -32,10 +32,6 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 
-#ifndef VANDREL_ASSETS_DIR
-#define VANDREL_ASSETS_DIR "assets"
-#endif
-
 namespace Tovak::Apps {
 
 namespace {
@@ -63,6 +59,19 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
         return std::filesystem::path(home) / ".cache" / application;
     }
     return {};
+}
+
+// The program's assets: the "assets" folder beside its executable (the build links the build's assets
+// folder there).
+std::filesystem::path AssetsFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        Core::Console::Warning("The program's own path is unknown (" + error.message() +
+                               "): assets are read from ./assets");
+        return "assets";
+    }
+    return executable.parent_path() / "assets";
 }
 
 int FrameRateOf(const Engine::Application& application) {
@@ -113,7 +122,7 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     Engine::DrawnSprites::SetCacheFolder(CacheFolder(options, identity.dataFolder));
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::RegisterGraphicsAssets(*types);
-    const std::filesystem::path assetsDir = VANDREL_ASSETS_DIR;
+    const std::filesystem::path assetsDir = AssetsFolder();
     Engine::Resources resources(types, assetsDir);
     Engine::SpriteLibrary sprites(resources);
     const Engine::DataPaths paths(dataDir, Engine::DataPaths::DefaultStreamingAssetsPath(assetsDir));

@@ -1,5 +1,6 @@
 #include "bingo/views/CardView.h"
 
+#include "bingo/views/CardDaubs.h"
 #include "bingo/views/cells/CardCellItemView.h"
 
 #include "framework/contracts/AudioItem.h"
@@ -15,10 +16,7 @@ namespace {
 // The free centre of a 5 x 5 card, which shows the pre-daub star while the card is not playable.
 constexpr int StarCellIndex = 12;
 
-bool Bit(const Api::BitArray& bits, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < bits.size() &&
-           bits[static_cast<std::size_t>(index)];
-}
+using CardDaubs::Bit;
 
 void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
     if (object) {
@@ -99,7 +97,7 @@ bool CardView::ButtonInteractable() const {
 }
 
 void CardView::OnStart() {
-    ADisposableView::OnStart();
+    ASimpleCardView::OnStart();
     Engine::Ref<CardView> self(this);
     SetButtonInteractable(round_->BingoLeft() > 0);
     DrawPlaceholderCard();
@@ -172,7 +170,7 @@ void CardView::OnDestroy() {
     _badBingoDeniedDisposable->Dispose();
     jackpotDelay_->Dispose();
     buttonHighlightDelay_->Dispose();
-    ADisposableView::OnDestroy();
+    ASimpleCardView::OnDestroy();
 }
 
 void CardView::DrawPlaceholderCard() {
@@ -197,11 +195,11 @@ void CardView::DrawPlaceholderCard() {
 }
 
 void CardView::BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) {
-    DisposeCardModelBinding();
     if (!cardModel) {
+        DisposeCardModelBinding();
         return;
     }
-    _cardViewModel = std::move(cardModel);
+    ASimpleCardView::BindToCardModel(std::move(cardModel));
     ICardViewModel& model = *_cardViewModel;
     Engine::Ref<CardView> self(this);
     *_disposeWithCardModelBinding = std::make_unique<Rx::CompositeDisposable>();
@@ -218,8 +216,6 @@ void CardView::BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) {
         }
     }));
     std::vector<Core::EventConnection>& connections = *modelConnections_;
-    connections.push_back(model.CellUpdated().Connect([this](int cellIndex) { UpdateCell(cellIndex); }));
-    connections.push_back(model.CardStateUpdated().Connect([this] { UpdateCard(); }));
     connections.push_back(model.ColumnUpdated().Connect([this](int cellIndex) { UpdateColumn(cellIndex); }));
     connections.push_back(model.CardBadBingoDenied().Connect([this] { UpdateBadBingoDenied(); }));
     connections.push_back(model.CardPlaceUpdated().Connect([this](int place) { UpdateCardPlace(place); }));
@@ -232,7 +228,7 @@ void CardView::DisposeCardModelBinding() {
         connection.Disconnect();
     }
     modelConnections_->clear();
-    _cardViewModel.reset();
+    ASimpleCardView::DisposeCardModelBinding();
     if (*_disposeWithCardModelBinding) {
         (*_disposeWithCardModelBinding)->Dispose();
         _disposeWithCardModelBinding->reset();
@@ -277,7 +273,7 @@ void CardView::UpdateCell(int cellIndex) {
     UpdateBingoButton();
     const Api::CardFeatures& features = model.CardFeatures();
     const bool daubed = Bit(model.Daubs(), cellIndex);
-    const bool preDaubed = cellIndex < features.extra_daubs_size() && features.extra_daubs(cellIndex);
+    const bool preDaubed = CardDaubs::PreDaubed(features, cellIndex);
     const Api::CellPrize* prize = PrizeOf(features, cellIndex);
     const bool carriesCollection = prize != nullptr && !prize->collection_item_id().empty();
     if (carriesCollection) {
@@ -544,7 +540,7 @@ const Api::CellPrize* CardView::UpdateGoldenBall() {
         return nullptr;
     }
     const int index = found->cell_index();
-    const bool preDaubed = index < features.extra_daubs_size() && features.extra_daubs(index);
+    const bool preDaubed = CardDaubs::PreDaubed(features, index);
     if (Bit(_cardViewModel->Daubs(), index) || preDaubed) {
         SetActive(_goldenBall, false);
         return found;
@@ -581,7 +577,7 @@ Rx::Observable<Rx::Unit> CardView::AnimateItemOnCell(int cellIndex, Api::ItemId 
     CardCellView& cell = *Cell(cellIndex);
     if (_cardViewModel) {
         const Api::CardFeatures& features = _cardViewModel->CardFeatures();
-        if (cellIndex < features.extra_daubs_size() && features.extra_daubs(cellIndex)) {
+        if (CardDaubs::PreDaubed(features, cellIndex)) {
             cell.SetMissingDaub(false);
         }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bingo/contracts/ICardViewModel.h"
+#include "bingo/views/ASimpleCardView.h"
 #include "bingo/views/ICardViewRound.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "bingo/views/cells/CardColumnView.h"
@@ -35,16 +36,13 @@ namespace Tovak::BingoClient {
 // countdown). Taps become daub and bingo requests to the round; the card redraws itself from the events of
 // the card model it is bound to. Before a model is bound it shows a client-made card. A buddy's card
 // ignores taps. A cell index outside the card is logged and answers nothing.
-class CardView : public Framework::ADisposableView {
+class CardView : public ASimpleCardView<CardCellView> {
 public:
     CardView() = default;
     CardView(const CardView& other);
     ~CardView() override;
 
     // Set by the template.
-    bool _isBuddy = false;
-    int _cardIndex = 0;
-    std::vector<Engine::Ref<CardCellView>> _cardCells;
     std::vector<Engine::Ref<CardColumnView>> _cardLetters;
     Engine::Ref<Engine::Animator> _goodBingoAnimation;
     Engine::Ref<Engine::SceneObject> _badBingoAnimation;
@@ -64,26 +62,26 @@ public:
     Engine::Ref<Engine::Transform> _bingoQuestRoot;
     // Placed on the cell of the card's golden-ball prize.
     std::shared_ptr<Engine::SceneTemplate> _goldenBallTemplate;
-    using Level = Di::Level<CardView, Framework::ADisposableView>;
+    using Level = Di::Level<CardView, ASimpleCardView<CardCellView>>;
     using References = Engine::References<
-        &CardView::_cardCells, &CardView::_cardLetters, &CardView::_goodBingoAnimation,
-        &CardView::_badBingoAnimation, &CardView::_antiBadBingo, &CardView::_antiBadBingoTimer,
-        &CardView::_watchOutBadBingoAnimation, &CardView::_cardPlace, &CardView::_jackpotPlace,
-        &CardView::_bingoButtonAnimation, &CardView::_bingoButton, &CardView::_jackpotBingoAnimation,
-        &CardView::_cardMultiplierView, &CardView::_eggViews, &CardView::_cardRewardsContainer,
-        &CardView::_petCardRewardContainer, &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot>;
+        &CardView::_cardLetters, &CardView::_goodBingoAnimation, &CardView::_badBingoAnimation,
+        &CardView::_antiBadBingo, &CardView::_antiBadBingoTimer, &CardView::_watchOutBadBingoAnimation,
+        &CardView::_cardPlace, &CardView::_jackpotPlace, &CardView::_bingoButtonAnimation,
+        &CardView::_bingoButton, &CardView::_jackpotBingoAnimation, &CardView::_cardMultiplierView,
+        &CardView::_eggViews, &CardView::_cardRewardsContainer, &CardView::_petCardRewardContainer,
+        &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot>;
 
     void Init(std::shared_ptr<ICardViewRound> round,
               std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
               std::shared_ptr<Di::Instantiator> instantiator);
     using Injection = Di::Method<&CardView::Init>;
 
-    void BindToCardModel(std::shared_ptr<ICardViewModel> cardModel);
-    void DisposeCardModelBinding();
-    void UpdateCell(int cellIndex);
-    void UpdateCard();
+    void BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) override;
+    void DisposeCardModelBinding() override;
+    void UpdateCell(int cellIndex) override;
+    void UpdateCard() override;
     // Unbinds and clears the card.
-    void ResetCard();
+    void ResetCard() override;
     void UpdateCardPlace(int place);
     void UpdateBingoButton();
     void HighlightBingoButton(bool on);
@@ -126,11 +124,9 @@ private:
     void UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
                     Engine::Ref<Engine::SceneObject>& instance);
 
-    std::shared_ptr<ICardViewRound> round_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
     std::shared_ptr<Di::Instantiator> instantiator_;
     Engine::Ref<Engine::SceneObject> _goldenBall;
-    std::shared_ptr<ICardViewModel> _cardViewModel;
     bool _roundStarted = false;
     bool _hasCollection = false;
     // A refused bad bingo's warning shows nothing more for 3 seconds.

@@ -5,6 +5,7 @@
 #include "bingo/views/CardCellTemplate.h"
 #include "bingo/views/CardClips.h"
 #include "bingo/views/CardView.h"
+#include "bingo/views/EggViewTemplate.h"
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/cells/CardCellItemView.h"
@@ -79,22 +80,6 @@ CardMultiplierView& Dial(SceneObject& parent, Vector2 position) {
                                                                static_cast<float>(entries - 1));
     }
     return dial;
-}
-
-EggBingoView& Egg(SceneObject& parent, Vector2 position) {
-    SceneObject& group = Child(parent, "Egg", position);
-    auto& egg = group.AddComponent<EggBingoView>();
-    const Color colors[] = {Color::FromBytes(0xFF, 0xF3, 0xE0), Color::FromBytes(0xCF, 0xD8, 0xDC),
-                            Color::FromBytes(0xFF, 0xCA, 0x28)};
-    const char* names[] = {"IMG_EggPlain", "IMG_EggSilver", "IMG_EggGold"};
-    Engine::Ref<SceneObject>* fields[] = {&egg._eggPlainObject, &egg._eggSilverObject, &egg._eggGoldObject};
-    for (int index = 0; index < 3; ++index) {
-        auto& shell = AddSprite(group, names[index], "Items/Egg", colors[index], {0, 0}, 3);
-        shell.GetTransform().SetLocalScale({0.62f, 0.78f, 1});
-        shell.Object().SetActive(false);
-        *fields[index] = &shell.Object();
-    }
-    return egg;
 }
 
 }  // namespace
@@ -204,7 +189,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     watchOut.SetActive(false);
     view._watchOutBadBingoAnimation = &watchOut;
 
-    view._eggViews.push_back(&Egg(card, {cardSize.x / 2 - 0.12f, cardSize.y / 2 - 0.02f}));
+    view._eggViews.push_back(&BuildEggView(card, {cardSize.x / 2 - 0.12f, cardSize.y / 2 - 0.02f}));
     view._goldenBallTemplate = BuildGoldenBallTemplate();
     view._bingoQuestRoot =
         &Child(card, "BingoQuestRoot", {cardSize.x / 2 - 0.55f, -cardSize.y / 2 - 0.52f}).Transform();

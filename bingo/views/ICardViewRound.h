@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "bingo/contracts/ICardViewModel.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
 
 namespace Tovak::Api {
 class Card;
 class RoundRules;
+enum GameType : int;
 }  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
@@ -32,6 +37,22 @@ public:
     virtual void MatchPatterns(int cardIndex) = 0;
     virtual bool IsAutoDaubActive() const = 0;
     virtual Api::Card PlaceholderCard() = 0;
+
+    // Each card model added to the round's cards, buddy or not.
+    virtual Rx::Observable<std::shared_ptr<ICardViewModel>> CardAdded() = 0;
+    // The round's cards were cleared.
+    virtual Rx::Observable<Rx::Unit> CardsReset() = 0;
+    // Every card model of the round's cards, buddy or not.
+    virtual std::vector<std::shared_ptr<ICardViewModel>> Cards() const = 0;
+    // The player's own cards, or the buddy's, of the current round.
+    virtual std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const = 0;
+    // Every ball called so far.
+    virtual std::vector<int> BallCalls() const = 0;
+    // The slot lobby or the gift panel covers the screen.
+    virtual bool IsUiOverlapped() const = 0;
+    virtual Api::GameType GameType() const = 0;
+    // The cards panel shows its left pair, or its right pair.
+    virtual void CardsSideChanged(bool cardsOnLeftPosition) = 0;
 };
 
 }  // namespace Tovak::BingoClient

@@ -28,6 +28,8 @@ namespace Tovak::BingoClient {
 //   "Card/Dial"       the win-multiplier dial's ring and "Card/Arrow" its needle
 //   "Items/DoubleDaub", "Items/TripleDaub", "Items/Coins", "Items/GoldenBall", "Items/EventItem",
 //   "Items/Pet", "Items/Egg"   prize icons
+//   "Cards/EdgeLeft", "Cards/EdgeRight"   the cards panel's edge hints, arrows on gold discs
+//   "Cards/Swipe"     the swipe hint's arrows
 // Each is drawn once, at its first ask. Main thread only.
 namespace RoundScreenSprites {
 

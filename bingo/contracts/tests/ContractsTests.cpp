@@ -14,6 +14,7 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "bingo/contracts/fakes/FakeAutoBuyService.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
@@ -23,6 +24,7 @@
 #include "bingo/contracts/fakes/FakeGameViewModel.h"
 #include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
+#include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +83,21 @@ TEST(BingoContractsTest, TheFakeRoundRecordsThePlayersActionsInOneLog) {
     EXPECT_THAT(*round.calls, ::testing::ElementsAre("DaubCell(1, 7)", "CallBingo(1, false)",
                                                      "ShowSpeedBingoPopUp(30, true)",
                                                      "PurchaseCardPackage(2, true, false, false)"));
+}
+
+TEST(BingoContractsTest, TheFakeAutoBuySwitchMovesAndRecordsItsTriggers) {
+    FakeAutoBuyService autoBuy;
+    autoBuy.EnableAutoBuy("manually");
+    EXPECT_TRUE(autoBuy.IsAutoBuyActive());
+    autoBuy.DisableAutoBuy("credits", true);
+    autoBuy.ResetAutoBuyCountdown();
+    EXPECT_FALSE(autoBuy.IsAutoBuyActive());
+    EXPECT_THAT(*autoBuy.calls,
+                ::testing::ElementsAre("EnableAutoBuy(manually)", "DisableAutoBuy(credits, true)",
+                                       "ResetAutoBuyCountdown"));
+    FakePowerUpsStore store;
+    store.OpenPowerUpsStore();
+    EXPECT_EQ(store.openings, 1);
 }
 
 }  // namespace

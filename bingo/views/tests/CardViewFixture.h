@@ -42,10 +42,36 @@ public:
     }
     bool IsAutoDaubActive() const override { return autoDaub; }
     Api::Card PlaceholderCard() override { return placeholder; }
+    Rx::Observable<std::shared_ptr<ICardViewModel>> CardAdded() override { return cardAdded; }
+    Rx::Observable<Rx::Unit> CardsReset() override { return cardsReset; }
+    std::vector<std::shared_ptr<ICardViewModel>> Cards() const override { return cards; }
+    std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override {
+        std::vector<std::shared_ptr<ICardViewModel>> kind;
+        for (const auto& card : cards) {
+            if (card->IsBuddy() == isBuddy) {
+                kind.push_back(card);
+            }
+        }
+        return kind;
+    }
+    std::vector<int> BallCalls() const override { return ballCalls; }
+    bool IsUiOverlapped() const override { return uiOverlapped; }
+    Api::GameType GameType() const override { return gameType; }
+    void CardsSideChanged(bool left) override { sides.push_back(left); }
 
     void Call(int number) {
         called.insert(number);
+        ballCalls.push_back(number);
         balls.OnNext(number);
+    }
+    // A card added to the round's list, as the round announces it.
+    void Add(const std::shared_ptr<ICardViewModel>& card) {
+        cards.push_back(card);
+        cardAdded.OnNext(card);
+    }
+    void Reset() {
+        cards.clear();
+        cardsReset.OnNext(Rx::Unit());
     }
 
     Rx::Subject<int> balls;
@@ -59,6 +85,13 @@ public:
     std::vector<std::pair<int, int>> daubs;
     std::vector<std::pair<int, bool>> bingoCalls;
     int matchCount = 0;
+    Rx::Subject<std::shared_ptr<ICardViewModel>> cardAdded;
+    Rx::Subject<Rx::Unit> cardsReset;
+    std::vector<std::shared_ptr<ICardViewModel>> cards;
+    std::vector<int> ballCalls;
+    bool uiOverlapped = false;
+    Api::GameType gameType = Api::game_type_regular;
+    std::vector<bool> sides;
 };
 
 // A card model over a builder's card: its cells, features and daub arrays of the card's length.

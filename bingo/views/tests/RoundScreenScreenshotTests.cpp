@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 #include "bingo/views/tests/CardViewFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "bingo/views/tests/RoundScreenShot.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -20,22 +17,11 @@ namespace {
 using Core::TimeSpan;
 using Testing::CardModel;
 
-// The round screen drawn headless at 1080 x 1920, its pictures written to the build tree.
+// The round screen drawn headless at 1080 x 1920.
 struct ScreenshotFixture : Testing::CardViewFixture {
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    std::unique_ptr<Engine::SceneRenderer> renderer;
+    Testing::RoundScreenShot shot{f};
 
-    ScreenshotFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
-        renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
-    }
-
-    void Shoot(const std::string& name) {
-        const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
-        std::filesystem::create_directories(folder);
-        renderer->DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
-    }
+    void Shoot(const std::string& name) { shot.Shoot(name); }
 };
 
 // Card i of the left pair at its place in the panel.

@@ -1,0 +1,154 @@
+#include "bingo/views/popups/BingoPopUpService.h"
+
+#include <utility>
+
+#include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/logging/Log.h"
+#include "framework/popups/PopUpTextView.h"
+#include "platform/core/CompositeFormat.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+std::string Describe(const Framework::GenericPopUpView* popUp) {
+    return popUp != nullptr ? popUp->Object().Name() : "null";
+}
+
+void SetDescription(Framework::APopUpView& popUp, const std::string& text) {
+    if (Framework::PopUpTextView* texts = popUp.Text.Get()) {
+        texts->SetDescription(text);
+    }
+}
+
+}  // namespace
+
+void BingoPopUpService::Init(std::shared_ptr<Framework::IInventoryViewModel> inventory,
+                             std::shared_ptr<Framework::IKeyValueStorage> preferences,
+                             std::shared_ptr<IPowerUpsStore> store) {
+    _inventoryViewModel = std::move(inventory);
+    preferences_ = std::move(preferences);
+    _storeViewModel = std::move(store);
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowGeneric(const Template& popUp,
+                                                        DoBeforeOpen<Generic> prepare) {
+    return ShowPopUpFromAssetReference<Generic>(popUp, std::move(prepare));
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowTracked(const Template& popUp,
+                                                        Active BingoPopUpService::*active,
+                                                        DoBeforeOpen<Generic> prepare) {
+    const Core::LivenessToken alive = Token();
+    return ShowGeneric(popUp,
+                       [this, active, prepare](Generic& view) {
+                           this->*active = &view;
+                           prepare(view);
+                       })
+        .Do([this, alive, active](Rx::Unit) {
+            if (alive.IsAlive()) {
+                this->*active = nullptr;
+            }
+        });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowLateRoundJoinConfirmationPopUp(
+    std::function<void(bool, bool)> confirmAction) {
+    using View = LateRoundJoinConfirmationPopUpView;
+    return ShowPopUpFromAssetReference<View>(_lateRoundJoinConfirmationPopUp, [confirmAction](View& view) {
+        View* popUp = &view;
+        view.SetDoOnConfirm([popUp, confirmAction] {
+            if (confirmAction) {
+                confirmAction(popUp->WaitForNextRound, popUp->IsSelectionMade);
+            }
+        });
+    });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowWinnerPopUp(const std::vector<Api::RewardWinner>&, bool) {
+    // The generic stand-in shows the winner pop-up's title only.
+    return ShowGeneric(_winnerPopUpView);
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowWaitForNextRoundPopUp() {
+    return ShowPopUpFromAssetReference<WaitForNextRoundPopUpView>(_waitForNextRoundPopUp);
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowNotEnoughBoostersPopUp() {
+    const int shown = preferences_->GetInt(NotEnoughBoostersFlagKey, 0);
+    if (_inventoryViewModel->GetBoosterQuantity() != 0 || shown >= _notEnoughBoostersLimit) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    preferences_->SetInt(NotEnoughBoostersFlagKey, shown + 1);
+    std::shared_ptr<IPowerUpsStore> store = _storeViewModel;
+    return ShowGeneric(_notEnoughBoostersPopUp, [store](Generic& view) {
+        view.SetDoOnConfirm([store] { store->OpenPowerUpsStore(); });
+    });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowNotEnoughLuckyCoinsPopUp() {
+    return ShowGeneric(_notEnoughLuckyCoinsPopUp);
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowLogInPromptPopUp(Action closeAction) {
+    return ShowGeneric(_logInPromptPopUpView,
+                       [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowCustomShapePopup(const Api::BitArray&,
+                                                                 const std::string& description) {
+    return ShowGeneric(_bingoShapePopUpView,
+                       [description](Generic& view) { SetDescription(view, description); });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowRateUsPopup(Action closedAction) {
+    return ShowTracked(_rateUsPopupView, &BingoPopUpService::_activeRateUsPopUp,
+                       [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowPlaySlotsPopup(Action closedAction) {
+    return ShowTracked(_playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
+                       [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {
+    return ShowGeneric(_chatPopupView, [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowChangeNamePopUp(Action closedAction) {
+    return ShowTracked(_changeNamePopup, &BingoPopUpService::_activeChangeNamePopup,
+                       [closedAction](Generic& view) {
+                           view.ClosedAsObservable()
+                               .Subscribe([closedAction](Rx::Unit) {
+                                   if (closedAction) {
+                                       closedAction();
+                                   }
+                               })
+                               .AddTo(view);
+                       });
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowSpeedBingoPopUp(int ballCount, bool blackoutMode) {
+    const std::string text = Core::Format(blackoutMode ? SpeedBingoBlackoutText : SpeedBingoText, ballCount);
+    return ShowGeneric(_speedBingoPopUpView, [text](Generic& view) { SetDescription(view, text); });
+}
+
+void BingoPopUpService::ForceCloseWaitingFlowPopUps() {
+    Framework::Log::Debug(Core::Format(
+        "#waitingflow ForceCloseWaitingFlowPopUps() {0}, {1}, {2}", Describe(_activeRateUsPopUp.Get()),
+        Describe(_activePlaySlotsPopupView.Get()), Describe(_activeChangeNamePopup.Get())));
+    for (Active* active : {&_activeRateUsPopUp, &_activePlaySlotsPopupView, &_activeChangeNamePopup}) {
+        if (Generic* popUp = active->Get()) {
+            popUp->Close();
+        }
+    }
+}
+
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowBingoBuddyInfoPopup(Action closeAction) {
+    return ShowGeneric(_bingoBuddyInfoPopup,
+                       [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
+}
+
+}  // namespace Tovak::BingoClient

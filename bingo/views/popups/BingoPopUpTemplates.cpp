@@ -1,0 +1,109 @@
+#include "bingo/views/popups/BingoPopUpTemplates.h"
+
+#include <string>
+
+#include "bingo/views/popups/BingoPopUpFrame.h"
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Label.h"
+
+namespace Tovak::BingoClient::BingoPopUpTemplates {
+namespace {
+
+// The generic pop-up under a pop-up's own name, with its title and text.
+std::shared_ptr<Engine::SceneTemplate> StandIn(const char* name, const char* title, const char* text,
+                                               const char* button, const char* icon) {
+    auto popUp = Framework::BuildGenericPopUpTemplate();
+    popUp->Root().SetName(name);
+    auto* texts = popUp->Root().GetComponent<Framework::PopUpTextView>();
+    texts->_titleText->SetText(title);
+    texts->_descriptionText->SetText(text);
+    texts->_confirmButtonText->SetText(button);
+    Engine::Image* image = popUp->Root().GetComponent<Framework::PopUpIconView>()->_iconImage.Get();
+    image->SetSprite(Engine::DrawnSprites::Find(icon));
+    image->SetColor(Framework::ViewKit::Palette::Purple);
+    return popUp;
+}
+
+struct StandInRow {
+    const char* address;
+    const char* name;
+    const char* title;
+    const char* text;
+    const char* button;
+    const char* icon;
+};
+
+constexpr StandInRow StandIns[] = {
+    {WinnerPopUp, "WinnerPopUp", "BINGO!", "Congratulations to this round's winners!", "COLLECT",
+     "Icons/Star"},
+    {NotEnoughBoostersPopUp, "NotEnoughBoostersPopUp", "NO POWER-UPS",
+     "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
+    {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
+     "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
+    {BingoShapePopUp, "BingoShapePopUp", "BINGO PATTERN", "", "OK", "Icons/Info"},
+    {SpeedBingoPopUp, "SpeedBingoPopUp", "SPEED BINGO", "", "OK", "Icons/Play"},
+    {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
+     "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
+    {RateUsPopUp, "RateUsPopUp", "ENJOYING THE GAME?", "Tell us what you think with a rating.", "RATE US",
+     "Icons/Smile"},
+    {PlaySlotsPopUp, "PlaySlotsPopUp", "PLAY SLOTS", "Spin the slots while you wait for the next round.",
+     "PLAY", "Icons/Ticket"},
+    {ChatPopUp, "ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room.", "CHAT",
+     "Icons/Mail"},
+    {ChangeNamePopUp, "ChangeNamePopUp", "YOUR NAME", "Choose the name other players see.", "SAVE",
+     "Icons/Settings"},
+    {BingoBuddyInfoPopUp, "BingoBuddyInfoPopUp", "BINGO BUDDY",
+     "Your bingo buddy plays extra cards beside yours.", "GOT IT", "Icons/Heart"},
+};
+
+// A frame with the bingos-left headline, wired to the view.
+template <class View>
+BingoPopUpFrame BingosLeftFrame(const char* name, const char* title, const char* text, View*& view) {
+    BingoPopUpFrame frame = BingoPopUpFrame::Build(name, title, text, 820);
+    Engine::Label& count = frame.AddHeadline(340);
+    view = &frame.popUp->Root().AddComponent<View>();
+    view->_bingoLeftText = &count;
+    view->_closeButton = frame.closeButton;
+    return frame;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildWaitForNextRoundPopUp() {
+    WaitForNextRoundPopUpView* view = nullptr;
+    BingoPopUpFrame frame =
+        BingosLeftFrame("WaitForNextRoundPopUp", "YOU'RE IN!",
+                        "Your cards are ready for the next round. This round ends in", view);
+    view->_confirmButton = &frame.AddButton("BTN_Confirm", "OK", 0, 580, 460, true);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildLateRoundJoinConfirmationPopUp() {
+    LateRoundJoinConfirmationPopUpView* view = nullptr;
+    BingoPopUpFrame frame =
+        BingosLeftFrame("LateRoundJoinConfirmationPopUp", "ROUND IN PROGRESS",
+                        "This round has already started. Join it now, or wait for the next round?", view);
+    view->_confirmButton = &frame.AddButton("BTN_Confirm", "JOIN NOW", -215, 580, 390, true);
+    view->_waitButton = &frame.AddButton("BTN_Wait", "WAIT", 215, 580, 390, false);
+    return frame.popUp;
+}
+
+void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(WaitForNextRoundPopUp, [] { return BuildWaitForNextRoundPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(LateRoundJoinConfirmationPopUp,
+                                       [] { return BuildLateRoundJoinConfirmationPopUp(); });
+    for (const StandInRow& row : StandIns) {
+        catalog.Add<Engine::SceneTemplate>(
+            row.address, [row] { return StandIn(row.name, row.title, row.text, row.button, row.icon); });
+    }
+}
+
+}  // namespace Tovak::BingoClient::BingoPopUpTemplates

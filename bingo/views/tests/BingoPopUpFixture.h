@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakePowerUpsStore.h"
+#include "bingo/views/RoundScreen.h"
+#include "bingo/views/popups/BingoPopUpService.h"
+#include "bingo/views/popups/BingoPopUpTemplates.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/popups/PopUpTextView.h"
+#include "platform/core/Console.h"
+#include "platform/di/Context.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient::Testing {
+
+// The round screen with a canvas over it holding the bingo pop-up service, injected from a context with
+// the recording fakes, and an asset catalogue with the round screen's pop-ups.
+struct BingoPopUpFixture {
+    Engine::Testing::SceneFixture f;
+    RoundScreen screen = RoundScreen::Build(f.scene);
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{f.driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<FakePowerUpsStore> store = std::make_shared<FakePowerUpsStore>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("BingoPopUps");
+    Core::ConsoleCapture console;
+    Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+    Engine::SceneObject* container = nullptr;
+    BingoPopUpService* service = nullptr;
+
+    BingoPopUpFixture() {
+        BingoPopUpTemplates::Add(*catalog);
+        assets.AddCatalog(catalog);
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::CanvasScaler>();
+        Di::Container& bindings = context->Container();
+        bindings.Bind<IBingoViewModel>().FromInstance(std::static_pointer_cast<IBingoViewModel>(round));
+        bindings.Bind<Framework::IInventoryViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
+        bindings.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(preferences));
+        bindings.Bind<IPowerUpsStore>().FromInstance(std::static_pointer_cast<IPowerUpsStore>(store));
+        bindings.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
+        context->Start();
+        container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
+        auto& rect = container->TransformAs<Engine::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        service = &Engine::AddInjectedComponent<BingoPopUpService>(*container, bindings);
+        service->_popUpsContainer = container;
+        service->Initialize();
+    }
+    ~BingoPopUpFixture() { service->Dispose(); }
+
+    // The live pop-up of the name under the container, as its view type.
+    template <class T = Framework::APopUpView>
+    T* Find(const std::string& name) const {
+        for (Engine::SceneObject* child : container->Children()) {
+            if (child->Name() == name && !child->IsDestroyed()) {
+                return child->GetComponent<T>();
+            }
+        }
+        return nullptr;
+    }
+    bool IsOpen(const std::string& name) const {
+        Framework::APopUpView* popUp = Find(name);
+        return popUp != nullptr && !popUp->IsClosed();
+    }
+    std::string Description(const std::string& name) const {
+        return Find(name)->Text->Description().value_or("");
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            f.driver.Step();
+        }
+    }
+    // Past a close animation (0.17 s and a frame) and the next request's opening.
+    void FinishClosing() {
+        f.driver.Step(Core::TimeSpan::FromSeconds(0.18));
+        Frames(3);
+    }
+};
+
+// Records each yield of a pop-up's stream.
+struct Answers {
+    int count = 0;
+    Rx::Disposable subscription;
+
+    void Watch(const Rx::Observable<Rx::Unit>& stream) {
+        subscription = stream.Subscribe([this](Rx::Unit) { ++count; });
+    }
+};
+
+}  // namespace Tovak::BingoClient::Testing

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/tests/BingoPopUpFixture.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+// A bingo pop-up over the round screen, drawn headless at 1080 x 1920 into the build tree.
+void Shoot(Testing::BingoPopUpFixture& s, const std::string& name) {
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    s.f.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(s.f.world, *target, false);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
+    const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    renderer.DrawFrame();
+    EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+}
+
+TEST(BingoPopUpScreenshots, LateRoundJoinConfirmation) {
+    Testing::BingoPopUpFixture s;
+    s.round->bingoLeft.SetValue(6);
+    s.round->isLateRoundJoinBingoThresholdValid = true;
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowLateRoundJoinConfirmationPopUp([](bool, bool) {}));
+    Shoot(s, "late-round-join-confirmation");
+    auto* view = s.Find<LateRoundJoinConfirmationPopUpView>("LateRoundJoinConfirmationPopUp");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_bingoLeftText->Text(), "6 BINGOS");
+}
+
+TEST(BingoPopUpScreenshots, NotEnoughBoosters) {
+    Testing::BingoPopUpFixture s;
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowNotEnoughBoostersPopUp());
+    Shoot(s, "not-enough-boosters");
+    EXPECT_TRUE(s.IsOpen("NotEnoughBoostersPopUp"));
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+
+namespace Tovak::BingoClient::Testing {
+
+// The round screen drawn headless at 1080 x 1920, its pictures written to the build tree.
+struct RoundScreenShot {
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    std::unique_ptr<Engine::SceneRenderer> renderer;
+
+    explicit RoundScreenShot(Engine::Testing::SceneFixture& f) {
+        f.world.SetScreenSize(target->Box().width, target->Box().height);
+        renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+    }
+
+    void Shoot(const std::string& name) {
+        const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
+        std::filesystem::create_directories(folder);
+        renderer->DrawFrame();
+        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+    }
+};
+
+}  // namespace Tovak::BingoClient::Testing
