@@ -40,6 +40,10 @@ bool AWebSocketApiService::IsAlive() const {
     return state == WebSocketConnection::State::Connecting || state == WebSocketConnection::State::Open;
 }
 
+bool AWebSocketApiService::IsOpen() const {
+    return webSocket_ && webSocket_->GetState() == WebSocketConnection::State::Open;
+}
+
 void AWebSocketApiService::Initialize() {
     AApiService::Initialize();
     onMessage_.Subscribe([this](const std::string& text) { OnFrame(text); }).AddTo(*DisposeWithService);

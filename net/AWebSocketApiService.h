@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,13 +21,6 @@ enum WebsocketNotificationTypes : int;
 
 namespace Tovak::Net {
 
-// A socket error as the public stream carries it: a message (never the address's query) and, when there is
-// one, the exception behind it.
-struct WebSocketErrorEvent {
-    std::string message;
-    std::exception_ptr exception;
-};
-
 // The base of every room API service: one websocket to the room at a time, its events on the main thread,
 // the JSON frames with their base64 payloads decoded and handed to ParseMessage, and the client's own
 // frames encoded and sent. Main thread only.
@@ -46,6 +38,8 @@ public:
 
     // A socket exists and is connecting or open.
     bool IsAlive() const;
+    // A socket exists and is open: what it is given is written.
+    bool IsOpen() const;
 
     void Initialize() override;
     void Dispose() override;

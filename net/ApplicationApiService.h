@@ -234,10 +234,10 @@ public:
     ApiReply<Api::CollectionResponse> RequestCollectionsInfo(const std::string& lastKey,
                                                              const std::string& collectionId) override;
 
-private:
-    // The guarded send of a composed request; the token is read when it goes.
     Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendGuardedRequest(
-        Framework::ApiRequest request);
+        Framework::ApiRequest request) override;
+
+private:
     // An endpoint's request by its kind: direct ones read the token now, guarded ones through the check.
     Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendEndpoint(
         const ApiEndpoint& endpoint, std::string path, std::shared_ptr<const google::protobuf::Message> body,

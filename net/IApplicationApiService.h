@@ -57,6 +57,10 @@ public:
         std::string path, std::shared_ptr<const google::protobuf::Message> body,
         Framework::HttpApiMethod method, const google::protobuf::Message& replyPrototype) = 0;
 
+    // The same for a composed request; the token is set when it goes.
+    virtual Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendGuardedRequest(
+        Framework::ApiRequest request) = 0;
+
     template <class TReply>
     Rx::Observable<std::shared_ptr<TReply>> SendApiRequest(std::string path,
                                                            Framework::HttpApiMethod method) {
@@ -70,6 +74,23 @@ public:
                                                            Framework::HttpApiMethod method) {
         return SendGuardedRequest(std::move(path), std::make_shared<TRequest>(body), method,
                                   TReply::default_instance())
+            .Select([](const std::shared_ptr<google::protobuf::Message>& reply) {
+                return std::static_pointer_cast<TReply>(reply);
+            });
+    }
+
+    // A POST that spends (a purchase, a booster, a spin): not sent again once it may have reached the server;
+    // failures to connect still are. Without a body none is sent.
+    template <class TReply>
+    Rx::Observable<std::shared_ptr<TReply>> SendSpendingRequest(
+        std::string path, std::shared_ptr<const google::protobuf::Message> body = nullptr) {
+        Framework::ApiRequest request;
+        request.address = std::move(path);
+        request.method = Framework::HttpApiMethod::POST;
+        request.body = std::move(body);
+        request.retryAfterDelivery = false;
+        request.replyPrototype = &TReply::default_instance();
+        return SendGuardedRequest(std::move(request))
             .Select([](const std::shared_ptr<google::protobuf::Message>& reply) {
                 return std::static_pointer_cast<TReply>(reply);
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,13 @@ struct WebSocketCloseEvent {
     std::uint16_t code = 0;
     std::string reason;
     bool wasClean = false;
+};
+
+// A socket error as the room API publishes it: a message (never the address's query) and, when there is
+// one, the exception behind it.
+struct WebSocketErrorEvent {
+    std::string message;
+    std::exception_ptr exception;
 };
 
 // What a connection reports, always on the main thread and in the order the socket thread saw it: at most

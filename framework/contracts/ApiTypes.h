@@ -5,6 +5,7 @@ namespace Tovak::Api {
 enum CollectionItemRarity : int;
 enum ItemId : int;
 enum UnlockableType : int;
+class CRMPopup;
 class FTUE;
 class PlayerState;
 class UnlockableContentItem;

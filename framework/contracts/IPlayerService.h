@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/contracts/ApiTypes.h"
+#include "framework/contracts/ClientPlayerData.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Framework {
 
@@ -35,8 +37,9 @@ public:
     virtual void UpdateUsedRefCode(std::string refCode) = 0;
     virtual void UpdateProfileFrameImage(Api::ItemId frame, std::int32_t unlockableFrame) = 0;
     virtual void UpdateChatNameplate(Api::ItemId nameplate) = 0;
-    // Starts loading the picture; nobody waits for it.
-    virtual void UpdateProfileImage(std::string imageUri) = 0;
+    // Starts loading the picture at once; the stream completes when the load has ended (a log-in does not
+    // wait for it).
+    virtual Rx::Observable<Rx::Unit> UpdateProfileImage(std::string imageUri) = 0;
     virtual void SetUnlockableContent(const std::vector<Api::UnlockableContentItem>& content) = 0;
     virtual void UpdateUnreadMessages(bool unread) = 0;
     // The log-in prompt starts over (a guest), or counts as shown (a social account).
@@ -50,6 +53,19 @@ public:
     virtual int RetentionDaySent() const = 0;
     virtual void SetRetentionDaySent(int day) = 0;
 
+    // The record loaded at the last log-in; none before it. Changes reach the device with the next save.
+    virtual ::Tovak::Framework::ClientPlayerData* ClientPlayerData() = 0;
+    virtual bool NeedToReadMessages() const = 0;
+    virtual void SetInviterInfo(std::string inviterId, bool isUniquePlayer) = 0;
+    // Whether the rate-the-show prompt may show now for the room and host.
+    virtual bool CanRateShow(const Api::CRMPopup& popup, const std::string& roomId,
+                             const std::string& hostId) = 0;
+    virtual void RateShowConfirmed(const std::string& popupId, const std::string& roomId,
+                                   const std::string& hostId) = 0;
+    virtual void RateShowAppeared(const std::string& popupId, const std::string& roomId,
+                                  const std::string& hostId) = 0;
+    // Marks the item's first unlockable entry unlocked (gifts, avatar frames and nameplates only).
+    virtual void UnlockContent(Api::ItemId item) = 0;
     // The record's push choice: whether one was made (or given), and whether it was "registered".
     virtual bool AreNotificationsInitialized() const = 0;
     virtual bool AreNotificationsRegistered() const = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/contracts/ApiTypes.h"
 #include "platform/engine/math/Color.h"
@@ -35,6 +38,21 @@ public:
     virtual std::shared_ptr<Engine::SceneTemplate> GetUnlockableTemplate(Api::UnlockableType type, int id,
                                                                          bool ui) const = 0;
     virtual bool IsUnlocked(Api::UnlockableType type, int id) const = 0;
+
+    // The catalogue's picture of the unlockable; none when it has none, or for a type other than frame.
+    virtual std::shared_ptr<Engine::Sprite> GetUnlockableSprite(Api::UnlockableType type, int id) const = 0;
+    // The catalogue's template (the UI form when ui is true); the same as GetUnlockableTemplate.
+    virtual std::shared_ptr<Engine::SceneTemplate> GetUnlockablePrefab(Api::UnlockableType type, int id,
+                                                                       bool ui) const = 0;
+    // How the player gets the unlockable; none when there is no entry, or for a type other than frame.
+    virtual std::optional<std::string> GetHowToUnlock(Api::UnlockableType type, int id) const = 0;
+    // The ids of the type, in catalogue order.
+    virtual std::vector<int> GetAllItemsByType(Api::UnlockableType type) const = 0;
+    // A fixed frame's high-resolution picture (none when the images have none) and tint (white when none).
+    virtual AvatarFrame GetAvatarFrame(Api::ItemId frame) const = 0;
+    // The unlockable frame in opaque white; the white player frame, with an error line, when it has no
+    // picture.
+    virtual AvatarFrame GetAvatarUnlockableFrame(int id) const = 0;
 };
 
 }  // namespace Tovak::Framework

@@ -22,6 +22,7 @@ public:
         std::string path;
         std::shared_ptr<const google::protobuf::Message> body;
         Framework::HttpApiMethod method;
+        bool retryAfterDelivery = true;
     };
 
     std::optional<std::string> token = std::string("token");
@@ -58,6 +59,13 @@ public:
         }
         std::shared_ptr<google::protobuf::Message> empty(replyPrototype.New());
         return Rx::Observable<>::Return(empty);
+    }
+    Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendGuardedRequest(
+        Framework::ApiRequest request) override {
+        auto reply =
+            SendGuardedRequest(request.address, request.body, request.method, *request.replyPrototype);
+        requests.back().retryAfterDelivery = request.retryAfterDelivery;
+        return reply;
     }
     Rx::Observable<Rx::Unit> LogIn(std::optional<LogInMethod>, std::string) override {
         return Rx::Observable<>::ReturnUnit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,9 @@ public:
     void UpdateChatNameplate(Api::ItemId nameplate) override {
         calls.push_back("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
     }
-    void UpdateProfileImage(std::string imageUri) override {
+    Rx::Observable<Rx::Unit> UpdateProfileImage(std::string imageUri) override {
         calls.push_back("UpdateProfileImage(" + imageUri + ")");
+        return Rx::Observable<>::ReturnUnit();
     }
     void SetUnlockableContent(const std::vector<Api::UnlockableContentItem>& content) override {
         calls.push_back(content.empty() ? "SetUnlockableContent(none)" : "SetUnlockableContent(some)");
@@ -79,7 +81,32 @@ public:
     }
     int BingoRoundsPlayed() const override { return bingoRoundsPlayed; }
 
+    ::Tovak::Framework::ClientPlayerData* ClientPlayerData() override { return record ? &*record : nullptr; }
+    bool NeedToReadMessages() const override { return needToReadMessages; }
+    void SetInviterInfo(std::string inviterId, bool isUniquePlayer) override {
+        calls.push_back("SetInviterInfo(" + inviterId + ", " + (isUniquePlayer ? "true" : "false") + ")");
+    }
+    bool CanRateShow(const Api::CRMPopup& /*popup*/, const std::string& roomId,
+                     const std::string& hostId) override {
+        calls.push_back("CanRateShow(" + roomId + ", " + hostId + ")");
+        return canRateShow;
+    }
+    void RateShowConfirmed(const std::string& popupId, const std::string& roomId,
+                           const std::string& hostId) override {
+        calls.push_back("RateShowConfirmed(" + popupId + ", " + roomId + ", " + hostId + ")");
+    }
+    void RateShowAppeared(const std::string& popupId, const std::string& roomId,
+                          const std::string& hostId) override {
+        calls.push_back("RateShowAppeared(" + popupId + ", " + roomId + ", " + hostId + ")");
+    }
+    void UnlockContent(Api::ItemId item) override {
+        calls.push_back("UnlockContent(" + std::to_string(static_cast<int>(item)) + ")");
+    }
+
     std::vector<std::string> calls;
+    std::optional<::Tovak::Framework::ClientPlayerData> record;
+    bool needToReadMessages = false;
+    bool canRateShow = false;
     double dayOneTimeStamp = 0;
     int retentionDaySent = -1;
     bool notificationsInitialized = false;

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,27 @@ public:
     }
     bool IsUnlocked(Api::UnlockableType /*type*/, int id) const override { return unlocked.count(id) > 0; }
 
+    std::shared_ptr<Engine::Sprite> GetUnlockableSprite(Api::UnlockableType /*type*/, int id) const override {
+        auto found = frames.find({1500, id});
+        return found == frames.end() ? nullptr : found->second.sprite;
+    }
+    std::shared_ptr<Engine::SceneTemplate> GetUnlockablePrefab(Api::UnlockableType type, int id,
+                                                               bool ui) const override {
+        return GetUnlockableTemplate(type, id, ui);
+    }
+    std::optional<std::string> GetHowToUnlock(Api::UnlockableType /*type*/, int id) const override {
+        auto found = howToUnlock.find(id);
+        return found == howToUnlock.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    std::vector<int> GetAllItemsByType(Api::UnlockableType /*type*/) const override { return allFrames; }
+    AvatarFrame GetAvatarFrame(Api::ItemId frame) const override { return GetAvatarFrame(frame, 0); }
+    AvatarFrame GetAvatarUnlockableFrame(int id) const override {
+        return GetAvatarFrame(static_cast<Api::ItemId>(1500), id);
+    }
+
     int loads = 0;
+    std::map<int, std::string> howToUnlock;
+    std::vector<int> allFrames;
     std::map<std::pair<int, int>, AvatarFrame> frames;
     std::map<std::pair<int, bool>, std::shared_ptr<Engine::SceneTemplate>> templates;
     std::map<int, bool> unlocked;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "platform/rx/Subject.h"
+
+namespace Tovak::Application {
+
+// Values a test sets directly (the fields are public); the operations are recorded as "Name(arguments)".
+class FakePlayerViewModel final : public IPlayerViewModel {
+public:
+    const Api::FTUE* FtueStatus() const override { return ftueStatus.get(); }
+    Rx::Observable<Rx::Unit> PlayerUpdated() const override { return playerUpdated; }
+    const std::string& Name() const override { return name; }
+    const std::string& ProfileImageUrl() const override { return profileImageUrl; }
+    Rx::ReadOnlyReactiveProperty<std::string> RefCode() const override { return refCode; }
+    std::shared_ptr<Engine::Sprite> ProfileImage() const override { return profileImage; }
+    Api::ItemId ProfileFrame() const override { return profileFrame; }
+    std::int32_t UnlockableProfileFrame() const override { return unlockableProfileFrame; }
+    Api::ItemId ChatNameplate() const override { return chatNameplate; }
+    bool IsRefCodeUsed() const override { return !usedRefCode.empty(); }
+    const std::string& UsedRefCode() const override { return usedRefCode; }
+    const Api::PlayerState* PlayerState() const override { return playerState.get(); }
+    std::int32_t RewardedVideoLeft() const override { return rewardedVideoLeft; }
+    bool VerifiedAccount() const override { return verifiedAccount; }
+    bool UserCanStream() const override { return userCanStream; }
+    bool IsFirstTimeLoading() const override { return isFirstTimeLoading; }
+    bool IsBadBingoDenied() const override { return isBadBingoDenied; }
+    std::int32_t CardPackagesBought() const override { return cardPackagesBought; }
+    void SetCardPackagesBought(std::int32_t count) override { cardPackagesBought = count; }
+    std::int32_t RoundsPlayedBeforeLogInPrompt() const override { return roundsPlayedBeforeLogInPrompt; }
+    bool IsLogInPromptShown() const override { return isLogInPromptShown; }
+    bool IsGiftsHidden() const override { return isGiftsHidden; }
+    void SetLoadingAdditionalContent(bool isLoading) override {
+        calls.push_back(std::string("SetLoadingAdditionalContent(") + (isLoading ? "true)" : "false)"));
+    }
+    Rx::Observable<Rx::Unit> WaitForAddressablesLoaded() override { return Rx::Observable<>::ReturnUnit(); }
+    void UpdateName(std::string value) override { calls.push_back("UpdateName(" + value + ")"); }
+    void UpdateUsedRefCode(std::string value) override {
+        calls.push_back("UpdateUsedRefCode(" + value + ")");
+    }
+    Rx::Observable<Rx::Unit> UpdateProfileImage(std::string uri) override {
+        calls.push_back("UpdateProfileImage(" + uri + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void UpdateProfileFrameImage(Api::ItemId frame, std::int32_t unlockableFrame) override {
+        calls.push_back("UpdateProfileFrameImage(" + std::to_string(static_cast<int>(frame)) + ", " +
+                        std::to_string(unlockableFrame) + ")");
+    }
+    void UpdateChatNameplate(Api::ItemId nameplate) override {
+        calls.push_back("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
+    }
+    void UpdateBingoRoundsPlayed(const std::vector<std::string>& /*popupIds*/, const std::string& gameId,
+                                 const std::string& hostId) override {
+        calls.push_back("UpdateBingoRoundsPlayed(" + gameId + ", " + hostId + ")");
+    }
+    void FirstTimeLateRoundJoin(bool nextRound, std::int32_t bingosLeft) override {
+        calls.push_back(std::string("FirstTimeLateRoundJoin(") + (nextRound ? "true" : "false") + ", " +
+                        std::to_string(bingosLeft) + ")");
+    }
+    const Api::UnlockableContentItem* GetUnlockableItem(Api::ItemId /*item*/) const override {
+        return nullptr;
+    }
+    std::vector<Api::UnlockableContentItem> GetItemsUnlockedByLeague(
+        Api::LeaderboardLeagueType /*league*/) const override {
+        return {};
+    }
+    std::vector<Api::UnlockableContentItem> GetItemsUnlockedByLevel(std::int32_t /*level*/) const override {
+        return {};
+    }
+    void RoundPlayedBeforeLogInPrompt() override { calls.emplace_back("RoundPlayedBeforeLogInPrompt()"); }
+    void SetLogInPromptShown() override { calls.emplace_back("SetLogInPromptShown()"); }
+    void SetPlayerNameAlreadyChanged() override { calls.emplace_back("SetPlayerNameAlreadyChanged()"); }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<Api::FTUE> ftueStatus;
+    Rx::Subject<Rx::Unit> playerUpdated;
+    std::string name;
+    std::string profileImageUrl;
+    Rx::ReactiveProperty<std::string> refCode{std::string()};
+    std::shared_ptr<Engine::Sprite> profileImage;
+    Api::ItemId profileFrame{};
+    std::int32_t unlockableProfileFrame = 0;
+    Api::ItemId chatNameplate{};
+    std::string usedRefCode;
+    std::shared_ptr<Api::PlayerState> playerState;
+    std::int32_t rewardedVideoLeft = 0;
+    bool verifiedAccount = false;
+    bool userCanStream = false;
+    bool isFirstTimeLoading = true;
+    bool isBadBingoDenied = false;
+    std::int32_t cardPackagesBought = 0;
+    std::int32_t roundsPlayedBeforeLogInPrompt = 0;
+    bool isLogInPromptShown = false;
+    bool isGiftsHidden = false;
+};
+
+}  // namespace Tovak::Application

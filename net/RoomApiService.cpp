@@ -1,0 +1,227 @@
+#include "net/RoomApiService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/Config.h"
+#include "framework/logging/Log.h"
+#include "net/NotificationLogLine.h"
+#include "net/RoomNotification.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Net {
+
+namespace {
+
+using Framework::Log;
+
+template <class T>
+std::shared_ptr<T> DecodeAndLog(const std::string& payload, std::string_view prefix) {
+    auto message = DecodeNotification<T>(payload);
+    Log::Info(NotificationLogLine{prefix, message});
+    return message;
+}
+
+}  // namespace
+
+RoomApiService::RoomApiService(std::string className, RoomApiServices services, WebSocketOptions options)
+    : AWebSocketApiService(std::move(className), std::move(options)), services_(std::move(services)) {}
+
+RoomApiService::~RoomApiService() = default;
+
+void RoomApiService::Initialize() {
+    AWebSocketApiService::Initialize();
+    OnError()
+        .Subscribe([this](const WebSocketErrorEvent& error) { socketErrorReceived_.Raise(error); })
+        .AddTo(*DisposeWithService);
+    OnClose()
+        .Subscribe([this](const WebSocketCloseEvent& close) {
+            // A room the server has closed ends without a reconnect: its socket's close is not news.
+            if (!Framework::Config::RoomClosed) {
+                socketClosed_.Raise(close);
+            }
+        })
+        .AddTo(*DisposeWithService);
+}
+
+void RoomApiService::BeginJoin(const std::string& gameId) {
+    isGameJoined_ = false;
+    gameId_ = gameId;
+}
+
+void RoomApiService::SetVideoChannel(std::string agoraToken, std::uint32_t agoraUserId) {
+    agoraToken_ = std::move(agoraToken);
+    agoraUserId_ = agoraUserId;
+}
+
+bool RoomApiService::ParseMessage(Api::WebsocketNotificationTypes type, const std::string& payload) {
+    switch (type) {
+        case Api::not_set:
+            Log::Error("NotSetNotification - BingoApiService\nPayload == " + payload);
+            return true;
+        case Api::join_game:
+            DecodeAndLog<Api::JoinGameNotificationV2>(payload, "JoinGameNotificationV2 - ");
+            return true;
+        case Api::chat_msg:
+            chatMessageReceived_.Raise(DecodeNotification<Api::ChatMessage>(payload));
+            return true;
+        case Api::live_show: {
+            auto status = DecodeAndLog<Api::LiveShowNotification>(payload, "LiveShowNotification - ");
+            isLiveShow_ = status->status() == Api::LiveShowStatus::started;
+            liveShowStatusChanged_.Raise(status);
+            return true;
+        }
+        case Api::host_followed:
+            hostFollowed_.Raise(DecodeAndLog<Api::HostFollowedNotification>(payload, "Host Followed - "));
+            return true;
+        case Api::chat_mute:
+            // Nobody listens: not even decoded.
+            if (!chatMuteReceived_.Empty()) {
+                chatMuteReceived_.Raise(DecodeNotification<Api::ChatMute>(payload));
+            }
+            return true;
+        case Api::batched:
+            ProcessBatchedNotification(DecodeNotification<Api::BatchedNotification>(payload));
+            return true;
+        case Api::event_completed:
+            eventCompleted_.Raise(
+                DecodeAndLog<Api::EventCompletedNotification>(payload, "Event Completed - "));
+            return true;
+        case Api::host_message:
+            hostAppMessageReceived_.Raise(
+                DecodeAndLog<Api::HostAppNotification>(payload, "Host Message Received - "));
+            return true;
+        case Api::player_message_notification: {
+            auto notification = DecodeNotification<Api::PlayerMessageNotification>(payload);
+            // The message handed on keeps the notification it lives in.
+            playerMessageReceived_.Raise(
+                std::shared_ptr<Api::PlayerMessageData>(notification, notification->mutable_message()));
+            return true;
+        }
+        case Api::game_restart_notification:
+            gameRestartChanged_.Raise(
+                DecodeAndLog<Api::GameRestartNotification>(payload, "Game Restart Notification - "));
+            return true;
+        case Api::video_round_break_stop_notification:
+            videoRoundBreakStopped_.Raise(DecodeAndLog<Api::VideoRoundBreakStopNotification>(
+                payload, "VideoRoundBreakStopNotification - "));
+            return true;
+        case Api::video_round_break_start_notification:
+            videoRoundBreakStarted_.Raise(DecodeAndLog<Api::VideoRoundBreakStartNotification>(
+                payload, "videoRoundBreakStartNotification - "));
+            return true;
+        case Api::video_round_break_list_changed_notification:
+            videoRoundBreakListChanged_.Raise(DecodeAndLog<Api::VideoRoundBreakListChangedNotification>(
+                payload, "videoRoundBreakListChangedNotification - "));
+            return true;
+        case Api::video_round_break_scheduled_notification:
+            videoRoundBreakScheduled_.Raise(DecodeAndLog<Api::VideoRoundBreakScheduledNotification>(
+                payload, "videoRoundBreakScheduledNotification - "));
+            return true;
+        case Api::player_joined_notification:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RoomApiService::ProcessBatchedNotification(const std::shared_ptr<Api::BatchedNotification>& batched) {
+    Log::Info(NotificationLogLine{"BatchedNotification - ", batched});
+    if (batched->has_game_config_change()) {
+        const Api::GameConfigChangeNotification& change = batched->game_config_change();
+        chatGameConfig_ = Net::ChatGameConfig{change.game_id(), change.chat_delay()};
+        RaiseIsolated(chatGameConfigChanged_, chatGameConfig_);
+    }
+    // Each entry is handed on as a pointer into the frame's message, which it keeps alive.
+    for (Api::GiftNotification& gift : *batched->mutable_gift_notifications()) {
+        RaiseIsolated(giftReceived_, std::shared_ptr<Api::GiftNotification>(batched, &gift));
+    }
+    for (Api::ChatMessage& line : *batched->mutable_chat_messages()) {
+        RaiseIsolated(chatMessageReceived_, std::shared_ptr<Api::ChatMessage>(batched, &line));
+    }
+    if (!batched->remove_player_messages().empty()) {
+        RaiseIsolated(chatPlayerMessagesRemoveReceived_, batched->remove_player_messages());
+    }
+}
+
+void RoomApiService::SilentChangeRoomIfNeeded(const std::string& gameId) {
+    const std::optional<Framework::ShowGameModel> current =
+        services_.applicationService ? services_.applicationService->CurrentRoomGame() : std::nullopt;
+    if (current && (gameId.empty() || gameId == current->GameId)) {
+        return;
+    }
+    if (!services_.showApiService || !services_.silentChangeRoom) {
+        return;
+    }
+    const auto& rooms = services_.showApiService->ShowGames();
+    const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const Framework::ShowGameModel& room) {
+        return room.GameId == gameId;
+    });
+    if (found != rooms.end()) {
+        services_.silentChangeRoom(*found);
+    }
+}
+
+void RoomApiService::UpdateLiveShowStatus(const std::optional<Framework::ShowGameModel>& /*currentRoom*/) {
+    if (liveShowStatusChanged_.Empty()) {
+        return;
+    }
+    auto status = std::make_shared<Api::LiveShowNotification>();
+    status->set_status(isLiveShow_ ? Api::LiveShowStatus::started : Api::LiveShowStatus::no_live_show);
+    // The room model carries no schedule, so no live host is named here.
+    liveShowStatusChanged_.Raise(status);
+}
+
+Rx::Observable<Rx::Unit> RoomApiService::GetUnreadPlayerMessages(bool hasUnread) {
+    if (!hasUnread || Framework::Config::IsHostApplication || !ApplicationApiService()) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    return ApplicationApiService()
+        ->GetUnreadPlayerMessages()
+        .Do([this](const std::shared_ptr<Api::UnreadPlayerMessagesResponse>& reply) {
+            for (Api::PlayerMessageData& message : *reply->mutable_messages()) {
+                playerMessageReceived_.Raise(std::shared_ptr<Api::PlayerMessageData>(reply, &message));
+            }
+        })
+        .AsUnitObservable()
+        .Concat(Rx::Observable<>::ReturnUnit())
+        .Take(1);
+}
+
+void RoomApiService::SetChatConfig(const std::string& gameId, float chatDelay) {
+    chatGameConfig_ = Net::ChatGameConfig{gameId, chatDelay};
+    chatGameConfigChanged_.Raise(chatGameConfig_);
+}
+
+void RoomApiService::SetChatHistory(const std::vector<std::shared_ptr<Api::ChatMessage>>& history) {
+    chatHistoryReceived_.Raise(history);
+}
+
+void RoomApiService::SendChatMessage(const Api::ChatMessageRequest& request) {
+    Log::Debug("chat.Message='" + request.message() + "', chat.GameId='" + request.game_id() + "'");
+    Send("chat_msg", request);
+}
+
+ApiReply<Api::MutePlayerResponse> RoomApiService::SendMutePlayerRequest(
+    const Api::MutePlayerRequest& request) {
+    return ApplicationApiService()->SendApiRequest<Api::MutePlayerResponse>("moderator/mute-player", request,
+                                                                            Framework::HttpApiMethod::POST);
+}
+
+ApiReply<Api::RemovePlayerMessagesResponse> RoomApiService::RemovePlayerMessagesRequest(
+    const Api::RemovePlayerMessagesRequest& request) {
+    return ApplicationApiService()->SendApiRequest<Api::RemovePlayerMessagesResponse>(
+        "moderator/remove-messages", request, Framework::HttpApiMethod::POST);
+}
+
+ApiReply<Api::GiftResponse> RoomApiService::SendGift(Api::ItemId gift, bool freeGift) {
+    auto request = std::make_shared<Api::GiftRequest>();
+    request->set_gift_id(gift);
+    request->set_game_id(gameId_);
+    request->set_player_level(services_.inventory ? services_.inventory->Level().Value() : 0);
+    request->set_free_gift(freeGift);
+    return ApplicationApiService()->SendSpendingRequest<Api::GiftResponse>("gifts/purchase-gift",
+                                                                           std::move(request));
+}
+
+}  // namespace Tovak::Net
