@@ -7,6 +7,8 @@
 
 #include "app/ApplicationService.h"
 #include "app/SceneLoader.h"
+#include "app/analytics/AwsAnalyticsService.h"
+#include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
 #include "app/composition/ProjectContextSettings.h"
 #include "app/contracts/fakes/FakeSupportService.h"
@@ -40,6 +42,7 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
+#include "platform/analytics/IAnalyticsSdk.h"
 #include "platform/analytics/IDependencyCheck.h"
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/crash/ICrashReporter.h"
@@ -109,6 +112,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.crashReporter);
     BindGiven(container, outside.errorReporter);
     BindGiven(container, outside.dependencyCheck);
+    BindGiven(container, outside.analyticsSdk);
     BindGiven(container, outside.engineOnlineServices);
     BindGiven(container, outside.facebookSdk);
     BindGiven(container, outside.googleSignInSdk);
@@ -334,8 +338,20 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     container.BindInterfacesTo<OnlineServicesService>().AsSingle();
     // P10: InAppService lands with the economy.
     container.Bind<IInAppService>().To<FakeInAppService>().AsSingle();
-    // P11, P12: FirebaseAnalyticsService and AwsAnalyticsService (lifetime only) land with the analytics
-    // sinks. P13
+    // P11, P12: lifetime only.
+    container.Bind<Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<FirebaseAnalyticsService>(
+                request.container->Resolve<Analytics::IAnalyticsSdk>());
+        })
+        .AsSingle();
+    container.Bind<Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<AwsAnalyticsService>(
+                request.container->Resolve<Net::IApplicationApiService>());
+        })
+        .AsSingle();
+    // P13
     container.BindInterfacesTo<LoadingScreenService>().AsSingle();
     // P14: ZendeskSupportService replaces this row.
     container.Bind<ISupportService>().To<FakeSupportService>().AsSingle();

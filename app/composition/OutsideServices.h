@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Tovak::Analytics {
+class IAnalyticsSdk;
 class IDependencyCheck;
 }  // namespace Tovak::Analytics
 
@@ -54,6 +55,7 @@ struct OutsideServices {
     std::shared_ptr<Crash::ICrashReporter> crashReporter;
     std::shared_ptr<Crash::IErrorReporter> errorReporter;
     std::shared_ptr<Analytics::IDependencyCheck> dependencyCheck;
+    std::shared_ptr<Analytics::IAnalyticsSdk> analyticsSdk;
     std::shared_ptr<IEngineOnlineServices> engineOnlineServices;
     std::shared_ptr<SignIn::IFacebookSdk> facebookSdk;
     std::shared_ptr<SignIn::IGoogleSignInSdk> googleSignInSdk;

@@ -12,6 +12,7 @@
 #include "app/crash/FakeEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "platform/analytics/FakeAnalyticsSdk.h"
 #include "platform/analytics/FakeDependencyCheck.h"
 #include "platform/attribution/FakeAttributionSdk.h"
 #include "platform/core/TestDriver.h"
@@ -64,6 +65,8 @@ struct ApplicationFixture {
     std::shared_ptr<Attribution::FakeAttributionSdk> attributionSdk =
         std::make_shared<Attribution::FakeAttributionSdk>();
     std::shared_ptr<Push::FakePushMessaging> pushMessaging = std::make_shared<Push::FakePushMessaging>();
+    std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
+        std::make_shared<Analytics::FakeAnalyticsSdk>();
 
     ApplicationFixture() { assets.AddCatalog(catalog); }
     std::unique_ptr<ProjectContext> project;
@@ -91,6 +94,7 @@ struct ApplicationFixture {
         outside.crashReporter = crashReporter;
         outside.errorReporter = crashReporter;
         outside.dependencyCheck = std::make_shared<Analytics::FakeDependencyCheck>();
+        outside.analyticsSdk = analyticsSdk;
         outside.engineOnlineServices = std::make_shared<FakeEngineOnlineServices>();
         outside.facebookSdk = facebookSdk;
         outside.googleSignInSdk = googleSignInSdk;

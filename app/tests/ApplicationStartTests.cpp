@@ -122,6 +122,7 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     app.Start(true);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     EXPECT_EQ(app.crashReporter->InitCount(), 1);
+    EXPECT_TRUE(app.analyticsSdk->IsCollectionEnabled());
     Di::Container& container = app.Container();
     EXPECT_TRUE((BoundTo<GenericPopUpService, Framework::IGenericPopUpViewModel>(container)));
     EXPECT_TRUE((BoundTo<NativeBackButtonService, Framework::IClosableManagerViewModel>(container)));

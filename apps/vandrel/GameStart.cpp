@@ -12,6 +12,7 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "platform/analytics/AnalyticsJournal.h"
+#include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalDependencyCheck.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/core/FrameLoop.h"
@@ -61,6 +62,7 @@ struct GameRuntime {
 Application::OutsideServices LocalOutsideServices(AppContext& app) {
     const std::filesystem::path state = app.paths->PersistentDataPath();
     auto crashReporter = std::make_shared<Crash::LocalCrashReporter>(state, app.application.Version());
+    auto journal = std::make_shared<Analytics::AnalyticsJournal>(state, app.loop.Clock());
     Application::OutsideServices outside;
     outside.device = Borrowed(app.device);
     outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
@@ -70,11 +72,11 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.crashReporter = crashReporter;
     outside.errorReporter = crashReporter;
     outside.dependencyCheck = std::make_shared<Analytics::LocalDependencyCheck>();
+    outside.analyticsSdk = std::make_shared<Analytics::LocalAnalyticsSdk>(journal);
     outside.engineOnlineServices = std::make_shared<Application::LocalEngineOnlineServices>();
     outside.facebookSdk = std::make_shared<SignIn::LocalFacebookSdk>();
     outside.googleSignInSdk = std::make_shared<SignIn::LocalGoogleSignInSdk>();
-    outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(
-        std::make_shared<Analytics::AnalyticsJournal>(state, app.loop.Clock()));
+    outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(journal);
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
     return outside;
