@@ -60,6 +60,7 @@ void BingoService::Initialize() {
     connections_.push_back(api.RoundFinished().Connect([this](const auto& end) { OnRoundFinished(end); }));
     connections_.push_back(
         api.RoundStartTimeChanged().Connect([this](const auto& change) { OnRoundStartTimeChanged(change); }));
+    connections_.push_back(services_.Inventory->InventoryChanged().Connect([this] { OnInventoryChanged(); }));
     connections_.push_back(services_.AutoDaub->AutoDaubStateChanged().Connect(
         [this](bool active) { OnAutoDaubStateChanged(active); }));
     connections_.push_back(
@@ -76,6 +77,7 @@ void BingoService::Initialize() {
         services_.Multipliers->SetDisabledMultipliers(std::move(zeroed));
         ClearCardsMap();
         DisposeNextBallCallDue();
+        daubCellDispose_.Dispose();
     }).AddTo(*DisposeWithService);
 
     std::shared_ptr<Framework::IControlMinigame> self = shared_from_this();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 
 namespace Tovak::Api {
 class BallCallNotification;
+class BingoCallResponse;
+class CellPrize;
 class BingoCallNotification;
 class Card;
 class LiveShowNotification;
@@ -45,7 +48,10 @@ class CardViewModel;
 // One class over several files, one per concern: BingoService.cpp (state, properties, life),
 // BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
-// BingoServiceNotBuiltYet.cpp (the player's actions and boosters, which log "not built yet").
+// BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
+// (the player's bingo calls and their answers), BingoServiceInventory.cpp (the next booster),
+// BingoServiceNotBuiltYet.cpp (the rest of the player's
+// actions and the boosters, which log "not built yet").
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -171,6 +177,11 @@ public:
     // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
     static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
         const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    // A round that is no longer active (server error 3) shows the "Sorry..." pop-up, whose stream takes the
+    // failed call's place; any other error passes on.
+    Rx::Observable<Rx::Unit> HandleBingoRoundNotActive(std::exception_ptr error);
+    // The grand slam: every own card placed, as many as the largest package holds. Fires each time it holds.
+    void CheckBigWin();
     // The mask every bingo must cover this round, -1 for the standard patterns.
     int CurrentCustomShape() const { return currentCustomShape_; }
     int BingoPool() const { return bingoPool_; }
@@ -222,6 +233,46 @@ private:
     bool AnyScheduledRoundCards() const;
     void MoveFirstRoundGuideAtRoundStart();
 
+    // Daubing.
+    void DaubCell(const std::string& cardId, int cellIndex);
+    void ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number);
+    void UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number);
+    void UndoRefusedDaub(CardViewModel& card, int cellIndex);
+    // The first prize of the cell that carries a collection item, null for none.
+    static const Api::CellPrize* FindItemForCollection(const CardViewModel& card, int cellIndex);
+
+    // Bingo calls.
+    struct BingoCallContext {
+        std::shared_ptr<CardViewModel> Card;
+        int CardIndex = 0;
+        bool CalledBySpeech = false;
+        // Whether another card was still playable when the call was sent.
+        bool AnyCardPlayable = false;
+    };
+    std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
+    int ValidDaubsMask(const CardViewModel& card) const;
+    bool MatchesWinningShape(int validDaubs) const;
+    bool KeepBadBingoFromServer(CardViewModel& card);
+    void OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
+    void ShowMissingDaubsForBingo(CardViewModel& card, int validDaubs);
+    void ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallResponse& reply);
+    void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
+    void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
+    void SendFirstRoundsBingoFunnel(int cardIndex);
+    // "speed_bingo" or "normal".
+    std::string GameMode() const;
+    void SendBadBingoAnalytics(bool prevented);
+
+    void OnInventoryChanged();
+
+    // Cell prizes and booster progress (built later).
+    void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
+    void AdvanceBoosterProgress(int number);
+    void ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+    void ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
+                        const std::string& collectionItemId);
+    void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+
     // The round's end (built later).
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
 
@@ -255,6 +306,8 @@ private:
     Rx::Subject<Rx::Unit> miniGameAnimationsFinished_;
     bool isSlotLobbyOpen_ = false;
     int numbersDaubed_ = 0;
+    // The delayed collection count of the most recent consumed daub.
+    Rx::Disposable daubCellDispose_;
     bool isLateRoundJoinAllowed_ = false;
     bool isLiveShow_ = false;
     Core::DateTime boosterCoolDownEndTime_;

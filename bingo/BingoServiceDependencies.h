@@ -13,6 +13,7 @@ class IApplicationService;
 class IAudioService;
 class IAutoDaubViewModel;
 class IFileStorage;
+class IGenericPopUpViewModel;
 class IInventoryViewModel;
 class IMultiplierCardsService;
 }  // namespace Tovak::Framework
@@ -21,6 +22,7 @@ namespace Tovak::Application {
 class ICellTransformRequester;
 class ICollectionsService;
 class ICrmViewModel;
+class IEventService;
 class IGiftService;
 class IPostTutorialService;
 class IShowApiService;
@@ -31,7 +33,9 @@ class IWaitingFlowsService;
 
 namespace Tovak::BingoClient {
 
+class IBadBingoPreventionService;
 class IBingoPopUpViewModel;
+class IBingoStatisticsViewModel;
 class IContainerViewModel;
 
 // The services the round service works with, all through their interfaces. None may be null.
@@ -54,6 +58,13 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::ICellTransformRequester> CellTransforms;
     std::shared_ptr<Application::IGiftService> Gifts;
     std::shared_ptr<Framework::IApplicationService> Application;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> GenericPopUps;
+    std::shared_ptr<IBadBingoPreventionService> BadBingoPrevention;
+    std::shared_ptr<IBingoStatisticsViewModel> Statistics;
+    std::shared_ptr<Application::IEventService> Events;
+    // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
+    // configuration's no_bad_bingo_for_number_of_rounds.
+    std::function<bool()> IsBadBingoDenied;
     // The device's network reachability as analytics name it ("ReachableViaLocalAreaNetwork").
     std::function<std::string()> InternetReachability;
 };

@@ -16,23 +16,11 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool
     return Rx::Observable<>::Empty();
 }
 
-void BingoService::CallBingo(int, bool) {
-    LogNotBuiltYet(CallerClass);
-}
-
 void BingoService::ApplyLuckyDaub() {
     LogNotBuiltYet(CallerClass);
 }
 
 void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::MatchPatterns(int) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::DaubCell(int, int) {
     LogNotBuiltYet(CallerClass);
 }
 
@@ -63,6 +51,26 @@ Framework::BoosterState BingoService::GetBoosterState() const {
 Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int, int, Api::ItemId) {
     LogNotBuiltYet(CallerClass);
     return Rx::Observable<>::ReturnUnit();
+}
+
+void BingoService::AdvanceBoosterProgress(int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>&, int) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>&, int, const std::string&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>&) {
+    LogNotBuiltYet(CallerClass);
+}
+
+void BingoService::ClaimGoldenBall(const std::shared_ptr<CardViewModel>&, int) {
+    LogNotBuiltYet(CallerClass);
 }
 
 void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {

@@ -34,6 +34,9 @@ BingoServiceFixture::BingoServiceFixture() {
     multipliers->calls = calls;
     collections->calls = calls;
     cellTransforms->calls = calls;
+    prevention->calls = calls;
+    statistics->calls = calls;
+    events->calls = calls;
 }
 
 BingoServiceFixture::~BingoServiceFixture() = default;
@@ -69,6 +72,11 @@ void BingoServiceFixture::SetUp() {
     dependencies.CellTransforms = cellTransforms;
     dependencies.Gifts = gifts;
     dependencies.Application = application;
+    dependencies.GenericPopUps = genericPopUps;
+    dependencies.BadBingoPrevention = prevention;
+    dependencies.Statistics = statistics;
+    dependencies.Events = events;
+    dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
     service = std::make_shared<BingoService>(std::move(dependencies));
     miniGameConnection_ = service->MiniGameStateChanged().Connect(

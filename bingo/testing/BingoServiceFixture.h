@@ -12,6 +12,7 @@
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
+#include "bingo/contracts/fakes/FakeRoundCompanions.h"
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
@@ -19,8 +20,10 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/storage/FileStorage.h"
+#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
@@ -94,6 +97,16 @@ protected:
     std::shared_ptr<Application::FakeGiftService> gifts = std::make_shared<Application::FakeGiftService>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
+
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<FakeBadBingoPreventionService> prevention =
+        std::make_shared<FakeBadBingoPreventionService>();
+    std::shared_ptr<FakeBingoStatisticsViewModel> statistics =
+        std::make_shared<FakeBingoStatisticsViewModel>();
+    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    // What the player's bad-bingo rule answers.
+    bool isBadBingoDenied = false;
 
     std::shared_ptr<BingoService> service;
     std::vector<Framework::MiniGameState> miniGameStates;

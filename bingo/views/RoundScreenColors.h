@@ -24,6 +24,8 @@ constexpr Engine::Color Shape = Engine::Color(0.36f, 0.23f, 0.62f, 0.22f);
 constexpr Engine::Color Win = Engine::Color::FromBytes(0x2E, 0x7D, 0x32);
 constexpr Engine::Color Bad = Engine::Color::FromBytes(0xC6, 0x28, 0x28);
 constexpr Engine::Color Dim = Engine::Color(0.13f, 0.06f, 0.26f, 1);
+// The bingos-left counter near the round's end.
+constexpr Engine::Color Alert = Engine::Color::FromBytes(0xFF, 0x52, 0x52);
 
 // The colour of column 0 (B) to 4 (O), as the balls of the column.
 inline Engine::Color ColumnColor(int column) {

@@ -52,6 +52,12 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Cards/EdgeLeft", 96, "\u25C0", Color::White(), gold),
         Icon("Cards/EdgeRight", 96, "\u25B6", Color::White(), gold),
         Icon("Cards/Swipe", 120, "\u21C6", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),
+        // A called ball's look per column: a white face on the column's colour, the number drawn over it.
+        Icon("Ball/B", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(1)),
+        Icon("Ball/I", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(16)),
+        Icon("Ball/N", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(31)),
+        Icon("Ball/G", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(46)),
+        Icon("Ball/O", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(61)),
     };
 }
 

@@ -30,6 +30,7 @@ namespace Tovak::BingoClient {
 //   "Items/Pet", "Items/Egg"   prize icons
 //   "Cards/EdgeLeft", "Cards/EdgeRight"   the cards panel's edge hints, arrows on gold discs
 //   "Cards/Swipe"     the swipe hint's arrows
+//   "Ball/B" to "Ball/O"   a called ball of each column, a white face on the column's colour (160)
 // Each is drawn once, at its first ask. Main thread only.
 namespace RoundScreenSprites {
 

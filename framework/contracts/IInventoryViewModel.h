@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/contracts/ApiTypes.h"
+#include "framework/contracts/DaubXpReward.h"
 #include "framework/contracts/InventoryItem.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -27,6 +29,8 @@ public:
     virtual Rx::ReadOnlyReactiveProperty<int> Level() const = 0;
     // Raised after the wallet, boosters or items changed.
     virtual Core::Event<>& InventoryChanged() = 0;
+    // Raised for each consumed daub with the experience it earned.
+    virtual Core::Event<const DaubXpReward&>& DaubRewardAdded() { return daubRewardAdded_; }
 
     // The sum of the held amounts of every booster item.
     virtual int GetBoosterQuantity() const = 0;
@@ -38,6 +42,11 @@ public:
     virtual Core::TimeSpan GetAutoDaubExpireTime() const = 0;
     virtual bool IsFreeAutoDaubHintDelayed() const = 0;
     virtual void SetFreeAutoDaubHintDelayed(bool delayed) = 0;
+    // Announces a consumed daub's experience through DaubRewardAdded; the server adds the experience, so
+    // announcing is all there is to do.
+    virtual void AddDaubRewardWithMultiplier(const std::string& cardId, int cellIndex, int amount) {
+        daubRewardAdded_.Raise(DaubXpReward(cardId, cellIndex, amount));
+    }
 
     // True when the balance covers the amount; otherwise coins and bingo credits raise NotEnoughFunds with
     // the missing amount.
@@ -82,6 +91,9 @@ public:
     virtual bool IsFreeAutoDaubHintHidden() const = 0;
     // The record's flag; reading it sets it in the record (saved with the record's next save).
     virtual bool IsCards34Seen() = 0;
+
+protected:
+    Core::Event<const DaubXpReward&> daubRewardAdded_;
 };
 
 }  // namespace Tovak::Framework

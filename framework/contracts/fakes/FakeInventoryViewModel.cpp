@@ -30,6 +30,12 @@ void FakeInventoryViewModel::SourceItem(Api::ItemId item, std::int64_t amount) {
     inventoryChanged.Raise();
 }
 
+void FakeInventoryViewModel::AddDaubRewardWithMultiplier(const std::string& cardId, int cellIndex,
+                                                         int amount) {
+    daubRewards.emplace_back(cardId, cellIndex, amount);
+    daubRewardAdded.Raise(daubRewards.back());
+}
+
 bool FakeInventoryViewModel::IsEnoughCoins(std::int64_t amount) {
     if (coins.Value() >= amount) {
         return true;

@@ -11,7 +11,7 @@
 namespace Tovak::Framework {
 
 // Balances a test sets directly (the properties are public); sourced currencies and items are recorded and
-// applied to the matching balance or held quantity.
+// applied to the matching balance or held quantity; daub rewards are recorded and raised.
 class FakeInventoryViewModel final : public IInventoryViewModel {
 public:
     struct Sourced {
@@ -26,6 +26,7 @@ public:
     Rx::ReadOnlyReactiveProperty<int> Xp() const override { return xp; }
     Rx::ReadOnlyReactiveProperty<int> Level() const override { return level; }
     Core::Event<>& InventoryChanged() override { return inventoryChanged; }
+    Core::Event<const DaubXpReward&>& DaubRewardAdded() override { return daubRewardAdded; }
 
     int GetBoosterQuantity() const override { return boosterQuantity; }
     void SourceCurrency(Api::ItemId item, std::int64_t amount) override;
@@ -33,6 +34,8 @@ public:
     Core::TimeSpan GetAutoDaubExpireTime() const override { return autoDaubExpireTime; }
     bool IsFreeAutoDaubHintDelayed() const override { return freeAutoDaubHintDelayed; }
     void SetFreeAutoDaubHintDelayed(bool delayed) override { freeAutoDaubHintDelayed = delayed; }
+    // Records the reward and raises DaubRewardAdded with it.
+    void AddDaubRewardWithMultiplier(const std::string& cardId, int cellIndex, int amount) override;
 
     bool IsEnoughCoins(std::int64_t amount) override;
     bool IsEnoughBingoCredits(std::int64_t amount) override;
@@ -71,6 +74,8 @@ public:
     Rx::ReactiveProperty<int> xp{0};
     Rx::ReactiveProperty<int> level{1};
     Core::Event<> inventoryChanged;
+    Core::Event<const DaubXpReward&> daubRewardAdded;
+    std::vector<DaubXpReward> daubRewards;
     int boosterQuantity = 0;
     Core::TimeSpan autoDaubExpireTime;
     bool freeAutoDaubHintDelayed = false;

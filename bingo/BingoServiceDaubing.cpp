@@ -1,0 +1,180 @@
+// The player's daubs: a tap toggles a cell; the first daub on a called number is consumed (experience,
+// booster progress, prizes, the daub request); a daub on an uncalled number is taken back shortly after
+// unless its ball comes in time.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "bingo/BingoService.h"
+#include "bingo/CardViewModel.h"
+#include "bingo/contracts/IAutoDaubViewModel.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "framework/analytics/AnalyticsData.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/logging/Log.h"
+#include "net/IBingoApiService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+// An uncalled daub stays this long, waiting for its ball.
+const Core::TimeSpan UncalledDaubLifetime = Core::TimeSpan::FromSeconds(0.3);
+// A daubed collection item is counted this long after the daub, when its animation has landed.
+const Core::TimeSpan CollectionCountDelay = Core::TimeSpan::FromSeconds(3.0);
+
+bool Bit(const Api::BitArray& bits, int index) {
+    return index >= 0 && index < static_cast<int>(bits.size()) && bits[index];
+}
+
+void SetBit(Api::BitArray& bits, int index, bool value) {
+    if (index >= 0 && index < static_cast<int>(bits.size())) {
+        bits[index] = value;
+    }
+}
+
+}  // namespace
+
+void BingoService::DaubCell(int cardIndex, int cellIndex) {
+    const int count = cards_.Count();
+    if (cardIndex < 0 || cardIndex >= count) {
+        const std::string cardRound = count > 0 ? cards_[0]->RoundId() : std::string("N/A");
+        Framework::Log::Error(fmt::format("Invalid DaubCell call \u2013 index {0} out of range (count {1}). ",
+                                          cardIndex, count) +
+                              "Current roundId: " + RoundId().value_or("") +
+                              ". Existed card's roundId: " + cardRound);
+        return;
+    }
+    const std::shared_ptr<ICardViewModel>& card = cards_[cardIndex];
+    if (card->CardState() != Api::playable || card->IsLocked()) {
+        return;
+    }
+    if (!card->IsBuddy()) {
+        services_.PostTutorial->DaubCellOnCard(cardIndex, cellIndex);
+    }
+    DaubCell(card->CardId(), cellIndex);
+}
+
+void BingoService::DaubCell(const std::string& cardId, int cellIndex) {
+    const auto found = cardsMap_.find(cardId);
+    if (found == cardsMap_.end() || cellIndex < 0 ||
+        cellIndex >= static_cast<int>(found->second->Cells().size())) {
+        Framework::Log::Error(fmt::format("DaubCell(): no cell {0} on card '{1}'", cellIndex, cardId));
+        return;
+    }
+    const std::shared_ptr<CardViewModel> card = found->second;
+    const int number = card->Cells()[cellIndex];
+    const bool called = ballCallsMap_.contains(number);
+    const bool daubed = Bit(card->Daubs(), cellIndex);
+    const bool consumed = Bit(card->ConsumedDaubs(), cellIndex);
+    const bool extra =
+        cellIndex < card->CardFeatures().extra_daubs_size() && card->CardFeatures().extra_daubs(cellIndex);
+    if ((called && daubed && consumed) || extra) {
+        return;
+    }
+    SetBit(card->Daubs(), cellIndex, !daubed);
+    services_.Audio->PlaySound(Framework::AudioItem::Daub);
+
+    if (called && !daubed) {
+        ConsumeDaub(card, cellIndex, number);
+        return;
+    }
+    if (!called && !daubed) {
+        UndoUncalledDaubLater(card, cellIndex, number);
+    }
+    card->UpdateCell(cellIndex);
+    SaveClientRoundData();
+}
+
+void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number) {
+    ++numbersDaubed_;
+    const auto position = std::find(cards_.begin(), cards_.end(), card);
+    const int xp = services_.Multipliers->CurrentMultiplier().daub_xp();
+    Framework::AnalyticsData analytics{
+        {"round_id", RoundId().value_or("")},
+        {"balls_called", ballCalls_.Count()},
+        {"card", static_cast<int>(position - cards_.begin()) + 1},
+        {"daub_count", numbersDaubed_},
+        {"player_xp_amount", xp},
+    };
+
+    SetBit(card->HintedDaubs(), cellIndex, services_.AutoDaub->IsActive());
+    SetBit(card->ConsumedDaubs(), cellIndex, true);
+    card->UpdateCell(cellIndex);
+    services_.Inventory->AddDaubRewardWithMultiplier(card->CardId(), cellIndex, xp);
+    if (!card->IsBuddy()) {
+        AdvanceBoosterProgress(number);
+    }
+    ClaimPrizesInternal(card, cellIndex);
+    const Api::CellPrize* collectionPrize = FindItemForCollection(*card, cellIndex);
+    const std::string collectionItemId = collectionPrize ? collectionPrize->collection_item_id() : "";
+    const Api::CollectionItemRarity rarity =
+        collectionPrize ? collectionPrize->collection_item_rarity() : Api::rarity_plain;
+    ClaimEventItem(card, cellIndex, collectionItemId);
+    ClaimGoldenBall(card, cellIndex);
+
+    Api::DaubCellRequest request;
+    request.set_card_id(card->CardId());
+    request.set_cell_index(cellIndex);
+    request.set_booster_daub(false);
+    request.set_balls_called(ballCalls_.Count());
+    request.set_cell_number(number);
+    if (!services_.BingoApi->DaubCell(request, std::move(analytics), collectionPrize != nullptr)) {
+        UndoRefusedDaub(*card, cellIndex);
+        return;
+    }
+    if (collectionPrize != nullptr) {
+        // The most recent count is kept for the service's end; earlier ones run on, as they touch only the
+        // collections service they hold.
+        daubCellDispose_ =
+            Rx::Observable<>::Timer(CollectionCountDelay, Core::TimeKind::Scaled)
+                .Subscribe([collections = services_.Collections, collectionItemId, rarity](std::int64_t) {
+                    collections->AddCollectedCountForItemId(collectionItemId, rarity, true);
+                });
+    }
+    SaveClientRoundData();
+}
+
+void BingoService::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& card, int cellIndex,
+                                         int number) {
+    Rx::Observable<>::Timer(UncalledDaubLifetime, Core::TimeKind::Scaled)
+        .Subscribe(
+            [self = weak_from_this(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
+                const std::shared_ptr<BingoService> service = self.lock();
+                const std::shared_ptr<CardViewModel> held = weakCard.lock();
+                if (!service || !held || service->ballCallsMap_.contains(number)) {
+                    return;
+                }
+                SetBit(held->Daubs(), cellIndex, false);
+                held->UpdateCell(cellIndex);
+                service->SaveClientRoundData();
+            })
+        .AddTo(*DisposeWithService);
+}
+
+// The bingo API queued nothing: the daub is taken back rather than shown as done.
+void BingoService::UndoRefusedDaub(CardViewModel& card, int cellIndex) {
+    Framework::Log::Error(fmt::format("DaubCell(): the daub of cell {0} on card '{1}' was not queued; undone",
+                                      cellIndex, card.CardId()));
+    SetBit(card.Daubs(), cellIndex, false);
+    SetBit(card.ConsumedDaubs(), cellIndex, false);
+    SetBit(card.HintedDaubs(), cellIndex, false);
+    card.UpdateCell(cellIndex);
+    SaveClientRoundData();
+}
+
+const Api::CellPrize* BingoService::FindItemForCollection(const CardViewModel& card, int cellIndex) {
+    for (const Api::CellPrize& prize : card.CardFeatures().cell_prizes()) {
+        if (prize.cell_index() == cellIndex && !prize.collection_item_id().empty()) {
+            return &prize;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Tovak::BingoClient

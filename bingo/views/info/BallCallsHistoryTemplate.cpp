@@ -1,0 +1,81 @@
+#include "bingo/views/info/BallCallsHistoryTemplate.h"
+
+#include <string>
+
+#include "bingo/views/RoundScreenColors.h"
+#include "bingo/views/RoundScreenSprites.h"
+#include "bingo/views/WorldShapes.h"
+#include "bingo/views/info/BallCallsHistoryView.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+using Engine::AnimationCurve;
+using Engine::Keyframe;
+
+// The newest slot's scale over the ball scale every slot gives.
+constexpr float NewestScale = 1.55f;
+
+std::shared_ptr<Engine::SceneTemplate> BallTemplate() {
+    return Engine::SceneTemplate::Build("BingoBall", [](Engine::SceneObject& root) {
+        root.Transform().SetLocalScale({0.62f, 0.62f, 0.62f});
+        auto& ball = root.AddComponent<BallView>();
+        ball._sprite = &WorldShapes::AddSprite(root, "IMG_Ball", "Ball/B", Engine::Color::White(), {0, 0}, 6);
+        ball._numberText =
+            &WorldShapes::AddText(root, "TMP_Number", "", 4.6f, RoundScreenColors::Number, {0, -0.02f}, 7);
+    });
+}
+
+// The newest slot pops in at each new ball.
+std::shared_ptr<Engine::AnimatorController> StripController() {
+    auto idle = std::make_shared<Engine::AnimationClip>("BallsIdle");
+    idle->SetLength(0.1f);
+    auto add = std::make_shared<Engine::AnimationClip>("AddBall");
+    add->SetLength(0.3f);
+    const AnimationCurve pop({Keyframe(0, 0.5f), Keyframe(0.2f, 1.75f), Keyframe(0.3f, NewestScale)});
+    add->SetCurve("Slot_0", "localScale.x", pop);
+    add->SetCurve("Slot_0", "localScale.y", pop);
+
+    auto controller = std::make_shared<Engine::AnimatorController>("BallCallsHistory");
+    controller->AddParameter("AddBall", Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle", idle);
+    layer.AddState("AddBall", add).AddTransition("Idle").SetExitTime(1);
+    layer.AddAnyStateTransition("AddBall").AddCondition(Engine::AnimatorConditionMode::If, 0, "AddBall");
+    return controller;
+}
+
+}  // namespace
+
+BallCallsHistoryView& BuildBallCallsHistory(Engine::SceneObject& object) {
+    WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel", RoundScreenColors::Dim, {0.3f, 0}, 4,
+                           {9.9f, 1.5f});
+    auto& view = object.AddComponent<BallCallsHistoryView>();
+    view._ballTemplate = BallTemplate();
+    for (const char* column : {"Ball/B", "Ball/I", "Ball/N", "Ball/G", "Ball/O"}) {
+        view._bingoBallSprites.push_back(RoundScreenSprites::Load(column));
+    }
+    // The newest ball, large, overhangs the bar's left end; the older ones follow in a row; the last
+    // slot, past the bar's end, holds the oldest ball only while it is reused.
+    const int slots = view.PanelBallsCount + 2;
+    for (int slot = 0; slot < slots; ++slot) {
+        const float x = slot == 0 ? -4.35f : -3.0f + 1.05f * static_cast<float>(slot - 1);
+        Engine::SceneObject& place = object.CreateChild("Slot_" + std::to_string(slot));
+        place.Transform().SetLocalPosition({slot <= view.PanelBallsCount ? x : 7.0f, 0, 0});
+        if (slot == 0) {
+            place.Transform().SetLocalScale({NewestScale, NewestScale, 1});
+        }
+        view._bingoBallsPosition.emplace_back(&place.Transform());
+    }
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(StripController());
+    view._bingoBallsAnimator = &animator;
+    return view;
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/di/Declarations.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/ui/WorldText.h"
+#include "platform/rx/Disposable.h"
+
+namespace Tovak::BingoClient {
+
+// The bingos-left counter: the round's remaining bingos, yellow and then red as they run out; from the
+// faking share on it counts down by itself, a step per tick, never below 1 before the real count is 0 and
+// never back up while the round's count is above it. A maximum of 0 stands for none: counts show as they
+// come. The host application returns texts of its own from the two properties.
+class BingoCallsLeftView : public Engine::Component {
+public:
+    enum class BingoLeftTrigger { Appear = 0, Update = 1, StateYellow = 2, StateRed = 3, Disappear = 4 };
+
+    Engine::Ref<Engine::WorldText> _bingosLeftLabel;
+    Engine::Ref<Engine::WorldText> _bingosLeftText;
+    Engine::Ref<Engine::Animator> _bingosLeftAnimator;
+    // From the step-down's progress (0 at the faking share, 1 at none left) to the share of the maximum
+    // taken off per step.
+    Engine::AnimationCurve _fakeBingosLeftAnimationCurve;
+    float _yellowStatePercentage = 0.3f;
+    float _redStatePercentage = 0.1f;
+    float _startFakingPercentage = 0.15f;
+    // Seconds.
+    float _animationTick = 0.5f;
+    using Level = Di::Level<BingoCallsLeftView>;
+    using References =
+        Engine::References<&BingoCallsLeftView::_bingosLeftLabel, &BingoCallsLeftView::_bingosLeftText,
+                           &BingoCallsLeftView::_bingosLeftAnimator>;
+
+    virtual Engine::WorldText* BingoLeftLabel() const { return _bingosLeftLabel.Get(); }
+    virtual Engine::WorldText* BingoLeftText() const { return _bingosLeftText.Get(); }
+
+    void Show(int maximum);
+    void SetBingoLeftMaximum(int count);
+    void UpdateBingoCallsLeft(int real);
+    // Throws std::out_of_range naming "trigger" for a value outside the enumeration.
+    void SetState(BingoLeftTrigger state);
+
+    BingoLeftTrigger CurrentState() const { return _currentState; }
+    int CurrentBingoLeft() const { return _currentBingoLeft; }
+    bool IsSteppingDown() const { return _bingoLeftDisposable->has_value(); }
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // The count's share of the maximum; infinite without a maximum.
+    double Share(int count) const;
+    void SetBingoLeft(int count);
+    void FakeBingoLeft(int real) { UpdateBingoCallsLeft(real); }
+    void StartStepDown(int delayTicks);
+    void StepDown();
+    void StopStepDown();
+
+    BingoLeftTrigger _currentState = BingoLeftTrigger::Appear;
+    int _maximumBingoAvailable = 0;
+    int _currentBingoLeft = 0;
+    Engine::NotCopied<std::optional<Rx::Disposable>> _bingoLeftDisposable;
+};
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,114 @@
+#include "bingo/views/info/InfoTemplates.h"
+
+#include <string>
+
+#include "bingo/views/RoundScreenColors.h"
+#include "bingo/views/WorldShapes.h"
+#include "bingo/views/info/BingoCallsLeftView.h"
+#include "bingo/views/info/BingoCallsRegularTemplate.h"
+#include "bingo/views/info/BingoCallsRegularView.h"
+#include "bingo/views/info/BingoCallsWinnerTemplate.h"
+#include "bingo/views/info/CardsInfoView.h"
+#include "bingo/views/info/GameInfoView.h"
+#include "bingo/views/info/InfoClips.h"
+#include "bingo/views/info/NextRoundInfoView.h"
+#include "bingo/views/info/NextRoundView.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::BingoClient {
+
+namespace Colors = RoundScreenColors;
+using Engine::Color;
+using Engine::SceneObject;
+
+NextRoundView& BuildNextRound(SceneObject& object) {
+    SceneObject& content = object.CreateChild("GRP_Content");
+    WorldShapes::AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Dim, {0, 0}, 4, {7.2f, 1.7f});
+    SceneObject& clock = content.CreateChild("GRP_Clock");
+    clock.Transform().SetLocalPosition({-2.6f, 0, 0});
+    WorldShapes::AddSprite(clock, "IMG_Face", "UI/Circle", Colors::CardFace, {0, 0}, 5)
+        .GetTransform()
+        .SetLocalScale({1.1f, 1.1f, 1});
+    WorldShapes::AddSprite(clock, "IMG_Rim", "UI/Ring", Colors::Gold, {0, 0}, 6)
+        .GetTransform()
+        .SetLocalScale({1.1f, 1.1f, 1});
+    SceneObject& arrow = clock.CreateChild("GRP_Arrow");
+    WorldShapes::AddSprite(arrow, "IMG_Hand", "Card/Arrow", Colors::Number, {0, 0.24f}, 7)
+        .GetTransform()
+        .SetLocalScale({1.2f, 1.3f, 1});
+    WorldShapes::AddText(content, "TMP_Title", "NEXT ROUND IN", 3.4f, Colors::Soft, {0.5f, 0.52f}, 6);
+    auto& timer = WorldShapes::AddText(content, "TMP_Timer", "--", 8.5f, Colors::Gold, {-0.2f, -0.25f}, 6);
+    auto& seconds =
+        WorldShapes::AddText(content, "TMP_Seconds", "seconds", 4, Color::White(), {1.9f, -0.3f}, 6);
+
+    auto& view = object.AddComponent<NextRoundView>();
+    view._timerText = &timer;
+    view._secondsText = &seconds;
+    view._clockArrow = &arrow.Transform();
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(InfoClips::NextRound());
+    view._animator = &animator;
+    return view;
+}
+
+BingoCallsLeftView& BuildBingoCallsLeft(SceneObject& object) {
+    WorldShapes::AddSprite(object, "IMG_Disc", "Card/Letter", Colors::Dim, {0, 0}, 4)
+        .GetTransform()
+        .SetLocalScale({1.95f, 1.95f, 1});
+    WorldShapes::AddSprite(object, "IMG_Rim", "UI/Ring", Colors::Gold, {0, 0}, 5)
+        .GetTransform()
+        .SetLocalScale({1.3f, 1.3f, 1});
+    auto& view = object.AddComponent<BingoCallsLeftView>();
+    view._bingosLeftText =
+        &WorldShapes::AddText(object, "TMP_Count", "0", 7.5f, Color::White(), {0, 0.22f}, 6);
+    view._bingosLeftLabel =
+        &WorldShapes::AddText(object, "TMP_Label", "BINGOS\nLEFT", 2.2f, Colors::Soft, {0, -0.42f}, 6);
+    // Two hundredths of the maximum off per step at first, one near the end.
+    view._fakeBingosLeftAnimationCurve = Engine::AnimationCurve::Linear(0, 0.02f, 1, 0.01f);
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(InfoClips::BingoCallsLeft());
+    view._bingosLeftAnimator = &animator;
+    return view;
+}
+
+CardsInfoView& BuildCardsInfo(SceneObject& object) {
+    WorldShapes::AddSprite(object, "IMG_Badge", "Card/Badge", Colors::Dim, {0, 0}, 4, {2.6f, 0.8f});
+    WorldShapes::AddText(object, "TMP_Cards", "CARDS", 2.6f, Colors::Soft, {-0.55f, 0}, 5);
+    auto& view = object.AddComponent<CardsInfoView>();
+    for (int card = 0; card < 4; ++card) {
+        view._cards.emplace_back(
+            &WorldShapes::AddSprite(object, "IMG_Card_" + std::to_string(card), "Card/Cell", Colors::Gold,
+                                    {0.35f + 0.25f * static_cast<float>(card), 0}, 5, {0.22f, 0.34f})
+                 .Object());
+    }
+    return view;
+}
+
+NextRoundInfoView& BuildNextRoundInfo(SceneObject& object) {
+    auto& view = object.AddComponent<NextRoundInfoView>();
+    view._nextRoundInfoText = &WorldShapes::AddText(object, "TMP_NextRoundInfo", "NEXT ROUND STARTS SOON",
+                                                    3.6f, Colors::Gold, {0, 0}, 6);
+    return view;
+}
+
+GameInfoView& BuildGameInfo(SceneObject& object) {
+    auto& view = object.AddComponent<GameInfoView>();
+    const auto child = [&object](const char* name, float x) -> SceneObject& {
+        SceneObject& made = object.CreateChild(name);
+        made.Transform().SetLocalPosition({x, 0, 0});
+        return made;
+    };
+    view._nextRound = &BuildNextRound(child("GRP_NextRound", -1.3f));
+    view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
+    // The stream floats between the collapsed winners and the counter.
+    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 1.6f));
+    regular._leftMarker->SetLocalPosition({-1.3f, 0, 0});
+    regular._rightMarker->SetLocalPosition({1.3f, 0, 0});
+    regular._dispersion = 0.45f;
+    view._bingoCallsRegular = &regular;
+    view._bingoCallsLeft = &BuildBingoCallsLeft(child("GRP_BingosLeft", 4.35f));
+    return view;
+}
+
+}  // namespace Tovak::BingoClient

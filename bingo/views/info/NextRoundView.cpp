@@ -1,0 +1,87 @@
+#include "bingo/views/info/NextRoundView.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "framework/time/DateTimeHelper.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/rx/Observable.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+// The clock hand's turn per tick, degrees about z.
+constexpr float ArrowStep = -20;
+// Counts above this show as "--".
+constexpr int LargestShown = 999;
+
+}  // namespace
+
+int NextRoundView::TimeLeft() const {
+    const Core::TimeSpan left = BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime();
+    return static_cast<int>(left.TotalSeconds());
+}
+
+void NextRoundView::SetActive(bool active) {
+    if (active) {
+        if (TimeLeft() < 1) {
+            return;
+        }
+        UpdateTime();
+        if (!IsTicking()) {
+            Engine::Ref<NextRoundView> self(this);
+            *_timerDisposable =
+                Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1)).Subscribe([self](std::int64_t) {
+                    if (self) {
+                        self->UpdateTime();
+                    }
+                });
+        }
+    } else {
+        StopTimer();
+    }
+    SetActiveInternal(active);
+}
+
+void NextRoundView::SetActiveInternal(bool active) {
+    if (_animator) {
+        _animator->SetBool(_startAnimationName, active);
+    }
+}
+
+void NextRoundView::UpdateTime() {
+    const int left = std::max(0, TimeLeft());
+    if (_secondsText) {
+        _secondsText->SetText(left == 1 ? "second" : "seconds");
+    }
+    if (_timerText) {
+        _timerText->SetText(left <= LargestShown ? std::to_string(left) : "--");
+    }
+    if (_animator) {
+        _animator->SetTrigger(_updateAnimationName);
+    }
+    if (_clockArrow) {
+        _clockArrow->Rotate({0, 0, ArrowStep});
+    }
+    SetActiveInternal(!BingoViewModel->IsRoundFinishRoutineInProgress().Value());
+}
+
+void NextRoundView::StopTimer() {
+    if (_timerDisposable->has_value()) {
+        (*_timerDisposable)->Dispose();
+        _timerDisposable->reset();
+    }
+}
+
+void NextRoundView::OnDisable() {
+    StopTimer();
+    ABingoView::OnDisable();
+}
+
+void NextRoundView::OnDestroy() {
+    StopTimer();
+    ABingoView::OnDestroy();
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "bingo/views/RoundScreenSprites.h"
+#include "bingo/views/info/BallCallsHistoryTemplate.h"
+#include "bingo/views/info/BallCallsHistoryView.h"
+#include "bingo/views/tests/InfoViewFixture.h"
+#include "platform/core/Console.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+struct HistoryFixture : Testing::InfoViewFixture {
+    BallCallsHistoryView& view = Add("GRP_BallCalls", {0, 1.2f}, BuildBallCallsHistory);
+
+    // The slot a ball sits in; -1 outside the slots.
+    int SlotOf(const BallView& ball) const {
+        for (std::size_t slot = 0; slot < view._bingoBallsPosition.size(); ++slot) {
+            if (ball.GetTransform().Parent() == view._bingoBallsPosition[slot].Get()) {
+                return static_cast<int>(slot);
+            }
+        }
+        return -1;
+    }
+};
+
+TEST(BallCallsHistoryView, BallsTakeTheirColumnsLookAndTheTenthReusesTheFirst) {
+    HistoryFixture h;
+    const int numbers[] = {1, 15, 16, 30, 45, 46, 61, 75, 33};
+    for (int number : numbers) {
+        h.Call(number);
+    }
+    ASSERT_EQ(h.view.Balls().size(), 9u);
+    const char* looks[] = {"Ball/B", "Ball/B", "Ball/I", "Ball/I", "Ball/N",
+                           "Ball/G", "Ball/O", "Ball/O", "Ball/N"};
+    for (std::size_t age = 0; age < 9; ++age) {
+        const BallView& ball = *h.view.Balls()[8 - age];
+        EXPECT_EQ(ball.Object().Name(), "BingoBall_" + std::to_string(numbers[age]));
+        EXPECT_EQ(ball._numberText->Text(), std::to_string(numbers[age]));
+        EXPECT_EQ(ball._sprite->Sprite(), RoundScreenSprites::Load(looks[age])) << numbers[age];
+        EXPECT_EQ(h.SlotOf(ball), static_cast<int>(8 - age));
+    }
+    const BallView* first = h.view.Balls().back().Get();
+    h.Call(7);
+    ASSERT_EQ(h.view.Balls().size(), 9u);
+    EXPECT_EQ(h.view.Balls().front().Get(), first);
+    EXPECT_EQ(first->Object().Name(), "BingoBall_7");
+    EXPECT_EQ(h.SlotOf(*first), 0);
+    EXPECT_EQ(first->GetTransform().LocalScale(), Engine::Vector3(0.62f, 0.62f, 0.62f));
+    EXPECT_EQ(h.SlotOf(*h.view.Balls().back()), 8);
+}
+
+TEST(BallCallsHistoryView, ColumnStepFollowsTheGamesBallsAndAnEmptyGameLogsEachBall) {
+    HistoryFixture h;
+    EXPECT_EQ(h.view.GetBingoSprite(60, 75), RoundScreenSprites::Load("Ball/G"));
+    EXPECT_EQ(h.view.GetBingoSprite(18, 90), RoundScreenSprites::Load("Ball/B"));
+    EXPECT_EQ(h.view.GetBingoSprite(19, 90), RoundScreenSprites::Load("Ball/I"));
+    h.round->roundRules = std::make_unique<Api::RoundRules>();
+    h.round->roundRules->set_number_of_bingo_balls(0);
+    Core::ConsoleCapture console;
+    h.Call(40);
+    h.Call(70);
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 2u);
+    EXPECT_TRUE(
+        console.Contains("The bingo ball number is out range: bingoBallNumber=70, numberOfBingoBalls=0"));
+    EXPECT_EQ(h.view.Balls().front()->_sprite->Sprite(), RoundScreenSprites::Load("Ball/B"));
+}
+
+TEST(BallCallsHistoryView, AResetHidesTheOldBallsWhichMoveOnUntilReused) {
+    HistoryFixture h;
+    for (int number : {3, 20, 40}) {
+        h.Call(number);
+    }
+    h.round->ballCalls.Clear();
+    for (const auto& ball : h.view.Balls()) {
+        EXPECT_FALSE(ball->Object().ActiveSelf());
+    }
+    h.Call(50);
+    ASSERT_EQ(h.view.Balls().size(), 4u);
+    EXPECT_TRUE(h.view.Balls()[0]->Object().ActiveSelf());
+    EXPECT_FALSE(h.view.Balls()[1]->Object().ActiveSelf());
+    EXPECT_EQ(h.SlotOf(*h.view.Balls()[3]), 3);
+
+    h.round->isRoundFinishRoutineInProgress.SetValue(true);
+    EXPECT_FALSE(h.view.Balls()[0]->Object().ActiveSelf());
+}
+
+TEST(BallCallsHistoryView, HiddenDuringTheLuckyDaubYetStillFilled) {
+    HistoryFixture h;
+    h.luckyDaub->isLuckyDaubRoutineInProgress.SetValue(true);
+    EXPECT_FALSE(h.view.Object().ActiveSelf());
+    h.Call(12);
+    h.Call(64);
+    h.luckyDaub->isLuckyDaubRoutineInProgress.SetValue(false);
+    EXPECT_TRUE(h.view.Object().ActiveSelf());
+    ASSERT_EQ(h.view.Balls().size(), 2u);
+    EXPECT_EQ(h.view.Balls()[0]->Object().Name(), "BingoBall_64");
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/views/info/BallCallsHistoryTemplate.h"
+#include "bingo/views/info/BallCallsHistoryView.h"
+#include "bingo/views/info/BingoCallsLeftView.h"
+#include "bingo/views/info/CardsInfoView.h"
+#include "bingo/views/info/GameInfoView.h"
+#include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundInfoView.h"
+#include "bingo/views/info/NextRoundView.h"
+#include "bingo/views/tests/InfoViewFixture.h"
+#include "bingo/views/tests/RoundScreenShot.h"
+#include "framework/time/DateTimeHelper.h"
+#include "platform/engine/ui/RichText.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using Core::TimeSpan;
+
+// The round information drawn headless at 1080 x 1920 over the round screen.
+struct InfoScreenshotFixture : Testing::InfoViewFixture {
+    Testing::RoundScreenShot shot{f};
+    BallCallsHistoryView& balls = Add("GRP_BallCalls", {0, 1.25f}, BuildBallCallsHistory);
+    NextRoundView& countdown = Add("GRP_NextRound", {-1.3f, -0.8f}, BuildNextRound);
+    BingoCallsLeftView& counter = Add("GRP_BingosLeft", {3.95f, -0.8f}, BuildBingoCallsLeft);
+
+    void Shoot(const std::string& name) { shot.Shoot(name); }
+};
+
+TEST(RoundInfoScreenshots, CountdownBeforeTheRound) {
+    InfoScreenshotFixture s;
+    s.counter.Object().SetActive(false);
+    s.Add("GRP_CardsInfo", {3.85f, -0.8f}, BuildCardsInfo);
+    for (int card = 0; card < 3; ++card) {
+        auto model = std::make_shared<FakeCardViewModel>();
+        model->cells.assign(25, 1);
+        s.round->cards.Add(model);
+    }
+    s.round->roundStartTime = Framework::DateTimeHelper::UtcServerTime() + TimeSpan::FromSeconds(42.5);
+    s.countdown.SetActive(true);
+    s.f.driver.RunFor(TimeSpan::FromSeconds(2.5), 30);
+    s.Shoot("round-info-countdown");
+    EXPECT_EQ(s.countdown._timerText->Text(), "40");
+}
+
+TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
+    InfoScreenshotFixture s;
+    s.countdown.Object().SetActive(false);
+    s.counter.Show(40);
+    for (int number : {7, 22, 35, 48, 64, 12, 29, 41, 57, 70}) {
+        s.Call(number);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.4), 30);
+    }
+    s.counter.UpdateBingoCallsLeft(11);
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.5), 30);
+    s.Shoot("round-info-balls-and-counter");
+    EXPECT_EQ(s.counter.CurrentState(), BingoCallsLeftView::BingoLeftTrigger::StateYellow);
+}
+
+// The information row of a running round, with the ball strip above it.
+struct RoundRowFixture : Testing::InfoViewFixture {
+    Testing::RoundScreenShot shot{f};
+    BallCallsHistoryView& balls = Add("GRP_BallCalls", {0, 1.25f}, BuildBallCallsHistory);
+    GameInfoView& row = MakeRow();
+
+    GameInfoView& MakeRow() {
+        round->roundRules = std::make_unique<Api::RoundRules>();
+        round->roundRules->set_number_of_bingo_balls(75);
+        round->bingoLeft.SetValue(100);
+        return Add("GRP_GameInfo", {0, -0.8f}, BuildGameInfo);
+    }
+    void Bingo(int place, const std::string& name) {
+        Api::BingoCall call;
+        call.set_place(place);
+        call.set_display_name(name);
+        round->bingoCallAdded.Raise(call);
+    }
+};
+
+TEST(RoundInfoScreenshots, WinnersPanelThenTopTwentyFiveWithTheStream) {
+    RoundRowFixture s;
+    s.round->ballCalls.Clear();
+    for (int number : {9, 27, 38, 52, 66, 3, 18, 44, 71}) {
+        s.Call(number);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 30);
+    }
+    const char* names[] = {"Rosa", "Kai", "Mila", "Theo", "<b>Ivy"};
+    for (int place = 1; place <= 5; ++place) {
+        s.Bingo(place, names[place - 1]);
+        s.round->bingoLeft.SetValue(100 - place);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.7), 30);
+    }
+    s.shot.Shoot("round-info-winners");
+    EXPECT_EQ(s.row._bingoCallsHistory->Pool()[0]->_nameText->Text(), Engine::RichText::Escape("<b>Ivy"));
+
+    for (int place = 6; place <= 25; ++place) {
+        s.Bingo(place, "Player " + std::to_string(place));
+    }
+    s.Bingo(26, "Player 26");
+    for (const char* name : {"Noor", "Eli", "Sam"}) {
+        s.Bingo(27, name);
+    }
+    s.round->bingoLeft.SetValue(24);
+    for (int frame = 0; frame < 900 && s.row._bingoCallsRegular->Pool().size() < 3; ++frame) {
+        s.f.driver.Step(TimeSpan::FromSeconds(1.0 / 30));
+    }
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.45), 30);  // the stream mid-float
+    s.shot.Shoot("round-info-top-25");
+    EXPECT_TRUE(s.row._bingoCallsHistory->IsCollapsed());
+    EXPECT_EQ(s.row._bingoCallsHistory->_topNText->Text(), "TOP 25");
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
