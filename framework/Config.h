@@ -104,6 +104,12 @@ public:
     static const std::string AppLovinSdkKey;
     static const std::string RewardedVideoAdUnitId;
     static const std::string GooglePlayWebClientId;
+    static const std::string FacebookAppId;
+    // The messenger app's share address and the web sharer page that share links go to.
+    static const std::string FacebookMessengerShareUrl;
+    static const std::string FacebookWebSharerUrl;
+    // The install-bonus push notification's deep-link id, agreed with the server.
+    static const std::string InstallBonusLinkId;
     static const std::string DefaultAgoraAppId;
     // From the games list; none until it comes.
     static inline std::optional<std::string> AgoraAppId;

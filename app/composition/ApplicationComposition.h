@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/composition/OutsideServices.h"
 #include "framework/assets/AssetCollections.h"
 #include "framework/images/ImageService.h"
 #include "net/HttpApiSettings.h"
@@ -53,6 +54,7 @@ struct ApplicationComposition {
     std::shared_ptr<Engine::DataPaths> dataPaths;
     std::shared_ptr<Native::IKeystore> keystore;
     std::shared_ptr<Native::IVibrator> vibrator;
+    OutsideServices outside;
 
     // The UI input's event system, copied once in the production branch; none builds a plain one.
     std::shared_ptr<Engine::SceneTemplate> eventSystemTemplate;

@@ -7,23 +7,31 @@
 
 #include "app/ApplicationService.h"
 #include "app/SceneLoader.h"
+#include "app/analytics/AwsAnalyticsService.h"
+#include "app/analytics/FirebaseAnalyticsService.h"
+#include "app/attribution/AppsFlyerService.h"
 #include "app/composition/ProjectContextSettings.h"
-#include "app/contracts/fakes/FakeOnlineServicesService.h"
 #include "app/contracts/fakes/FakeSupportService.h"
+#include "app/crash/CrashlyticsService.h"
+#include "app/crash/IEngineOnlineServices.h"
+#include "app/crash/OnlineServicesService.h"
+#include "app/crash/SentryInstaller.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/native/NativeBackButtonService.h"
+#include "app/popups/GenericPopUpService.h"
+#include "app/popups/GenericPopUpsTemplate.h"
+#include "app/signin/FacebookService.h"
+#include "app/signin/GoogleSignInService.h"
 #include "economy/contracts/fakes/FakeInAppService.h"
 #include "economy/contracts/fakes/FakeXsollaService.h"
 #include "economy/contracts/fakes/FakeXsollaViewModel.h"
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/cameras/CameraLocatorInstaller.h"
 #include "framework/contracts/IAudioViewModel.h"
-#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/contracts/fakes/FakeUnlockablesService.h"
 #include "framework/layout/DeviceAspectRatio.h"
 #include "framework/logging/Log.h"
@@ -34,7 +42,13 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
+#include "platform/analytics/IAnalyticsSdk.h"
+#include "platform/analytics/IDependencyCheck.h"
+#include "platform/attribution/IAttributionSdk.h"
+#include "platform/crash/ICrashReporter.h"
+#include "platform/crash/IErrorReporter.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Instantiate.h"
@@ -45,7 +59,14 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
 #include "platform/native/IKeystore.h"
+#include "platform/native/INativeShare.h"
+#include "platform/native/IPermissions.h"
+#include "platform/native/IUrlOpener.h"
 #include "platform/native/IVibrator.h"
+#include "platform/notifications/ILocalNotifications.h"
+#include "platform/push/IPushMessaging.h"
+#include "platform/signin/IFacebookSdk.h"
+#include "platform/signin/IGoogleSignInSdk.h"
 
 namespace Tovak::Application {
 
@@ -74,6 +95,32 @@ Engine::SceneObject& ProjectObject(Engine::Scene& scene) {
     return object;
 }
 
+// An outside layer the program handed in, bound for the services that stand on it.
+template <class T>
+void BindGiven(Di::Container& container, const std::shared_ptr<T>& given) {
+    if (given != nullptr) {
+        container.Bind<T>().FromInstance(given);
+    }
+}
+
+void BindOutsideServices(Di::Container& container, const OutsideServices& outside) {
+    BindGiven(container, outside.device);
+    BindGiven(container, outside.urlOpener);
+    BindGiven(container, outside.advertisingId);
+    BindGiven(container, outside.nativeShare);
+    BindGiven(container, outside.permissions);
+    BindGiven(container, outside.crashReporter);
+    BindGiven(container, outside.errorReporter);
+    BindGiven(container, outside.dependencyCheck);
+    BindGiven(container, outside.analyticsSdk);
+    BindGiven(container, outside.engineOnlineServices);
+    BindGiven(container, outside.facebookSdk);
+    BindGiven(container, outside.googleSignInSdk);
+    BindGiven(container, outside.attributionSdk);
+    BindGiven(container, outside.pushMessaging);
+    BindGiven(container, outside.localNotifications);
+}
+
 }  // namespace
 
 ApplicationMonoInstaller::ApplicationMonoInstaller(ApplicationComposition composition)
@@ -87,7 +134,12 @@ ApplicationMonoInstaller::ApplicationMonoInstaller(ApplicationComposition compos
 void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     Engine::SceneObject& project = ProjectObject(*composition_.startScene);
     project.AddComponent<Framework::CameraLocatorInstaller>().InstallBindings(container);
-    // SentryInstaller starts error reporting here, before any service is bound.
+    // Error reporting starts here, before any service is bound.
+    if (composition_.outside.errorReporter == nullptr) {
+        throw std::invalid_argument("The app-wide composition needs the error reporter");
+    }
+    SentryInstaller(composition_.outside.errorReporter).InstallBindings(container);
+    BindOutsideServices(container, composition_.outside);
 
     BindServices(container);
     if (composition_.configureLogging) {
@@ -143,8 +195,12 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container) {
             c.audioContextTemplate != nullptr ? c.audioContextTemplate : StandardAudioContext(),
             Engine::HandleOf(ProjectObject(*c.startScene)))
         .AsSingle();
-    // 5: GenericPopUpService replaces this row.
-    container.Bind<IGenericPopUpViewModel>().To<FakeGenericPopUpViewModel>().AsSingle();
+    // 5: a canvas over every scene, kept with the app-wide objects.
+    container.Bind<IGenericPopUpViewModel, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([scene = c.startScene](const Di::InjectContext& request) {
+            return Application::MakeGenericPopUps(ProjectObject(*scene), *request.container);
+        })
+        .AsSingle();
     // 6
     container.BindInterfacesTo<JsonSerializer>().AsSingle();
     // 7: the session token and the device secret are sealed with the keystore.
@@ -180,8 +236,8 @@ void ApplicationMonoInstaller::ConfigureLogging() {
 
 void ApplicationMonoInstaller::BindLoadingScreens(Di::Container& container) {
     using namespace Framework;
-    // 9: NativeBackButtonService replaces this row.
-    container.Bind<IClosableManagerViewModel>().To<FakeClosableManagerViewModel>().AsSingle();
+    // 9
+    container.BindInterfacesTo<NativeBackButtonService>().AsSingle();
     // 10: reachable only through its two transparent contracts, wrapped by 11 and 12.
     container
         .Bind<Di::IInitializable, Core::IDisposable, ITransparentLoadingScreenViewModel,
@@ -212,12 +268,25 @@ void ApplicationMonoInstaller::CreateEventSystem() {
 void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     using namespace Framework;
     const ApplicationComposition& c = composition_;
-    // P1: FacebookService replaces this row.
-    container.Bind<IFacebookService, IFacebookViewModel>().To<FakeFacebookService>().AsSingle();
-    // P2: AppsFlyerService replaces this row.
-    container.Bind<IAppsFlyerService>().To<FakeAppsFlyerService>().AsSingle();
-    // P3: CrashlyticsService replaces this row (it initialises last, order 100).
-    container.Bind<ICrashlyticsService>().To<FakeCrashlyticsService>().AsSingle().WithExecutionOrder(
+    // P1
+    container.Bind<IFacebookService, IFacebookViewModel, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([loop = c.loop](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<FacebookService>(
+                from.Resolve<SignIn::IFacebookSdk>(), from.Resolve<IKeyValueStorage>(),
+                from.Resolve<Native::IUrlOpener>(), FacebookSettings{}, *loop);
+        })
+        .AsSingle();
+    // P2
+    container.Bind<IAppsFlyerService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<AppsFlyerService>(from.Resolve<Attribution::IAttributionSdk>(),
+                                                      from.Resolve<IKeyValueStorage>());
+        })
+        .AsSingle();
+    // P3: it initialises last, order 100.
+    container.BindInterfacesTo<CrashlyticsService>().AsSingle().WithExecutionOrder(
         CrashReportingExecutionOrder);
     // P4
     container.Bind<ISceneLoader>()
@@ -258,14 +327,31 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
             return service;
         })
         .AsSingle();
-    // P8: GoogleSignInService replaces this row.
-    container.Bind<IGoogleSignInService>().To<FakeGoogleSignInService>().AsSingle();
-    // P9: OnlineServicesService replaces this row.
-    container.Bind<IOnlineServicesService>().To<FakeOnlineServicesService>().AsSingle();
+    // P8
+    container.Bind<IGoogleSignInService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<GoogleSignInService>(
+                request.container->Resolve<SignIn::IGoogleSignInSdk>());
+        })
+        .AsSingle();
+    // P9
+    container.BindInterfacesTo<OnlineServicesService>().AsSingle();
     // P10: InAppService lands with the economy.
     container.Bind<IInAppService>().To<FakeInAppService>().AsSingle();
-    // P11, P12: FirebaseAnalyticsService and AwsAnalyticsService (lifetime only) land with the analytics
-    // sinks. P13
+    // P11, P12: lifetime only.
+    container.Bind<Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<FirebaseAnalyticsService>(
+                request.container->Resolve<Analytics::IAnalyticsSdk>());
+        })
+        .AsSingle();
+    container.Bind<Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<AwsAnalyticsService>(
+                request.container->Resolve<Net::IApplicationApiService>());
+        })
+        .AsSingle();
+    // P13
     container.BindInterfacesTo<LoadingScreenService>().AsSingle();
     // P14: ZendeskSupportService replaces this row.
     container.Bind<ISupportService>().To<FakeSupportService>().AsSingle();

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "app/contracts/fakes/FakeDeepLinkService.h"
-#include "app/contracts/fakes/FakeShareService.h"
 #include "app/loading/HostLoadingScreenService.h"
+#include "app/native/NativeShareService.h"
+#include "app/notifications/NotificationsService.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "app/overlay/OverlayService.h"
 #include "collections/contracts/NullCollectionsServices.h"
@@ -22,8 +23,8 @@
 #include "economy/contracts/fakes/FakeStoreService.h"
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/CommandService.h"
+#include "framework/Config.h"
 #include "framework/contracts/fakes/FakeFlyingTokenHud.h"
-#include "framework/contracts/fakes/FakeNotificationServices.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
@@ -34,13 +35,19 @@
 #include "liveops/contracts/fakes/FakeGoldenBallDropRewardViewModel.h"
 #include "lobby/contracts/fakes/FakeTokenLobbyService.h"
 #include "net/EventStatusService.h"
+#include "net/IApplicationApiService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "partners/contracts/fakes/FakePartnersViewModel.h"
+#include "platform/attribution/IAttributionSdk.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/native/INativeShare.h"
+#include "platform/native/IPermissions.h"
 #include "platform/native/IVibrator.h"
+#include "platform/notifications/ILocalNotifications.h"
+#include "platform/push/IPushMessaging.h"
 #include "room/contracts/NullRoomServices.h"
 #include "room/contracts/fakes/FakeLeaderboardService.h"
 #include "room/contracts/fakes/FakeShowService.h"
@@ -67,6 +74,31 @@ OverlaySceneObjects& SceneObjectsOf(Engine::Scene& scene) {
         }
     }
     throw std::logic_error("The overlay scene has no OverlaySceneObjects");
+}
+
+// Push and local notifications over the outside layers of the app-wide context.
+void BindNotifications(Di::Container& container) {
+    container
+        .Bind<Framework::IPushNotificationService, Framework::ILocalNotificationService, Di::IInitializable,
+              Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            NotificationsCollaborators collaborators;
+            collaborators.messaging = from.Resolve<Push::IPushMessaging>();
+            collaborators.localNotifications = from.Resolve<Notifications::ILocalNotifications>();
+            collaborators.permissions = from.Resolve<Native::IPermissions>();
+            collaborators.attribution = from.Resolve<Attribution::IAttributionSdk>();
+            collaborators.api = from.Resolve<Net::IApplicationApiService>();
+            collaborators.deepLinks = from.Resolve<IDeepLinkService>();
+            collaborators.playerService = from.Resolve<Framework::IPlayerService>();
+            collaborators.inventory = from.Resolve<Framework::IInventoryViewModel>();
+            NotificationsSettings settings;
+            settings.installBonusLinkId = Framework::Config::InstallBonusLinkId;
+            auto service = std::make_shared<NotificationsService>(std::move(collaborators), settings);
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
 }
 
 }  // namespace
@@ -143,9 +175,9 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             BindNull<FakeFriendInviteViewModel, IFriendInviteViewModel>(container);
             BindNull<FakeFriendInviteService, IFriendInviteService>(container);
             return;
-        // NativeShareService replaces this row.
         case 16:
-            return BindNull<FakeShareService, IShareService>(container);
+            container.BindInterfacesTo<NativeShareService>().AsSingle();
+            return;
         case 17:
             return BindNull<NullRewardViewModel, IRewardViewModel>(container);
         case 18:
@@ -176,11 +208,8 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         // DeepLinkService replaces this row.
         case 28:
             return BindNull<FakeDeepLinkService, IDeepLinkService>(container);
-        // NotificationsService replaces this row.
         case 29:
-            BindNull<FakePushNotificationService, IPushNotificationService>(container);
-            BindNull<FakeLocalNotificationService, ILocalNotificationService>(container);
-            return;
+            return BindNotifications(container);
         case 30:
             return;  // AdvertisementApiService lands with the ads.
         case 31:

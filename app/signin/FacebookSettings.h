@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "framework/Config.h"
+
 namespace Tovak::Application {
 
-// The social network's identity and share addresses; the composition fills them from the build settings.
+// The social network's identity and share addresses, from the build settings.
 struct FacebookSettings {
-    std::string appId;
+    std::string appId = Framework::Config::FacebookAppId;
     // The messenger app's own share address; a "link" and an "app_id" parameter are added.
-    std::string messengerShareUrl = "fb-messenger://share";
+    std::string messengerShareUrl = Framework::Config::FacebookMessengerShareUrl;
     // The web sharer page; the link goes as its "u" parameter.
-    std::string webSharerUrl = "https://www.facebook.com/sharer/sharer.php";
+    std::string webSharerUrl = Framework::Config::FacebookWebSharerUrl;
 };
 
 }  // namespace Tovak::Application

@@ -9,24 +9,38 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
+#include "app/crash/FakeEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "platform/analytics/FakeAnalyticsSdk.h"
+#include "platform/analytics/FakeDependencyCheck.h"
+#include "platform/attribution/FakeAttributionSdk.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
+#include "platform/crash/FakeCrashReporter.h"
 #include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/FakeAdvertisingId.h"
 #include "platform/native/FakeKeystore.h"
+#include "platform/native/FakeNativeShare.h"
+#include "platform/native/FakePermissions.h"
+#include "platform/native/FakeUrlOpener.h"
 #include "platform/native/FakeVibrator.h"
+#include "platform/notifications/FakeLocalNotifications.h"
+#include "platform/push/FakePushMessaging.h"
+#include "platform/signin/FakeFacebookSdk.h"
+#include "platform/signin/FakeGoogleSignInSdk.h"
 
 namespace Tovak::Application::Testing {
 
@@ -41,6 +55,18 @@ struct ApplicationFixture {
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
     Engine::SceneRegistry registry;
     Core::TempDirectory data;
+
+    // The outside layers' fakes, for a test to script and read.
+    std::shared_ptr<Native::FakeUrlOpener> urlOpener = std::make_shared<Native::FakeUrlOpener>();
+    std::shared_ptr<Crash::FakeCrashReporter> crashReporter = std::make_shared<Crash::FakeCrashReporter>();
+    std::shared_ptr<SignIn::FakeFacebookSdk> facebookSdk = std::make_shared<SignIn::FakeFacebookSdk>();
+    std::shared_ptr<SignIn::FakeGoogleSignInSdk> googleSignInSdk =
+        std::make_shared<SignIn::FakeGoogleSignInSdk>();
+    std::shared_ptr<Attribution::FakeAttributionSdk> attributionSdk =
+        std::make_shared<Attribution::FakeAttributionSdk>();
+    std::shared_ptr<Push::FakePushMessaging> pushMessaging = std::make_shared<Push::FakePushMessaging>();
+    std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
+        std::make_shared<Analytics::FakeAnalyticsSdk>();
 
     ApplicationFixture() { assets.AddCatalog(catalog); }
     std::unique_ptr<ProjectContext> project;
@@ -58,6 +84,23 @@ struct ApplicationFixture {
         composition.dataPaths = std::make_shared<Engine::DataPaths>(data.Path(), data / "streaming");
         composition.keystore = std::make_shared<Native::FakeKeystore>();
         composition.vibrator = std::make_shared<Native::FakeVibrator>();
+        OutsideServices& outside = composition.outside;
+        outside.device =
+            std::make_shared<Engine::Device>(world, std::filesystem::path(), Engine::DeviceFacts{});
+        outside.urlOpener = urlOpener;
+        outside.advertisingId = std::make_shared<Native::FakeAdvertisingId>();
+        outside.nativeShare = std::make_shared<Native::FakeNativeShare>();
+        outside.permissions = std::make_shared<Native::FakePermissions>();
+        outside.crashReporter = crashReporter;
+        outside.errorReporter = crashReporter;
+        outside.dependencyCheck = std::make_shared<Analytics::FakeDependencyCheck>();
+        outside.analyticsSdk = analyticsSdk;
+        outside.engineOnlineServices = std::make_shared<FakeEngineOnlineServices>();
+        outside.facebookSdk = facebookSdk;
+        outside.googleSignInSdk = googleSignInSdk;
+        outside.attributionSdk = attributionSdk;
+        outside.pushMessaging = pushMessaging;
+        outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
         composition.imageSettings.persistentDataPath = data.Path();
         composition.httpSettings.apiEndpointUri = [] { return std::string("https://api.invalid/"); };
         composition.configureLogging = false;

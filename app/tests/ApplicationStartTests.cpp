@@ -6,14 +6,24 @@
 #include <vector>
 
 #include "app/ApplicationService.h"
+#include "app/attribution/AppsFlyerService.h"
 #include "app/contracts/fakes/FakeSupportService.h"
+#include "app/crash/CrashlyticsService.h"
+#include "app/crash/OnlineServicesService.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/native/NativeBackButtonService.h"
+#include "app/native/NativeShareService.h"
+#include "app/notifications/NotificationsService.h"
 #include "app/overlay/OverlayService.h"
+#include "app/popups/GenericPopUpService.h"
+#include "app/signin/FacebookService.h"
+#include "app/signin/GoogleSignInService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
 #include "framework/Config.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/logging/GlobalContext.h"
@@ -99,6 +109,44 @@ TEST_F(ApplicationStartTest, TheProductionBranchBindsItsClassPerContractAndOneSu
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     EXPECT_EQ(app.world.FindObjectsOfType<Engine::EventSystem>(true).size(), 1u);
     EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
+}
+
+template <class Real, class Contract>
+bool BoundTo(Di::Container& container) {
+    return std::dynamic_pointer_cast<Real>(container.Resolve<Contract>()) != nullptr;
+}
+
+// Each row of the production branch that stands on an outside layer is its real class over the layer's fake;
+// error reporting starts once, before the services.
+TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLayers) {
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    EXPECT_EQ(app.crashReporter->InitCount(), 1);
+    EXPECT_TRUE(app.analyticsSdk->IsCollectionEnabled());
+    Di::Container& container = app.Container();
+    EXPECT_TRUE((BoundTo<GenericPopUpService, Framework::IGenericPopUpViewModel>(container)));
+    EXPECT_TRUE((BoundTo<NativeBackButtonService, Framework::IClosableManagerViewModel>(container)));
+    EXPECT_TRUE((BoundTo<FacebookService, Framework::IFacebookService>(container)));
+    EXPECT_TRUE((BoundTo<AppsFlyerService, Framework::IAppsFlyerService>(container)));
+    EXPECT_TRUE((BoundTo<GoogleSignInService, Framework::IGoogleSignInService>(container)));
+    EXPECT_TRUE((BoundTo<CrashlyticsService, Framework::ICrashlyticsService>(container)));
+    EXPECT_TRUE((BoundTo<OnlineServicesService, IOnlineServicesService>(container)));
+
+    // The generic pop-ups show over the log-in scene.
+    auto shown = container.Resolve<Framework::IGenericPopUpViewModel>()
+                     ->ShowErrorPopUp(Framework::GenericErrorPopupId::ConnectionLost, {})
+                     .Subscribe();
+    app.driver.RunFor(Core::TimeSpan::FromSeconds(0.1));
+    EXPECT_EQ(app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).size(), 1u);
+    shown.Dispose();
+
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    Engine::Scene* overlay = app.project->Scenes().GetSceneByName("Overlay");
+    Di::Container& session = app.project->Scenes().ContextOf(*overlay)->Container();
+    EXPECT_TRUE((BoundTo<NativeShareService, IShareService>(session)));
+    EXPECT_TRUE((BoundTo<NotificationsService, Framework::IPushNotificationService>(session)));
+    EXPECT_TRUE((BoundTo<NotificationsService, Framework::ILocalNotificationService>(session)));
 }
 
 TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockRows) {

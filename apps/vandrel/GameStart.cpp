@@ -4,24 +4,40 @@
 #include <string>
 
 #include "app/composition/ProjectContext.h"
+#include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "platform/analytics/AnalyticsJournal.h"
+#include "platform/analytics/LocalAnalyticsSdk.h"
+#include "platform/analytics/LocalDependencyCheck.h"
+#include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/crash/LocalCrashReporter.h"
 #include "platform/di/Container.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/LocalAdvertisingId.h"
 #include "platform/native/LocalKeystore.h"
+#include "platform/native/LocalNativeShare.h"
+#include "platform/native/LocalPermissions.h"
+#include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
+#include "platform/notifications/LocalNotifications.h"
+#include "platform/push/LocalPushMessaging.h"
+#include "platform/signin/LocalFacebookSdk.h"
+#include "platform/signin/LocalGoogleSignInSdk.h"
 
 namespace Tovak::Apps {
 
@@ -41,6 +57,30 @@ struct GameRuntime {
     Engine::SceneRegistry registry;
     std::unique_ptr<Application::ProjectContext> project;
 };
+
+// The outside SDK layers' local implementations, keeping their state in the program's data folder.
+Application::OutsideServices LocalOutsideServices(AppContext& app) {
+    const std::filesystem::path state = app.paths->PersistentDataPath();
+    auto crashReporter = std::make_shared<Crash::LocalCrashReporter>(state, app.application.Version());
+    auto journal = std::make_shared<Analytics::AnalyticsJournal>(state, app.loop.Clock());
+    Application::OutsideServices outside;
+    outside.device = Borrowed(app.device);
+    outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
+    outside.advertisingId = std::make_shared<Native::LocalAdvertisingId>();
+    outside.nativeShare = std::make_shared<Native::LocalNativeShare>();
+    outside.permissions = std::make_shared<Native::LocalPermissions>();
+    outside.crashReporter = crashReporter;
+    outside.errorReporter = crashReporter;
+    outside.dependencyCheck = std::make_shared<Analytics::LocalDependencyCheck>();
+    outside.analyticsSdk = std::make_shared<Analytics::LocalAnalyticsSdk>(journal);
+    outside.engineOnlineServices = std::make_shared<Application::LocalEngineOnlineServices>();
+    outside.facebookSdk = std::make_shared<SignIn::LocalFacebookSdk>();
+    outside.googleSignInSdk = std::make_shared<SignIn::LocalGoogleSignInSdk>();
+    outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(journal);
+    outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
+    outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
+    return outside;
+}
 
 }  // namespace
 
@@ -71,6 +111,7 @@ void StartGame(AppContext& app) {
     composition.keystore =
         std::make_shared<Native::LocalKeystore>(app.paths->PersistentDataPath() / "keystore");
     composition.vibrator = std::make_shared<Native::LocalVibrator>();
+    composition.outside = LocalOutsideServices(app);
     composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
