@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@
 namespace Tovak::Application::Testing {
 
 // Sends both loggers to one memory appender for the life of the capture, with the global context empty
-// before and after.
+// before and after. Lines are stamped by the given clock, or by a manual clock of its own.
 class AppLogCapture {
 public:
-    AppLogCapture() {
+    explicit AppLogCapture(const Core::IClock* clock = nullptr) {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
         Framework::Log::Configure(R"(<logging>
@@ -25,7 +26,7 @@ public:
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                                  nullptr, &clock_);
+                                  nullptr, clock != nullptr ? clock : &clock_);
         memory_ = std::dynamic_pointer_cast<Logging::MemoryAppender>(
             Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
     }
@@ -48,14 +49,14 @@ public:
         }
         return events;
     }
-    bool HasLineContaining(const std::string& text) const {
-        for (const std::string& line : Lines()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
+    // How many lines contain the text.
+    int Count(const std::string& text) const {
+        const auto lines = Lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
     }
+    bool HasLineContaining(const std::string& text) const { return Count(text) > 0; }
     void Clear() { memory_->Clear(); }
 
 private:

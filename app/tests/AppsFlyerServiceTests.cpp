@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/attribution/AppsFlyerService.h"
-#include "app/tests/ServiceLogCapture.h"
+#include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "platform/attribution/FakeAttributionSdk.h"
@@ -38,7 +38,7 @@ protected:
     }
 
     Core::TestDriver driver;
-    Testing::ServiceLogCapture log{driver.Clock()};
+    Testing::AppLogCapture log{&driver.Clock()};
     Core::ConsoleCapture console;
     std::shared_ptr<Attribution::FakeAttributionSdk> sdk =
         std::make_shared<Attribution::FakeAttributionSdk>();
@@ -141,7 +141,7 @@ TEST_F(AppsFlyerServiceTest, DeepLinksGiveTheBingoHallTheInviterAndTheAppLink) {
         EXPECT_EQ(service->GetDeepLinkData(), std::nullopt) << "handed out once";
     }
     EXPECT_TRUE(
-        log.Contains("INFO|TryGetBingoHallLinkData(): deepLinkCampaign=bingo-hall, deepLinkSubtitle=, "
+        log.HasLineContaining("INFO|TryGetBingoHallLinkData(): deepLinkCampaign=bingo-hall, deepLinkSubtitle=, "
                      "deepLinkValue=hall-1"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/signin/FacebookErrorException.h"
 #include "app/signin/FacebookService.h"
-#include "app/tests/ServiceLogCapture.h"
+#include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "platform/core/Console.h"
@@ -53,7 +53,7 @@ protected:
     }
 
     Core::TestDriver driver;
-    Testing::ServiceLogCapture log{driver.Clock()};
+    Testing::AppLogCapture log{&driver.Clock()};
     std::shared_ptr<SignIn::FakeFacebookSdk> sdk = std::make_shared<SignIn::FakeFacebookSdk>();
     std::shared_ptr<Framework::FakeKeyValueStorage> storage =
         std::make_shared<Framework::FakeKeyValueStorage>();
@@ -89,7 +89,7 @@ TEST_F(FacebookServiceTest, TheLogInAsksForTheFriendsPermissionOnlyWithSyncAndLi
     EXPECT_EQ(sdk->LogIns()[0], (std::vector<std::string>{"public_profile", "email"}));
     EXPECT_EQ(sdk->LogIns()[1], (std::vector<std::string>{"public_profile", "email", "user_friends"}));
     EXPECT_TRUE(
-        log.Contains("WARN|Facebook Login with read permissions [public_profile, email, user_friends]"));
+        log.HasLineContaining("WARN|Facebook Login with read permissions [public_profile, email, user_friends]"));
 
     EXPECT_EQ(service->DeviceUserId(), "fb-42") << "the first linked user stays";
     EXPECT_EQ(storage->texts.at("DeviceFacebookUserId"), "\"fb-42\"");
@@ -145,7 +145,7 @@ TEST_F(FacebookServiceTest, OnlyATokenLivingPastFiveSecondsIsRefreshed) {
         EXPECT_EQ(sdk->LogIns().size() - logIns, c.refreshed ? 0u : 1u) << c.life.TotalSeconds();
         EXPECT_EQ(console.Contains("Refreshing Facebook token"), c.refreshed);
     }
-    EXPECT_TRUE(log.Contains("WARN|FB Access Token invalid or expired. Perform login procedure."));
+    EXPECT_TRUE(log.HasLineContaining("WARN|FB Access Token invalid or expired. Perform login procedure."));
 }
 
 TEST_F(FacebookServiceTest, TheProfileBuildsTheNameAndItsFailuresNeverFail) {
@@ -183,8 +183,8 @@ TEST_F(FacebookServiceTest, ThePermissionCheckFindsTheGrantedFriendsPermission) 
                                        {}});
     EXPECT_EQ(Run(service->CheckPermissions()), "");
     EXPECT_TRUE(service->HasFriendsPermission());
-    EXPECT_TRUE(log.Contains("permissions = 4"));
-    EXPECT_TRUE(log.Contains("- permission[user_friends] = granted"));
+    EXPECT_TRUE(log.HasLineContaining("permissions = 4"));
+    EXPECT_TRUE(log.HasLineContaining("- permission[user_friends] = granted"));
 
     sdk->SetGraphResult(
         "/me/permissions",

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/signin/GoogleSignInService.h"
-#include "app/tests/ServiceLogCapture.h"
+#include "app/testing/AppLogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
 #include "platform/signin/FakeGoogleSignInSdk.h"
@@ -25,7 +25,7 @@ protected:
     }
 
     Core::TestDriver driver;
-    Testing::ServiceLogCapture log{driver.Clock()};
+    Testing::AppLogCapture log{&driver.Clock()};
     std::shared_ptr<Tovak::SignIn::FakeGoogleSignInSdk> sdk =
         std::make_shared<Tovak::SignIn::FakeGoogleSignInSdk>();
     std::shared_ptr<GoogleSignInService> service = std::make_shared<GoogleSignInService>(sdk);
@@ -43,7 +43,7 @@ TEST_F(GoogleSignInServiceTest, AResumedSessionKeepsTheUserAndChecksTheTokenWith
     EXPECT_EQ(service->IdToken(), "id-token-secret");
     EXPECT_EQ(service->UserId(), "") << "no account id, even when signed in";
     EXPECT_EQ(sdk->ValidatedTokens(), std::vector<std::string>{"id-token-secret"});
-    EXPECT_TRUE(log.Contains("INFO|[OnValidateSignature] SUCCESS"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|[OnValidateSignature] SUCCESS"));
     for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("id-token-secret"), std::string::npos) << line;
         EXPECT_EQ(line.find("ann@example.invalid"), std::string::npos) << line;
@@ -56,8 +56,8 @@ TEST_F(GoogleSignInServiceTest, ResumeFailuresAreLoggedAndLeaveNoUser) {
     Start();
     EXPECT_FALSE(service->IsLoggedIn());
     EXPECT_EQ(service->DisplayName(), "");
-    EXPECT_TRUE(log.Contains("ERROR|[OnSignIn] Error: no saved session"));
-    EXPECT_TRUE(log.Contains("ERROR|[OnGetAccessToken] Error: no token"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|[OnSignIn] Error: no saved session"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|[OnGetAccessToken] Error: no token"));
     EXPECT_TRUE(sdk->ValidatedTokens().empty());
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/contracts/fakes/FakeDeepLinkService.h"
 #include "app/notifications/NotificationsService.h"
-#include "app/tests/ServiceLogCapture.h"
+#include "app/testing/AppLogCapture.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeHttpApiRequestService.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
@@ -86,7 +86,7 @@ protected:
     }
 
     Core::TestDriver driver;
-    Testing::ServiceLogCapture log{driver.Clock()};
+    Testing::AppLogCapture log{&driver.Clock()};
     std::shared_ptr<Push::FakePushMessaging> messaging = std::make_shared<Push::FakePushMessaging>();
     std::shared_ptr<Notifications::FakeLocalNotifications> local =
         std::make_shared<Notifications::FakeLocalNotifications>();
@@ -212,8 +212,8 @@ TEST_F(NotificationsServiceTest, ARegistrationSendsTheTokenRecordsTheChoiceAndRu
               (std::vector<std::string>{"SetNotificationsChoice(true)", "SaveClientPlayerData()"}));
     EXPECT_FALSE(service->IsRegistrationInProgress());
     EXPECT_EQ(updates, 2);
-    EXPECT_TRUE(log.Contains("push_notifications_status, [[push_enabled: True]]"));
-    EXPECT_TRUE(log.Contains("notifications_on"));
+    EXPECT_TRUE(log.HasLineContaining("push_notifications_status, [[push_enabled: True]]"));
+    EXPECT_TRUE(log.HasLineContaining("notifications_on"));
 
     // The same choice again records nothing; the token is kept.
     service->RegisterNotificationsFromLobby();
@@ -237,7 +237,7 @@ TEST_F(NotificationsServiceTest, AFailedRegistrationIsReportedAndKeepsTheChoice)
     EXPECT_FALSE(service->ArePushNotificationsRegistered());
     EXPECT_TRUE(player->calls.empty());
     EXPECT_FALSE(service->IsRegistrationInProgress());
-    EXPECT_TRUE(log.Contains("push_notifications_status, [[push_error:"));
+    EXPECT_TRUE(log.HasLineContaining("push_notifications_status, [[push_error:"));
 }
 
 TEST_F(NotificationsServiceTest, NotificationsTurnedOffOnTheDeviceShowTheSettingsPopUpUnlessSilent) {
@@ -270,7 +270,7 @@ TEST_F(NotificationsServiceTest, NotificationsTurnedOffOnTheDeviceShowTheSetting
 TEST_F(NotificationsServiceTest, WithoutTheMessagingDependenciesNoTokenIsAskedForAndNothingRecorded) {
     messaging->SetDependencyStatus("UnavailableMissing");
     Start();
-    EXPECT_TRUE(log.Contains("ERROR|Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|Could not resolve all Firebase dependencies: UnavailableMissing"));
     service->TogglePushNotifications(true);
     driver.StepFrames(2);
     EXPECT_EQ(messaging->TokenRequestCount(), 0);
@@ -298,7 +298,7 @@ TEST_F(NotificationsServiceTest, AnInstallBonusPushOpenedTwiceActsOnce) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{"confirm", "confirm"})) << "each push is confirmed";
     EXPECT_EQ(log.Count("push_notification_opened"), 1);
     EXPECT_TRUE(
-        log.Contains("push_notification_opened, [[push_notification_id: push-1][deep_link_link: " + link));
+        log.HasLineContaining("push_notification_opened, [[push_notification_id: push-1][deep_link_link: " + link));
 
     Push::PushMessage other;
     other.data = {{"deeplink", "vandrel://abc?Round"}};
@@ -325,9 +325,9 @@ TEST_F(NotificationsServiceTest, TheOpeningIntentIsAFlatObjectOfTexts) {
         local->SetLastIntent(Notifications::NotificationIntent{7, "local_notifications", c.data});
         Start();
         EXPECT_EQ(deepLinks->links, c.links);
-        EXPECT_TRUE(log.Contains(
+        EXPECT_TRUE(log.HasLineContaining(
             "INFO|[Notifications] GetLastNotificationIntent: id=7, channel=local_notifications"));
-        EXPECT_EQ(log.Contains("ERROR|[Notifications] The notification intent is not a JSON object of texts"),
+        EXPECT_EQ(log.HasLineContaining("ERROR|[Notifications] The notification intent is not a JSON object of texts"),
                   c.error);
         service->Dispose();
     }
@@ -337,7 +337,7 @@ TEST_F(NotificationsServiceTest, LocalNotificationsGoOnTheChannelAndOnesFromTheP
     Start();
     service->ScheduleLocalNotification(Framework::LocalNotification(TimeSpan(), "Now", "Zero"));
     EXPECT_TRUE(local->Pending().empty());
-    EXPECT_TRUE(log.Contains("WARN|Tried to schedule local notification from the past."));
+    EXPECT_TRUE(log.HasLineContaining("WARN|Tried to schedule local notification from the past."));
     Framework::LocalNotification egg(TimeSpan::FromSeconds(1), "Your egg", "It hatched");
     service->ScheduleLocalNotification(egg);
     ASSERT_EQ(local->Pending().count(egg.ID), 1u);
