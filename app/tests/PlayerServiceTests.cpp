@@ -11,7 +11,7 @@
 #include "app/tests/ShellSessionTest.h"
 #include "framework/Config.h"
 #include "framework/images/IImageHandle.h"
-#include "framework/images/IImageViewModel.h"
+#include "framework/images/NullImageViewModel.h"
 #include "platform/core/TimeZone.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
@@ -48,7 +48,7 @@ private:
 };
 
 // Hands out a stub per request; a URI containing "broken" never loads.
-class StubImages final : public Framework::IImageViewModel {
+class StubImages final : public Framework::NullImageViewModel {
 public:
     std::shared_ptr<Framework::IImageHandle> RequestImageByHandle(const std::string& uri) override {
         auto handle = std::make_shared<StubImageHandle>(uri, uri.find("broken") == std::string::npos);
@@ -56,24 +56,6 @@ public:
         requested.push_back(uri);
         return handle;
     }
-    Rx::Disposable RequestTexture2D(const std::string&,
-                                    std::function<void(std::shared_ptr<Engine::Texture>)>) override {
-        return {};
-    }
-    Rx::Disposable RequestSprite(const std::string&,
-                                 std::function<void(std::shared_ptr<Engine::Sprite>)>) override {
-        return {};
-    }
-    Rx::Observable<std::shared_ptr<Engine::Sprite>> RequestImage(const std::string&, bool) override {
-        return Rx::Observable<>::Never<std::shared_ptr<Engine::Sprite>>();
-    }
-    std::shared_ptr<Engine::Sprite> GetProfileImage(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileFrame(Api::ItemId) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileHighResFrame(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetProfileFrameColor(Api::ItemId) const override { return Engine::Color::White(); }
-    std::shared_ptr<Engine::Sprite> GetChatNameplate(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetChatNameplateColor(Api::ItemId) const override { return Engine::Color::White(); }
-    std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId) const override { return nullptr; }
 
     std::vector<std::string> requested;
 };

@@ -11,7 +11,7 @@
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/flyingtokens/IconFlightTween.h"
-#include "framework/images/IImageViewModel.h"
+#include "framework/images/NullImageViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -31,26 +31,8 @@
 namespace Tovak::Framework::Testing {
 
 // Item icons from a sprite a test gives; nothing else is asked of images by the tokens.
-class IconImages final : public IImageViewModel {
+class IconImages final : public NullImageViewModel {
 public:
-    std::shared_ptr<IImageHandle> RequestImageByHandle(const std::string&) override { return nullptr; }
-    Rx::Disposable RequestTexture2D(const std::string&,
-                                    std::function<void(std::shared_ptr<Engine::Texture>)>) override {
-        return {};
-    }
-    Rx::Disposable RequestSprite(const std::string&,
-                                 std::function<void(std::shared_ptr<Engine::Sprite>)>) override {
-        return {};
-    }
-    Rx::Observable<std::shared_ptr<Engine::Sprite>> RequestImage(const std::string&, bool) override {
-        return Rx::Observable<>::Never<std::shared_ptr<Engine::Sprite>>();
-    }
-    std::shared_ptr<Engine::Sprite> GetProfileImage(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileFrame(Api::ItemId) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileHighResFrame(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetProfileFrameColor(Api::ItemId) const override { return Engine::Color::White(); }
-    std::shared_ptr<Engine::Sprite> GetChatNameplate(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetChatNameplateColor(Api::ItemId) const override { return Engine::Color::White(); }
     std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId item) const override {
         ++iconRequests;
         lastItem = item;

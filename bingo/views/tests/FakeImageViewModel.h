@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/images/IImageViewModel.h"
+#include "framework/images/NullImageViewModel.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
@@ -39,29 +39,11 @@ private:
 };
 
 // Images by handle, one new fake handle per request (kept in handles); the rest answers nothing.
-class FakeImageViewModel final : public Framework::IImageViewModel {
+class FakeImageViewModel final : public Framework::NullImageViewModel {
 public:
     std::shared_ptr<Framework::IImageHandle> RequestImageByHandle(const std::string& uri) override {
         return handles.emplace_back(std::make_shared<FakeImageHandle>(uri));
     }
-    Rx::Disposable RequestTexture2D(const std::string&,
-                                    std::function<void(std::shared_ptr<Engine::Texture>)>) override {
-        return {};
-    }
-    Rx::Disposable RequestSprite(const std::string&,
-                                 std::function<void(std::shared_ptr<Engine::Sprite>)>) override {
-        return {};
-    }
-    Rx::Observable<std::shared_ptr<Engine::Sprite>> RequestImage(const std::string&, bool) override {
-        return Rx::Observable<>::Never<std::shared_ptr<Engine::Sprite>>();
-    }
-    std::shared_ptr<Engine::Sprite> GetProfileImage(const std::string&) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileFrame(Api::ItemId) const override { return nullptr; }
-    std::shared_ptr<Engine::Sprite> GetProfileHighResFrame(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetProfileFrameColor(Api::ItemId) const override { return Engine::Color::White(); }
-    std::shared_ptr<Engine::Sprite> GetChatNameplate(Api::ItemId) const override { return nullptr; }
-    Engine::Color GetChatNameplateColor(Api::ItemId) const override { return Engine::Color::White(); }
-    std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId) const override { return nullptr; }
 
     std::vector<std::shared_ptr<FakeImageHandle>> handles;
 };
