@@ -579,14 +579,26 @@ void BuyCardsView::PurchasePackage(int index, bool nextRound, bool silent) {
                   },
                   [self](std::exception_ptr) {
                       if (self) {
-                          self->_purchaseInProgress = false;
+                          self->OnPurchaseFailed();
                       }
                   },
                   [self] {
-                      if (self) {
-                          self->_purchaseInProgress = false;
+                      if (self && self->_purchaseInProgress) {
+                          self->OnPurchaseFailed();
                       }
                   }));
+}
+
+void BuyCardsView::OnPurchaseFailed() {
+    _purchaseInProgress = false;
+    // The panel was never hidden: leave the buying look, or the reappearance rule (which finds it shown)
+    // would leave it dimmed for good.
+    if (_active && _animator && _animator->GetInteger("state") == 1) {
+        _animator->SetInteger("state", 2);
+    }
+    if (_multiplier) {
+        _multiplier->CompositeSetActive(true);
+    }
 }
 
 void BuyCardsView::PutIconsBack() {

@@ -179,6 +179,7 @@ private:
     void BuyLateJoinConfirmed(int index, bool waitForNextRound, bool selectionMade);
     void SendLateRoundJoin(bool waited);
     void PurchasePackage(int index, bool nextRound, bool silent);
+    void OnPurchaseFailed();
     void AnimateCardsFly(int index);
     void PutIconsBack();
     void OnRoundFinished();
