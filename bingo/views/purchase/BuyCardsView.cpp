@@ -355,7 +355,8 @@ void BuyCardsView::UpdateGraphics() {
     if (_playButton) {
         _playButton->SetColors(open ? _playButtonColors : _playButtonDisabledColors);
         if (Engine::SpriteRenderer* sprite = _playButton->TargetSpriteRenderer()) {
-            sprite->SetColor(open ? Engine::Color::White() : Grey);
+            // The drawn button is white: its normal colour stands for the untinted picture.
+            sprite->SetColor(open ? _playButtonColors.normalColor : Grey);
         }
     }
     if (_bigWinBackground && static_cast<std::size_t>(position) < _bigWinBackgroundColors.size()) {

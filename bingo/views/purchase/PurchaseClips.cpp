@@ -107,7 +107,10 @@ std::shared_ptr<Engine::AnimatorController> Icons(int slots, int rowLength, floa
             const int inRow = std::min(rowLength, count - row * rowLength);
             const float x =
                 (static_cast<float>(icon % rowLength) - (static_cast<float>(inRow) - 1) / 2) * spacing;
+            // One row sits in the middle; two rows sit above and below it.
+            const float y = count <= rowLength ? 0 : (row == 0 ? spacing * 0.62f : -spacing * 0.62f);
             clip->SetCurve(path, "localPosition.x", AnimationCurve::Constant(0, 0.25f, x));
+            clip->SetCurve(path, "localPosition.y", AnimationCurve::Constant(0, 0.25f, y));
             Scale(*clip, path,
                   icon == count - 1
                       ? AnimationCurve({Keyframe(0, 0.5f), Keyframe(0.18f, 1.1f), Keyframe(0.25f, 1)})
@@ -154,6 +157,9 @@ std::shared_ptr<Engine::AnimatorController> Badge() {
                                                                              {"Animated", animated}};
     int value = 0;
     for (const auto& [name, clip] : states) {
+        // The disc behind the icon and the label go with it.
+        Active(*clip, "IMG_Back", value != 0);
+        Active(*clip, "TMP_Label", value != 0);
         layer.AddState(name, clip);
         AddStateOn(layer, name, value++);
     }

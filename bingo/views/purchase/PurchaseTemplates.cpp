@@ -33,7 +33,7 @@ constexpr int MaxEntries = 9;
 constexpr int IconSlots = 8;
 constexpr int IconRow = 4;
 constexpr float IconSpacing = 1.15f;
-constexpr float MeterRadius = 1.25f;
+constexpr float MeterRadius = 1.36f;
 constexpr float MeterSweep = 140;
 const Color Green = Color::FromBytes(0x43, 0xA0, 0x47);
 const Color Orange = Color::FromBytes(0xFB, 0x8C, 0x00);
@@ -42,6 +42,21 @@ SceneObject& Child(SceneObject& parent, std::string name, Engine::Vector2 positi
     SceneObject& made = parent.CreateChild(std::move(name));
     made.Transform().SetLocalPosition({position.x, position.y, 0});
     return made;
+}
+
+// A padlock: a gold shackle over a gold body with a dark keyhole, scale 1 about a unit tall.
+SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 position, float scale,
+                     int order) {
+    SceneObject& lock = Child(parent, std::move(name), position);
+    lock.Transform().SetLocalScale({scale, scale, 1});
+    AddSprite(lock, "IMG_Shackle", "UI/Ring", Colors::Gold, {0, 0.2f}, order)
+        .GetTransform()
+        .SetLocalScale({0.42f, 0.5f, 1});
+    AddSprite(lock, "IMG_Body", "Card/Cell", Colors::Gold, {0, -0.16f}, order + 1, {0.72f, 0.56f});
+    AddSprite(lock, "IMG_Keyhole", "UI/Circle", Colors::Dim, {0, -0.14f}, order + 2)
+        .GetTransform()
+        .SetLocalScale({0.12f, 0.12f, 1});
+    return lock;
 }
 
 Framework::SpriteRendererButton& MakeButton(Engine::SpriteRenderer& face) {
@@ -54,12 +69,20 @@ CardIconsView& BuildIcons(SceneObject& object, float scale) {
     auto& view = object.AddComponent<CardIconsView>();
     view._sixBySixIcon = RoundScreenSprites::Load("Buy/Card");
     view._threeByThreeIcon = RoundScreenSprites::Load("Buy/SpeedCard");
-    view._bingoBuddyIcon = RoundScreenSprites::Load("Buy/Buddy");
+    view._bingoBuddyIcon = RoundScreenSprites::Load("Buy/BuddyCard");
     for (int icon = 0; icon < IconSlots; ++icon) {
         const float y = icon < IconRow ? 0.7f : -0.7f;
         auto& sprite = AddSprite(object, "IMG_Icon_" + std::to_string(icon), "Buy/Card", Color::White(),
                                  {0, y * scale}, 12);
         sprite.GetTransform().SetLocalScale({scale, scale, 1});
+        AddSprite(sprite.Object(), "IMG_Header", "Card/Cell", Colors::CardRim, {0, 0.4f}, 13, {0.86f, 0.3f});
+        AddText(sprite.Object(), "TMP_Header", "BINGO", 1.5f, Color::White(), {0, 0.4f}, 14);
+        for (int cell = 0; cell < 9; ++cell) {
+            AddSprite(
+                sprite.Object(), "IMG_Cell_" + std::to_string(cell), "Card/Cell", Colors::Cell,
+                {-0.26f + 0.26f * static_cast<float>(cell % 3), 0.04f - 0.26f * static_cast<float>(cell / 3)},
+                13, {0.2f, 0.2f});
+        }
         sprite.Object().SetActive(false);
         view._cardIcons.emplace_back(&sprite);
     }
@@ -70,15 +93,15 @@ CardIconsView& BuildIcons(SceneObject& object, float scale) {
 }
 
 Engine::Animator& BuildBadge(SceneObject& parent, const char* name, const char* sprite, const char* label,
-                             Engine::Vector2 position) {
+                             Engine::Vector2 position, float labelOffset) {
     SceneObject& badge = Child(parent, name, position);
     AddSprite(badge, "IMG_Back", "UI/Circle", Colors::Dim, {0, 0}, 9)
         .GetTransform()
-        .SetLocalScale({0.82f, 0.82f, 1});
+        .SetLocalScale({0.72f, 0.72f, 1});
     AddSprite(badge, "IMG_Icon", sprite, Color::White(), {0, 0}, 10)
         .GetTransform()
-        .SetLocalScale({0.85f, 0.85f, 1});
-    AddText(badge, "TMP_Label", label, 1.7f, Colors::Soft, {0, -0.68f}, 10);
+        .SetLocalScale({0.75f, 0.75f, 1});
+    AddText(badge, "TMP_Label", label, 1.7f, Colors::Soft, {labelOffset, 0}, 10);
     auto& animator = badge.AddComponent<Engine::Animator>();
     animator.SetController(PurchaseClips::Badge());
     return animator;
@@ -91,16 +114,18 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
     auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Colors::Dim, {0, 0}, 11);
     dot.GetTransform().SetLocalScale({0.36f, 0.36f, 1});
     item._button = &MakeButton(dot);
+    Engine::ColorBlock dim = item._button->colors();
+    dim.normalColor = Color(0.36f, 0.26f, 0.6f, 1);
+    dim.highlightedColor = dim.normalColor;
+    dim.selectedColor = dim.normalColor;
+    item._button->SetColors(dim);
     item._filled = &AddSprite(dot.Object(), "IMG_Filled", "UI/Circle", Colors::Gold, {0, 0}, 12).Object();
     item._filled->Transform().SetLocalScale({0.75f, 0.75f, 1});
     item._lockedbyRules =
         &AddSprite(entry, "IMG_RulesLock", "Card/Missing", Colors::Alert, {0, 0}, 13).Object();
     item._lockedbyRules->Transform().SetLocalScale({0.4f, 0.4f, 1});
     item._lockedbyRules->SetActive(false);
-    SceneObject& lock = Child(entry, "IMG_Lock", {0, 0});
-    AddSprite(lock, "IMG_LockIcon", "Buy/Lock", Color::White(), {0, 0}, 14)
-        .GetTransform()
-        .SetLocalScale({0.4f, 0.4f, 1});
+    SceneObject& lock = AddLock(entry, "IMG_Lock", {0, 0}, 0.42f, 14);
     item._locked = &lock;
     if (withLabel) {
         item._lockedLevel = &AddText(lock, "TMP_Level", "LVL 1", 1.4f, Colors::Soft, {0, -0.38f}, 14);
@@ -136,18 +161,14 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
         view._items.emplace_back(&BuildEntry(entries, "Entry_" + std::to_string(i), {x, 0}, false));
     }
     SceneObject& unlock = Child(picker, "GRP_UnlockLevel", {2.05f, 0.1f});
-    AddSprite(unlock, "IMG_Lock", "Buy/Lock", Color::White(), {0, 0}, 11)
-        .GetTransform()
-        .SetLocalScale({0.45f, 0.45f, 1});
+    AddLock(unlock, "IMG_Lock", {0, 0}, 0.5f, 11);
     view._unlockLabel = &AddText(unlock, "TMP_Level", "LVL 1", 1.8f, Colors::Soft, {0, -0.42f}, 11);
     view._unlockObject = &unlock;
     unlock.SetActive(false);
 
     SceneObject& lock = Child(object, "GRP_FeatureLock", {0, 0});
     AddSprite(lock, "IMG_Shade", "Card/Badge", Color(0.09f, 0.04f, 0.2f, 0.94f), {0, 0}, 15, {8.6f, 1.9f});
-    AddSprite(lock, "IMG_Lock", "Buy/Lock", Color::White(), {-2.3f, 0}, 16)
-        .GetTransform()
-        .SetLocalScale({0.8f, 0.8f, 1});
+    AddLock(lock, "IMG_Lock", {-2.6f, 0.05f}, 1.1f, 16);
     view._featureLockText = &AddText(lock, "TMP_Lock", "Unlock lvl 2", 4.2f, Colors::Gold, {0.5f, 0.2f}, 16);
     AddText(lock, "TMP_Hint", "BET MULTIPLIER", 2.2f, Colors::Soft, {0.5f, -0.45f}, 16);
     view._featureLock = &lock;
@@ -191,7 +212,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     SceneObject& offerParent = Child(content, "GRP_Offer", {0, 3.55f});
     AddSprite(offerParent, "IMG_Tray", "Card/Panel", Colors::Dim, {0, 0}, 4, {8.8f, 3.2f});
     SceneObject& offer = Child(offerParent, "GRP_OfferIcons", {0, 0});
-    CardIconsView& offerIcons = BuildIcons(offer, 1);
+    CardIconsView& offerIcons = BuildIcons(offer, 1.15f);
 
     auto& view = object.AddComponent<BuyCardsView>();
     view._cardsIcons = &boughtIcons;
@@ -227,18 +248,18 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     SceneObject& pickerObject = Child(content, "GRP_Multiplier", {0, -1.45f});
     view._multiplier = &BuildMultiplierPicker(pickerObject);
 
-    SceneObject& meter = Child(content, "GRP_Meter", {0, -4.3f});
+    SceneObject& meter = Child(content, "GRP_Meter", {0, -3.95f});
     view._bigWinBackground = &AddSprite(meter, "IMG_BigWinBack", "UI/Circle", Colors::Dim, {0, 0}, 5);
-    view._bigWinBackground->GetTransform().SetLocalScale({2.2f, 2.2f, 1});
+    view._bigWinBackground->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
     view._bigWinBackgroundAdditive = &AddSprite(meter, "IMG_BigWinGlow", "UI/Ring", Colors::Dim, {0, 0}, 6);
-    view._bigWinBackgroundAdditive->GetTransform().SetLocalScale({2.35f, 2.35f, 1});
+    view._bigWinBackgroundAdditive->GetTransform().SetLocalScale({1.7f, 1.7f, 1});
     view._bigWinFrame = &AddSprite(meter, "IMG_BigWinFrame", "UI/Ring", Colors::Gold, {0, 0}, 7).Object();
-    view._bigWinFrame->Transform().SetLocalScale({2.6f, 2.6f, 1});
+    view._bigWinFrame->Transform().SetLocalScale({1.85f, 1.85f, 1});
     view._bigWinFrame->SetActive(false);
     SceneObject& arrow = Child(meter, "GRP_Arrow", {0, 0});
-    AddSprite(arrow, "IMG_Arrow", "Card/Arrow", Color::White(), {0, 0.55f}, 9)
+    AddSprite(arrow, "IMG_Arrow", "Card/Arrow", Color::White(), {0, 0.42f}, 9)
         .GetTransform()
-        .SetLocalScale({1.6f, 2, 1});
+        .SetLocalScale({1.5f, 1.5f, 1});
     AddSprite(meter, "IMG_Hub", "UI/Circle", Colors::Gold, {0, 0}, 10)
         .GetTransform()
         .SetLocalScale({0.3f, 0.3f, 1});
@@ -254,9 +275,9 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
         view._arrowRotations.push_back(angle);
         view._bigWinBackgroundColors.push_back(meterColors[i]);
         const float radians = (90 + angle) * 3.14159265f / 180;
-        view._multiplier->_meterItems.emplace_back(&BuildEntry(
-            meter, "Meter_" + std::to_string(i),
-            {MeterRadius * 1.25f * std::cos(radians), MeterRadius * 1.25f * std::sin(radians)}, false));
+        view._multiplier->_meterItems.emplace_back(
+            &BuildEntry(meter, "Meter_" + std::to_string(i),
+                        {MeterRadius * std::cos(radians), MeterRadius * std::sin(radians)}, false));
     }
     const std::pair<Api::MultiplierWinType, const char*> labels[] = {
         {Api::multiplier_win_type_big, "BIG WIN"},
@@ -267,7 +288,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
         {Api::multiplier_win_type_monumental, "MONUMENTAL"},
         {Api::multiplier_win_type_ultimate, "ULTIMATE"}};
     for (const auto& [type, text] : labels) {
-        auto& label = AddText(meter, std::string("TMP_") + text, text, 2.6f, Colors::Gold, {0, -0.65f}, 11);
+        auto& label = AddText(meter, std::string("TMP_") + text, text, 2.2f, Colors::Gold, {0, -0.42f}, 11);
         label.Object().SetActive(false);
         view._bigWinLabels.emplace_back(&label.Object());
         view._bigWinLabelTypes.push_back(type);
@@ -275,16 +296,17 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
 
     // The badges: the collection's animals at the left, the moments' packs at the right.
     view._silverAnimalAnimator =
-        &BuildBadge(content, "BDG_SilverAnimal", "Buy/SilverAnimal", "SILVER", {-3.75f, -3.35f});
+        &BuildBadge(content, "BDG_SilverAnimal", "Buy/SilverAnimal", "SILVER", {-3.9f, -3.45f}, 0.95f);
     view._goldAnimalAnimator =
-        &BuildBadge(content, "BDG_GoldAnimal", "Buy/GoldAnimal", "GOLD", {-3.75f, -4.85f});
+        &BuildBadge(content, "BDG_GoldAnimal", "Buy/GoldAnimal", "GOLD", {-3.9f, -4.45f}, 0.95f);
     view._basicPackAnimator =
-        &BuildBadge(content, "BDG_BasicPack", "Buy/BasicPack", "BASIC", {3.75f, -2.85f});
-    view._goldPackAnimator = &BuildBadge(content, "BDG_GoldPack", "Buy/GoldPack", "GOLD", {3.75f, -4.15f});
-    view._acePackAnimator = &BuildBadge(content, "BDG_AcePack", "Buy/AcePack", "ACE", {2.45f, -5.05f});
+        &BuildBadge(content, "BDG_BasicPack", "Buy/BasicPack", "BASIC", {3.9f, -3.3f}, -0.95f);
+    view._goldPackAnimator =
+        &BuildBadge(content, "BDG_GoldPack", "Buy/GoldPack", "GOLD", {3.9f, -4.2f}, -0.95f);
+    view._acePackAnimator = &BuildBadge(content, "BDG_AcePack", "Buy/AcePack", "ACE", {3.9f, -5.1f}, -0.95f);
 
     // Play, and the automatic-buying button in its place.
-    auto& play = AddSprite(content, "BTN_Play", "Card/Button", Color::White(), {0, -5.85f}, 8, {5.4f, 1.25f});
+    auto& play = AddSprite(content, "BTN_Play", "Card/Button", Color::White(), {0, -6.0f}, 8, {5.4f, 1.25f});
     auto& playButton = play.Object().AddComponent<Framework::SpriteRendererLongPressButton>();
     playButton.SetTargetSpriteRenderer(&play);
     Engine::ColorBlock colors = playButton.colors();
@@ -296,14 +318,19 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._playButton = &playButton;
     view._playText = &AddText(play.Object(), "TMP_Play", "Play 0", 4.4f, Color::White(), {0, 0}, 9);
     auto& autoBuy =
-        AddSprite(content, "BTN_AutoBuyActive", "Card/Button", Orange, {0, -5.85f}, 8, {5.4f, 1.25f});
+        AddSprite(content, "BTN_AutoBuyActive", "Card/Button", Orange, {0, -6.0f}, 8, {5.4f, 1.25f});
     view._autoBuyActiveButton = &MakeButton(autoBuy);
+    Engine::ColorBlock orange = view._autoBuyActiveButton->colors();
+    orange.normalColor = Orange;
+    orange.highlightedColor = Orange;
+    orange.selectedColor = Orange;
+    view._autoBuyActiveButton->SetColors(orange);
     view._playTextAutoBuy =
         &AddText(autoBuy.Object(), "TMP_AutoBuy", "Auto Buy 0", 4, Color::White(), {0, 0.12f}, 9);
     AddText(autoBuy.Object(), "TMP_Stop", "tap to stop", 1.7f, Colors::Number, {0, -0.38f}, 9, false);
     autoBuy.Object().SetActive(false);
     view._autoBuyText = &AddText(content, "TMP_AutoBuyHint", "hold Play for Auto Buy", 1.9f, Colors::Soft,
-                                 {-2.9f, -5.05f}, 8, false)
+                                 {0, -5.12f}, 8, false)
                              .Object();
     view._autoBuyText->SetActive(false);
 
