@@ -153,6 +153,10 @@ void MultiplierBuyCardsView::UpdateButtonsState() {
 }
 
 void MultiplierBuyCardsView::CompositeSetActive(bool active) {
+    // Without the feature (a table of one entry) the picker stays inactive.
+    if (!multiplierCardsService_->FeatureIsOn()) {
+        return;
+    }
     _isActiveFromOutside = active;
     if (active) {
         UpdateButtonsState();
@@ -199,6 +203,8 @@ void MultiplierBuyCardsView::CheckFeatureLock() {
             _featureLock->SetActive(locked);
         }
         SetLayoutActive(!locked);
+        // Locked buttons do nothing, and show it.
+        UpdateButtonsState();
         return;
     }
     if (_featureUnlockAnimations) {

@@ -147,6 +147,25 @@ struct BuyCardsFixture {
     }
 
     void Build() {
+        Bind();
+        Engine::SceneObject& object = screen.buyCards->CreateChild("BuyCardsView");
+        view = &BuildBuyCardsView(object);
+        context->Container().InjectSceneObject(object);
+        f.driver.Step();
+    }
+    // The picker alone under the purchase group, injected and started.
+    MultiplierBuyCardsView& BuildPicker() {
+        Bind();
+        Engine::SceneObject& object = screen.buyCards->CreateChild("GRP_Multiplier");
+        MultiplierBuyCardsView& picker = BuildMultiplierPicker(object);
+        context->Container().InjectSceneObject(object);
+        f.driver.Step();
+        return picker;
+    }
+    void Bind() {
+        if (context) {
+            return;
+        }
         context = Di::Context::CreateRoot("Bingo");
         Di::Container& c = context->Container();
         c.Bind<IBingoViewModel>().FromInstance(As<IBingoViewModel>(round));
@@ -179,10 +198,6 @@ struct BuyCardsFixture {
         c.Bind<Framework::IAudioService>().FromInstance(
             As<Framework::IAudioService>(std::make_shared<Framework::FakeAudioService>()));
         context->Start();
-        Engine::SceneObject& object = screen.buyCards->CreateChild("BuyCardsView");
-        view = &BuildBuyCardsView(object);
-        c.InjectSceneObject(object);
-        f.driver.Step();
     }
     // Builds and starts the panel, then the joined round's card reset shows it.
     void Show() {
