@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::BingoClient {
@@ -272,6 +276,29 @@ TEST(BuyCardsViewTests, AFailedPanelLoadLowersTheLoadingMark) {
     EXPECT_THAT(s.player->calls,
                 ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"));
     EXPECT_EQ(container.Instance(), nullptr);
+}
+
+TEST(BuyCardsViewTests, TheContainerPlacesAnInjectedPanelFromItsAddress) {
+    Testing::BuyCardsFixture s;
+    Engine::AssetSystem assets(s.f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    RoundScreenTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    s.Bind();
+    Engine::SceneObject& holder = s.screen.buyCards->CreateChild("BuyCardsContainer");
+    auto& container = holder.AddComponent<BuyCardsContainer>();
+    s.context->Container().InjectSceneObject(holder);
+    ASSERT_TRUE(s.f.driver.RunUntil([&] { return container.Instance() != nullptr; }, 20));
+    s.f.driver.Step();  // the copy starts
+    s.Reset();
+    auto* panel = container.Instance()->GetComponent<BuyCardsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->_playText->Text(), "Play <color=yellow>30</color>");
+    EXPECT_THAT(s.player->calls,
+                ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"));
+    holder.Destroy();
+    s.f.driver.Step();
 }
 
 }  // namespace
