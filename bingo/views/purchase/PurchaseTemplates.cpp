@@ -59,8 +59,18 @@ SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 posi
     return lock;
 }
 
-Framework::SpriteRendererButton& MakeButton(Engine::SpriteRenderer& face) {
-    auto& button = face.Object().AddComponent<Framework::SpriteRendererButton>();
+// A button over a drawn sprite, its normal look the sprite's colour. The colours are set before the target,
+// so the template starts no colour fade.
+template <class TButton = Framework::SpriteRendererButton>
+TButton& MakeButton(Engine::SpriteRenderer& face) {
+    // Read first: a new button takes the renderer and shows its own normal colour at once.
+    const Color normal = face.Color();
+    auto& button = face.Object().AddComponent<TButton>();
+    Engine::ColorBlock colors = button.colors();
+    colors.normalColor = normal;
+    colors.highlightedColor = normal;
+    colors.selectedColor = normal;
+    button.SetColors(colors);
     button.SetTargetSpriteRenderer(&face);
     return button;
 }
@@ -111,14 +121,9 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
                                   bool withLabel) {
     SceneObject& entry = Child(parent, std::move(name), position);
     auto& item = entry.AddComponent<MultiplierBuyCardItem>();
-    auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Colors::Dim, {0, 0}, 11);
+    auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Color(0.36f, 0.26f, 0.6f, 1), {0, 0}, 11);
     dot.GetTransform().SetLocalScale({0.36f, 0.36f, 1});
     item._button = &MakeButton(dot);
-    Engine::ColorBlock dim = item._button->colors();
-    dim.normalColor = Color(0.36f, 0.26f, 0.6f, 1);
-    dim.highlightedColor = dim.normalColor;
-    dim.selectedColor = dim.normalColor;
-    item._button->SetColors(dim);
     item._filled = &AddSprite(dot.Object(), "IMG_Filled", "UI/Circle", Colors::Gold, {0, 0}, 12).Object();
     item._filled->Transform().SetLocalScale({0.75f, 0.75f, 1});
     item._lockedbyRules =
@@ -306,25 +311,13 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._acePackAnimator = &BuildBadge(content, "BDG_AcePack", "Buy/AcePack", "ACE", {3.9f, -5.1f}, -0.95f);
 
     // Play, and the automatic-buying button in its place.
-    auto& play = AddSprite(content, "BTN_Play", "Card/Button", Color::White(), {0, -6.0f}, 8, {5.4f, 1.25f});
-    auto& playButton = play.Object().AddComponent<Framework::SpriteRendererLongPressButton>();
-    playButton.SetTargetSpriteRenderer(&play);
-    Engine::ColorBlock colors = playButton.colors();
-    colors.normalColor = Green;
-    colors.highlightedColor = Green;
-    colors.pressedColor = Color::FromBytes(0x2E, 0x7D, 0x32);
-    playButton.SetColors(colors);
-    play.SetColor(Green);
+    auto& play = AddSprite(content, "BTN_Play", "Card/Button", Green, {0, -6.0f}, 8, {5.4f, 1.25f});
+    auto& playButton = MakeButton<Framework::SpriteRendererLongPressButton>(play);
     view._playButton = &playButton;
     view._playText = &AddText(play.Object(), "TMP_Play", "Play 0", 4.4f, Color::White(), {0, 0}, 9);
     auto& autoBuy =
         AddSprite(content, "BTN_AutoBuyActive", "Card/Button", Orange, {0, -6.0f}, 8, {5.4f, 1.25f});
     view._autoBuyActiveButton = &MakeButton(autoBuy);
-    Engine::ColorBlock orange = view._autoBuyActiveButton->colors();
-    orange.normalColor = Orange;
-    orange.highlightedColor = Orange;
-    orange.selectedColor = Orange;
-    view._autoBuyActiveButton->SetColors(orange);
     view._playTextAutoBuy =
         &AddText(autoBuy.Object(), "TMP_AutoBuy", "Auto Buy 0", 4, Color::White(), {0, 0.12f}, 9);
     AddText(autoBuy.Object(), "TMP_Stop", "tap to stop", 1.7f, Colors::Number, {0, -0.38f}, 9, false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/fakes/FakeCardViewModel.h"
 #include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
@@ -276,6 +277,77 @@ TEST(BuyCardsViewTests, AFailedPanelLoadLowersTheLoadingMark) {
     EXPECT_THAT(s.player->calls,
                 ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"));
     EXPECT_EQ(container.Instance(), nullptr);
+}
+
+TEST(BuyCardsViewTests, AFirstVisitOffersPositionOneOrThreeInSpeedBingo) {
+    for (const auto& [type, offered] :
+         {std::pair{Api::game_type_regular, 1}, std::pair{Api::game_type_speed_bingo, 3}}) {
+        Testing::BuyCardsFixture s;
+        s.round->gameType = type;
+        s.round->cardPackages->push_back(Testing::Package(6, 10));
+        s.Show();
+        EXPECT_EQ(s.view->SelectedPackageIndex(), offered) << type;
+    }
+}
+
+TEST(BuyCardsViewTests, TheStepperStopsAtBothEndsAndReportsEachStep) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    s.view->_cardsBuyMinusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 0);
+    EXPECT_FALSE(s.view->_cardsBuyMinusButton->interactable());
+    EXPECT_TRUE(s.view->_cardsBuyPlusButton->interactable());
+    s.view->_cardsBuyPlusButton->Press();
+    s.view->_cardsBuyPlusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 2);
+    EXPECT_FALSE(s.view->_cardsBuyPlusButton->interactable());
+    s.view->_cardsBuyPlusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 2);
+    const std::vector<std::string> sent = s.Analytics(Framework::AnalyticsHook::card_amount_changed);
+    EXPECT_THAT(sent, ElementsAre("card_amount_changed, [[action: 0][value: 1]]",
+                                  "card_amount_changed, [[action: 1][value: 2]]",
+                                  "card_amount_changed, [[action: 1][value: 4]]"));
+}
+
+TEST(BuyCardsViewTests, TheBigWinFrameShowsOnlyOnTheLargestPackageAboveNormal) {
+    struct Case {
+        int package;
+        int position;
+        bool frame;
+    };
+    Testing::BuyCardsFixture s;
+    s.Show();
+    for (const Case& row : {Case{2, 2, true}, Case{1, 2, false}, Case{2, 0, false}}) {
+        s.SetMultiplier(row.position);
+        s.view->SelectPackage(row.package);
+        EXPECT_EQ(s.view->_bigWinFrame->ActiveSelf(), row.frame) << row.package << " " << row.position;
+    }
+}
+
+TEST(BuyCardsViewTests, ThePanelComesBackAtAResetOnlyWithoutCardsOfEitherRound) {
+    struct Case {
+        const char* name;
+        int scheduled;
+        bool cardHeld;
+        bool shown;
+    };
+    for (const Case& row : {Case{"a new round without cards", 0, false, true},
+                            Case{"cards bought for the next round", 2, false, false},
+                            Case{"cards of the round", 0, true, false}}) {
+        Testing::BuyCardsFixture s;
+        s.Show();
+        s.Play();
+        s.Run(1.5);
+        ASSERT_FALSE(s.view->IsShown()) << row.name;
+        s.round->scheduledRoundCardsCount = row.scheduled;
+        s.round->cards.Clear();
+        if (row.cardHeld) {
+            s.round->cards.Add(std::make_shared<FakeCardViewModel>());
+        }
+        s.Run(0.2);
+        EXPECT_EQ(s.view->IsShown(), row.shown) << row.name;
+        EXPECT_EQ(s.view->_animator->GetInteger("state"), row.shown ? 2 : 0) << row.name;
+    }
 }
 
 TEST(BuyCardsViewTests, TheContainerPlacesAnInjectedPanelFromItsAddress) {
