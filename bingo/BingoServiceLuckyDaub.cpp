@@ -96,7 +96,11 @@ void BingoService::ApplyLuckyDaub() {
                                 MarkCentre(effect, static_cast<int>(found->second->Cells().size()));
                             }
                             // An entry the server sent for the same card takes the client's marks in.
-                            Framework::Bingo75Utils::MergeEffectOnce(effects[cardId], effect);
+                            if (const auto held = effects.find(cardId); held != effects.end()) {
+                                Framework::Bingo75Utils::MergeEffectOnce(held->second, effect);
+                            } else {
+                                effects[cardId] = std::move(effect);
+                            }
                         }
                         return std::make_pair(result, charged);
                     });
