@@ -17,7 +17,7 @@ const Core::TimeSpan CountdownStep = Core::TimeSpan::FromMilliseconds(1000);
 LuckyDaubService::~LuckyDaubService() = default;
 
 void LuckyDaubService::Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
-                            std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService) {
+                            Di::Optional<Framework::IMultiplierCardsService> multiplierCardsService) {
     inventoryViewModel_ = std::move(inventoryViewModel);
     multiplierCardsService_ = std::move(multiplierCardsService);
 }

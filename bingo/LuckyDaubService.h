@@ -29,8 +29,10 @@ public:
     LuckyDaubService() = default;
     ~LuckyDaubService() override;
 
+    // The multipliers belong to a game scene: without them the price is 1.
     void Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
-              std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService);
+              Di::Optional<Framework::IMultiplierCardsService> multiplierCardsService);
+    using Level = Di::Level<LuckyDaubService>;
     using Injection = Di::Method<&LuckyDaubService::Init>;
 
     void Dispose() override;

@@ -30,7 +30,7 @@ class LuckyDaubServiceTest : public Testing::BingoServiceFixture {
 protected:
     void SetUp() override {
         BingoServiceFixture::SetUp();
-        lucky->Init(inventory, multipliers);
+        lucky->Init(inventory, std::static_pointer_cast<Framework::IMultiplierCardsService>(multipliers));
         lucky->Initialize();
         timer = lucky->TimerUpdated().Connect([this](int seconds) { raised.push_back(seconds); });
         flag =
