@@ -419,6 +419,26 @@ TEST_F(ClientBoostersTest, TheStoredStateKeepsItsFormat) {
     EXPECT_EQ(keyValues->texts.at("BoostersState"), "Cg4KAWMSCQoBARIECAIQBhICCAk=");
 }
 
+TEST_F(ClientBoostersTest, ACaughtCollectionItemIsSentAtOnceAndCountedThreeSecondsLater) {
+    HoldBoosters({{Api::SingleDaubBooster, 1}});
+    api->applyBoosterReply = Rx::Observable<>::Return(std::make_shared<Api::ApplyBoosterResponse>());
+    // Every cell but 3, which holds a collection item, is marked already.
+    Api::Card card = MakeCard("card-a", "round-1", 0);
+    for (int cell = 0; cell < 25; ++cell) {
+        card.mutable_card_features()->set_extra_daubs(cell, cell != 3);
+    }
+    Testing::AddPrize(card, 3, Api::EventItem, "pet-1");
+    JoinWith({card});
+
+    service->ApplyBooster();
+
+    EXPECT_THAT(Calls("DaubCell("), ElementsAre("DaubCell(card-a, 3, 0, 0, true, true)"));
+    Advance(2.9);
+    EXPECT_THAT(Calls("AddCollected"), IsEmpty());
+    Advance(0.2);
+    EXPECT_THAT(Calls("AddCollected"), ElementsAre("AddCollectedCountForItemId(pet-1, 0, true)"));
+}
+
 // --- A booster the server did not confirm --------------------------------------------------------------
 
 TEST_F(ClientBoostersTest, ABoosterTheServerDidNotConfirmPlacesNothing) {
@@ -517,6 +537,23 @@ TEST_F(ClientLuckyDaubTest, OnlyThePlayableCardGetsARocketACallAndACharge) {
     EXPECT_THAT(transparentLoadingScreen->waitingCalls, ElementsAre(true, false));
     EXPECT_THAT(inventory->updates, ElementsAre(false));
     EXPECT_EQ(service->NextBooster(), nullptr);
+}
+
+TEST_F(ClientLuckyDaubTest, ARocketsCatchIsCountedAtOnceAndSendsNoDaub) {
+    Api::Card card = MakeCard("card-c", "round-1", 0);
+    for (int cell = 0; cell < 25; ++cell) {
+        card.mutable_card_features()->set_extra_daubs(cell, cell != 3);
+    }
+    Testing::AddPrize(card, 3, Api::EventItem, "pet-1");
+    JoinWith({card});
+    api->FinishRound({});
+    api->luckyBingoCallReply = Rx::Observable<>::Return(std::make_shared<Api::ApplyLuckyRocketResponse>());
+    calls->clear();
+
+    service->ApplyLuckyDaub();
+
+    EXPECT_THAT(Calls("AddCollected"), ElementsAre("AddCollectedCountForItemId(pet-1, 0, false)"));
+    EXPECT_THAT(Calls("DaubCell("), IsEmpty());
 }
 
 TEST_F(ClientLuckyDaubTest, AServerEntryForTheSameCardTakesTheRocketIn) {
