@@ -87,7 +87,6 @@ ClientBoostersBingoApiDecorator::~ClientBoostersBingoApiDecorator() {
 }
 
 void ClientBoostersBingoApiDecorator::Dispose() {
-    disposables_.Clear();
     daubCellDispose_.Dispose();
 }
 

@@ -10,7 +10,6 @@
 
 #include "bingo/IBoosterPlacement.h"
 #include "net/IBingoApiService.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Disposable.h"
 
 namespace Tovak::Api {
@@ -59,7 +58,7 @@ public:
     ClientBoostersBingoApiDecorator(const ClientBoostersBingoApiDecorator&) = delete;
     ClientBoostersBingoApiDecorator& operator=(const ClientBoostersBingoApiDecorator&) = delete;
 
-    // Releases the pending work: replies still on their way and the delayed collection count.
+    // Releases the pending delayed collection count.
     void Dispose();
 
     Core::Event<const std::shared_ptr<Api::RoundState>&>& GameJoined() override { return gameJoined_; }
@@ -153,7 +152,6 @@ private:
     std::unique_ptr<Api::Round> luckyDaubRound_;
     int currentCustomShape_ = -1;
     Rx::Disposable daubCellDispose_;
-    Rx::CompositeDisposable disposables_;
     std::vector<Core::EventConnection> connections_;
 
     Core::Event<const std::shared_ptr<Api::RoundState>&> gameJoined_;

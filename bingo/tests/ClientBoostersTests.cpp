@@ -215,6 +215,8 @@ TEST_F(ClientBoostersTest, OnlyTripleDaubsInASpeedRoomLeaveTheButtonUnavailable)
 
 TEST_F(ClientBoostersTest, AJoinWritesTheCalledBallsAsConsumedAndTheChosenBooster) {
     HoldBoosters({{Api::DoubleDaubBooster, 1}});
+    // An earlier join's ball never stays.
+    JoinWith({MakeCard("card-a", "round-1", 0)}, {33});
     Api::RoundState state = State(BoosterRound(), -10);
     Api::Card card = MakeCard("card-a", "round-1", 0);
     card.clear_card_daubs();
