@@ -262,6 +262,8 @@ private:
     void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void SendFirstRoundsBingoFunnel(int cardIndex);
+    // "bingo_won" for the card's bingo at the place, with the daubs it took.
+    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
     // "speed_bingo" or "normal".
     std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);

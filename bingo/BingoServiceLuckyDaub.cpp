@@ -203,13 +203,7 @@ void BingoService::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCa
     card->SetCardPlace(result.place());
     services_.Statistics->BingoWon(RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
-                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
-                                                             {"bingo_place", result.place()},
-                                                             {"balls_called", ballCalls_.Count()},
-                                                             {"mode", GameMode()},
-                                                             {"buddy_card", card->IsBuddy()}},
-                                    {"round_id"});
+    SendBingoWonAnalytics(*card, daubs, result.place());
     UpdateCardState(card);
     services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
     services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
