@@ -211,6 +211,28 @@ TEST_F(ClientBoostersTest, OnlyTripleDaubsInASpeedRoomLeaveTheButtonUnavailable)
     EXPECT_EQ(service->GetBoosterState(), Framework::BoosterState::Unavailable);
 }
 
+TEST_F(ClientBoostersTest, FreeCellsLeaveOutTheCentrePrizesCalledNumbersAndCardsThatAreNotPlayable) {
+    HoldBoosters({{Api::SingleDaubBooster, 1}});
+    Api::Card open = MakeCard("card-a", "round-1", 0);
+    Testing::AddPrize(open, 0, Api::CoinBooster);
+    Api::Card bad = MakeCard("card-b", "round-1", 1);
+    bad.set_card_state(Api::bad_bingo);
+    Api::Card won = MakeCard("card-c", "round-1", 2);
+    won.set_card_state(Api::bingo);
+    JoinWith({open, bad, won}, {2});  // 2 is cell 1's number
+
+    EXPECT_EQ(service->GetFreeCellsCount(0), 22);
+    EXPECT_EQ(service->GetFreeCellsCount(1), 0);
+    EXPECT_EQ(service->GetFreeCellsCount(2), 0);
+    EXPECT_EQ(service->GetBoosterState(), Framework::BoosterState::Available);
+    int landed = 0;
+    auto connection = service->BoosterAppliedToCardCell().Connect([&](auto, const auto&, int) { ++landed; });
+    int answered = 0;
+    Drain(service->AnimateItemOnCell(3, 4, Api::CoinBooster), [&](const Rx::Unit&) { ++answered; });
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(landed, 0);
+}
+
 // --- Joining -------------------------------------------------------------------------------------------
 
 TEST_F(ClientBoostersTest, AJoinWritesTheCalledBallsAsConsumedAndTheChosenBooster) {
