@@ -196,6 +196,7 @@ void BuyCardsView::SubscribeToButtons() {
 
 void BuyCardsView::OnDestroy() {
     connections_->clear();
+    loadingScreenStep_->reset();
     _updateLevelDisposable->Dispose();
     packageUpdate_->Dispose();
     waitForIdle_->Dispose();
@@ -231,13 +232,14 @@ void BuyCardsView::OnCardsReset() {
         if (self->_multiplier) {
             self->UpdateLevel();
         }
-        if (self->services_.postTutorial->IsActiveNow()) {
-            self->connections_->push_back(self->services_.loadingScreen->LoadingScreenSetActive().Connect(
+        if (self->services_.postTutorial->IsActiveNow() && !self->loadingScreenStep_->has_value()) {
+            // Once: each later switch-off of the loading screen moves the guide on.
+            *self->loadingScreenStep_ = self->services_.loadingScreen->LoadingScreenSetActive().Connect(
                 [raw = self.Get()](bool active) {
                     if (!active) {
                         raw->services_.postTutorial->TrySetStep(2);
                     }
-                }));
+                });
         }
     });
 }

@@ -211,6 +211,7 @@ private:
     Engine::NotCopied<Rx::Disposable> waitForIdle_;
     Engine::NotCopied<Rx::Disposable> unlockBadges_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
+    Engine::NotCopied<std::optional<Core::EventConnection>> loadingScreenStep_;
 };
 
 }  // namespace Tovak::BingoClient

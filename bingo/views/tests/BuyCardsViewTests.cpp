@@ -153,6 +153,21 @@ TEST(BuyCardsViewTests, TheGuidedFirstRoundOffersPackageOneFirst) {
     EXPECT_THAT(s.Purchases(), IsEmpty());
     s.Play();
     EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(1, false, false, false)"));
+    EXPECT_THAT(*s.guide->calls,
+                ::testing::Contains("FormAndSendAnalytics(funnel_first_round_card_bought, false)"));
+}
+
+TEST(BuyCardsViewTests, WhileGuidedTheLoadingScreensSwitchOffMovesTheGuideToStepTwo) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 1;
+    s.Show();
+    s.Reset();
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.loading->loadingScreenSetActive.Raise(true);
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.loading->loadingScreenSetActive.Raise(false);
+    EXPECT_EQ(s.guide->currentStep, 2);
 }
 
 TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIsIgnored) {
