@@ -48,6 +48,7 @@
 #include "platform/crash/ICrashReporter.h"
 #include "platform/crash/IErrorReporter.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -184,6 +185,10 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container) {
     // 3: UnlockablesService replaces this row.
     container.Bind<IUnlockablesService>().To<FakeUnlockablesService>().AsSingle();
     // 4
+    if (c.application != nullptr) {
+        container.Bind<Engine::Application>().FromInstance(
+            std::shared_ptr<Engine::Application>(c.application, [](Engine::Application*) {}));
+    }
     if (c.resources != nullptr) {
         container.Bind<Engine::Resources>().FromInstance(c.resources);
     }

@@ -68,6 +68,9 @@ struct ApplicationFixture {
     std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
         std::make_shared<Analytics::FakeAnalyticsSdk>();
 
+    // Off by default: the navigator's tests log in by hand, so no log-in service races them.
+    bool logInService = false;
+
     ApplicationFixture() { assets.AddCatalog(catalog); }
     std::unique_ptr<ProjectContext> project;
 
@@ -113,6 +116,7 @@ struct ApplicationFixture {
         ApplicationSceneOptions scenes;
         scenes.productionServices = production;
         scenes.overlayRows = std::move(overlayRows);
+        scenes.logInService = logInService;
         RegisterApplicationScenes(registry, scenes);
         ApplicationComposition composition = Composition();
         if (adjust) {

@@ -12,6 +12,7 @@
 #include "app/crash/OnlineServicesService.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/login/LogInService.h"
 #include "app/native/NativeBackButtonService.h"
 #include "app/native/NativeShareService.h"
 #include "app/notifications/NotificationsService.h"
@@ -147,6 +148,19 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     EXPECT_TRUE((BoundTo<NativeShareService, IShareService>(session)));
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::IPushNotificationService>(session)));
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::ILocalNotificationService>(session)));
+}
+
+// The log-in scene runs its service: the start sends its first analytics and activates the social SDK.
+TEST_F(ApplicationStartTest, TheLogInSceneBindsItsServiceForTheLogInScreen) {
+    app.logInService = true;
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Engine::Scene* logIn = app.project->Scenes().GetSceneByName("LogIn");
+    ASSERT_NE(logIn, nullptr);
+    Di::Container& scene = app.project->Scenes().ContextOf(*logIn)->Container();
+    EXPECT_TRUE((BoundTo<LogInService, ILogInViewModel>(scene)));
+    EXPECT_GE(app.facebookSdk->InitCount(), 1);
+    EXPECT_TRUE(log.HasLineContaining("first_splash_shown"));
 }
 
 TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockRows) {
