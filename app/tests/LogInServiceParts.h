@@ -48,15 +48,17 @@ struct LogInServiceParts {
         images->Dispose();
     }
 
-    // Makes and starts the service on the session, with the storage given (the session's own, when real).
+    // Makes and starts the service on the session, with the storage given (the session's own, when real);
+    // the failure report goes to the request layer given, the recording fake without one.
     void Start(std::shared_ptr<Net::IApplicationApiService> session,
-               std::shared_ptr<Framework::IKeyValueStorage> storage) {
+               std::shared_ptr<Framework::IKeyValueStorage> storage,
+               std::shared_ptr<Framework::IHttpApiRequestService> reports = nullptr) {
         LogInCollaborators collaborators;
         collaborators.facebook = facebook;
         collaborators.api = std::move(session);
         collaborators.images = images;
         collaborators.storage = std::move(storage);
-        collaborators.http = http;
+        collaborators.http = reports != nullptr ? std::move(reports) : http;
         collaborators.unlockables = unlockables;
         collaborators.webShop = webShop;
         collaborators.json = std::make_shared<Framework::JsonSerializer>();
