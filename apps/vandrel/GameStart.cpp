@@ -6,11 +6,13 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalDependencyCheck.h"
@@ -79,6 +81,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(journal);
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
+    outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
     return outside;
 }
 
@@ -89,6 +92,7 @@ void StartGame(AppContext& app) {
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
+    Application::DefaultUnlockables::AddTo(*runtime->catalog);
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
