@@ -6,8 +6,9 @@
 
 #include "app/ads/AdvertisementApiService.h"
 #include "app/ads/RewardedVideoService.h"
+#include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
-#include "app/contracts/fakes/FakeDeepLinkService.h"
+#include "app/deeplinks/DeepLinkService.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "app/native/NativeShareService.h"
 #include "app/notifications/NotificationsService.h"
@@ -28,7 +29,10 @@
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/CommandService.h"
 #include "framework/Config.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/contracts/fakes/FakeFlyingTokenHud.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
@@ -48,8 +52,11 @@
 #include "partners/contracts/fakes/FakePartnersViewModel.h"
 #include "platform/ads/IRewardedAdsSdk.h"
 #include "platform/attribution/IAttributionSdk.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
 #include "platform/native/INativeShare.h"
 #include "platform/native/IPermissions.h"
 #include "platform/native/IVibrator.h"
@@ -99,9 +106,34 @@ void BindNotifications(Di::Container& container) {
             collaborators.deepLinks = from.Resolve<IDeepLinkService>();
             collaborators.playerService = from.Resolve<Framework::IPlayerService>();
             collaborators.inventory = from.Resolve<Framework::IInventoryViewModel>();
+            collaborators.crm = from.Resolve<ICrmViewModel>();
             NotificationsSettings settings;
             settings.installBonusLinkId = Framework::Config::InstallBonusLinkId;
             auto service = std::make_shared<NotificationsService>(std::move(collaborators), settings);
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+}
+
+// The app's own links from the system, the attribution SDK and tapped pushes.
+void BindDeepLinks(Di::Container& container, Engine::Scene& scene) {
+    container.Bind<IDeepLinkService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([world = &scene.World()](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            DeepLinkCollaborators collaborators;
+            collaborators.api = from.Resolve<Net::IApplicationApiService>();
+            collaborators.attribution = from.Resolve<Framework::IAppsFlyerService>();
+            collaborators.rewards = from.Resolve<IRewardViewModel>();
+            collaborators.crm = from.Resolve<ICrmViewModel>();
+            collaborators.shows = from.Resolve<IShowApiService>();
+            collaborators.application = from.Resolve<Framework::IApplicationService>();
+            collaborators.loadingScreen = from.Resolve<Framework::ILoadingScreenService>();
+            collaborators.hostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
+            collaborators.device = from.Resolve<Engine::Device>();
+            collaborators.engineApplication = from.Resolve<Engine::Application>().get();
+            collaborators.world = world;
+            auto service = std::make_shared<DeepLinkService>(std::move(collaborators));
             from.Inject(*service);
             return service;
         })
@@ -237,9 +269,8 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             return;
         case 27:
             return BindNull<NullCrmViewModel, ICrmViewModel>(container);
-        // DeepLinkService replaces this row.
         case 28:
-            return BindNull<FakeDeepLinkService, IDeepLinkService>(container);
+            return BindDeepLinks(container, scene_);
         case 29:
             return BindNotifications(container);
         case 30:

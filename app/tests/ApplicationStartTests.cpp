@@ -15,6 +15,7 @@
 #include "app/contracts/fakes/FakeSupportService.h"
 #include "app/crash/CrashlyticsService.h"
 #include "app/crash/OnlineServicesService.h"
+#include "app/deeplinks/DeepLinkService.h"
 #include "app/inventory/InventoryService.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
@@ -165,6 +166,7 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::IPushNotificationService>(session)));
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::ILocalNotificationService>(session)));
     EXPECT_TRUE((BoundTo<PlayerProfileService, IPlayerProfileViewModel>(session)));
+    EXPECT_TRUE((BoundTo<DeepLinkService, IDeepLinkService>(session)));
     EXPECT_TRUE((BoundTo<AdvertisementApiService, IAdvertisementApiService>(session)));
     EXPECT_TRUE((BoundTo<RewardedVideoService, IRewardedVideoService>(session)));
     // The ads layer was started for the session.
