@@ -134,8 +134,11 @@ std::string DeepLinkService::ActiveSceneName() const {
     return c_.world != nullptr ? c_.world->ActiveScene().Name() : std::string();
 }
 
-std::string DeepLinkService::GamePlace() const {
-    return c_.application->IsAnyGameState() ? "round" : "lobby";
+void DeepLinkService::SendLoadingStart() const {
+    const std::string place = c_.application->IsAnyGameState() ? "round" : "lobby";
+    Framework::AnalyticsEvent::Send(
+        Framework::AnalyticsHook::loading_start,
+        Framework::AnalyticsData{{std::string(Framework::AnalyticsDataKeys::GamePlace), place}});
 }
 
 void DeepLinkService::ProcessDeepLinks() {
@@ -156,9 +159,7 @@ void DeepLinkService::ApplyLocation() {
     } else if (_nextSceneToOpen == Api::lobby && scene == GameSceneName) {
         c_.hostLoadingScreen->SetLoadingScreenActive(false);
         c_.loadingScreen->SetLoadingScreenActive(true);
-        Framework::AnalyticsEvent::Send(
-            Framework::AnalyticsHook::loading_start,
-            Framework::AnalyticsData{{std::string(Framework::AnalyticsDataKeys::GamePlace), GamePlace()}});
+        SendLoadingStart();
         c_.application->BackToLobby();
     }
 }
@@ -266,10 +267,7 @@ void DeepLinkService::ChangeLocationToGame() {
                 c_.hostLoadingScreen->SetLoadingScreenActive(false);
                 return;
             }
-            Framework::AnalyticsEvent::Send(
-                Framework::AnalyticsHook::loading_start,
-                Framework::AnalyticsData{
-                    {std::string(Framework::AnalyticsDataKeys::GamePlace), GamePlace()}});
+            SendLoadingStart();
             c_.application->PlayGame(listed.front());
         }));
 }

@@ -93,7 +93,8 @@ private:
     void OnBatchFailed(std::exception_ptr error);
     void ChangeLocationToGame();
     std::string ActiveSceneName() const;
-    std::string GamePlace() const;
+    // "loading_start" with the place being left: "round" in a game state, else "lobby".
+    void SendLoadingStart() const;
 
     DeepLinkCollaborators c_;
     Core::Event<> showDeepLinkActions_;
