@@ -15,7 +15,9 @@ class IAutoDaubViewModel;
 class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
+class ILuckyDaubService;
 class IMultiplierCardsService;
+class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
@@ -62,6 +64,8 @@ struct BingoServiceDependencies {
     std::shared_ptr<IBadBingoPreventionService> BadBingoPrevention;
     std::shared_ptr<IBingoStatisticsViewModel> Statistics;
     std::shared_ptr<Application::IEventService> Events;
+    std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
     // configuration's no_bad_bingo_for_number_of_rounds.
     std::function<bool()> IsBadBingoDenied;

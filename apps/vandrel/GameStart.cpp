@@ -7,6 +7,7 @@
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "app/unlockables/DefaultUnlockables.h"
+#include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -96,6 +97,7 @@ void StartGame(AppContext& app) {
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.overlayRows = RoundEngineOverlayRows();
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},

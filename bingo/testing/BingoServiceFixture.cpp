@@ -37,6 +37,7 @@ BingoServiceFixture::BingoServiceFixture() {
     prevention->calls = calls;
     statistics->calls = calls;
     events->calls = calls;
+    luckyDaub->calls = calls;
 }
 
 BingoServiceFixture::~BingoServiceFixture() = default;
@@ -54,7 +55,7 @@ void BingoServiceFixture::SetUp() {
     storage->Initialize();
 
     BingoServiceDependencies dependencies;
-    dependencies.BingoApi = api;
+    dependencies.BingoApi = RoundApi();
     dependencies.ShowGameApi = showApi;
     dependencies.BingoPopUps = popUps;
     dependencies.VideoBreak = videoBreak;
@@ -76,6 +77,8 @@ void BingoServiceFixture::SetUp() {
     dependencies.BadBingoPrevention = prevention;
     dependencies.Statistics = statistics;
     dependencies.Events = events;
+    dependencies.LuckyDaub = luckyDaub;
+    dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
     service = std::make_shared<BingoService>(std::move(dependencies));

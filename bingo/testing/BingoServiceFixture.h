@@ -11,6 +11,7 @@
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
 #include "bingo/testing/FakeBingoApiService.h"
@@ -22,6 +23,7 @@
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
 #include "framework/storage/FileStorage.h"
 #include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
@@ -44,6 +46,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The bingo API the service is given: the fake itself unless a test puts something over it.
+    virtual std::shared_ptr<Net::IBingoApiService> RoundApi() { return api; }
 
     // A state of the round that starts the given seconds from now, with bingo_left and the pool as given.
     Api::RoundState State(const Api::Round& round, double startsInSeconds = 30, int bingoLeft = 10,
@@ -105,6 +109,10 @@ protected:
     std::shared_ptr<FakeBingoStatisticsViewModel> statistics =
         std::make_shared<FakeBingoStatisticsViewModel>();
     std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
+        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreen =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     // What the player's bad-bingo rule answers.
     bool isBadBingoDenied = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
@@ -26,6 +27,11 @@ private:
     Core::DateTime roundStartTime_;
     Core::Event<> pushFirstOptIn_;
     Core::Event<> pushOptIn_;
+};
+
+class NullCrmTriggerService final : public ICrmTriggerService {
+public:
+    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
 };
 
 class NullRewardViewModel final : public IRewardViewModel {
