@@ -117,13 +117,16 @@ TEST_F(BingoServiceDaubingTest, ACollectionCellIsSentAtOnceAndCountedThreeSecond
 TEST_F(BingoServiceDaubingTest, ABuddyCardClaimsButNeitherAdvancesTheBoosterNorTellsTheGuide) {
     Api::Card buddy = MakeCard("card-b", "round-1", 1);
     buddy.set_is_buddy(true);
+    Api::RewardItem& coins = *Testing::AddPrize(buddy, CalledCell, Api::Coins).add_reward_items();
+    coins.set_item_id(Api::Coins);
+    coins.set_amount(50);
     JoinWith(buddy);
 
     service->DaubCell(1, CalledCell);
     EXPECT_THAT(Calls("DaubCell"), ElementsAre("DaubCell(card-b, 0, 1, 2, false, false)"));
     EXPECT_THAT(inventory->daubRewards, SizeIs(1));
     EXPECT_THAT(Logged("WARN", "AdvanceBoosterProgress"), IsEmpty());
-    EXPECT_THAT(Logged("WARN", "ClaimPrizesInternal"), SizeIs(1));
+    EXPECT_THAT(Calls("ExecuteCoinBooster"), ElementsAre("ExecuteCoinBooster(round-1, card-b)"));
 
     service->DaubCell(0, CalledCell);
     EXPECT_THAT(Logged("WARN", "AdvanceBoosterProgress"), SizeIs(1));
