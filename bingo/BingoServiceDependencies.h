@@ -6,6 +6,7 @@
 
 namespace Tovak::Net {
 class IBingoApiService;
+class ILiveShowViewModel;
 }  // namespace Tovak::Net
 
 namespace Tovak::Framework {
@@ -81,6 +82,8 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IPullTabPartyViewModel> PullTabParty;
     std::shared_ptr<Application::IEmailCollectionViewModel> EmailCollection;
     std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    // The room's live-show status.
+    std::shared_ptr<Net::ILiveShowViewModel> LiveShow;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
     // configuration's no_bad_bingo_for_number_of_rounds.
     std::function<bool()> IsBadBingoDenied;

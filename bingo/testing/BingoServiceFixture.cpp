@@ -96,6 +96,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.PullTabParty = pullTabParty;
     dependencies.EmailCollection = emailCollection;
     dependencies.LuckyDaub = luckyDaub;
+    dependencies.LiveShow = liveShow;
     dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
     dependencies.LiveHostId = [this] { return liveHostId; };

@@ -16,6 +16,7 @@
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
 #include "bingo/testing/FakeBingoApiService.h"
+#include "bingo/testing/FakeLiveShowViewModel.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
@@ -130,6 +131,7 @@ protected:
         std::make_shared<Application::FakeEmailCollectionViewModel>();
     std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
         std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeLiveShowViewModel> liveShow = std::make_shared<FakeLiveShowViewModel>();
     // The room's scheduled live host.
     std::string liveHostId;
     // What the player's bad-bingo rule answers.

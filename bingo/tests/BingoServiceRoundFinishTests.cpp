@@ -393,6 +393,17 @@ TEST_F(BingoServiceRoundFinishTest, AnEndOfAnotherRoundIsIgnored) {
     EXPECT_THAT(Sent(Framework::AnalyticsHook::round_finish), IsEmpty());
 }
 
+TEST_F(BingoServiceRoundFinishTest, TheRoomsLiveShowIsOnAirWhenStartedOrItsHostChanged) {
+    const std::pair<Api::LiveShowStatus, bool> cases[] = {
+        {Api::started, true}, {Api::finished, false}, {Api::host_changed, true}, {Api::no_live_show, false}};
+    for (const auto& [status, onAir] : cases) {
+        auto show = std::make_shared<Api::LiveShowNotification>();
+        show->set_status(status);
+        liveShow->liveShowStatusChanged.Raise(show);
+        EXPECT_EQ(service->IsLiveShow(), onAir) << static_cast<int>(status);
+    }
+}
+
 TEST_F(BingoServiceRoundFinishTest, AClosedRoomShowsTheRewardsAndMovesToTheMainRoom) {
     struct Case {
         const char* name;
@@ -408,9 +419,10 @@ TEST_F(BingoServiceRoundFinishTest, AClosedRoomShowsTheRewardsAndMovesToTheMainR
         const std::string roundId = std::string("round-") + c.name;
         PlayAndWin(roundId);
         Framework::Config::RoomClosed = false;
-        Api::LiveShowNotification show;
-        show.set_status(c.live ? Api::started : Api::finished);
-        service->OnLiveShowStatusChanged(show);
+        auto show = std::make_shared<Api::LiveShowNotification>();
+        show->set_status(c.live ? Api::started : Api::finished);
+        liveShow->liveShowStatusChanged.Raise(show);
+        ASSERT_EQ(service->IsLiveShow(), c.live);
         audio->calls.clear();
 
         api->FinishRound(Finished(roundId, ""));
