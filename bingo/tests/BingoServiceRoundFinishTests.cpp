@@ -36,7 +36,7 @@ const std::vector<std::string> StepsFrom5 = {
     "UpdateInventory(false)",
     "ShowPendingLevelUpRewards",
     "RegisterNotificationsFromGame(won)",
-    "UpdateBingoRoundsPlayed(room-7, host-3)",
+    "UpdateBingoRoundsPlayed([rate-1 rate-2], room-7, host-3)",
     "ShowNotEnoughBoostersPopUp",
     "TriggerCrmPopup(6)",
     "FetchRewards",
@@ -72,6 +72,7 @@ protected:
         popUps->calls = calls;
         application->currentRoomGame = Framework::ShowGameModel{"room-7", "Lucky Lounge", {}};
         liveHostId = "host-3";
+        crm->rateShowCampaignIds = {"rate-1", "rate-2"};
     }
 
     // The round started with card-a and card-b and balls 1 to 5; card-a's first row is daubed and won.

@@ -53,9 +53,14 @@ public:
     void UpdateChatNameplate(Api::ItemId nameplate) override {
         Record("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
     }
-    void UpdateBingoRoundsPlayed(const std::vector<std::string>& /*popupIds*/, const std::string& gameId,
+    // Recorded as "UpdateBingoRoundsPlayed([id-1 id-2], game, host)".
+    void UpdateBingoRoundsPlayed(const std::vector<std::string>& popupIds, const std::string& gameId,
                                  const std::string& hostId) override {
-        Record("UpdateBingoRoundsPlayed(" + gameId + ", " + hostId + ")");
+        std::string ids;
+        for (const std::string& id : popupIds) {
+            ids += (ids.empty() ? "" : " ") + id;
+        }
+        Record("UpdateBingoRoundsPlayed([" + ids + "], " + gameId + ", " + hostId + ")");
     }
     void FirstTimeLateRoundJoin(bool nextRound, std::int32_t bingosLeft) override {
         Record(std::string("FirstTimeLateRoundJoin(") + (nextRound ? "true" : "false") + ", " +
