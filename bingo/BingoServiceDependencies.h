@@ -77,7 +77,7 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IRewardViewModel> Rewards;
     std::shared_ptr<Application::IPlayerViewModel> Player;
     std::shared_ptr<Framework::IPushNotificationService> PushNotifications;
-    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoading;
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
     std::shared_ptr<Application::IMomentsViewModel> Moments;
     std::shared_ptr<Application::IPullTabPartyViewModel> PullTabParty;
     std::shared_ptr<Application::IEmailCollectionViewModel> EmailCollection;

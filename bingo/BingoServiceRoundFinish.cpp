@@ -253,7 +253,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
                  rewards->FetchRewards()};
              return Rx::Observable<>::WhenAll(std::move(both));
          }},
-        {5, Side([this] { services_.TransparentLoading->SetLoadingScreenActive(false); })},
+        {5, Side([this] { services_.TransparentLoadingScreen->SetLoadingScreenActive(false); })},
         {6, RewardStep(rewards, &Rewarding::ShowPendingCollectionRewards)},
         {7, RewardStep(rewards, &Rewarding::ShowPendingRoundRewards)},
         {8, RewardStep(rewards, &Rewarding::ShowPendingStudioRewards)},
@@ -335,7 +335,7 @@ Rx::Observable<Rx::Unit> BingoService::DisplayRoundResults(
         return Done();
     }
     return services.BingoPopUps->ShowWinnerPopUp(winners, false)
-        .Do([loading = services.TransparentLoading](const Rx::Unit&) {
+        .Do([loading = services.TransparentLoadingScreen](const Rx::Unit&) {
             loading->SetLoadingText("Please Wait...");
             loading->SetLoadingScreenActive(true);
         });
@@ -364,7 +364,7 @@ void BingoService::RunRoundFinishRoutineWithRoomChange(
                  services.Rewards->FetchRewards()};
              return Rx::Observable<>::WhenAll(std::move(both));
          }},
-        {2, Side([loading = services.TransparentLoading] { loading->SetLoadingScreenActive(false); })},
+        {2, Side([loading = services.TransparentLoadingScreen] { loading->SetLoadingScreenActive(false); })},
         {3, RewardStep(rewards, &Rewarding::ShowPendingRoundRewards)},
         {4, RewardStep(rewards, &Rewarding::ShowPendingStudioRewards)},
         {5, RewardStep(rewards, &Rewarding::ShowPendingLeagueChangeRewards)},

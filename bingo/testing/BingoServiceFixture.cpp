@@ -42,7 +42,7 @@ BingoServiceFixture::BingoServiceFixture() {
     rewards->calls = calls;
     player->sharedCalls = calls;
     push->sharedCalls = calls;
-    loading->calls = calls;
+    transparentLoadingScreen->calls = calls;
     moments->calls = calls;
     pullTabParty->calls = calls;
     emailCollection->calls = calls;
@@ -91,7 +91,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.Rewards = rewards;
     dependencies.Player = player;
     dependencies.PushNotifications = push;
-    dependencies.TransparentLoading = loading;
+    dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.Moments = moments;
     dependencies.PullTabParty = pullTabParty;
     dependencies.EmailCollection = emailCollection;

@@ -121,7 +121,7 @@ protected:
         std::make_shared<Application::FakePlayerViewModel>();
     std::shared_ptr<Framework::FakePushNotificationService> push =
         std::make_shared<Framework::FakePushNotificationService>();
-    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreen =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     std::shared_ptr<Application::FakeMomentsViewModel> moments =
         std::make_shared<Application::FakeMomentsViewModel>();

@@ -196,7 +196,7 @@ TEST_F(BingoServiceRoundFinishTest, ALoserSeesNoWinnerPopUpNorTheWaitScreen) {
     service->MiniGameAnimationsFinished();
 
     EXPECT_THAT(ChainLog(), ElementsAreArray(Joined({"RoundFinish", "FetchRewards"}, StepsFrom5)));
-    EXPECT_EQ(loading->loadingText, "");
+    EXPECT_EQ(transparentLoadingScreen->loadingText, "");
     EXPECT_FALSE(InProgress());
 }
 
