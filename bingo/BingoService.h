@@ -23,6 +23,8 @@
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Api {
+class ApplyBoosterResponse;
+class ApplyLuckyRocketResponse;
 class BallCallNotification;
 class BingoCallResponse;
 class CardFeatures;
@@ -53,6 +55,7 @@ class CardViewModel;
 // BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
 // (the player's bingo calls and their answers), BingoServiceCellPrizes.cpp (prizes and items on cells),
 // BingoServiceRoundFinish.cpp (the round's end), BingoServiceInventory.cpp (the next booster),
+// BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
 // BingoServiceNotBuiltYet.cpp (the rest of the player's
 // actions and the boosters, which log "not built yet").
 class BingoService : public Framework::AService,
@@ -276,13 +279,22 @@ private:
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceJackpot(const CardViewModel& card, int daubs);
     void SendFirstRoundsBingoFunnel(int cardIndex);
+    // "bingo_won" for the card's bingo at the place, with the daubs it took.
+    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
     // "speed_bingo" or "normal".
     std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);
 
     void OnInventoryChanged();
 
-    // Booster progress (built later).
+    // Boosters and the lucky daub (BingoServiceBoosters.cpp, BingoServiceLuckyDaub.cpp).
+    void OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api::ItemId fired);
+    void OnBoosterFailed(std::exception_ptr error);
+    void OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result);
+    void OnLuckyDaubFailed(std::exception_ptr error);
+    void RefreshInventoryAfterLuckyDaub();
+    void ClaimLuckyDaubPrizesLater(const CardEffects& effects);
+    void CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result);
     void AdvanceBoosterProgress(int number);
 
     // Cell prizes.

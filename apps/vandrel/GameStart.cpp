@@ -6,6 +6,7 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -92,6 +93,7 @@ void StartGame(AppContext& app) {
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.overlayRows = RoundEngineOverlayRows();
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},

@@ -65,7 +65,7 @@ void BingoServiceFixture::SetUp() {
     storage->Initialize();
 
     BingoServiceDependencies dependencies;
-    dependencies.BingoApi = api;
+    dependencies.BingoApi = RoundApi();
     dependencies.ShowGameApi = showApi;
     dependencies.BingoPopUps = popUps;
     dependencies.VideoBreak = videoBreak;
