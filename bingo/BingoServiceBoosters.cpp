@@ -113,6 +113,7 @@ void BingoService::OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api:
         if (const auto found = cardsMap_.find(cardId); found != cardsMap_.end()) {
             // The bingo API may have merged the effect into the same card already: each prize shows once.
             Framework::Bingo75Utils::MergeEffectOnce(found->second->CardFeatures(), effect);
+            ClaimEventAndGoldenBallItemIfAny(found->second, effect);
         }
     }
     nextBooster_ = reply.has_next_booster() ? std::make_unique<Api::Booster>(reply.next_booster()) : nullptr;

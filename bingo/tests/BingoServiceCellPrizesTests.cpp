@@ -291,6 +291,24 @@ TEST_F(BingoServiceCellPrizesTest, ABoosterClaimsOneItemAndOneGoldenBallOfTheCel
     EXPECT_THAT(Calls("CollectEventItem"), ElementsAre("CollectEventItem(card-a, 3)"));
 }
 
+TEST_F(BingoServiceCellPrizesTest, AFiredBoosterClaimsTheItemsOfTheCellsItMarked) {
+    Api::Card card = MakeCard("card-a", "round-1", 0);
+    AddPrize(card, 6, Api::EventItem);
+    AddPrize(card, 8, Api::GoldenBall);
+    JoinWith(card);
+    Api::ApplyBoosterResponse reply;
+    Api::CardFeatures& marked = (*reply.mutable_booster_effect())["card-a"];
+    for (int cell = 0; cell < 25; ++cell) {
+        marked.add_extra_daubs(cell == 6 || cell == 8);
+    }
+    api->applyBoosterReply = Rx::Observable<>::Return(std::make_shared<Api::ApplyBoosterResponse>(reply));
+
+    service->ApplyBooster();
+    EXPECT_THAT(Calls("ClaimCardPrize"), ElementsAre("ClaimCardPrize(card-a, 8)"));
+    Advance(0.6);
+    EXPECT_THAT(Calls("CollectEventItem"), ElementsAre("CollectEventItem(card-a, 6)"));
+}
+
 TEST_F(BingoServiceCellPrizesTest, AnItemFlyingOntoACellReachesEveryHandlerThatDoesNotThrow) {
     JoinWith(MakeCard("card-a", "round-1", 0));
     std::vector<std::string> raised;
