@@ -18,6 +18,8 @@ struct ApplicationSceneOptions {
     // Sets the start scene's ProjectContextSettings flag: the production services or the mock ones.
     bool productionServices = true;
     std::map<int, OverlayRow> overlayRows;
+    // Whether the log-in scene runs its log-in service (tests of the navigator alone turn it off).
+    bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
 };

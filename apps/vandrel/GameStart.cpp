@@ -6,12 +6,14 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalDependencyCheck.h"
@@ -80,6 +82,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(journal);
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
+    outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
     return outside;
 }
 
@@ -90,6 +93,7 @@ void StartGame(AppContext& app) {
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
+    Application::DefaultUnlockables::AddTo(*runtime->catalog);
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
