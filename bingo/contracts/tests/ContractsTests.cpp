@@ -13,6 +13,7 @@
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/contracts/IStorePurchaseState.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoBuyService.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
@@ -26,6 +27,7 @@
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
+#include "bingo/contracts/fakes/FakeStorePurchaseState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
