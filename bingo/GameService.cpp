@@ -344,7 +344,7 @@ void GameService::Reconnect() {
                                    ->ShowErrorPopUp(Framework::GenericErrorPopupId::ConnectionLost,
                                                     {"Unsuccessful reconnect"})
                                    .Subscribe([](const Rx::Unit&) {},
-                                              [this](std::exception_ptr) {
+                                              [this]() {
                                                   services_.HostLoadingScreen->SetLoadingScreenActive(false);
                                                   RestartGame();
                                               }));
@@ -430,7 +430,7 @@ void GameService::OnSocketErrorReceived(const Net::WebSocketErrorEvent& error) {
     GenericPopUpViewModel
         ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrongAndReload,
                          {"Socket Error Received"})
-        .Subscribe([](const Rx::Unit&) {}, [this](std::exception_ptr) { RestartGame(); })
+        .Subscribe([](const Rx::Unit&) {}, [this]() { RestartGame(); })
         .AddTo(*DisposeWithService);
 }
 
