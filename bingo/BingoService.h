@@ -29,6 +29,7 @@ class CellPrize;
 class BingoCallNotification;
 class Card;
 class LiveShowNotification;
+class PurchaseCardResponse;
 class RewardWinner;
 class Round;
 class RoundFinishedNotification;
@@ -50,8 +51,8 @@ class CardViewModel;
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
 // BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
 // (the player's bingo calls and their answers), BingoServiceInventory.cpp (the next booster),
-// BingoServiceNotBuiltYet.cpp (the rest of the player's
-// actions and the boosters, which log "not built yet").
+// BingoServiceCardPurchase.cpp (the packages on sale and buying them), BingoServiceNotBuiltYet.cpp (the rest
+// of the player's actions and the boosters, which log "not built yet").
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -273,6 +274,17 @@ private:
                         const std::string& collectionItemId);
     void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
 
+    // Card purchase (BingoServiceCardPurchase.cpp).
+    struct Purchase {
+        std::string RoundId;
+        std::string PackageId;
+        bool Silent = false;
+    };
+    bool IsRoundEntryAllowed() const;
+    void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
+    void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
+    void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
+
     // The round's end (built later).
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
 
@@ -314,6 +326,8 @@ private:
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
     bool wasRoundPlayed_ = false;
+    // The round whose cards the automatic buying bought; emptied by every purchase.
+    std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;
 
     Core::Event<const BingoCallList&, int> bingoCallsInitialized_;

@@ -16,6 +16,7 @@ class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
 class IMultiplierCardsService;
+class ITransparentLoadingScreenService;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
@@ -24,9 +25,11 @@ class ICollectionsService;
 class ICrmViewModel;
 class IEventService;
 class IGiftService;
+class IPlayerViewModel;
 class IPostTutorialService;
 class IShowApiService;
 class IShowViewModel;
+class ISpecialOfferViewModel;
 class IVideoBreakViewModel;
 class IWaitingFlowsService;
 }  // namespace Tovak::Application
@@ -62,6 +65,9 @@ struct BingoServiceDependencies {
     std::shared_ptr<IBadBingoPreventionService> BadBingoPrevention;
     std::shared_ptr<IBingoStatisticsViewModel> Statistics;
     std::shared_ptr<Application::IEventService> Events;
+    std::shared_ptr<Application::ISpecialOfferViewModel> SpecialOffers;
+    std::shared_ptr<Application::IPlayerViewModel> Player;
+    std::shared_ptr<Framework::ITransparentLoadingScreenService> TransparentLoadingScreen;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
     // configuration's no_bad_bingo_for_number_of_rounds.
     std::function<bool()> IsBadBingoDenied;

@@ -11,22 +11,12 @@ void BingoService::LogNotBuiltYet(Core::CallerName caller) {
     Framework::Log::Warn(caller.Text() + ": not built yet");
 }
 
-Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool) {
-    LogNotBuiltYet(CallerClass);
-    return Rx::Observable<>::Empty();
-}
-
 void BingoService::ApplyLuckyDaub() {
     LogNotBuiltYet(CallerClass);
 }
 
 void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
     LogNotBuiltYet(CallerClass);
-}
-
-std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
-    LogNotBuiltYet(CallerClass);
-    return std::nullopt;
 }
 
 void BingoService::ApplyBooster() {

@@ -37,6 +37,7 @@ BingoServiceFixture::BingoServiceFixture() {
     prevention->calls = calls;
     statistics->calls = calls;
     events->calls = calls;
+    specialOffers->calls = calls;
 }
 
 BingoServiceFixture::~BingoServiceFixture() = default;
@@ -76,6 +77,9 @@ void BingoServiceFixture::SetUp() {
     dependencies.BadBingoPrevention = prevention;
     dependencies.Statistics = statistics;
     dependencies.Events = events;
+    dependencies.SpecialOffers = specialOffers;
+    dependencies.Player = player;
+    dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
     service = std::make_shared<BingoService>(std::move(dependencies));

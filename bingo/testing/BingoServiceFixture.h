@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/contracts/fakes/FakePlayerViewModel.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
@@ -22,6 +23,7 @@
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
 #include "framework/storage/FileStorage.h"
 #include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
@@ -105,6 +107,12 @@ protected:
     std::shared_ptr<FakeBingoStatisticsViewModel> statistics =
         std::make_shared<FakeBingoStatisticsViewModel>();
     std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    std::shared_ptr<Application::FakeSpecialOfferViewModel> specialOffers =
+        std::make_shared<Application::FakeSpecialOfferViewModel>();
+    std::shared_ptr<Application::FakePlayerViewModel> player =
+        std::make_shared<Application::FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenService> transparentLoadingScreen =
+        std::make_shared<Framework::FakeTransparentLoadingScreenService>();
     // What the player's bad-bingo rule answers.
     bool isBadBingoDenied = false;
 
