@@ -7,6 +7,7 @@
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/vandrel/StartScreen.h"
+#include "bingo/MultiplierCardsService.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
@@ -96,6 +97,10 @@ void StartGame(AppContext& app) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false);
+    };
+    // The session-wide services of the round engine.
+    scenes.overlayRows[33] = [](Di::Container& container) {
+        container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
     };
     Application::RegisterApplicationScenes(runtime->registry, scenes);
 
