@@ -1,0 +1,109 @@
+#include "bingo/BingoMonoInstaller.h"
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoBuddyService.h"
+#include "bingo/BingoService.h"
+#include "bingo/BingoStatisticsService.h"
+#include "bingo/contracts/IAutoDaubViewModel.h"
+#include "bingo/contracts/IBadBingoPreventionService.h"
+#include "bingo/contracts/IBingoPopUpViewModel.h"
+#include "bingo/contracts/IBingoStatisticsViewModel.h"
+#include "bingo/contracts/IContainerViewModel.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/ISpecialOfferViewModel.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/ITransparentLoadingScreenService.h"
+#include "framework/storage/IFileStorage.h"
+#include "framework/utils/Utils.h"
+#include "liveops/contracts/IEventService.h"
+#include "net/IBingoApiService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "platform/di/Lifetime.h"
+#include "platform/engine/device/Device.h"
+#include "room/contracts/IGiftService.h"
+#include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+void BindBingoService(Di::Container& container, std::function<bool()> isBadBingoDenied) {
+    container
+        .Bind<IBingoViewModel, IBoostersViewModel, Framework::IMiniGameContainerService,
+              Framework::IControlMinigame, BingoService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([isBadBingoDenied](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            BingoServiceDependencies dependencies;
+            dependencies.BingoApi = from.Resolve<Net::IBingoApiService>();
+            dependencies.ShowGameApi = from.Resolve<Application::IShowApiService>();
+            dependencies.BingoPopUps = from.Resolve<IBingoPopUpViewModel>();
+            dependencies.VideoBreak = from.Resolve<Application::IVideoBreakViewModel>();
+            dependencies.Inventory = from.Resolve<Framework::IInventoryViewModel>();
+            dependencies.AutoDaub = from.Resolve<Framework::IAutoDaubViewModel>();
+            dependencies.FileStorage = from.Resolve<Framework::IFileStorage>();
+            dependencies.Audio = from.Resolve<Framework::IAudioService>();
+            dependencies.Container = from.Resolve<IContainerViewModel>();
+            dependencies.Show = from.Resolve<Application::IShowViewModel>();
+            dependencies.WaitingFlows = from.Resolve<Application::IWaitingFlowsService>();
+            dependencies.PostTutorial = from.Resolve<Application::IPostTutorialService>();
+            dependencies.Crm = from.Resolve<Application::ICrmViewModel>();
+            dependencies.Multipliers = from.Resolve<Framework::IMultiplierCardsService>();
+            dependencies.Collections = from.Resolve<Application::ICollectionsService>();
+            dependencies.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
+            dependencies.Gifts = from.Resolve<Application::IGiftService>();
+            dependencies.Application = from.Resolve<Framework::IApplicationService>();
+            dependencies.GenericPopUps = from.Resolve<Framework::IGenericPopUpViewModel>();
+            dependencies.BadBingoPrevention = from.Resolve<IBadBingoPreventionService>();
+            dependencies.Statistics = from.Resolve<IBingoStatisticsViewModel>();
+            dependencies.Events = from.Resolve<Application::IEventService>();
+            dependencies.SpecialOffers = from.Resolve<Application::ISpecialOfferViewModel>();
+            dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
+            dependencies.TransparentLoadingScreen =
+                from.Resolve<Framework::ITransparentLoadingScreenService>();
+            dependencies.IsBadBingoDenied = isBadBingoDenied ? isBadBingoDenied : [] { return false; };
+            std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();
+            dependencies.InternetReachability = [device] {
+                return device ? Framework::Utils::InternetReachability(*device) : std::string();
+            };
+            auto service = std::make_shared<BingoService>(std::move(dependencies));
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+}
+
+}  // namespace
+
+BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
+    : settings_(std::move(settings)) {}
+
+void BingoMonoInstaller::InstallBindings(Di::Container& container) {
+    if (settings_.isSpeedBingoMode) {
+        Framework::Bingo75Utils::SetupSpeedBingo();
+    } else {
+        Framework::Bingo75Utils::SetupDefaultBingo();
+    }
+    BindBingoService(container, settings_.isBadBingoDenied);
+    container.Bind<IBingoStatisticsViewModel, BingoStatisticsService, Di::IInitializable, Core::IDisposable>()
+        .To<BingoStatisticsService>()
+        .AsSingle();
+    container.BindInterfacesTo<BingoBuddy::BingoBuddyService>().AsSingle();
+    if (settings_.bingoViews) {
+        container.Install(*settings_.bingoViews);
+    } else {
+        container.Bind<IBingoPopUpViewModel>().To<NullBingoPopUpViewModel>().AsSingle();
+    }
+}
+
+}  // namespace Tovak::BingoClient

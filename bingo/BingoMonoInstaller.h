@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/di/Container.h"
+#include "platform/di/IInstaller.h"
+
+namespace Tovak::BingoClient {
+
+struct BingoMonoInstallerSettings {
+    // The room plays speed bingo on 3x3 cards.
+    bool isSpeedBingoMode = false;
+    // The round screen's composition (its pop-up service, cards panel, automatic buying and token pools),
+    // handed in by the program; without it the scene's pop-ups are a null object.
+    std::shared_ptr<Di::IInstaller> bingoViews;
+    // Whether the player is still too new for a bad bingo; empty answers false.
+    std::function<bool()> isBadBingoDenied;
+};
+
+// The bingo round of a room scene: selects the card geometry for the process before any card exists, then
+// binds the round service, the round statistics and the buddy, then the round screen's services. The
+// room's API and the scene's controller come from GameMonoInstaller.
+class BingoMonoInstaller final : public Di::IInstaller {
+public:
+    explicit BingoMonoInstaller(BingoMonoInstallerSettings settings);
+
+    void InstallBindings(Di::Container& container) override;
+
+private:
+    BingoMonoInstallerSettings settings_;
+};
+
+}  // namespace Tovak::BingoClient
