@@ -7,6 +7,7 @@
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/vandrel/StartScreen.h"
+#include "bingo/BingoMonoInstaller.h"
 #include "bingo/MultiplierCardsService.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -102,6 +103,13 @@ void StartGame(AppContext& app) {
     scenes.overlayRows[33] = [](Di::Container& container) {
         container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
     };
+    BingoClient::BingoRoomSceneOptions rooms;
+    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
+        return app.application.PauseChanged().Connect(std::move(handler));
+    };
+    for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
+        scenes.roomScenes.emplace(room.name, std::move(room));
+    }
     Application::RegisterApplicationScenes(runtime->registry, scenes);
 
     Application::ApplicationComposition composition;
