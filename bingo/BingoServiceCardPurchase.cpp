@@ -163,8 +163,16 @@ void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex)
 
 void BingoService::OnCardsPurchased(const Purchase& purchase,
                                     const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-    RunStep("UpdatePlayerState",
-            [&] { services_.BingoApi->UpdatePlayerState().Subscribe().AddTo(*DisposeWithService); });
+    RunStep("UpdatePlayerState", [&] {
+        services_.BingoApi->UpdatePlayerState()
+            .Subscribe([](const Rx::Unit&) {},
+                       [](std::exception_ptr error) {
+                           Framework::Log::Error("PurchaseCardPackage: the player state refresh failed",
+                                                 error);
+                       },
+                       [] {})
+            .AddTo(*DisposeWithService);
+    });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
     RunStep("ResetBoosterProgress", [&] {
         daubsDoneForBooster_ = 0;

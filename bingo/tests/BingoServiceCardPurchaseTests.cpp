@@ -182,6 +182,18 @@ TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadin
     EXPECT_THAT(CardIds(), IsEmpty());
 }
 
+TEST_F(BingoServiceCardPurchaseTest, AFailingStepAfterAConfirmedReplyKeepsThePaidCards) {
+    JoinWith({});
+    ReplyWith({Card("card-1", "round-1", 0, 1)});
+    api->updatePlayerStateReply = Rx::Observable<>::Throw(std::runtime_error("player state"));
+    EXPECT_EQ(Buy(0, false, false, false), 1);
+    EXPECT_THAT(CardIds(), ElementsAre("card-1"));
+    EXPECT_FALSE(Logged("ERROR", "PurchaseCardPackage: the player state refresh failed").empty());
+    EXPECT_THAT(genericPopUps->shown, IsEmpty());
+    EXPECT_EQ(Sent(Framework::AnalyticsHook::card_purchase).size(), 1u);
+    EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-1)"));
+}
+
 TEST_F(BingoServiceCardPurchaseTest, AnIndexOutOfRangeIsLoggedAndBuysNothing) {
     JoinWith({});
     bool completed = false;
