@@ -38,22 +38,32 @@ protected:
 };
 
 TEST_F(GameServiceTest, AJoinLoadsTheSceneInOrderAndTheRoomSessionStarts) {
-    int loaded = 0;
+    // The join's reply comes a frame later.
+    gameApi->joinReplies.push_back(Rx::Observable<>::NextFrame());
     Start();
-    // The loaded step runs in the join's own subscription: the fakes answer at once.
-    EXPECT_TRUE(service->IsReloadInProgress() == false);
-    auto connection = service->OnGameLoaded().Connect([&] { ++loaded; });
+    int loaded = 0;
+    auto connection = service->OnGameLoaded().Connect([&] {
+        ++loaded;
+        // The loading screens are down before the scene reports itself loaded.
+        EXPECT_THAT(loadingScreen->calls, ElementsAre(false));
+    });
+    EXPECT_TRUE(service->IsReloadInProgress());
     EXPECT_THAT(gameApi->joinedGameIds, ElementsAre("room-1"));
+    EXPECT_THAT(*showApi->calls, IsEmpty());
+    driver.Step();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(service->IsReloadInProgress());
     EXPECT_THAT(*showApi->calls, ElementsAre("FetchTalkingPointsConfig(room-1)"));
     EXPECT_THAT(hostLoadingScreen->calls, ElementsAre(false));
-    EXPECT_THAT(loadingScreen->calls, ElementsAre(false));
     EXPECT_TRUE(player->record->JoinedTheGame);
     EXPECT_EQ(Count(player->calls, "SetRoomSessionState(Room One, true)"), 1);
     EXPECT_EQ(Count(*rewards->calls, "ShowPendingDeepLinkRewards"), 1);
-    EXPECT_EQ(HostId(), std::string("None"));
-    EXPECT_THAT(video->calls->size(), 0u);
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(HostId(), "None");
+    EXPECT_THAT(*video->calls, IsEmpty());
     EXPECT_EQ(Count(*hostFollows->calls, "FetchHostFollowsList"), 1);
+    // The back key now leaves for the lobby.
+    service->Close();
+    EXPECT_THAT(Navigation(), ElementsAre("BackToLobby"));
 }
 
 TEST_F(GameServiceTest, ALiveShowJoinsTheVideoAndWaitsTwoSecondsBeforeLoading) {
@@ -208,6 +218,24 @@ TEST_F(GameServiceTest, NothingHappensOnceTheRoomIsClosed) {
     EXPECT_THAT(Navigation(), IsEmpty());
     EXPECT_THAT(genericPopUps->shown, IsEmpty());
     EXPECT_THAT(memory->Texts(), IsEmpty());
+}
+
+TEST_F(GameServiceTest, ASocketErrorAsksToReloadAndReportsNoAddressQuery) {
+    Framework::ServerDriven().SpecificAnalyticsEnabled = true;
+    Start();
+    memory->Clear();
+    gameApi->socketErrorReceived.Raise(Net::WebSocketErrorEvent{
+        "read failed",
+        std::make_exception_ptr(std::runtime_error("wss://room.example/ws?game_id=1&token=secret reset"))});
+    EXPECT_THAT(genericPopUps->shown,
+                ElementsAre("Error SomethingWentWrongAndReload: Socket Error Received"));
+    EXPECT_THAT(Navigation(), ElementsAre("RestartGame"));
+    bool reported = false;
+    for (const std::string& text : memory->Texts()) {
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+        reported = reported || text.find("wss://room.example/ws reset") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(GameServiceTest, FourNetworkFailuresTwoSecondsApartShowConnectionLostAndRestartTheGame) {
