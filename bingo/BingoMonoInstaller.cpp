@@ -71,7 +71,14 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
             dependencies.TransparentLoadingScreen =
                 from.Resolve<Framework::ITransparentLoadingScreenService>();
-            dependencies.IsBadBingoDenied = isBadBingoDenied ? isBadBingoDenied : [] { return false; };
+            dependencies.IsBadBingoDenied = isBadBingoDenied;
+            if (!dependencies.IsBadBingoDenied) {
+                std::weak_ptr<Application::IPlayerViewModel> player = dependencies.Player;
+                dependencies.IsBadBingoDenied = [player] {
+                    auto model = player.lock();
+                    return model != nullptr && model->IsBadBingoDenied();
+                };
+            }
             std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();
             dependencies.InternetReachability = [device] {
                 return device ? Framework::Utils::InternetReachability(*device) : std::string();

@@ -20,7 +20,7 @@ struct BingoMonoInstallerSettings {
     // The round screen's composition (its pop-up service, cards panel, automatic buying and token pools),
     // handed in by the program; without it the scene's pop-ups are a null object.
     std::shared_ptr<Di::IInstaller> bingoViews;
-    // Whether the player is still too new for a bad bingo; empty answers false.
+    // Whether the player is still too new for a bad bingo; empty asks the player view model.
     std::function<bool()> isBadBingoDenied;
 };
 
@@ -43,6 +43,7 @@ struct BingoRoomSceneOptions {
     // Makes the round screen's installer for a loaded scene; empty leaves the scene's pop-ups null.
     std::function<std::shared_ptr<Di::IInstaller>(Engine::Scene& scene)> bingoViews;
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
+    // Empty asks the player view model.
     std::function<bool()> isBadBingoDenied;
 };
 
