@@ -10,6 +10,7 @@
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/IContainerViewModel.h"
+#include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "collections/contracts/ICellTransformRequester.h"
@@ -20,7 +21,7 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/ITransparentLoadingScreenService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/storage/IFileStorage.h"
 #include "framework/utils/Utils.h"
 #include "liveops/contracts/IEventService.h"
@@ -67,10 +68,11 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.BadBingoPrevention = from.Resolve<IBadBingoPreventionService>();
             dependencies.Statistics = from.Resolve<IBingoStatisticsViewModel>();
             dependencies.Events = from.Resolve<Application::IEventService>();
+            dependencies.LuckyDaub = from.Resolve<Framework::ILuckyDaubService>();
             dependencies.SpecialOffers = from.Resolve<Application::ISpecialOfferViewModel>();
             dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
             dependencies.TransparentLoadingScreen =
-                from.Resolve<Framework::ITransparentLoadingScreenService>();
+                from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
             dependencies.IsBadBingoDenied = isBadBingoDenied;
             if (!dependencies.IsBadBingoDenied) {
                 std::weak_ptr<Application::IPlayerViewModel> player = dependencies.Player;

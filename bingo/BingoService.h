@@ -23,6 +23,8 @@
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Api {
+class ApplyBoosterResponse;
+class ApplyLuckyRocketResponse;
 class BallCallNotification;
 class BingoCallResponse;
 class CellPrize;
@@ -51,8 +53,9 @@ class CardViewModel;
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
 // BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
 // (the player's bingo calls and their answers), BingoServiceInventory.cpp (the next booster),
+// BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
 // BingoServiceCardPurchase.cpp (the packages on sale and buying them), BingoServiceNotBuiltYet.cpp (the rest
-// of the player's actions and the boosters, which log "not built yet").
+// of the player's actions, which log "not built yet").
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -260,11 +263,22 @@ private:
     void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void SendFirstRoundsBingoFunnel(int cardIndex);
+    // "bingo_won" for the card's bingo at the place, with the daubs it took.
+    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
     // "speed_bingo" or "normal".
     std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);
 
     void OnInventoryChanged();
+
+    // Boosters and the lucky daub (BingoServiceBoosters.cpp, BingoServiceLuckyDaub.cpp).
+    void OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api::ItemId fired);
+    void OnBoosterFailed(std::exception_ptr error);
+    void OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result);
+    void OnLuckyDaubFailed(std::exception_ptr error);
+    void RefreshInventoryAfterLuckyDaub();
+    void ClaimLuckyDaubPrizesLater(const CardEffects& effects);
+    void CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result);
 
     // Cell prizes and booster progress (built later).
     void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);

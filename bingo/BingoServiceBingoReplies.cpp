@@ -111,17 +111,21 @@ void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::
     services_.Statistics->BingoWon(RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
     ClaimBingoQuestItem(card);
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
-                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
-                                                             {"bingo_place", reply.place()},
-                                                             {"balls_called", ballCalls_.Count()},
-                                                             {"mode", GameMode()},
-                                                             {"buddy_card", card->IsBuddy()}},
-                                    {"round_id"});
+    SendBingoWonAnalytics(*card, daubs, reply.place());
     if (context.CalledBySpeech) {
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_called_voice,
                                         Framework::AnalyticsData{{"bingo_place", reply.place()}});
     }
+}
+
+void BingoService::SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place) {
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
+                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
+                                                             {"bingo_place", place},
+                                                             {"balls_called", ballCalls_.Count()},
+                                                             {"mode", GameMode()},
+                                                             {"buddy_card", card.IsBuddy()}},
+                                    {"round_id"});
 }
 
 // The first-rounds guide decides which of these funnel events it sends.

@@ -19,7 +19,7 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/ITransparentLoadingScreenService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
 #include "liveops/contracts/IEventService.h"
 #include "net/IBingoApiService.h"

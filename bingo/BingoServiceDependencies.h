@@ -15,8 +15,9 @@ class IAutoDaubViewModel;
 class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
+class ILuckyDaubService;
 class IMultiplierCardsService;
-class ITransparentLoadingScreenService;
+class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
@@ -67,7 +68,8 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IEventService> Events;
     std::shared_ptr<Application::ISpecialOfferViewModel> SpecialOffers;
     std::shared_ptr<Application::IPlayerViewModel> Player;
-    std::shared_ptr<Framework::ITransparentLoadingScreenService> TransparentLoadingScreen;
+    std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
     // configuration's no_bad_bingo_for_number_of_rounds.
     std::function<bool()> IsBadBingoDenied;

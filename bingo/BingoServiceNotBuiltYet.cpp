@@ -11,42 +11,6 @@ void BingoService::LogNotBuiltYet(Core::CallerName caller) {
     Framework::Log::Warn(caller.Text() + ": not built yet");
 }
 
-void BingoService::ApplyLuckyDaub() {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::ApplyBooster() {
-    LogNotBuiltYet(CallerClass);
-}
-
-int BingoService::GetFreeCellsCount(int) const {
-    LogNotBuiltYet(CallerClass);
-    return 0;
-}
-
-bool BingoService::IsBoosterApplicable(Api::ItemId, int) {
-    LogNotBuiltYet(CallerClass);
-    return false;
-}
-
-Framework::BoosterState BingoService::GetBoosterState() const {
-    LogNotBuiltYet(CallerClass);
-    return Framework::BoosterState::Unavailable;
-}
-
-Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int, int, Api::ItemId) {
-    LogNotBuiltYet(CallerClass);
-    return Rx::Observable<>::ReturnUnit();
-}
-
-void BingoService::AdvanceBoosterProgress(int) {
-    LogNotBuiltYet(CallerClass);
-}
-
 void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>&, int) {
     LogNotBuiltYet(CallerClass);
 }

@@ -233,7 +233,7 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 40:
             return BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
         case 41:
-            return;  // AutoDaubService: handed in by the round engine.
+            return;  // AutoDaubService (the round engine): handed in by the program.
         case 42:
             container.BindInterfacesTo<HapticService>().AsSingle();
             return;
@@ -281,7 +281,7 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 58:
             return BindNull<FakeGoldenBallDropRewardViewModel, IGoldenBallDropRewardViewModel>(container);
         case 59:
-            return;  // LuckyDaubService: handed in by the round engine.
+            return;  // LuckyDaubService (the round engine): handed in by the program.
         case 60:
             return BindNull<NullPullTabPartyViewModel, IPullTabPartyViewModel>(container);
         default:

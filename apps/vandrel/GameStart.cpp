@@ -6,9 +6,9 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/BingoMonoInstaller.h"
-#include "bingo/MultiplierCardsService.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
@@ -94,14 +94,11 @@ void StartGame(AppContext& app) {
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.overlayRows = RoundEngineOverlayRows();
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false);
-    };
-    // The session-wide services of the round engine.
-    scenes.overlayRows[33] = [](Di::Container& container) {
-        container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
     };
     BingoClient::BingoRoomSceneOptions rooms;
     rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {

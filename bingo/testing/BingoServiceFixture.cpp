@@ -38,6 +38,7 @@ BingoServiceFixture::BingoServiceFixture() {
     statistics->calls = calls;
     events->calls = calls;
     specialOffers->calls = calls;
+    luckyDaub->calls = calls;
 }
 
 BingoServiceFixture::~BingoServiceFixture() = default;
@@ -55,7 +56,7 @@ void BingoServiceFixture::SetUp() {
     storage->Initialize();
 
     BingoServiceDependencies dependencies;
-    dependencies.BingoApi = api;
+    dependencies.BingoApi = RoundApi();
     dependencies.ShowGameApi = showApi;
     dependencies.BingoPopUps = popUps;
     dependencies.VideoBreak = videoBreak;
@@ -79,6 +80,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.Events = events;
     dependencies.SpecialOffers = specialOffers;
     dependencies.Player = player;
+    dependencies.LuckyDaub = luckyDaub;
     dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };

@@ -12,6 +12,7 @@
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
 #include "bingo/testing/FakeBingoApiService.h"
@@ -46,6 +47,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The bingo API the service is given: the fake itself unless a test puts something over it.
+    virtual std::shared_ptr<Net::IBingoApiService> RoundApi() { return api; }
 
     // A state of the round that starts the given seconds from now, with bingo_left and the pool as given.
     Api::RoundState State(const Api::Round& round, double startsInSeconds = 30, int bingoLeft = 10,
@@ -111,8 +114,10 @@ protected:
         std::make_shared<Application::FakeSpecialOfferViewModel>();
     std::shared_ptr<Application::FakePlayerViewModel> player =
         std::make_shared<Application::FakePlayerViewModel>();
-    std::shared_ptr<Framework::FakeTransparentLoadingScreenService> transparentLoadingScreen =
-        std::make_shared<Framework::FakeTransparentLoadingScreenService>();
+    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
+        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreen =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     // What the player's bad-bingo rule answers.
     bool isBadBingoDenied = false;
 

@@ -13,6 +13,7 @@
 #include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/testing/GameServiceFixture.h"
 #include "bingo/testing/RoundBuilders.h"
@@ -84,6 +85,9 @@ protected:
             .To<Application::NullSpecialOfferViewModel>()
             .AsSingle();
         session.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
+        session.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+            transparentLoadingScreenViewModel);
+        session.Bind<Framework::ILuckyDaubService>().FromInstance(luckyDaub);
         project->Start();
     }
     void TearDown() override {
@@ -168,6 +172,10 @@ protected:
     std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
         std::make_shared<Framework::FakeAutoDaubViewModel>();
     std::shared_ptr<Testing::FakeBingoApiService> bingoApi = std::make_shared<Testing::FakeBingoApiService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreenViewModel =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
+        std::make_shared<Framework::FakeLuckyDaubService>();
     std::unique_ptr<Di::Context> project;
     std::unique_ptr<Di::Context> scene;
     std::shared_ptr<BingoService> round;

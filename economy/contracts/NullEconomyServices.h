@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
@@ -21,6 +22,11 @@ public:
 
 private:
     Core::DateTime roundStartTime_;
+};
+
+class NullCrmTriggerService final : public ICrmTriggerService {
+public:
+    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
 };
 
 class NullRewardViewModel final : public IRewardViewModel {
