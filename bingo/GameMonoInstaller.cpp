@@ -6,8 +6,10 @@
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
 #include "bingo/BadBingoPreventionService.h"
+#include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/GameService.h"
 #include "bingo/contracts/IStorePurchaseState.h"
+#include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
@@ -33,10 +35,11 @@ SceneRow BindNull() {
     return [](Di::Container& container) { container.Bind<Contracts...>().template To<Null>().AsSingle(); };
 }
 
-// The bingo room's API over the session, its events for everyone in the scene.
+// The bingo room's API over the session; its bingo face is bound under UndecoratedBingoApiId for the
+// decorator.
 void BindBingoApi(Di::Container& container) {
     container
-        .Bind<Net::IGameApiService, Net::ILiveShowViewModel, Net::IBingoApiService, Net::IChatApiService,
+        .Bind<Net::BingoApiService, Net::IGameApiService, Net::ILiveShowViewModel, Net::IChatApiService,
               Net::IGiftApiService, Net::IEventApiService, Net::IHostApiService,
               Net::IPlayerMessageApiService, Net::IStreamApiService, Net::IShowGameApiService,
               Net::IMiniGameApiService, Net::IBingoSlotApiService, Di::IInitializable, Core::IDisposable>()
@@ -65,6 +68,44 @@ void BindBingoApi(Di::Container& container) {
             return api;
         })
         .AsSingle();
+    container.Bind<Net::IBingoApiService>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::static_pointer_cast<Net::IBingoApiService>(
+                request.container->Resolve<Net::BingoApiService>());
+        })
+        .AsSingle()
+        .WithId(std::string(GameMonoInstaller::UndecoratedBingoApiId));
+}
+
+// Ends the decorator with the scene.
+class DecoratorLifetime final : public Core::IDisposable {
+public:
+    explicit DecoratorLifetime(std::shared_ptr<ClientBoostersBingoApiDecorator> decorator)
+        : decorator_(std::move(decorator)) {}
+    void Dispose() override { decorator_->Dispose(); }
+
+private:
+    std::shared_ptr<ClientBoostersBingoApiDecorator> decorator_;
+};
+
+// Every service of the scene that asks for the bingo API gets the client boosters over the room's own.
+void BindDecoratedBingoApi(Di::Container& container) {
+    container.Bind<Net::IBingoApiService, ClientBoostersBingoApiDecorator>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<ClientBoostersBingoApiDecorator>(
+                from.Resolve<Net::IBingoApiService>(GameMonoInstaller::UndecoratedBingoApiId),
+                from.Resolve<Framework::IInventoryViewModel>(), from.Resolve<Framework::IKeyValueStorage>(),
+                from.Resolve<ICollectionsService>(), from.Resolve<Framework::IApplicationService>());
+        })
+        .AsSingle();
+    container.Bind<Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<DecoratorLifetime>(
+                request.container->Resolve<ClientBoostersBingoApiDecorator>());
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 void BindGameService(Di::Container& container, const GameMonoInstallerSettings& settings) {
@@ -136,6 +177,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     } else {
         BindBingoApi(container);
     }
+    BindDecoratedBingoApi(container);
     InstallFeature(container, RoomFeature::Chat, {});
     InstallFeature(container, RoomFeature::Gifts, BindNull<NullGiftService, IGiftService>());
     InstallFeature(container, RoomFeature::Video, BindNull<NullVideoViewModel, IVideoViewModel>());

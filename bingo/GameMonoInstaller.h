@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
@@ -30,7 +31,8 @@ struct GameMonoInstallerSettings {
     // and asking for one fails the composition.
     bool hostGameMode = false;
     bool isSlotGame = false;
-    // Binds the room's API (its IGameApiService, ILiveShowViewModel and IBingoApiService); empty binds the
+    // Binds the room's API: its IGameApiService, its ILiveShowViewModel and its IBingoApiService under
+    // GameMonoInstaller::UndecoratedBingoApiId, which the scene's decorated bingo API wraps; empty binds the
     // bingo API over the session.
     SceneRow roomApi;
     std::map<RoomFeature, SceneRow> features;
@@ -38,10 +40,13 @@ struct GameMonoInstallerSettings {
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
 };
 
-// The room scene's composition: the room's API, its social and video services, the bad-bingo saves and
-// the scene's controller GameService, which is created when the context starts.
+// The room scene's composition: the room's API with the client boosters over its bingo face, its social and
+// video services, the bad-bingo saves and the scene's controller GameService, which is created when the
+// context starts.
 class GameMonoInstaller final : public Di::IInstaller {
 public:
+    static constexpr std::string_view UndecoratedBingoApiId = "UndecoratedBingoApi";
+
     explicit GameMonoInstaller(GameMonoInstallerSettings settings);
 
     void InstallBindings(Di::Container& container) override;

@@ -8,6 +8,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/BingoService.h"
+#include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/MultiplierCardsService.h"
 #include "bingo/contracts/IBingoBuddyViewModel.h"
@@ -103,7 +104,8 @@ protected:
         settings.roomApi = [this](Di::Container& container) {
             container.Bind<Net::IGameApiService>().FromInstance(gameApi);
             container.Bind<Net::ILiveShowViewModel>().FromInstance(liveShow);
-            container.Bind<Net::IBingoApiService>().FromInstance(bingoApi);
+            container.Bind<Net::IBingoApiService>().FromInstance(bingoApi).WithId(
+                std::string(Application::GameMonoInstaller::UndecoratedBingoApiId));
         };
         settings.subscribeToApplicationPause = [this](std::function<void(bool)> handler) {
             return pauseChanged.Connect(std::move(handler));
@@ -260,6 +262,10 @@ TEST_F(BingoSceneTest, TheSceneSelectsItsGeometryAndBindsNullPopUpsWithoutTheRou
                   scene->Container().Resolve<IBingoPopUpViewModel>()),
               nullptr);
     EXPECT_NE(scene->Container().Resolve<BingoBuddy::IBingoBuddyViewModel>(), nullptr);
+    // Everyone in the scene gets the client boosters over the room's bingo API.
+    EXPECT_NE(std::dynamic_pointer_cast<Application::ClientBoostersBingoApiDecorator>(
+                  scene->Container().Resolve<Net::IBingoApiService>()),
+              nullptr);
     // The back-key manager never gets the controller itself.
     EXPECT_EQ(scene->Container().TryResolve<Framework::IClosable>(), nullptr);
     scene.reset();
