@@ -298,6 +298,8 @@ private:
     void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
     void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
     void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
+    // Drops the event-item prizes of the reply's cards while no item-collection event runs.
+    void HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const;
 
     // The round's end (built later).
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);

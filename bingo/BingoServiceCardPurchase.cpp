@@ -174,14 +174,16 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
             .AddTo(*DisposeWithService);
     });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
+    RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
     RunStep("ResetBoosterProgress", [&] {
         daubsDoneForBooster_ = 0;
         boosterCoolDownEndTime_ = Core::DateTime::MinValue();
     });
     RunStep("CardPackagePurchased", [&] { services_.SpecialOffers->CardPackagePurchased(); });
+    // The card models share the reply's own card messages, which the bingo API's decorator keeps too.
     std::vector<std::shared_ptr<Api::Card>> cards;
-    for (const Api::Card& card : reply->cards()) {
-        cards.push_back(std::make_shared<Api::Card>(card));
+    for (Api::Card& card : *reply->mutable_cards()) {
+        cards.emplace_back(reply, &card);
     }
     RunStep("SetCards", [&] {
         SetCards(&cards);
@@ -245,6 +247,22 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
     });
     RunStep("CardPurchase", [&] { services_.WaitingFlows->CardPurchase(roundStartTime_); });
     Framework::Log::Info("You bought package: " + purchase.PackageId);
+}
+
+void BingoService::HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const {
+    const std::vector<Api::TovakEvent> events = services_.Events->GetActiveEvents();
+    if (std::any_of(events.begin(), events.end(), [](const Api::TovakEvent& event) {
+            return event.event_type() == Api::item_collection_event;
+        })) {
+        return;
+    }
+    for (Api::Card& card : *reply.mutable_cards()) {
+        auto* prizes = card.mutable_card_features()->mutable_cell_prizes();
+        prizes->erase(
+            std::remove_if(prizes->begin(), prizes->end(),
+                           [](const Api::CellPrize& prize) { return prize.item_id() == Api::EventItem; }),
+            prizes->end());
+    }
 }
 
 void BingoService::SendFunnelsRoundJoinAnalytics(bool joinNextRound) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bingo/testing/BingoServiceFixture.h"
+#include "bingo/testing/CardBuilders.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "platform/logging/GlobalContext.h"
 
@@ -192,6 +193,23 @@ TEST_F(BingoServiceCardPurchaseTest, AFailingStepAfterAConfirmedReplyKeepsThePai
     EXPECT_THAT(genericPopUps->shown, IsEmpty());
     EXPECT_EQ(Sent(Framework::AnalyticsHook::card_purchase).size(), 1u);
     EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-1)"));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, EventItemsAreDroppedWhileNoItemCollectionEventRuns) {
+    for (const bool eventRuns : {false, true}) {
+        JoinWith({});
+        events->activeEvents.clear();
+        if (eventRuns) {
+            events->activeEvents.emplace_back().set_event_type(Api::item_collection_event);
+        }
+        Api::Card card = Card("card-1", "round-1", 0, 1);
+        Testing::AddPrize(card, 3, Api::EventItem);
+        Testing::AddPrize(card, 4, Api::GoldenBall);
+        ReplyWith({card});
+        EXPECT_EQ(Buy(0, false, false, false), 1);
+        ASSERT_EQ(service->Cards().Count(), 1);
+        EXPECT_EQ(service->Cards()[0]->CardFeatures().cell_prizes_size(), eventRuns ? 2 : 1) << eventRuns;
+    }
 }
 
 TEST_F(BingoServiceCardPurchaseTest, AnIndexOutOfRangeIsLoggedAndBuysNothing) {
