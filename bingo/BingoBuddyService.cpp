@@ -92,7 +92,7 @@ bool BingoBuddyService::IsActive() const {
     return IsEnabled() && IsStarted() && IsBuddyRound() && !IsEnded();
 }
 
-bool BingoBuddyService::IsOn() {
+bool BingoBuddyService::IsOn() const {
     if (!isOn_) {
         isOn_ = storage_->GetBool(IsOnKey, false);
     }
@@ -111,9 +111,8 @@ void BingoBuddyService::SetIsOn(bool value) {
                                     std::vector<std::string>{"round_id"});
 }
 
-int BingoBuddyService::CardMultiplier() {
-    return static_cast<int>(
-        Api::CardPurchaseRules::GetBuddyCardFactor(Framework::Config::BingoBuddyConfig(), IsOn()));
+std::int64_t BingoBuddyService::CardMultiplier() const {
+    return Api::CardPurchaseRules::GetBuddyCardFactor(Framework::Config::BingoBuddyConfig(), IsOn());
 }
 
 void BingoBuddyService::SetData(const Api::Round& round) {

@@ -28,12 +28,13 @@ namespace Tovak::BingoClient::BingoBuddy {
 // exactly at its start and its end. A reset of the card list cancels the pending daubs. Main thread only.
 //
 // A round end without a next round leaves the last round's buddy state as it was.
-class BingoBuddyService final : public Framework::ADisposableService, public IBingoBuddyViewModel {
+class BingoBuddyService final : public Framework::ADisposableService,
+                                public BingoClient::IBingoBuddyViewModel {
 public:
     static constexpr std::string_view IsOnKey = "IsBuddyOn";
     static constexpr double DaubCellDelaySeconds = 3;
 
-    using Interfaces = Di::Interfaces<IBingoBuddyViewModel>;
+    using Interfaces = Di::Interfaces<BingoClient::IBingoBuddyViewModel>;
     using Dependencies = Di::Dependencies<Net::IBingoApiService, IBingoViewModel, IBoostersViewModel,
                                           Framework::IKeyValueStorage>;
 
@@ -54,9 +55,9 @@ public:
     bool IsEndTimeVisible() const override { return isEndTimeVisible_; }
     bool IsBuddyRound() const override { return isBuddyRound_; }
     bool IsActive() const override;
-    bool IsOn() override;
+    bool IsOn() const override;
     void SetIsOn(bool value) override;
-    int CardMultiplier() override;
+    std::int64_t CardMultiplier() const override;
 
 private:
     void SetData(const Api::Round& round);
@@ -85,7 +86,8 @@ private:
     Framework::LifeSpan endsIn_;
     bool isEndTimeVisible_ = false;
     bool isBuddyRound_ = false;
-    std::optional<bool> isOn_;
+    // Loaded at the first read.
+    mutable std::optional<bool> isOn_;
     Rx::SerialDisposable cancelUpdateState_;
     // The pending buddy daubs; a reset of the card list disposes them all.
     std::shared_ptr<Rx::CompositeDisposable> cancelOnResetCards_ =

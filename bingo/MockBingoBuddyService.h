@@ -7,9 +7,9 @@ namespace Tovak::BingoClient::BingoBuddy {
 
 // The buddy of the host game mode: never enabled, a switch kept in memory only, a factor of 1, and a
 // StateChanged that is never raised.
-class MockBingoBuddyService final : public IBingoBuddyViewModel {
+class MockBingoBuddyService final : public BingoClient::IBingoBuddyViewModel {
 public:
-    using Interfaces = Di::Interfaces<IBingoBuddyViewModel>;
+    using Interfaces = Di::Interfaces<BingoClient::IBingoBuddyViewModel>;
 
     Core::Event<>& StateChanged() override { return stateChanged_; }
     bool IsEnabled() const override { return false; }
@@ -20,9 +20,9 @@ public:
     bool IsEndTimeVisible() const override { return false; }
     bool IsBuddyRound() const override { return false; }
     bool IsActive() const override { return false; }
-    bool IsOn() override { return isOn_; }
+    bool IsOn() const override { return isOn_; }
     void SetIsOn(bool value) override { isOn_ = value; }
-    int CardMultiplier() override { return 1; }
+    std::int64_t CardMultiplier() const override { return 1; }
 
 private:
     bool isOn_ = false;

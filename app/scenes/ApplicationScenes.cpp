@@ -4,6 +4,7 @@
 
 #include "app/composition/ProjectContextSettings.h"
 #include "app/composition/StartMonoInstaller.h"
+#include "app/login/LogInMonoInstaller.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/IconFlightTween.h"
@@ -58,15 +59,17 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
                                                  ._isProductionProjectContextRequired = production;
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
-    // The log-in service's composition fills this scene.
-    registry.Add(Engine::SceneDefinition{"LogIn",
-                                         "",
+    Engine::SceneInstall logIn;
+    if (options.logInService) {
+        logIn = Engine::SceneInstaller<LogInMonoInstaller>();
+    }
+    registry.Add(Engine::SceneDefinition{"LogIn", "",
                                          [content = options.logInContent](Engine::Scene& scene) {
                                              if (content) {
                                                  content(scene);
                                              }
                                          },
-                                         {}});
+                                         std::move(logIn)});
     registry.Add(
         Engine::SceneDefinition{"Overlay", "", &BuildOverlayScene,
                                 [rows = options.overlayRows](Di::Container& container, Engine::Scene& scene) {

@@ -23,6 +23,8 @@ struct ApplicationSceneOptions {
     // The room scenes the round engine composes, by name ("Game", "Game_SpeedBingo"); a name not given
     // stays a placeholder.
     std::map<std::string, Engine::SceneDefinition, std::less<>> roomScenes;
+    // Whether the log-in scene runs its log-in service (tests of the navigator alone turn it off).
+    bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
 };

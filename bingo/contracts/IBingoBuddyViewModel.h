@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/time/LifeSpan.h"
 #include "platform/core/Event.h"
 
-namespace Tovak::BingoClient::BingoBuddy {
+namespace Tovak::BingoClient {
 
-// The bingo buddy, which plays extra cards for the player, as its panels and the card purchase see it: the
-// round's buddy period, the player's switch and the price factor it adds.
+// The bingo buddy, who plays extra cards for the player, as its panels and the card purchase see it: the
+// round's buddy period, whether the player has it on, and the factor by which it multiplies a package's
+// price and cards.
 class IBingoBuddyViewModel {
 public:
     virtual ~IBingoBuddyViewModel() = default;
@@ -22,11 +25,11 @@ public:
     virtual bool IsBuddyRound() const = 0;
     virtual bool IsActive() const = 0;
     // False whenever the buddy is not active.
-    virtual bool IsOn() = 0;
+    virtual bool IsOn() const = 0;
     // Stored even while the buddy is not active.
     virtual void SetIsOn(bool value) = 0;
-    // The factor the buddy adds to a purchase's price: 1 while it is off.
-    virtual int CardMultiplier() = 0;
+    // 1 while the buddy is off.
+    virtual std::int64_t CardMultiplier() const = 0;
 };
 
-}  // namespace Tovak::BingoClient::BingoBuddy
+}  // namespace Tovak::BingoClient

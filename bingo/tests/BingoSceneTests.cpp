@@ -261,7 +261,7 @@ TEST_F(BingoSceneTest, TheSceneSelectsItsGeometryAndBindsNullPopUpsWithoutTheRou
     EXPECT_NE(std::dynamic_pointer_cast<NullBingoPopUpViewModel>(
                   scene->Container().Resolve<IBingoPopUpViewModel>()),
               nullptr);
-    EXPECT_NE(scene->Container().Resolve<BingoBuddy::IBingoBuddyViewModel>(), nullptr);
+    EXPECT_NE(scene->Container().Resolve<IBingoBuddyViewModel>(), nullptr);
     // Everyone in the scene gets the client boosters over the room's bingo API.
     EXPECT_NE(std::dynamic_pointer_cast<Application::ClientBoostersBingoApiDecorator>(
                   scene->Container().Resolve<Net::IBingoApiService>()),

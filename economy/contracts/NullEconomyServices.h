@@ -19,9 +19,14 @@ public:
     std::vector<std::string> GetRateShowCampaignIds() const override { return {}; }
     Core::DateTime RoundStartTime() const override { return roundStartTime_; }
     void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
+    void ActivateDeepLinkCrmPopup(std::string) override {}
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
+    Core::Event<>& PushOptIn() override { return pushOptIn_; }
 
 private:
     Core::DateTime roundStartTime_;
+    Core::Event<> pushFirstOptIn_;
+    Core::Event<> pushOptIn_;
 };
 
 class NullCrmTriggerService final : public ICrmTriggerService {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "bingo/contracts/IBingoBuddyViewModel.h"
 
-namespace Tovak::BingoClient::BingoBuddy {
+namespace Tovak::BingoClient {
 
-// Answers what the test set; SetIsOn stores the flag and raises StateChanged.
+// A buddy a test sets: on with the factor cardMultiplier while isOn, off with 1 otherwise. Raise
+// stateChanged after a change; SetIsOn sets isOn and raises it.
 class FakeBingoBuddyViewModel final : public IBingoBuddyViewModel {
 public:
     Core::Event<>& StateChanged() override { return stateChanged; }
@@ -16,23 +19,23 @@ public:
     bool IsEndTimeVisible() const override { return isEndTimeVisible; }
     bool IsBuddyRound() const override { return isBuddyRound; }
     bool IsActive() const override { return isEnabled && isStarted && isBuddyRound && !isEnded; }
-    bool IsOn() override { return isOn && IsActive(); }
+    bool IsOn() const override { return isOn; }
     void SetIsOn(bool value) override {
         isOn = value;
         stateChanged.Raise();
     }
-    int CardMultiplier() override { return IsOn() ? cardMultiplier : 1; }
+    std::int64_t CardMultiplier() const override { return isOn ? cardMultiplier : 1; }
 
     Core::Event<> stateChanged;
+    bool isOn = false;
     bool isEnabled = false;
     bool isStarted = false;
     bool isEnded = false;
     bool isEndTimeVisible = false;
     bool isBuddyRound = false;
-    bool isOn = false;
-    int cardMultiplier = 2;
+    std::int64_t cardMultiplier = 2;
     Framework::LifeSpan startsIn;
     Framework::LifeSpan endsIn;
 };
 
-}  // namespace Tovak::BingoClient::BingoBuddy
+}  // namespace Tovak::BingoClient

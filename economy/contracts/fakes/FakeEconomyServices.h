@@ -21,7 +21,14 @@ public:
     std::vector<std::string> GetRateShowCampaignIds() const override { return rateShowCampaignIds; }
     Core::DateTime RoundStartTime() const override { return roundStartTime; }
     void SetRoundStartTime(Core::DateTime start) override;
+    void ActivateDeepLinkCrmPopup(std::string popupId) override {
+        calls->push_back("ActivateDeepLinkCrmPopup(" + popupId + ")");
+    }
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
+    Core::Event<>& PushOptIn() override { return pushOptIn; }
 
+    Core::Event<> pushFirstOptIn;
+    Core::Event<> pushOptIn;
     bool anyPopupTriggered = false;
     std::vector<std::string> rateShowCampaignIds;
     Core::DateTime roundStartTime;
