@@ -32,6 +32,7 @@ class CellPrize;
 class BingoCallNotification;
 class Card;
 class LiveShowNotification;
+class PurchaseCardResponse;
 class RewardWinner;
 class Round;
 class RoundFinishedNotification;
@@ -56,8 +57,7 @@ class CardViewModel;
 // (the player's bingo calls and their answers), BingoServiceCellPrizes.cpp (prizes and items on cells),
 // BingoServiceRoundFinish.cpp (the round's end), BingoServiceInventory.cpp (the next booster),
 // BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
-// BingoServiceNotBuiltYet.cpp (the rest of the player's
-// actions and the boosters, which log "not built yet").
+// BingoServiceCardPurchase.cpp (the packages on sale and buying them).
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -313,14 +313,25 @@ private:
     // The round's end.
     struct RoundFinishRun;
     struct RoundFinishStep;
+
+    // Card purchase (BingoServiceCardPurchase.cpp).
+    struct Purchase {
+        std::string RoundId;
+        std::string PackageId;
+        bool Silent = false;
+    };
+    bool IsRoundEntryAllowed() const;
+    void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
+    void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
+    void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
+    // Drops the event-item prizes of the reply's cards while no item-collection event runs.
+    void HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const;
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
     void SendRoundFinishAnalytics(int bingosWon);
     std::vector<RoundFinishStep> RoundFinishSteps(const std::shared_ptr<RoundFinishRun>& run);
     Rx::Observable<Rx::Unit> ShowLogInPrompt(const RoundFinishRun& run);
     void RunRoundFinishRoutineWithRoomChange(
         const std::shared_ptr<Api::RoundFinishedNotification>& notification);
-
-    static void LogNotBuiltYet(Core::CallerName caller = Core::CallerName::Here());
 
     BingoServiceDependencies services_;
     ClientRoundDataStore roundData_;
@@ -358,7 +369,7 @@ private:
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
     bool wasRoundPlayed_ = false;
-    // The round whose cards were bought while automatic buying was on; empty for none.
+    // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;
 

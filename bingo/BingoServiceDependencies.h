@@ -37,6 +37,7 @@ class IRewardViewModel;
 class IPostTutorialService;
 class IShowApiService;
 class IShowViewModel;
+class ISpecialOfferViewModel;
 class IVideoBreakViewModel;
 class IWaitingFlowsService;
 }  // namespace Tovak::Application
@@ -77,6 +78,7 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IRewardViewModel> Rewards;
     std::shared_ptr<Application::IPlayerViewModel> Player;
     std::shared_ptr<Framework::IPushNotificationService> PushNotifications;
+    std::shared_ptr<Application::ISpecialOfferViewModel> SpecialOffers;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
     std::shared_ptr<Application::IMomentsViewModel> Moments;
     std::shared_ptr<Application::IPullTabPartyViewModel> PullTabParty;

@@ -78,8 +78,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
     registry.Add(Placeholder("Lobby"));
     registry.Add(Placeholder("Tutorial"));
     // The round engine's scenes replace these two.
-    registry.Add(Placeholder("Game"));
-    registry.Add(Placeholder("Game_SpeedBingo"));
+    for (const char* name : {"Game", "Game_SpeedBingo"}) {
+        const auto handedIn = options.roomScenes.find(std::string_view(name));
+        registry.Add(handedIn != options.roomScenes.end() ? handedIn->second : Placeholder(name));
+    }
     registry.AddAddressable("Lobby_v4", Placeholder("Lobby_v4"));
     registry.AddAddressable("Game_Slot", Placeholder("Game_Slot"));
 }

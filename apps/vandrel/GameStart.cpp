@@ -9,6 +9,8 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
+#include "bingo/BingoMonoInstaller.h"
+#include "bingo/views/BingoViewsInstaller.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
@@ -103,6 +105,18 @@ void StartGame(AppContext& app) {
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false);
     };
+    BingoClient::BingoRoomSceneOptions rooms;
+    // The round screen's objects come with its scene; until then its installer binds automatic buying and
+    // the null pop-ups.
+    rooms.bingoViews = [](Engine::Scene&) {
+        return std::make_shared<BingoClient::BingoViewsInstaller>(BingoClient::BingoViewsObjects{});
+    };
+    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
+        return app.application.PauseChanged().Connect(std::move(handler));
+    };
+    for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
+        scenes.roomScenes.emplace(room.name, std::move(room));
+    }
     Application::RegisterApplicationScenes(runtime->registry, scenes);
 
     Application::ApplicationComposition composition;

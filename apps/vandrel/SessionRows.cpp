@@ -2,6 +2,7 @@
 
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
+#include "bingo/MultiplierCardsService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "economy/contracts/ICrmTriggerService.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -12,6 +13,10 @@ namespace Tovak::Apps {
 
 std::map<int, Application::OverlayRow> RoundEngineOverlayRows() {
     return {
+        {33,
+         [](Di::Container& container) {
+             container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
+         }},
         {41,
          [](Di::Container& container) {
              container.BindInterfacesTo<Framework::AutoDaubService>().AsSingle();

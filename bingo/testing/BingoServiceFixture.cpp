@@ -46,6 +46,7 @@ BingoServiceFixture::BingoServiceFixture() {
     moments->calls = calls;
     pullTabParty->calls = calls;
     emailCollection->calls = calls;
+    specialOffers->calls = calls;
     luckyDaub->calls = calls;
     inventory->calls = calls;
 }
@@ -91,6 +92,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.Rewards = rewards;
     dependencies.Player = player;
     dependencies.PushNotifications = push;
+    dependencies.SpecialOffers = specialOffers;
     dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.Moments = moments;
     dependencies.PullTabParty = pullTabParty;

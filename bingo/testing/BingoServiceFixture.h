@@ -123,6 +123,8 @@ protected:
         std::make_shared<Application::FakePlayerViewModel>();
     std::shared_ptr<Framework::FakePushNotificationService> push =
         std::make_shared<Framework::FakePushNotificationService>();
+    std::shared_ptr<Application::FakeSpecialOfferViewModel> specialOffers =
+        std::make_shared<Application::FakeSpecialOfferViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreen =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     std::shared_ptr<Application::FakeMomentsViewModel> moments =

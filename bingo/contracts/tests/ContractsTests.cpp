@@ -4,6 +4,7 @@
 #include "bingo/contracts/GameState.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IBadBingoPreventionService.h"
+#include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/IBingoViewModel.h"
@@ -14,9 +15,11 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/ILuckyDaubViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/contracts/IStorePurchaseState.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoBuyService.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoBuddyViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
 #include "bingo/contracts/fakes/FakeBoostersViewModel.h"
@@ -28,6 +31,7 @@
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
+#include "bingo/contracts/fakes/FakeStorePurchaseState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
