@@ -78,16 +78,6 @@ Framework::BoosterState BingoService::GetBoosterState() const {
     return anyFree ? Framework::BoosterState::Available : Framework::BoosterState::NoFreeSpace;
 }
 
-Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) {
-    const std::shared_ptr<CardViewModel> card = CardModelAt(cardIndex);
-    if (!card) {
-        return Rx::Observable<>::ReturnUnit();
-    }
-    return card->AnimateItemOnCell(cellIndex, item).Do([this, card, cellIndex, item](const Rx::Unit&) {
-        boosterAppliedToCardCell_.Raise(item, card, cellIndex);
-    });
-}
-
 void BingoService::ApplyBooster() {
     if (!round_) {
         Framework::Log::Error("ApplyBooster(): no round");
@@ -123,6 +113,7 @@ void BingoService::OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api:
         if (const auto found = cardsMap_.find(cardId); found != cardsMap_.end()) {
             // The bingo API may have merged the effect into the same card already: each prize shows once.
             Framework::Bingo75Utils::MergeEffectOnce(found->second->CardFeatures(), effect);
+            ClaimEventAndGoldenBallItemIfAny(found->second, effect);
         }
     }
     nextBooster_ = reply.has_next_booster() ? std::make_unique<Api::Booster>(reply.next_booster()) : nullptr;

@@ -158,6 +158,7 @@ void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
                         break;
                     }
                 }
+                ClaimEventAndGoldenBallItemIfAny(found->second, effect);
             }
         })
         .AddTo(*DisposeWithService);

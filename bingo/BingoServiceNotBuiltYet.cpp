@@ -1,4 +1,4 @@
-// The player's actions, the boosters and the round's end: their work is still to come, and each call
+// The player's card purchase, the lucky daub and the boosters: their work is still to come, and each call
 // says so in the log.
 #include "bingo/BingoService.h"
 #include "framework/logging/Log.h"
@@ -19,30 +19,6 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int, bool, bool, bool
 std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
     LogNotBuiltYet(CallerClass);
     return std::nullopt;
-}
-
-void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>&, int) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>&, int, const std::string&) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>&) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::ClaimGoldenBall(const std::shared_ptr<CardViewModel>&, int) {
-    LogNotBuiltYet(CallerClass);
-}
-
-void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
-    RunRoundFinishRoutine(notification);
-}
-
-void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>&) {
-    LogNotBuiltYet(CallerClass);
 }
 
 }  // namespace Tovak::BingoClient

@@ -223,17 +223,20 @@ Tasks::Task<> LogInService::ShowLogInScreen(Tasks::CancellationToken token) {
     co_await std::move(loggedIn);
 }
 
-std::string LogInService::AgeGateLockText() const {
-    const Framework::PlatformPublicClientConfig& gate = Framework::Config::GetPlatformPublicClientConfig();
-    const Core::TimeSpan left =
-        _ageGateData ? AgeGateLockRemaining(*_ageGateData, gate, Now()) : Core::TimeSpan();
-    const Core::DateTime now = Now();
-    return LockTextStart + Framework::NumericUtils::GetRemainingTimeText(now, now + left);
+std::function<std::string()> LogInService::AgeGateLockText() const {
+    // A copy of the record and the clock (which outlives the service): the pop-up may outlive the scene.
+    return [data = _ageGateData, clock = c_.clock] {
+        const Framework::PlatformPublicClientConfig& gate =
+            Framework::Config::GetPlatformPublicClientConfig();
+        const Core::DateTime now = clock->UtcNow();
+        const Core::TimeSpan left = data ? AgeGateLockRemaining(*data, gate, now) : Core::TimeSpan();
+        return LockTextStart + Framework::NumericUtils::GetRemainingTimeText(now, now + left);
+    };
 }
 
 Tasks::Task<> LogInService::ShowAgeGateLocked(Tasks::CancellationToken token) {
-    co_await Tasks::ToTask(GenericPopUpViewModel->ShowInfoPopUp("ATTENTION", AgeGateLockText(), "Close", {}),
-                           token);
+    co_await Tasks::ToTask(
+        GenericPopUpViewModel->ShowCountdownInfoPopUp("ATTENTION", AgeGateLockText(), "Close"), token);
     if (IsAgeGateLocked(_ageGateData, Framework::Config::GetPlatformPublicClientConfig(), Now())) {
         c_.application->Quit();
     }

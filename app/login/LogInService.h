@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,7 +111,8 @@ private:
     void StartChoice(Net::LogInMethod method, std::string referralCode);
     void RaiseOnNextFrame(std::function<void()> raise);
     // The lock text: the fixed sentence and the time left.
-    std::string AgeGateLockText() const;
+    // The lock pop-up's text as it reads when called.
+    std::function<std::string()> AgeGateLockText() const;
     bool InternetReachable() const;
     Core::DateTime Now() const;
 

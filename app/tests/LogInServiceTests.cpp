@@ -338,6 +338,11 @@ TEST_F(LogInServiceTest, AStoredLockShowsItsRemainingTimeAndQuitsWhenClosedWhile
     EXPECT_EQ(Shown()[0],
               "Info: ATTENTION, Sorry, you have used your tries of passing age validation. You can try "
               "again in  02:59:59, Close");
+    // The open pop-up's text counts down.
+    driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(parts.popUps->lastCountdownText);
+    EXPECT_EQ(parts.popUps->lastCountdownText(),
+              "Sorry, you have used your tries of passing age validation. You can try again in  02:59:58");
     parts.ClosePopUps();
     EXPECT_TRUE(parts.application.IsQuitting());
     // The lock runs out four hours after the last answer.

@@ -117,6 +117,9 @@ TEST_F(BingoServiceDaubingTest, ACollectionCellIsSentAtOnceAndCountedThreeSecond
 TEST_F(BingoServiceDaubingTest, ABuddyCardClaimsButNeitherAdvancesTheBoosterNorTellsTheGuide) {
     Api::Card buddy = MakeCard("card-b", "round-1", 1);
     buddy.set_is_buddy(true);
+    Api::RewardItem& coins = *Testing::AddPrize(buddy, CalledCell, Api::Coins).add_reward_items();
+    coins.set_item_id(Api::Coins);
+    coins.set_amount(50);
     inventory->boosterQuantity = 1;
     Api::Round round = MakeRound("round-1");
     round.mutable_round_rules()->set_daubs_needed_for_booster(5);
@@ -133,7 +136,7 @@ TEST_F(BingoServiceDaubingTest, ABuddyCardClaimsButNeitherAdvancesTheBoosterNorT
     EXPECT_THAT(inventory->daubRewards, SizeIs(1));
     EXPECT_EQ(service->DaubsDoneForBooster(), 0);
     EXPECT_THAT(Calls("SetBoosterReady"), IsEmpty());
-    EXPECT_THAT(Logged("WARN", "ClaimPrizesInternal"), SizeIs(1));
+    EXPECT_THAT(Calls("ExecuteCoinBooster"), ElementsAre("ExecuteCoinBooster(round-1, card-b)"));
 
     // The buddy's daub did not use the number up: the player's own daub of it counts.
     service->DaubCell(0, CalledCell);

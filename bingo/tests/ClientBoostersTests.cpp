@@ -518,13 +518,19 @@ TEST_F(ClientBoostersTest, ABoosterTheServerDidNotConfirmPlacesNothing) {
 
 class ClientLuckyDaubTest : public ClientBoostersTest {
 protected:
-    // Round 1 with a won, a bad-bingo and a playable card, finished.
-    void FinishWithThreeCards() {
+    // Round 1 with a won, a bad-bingo and a playable card.
+    void JoinThreeCards() {
         Api::Card won = MakeCard("card-a", "round-1", 0);
         won.set_card_state(Api::bingo);
         Api::Card bad = MakeCard("card-b", "round-1", 1);
         bad.set_card_state(Api::bad_bingo);
         JoinWith({won, bad, MakeCard("card-c", "round-1", 2)});
+    }
+    // The three cards' round finished, its lucky-daub offer open (the finished cards stay until it ends).
+    void FinishWithThreeCards() {
+        JoinThreeCards();
+        luckyDaub->isLuckyDaubAvailableForPlayer = true;
+        luckyDaub->holdShow = true;
         Api::RoundFinishedNotification finished;
         *finished.mutable_next_round() = MakeRound("round-2");
         api->FinishRound(finished);
@@ -642,7 +648,7 @@ TEST_F(ClientLuckyDaubTest, AFailedLuckyBingoCallShowsThePopUpAndRefreshes) {
 }
 
 TEST_F(ClientLuckyDaubTest, ALuckyBingoOutsideTheRoundFinishIsDenied) {
-    FinishWithThreeCards();
+    JoinThreeCards();
     Api::LuckyRocketCallResult result;
     result.set_card_id("card-c");
     result.set_is_bingo(true);

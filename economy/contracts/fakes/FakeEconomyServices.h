@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,12 +83,21 @@ public:
 
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
+    // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with
+    // none left yields once at once.
+    std::map<std::string, std::deque<Rx::Observable<Rx::Unit>>> replies;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:
     Rx::Observable<Rx::Unit> Record(const char* line) {
         calls->emplace_back(line);
-        return Rx::Observable<>::ReturnUnit();
+        const auto scripted = replies.find(line);
+        if (scripted == replies.end() || scripted->second.empty()) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        Rx::Observable<Rx::Unit> reply = scripted->second.front();
+        scripted->second.pop_front();
+        return reply;
     }
 };
 
