@@ -4,6 +4,7 @@
 
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/winners/WinnerPopUpView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/logging/Log.h"
@@ -67,9 +68,12 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowLateRoundJoinConfirmationPopUp(
     });
 }
 
-Rx::Observable<Rx::Unit> BingoPopUpService::ShowWinnerPopUp(const std::vector<Api::RewardWinner>&, bool) {
-    // The generic stand-in shows the winner pop-up's title only.
-    return ShowGeneric(_winnerPopUpView);
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowWinnerPopUp(const std::vector<Api::RewardWinner>& winners,
+                                                            bool manualCloseMode) {
+    return ShowPopUpFromAssetReference<WinnerPopUpView>(_winnerPopUpView,
+                                                        [winners, manualCloseMode](WinnerPopUpView& view) {
+                                                            view.SetRewardWinners(winners, manualCloseMode);
+                                                        });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowWaitForNextRoundPopUp() {

@@ -4,6 +4,7 @@
 
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/winners/WinnerPopUpTemplate.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -42,8 +43,6 @@ struct StandInRow {
 };
 
 constexpr StandInRow StandIns[] = {
-    {WinnerPopUp, "WinnerPopUp", "BINGO!", "Congratulations to this round's winners!", "COLLECT",
-     "Icons/Star"},
     {NotEnoughBoostersPopUp, "NotEnoughBoostersPopUp", "NO POWER-UPS",
      "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
     {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
@@ -97,6 +96,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildLateRoundJoinConfirmationPopUp() {
 }
 
 void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(WinnerPopUp, [] { return BuildWinnerPopUp(); });
     catalog.Add<Engine::SceneTemplate>(WaitForNextRoundPopUp, [] { return BuildWaitForNextRoundPopUp(); });
     catalog.Add<Engine::SceneTemplate>(LateRoundJoinConfirmationPopUp,
                                        [] { return BuildLateRoundJoinConfirmationPopUp(); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakeGameViewModel.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/popups/BingoPopUpService.h"
@@ -42,6 +43,7 @@ struct BingoPopUpFixture {
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakePowerUpsStore> store = std::make_shared<FakePowerUpsStore>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("BingoPopUps");
     Core::ConsoleCapture console;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
@@ -62,6 +64,8 @@ struct BingoPopUpFixture {
         bindings.Bind<IPowerUpsStore>().FromInstance(std::static_pointer_cast<IPowerUpsStore>(store));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
+        bindings.Bind<Framework::IGameViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IGameViewModel>(game));
         context->Start();
         container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
         auto& rect = container->TransformAs<Engine::RectTransform>();
