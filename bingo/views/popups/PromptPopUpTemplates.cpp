@@ -6,6 +6,7 @@
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
+#include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"

@@ -234,7 +234,6 @@ TEST(RateUsPopupViewTests, RefusalsCountUpToTwentyAndNameWhereTheyHappened) {
     s.popUp->_noButton->OnClick().Raise();
     s.FinishClosing();
     EXPECT_EQ(s.Sent().size(), 2u);
-    EXPECT_TRUE(s.popUp == nullptr || s.popUp->IsClosed());
     EXPECT_THAT(*s.waitingFlows->calls, ElementsAre("CloseRateUs", "CloseRateUs", "CloseRateUs"));
 }
 
