@@ -12,6 +12,7 @@
 #include "app/contracts/fakes/FakePlayerViewModel.h"
 #include "bingo/GameService.h"
 #include "bingo/contracts/fakes/FakeStorePurchaseState.h"
+#include "bingo/testing/FakeLiveShowViewModel.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
@@ -27,38 +28,6 @@
 #include "room/contracts/fakes/FakeRoomServices.h"
 
 namespace Tovak::BingoClient::Testing {
-
-// The room's live-show pushes, raised by the test.
-class FakeLiveShowViewModel final : public Net::ILiveShowViewModel {
-public:
-    Core::Event<const std::shared_ptr<Api::LiveShowNotification>&>& LiveShowStatusChanged() override {
-        return liveShowStatusChanged;
-    }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&>&
-    VideoRoundBreakListChanged() override {
-        return breakListChanged_;
-    }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakScheduledNotification>&>& VideoRoundBreakScheduled()
-        override {
-        return breakScheduled_;
-    }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStartNotification>&>& VideoRoundBreakStarted()
-        override {
-        return breakStarted_;
-    }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStopNotification>&>& VideoRoundBreakStopped()
-        override {
-        return breakStopped_;
-    }
-
-    Core::Event<const std::shared_ptr<Api::LiveShowNotification>&> liveShowStatusChanged;
-
-private:
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&> breakListChanged_;
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakScheduledNotification>&> breakScheduled_;
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStartNotification>&> breakStarted_;
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStopNotification>&> breakStopped_;
-};
 
 // The REST session whose log-in success and log-in state the test drives.
 class SessionApiService final : public Net::Testing::FakeApplicationApiService {
