@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bingo/views/ClipKit.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -11,21 +12,12 @@ namespace Tovak::BingoClient::PurchaseClips {
 
 namespace {
 
+using ClipKit::Clip;
+using ClipKit::Scale;
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorConditionMode;
 using Engine::Keyframe;
-
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>(std::move(name));
-    clip->SetLength(length);
-    return clip;
-}
-
-void Scale(AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, "localScale.x", curve);
-    clip.SetCurve(path, "localScale.y", curve);
-}
 
 void Active(AnimationClip& clip, const std::string& path, bool active) {
     clip.SetCurve(path, "active", AnimationCurve::Constant(0, clip.Length(), active ? 1 : 0));
