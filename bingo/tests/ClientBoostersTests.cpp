@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/CardViewModel.h"
@@ -645,6 +646,68 @@ TEST_F(ClientLuckyDaubTest, AFailedLuckyBingoCallShowsThePopUpAndRefreshes) {
     EXPECT_THAT(genericPopUps->errorIds, ElementsAre(Framework::GenericErrorPopupId::SomethingWentWrong));
     EXPECT_THAT(inventory->sourcedCurrencies, IsEmpty());
     EXPECT_THAT(inventory->updates, ElementsAre(false));
+}
+
+TEST_F(ClientLuckyDaubTest, TheServersResultDecidesALuckyBingoAndItsPlace) {
+    // Two playable cards whose rockets both complete a line (every other cell is a booster daub), beside
+    // the won card-a; the server grants card-c the second place only.
+    Api::Card won = MakeCard("card-a", "round-1", 0);
+    won.set_card_state(Api::bingo);
+    won.set_place(1);
+    std::vector<Api::Card> cards{won, MakeCard("card-c", "round-1", 1), MakeCard("card-d", "round-1", 2)};
+    for (int index : {1, 2}) {
+        for (int cell = 0; cell < 25; ++cell) {
+            cards[static_cast<std::size_t>(index)].mutable_card_features()->set_extra_daubs(cell, cell != 3);
+        }
+    }
+    JoinWith(cards);
+    luckyDaub->isLuckyDaubAvailableForPlayer = true;
+    luckyDaub->holdShow = true;
+    Api::RoundFinishedNotification finished;
+    *finished.mutable_next_round() = MakeRound("round-2");
+    api->FinishRound(finished);
+    Api::ApplyLuckyRocketResponse server;
+    for (const auto& [cardId, bingo, place] :
+         {std::tuple{"card-c", true, 2}, std::tuple{"card-d", false, 0}, std::tuple{"card-a", true, 5}}) {
+        Api::LuckyRocketCallResult& result = *server.add_call_results();
+        result.set_card_id(cardId);
+        result.set_is_bingo(bingo);
+        result.set_place(place);
+    }
+    api->luckyBingoCallReply =
+        Rx::Observable<>::Return(std::make_shared<Api::ApplyLuckyRocketResponse>(server));
+    std::vector<Api::LuckyRocketCallResult> results;
+    auto shown = service->ApplyLuckyDaubToCards().Connect([&](const auto*, const auto* raised) {
+        if (raised != nullptr) {
+            results = *raised;
+        }
+    });
+    service->ApplyLuckyDaub();
+    ASSERT_THAT(api->luckyRocketRequests[0].lucky_rocket_calls(), SizeIs(2));
+    for (const Api::LuckyRocketCall& call : api->luckyRocketRequests[0].lucky_rocket_calls()) {
+        EXPECT_TRUE(call.is_bingo()) << call.card_id();
+        EXPECT_EQ(call.cell_index(), 3) << call.card_id();
+    }
+    calls->clear();
+    memory->Clear();
+
+    // The rockets have landed: the views hand the results back while the round's end waits on the offer.
+    service->CallLuckyBingo(results);
+
+    EXPECT_EQ(Card(1).CardState(), Api::bingo);
+    EXPECT_EQ(Card(1).CardPlace(), 2);
+    EXPECT_EQ(Card(2).CardState(), Api::playable);
+    EXPECT_EQ(Card(0).CardPlace(), 1);
+    EXPECT_THAT(Calls("BingoWon("), ElementsAre("BingoWon(round-1)"));
+    const auto sent = Sent(Framework::AnalyticsHook::bingo_won);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].Data->Find("bingo_place")->ToString(), "2");
+
+    // After the offer the round's end goes on; a late result changes nothing.
+    luckyDaub->EndShow();
+    ASSERT_FALSE(service->IsRoundFinishRoutineInProgress().Value());
+    service->CallLuckyBingo(results);
+    EXPECT_THAT(Calls("BingoWon("), SizeIs(1));
 }
 
 TEST_F(ClientLuckyDaubTest, ALuckyBingoOutsideTheRoundFinishIsDenied) {
