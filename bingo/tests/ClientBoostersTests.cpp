@@ -9,6 +9,7 @@
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
+#include "bingo/testing/RefreshScriptedInventory.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "platform/core/Base64.h"
@@ -27,63 +28,6 @@ using Testing::MakeBall;
 using Testing::MakeCard;
 using Testing::MakeRound;
 using ::testing::SizeIs;
-
-// The decorator's view of the fake inventory, whose refresh the test may make fail (it then completes
-// without a value, as a failed refresh does).
-class RefreshScriptedInventory final : public Framework::IInventoryViewModel {
-public:
-    explicit RefreshScriptedInventory(std::shared_ptr<Framework::FakeInventoryViewModel> fake)
-        : f(std::move(fake)) {}
-
-    Rx::Observable<Rx::Unit> UpdateInventory(bool includeUnlockables) override {
-        const Rx::Observable<Rx::Unit> refresh = f->UpdateInventory(includeUnlockables);
-        return refreshFails ? Rx::Observable<>::Empty() : refresh;
-    }
-    std::vector<Framework::InventoryItem> GetItemsList(
-        const std::function<bool(const Framework::InventoryItem&)>& predicate) const override {
-        return f->GetItemsList(predicate);
-    }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> Coins() const override { return f->Coins(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> BingoCredits() const override { return f->BingoCredits(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> DiveVoded() const override { return f->DiveVoded(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> LuckyCoins() const override { return f->LuckyCoins(); }
-    Rx::ReadOnlyReactiveProperty<int> Xp() const override { return f->Xp(); }
-    Rx::ReadOnlyReactiveProperty<int> Level() const override { return f->Level(); }
-    Core::Event<>& InventoryChanged() override { return f->InventoryChanged(); }
-    int GetBoosterQuantity() const override { return f->GetBoosterQuantity(); }
-    void SourceCurrency(Api::ItemId item, std::int64_t amount) override { f->SourceCurrency(item, amount); }
-    void SourceItem(Api::ItemId item, std::int64_t amount) override { f->SourceItem(item, amount); }
-    Core::TimeSpan GetAutoDaubExpireTime() const override { return f->GetAutoDaubExpireTime(); }
-    bool IsFreeAutoDaubHintDelayed() const override { return f->IsFreeAutoDaubHintDelayed(); }
-    void SetFreeAutoDaubHintDelayed(bool delayed) override { f->SetFreeAutoDaubHintDelayed(delayed); }
-    bool IsEnoughCoins(std::int64_t amount) override { return f->IsEnoughCoins(amount); }
-    bool IsEnoughBingoCredits(std::int64_t amount) override { return f->IsEnoughBingoCredits(amount); }
-    bool IsEnoughDiveVoded(std::int64_t amount) const override { return f->IsEnoughDiveVoded(amount); }
-    void SinkCurrency(Api::ItemId item, std::int64_t amount) override { f->SinkCurrency(item, amount); }
-    Core::Event<Api::ItemId, std::int64_t>& NotEnoughFunds() override { return f->NotEnoughFunds(); }
-    int XpThreshold() const override { return f->XpThreshold(); }
-    Rx::Observable<Rx::Unit> UpdateInventoryWithHoldUpdate() override {
-        return f->UpdateInventoryWithHoldUpdate();
-    }
-    void UpdateHoldStateChange(bool isHold) override { f->UpdateHoldStateChange(isHold); }
-    int InventoryNotEnoughBoosters() const override { return f->InventoryNotEnoughBoosters(); }
-    int GetFreeAutoDaubHintUnlockedFlag() const override { return f->GetFreeAutoDaubHintUnlockedFlag(); }
-    void SetFreeAutoDaubHintUnlockedFlag(int value) override { f->SetFreeAutoDaubHintUnlockedFlag(value); }
-    int GetNotEnoughBoostersFlag() const override { return f->GetNotEnoughBoostersFlag(); }
-    void SetNotEnoughBoostersFlag(int value) override { f->SetNotEnoughBoostersFlag(value); }
-    void SinkItem(Api::ItemId item, std::int32_t amount) override { f->SinkItem(item, amount); }
-    Core::TimeSpan GetItemExpireTime(Api::ItemId item) const override { return f->GetItemExpireTime(item); }
-    Core::DateTime GetAutoDaubExpirationTime() const override { return f->GetAutoDaubExpirationTime(); }
-    std::int64_t GetQuantity(Api::ItemId item) const override { return f->GetQuantity(item); }
-    int GetAutoDaubQuantity() const override { return f->GetAutoDaubQuantity(); }
-    bool IsUnlocked(Api::UnlockableType type, int id) const override { return f->IsUnlocked(type, id); }
-    int FreeAutoDaubLevel() const override { return f->FreeAutoDaubLevel(); }
-    bool IsFreeAutoDaubHintHidden() const override { return f->IsFreeAutoDaubHintHidden(); }
-    bool IsCards34Seen() override { return f->IsCards34Seen(); }
-
-    std::shared_ptr<Framework::FakeInventoryViewModel> f;
-    bool refreshFails = false;
-};
 
 // The round service over the real boosters decorator over the bingo API fake, with a seeded generator.
 class ClientBoostersTest : public Testing::BingoServiceFixture {
@@ -147,8 +91,8 @@ protected:
 
     std::shared_ptr<Framework::FakeKeyValueStorage> keyValues =
         std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<RefreshScriptedInventory> decoratorInventory =
-        std::make_shared<RefreshScriptedInventory>(inventory);
+    std::shared_ptr<Testing::RefreshScriptedInventory> decoratorInventory =
+        std::make_shared<Testing::RefreshScriptedInventory>(inventory);
     std::shared_ptr<ClientBoostersBingoApiDecorator> decorator;
 };
 
@@ -484,7 +428,8 @@ TEST_F(ClientBoostersTest, ABoosterTheServerDidNotConfirmPlacesNothing) {
     for (const Case& c : cases) {
         HoldBoosters({{Api::SingleDaubBooster, 2}});
         api->applyBoosterReply = c.reply;
-        decoratorInventory->refreshFails = c.refreshFails;
+        decoratorInventory->refresh =
+            c.refreshFails ? std::optional(Rx::Observable<>::Empty()) : std::nullopt;
         JoinTwoCards({1, 2, 3});
         service->DaubCell(0, 0);
         service->DaubCell(0, 1);
