@@ -7,92 +7,99 @@
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/popups/OfferPopUpViews.h"
 #include "economy/contracts/popups/RewardPopUpViews.h"
+#include "framework/contracts/fakes/PopUpJournal.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
-// Where the stand-ins write what was put on them, one line per call ("SetPayout 5x1, 2x100"). A template's
-// copies share their template's journal.
-using PopUpJournal = std::shared_ptr<std::vector<std::string>>;
-
-inline std::string DescribePayout(const std::vector<Api::RewardItem>& payout) {
-    std::string text;
-    for (const Api::RewardItem& item : payout) {
-        text +=
-            (text.empty() ? "" : ", ") + std::to_string(item.item_id()) + "x" + std::to_string(item.amount());
-    }
-    return text;
-}
-
-inline std::vector<Api::RewardItem> PayoutOf(const Api::BonusReward& reward) {
-    return {reward.payout().begin(), reward.payout().end()};
-}
-
-inline void Write(const PopUpJournal& journal, std::string line) {
-    if (journal != nullptr) {
-        journal->push_back(std::move(line));
-    }
-}
-
-// Stand-ins that tests register as the templates of the economy's pop-ups.
+// Stand-ins that tests register as the templates of the economy's pop-ups; each writes its calls to the
+// journal, prefixed with nothing (the test knows which pop-up it showed).
 class RecordingBonusRewardPopUpView final : public BonusRewardPopUpView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingBonusRewardPopUpView, BonusRewardPopUpView>;
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
-        Write(journal, "SetPayout " + DescribePayout(payout));
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
 class RecordingGenericRewardPopUpView final : public GenericRewardPopUpView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingGenericRewardPopUpView, GenericRewardPopUpView>;
     void SetData(const Api::BonusReward& reward) override {
-        Write(journal, "SetData " + std::to_string(reward.type()));
+        Framework::Write(journal, "SetData " + std::to_string(reward.type()));
     }
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
-        Write(journal, "SetPayout " + DescribePayout(payout));
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
 class RecordingLevelUpPopupView final : public LevelUpPopupView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingLevelUpPopupView, LevelUpPopupView>;
     void SetLevelFromTo(int fromLevel, int toLevel) override {
-        Write(journal, "SetLevelFromTo " + std::to_string(fromLevel) + " " + std::to_string(toLevel));
+        Framework::Write(journal,
+                         "SetLevelFromTo " + std::to_string(fromLevel) + " " + std::to_string(toLevel));
     }
     void SetPayout(const std::vector<Api::RewardItem>& payout,
                    const std::vector<Api::UnlockableContentItem>& unlocked) override {
-        Write(journal,
-              "SetPayout " + DescribePayout(payout) + " unlocked " + std::to_string(unlocked.size()));
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout) + " unlocked " +
+                                      std::to_string(unlocked.size()));
     }
 };
 
 class RecordingLogInBonusPopUpView final : public LogInBonusPopUpView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingLogInBonusPopUpView, LogInBonusPopUpView>;
     void SetPayout(const Api::BonusReward& dayReward) override {
-        Write(journal, "SetPayout " + std::to_string(dayReward.type()));
+        Framework::Write(journal, "SetPayout " + std::to_string(dayReward.type()));
     }
 };
 
-class RecordingBonusRewardDataPopUpView final : public BonusRewardDataPopUpView {
+// The views that take the whole reward record its type.
+template <class Base>
+class RecordingBonusRewardDataView : public Base {
 public:
-    PopUpJournal journal;
-    using Level = Di::Level<RecordingBonusRewardDataPopUpView, BonusRewardDataPopUpView>;
+    Framework::PopUpJournal journal;
     void SetData(const Api::BonusReward& reward) override {
-        Write(journal, "SetData " + std::to_string(reward.type()));
+        Framework::Write(journal, "SetData " + std::to_string(reward.type()));
+    }
+};
+
+class RecordingLogInBonusRewardPopUpView final
+    : public RecordingBonusRewardDataView<LogInBonusRewardPopUpView> {
+public:
+    using Level = Di::Level<RecordingLogInBonusRewardPopUpView, LogInBonusRewardPopUpView>;
+};
+
+class RecordingPremiumBoostRewardPopupView final
+    : public RecordingBonusRewardDataView<PremiumBoostRewardPopupView> {
+public:
+    using Level = Di::Level<RecordingPremiumBoostRewardPopupView, PremiumBoostRewardPopupView>;
+};
+
+class RecordingWheelRewardPopUpView final : public RecordingBonusRewardDataView<WheelRewardPopUpView> {
+public:
+    using Level = Di::Level<RecordingWheelRewardPopUpView, WheelRewardPopUpView>;
+};
+
+class RecordingShowGameRewardPopUpView final : public ShowGameRewardPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingShowGameRewardPopUpView, ShowGameRewardPopUpView>;
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
 class RecordingRoundRewardPopupView final : public RoundRewardPopupView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingRoundRewardPopupView, RoundRewardPopupView>;
-    void SetRoundReward(const Api::RoundReward&) override { Write(journal, "SetRoundReward"); }
+    void SetRoundReward(const Api::RoundReward&) override { Framework::Write(journal, "SetRoundReward"); }
 };
 
 inline std::string DescribeColor(Color32 color) {
@@ -100,17 +107,17 @@ inline std::string DescribeColor(Color32 color) {
            std::to_string(color.a);
 }
 
-// The CRM family records its calls in order; the dual offer also its second button.
+// The CRM family records its calls in order.
 template <class Base>
 class RecordingCrmPopupViewOf : public Base {
 public:
-    PopUpJournal journal;
-    void TurnOffPopupUi() override { Write(journal, "TurnOffPopupUi"); }
+    Framework::PopUpJournal journal;
+    void TurnOffPopupUi() override { Framework::Write(journal, "TurnOffPopupUi"); }
     void SetBackgroundImage(const std::string& artUrl) override {
-        Write(journal, "SetBackgroundImage " + artUrl);
+        Framework::Write(journal, "SetBackgroundImage " + artUrl);
     }
     void SetButtonData(Color32 color, const std::string& text) override {
-        Write(journal, "SetButtonData " + DescribeColor(color) + " " + text);
+        Framework::Write(journal, "SetButtonData " + DescribeColor(color) + " " + text);
     }
 };
 
@@ -123,7 +130,7 @@ class RecordingCrmDualOfferPopupView final : public RecordingCrmPopupViewOf<CrmD
 public:
     using Level = Di::Level<RecordingCrmDualOfferPopupView, CrmDualOfferPopupView>;
     void SetDualOfferButtonData(Color32 color, const std::string& text) override {
-        Write(journal, "SetDualOfferButtonData " + DescribeColor(color) + " " + text);
+        Framework::Write(journal, "SetDualOfferButtonData " + DescribeColor(color) + " " + text);
     }
 };
 
@@ -131,7 +138,7 @@ class RecordingCrmChainOfferPopupView final : public RecordingCrmPopupViewOf<Crm
 public:
     using Level = Di::Level<RecordingCrmChainOfferPopupView, CrmChainOfferPopupView>;
     void SetData(const Api::PopupChainOffer& offer) override {
-        Write(journal, "SetData " + std::to_string(offer.popup_info().type()));
+        Framework::Write(journal, "SetData " + std::to_string(offer.popup_info().type()));
     }
 };
 
@@ -139,27 +146,27 @@ class RecordingCrmRateShowPopUpView final : public RecordingCrmPopupViewOf<CrmRa
 public:
     using Level = Di::Level<RecordingCrmRateShowPopUpView, CrmRateShowPopUpView>;
     void SetData(const Api::CRMPopupRateHostConfig& config) override {
-        Write(journal, "SetData " + config.title());
+        Framework::Write(journal, "SetData " + config.title());
     }
 };
 
 class RecordingCongratsPopupView final : public CongratsPopupView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingCongratsPopupView, CongratsPopupView>;
     void SetData(std::shared_ptr<const IStoreItem> storeItem,
                  const std::vector<Framework::InventoryItem>& items) override {
-        Write(journal, "SetData " + (storeItem ? storeItem->Id() : std::string("none")) + " " +
-                           std::to_string(items.size()));
+        Framework::Write(journal, "SetData " + (storeItem ? storeItem->Id() : std::string("none")) + " " +
+                                      std::to_string(items.size()));
     }
 };
 
 class RecordingNotEnoughFundsPopUpView final : public NotEnoughFundsPopUpView {
 public:
-    PopUpJournal journal;
+    Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingNotEnoughFundsPopUpView, NotEnoughFundsPopUpView>;
     void SetWatchRewardedVideoActive(bool shown) override {
-        Write(journal, std::string("SetWatchRewardedVideoActive ") + (shown ? "true" : "false"));
+        Framework::Write(journal, "SetWatchRewardedVideoActive " + Framework::DescribeFlag(shown));
     }
 };
 

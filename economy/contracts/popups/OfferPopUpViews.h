@@ -64,6 +64,17 @@ public:
                          const std::vector<Framework::InventoryItem>& items) = 0;
 };
 
+// Shown without data.
+class WelcomeBonusPopupView : public Framework::GenericPopUpView {
+public:
+    using Level = Di::Level<WelcomeBonusPopupView, Framework::GenericPopUpView>;
+};
+
+class StarterPackOfferPopupView : public Framework::GenericPopUpView {
+public:
+    using Level = Di::Level<StarterPackOfferPopupView, Framework::GenericPopUpView>;
+};
+
 // A generic pop-up with an icon that may offer a rewarded video.
 class NotEnoughFundsPopUpView : public Framework::GenericPopUpView {
 public:

@@ -43,12 +43,30 @@ public:
     virtual void SetPayout(const Api::BonusReward& dayReward) = 0;
 };
 
-// The pop-ups that take the whole reward: the calendar reward, the premium boost, the wheel (whose
-// gift-card button goes through the support desk), the live-ops event rewards.
-class BonusRewardDataPopUpView : public ARewardPopUpView {
+// The pop-ups that take the whole reward.
+class LogInBonusRewardPopUpView : public ARewardPopUpView {
 public:
-    using Level = Di::Level<BonusRewardDataPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<LogInBonusRewardPopUpView, ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+class PremiumBoostRewardPopupView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<PremiumBoostRewardPopupView, ARewardPopUpView>;
+    virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+// Its gift-card button goes through the support desk.
+class WheelRewardPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<WheelRewardPopUpView, ARewardPopUpView>;
+    virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+class ShowGameRewardPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<ShowGameRewardPopUpView, ARewardPopUpView>;
+    virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
 class RoundRewardPopupView : public ARewardPopUpView {
