@@ -14,6 +14,7 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/logging/Log.h"
 #include "net/IBingoApiService.h"
+#include "net/ILiveShowViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/FrameLoop.h"
@@ -61,6 +62,8 @@ void BingoService::Initialize() {
     connections_.push_back(
         api.RoundStartTimeChanged().Connect([this](const auto& change) { OnRoundStartTimeChanged(change); }));
     connections_.push_back(services_.Inventory->InventoryChanged().Connect([this] { OnInventoryChanged(); }));
+    connections_.push_back(services_.LiveShow->LiveShowStatusChanged().Connect(
+        [this](const auto& notification) { OnLiveShowStatusChanged(*notification); }));
     connections_.push_back(services_.AutoDaub->AutoDaubStateChanged().Connect(
         [this](bool active) { OnAutoDaubStateChanged(active); }));
     connections_.push_back(

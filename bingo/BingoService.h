@@ -23,17 +23,22 @@
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Api {
+class ApplyBoosterResponse;
+class ApplyLuckyRocketResponse;
 class BallCallNotification;
 class BingoCallResponse;
+class CardFeatures;
 class CellPrize;
 class BingoCallNotification;
 class Card;
 class LiveShowNotification;
+class PurchaseCardResponse;
 class RewardWinner;
 class Round;
 class RoundFinishedNotification;
 class RoundStartTimeChanged;
 class RoundState;
+class TovakEvent;
 }  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
@@ -49,9 +54,10 @@ class CardViewModel;
 // BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
 // of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
 // BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
-// (the player's bingo calls and their answers), BingoServiceInventory.cpp (the next booster),
-// BingoServiceNotBuiltYet.cpp (the rest of the player's
-// actions and the boosters, which log "not built yet").
+// (the player's bingo calls and their answers), BingoServiceCellPrizes.cpp (prizes and items on cells),
+// BingoServiceRoundFinish.cpp (the round's end), BingoServiceInventory.cpp (the next booster),
+// BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
+// BingoServiceCardPurchase.cpp (the packages on sale and buying them).
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
@@ -167,8 +173,17 @@ public:
     Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const {
         return miniGameAnimationsFinished_;
     }
-    // The round's end; the host mode replaces it.
-    virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
+    // The round's end: the chain of steps from the lucky-daub offer to the last pop-up; the host mode
+    // replaces it.
+    virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification,
+                                       int bingosWon);
+    // The winner pop-up when one of the cards belongs to the round and the player is among the winners,
+    // then the "Please Wait..." loading screen; else it completes at once.
+    static Rx::Observable<Rx::Unit> DisplayRoundResults(
+        const BingoServiceDependencies& services, const std::vector<Api::RewardWinner>& winners,
+        const std::string& roundId, const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    // Whether a card carries a prize with a collection item.
+    static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards);
 
     bool AreThereAnyPlayableCards() const;
     static bool HasPlayerParticipatedInRound(std::string_view roundId,
@@ -182,6 +197,10 @@ public:
     Rx::Observable<Rx::Unit> HandleBingoRoundNotActive(std::exception_ptr error);
     // The grand slam: every own card placed, as many as the largest package holds. Fires each time it holds.
     void CheckBigWin();
+    // After a booster or the lucky daub marked cells (the features' extra daubs): at most one event or
+    // collection item and one golden ball of the marked cells are claimed.
+    void ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
+                                          const Api::CardFeatures& features);
     // The mask every bingo must cover this round, -1 for the standard patterns.
     int CurrentCustomShape() const { return currentCustomShape_; }
     int BingoPool() const { return bingoPool_; }
@@ -258,25 +277,61 @@ private:
     void ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallResponse& reply);
     void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
+    void AnnounceJackpot(const CardViewModel& card, int daubs);
     void SendFirstRoundsBingoFunnel(int cardIndex);
+    // "bingo_won" for the card's bingo at the place, with the daubs it took.
+    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
     // "speed_bingo" or "normal".
     std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);
 
     void OnInventoryChanged();
 
-    // Cell prizes and booster progress (built later).
-    void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
+    // Boosters and the lucky daub (BingoServiceBoosters.cpp, BingoServiceLuckyDaub.cpp).
+    void OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api::ItemId fired);
+    void OnBoosterFailed(std::exception_ptr error);
+    void OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result);
+    void OnLuckyDaubFailed(std::exception_ptr error);
+    void RefreshInventoryAfterLuckyDaub();
+    void ClaimLuckyDaubPrizesLater(const CardEffects& effects);
+    void CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result);
     void AdvanceBoosterProgress(int number);
+
+    // Cell prizes.
     void ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+    void ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card);
+    void OnInstantWinReply(const std::shared_ptr<CardViewModel>& card, const Api::BingoCallResponse& reply);
+    void OnInstantWinFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
     void ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
                         const std::string& collectionItemId);
+    void ScheduleEventItemCollectAnimation(const std::shared_ptr<CardViewModel>& card, int cellIndex);
     void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
+    void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
+    void SendEventItemCollectedAnalytics(const Api::TovakEvent& event);
+    void SendGoldenBallCollectedAnalytics(const Api::CellPrize& prize);
 
-    // The round's end (built later).
+    // The round's end.
+    struct RoundFinishRun;
+    struct RoundFinishStep;
+
+    // Card purchase (BingoServiceCardPurchase.cpp).
+    struct Purchase {
+        std::string RoundId;
+        std::string PackageId;
+        bool Silent = false;
+    };
+    bool IsRoundEntryAllowed() const;
+    void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
+    void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
+    void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
+    // Drops the event-item prizes of the reply's cards while no item-collection event runs.
+    void HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const;
     void OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification);
-
-    static void LogNotBuiltYet(Core::CallerName caller = Core::CallerName::Here());
+    void SendRoundFinishAnalytics(int bingosWon);
+    std::vector<RoundFinishStep> RoundFinishSteps(const std::shared_ptr<RoundFinishRun>& run);
+    Rx::Observable<Rx::Unit> ShowLogInPrompt(const RoundFinishRun& run);
+    void RunRoundFinishRoutineWithRoomChange(
+        const std::shared_ptr<Api::RoundFinishedNotification>& notification);
 
     BingoServiceDependencies services_;
     ClientRoundDataStore roundData_;
@@ -314,6 +369,8 @@ private:
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
     bool wasRoundPlayed_ = false;
+    // The round whose cards the automatic buying bought; emptied by every purchase.
+    std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;
 
     Core::Event<const BingoCallList&, int> bingoCallsInitialized_;

@@ -90,19 +90,7 @@ void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));
         card->SetBallCallsOnBingo(reply.ball_call());
         card->SetHasJackpotAnimation(true);
-        Rx::Observable<>::Timer(JackpotSoundDelay, Core::TimeKind::Scaled)
-            .Subscribe([audio = services_.Audio](std::int64_t) {
-                audio->PlaySound(Framework::AudioItem::Jackpot);
-                audio->PlayVoice(Framework::AudioItem::VOJackpot);
-            })
-            .AddTo(*DisposeWithService);
-        Framework::AnalyticsEvent::Send(
-            Framework::AnalyticsHook::jackpot_won,
-            Framework::AnalyticsData{{"coins_amount", card->CardJackpotCoinsWon()},
-                                     {"bingo_won_in_daubs", daubs},
-                                     {"balls_called", card->BallCallsOnBingo()},
-                                     {"mode", GameMode()},
-                                     {"buddy_card", card->IsBuddy()}});
+        AnnounceJackpot(*card, daubs);
     } else {
         services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
         services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
@@ -111,17 +99,37 @@ void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::
     services_.Statistics->BingoWon(RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
     ClaimBingoQuestItem(card);
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
-                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
-                                                             {"bingo_place", reply.place()},
-                                                             {"balls_called", ballCalls_.Count()},
-                                                             {"mode", GameMode()},
-                                                             {"buddy_card", card->IsBuddy()}},
-                                    {"round_id"});
+    SendBingoWonAnalytics(*card, daubs, reply.place());
     if (context.CalledBySpeech) {
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_called_voice,
                                         Framework::AnalyticsData{{"bingo_place", reply.place()}});
     }
+}
+
+// The jackpot sound once the card's jackpot animation has started, and the jackpot analytics.
+void BingoService::AnnounceJackpot(const CardViewModel& card, int daubs) {
+    Rx::Observable<>::Timer(JackpotSoundDelay, Core::TimeKind::Scaled)
+        .Subscribe([audio = services_.Audio](std::int64_t) {
+            audio->PlaySound(Framework::AudioItem::Jackpot);
+            audio->PlayVoice(Framework::AudioItem::VOJackpot);
+        })
+        .AddTo(*DisposeWithService);
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::jackpot_won,
+                                    Framework::AnalyticsData{{"coins_amount", card.CardJackpotCoinsWon()},
+                                                             {"bingo_won_in_daubs", daubs},
+                                                             {"balls_called", card.BallCallsOnBingo()},
+                                                             {"mode", GameMode()},
+                                                             {"buddy_card", card.IsBuddy()}});
+}
+
+void BingoService::SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place) {
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
+                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
+                                                             {"bingo_place", place},
+                                                             {"balls_called", ballCalls_.Count()},
+                                                             {"mode", GameMode()},
+                                                             {"buddy_card", card.IsBuddy()}},
+                                    {"round_id"});
 }
 
 // The first-rounds guide decides which of these funnel events it sends.

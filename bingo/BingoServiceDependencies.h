@@ -6,6 +6,7 @@
 
 namespace Tovak::Net {
 class IBingoApiService;
+class ILiveShowViewModel;
 }  // namespace Tovak::Net
 
 namespace Tovak::Framework {
@@ -15,18 +16,28 @@ class IAutoDaubViewModel;
 class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
+class ILuckyDaubService;
 class IMultiplierCardsService;
+class IPushNotificationService;
+class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
 class ICellTransformRequester;
 class ICollectionsService;
 class ICrmViewModel;
+class IEmailCollectionViewModel;
 class IEventService;
 class IGiftService;
+class IGoldenBallDropViewModel;
+class IMomentsViewModel;
+class IPlayerViewModel;
+class IPullTabPartyViewModel;
+class IRewardViewModel;
 class IPostTutorialService;
 class IShowApiService;
 class IShowViewModel;
+class ISpecialOfferViewModel;
 class IVideoBreakViewModel;
 class IWaitingFlowsService;
 }  // namespace Tovak::Application
@@ -62,11 +73,26 @@ struct BingoServiceDependencies {
     std::shared_ptr<IBadBingoPreventionService> BadBingoPrevention;
     std::shared_ptr<IBingoStatisticsViewModel> Statistics;
     std::shared_ptr<Application::IEventService> Events;
+    std::shared_ptr<Application::IGoldenBallDropViewModel> GoldenBallDrop;
+    // The round's end: its rewards, prompts and pop-ups.
+    std::shared_ptr<Application::IRewardViewModel> Rewards;
+    std::shared_ptr<Application::IPlayerViewModel> Player;
+    std::shared_ptr<Framework::IPushNotificationService> PushNotifications;
+    std::shared_ptr<Application::ISpecialOfferViewModel> SpecialOffers;
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
+    std::shared_ptr<Application::IMomentsViewModel> Moments;
+    std::shared_ptr<Application::IPullTabPartyViewModel> PullTabParty;
+    std::shared_ptr<Application::IEmailCollectionViewModel> EmailCollection;
+    std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    // The room's live-show status.
+    std::shared_ptr<Net::ILiveShowViewModel> LiveShow;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time
     // configuration's no_bad_bingo_for_number_of_rounds.
     std::function<bool()> IsBadBingoDenied;
     // The device's network reachability as analytics name it ("ReachableViaLocalAreaNetwork").
     std::function<std::string()> InternetReachability;
+    // The current room's scheduled live host (its show schedule's live_host_id), empty when none.
+    std::function<std::string()> LiveHostId;
 };
 
 }  // namespace Tovak::BingoClient

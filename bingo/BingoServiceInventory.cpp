@@ -14,7 +14,9 @@ void BingoService::OnInventoryChanged() {
     services_.BingoApi->GetNextBooster()
         .Subscribe(
             [this](const std::shared_ptr<Api::GetNextBoosterResponse>& reply) {
-                nextBooster_ = std::make_unique<Api::Booster>(reply->next_booster());
+                nextBooster_ = reply->has_next_booster()
+                                   ? std::make_unique<Api::Booster>(reply->next_booster())
+                                   : nullptr;
                 nextBoosterUpdated_.Raise();
             },
             [](std::exception_ptr error) { Framework::Log::Error("GetNextBooster failed", error); }, [] {})

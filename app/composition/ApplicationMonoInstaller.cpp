@@ -7,6 +7,7 @@
 
 #include "app/ApplicationService.h"
 #include "app/SceneLoader.h"
+#include "app/analytics/AnalyticsAppenders.h"
 #include "app/analytics/AwsAnalyticsService.h"
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
@@ -16,22 +17,24 @@
 #include "app/crash/IEngineOnlineServices.h"
 #include "app/crash/OnlineServicesService.h"
 #include "app/crash/SentryInstaller.h"
+#include "app/inventory/InventoryService.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
 #include "app/native/NativeBackButtonService.h"
+#include "app/player/PlayerService.h"
 #include "app/popups/GenericPopUpService.h"
 #include "app/popups/GenericPopUpsTemplate.h"
 #include "app/signin/FacebookService.h"
 #include "app/signin/GoogleSignInService.h"
+#include "app/unlockables/DefaultUnlockables.h"
+#include "app/unlockables/UnlockablesService.h"
 #include "economy/contracts/fakes/FakeInAppService.h"
 #include "economy/contracts/fakes/FakeXsollaService.h"
 #include "economy/contracts/fakes/FakeXsollaViewModel.h"
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/cameras/CameraLocatorInstaller.h"
 #include "framework/contracts/IAudioViewModel.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
-#include "framework/contracts/fakes/FakePlayerService.h"
 #include "framework/contracts/fakes/FakeUnlockablesService.h"
 #include "framework/layout/DeviceAspectRatio.h"
 #include "framework/logging/Log.h"
@@ -42,12 +45,14 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
+#include "platform/ads/IRewardedAdsSdk.h"
 #include "platform/analytics/IAnalyticsSdk.h"
 #include "platform/analytics/IDependencyCheck.h"
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/crash/ICrashReporter.h"
 #include "platform/crash/IErrorReporter.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -119,6 +124,20 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.attributionSdk);
     BindGiven(container, outside.pushMessaging);
     BindGiven(container, outside.localNotifications);
+    BindGiven(container, outside.rewardedAds);
+}
+
+// The frame catalogue over the inventory and the images.
+void BindUnlockables(Di::Container& container) {
+    using namespace Framework;
+    container.Bind<IUnlockablesService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<UnlockablesService>(std::string(DefaultUnlockables::Address),
+                                                        from.Resolve<IInventoryViewModel>(),
+                                                        from.Resolve<IImageViewModel>());
+        })
+        .AsSingle();
 }
 
 }  // namespace
@@ -141,21 +160,22 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     SentryInstaller(composition_.outside.errorReporter).InstallBindings(container);
     BindOutsideServices(container, composition_.outside);
 
-    BindServices(container);
+    const ProjectContextSettings* settings =
+        composition_.world->FindObjectOfType<ProjectContextSettings>(true);
+    const bool production = settings != nullptr && settings->IsProductionProjectContextRequired();
+    BindServices(container, production);
     if (composition_.configureLogging) {
         ConfigureLogging();
     }
     BindLoadingScreens(container);
 
-    const ProjectContextSettings* settings =
-        composition_.world->FindObjectOfType<ProjectContextSettings>(true);
-    const bool production = settings != nullptr && settings->IsProductionProjectContextRequired();
     if (!production && composition_.releaseBuild) {
         const std::string reason = settings == nullptr ? "The start scene has no ProjectContextSettings"
                                                        : "A release build cannot run the mock services";
         Log::Error(reason + "; the application cannot start");
         throw std::runtime_error(reason);
     }
+
     if (production) {
         CreateEventSystem();
         BindProductionRows(container);
@@ -164,7 +184,7 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     }
 }
 
-void ApplicationMonoInstaller::BindServices(Di::Container& container) {
+void ApplicationMonoInstaller::BindServices(Di::Container& container, bool production) {
     using namespace Framework;
     const ApplicationComposition& c = composition_;
     // 1
@@ -181,9 +201,17 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container) {
                                                       settings);
             })
         .AsSingle();
-    // 3: UnlockablesService replaces this row.
-    container.Bind<IUnlockablesService>().To<FakeUnlockablesService>().AsSingle();
+    // 3: over the inventory of the production rows; the mock branch keeps the null object.
+    if (!production) {
+        container.Bind<IUnlockablesService>().To<FakeUnlockablesService>().AsSingle();
+    } else {
+        BindUnlockables(container);
+    }
     // 4
+    if (c.application != nullptr) {
+        container.Bind<Engine::Application>().FromInstance(
+            std::shared_ptr<Engine::Application>(c.application, [](Engine::Application*) {}));
+    }
     if (c.resources != nullptr) {
         container.Bind<Engine::Resources>().FromInstance(c.resources);
     }
@@ -228,6 +256,11 @@ void ApplicationMonoInstaller::ConfigureLogging() {
     const std::filesystem::path persistent = composition_.dataPaths != nullptr
                                                  ? composition_.dataPaths->PersistentDataPath()
                                                  : std::filesystem::path();
+    // The analytics sinks the configuration names stand on the attribution and analytics layers.
+    const OutsideServices& outside = composition_.outside;
+    if (outside.attributionSdk != nullptr && outside.analyticsSdk != nullptr) {
+        RegisterAnalyticsAppenders(outside.attributionSdk, outside.analyticsSdk);
+    }
     Log::ConfigureFromResources(*composition_.resources, "LogConfigRelease", persistent, composition_.loop,
                                 composition_.clock);
     Framework::StdOutToGameConsole::Redirect();
@@ -298,17 +331,35 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     navigation.application = c.application;
     navigation.aspectRatio = [world = c.world] { return DeviceAspectRatio::CurrentAspectRatio(*world); };
     container.BindInterfacesTo<ApplicationService>().AsSingle().WithArguments(navigation);
-    // P5: InventoryService replaces this row.
-    container.Bind<IInventoryViewModel>().To<FakeInventoryViewModel>().AsSingle();
-    // P6: PlayerService replaces this row.
-    container.Bind<IPlayerService>().To<FakePlayerService>().AsSingle();
-    // P7
+    // P5
+    container.Bind<IInventoryViewModel, IInventoryService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([clock = c.clock, session = c.sessionSettings](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<InventoryService>(
+                from.Resolve<Net::IApplicationApiService>(), from.Resolve<IPlayerService>(),
+                from.Resolve<IPlayerViewModel>(), from.Resolve<IKeyValueStorage>(), *clock,
+                InventorySettings{session.deviceId, session.platform});
+        })
+        .AsSingle();
+    // P6
+    container.Bind<IPlayerService, IPlayerViewModel, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([loop = c.loop, clock = c.clock](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<PlayerService>(from.Resolve<IKeyValueStorage>(),
+                                                   from.Resolve<IImageViewModel>(), *loop, *clock);
+        })
+        .AsSingle();
+    // P7: each log-in reply switches the analytics sink's posts to the backend.
+    Net::SessionSettings session = c.sessionSettings;
+    if (!session.setSendAnalyticsToBackend) {
+        session.setSendAnalyticsToBackend = &AwsAnalyticsService::SetSendAnalyticsToBackend;
+    }
     container
         .Bind<Net::IApplicationApiService, Net::ICollectionApiService, Net::IStoreApiService,
               Net::IMomentsApiService, Net::IEggsApiService, Net::IPartnersApiService,
               Net::IBingoHallApiService, Net::IGoldenBallDropApiService, Di::IInitializable,
               Core::IDisposable>()
-        .FromMethod([settings = c.sessionSettings, clock = c.clock](const Di::InjectContext& request) {
+        .FromMethod([settings = session, clock = c.clock](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             Net::SessionCollaborators collaborators;
             collaborators.playerService = from.TryResolve<IPlayerService>();

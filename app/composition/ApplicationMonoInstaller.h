@@ -20,7 +20,8 @@ public:
     void InstallBindings(Di::Container& container) override;
 
 private:
-    void BindServices(Di::Container& container);
+    // The rows of both branches; the frame catalogue is real only over the production inventory.
+    void BindServices(Di::Container& container, bool production);
     void ConfigureLogging();
     void BindLoadingScreens(Di::Container& container);
     void BindMockRows(Di::Container& container);

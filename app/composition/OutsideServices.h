@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace Tovak::Ads {
+class IRewardedAdsSdk;
+}  // namespace Tovak::Ads
+
 namespace Tovak::Analytics {
 class IAnalyticsSdk;
 class IDependencyCheck;
@@ -62,6 +66,7 @@ struct OutsideServices {
     std::shared_ptr<Attribution::IAttributionSdk> attributionSdk;
     std::shared_ptr<Push::IPushMessaging> pushMessaging;
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
+    std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
 };
 
 }  // namespace Tovak::Application

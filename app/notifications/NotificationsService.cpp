@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/signin/SdkCall.h"
+#include "economy/contracts/ICrmViewModel.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IPlayerService.h"
@@ -51,6 +52,16 @@ void NotificationsService::Initialize() {
     channel.name = "Local notifications";
     channel.description = "Local notifications";
     local.RegisterChannel(channel);
+    if (collaborators_.crm != nullptr) {
+        const std::weak_ptr<NotificationsService> weak = weak_from_this();
+        const auto optedIn = [weak] {
+            if (auto self = weak.lock()) {
+                self->Register(false, true);
+            }
+        };
+        firstOptIn_ = collaborators_.crm->PushFirstOptIn().Connect(optedIn);
+        optIn_ = collaborators_.crm->PushOptIn().Connect(optedIn);
+    }
     HandleLaunchIntent();
     local.RemoveAllDelivered();
     Log::Info("[Notifications] RemoveAllDeliveredNotifications");
@@ -58,6 +69,8 @@ void NotificationsService::Initialize() {
 
 void NotificationsService::Dispose() {
     operation_.Dispose();
+    firstOptIn_.Disconnect();
+    optIn_.Disconnect();
     tokenEvents_.Disconnect();
     messageEvents_.Disconnect();
     AService::Dispose();

@@ -37,6 +37,7 @@ struct PushMessage;
 
 namespace Tovak::Application {
 
+class ICrmViewModel;
 class IDeepLinkService;
 
 // What the notifications call: the platform layers, the session, the deep links, the player record and
@@ -50,6 +51,8 @@ struct NotificationsCollaborators {
     std::shared_ptr<IDeepLinkService> deepLinks;
     std::shared_ptr<Framework::IPlayerService> playerService;
     std::shared_ptr<Framework::IInventoryViewModel> inventory;
+    // Its push opt-in pop-ups ask for a registration; may be null.
+    std::shared_ptr<ICrmViewModel> crm;
 };
 
 // Push and local notifications: the permission, the messaging token and its registration with the server
@@ -121,6 +124,8 @@ private:
     Rx::SerialDisposable operation_;
     Core::EventConnection tokenEvents_;
     Core::EventConnection messageEvents_;
+    Core::EventConnection firstOptIn_;
+    Core::EventConnection optIn_;
 };
 
 }  // namespace Tovak::Application

@@ -4,12 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "app/contracts/fakes/FakeDeepLinkService.h"
+#include "app/ads/AdvertisementApiService.h"
+#include "app/ads/RewardedVideoService.h"
+#include "app/contracts/IHostLoadingScreenService.h"
+#include "app/contracts/IPlayerViewModel.h"
+#include "app/deeplinks/DeepLinkService.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "app/native/NativeShareService.h"
 #include "app/notifications/NotificationsService.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "app/overlay/OverlayService.h"
+#include "app/player/PlayerProfileService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/fakes/FakeEggsViewModel.h"
 #include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
@@ -24,6 +29,11 @@
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/CommandService.h"
 #include "framework/Config.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAppsFlyerService.h"
+#include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/ILoadingScreenService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/contracts/fakes/FakeFlyingTokenHud.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
@@ -40,9 +50,13 @@
 #include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "partners/contracts/fakes/FakePartnersViewModel.h"
+#include "platform/ads/IRewardedAdsSdk.h"
 #include "platform/attribution/IAttributionSdk.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
 #include "platform/native/INativeShare.h"
 #include "platform/native/IPermissions.h"
 #include "platform/native/IVibrator.h"
@@ -92,11 +106,53 @@ void BindNotifications(Di::Container& container) {
             collaborators.deepLinks = from.Resolve<IDeepLinkService>();
             collaborators.playerService = from.Resolve<Framework::IPlayerService>();
             collaborators.inventory = from.Resolve<Framework::IInventoryViewModel>();
+            collaborators.crm = from.Resolve<ICrmViewModel>();
             NotificationsSettings settings;
             settings.installBonusLinkId = Framework::Config::InstallBonusLinkId;
             auto service = std::make_shared<NotificationsService>(std::move(collaborators), settings);
             from.Inject(*service);
             return service;
+        })
+        .AsSingle();
+}
+
+// The app's own links from the system, the attribution SDK and tapped pushes.
+void BindDeepLinks(Di::Container& container, Engine::Scene& scene) {
+    container.Bind<IDeepLinkService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([world = &scene.World()](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            DeepLinkCollaborators collaborators;
+            collaborators.api = from.Resolve<Net::IApplicationApiService>();
+            collaborators.attribution = from.Resolve<Framework::IAppsFlyerService>();
+            collaborators.rewards = from.Resolve<IRewardViewModel>();
+            collaborators.crm = from.Resolve<ICrmViewModel>();
+            collaborators.shows = from.Resolve<IShowApiService>();
+            collaborators.application = from.Resolve<Framework::IApplicationService>();
+            collaborators.loadingScreen = from.Resolve<Framework::ILoadingScreenService>();
+            collaborators.hostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
+            collaborators.device = from.Resolve<Engine::Device>();
+            collaborators.engineApplication = from.Resolve<Engine::Application>().get();
+            collaborators.world = world;
+            auto service = std::make_shared<DeepLinkService>(std::move(collaborators));
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+}
+
+// Rewarded ads over the outside ads layer; the SDK key and the ad unit are build settings.
+void BindAdvertisements(Di::Container& container) {
+    container.Bind<IAdvertisementApiService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            AdvertisementSettings settings;
+            settings.sdkKey = Framework::Config::AppLovinSdkKey;
+            settings.rewardedAdUnitId = Framework::Config::RewardedVideoAdUnitId;
+            settings.playerId = Framework::Config::PlayerId();
+            return std::make_shared<AdvertisementApiService>(
+                from.Resolve<Ads::IRewardedAdsSdk>(), from.Resolve<IPlayerViewModel>(),
+                from.Resolve<Framework::IAudioService>(), from.Resolve<Framework::IAudioViewModel>(),
+                std::move(settings));
         })
         .AsSingle();
 }
@@ -181,7 +237,15 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 17:
             return BindNull<NullRewardViewModel, IRewardViewModel>(container);
         case 18:
-            return;  // PlayerProfileService lands with the player record.
+            container.Bind<IPlayerProfileViewModel, Di::IInitializable, Core::IDisposable>()
+                .FromMethod([](const Di::InjectContext& request) {
+                    Di::Container& from = *request.container;
+                    return std::make_shared<PlayerProfileService>(
+                        from.Resolve<Net::IApplicationApiService>(), from.Resolve<IPlayerViewModel>(),
+                        from.Resolve<IApplicationService>(), from.Resolve<IStoreViewModel>());
+                })
+                .AsSingle();
+            return;
         case 19:
             return BindNull<FakeDailyBonusService, IDailyBonusService>(container);
         case 20:
@@ -205,15 +269,26 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             return;
         case 27:
             return BindNull<NullCrmViewModel, ICrmViewModel>(container);
-        // DeepLinkService replaces this row.
         case 28:
-            return BindNull<FakeDeepLinkService, IDeepLinkService>(container);
+            return BindDeepLinks(container, scene_);
         case 29:
             return BindNotifications(container);
         case 30:
-            return;  // AdvertisementApiService lands with the ads.
+            return BindAdvertisements(container);
         case 31:
-            return;  // RewardedVideoService lands with the ads.
+            container.Bind<IRewardedVideoService, Di::IInitializable, Core::IDisposable>()
+                .FromMethod([](const Di::InjectContext& request) {
+                    Di::Container& from = *request.container;
+                    auto service = std::make_shared<RewardedVideoService>(
+                        from.Resolve<Net::IApplicationApiService>(),
+                        from.Resolve<ITransparentLoadingScreenViewModel>(),
+                        from.Resolve<IAdvertisementApiService>(), from.Resolve<IInventoryViewModel>(),
+                        from.Resolve<IPlayerViewModel>());
+                    from.Inject(*service);
+                    return service;
+                })
+                .AsSingle();
+            return;
         case 32:
             return BindNull<NullPostTutorialService, IPostTutorialService>(container);
         case 33:
@@ -233,7 +308,7 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 40:
             return BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
         case 41:
-            return;  // AutoDaubService: handed in by the round engine.
+            return;  // AutoDaubService (the round engine): handed in by the program.
         case 42:
             container.BindInterfacesTo<HapticService>().AsSingle();
             return;
@@ -281,7 +356,7 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
         case 58:
             return BindNull<FakeGoldenBallDropRewardViewModel, IGoldenBallDropRewardViewModel>(container);
         case 59:
-            return;  // LuckyDaubService: handed in by the round engine.
+            return;  // LuckyDaubService (the round engine): handed in by the program.
         case 60:
             return BindNull<NullPullTabPartyViewModel, IPullTabPartyViewModel>(container);
         default:

@@ -101,6 +101,21 @@ Rx::Observable<Rx::Unit> GenericPopUpService::ShowInfoPopUp(std::string title, s
     });
 }
 
+Rx::Observable<Rx::Unit> GenericPopUpService::ShowCountdownInfoPopUp(std::string title,
+                                                                     std::function<std::string()> text,
+                                                                     std::string buttonText) {
+    return Show(_infoPopUpView, [=](GenericPopUpView& view) {
+        view.Text->SetTitle(title);
+        view.Text->SetDescription(text());
+        view.Text->SetCloseButtonText(buttonText);
+        // The refresh ends with the view.
+        Framework::PopUpTextView* shownText = view.Text.Get();
+        Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1))
+            .Subscribe([shownText, text](std::int64_t) { shownText->SetDescription(text()); })
+            .AddTo(view.Token());
+    });
+}
+
 Rx::Observable<Rx::Unit> GenericPopUpService::ShowDeleteAccount() {
     std::shared_ptr<Native::IUrlOpener> opener = urlOpener_;
     std::shared_ptr<Engine::Device> device = device_;

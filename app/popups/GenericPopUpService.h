@@ -66,6 +66,8 @@ public:
     Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
                                            std::optional<std::string> buttonText,
                                            std::function<void()> beforeOpen) override;
+    Rx::Observable<Rx::Unit> ShowCountdownInfoPopUp(std::string title, std::function<std::string()> text,
+                                                    std::string buttonText) override;
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override { return APopUpService::WaitForAllPopUps(); }
     Rx::Observable<Rx::Unit> ShowDeleteAccount() override;
     Rx::Observable<Rx::Unit> ShowChoosePopUp(std::string title, std::string description,

@@ -4,6 +4,7 @@
 
 #include "app/composition/ProjectContextSettings.h"
 #include "app/composition/StartMonoInstaller.h"
+#include "app/login/LogInMonoInstaller.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/IconFlightTween.h"
@@ -58,15 +59,17 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
                                                  ._isProductionProjectContextRequired = production;
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
-    // The log-in service's composition fills this scene.
-    registry.Add(Engine::SceneDefinition{"LogIn",
-                                         "",
+    Engine::SceneInstall logIn;
+    if (options.logInService) {
+        logIn = Engine::SceneInstaller<LogInMonoInstaller>();
+    }
+    registry.Add(Engine::SceneDefinition{"LogIn", "",
                                          [content = options.logInContent](Engine::Scene& scene) {
                                              if (content) {
                                                  content(scene);
                                              }
                                          },
-                                         {}});
+                                         std::move(logIn)});
     registry.Add(
         Engine::SceneDefinition{"Overlay", "", &BuildOverlayScene,
                                 [rows = options.overlayRows](Di::Container& container, Engine::Scene& scene) {
@@ -75,8 +78,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
     registry.Add(Placeholder("Lobby"));
     registry.Add(Placeholder("Tutorial"));
     // The round engine's scenes replace these two.
-    registry.Add(Placeholder("Game"));
-    registry.Add(Placeholder("Game_SpeedBingo"));
+    for (const char* name : {"Game", "Game_SpeedBingo"}) {
+        const auto handedIn = options.roomScenes.find(std::string_view(name));
+        registry.Add(handedIn != options.roomScenes.end() ? handedIn->second : Placeholder(name));
+    }
     registry.AddAddressable("Lobby_v4", Placeholder("Lobby_v4"));
     registry.AddAddressable("Game_Slot", Placeholder("Game_Slot"));
 }

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "app/overlay/OverlayMonoInstaller.h"
+#include "platform/engine/scenes/SceneDefinition.h"
 
 namespace Tovak::Engine {
 class Scene;
@@ -18,6 +20,11 @@ struct ApplicationSceneOptions {
     // Sets the start scene's ProjectContextSettings flag: the production services or the mock ones.
     bool productionServices = true;
     std::map<int, OverlayRow> overlayRows;
+    // The room scenes the round engine composes, by name ("Game", "Game_SpeedBingo"); a name not given
+    // stays a placeholder.
+    std::map<std::string, Engine::SceneDefinition, std::less<>> roomScenes;
+    // Whether the log-in scene runs its log-in service (tests of the navigator alone turn it off).
+    bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
 };

@@ -11,7 +11,9 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/FakeEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "app/unlockables/DefaultUnlockables.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "platform/ads/FakeRewardedAdsSdk.h"
 #include "platform/analytics/FakeAnalyticsSdk.h"
 #include "platform/analytics/FakeDependencyCheck.h"
 #include "platform/attribution/FakeAttributionSdk.h"
@@ -67,8 +69,15 @@ struct ApplicationFixture {
     std::shared_ptr<Push::FakePushMessaging> pushMessaging = std::make_shared<Push::FakePushMessaging>();
     std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
         std::make_shared<Analytics::FakeAnalyticsSdk>();
+    std::shared_ptr<Ads::FakeRewardedAdsSdk> rewardedAds = std::make_shared<Ads::FakeRewardedAdsSdk>();
 
-    ApplicationFixture() { assets.AddCatalog(catalog); }
+    // Off by default: the navigator's tests log in by hand, so no log-in service races them.
+    bool logInService = false;
+
+    ApplicationFixture() {
+        assets.AddCatalog(catalog);
+        DefaultUnlockables::AddTo(*catalog);
+    }
     std::unique_ptr<ProjectContext> project;
 
     ApplicationComposition Composition() {
@@ -101,6 +110,7 @@ struct ApplicationFixture {
         outside.attributionSdk = attributionSdk;
         outside.pushMessaging = pushMessaging;
         outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
+        outside.rewardedAds = rewardedAds;
         composition.imageSettings.persistentDataPath = data.Path();
         composition.httpSettings.apiEndpointUri = [] { return std::string("https://api.invalid/"); };
         composition.configureLogging = false;
@@ -113,6 +123,7 @@ struct ApplicationFixture {
         ApplicationSceneOptions scenes;
         scenes.productionServices = production;
         scenes.overlayRows = std::move(overlayRows);
+        scenes.logInService = logInService;
         RegisterApplicationScenes(registry, scenes);
         ApplicationComposition composition = Composition();
         if (adjust) {

@@ -6,27 +6,41 @@
 #include <vector>
 
 #include "app/ApplicationService.h"
+#include "app/ads/AdvertisementApiService.h"
+#include "app/ads/RewardedVideoService.h"
+#include "app/analytics/AppsFlyerAnalyticsAppender.h"
+#include "app/analytics/AwsAnalyticsAppender.h"
+#include "app/analytics/FirebaseAnalyticsAppender.h"
 #include "app/attribution/AppsFlyerService.h"
 #include "app/contracts/fakes/FakeSupportService.h"
 #include "app/crash/CrashlyticsService.h"
 #include "app/crash/OnlineServicesService.h"
+#include "app/deeplinks/DeepLinkService.h"
+#include "app/inventory/InventoryService.h"
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/login/LogInService.h"
 #include "app/native/NativeBackButtonService.h"
 #include "app/native/NativeShareService.h"
 #include "app/notifications/NotificationsService.h"
 #include "app/overlay/OverlayService.h"
+#include "app/player/PlayerProfileService.h"
+#include "app/player/PlayerService.h"
 #include "app/popups/GenericPopUpService.h"
 #include "app/signin/FacebookService.h"
 #include "app/signin/GoogleSignInService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
+#include "app/unlockables/UnlockablesService.h"
 #include "framework/Config.h"
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/logging/Log.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/logging/Repository.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -131,6 +145,10 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     EXPECT_TRUE((BoundTo<GoogleSignInService, Framework::IGoogleSignInService>(container)));
     EXPECT_TRUE((BoundTo<CrashlyticsService, Framework::ICrashlyticsService>(container)));
     EXPECT_TRUE((BoundTo<OnlineServicesService, IOnlineServicesService>(container)));
+    EXPECT_TRUE((BoundTo<InventoryService, Framework::IInventoryViewModel>(container)));
+    EXPECT_TRUE((BoundTo<PlayerService, Framework::IPlayerService>(container)));
+    EXPECT_TRUE((BoundTo<PlayerService, IPlayerViewModel>(container)));
+    EXPECT_TRUE((BoundTo<UnlockablesService, Framework::IUnlockablesService>(container)));
 
     // The generic pop-ups show over the log-in scene.
     auto shown = container.Resolve<Framework::IGenericPopUpViewModel>()
@@ -147,6 +165,43 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     EXPECT_TRUE((BoundTo<NativeShareService, IShareService>(session)));
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::IPushNotificationService>(session)));
     EXPECT_TRUE((BoundTo<NotificationsService, Framework::ILocalNotificationService>(session)));
+    EXPECT_TRUE((BoundTo<PlayerProfileService, IPlayerProfileViewModel>(session)));
+    EXPECT_TRUE((BoundTo<DeepLinkService, IDeepLinkService>(session)));
+    EXPECT_TRUE((BoundTo<AdvertisementApiService, IAdvertisementApiService>(session)));
+    EXPECT_TRUE((BoundTo<RewardedVideoService, IRewardedVideoService>(session)));
+    // The ads layer was started for the session.
+    EXPECT_EQ(app.rewardedAds->InitializeCount(), 1);
+}
+
+// The log-in scene runs its service: the start sends its first analytics and activates the social SDK.
+TEST_F(ApplicationStartTest, TheLogInSceneBindsItsServiceForTheLogInScreen) {
+    app.logInService = true;
+    app.Start(true);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Engine::Scene* logIn = app.project->Scenes().GetSceneByName("LogIn");
+    ASSERT_NE(logIn, nullptr);
+    Di::Container& scene = app.project->Scenes().ContextOf(*logIn)->Container();
+    EXPECT_TRUE((BoundTo<LogInService, ILogInViewModel>(scene)));
+    EXPECT_GE(app.facebookSdk->InitCount(), 1);
+    EXPECT_TRUE(log.HasLineContaining("first_splash_shown"));
+}
+
+// The shipped release configuration hangs the three analytics sinks on the "analytics" logger.
+TEST_F(ApplicationStartTest, TheReleaseLoggingSendsAnalyticsToTheThreeSinks) {
+    app.Start(true, [](ApplicationComposition& composition) { composition.configureLogging = true; });
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    auto repository = Logging::Repository::Find(Framework::Log::RepositoryName);
+    ASSERT_NE(repository, nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<AppsFlyerAnalyticsAppender>(repository->FindAppender("AppsFlyerAnalytics")),
+        nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<FirebaseAnalyticsAppender>(repository->FindAppender("FirebaseAnalytics")),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AwsAnalyticsAppender>(repository->FindAppender("AwsAnalytics")),
+              nullptr);
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::first_splash_shown);
+    EXPECT_FALSE(app.analyticsSdk->Events().empty());
 }
 
 TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockRows) {

@@ -368,5 +368,25 @@ TEST(GenericPopUpServiceTests, TheInfoPopUpTakesItsTextsAndKeepsItsOwnButtonText
     EXPECT_EQ(waited.fired, 1);
 }
 
+TEST(GenericPopUpServiceTests, TheCountdownInfoPopUpReadsItsTextAgainEachSecondUntilItCloses) {
+    GenericPopUpFixture f;
+    int reads = 0;
+    Request request;
+    request.Watch(f.generic->ShowCountdownInfoPopUp(
+        "ATTENTION", [&reads] { return "Try again in " + std::to_string(10 - reads++); }, "Close"));
+    Framework::GenericPopUpView* view = f.Open("InfoPopUp");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Text->Description(), "Try again in 10");
+    EXPECT_EQ(view->Text->CloseButtonText(), "Close");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(view->Text->Description(), "Try again in 8");
+    view->Close();
+    f.FinishClose();
+    const int readsWhenClosed = reads;
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
+    EXPECT_EQ(reads, readsWhenClosed);
+    EXPECT_EQ(request.fired, 1);
+}
+
 }  // namespace
 }  // namespace Tovak::Application

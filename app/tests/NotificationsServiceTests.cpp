@@ -6,6 +6,7 @@
 #include "app/contracts/fakes/FakeDeepLinkService.h"
 #include "app/notifications/NotificationsService.h"
 #include "app/testing/AppLogCapture.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeHttpApiRequestService.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
@@ -56,7 +57,7 @@ protected:
     void Start(std::shared_ptr<Net::IApplicationApiService> session = nullptr) {
         NotificationsCollaborators collaborators{
             messaging, local,  permissions, attribution, session ? session : api,
-            deepLinks, player, inventory};
+            deepLinks, player, inventory,   crm};
         service =
             std::make_shared<NotificationsService>(collaborators, NotificationsSettings{kInstallBonusId});
         service->Inject(popUps);
@@ -104,6 +105,7 @@ protected:
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
     std::shared_ptr<NotificationsService> service;
 };
 
@@ -136,6 +138,8 @@ TEST_F(NotificationsServiceTest, WhenToAsk) {
     const auto follow = [](NotificationsService& s) { s.RegisterNotificationsAfterHostFollow(); };
     const auto on = [](NotificationsService& s) { s.TogglePushNotifications(true); };
     const auto off = [](NotificationsService& s) { s.TogglePushNotifications(false); };
+    const auto firstOptIn = [this](NotificationsService&) { crm->pushFirstOptIn.Raise(); };
+    const auto optIn = [this](NotificationsService&) { crm->pushOptIn.Raise(); };
     const std::vector<std::string> reg{"register"};
     const std::vector<std::string> dis{"disable"};
     const std::vector<Row> rows{
@@ -152,6 +156,8 @@ TEST_F(NotificationsServiceTest, WhenToAsk) {
         {"switch on, registered: nothing", true, on, {}},
         {"switch off, registered: withdraws", true, off, dis},
         {"switch off, refused before: nothing", false, off, {}},
+        {"first CRM opt-in, refused before: registers", false, firstOptIn, reg},
+        {"CRM opt-in, registered: registers again", true, optIn, reg},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -270,7 +276,8 @@ TEST_F(NotificationsServiceTest, NotificationsTurnedOffOnTheDeviceShowTheSetting
 TEST_F(NotificationsServiceTest, WithoutTheMessagingDependenciesNoTokenIsAskedForAndNothingRecorded) {
     messaging->SetDependencyStatus("UnavailableMissing");
     Start();
-    EXPECT_TRUE(log.HasLineContaining("ERROR|Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(
+        log.HasLineContaining("ERROR|Could not resolve all Firebase dependencies: UnavailableMissing"));
     service->TogglePushNotifications(true);
     driver.StepFrames(2);
     EXPECT_EQ(messaging->TokenRequestCount(), 0);
@@ -297,8 +304,8 @@ TEST_F(NotificationsServiceTest, AnInstallBonusPushOpenedTwiceActsOnce) {
     EXPECT_TRUE(player->IsInstallNotificationClaimed());
     EXPECT_EQ(Sent(), (std::vector<std::string>{"confirm", "confirm"})) << "each push is confirmed";
     EXPECT_EQ(log.Count("push_notification_opened"), 1);
-    EXPECT_TRUE(
-        log.HasLineContaining("push_notification_opened, [[push_notification_id: push-1][deep_link_link: " + link));
+    EXPECT_TRUE(log.HasLineContaining(
+        "push_notification_opened, [[push_notification_id: push-1][deep_link_link: " + link));
 
     Push::PushMessage other;
     other.data = {{"deeplink", "vandrel://abc?Round"}};
@@ -327,7 +334,8 @@ TEST_F(NotificationsServiceTest, TheOpeningIntentIsAFlatObjectOfTexts) {
         EXPECT_EQ(deepLinks->links, c.links);
         EXPECT_TRUE(log.HasLineContaining(
             "INFO|[Notifications] GetLastNotificationIntent: id=7, channel=local_notifications"));
-        EXPECT_EQ(log.HasLineContaining("ERROR|[Notifications] The notification intent is not a JSON object of texts"),
+        EXPECT_EQ(log.HasLineContaining(
+                      "ERROR|[Notifications] The notification intent is not a JSON object of texts"),
                   c.error);
         service->Dispose();
     }

@@ -6,11 +6,16 @@
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "app/unlockables/DefaultUnlockables.h"
+#include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
+#include "bingo/BingoMonoInstaller.h"
+#include "bingo/views/BingoViewsInstaller.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalDependencyCheck.h"
@@ -79,6 +84,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.attributionSdk = std::make_shared<Attribution::LocalAttributionSdk>(journal);
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
+    outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
     return outside;
 }
 
@@ -89,14 +95,28 @@ void StartGame(AppContext& app) {
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
+    Application::DefaultUnlockables::AddTo(*runtime->catalog);
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.overlayRows = RoundEngineOverlayRows();
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false);
     };
+    BingoClient::BingoRoomSceneOptions rooms;
+    // The round screen's objects come with its scene; until then its installer binds automatic buying and
+    // the null pop-ups.
+    rooms.bingoViews = [](Engine::Scene&) {
+        return std::make_shared<BingoClient::BingoViewsInstaller>(BingoClient::BingoViewsObjects{});
+    };
+    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
+        return app.application.PauseChanged().Connect(std::move(handler));
+    };
+    for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
+        scenes.roomScenes.emplace(room.name, std::move(room));
+    }
     Application::RegisterApplicationScenes(runtime->registry, scenes);
 
     Application::ApplicationComposition composition;

@@ -2,6 +2,7 @@
 
 #include "bingo/Bingo75Utils.h"
 #include "framework/Config.h"
+#include "framework/api/HttpApiErrorException.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/time/DateTimeUtils.h"
@@ -37,6 +38,17 @@ BingoServiceFixture::BingoServiceFixture() {
     prevention->calls = calls;
     statistics->calls = calls;
     events->calls = calls;
+    goldenBallDrop->calls = calls;
+    rewards->calls = calls;
+    player->sharedCalls = calls;
+    push->sharedCalls = calls;
+    transparentLoadingScreen->calls = calls;
+    moments->calls = calls;
+    pullTabParty->calls = calls;
+    emailCollection->calls = calls;
+    specialOffers->calls = calls;
+    luckyDaub->calls = calls;
+    inventory->calls = calls;
 }
 
 BingoServiceFixture::~BingoServiceFixture() = default;
@@ -54,7 +66,7 @@ void BingoServiceFixture::SetUp() {
     storage->Initialize();
 
     BingoServiceDependencies dependencies;
-    dependencies.BingoApi = api;
+    dependencies.BingoApi = RoundApi();
     dependencies.ShowGameApi = showApi;
     dependencies.BingoPopUps = popUps;
     dependencies.VideoBreak = videoBreak;
@@ -76,8 +88,20 @@ void BingoServiceFixture::SetUp() {
     dependencies.BadBingoPrevention = prevention;
     dependencies.Statistics = statistics;
     dependencies.Events = events;
+    dependencies.GoldenBallDrop = goldenBallDrop;
+    dependencies.Rewards = rewards;
+    dependencies.Player = player;
+    dependencies.PushNotifications = push;
+    dependencies.SpecialOffers = specialOffers;
+    dependencies.TransparentLoadingScreen = transparentLoadingScreen;
+    dependencies.Moments = moments;
+    dependencies.PullTabParty = pullTabParty;
+    dependencies.EmailCollection = emailCollection;
+    dependencies.LuckyDaub = luckyDaub;
+    dependencies.LiveShow = liveShow;
     dependencies.IsBadBingoDenied = [this] { return isBadBingoDenied; };
     dependencies.InternetReachability = [] { return std::string("ReachableViaLocalAreaNetwork"); };
+    dependencies.LiveHostId = [this] { return liveHostId; };
     service = std::make_shared<BingoService>(std::move(dependencies));
     miniGameConnection_ = service->MiniGameStateChanged().Connect(
         [this](Framework::MiniGameState state) { miniGameStates.push_back(state); });
@@ -103,6 +127,12 @@ Api::RoundState BingoServiceFixture::State(const Api::Round& round, double start
     state.set_bingo_left(bingoLeft);
     state.set_bingo_pool(bingoPool);
     return state;
+}
+
+std::exception_ptr BingoServiceFixture::ServerError(int code) {
+    Framework::ApiServerError body;
+    body.code = code;
+    return std::make_exception_ptr(Framework::HttpApiErrorException("bingo-call", 400, body));
 }
 
 void BingoServiceFixture::Advance(double seconds) {

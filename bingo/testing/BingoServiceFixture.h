@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/contracts/fakes/FakePlayerViewModel.h"
 #include "bingo/BingoService.h"
-#include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
 #include "bingo/testing/FakeBingoApiService.h"
+#include "bingo/testing/FakeLiveShowViewModel.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
@@ -22,6 +25,8 @@
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/fakes/FakeNotificationServices.h"
 #include "framework/storage/FileStorage.h"
 #include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
@@ -36,7 +41,8 @@ namespace Tovak::BingoClient::Testing {
 
 // A round service over every fake it works with, on a test driver's manual clock, with file storage in a
 // temporary folder and logging to memory. The fakes that record calls share one log, `calls`, in call
-// order (the audio fake keeps its own). The service is initialised in SetUp and disposed in TearDown.
+// order (the audio fake and the bingo pop-ups keep their own; a test may share the pop-ups' too). The
+// service is initialised in SetUp and disposed in TearDown.
 class BingoServiceFixture : public ::testing::Test {
 protected:
     BingoServiceFixture();
@@ -44,12 +50,16 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The bingo API the service is given: the fake itself unless a test puts something over it.
+    virtual std::shared_ptr<Net::IBingoApiService> RoundApi() { return api; }
 
     // A state of the round that starts the given seconds from now, with bingo_left and the pool as given.
     Api::RoundState State(const Api::Round& round, double startsInSeconds = 30, int bingoLeft = 10,
                           int bingoPool = 10);
     void Join(const Api::RoundState& state) { api->Join(state); }
     void Ball(const Api::BallCallNotification& ball) { api->CallBall(ball); }
+    // The server's refusal with the code, as the HTTP layer raises it.
+    static std::exception_ptr ServerError(int code);
     // Moves the clock and runs the frames in between.
     void Advance(double seconds);
     std::string InSeconds(double seconds);
@@ -72,7 +82,7 @@ protected:
     std::shared_ptr<FakeBingoApiService> api = std::make_shared<FakeBingoApiService>();
     std::shared_ptr<Application::FakeShowApiService> showApi =
         std::make_shared<Application::FakeShowApiService>();
-    std::shared_ptr<NullBingoPopUpViewModel> popUps = std::make_shared<NullBingoPopUpViewModel>();
+    std::shared_ptr<FakeBingoPopUpViewModel> popUps = std::make_shared<FakeBingoPopUpViewModel>();
     std::shared_ptr<Application::FakeVideoBreakViewModel> videoBreak =
         std::make_shared<Application::FakeVideoBreakViewModel>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
@@ -105,6 +115,29 @@ protected:
     std::shared_ptr<FakeBingoStatisticsViewModel> statistics =
         std::make_shared<FakeBingoStatisticsViewModel>();
     std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    std::shared_ptr<Application::FakeGoldenBallDropViewModel> goldenBallDrop =
+        std::make_shared<Application::FakeGoldenBallDropViewModel>();
+    std::shared_ptr<Application::FakeRewardViewModel> rewards =
+        std::make_shared<Application::FakeRewardViewModel>();
+    std::shared_ptr<Application::FakePlayerViewModel> player =
+        std::make_shared<Application::FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakePushNotificationService> push =
+        std::make_shared<Framework::FakePushNotificationService>();
+    std::shared_ptr<Application::FakeSpecialOfferViewModel> specialOffers =
+        std::make_shared<Application::FakeSpecialOfferViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreen =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<Application::FakeMomentsViewModel> moments =
+        std::make_shared<Application::FakeMomentsViewModel>();
+    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTabParty =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Application::FakeEmailCollectionViewModel> emailCollection =
+        std::make_shared<Application::FakeEmailCollectionViewModel>();
+    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
+        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeLiveShowViewModel> liveShow = std::make_shared<FakeLiveShowViewModel>();
+    // The room's scheduled live host.
+    std::string liveHostId;
     // What the player's bad-bingo rule answers.
     bool isBadBingoDenied = false;
 

@@ -42,11 +42,6 @@ protected:
         api->bingoCallReply = Rx::Observable<>::Return(std::make_shared<Api::BingoCallResponse>(reply));
     }
     void Fail(std::exception_ptr error) { api->bingoCallReply = Rx::Observable<>::Throw<Reply>(error); }
-    static std::exception_ptr ServerError(int code) {
-        Framework::ApiServerError body;
-        body.code = code;
-        return std::make_exception_ptr(Framework::HttpApiErrorException("bingo-call", 400, body));
-    }
 
     CardViewModel& Card(int index) { return static_cast<CardViewModel&>(*service->Cards()[index]); }
 };

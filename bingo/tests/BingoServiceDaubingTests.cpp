@@ -117,16 +117,30 @@ TEST_F(BingoServiceDaubingTest, ACollectionCellIsSentAtOnceAndCountedThreeSecond
 TEST_F(BingoServiceDaubingTest, ABuddyCardClaimsButNeitherAdvancesTheBoosterNorTellsTheGuide) {
     Api::Card buddy = MakeCard("card-b", "round-1", 1);
     buddy.set_is_buddy(true);
-    JoinWith(buddy);
+    Api::RewardItem& coins = *Testing::AddPrize(buddy, CalledCell, Api::Coins).add_reward_items();
+    coins.set_item_id(Api::Coins);
+    coins.set_amount(50);
+    inventory->boosterQuantity = 1;
+    Api::Round round = MakeRound("round-1");
+    round.mutable_round_rules()->set_daubs_needed_for_booster(5);
+    Api::RoundState state = State(round, -10);
+    *state.add_cards() = MakeCard("card-a", "round-1", 0);
+    *state.add_cards() = buddy;
+    state.add_ball_calls(1);
+    state.add_ball_calls(2);
+    Join(state);
+    calls->clear();
 
     service->DaubCell(1, CalledCell);
     EXPECT_THAT(Calls("DaubCell"), ElementsAre("DaubCell(card-b, 0, 1, 2, false, false)"));
     EXPECT_THAT(inventory->daubRewards, SizeIs(1));
-    EXPECT_THAT(Logged("WARN", "AdvanceBoosterProgress"), IsEmpty());
-    EXPECT_THAT(Logged("WARN", "ClaimPrizesInternal"), SizeIs(1));
+    EXPECT_EQ(service->DaubsDoneForBooster(), 0);
+    EXPECT_THAT(Calls("SetBoosterReady"), IsEmpty());
+    EXPECT_THAT(Calls("ExecuteCoinBooster"), ElementsAre("ExecuteCoinBooster(round-1, card-b)"));
 
+    // The buddy's daub did not use the number up: the player's own daub of it counts.
     service->DaubCell(0, CalledCell);
-    EXPECT_THAT(Logged("WARN", "AdvanceBoosterProgress"), SizeIs(1));
+    EXPECT_EQ(service->DaubsDoneForBooster(), 1);
 }
 
 TEST_F(BingoServiceDaubingTest, TapsThatChangeNothing) {

@@ -2,6 +2,7 @@
 
 #include "bingo/views/RoundScreenColors.h"
 
+#include "bingo/views/ClipKit.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -11,24 +12,15 @@ namespace Tovak::BingoClient::CardClips {
 
 namespace {
 
+using ClipKit::Clip;
+using ClipKit::Scale;
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::Keyframe;
 
-void Scale(AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, "localScale.x", curve);
-    clip.SetCurve(path, "localScale.y", curve);
-}
-
 // Off at the clip's start, on from the first moment after it.
 AnimationCurve ShownAfterStart(float length) {
     return AnimationCurve({Keyframe(0, 0), Keyframe(0.001f, 1), Keyframe(length, 1)});
-}
-
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>(std::move(name));
-    clip->SetLength(length);
-    return clip;
 }
 
 }  // namespace

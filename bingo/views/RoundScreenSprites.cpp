@@ -58,6 +58,20 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Ball/N", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(31)),
         Icon("Ball/G", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(46)),
         Icon("Ball/O", 160, "\u25CF", Color::White(), Engine::DrawnSprites::ColumnColor(61)),
+        // The purchase panel: card icons, the stepper, the picker's lock and the badges.
+        {"Buy/Card", SpriteShape::Panel, 96, 120, 16, 0, 24},
+        {"Buy/SpeedCard", SpriteShape::Panel, 104, 104, 20, 0, 24},
+        Icon("Buy/Buddy", 96, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
+        // The buddy's card: a teal card the size of the others.
+        Icon("Buy/BuddyCard", 150, "\u2588", Color::FromBytes(0x26, 0xA6, 0x9A), Color::Clear()),
+        Icon("Buy/Minus", 120, "\u2212", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),
+        Icon("Buy/Plus", 120, "+", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),
+        Icon("Buy/SilverAnimal", 112, "\u265E", Color::White(), Color::FromBytes(0x90, 0xA4, 0xAE)),
+        Icon("Buy/GoldAnimal", 112, "\u265E", ink, gold),
+        Icon("Buy/BasicPack", 112, "\u2660", Color::White(), Color::FromBytes(0x42, 0xA5, 0xF5)),
+        Icon("Buy/GoldPack", 112, "\u2666", ink, gold),
+        Icon("Buy/AcePack", 112, "A", Color::White(), Color::FromBytes(0xD8, 0x1B, 0x60)),
+        Icon("Buy/Ticket", 96, "\u2605", Color::White(), Color::FromBytes(0xE5, 0x39, 0x35)),
     };
 }
 

@@ -9,6 +9,7 @@ namespace Tovak::BingoClient::RoundScreenTemplates {
 // The asset addresses of the round screen's templates.
 inline constexpr const char* CardView = "Bingo/CardView";
 inline constexpr const char* SpeedCardView = "Bingo/SpeedCardView";
+inline constexpr const char* BuyCardsView = "Bingo/BuyCardsView";
 
 // Registers the builder of each template under its address: each load builds the template anew, which the
 // container then copies and injects.

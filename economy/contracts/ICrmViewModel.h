@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -26,6 +27,11 @@ public:
     // The current round's start, for the pop-ups' timing.
     virtual Core::DateTime RoundStartTime() const = 0;
     virtual void SetRoundStartTime(Core::DateTime roundStartTime) = 0;
+    // Queues the CRM pop-up that a deep link's answer named, for a later showing.
+    virtual void ActivateDeepLinkCrmPopup(std::string popupId) = 0;
+    // The player accepted a server-driven push opt-in pop-up (the first one, or a later one).
+    virtual Core::Event<>& PushFirstOptIn() = 0;
+    virtual Core::Event<>& PushOptIn() = 0;
 };
 
 }  // namespace Tovak::Application

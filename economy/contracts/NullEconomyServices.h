@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
@@ -18,9 +19,19 @@ public:
     std::vector<std::string> GetRateShowCampaignIds() const override { return {}; }
     Core::DateTime RoundStartTime() const override { return roundStartTime_; }
     void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
+    void ActivateDeepLinkCrmPopup(std::string) override {}
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
+    Core::Event<>& PushOptIn() override { return pushOptIn_; }
 
 private:
     Core::DateTime roundStartTime_;
+    Core::Event<> pushFirstOptIn_;
+    Core::Event<> pushOptIn_;
+};
+
+class NullCrmTriggerService final : public ICrmTriggerService {
+public:
+    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
 };
 
 class NullRewardViewModel final : public IRewardViewModel {

@@ -34,6 +34,11 @@ public:
     virtual Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
                                                    std::optional<std::string> buttonText,
                                                    std::function<void()> beforeOpen) = 0;
+    // An information pop-up whose text is read again once a second of game time while it is open, for a
+    // text that counts down.
+    virtual Rx::Observable<Rx::Unit> ShowCountdownInfoPopUp(std::string title,
+                                                            std::function<std::string()> text,
+                                                            std::string buttonText) = 0;
     // Finishes once no generic pop-up is open.
     virtual Rx::Observable<Rx::Unit> WaitForAllPopUps() = 0;
     // Confirming writes a mail to the support desk that asks for the player's data to be deleted.

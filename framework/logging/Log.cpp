@@ -1,8 +1,12 @@
 #include "framework/logging/Log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/logging/GameConsoleAppender.h"
 #include "platform/core/Console.h"
@@ -31,6 +35,26 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// The analytics sinks that the release configuration hangs on the "analytics" logger belong to the
+// application shell, which registers their types before it configures. A reader without them (the
+// framework's own tools and tests) gets appenders under those names that drop what they are given.
+constexpr std::string_view ApplicationAppenderTypes[] = {"AppsFlyerAnalyticsAppender",
+                                                         "FirebaseAnalyticsAppender", "AwsAnalyticsAppender"};
+
+class UnregisteredApplicationAppender final : public Logging::Appender {
+protected:
+    void Append(const Logging::LoggingEvent&) override {}
+};
+
+void StandInForUnregisteredApplicationAppenders() {
+    const std::vector<std::string> known = Logging::AppenderRegistry::TypeNames();
+    for (std::string_view type : ApplicationAppenderTypes) {
+        if (std::find(known.begin(), known.end(), type) == known.end()) {
+            Logging::AppenderRegistry::Register<UnregisteredApplicationAppender>(type);
+        }
+    }
 }
 
 // Before the first configuration: the console by level, the exception first.
@@ -88,6 +112,7 @@ void Log::ConfigureFromResources(const Engine::Resources& resources, std::string
 
 void Log::Configure(std::string_view xml, Core::FrameLoop* loop, const Core::IClock* clock) {
     Logging::AppenderRegistry::Register<GameConsoleAppender>(GameConsoleAppender::TypeName);
+    StandInForUnregisteredApplicationAppenders();
     // Read whole first, so that a refused text leaves the live repository as it was.
     Logging::LevelMap levels;
     levels.Add(AnalyticsLevel());

@@ -6,6 +6,9 @@ namespace Tovak::Application {
 class IPartnersViewModel {
 public:
     virtual ~IPartnersViewModel() = default;
+
+    // The event is over (or none runs).
+    virtual bool HasPartnersEnded() const = 0;
 };
 
 }  // namespace Tovak::Application

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "room/contracts/IGiftService.h"
+#include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
+#include "room/contracts/IVideoViewModel.h"
 
 namespace Tovak::Application {
 
@@ -38,6 +40,21 @@ public:
 class NullGiftService final : public IGiftService {
 public:
     bool IsPanelOpen() const override { return false; }
+};
+
+// No video: the state stays stopped and joining or leaving does nothing.
+class NullVideoViewModel final : public IVideoViewModel {
+public:
+    Application::RemoteVideoState RemoteVideoState() const override { return RemoteVideoState::Stopped; }
+    Rx::Observable<Rx::Unit> RemoteVideoStateChanged() override { return Rx::Observable<>::Never(); }
+    void JoinChannel(const std::string&, const std::string&, std::uint32_t) override {}
+    void LeaveChannel() override {}
+    void MuteStream(bool) override {}
+};
+
+class NullHostFollowViewModel final : public IHostFollowViewModel {
+public:
+    Rx::Observable<Rx::Unit> FetchHostFollowsList() override { return Rx::Observable<>::ReturnUnit(); }
 };
 
 }  // namespace Tovak::Application

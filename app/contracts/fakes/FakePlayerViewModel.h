@@ -9,7 +9,9 @@
 
 namespace Tovak::Application {
 
-// Values a test sets directly (the fields are public); the operations are recorded as "Name(arguments)".
+// Values a test sets directly (the fields are public); the operations are recorded as "Name(arguments)" in
+// calls, and also in sharedCalls when a test shares a log with other fakes. Counting a round before the
+// log-in prompt and marking the prompt seen change the values they read.
 class FakePlayerViewModel final : public IPlayerViewModel {
 public:
     const Api::FTUE* FtueStatus() const override { return ftueStatus.get(); }
@@ -35,31 +37,34 @@ public:
     bool IsLogInPromptShown() const override { return isLogInPromptShown; }
     bool IsGiftsHidden() const override { return isGiftsHidden; }
     void SetLoadingAdditionalContent(bool isLoading) override {
-        calls.push_back(std::string("SetLoadingAdditionalContent(") + (isLoading ? "true)" : "false)"));
+        Record(std::string("SetLoadingAdditionalContent(") + (isLoading ? "true)" : "false)"));
     }
     Rx::Observable<Rx::Unit> WaitForAddressablesLoaded() override { return Rx::Observable<>::ReturnUnit(); }
-    void UpdateName(std::string value) override { calls.push_back("UpdateName(" + value + ")"); }
-    void UpdateUsedRefCode(std::string value) override {
-        calls.push_back("UpdateUsedRefCode(" + value + ")");
-    }
+    void UpdateName(std::string value) override { Record("UpdateName(" + value + ")"); }
+    void UpdateUsedRefCode(std::string value) override { Record("UpdateUsedRefCode(" + value + ")"); }
     Rx::Observable<Rx::Unit> UpdateProfileImage(std::string uri) override {
-        calls.push_back("UpdateProfileImage(" + uri + ")");
+        Record("UpdateProfileImage(" + uri + ")");
         return Rx::Observable<>::ReturnUnit();
     }
     void UpdateProfileFrameImage(Api::ItemId frame, std::int32_t unlockableFrame) override {
-        calls.push_back("UpdateProfileFrameImage(" + std::to_string(static_cast<int>(frame)) + ", " +
-                        std::to_string(unlockableFrame) + ")");
+        Record("UpdateProfileFrameImage(" + std::to_string(static_cast<int>(frame)) + ", " +
+               std::to_string(unlockableFrame) + ")");
     }
     void UpdateChatNameplate(Api::ItemId nameplate) override {
-        calls.push_back("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
+        Record("UpdateChatNameplate(" + std::to_string(static_cast<int>(nameplate)) + ")");
     }
-    void UpdateBingoRoundsPlayed(const std::vector<std::string>& /*popupIds*/, const std::string& gameId,
+    // Recorded as "UpdateBingoRoundsPlayed([id-1 id-2], game, host)".
+    void UpdateBingoRoundsPlayed(const std::vector<std::string>& popupIds, const std::string& gameId,
                                  const std::string& hostId) override {
-        calls.push_back("UpdateBingoRoundsPlayed(" + gameId + ", " + hostId + ")");
+        std::string ids;
+        for (const std::string& id : popupIds) {
+            ids += (ids.empty() ? "" : " ") + id;
+        }
+        Record("UpdateBingoRoundsPlayed([" + ids + "], " + gameId + ", " + hostId + ")");
     }
     void FirstTimeLateRoundJoin(bool nextRound, std::int32_t bingosLeft) override {
-        calls.push_back(std::string("FirstTimeLateRoundJoin(") + (nextRound ? "true" : "false") + ", " +
-                        std::to_string(bingosLeft) + ")");
+        Record(std::string("FirstTimeLateRoundJoin(") + (nextRound ? "true" : "false") + ", " +
+               std::to_string(bingosLeft) + ")");
     }
     const Api::UnlockableContentItem* GetUnlockableItem(Api::ItemId /*item*/) const override {
         return nullptr;
@@ -71,11 +76,18 @@ public:
     std::vector<Api::UnlockableContentItem> GetItemsUnlockedByLevel(std::int32_t /*level*/) const override {
         return {};
     }
-    void RoundPlayedBeforeLogInPrompt() override { calls.emplace_back("RoundPlayedBeforeLogInPrompt()"); }
-    void SetLogInPromptShown() override { calls.emplace_back("SetLogInPromptShown()"); }
-    void SetPlayerNameAlreadyChanged() override { calls.emplace_back("SetPlayerNameAlreadyChanged()"); }
+    void RoundPlayedBeforeLogInPrompt() override {
+        ++roundsPlayedBeforeLogInPrompt;
+        Record("RoundPlayedBeforeLogInPrompt()");
+    }
+    void SetLogInPromptShown() override {
+        isLogInPromptShown = true;
+        Record("SetLogInPromptShown()");
+    }
+    void SetPlayerNameAlreadyChanged() override { Record("SetPlayerNameAlreadyChanged()"); }
 
     std::vector<std::string> calls;
+    std::shared_ptr<std::vector<std::string>> sharedCalls;
     std::shared_ptr<Api::FTUE> ftueStatus;
     Rx::Subject<Rx::Unit> playerUpdated;
     std::string name;
@@ -96,6 +108,14 @@ public:
     std::int32_t roundsPlayedBeforeLogInPrompt = 0;
     bool isLogInPromptShown = false;
     bool isGiftsHidden = false;
+
+private:
+    void Record(std::string line) {
+        if (sharedCalls) {
+            sharedCalls->push_back(line);
+        }
+        calls.push_back(std::move(line));
+    }
 };
 
 }  // namespace Tovak::Application

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "bingo/contracts/ILuckyDaubService.h"
+#include "platform/tasks/TaskCompletionSource.h"
 
 namespace Tovak::Framework {
 
 // The lucky-daub offer with values a test sets; records "PauseCooldown" and "Show" in calls, which a test
-// may share with other fakes. Show completes at once.
+// may share with other fakes. Show completes at once, or, with holdShow, when the test calls EndShow.
 class FakeLuckyDaubService final : public ILuckyDaubService {
 public:
     bool IsLuckyDaubEnabled() const override { return isLuckyDaubEnabled; }
@@ -20,12 +21,18 @@ public:
     int LuckyDaubPrice() const override { return luckyDaubPrice; }
     void PauseCooldown() override { calls->emplace_back("PauseCooldown"); }
     Tasks::Task<> Show() override;
+    // Ends the offer that holdShow keeps open.
+    void EndShow();
 
     bool isLuckyDaubEnabled = false;
     bool isLuckyDaubAvailableForPlayer = false;
     Rx::ReactiveProperty<bool> isLuckyDaubRoutineInProgress{false};
     int luckyDaubPrice = 1;
+    bool holdShow = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+
+private:
+    std::shared_ptr<Tasks::TaskCompletionSource<>> showing_;
 };
 
 }  // namespace Tovak::Framework

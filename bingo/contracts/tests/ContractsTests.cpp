@@ -4,6 +4,7 @@
 #include "bingo/contracts/GameState.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IBadBingoPreventionService.h"
+#include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/IBingoViewModel.h"
@@ -12,10 +13,13 @@
 #include "bingo/contracts/IContainerViewModel.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
+#include "bingo/contracts/ILuckyDaubViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/contracts/IStorePurchaseState.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoBuyService.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoBuddyViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
 #include "bingo/contracts/fakes/FakeBoostersViewModel.h"
@@ -23,9 +27,11 @@
 #include "bingo/contracts/fakes/FakeContainerViewModel.h"
 #include "bingo/contracts/fakes/FakeGameViewModel.h"
 #include "bingo/contracts/fakes/FakeLuckyDaubService.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
+#include "bingo/contracts/fakes/FakeStorePurchaseState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bingo/views/ClipKit.h"
 #include "bingo/views/RoundScreenColors.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -11,21 +12,12 @@ namespace Tovak::BingoClient::InfoClips {
 
 namespace {
 
+using ClipKit::Clip;
+using ClipKit::Scale;
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorConditionMode;
 using Engine::Keyframe;
-
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>(std::move(name));
-    clip->SetLength(length);
-    return clip;
-}
-
-void Scale(AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, "localScale.x", curve);
-    clip.SetCurve(path, "localScale.y", curve);
-}
 
 void Tint(AnimationClip& clip, const std::string& path, Engine::Color color, float length) {
     clip.SetCurve(path, "color.r", AnimationCurve::Constant(0, length, color.r));

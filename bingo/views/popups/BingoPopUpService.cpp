@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/RateUsPopupView.h"
+#include "bingo/views/winners/WinnerPopUpView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/logging/Log.h"
@@ -13,7 +16,7 @@
 namespace Tovak::BingoClient {
 namespace {
 
-std::string Describe(const Framework::GenericPopUpView* popUp) {
+std::string Describe(const Framework::APopUpView* popUp) {
     return popUp != nullptr ? popUp->Object().Name() : "null";
 }
 
@@ -38,15 +41,16 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowGeneric(const Template& popUp,
     return ShowPopUpFromAssetReference<Generic>(popUp, std::move(prepare));
 }
 
+template <class View>
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowTracked(const Template& popUp,
                                                         Active BingoPopUpService::*active,
-                                                        DoBeforeOpen<Generic> prepare) {
+                                                        DoBeforeOpen<View> prepare) {
     const Core::LivenessToken alive = Token();
-    return ShowGeneric(popUp,
-                       [this, active, prepare](Generic& view) {
-                           this->*active = &view;
-                           prepare(view);
-                       })
+    return ShowPopUpFromAssetReference<View>(popUp,
+                                             [this, active, prepare](View& view) {
+                                                 this->*active = &view;
+                                                 prepare(view);
+                                             })
         .Do([this, alive, active](Rx::Unit) {
             if (alive.IsAlive()) {
                 this->*active = nullptr;
@@ -67,9 +71,12 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowLateRoundJoinConfirmationPopUp(
     });
 }
 
-Rx::Observable<Rx::Unit> BingoPopUpService::ShowWinnerPopUp(const std::vector<Api::RewardWinner>&, bool) {
-    // The generic stand-in shows the winner pop-up's title only.
-    return ShowGeneric(_winnerPopUpView);
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowWinnerPopUp(const std::vector<Api::RewardWinner>& winners,
+                                                            bool manualCloseMode) {
+    return ShowPopUpFromAssetReference<WinnerPopUpView>(_winnerPopUpView,
+                                                        [winners, manualCloseMode](WinnerPopUpView& view) {
+                                                            view.SetRewardWinners(winners, manualCloseMode);
+                                                        });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowWaitForNextRoundPopUp() {
@@ -104,13 +111,14 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowCustomShapePopup(const Api::BitA
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowRateUsPopup(Action closedAction) {
-    return ShowTracked(_rateUsPopupView, &BingoPopUpService::_activeRateUsPopUp,
-                       [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowTracked<RateUsPopupView>(
+        _rateUsPopupView, &BingoPopUpService::_activeRateUsPopUp,
+        [closedAction](RateUsPopupView& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowPlaySlotsPopup(Action closedAction) {
-    return ShowTracked(_playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
-                       [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowTracked<Generic>(_playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
+                                [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {
@@ -118,16 +126,16 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChangeNamePopUp(Action closedAction) {
-    return ShowTracked(_changeNamePopup, &BingoPopUpService::_activeChangeNamePopup,
-                       [closedAction](Generic& view) {
-                           view.ClosedAsObservable()
-                               .Subscribe([closedAction](Rx::Unit) {
-                                   if (closedAction) {
-                                       closedAction();
-                                   }
-                               })
-                               .AddTo(view);
-                       });
+    return ShowTracked<ChangeNamePopup>(_changeNamePopup, &BingoPopUpService::_activeChangeNamePopup,
+                                        [closedAction](ChangeNamePopup& view) {
+                                            view.ClosedAsObservable()
+                                                .Subscribe([closedAction](Rx::Unit) {
+                                                    if (closedAction) {
+                                                        closedAction();
+                                                    }
+                                                })
+                                                .AddTo(view);
+                                        });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowSpeedBingoPopUp(int ballCount, bool blackoutMode) {
@@ -140,7 +148,7 @@ void BingoPopUpService::ForceCloseWaitingFlowPopUps() {
         "#waitingflow ForceCloseWaitingFlowPopUps() {0}, {1}, {2}", Describe(_activeRateUsPopUp.Get()),
         Describe(_activePlaySlotsPopupView.Get()), Describe(_activeChangeNamePopup.Get())));
     for (Active* active : {&_activeRateUsPopUp, &_activePlaySlotsPopupView, &_activeChangeNamePopup}) {
-        if (Generic* popUp = active->Get()) {
+        if (Framework::APopUpView* popUp = active->Get()) {
             popUp->Close();
         }
     }

@@ -74,18 +74,19 @@ public:
     Rx::Observable<Rx::Unit> ShowBingoBuddyInfoPopup(Action closeAction) override;
 
     // The open waiting-flow pop-ups; null when none.
-    Framework::GenericPopUpView* ActiveRateUsPopUp() const { return _activeRateUsPopUp.Get(); }
-    Framework::GenericPopUpView* ActivePlaySlotsPopUp() const { return _activePlaySlotsPopupView.Get(); }
-    Framework::GenericPopUpView* ActiveChangeNamePopUp() const { return _activeChangeNamePopup.Get(); }
+    Framework::APopUpView* ActiveRateUsPopUp() const { return _activeRateUsPopUp.Get(); }
+    Framework::APopUpView* ActivePlaySlotsPopUp() const { return _activePlaySlotsPopupView.Get(); }
+    Framework::APopUpView* ActiveChangeNamePopUp() const { return _activeChangeNamePopup.Get(); }
 
 private:
     using Generic = Framework::GenericPopUpView;
-    using Active = Engine::Ref<Generic>;
+    using Active = Engine::Ref<Framework::APopUpView>;
 
     Rx::Observable<Rx::Unit> ShowGeneric(const Template& popUp, DoBeforeOpen<Generic> prepare = {});
     // Shows the pop-up as the active one of its kind until its stream yields.
+    template <class View>
     Rx::Observable<Rx::Unit> ShowTracked(const Template& popUp, Active BingoPopUpService::*active,
-                                         DoBeforeOpen<Generic> prepare);
+                                         DoBeforeOpen<View> prepare);
 
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     std::shared_ptr<Framework::IKeyValueStorage> preferences_;

@@ -4,6 +4,8 @@
 
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/PromptPopUpTemplates.h"
+#include "bingo/views/winners/WinnerPopUpTemplate.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -42,8 +44,6 @@ struct StandInRow {
 };
 
 constexpr StandInRow StandIns[] = {
-    {WinnerPopUp, "WinnerPopUp", "BINGO!", "Congratulations to this round's winners!", "COLLECT",
-     "Icons/Star"},
     {NotEnoughBoostersPopUp, "NotEnoughBoostersPopUp", "NO POWER-UPS",
      "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
     {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
@@ -52,14 +52,10 @@ constexpr StandInRow StandIns[] = {
     {SpeedBingoPopUp, "SpeedBingoPopUp", "SPEED BINGO", "", "OK", "Icons/Play"},
     {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
      "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
-    {RateUsPopUp, "RateUsPopUp", "ENJOYING THE GAME?", "Tell us what you think with a rating.", "RATE US",
-     "Icons/Smile"},
     {PlaySlotsPopUp, "PlaySlotsPopUp", "PLAY SLOTS", "Spin the slots while you wait for the next round.",
      "PLAY", "Icons/Ticket"},
     {ChatPopUp, "ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room.", "CHAT",
      "Icons/Mail"},
-    {ChangeNamePopUp, "ChangeNamePopUp", "YOUR NAME", "Choose the name other players see.", "SAVE",
-     "Icons/Settings"},
     {BingoBuddyInfoPopUp, "BingoBuddyInfoPopUp", "BINGO BUDDY",
      "Your bingo buddy plays extra cards beside yours.", "GOT IT", "Icons/Heart"},
 };
@@ -97,9 +93,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildLateRoundJoinConfirmationPopUp() {
 }
 
 void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(WinnerPopUp, [] { return BuildWinnerPopUp(); });
     catalog.Add<Engine::SceneTemplate>(WaitForNextRoundPopUp, [] { return BuildWaitForNextRoundPopUp(); });
     catalog.Add<Engine::SceneTemplate>(LateRoundJoinConfirmationPopUp,
                                        [] { return BuildLateRoundJoinConfirmationPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(ChangeNamePopUp,
+                                       [] { return PromptPopUpTemplates::BuildChangeNamePopUp(); });
+    catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });
     for (const StandInRow& row : StandIns) {
         catalog.Add<Engine::SceneTemplate>(
             row.address, [row] { return StandIn(row.name, row.title, row.text, row.button, row.icon); });

@@ -4,15 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "app/contracts/fakes/FakePlayerProfileViewModel.h"
+#include "app/contracts/fakes/FakePlayerViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakeGameViewModel.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "framework/popups/PopUpTextView.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -23,6 +29,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/native/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient::Testing {
@@ -42,6 +49,18 @@ struct BingoPopUpFixture {
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakePowerUpsStore> store = std::make_shared<FakePowerUpsStore>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
+    std::shared_ptr<Application::FakePlayerViewModel> player =
+        std::make_shared<Application::FakePlayerViewModel>();
+    std::shared_ptr<Application::FakePlayerProfileViewModel> profile =
+        std::make_shared<Application::FakePlayerProfileViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Application::FakeWaitingFlowsService> waitingFlows =
+        std::make_shared<Application::FakeWaitingFlowsService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Native::FakeUrlOpener> urlOpener = std::make_shared<Native::FakeUrlOpener>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("BingoPopUps");
     Core::ConsoleCapture console;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
@@ -62,6 +81,14 @@ struct BingoPopUpFixture {
         bindings.Bind<IPowerUpsStore>().FromInstance(std::static_pointer_cast<IPowerUpsStore>(store));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
+        bindings.Bind<Framework::IGameViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IGameViewModel>(game));
+        Bind<Application::IPlayerViewModel>(player);
+        Bind<Application::IPlayerProfileViewModel>(profile);
+        Bind<Framework::IGenericPopUpViewModel>(genericPopUps);
+        Bind<Application::IWaitingFlowsService>(waitingFlows);
+        Bind<Framework::IApplicationService>(application);
+        Bind<Native::IUrlOpener>(urlOpener);
         context->Start();
         container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
         auto& rect = container->TransformAs<Engine::RectTransform>();
@@ -72,6 +99,11 @@ struct BingoPopUpFixture {
         service->Initialize();
     }
     ~BingoPopUpFixture() { service->Dispose(); }
+
+    template <class Interface, class Fake>
+    void Bind(const std::shared_ptr<Fake>& fake) {
+        context->Container().Bind<Interface>().FromInstance(std::static_pointer_cast<Interface>(fake));
+    }
 
     // The live pop-up of the name under the container, as its view type.
     template <class T = Framework::APopUpView>

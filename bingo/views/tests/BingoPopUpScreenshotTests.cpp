@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/ui/widgets/InputField.h"
+#include "protocol/api.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -43,6 +47,29 @@ TEST(BingoPopUpScreenshots, NotEnoughBoosters) {
     answer.Watch(s.service->ShowNotEnoughBoostersPopUp());
     Shoot(s, "not-enough-boosters");
     EXPECT_TRUE(s.IsOpen("NotEnoughBoostersPopUp"));
+}
+
+TEST(BingoPopUpScreenshots, RateUs) {
+    Testing::BingoPopUpFixture s;
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowRateUsPopup({}));
+    Shoot(s, "rate-us");
+    EXPECT_TRUE(s.IsOpen("RateUsPopUp"));
+}
+
+TEST(BingoPopUpScreenshots, ChangeNameWithAWarning) {
+    Testing::BingoPopUpFixture s;
+    auto response = std::make_shared<Api::GeneratePlayerNameResponse>();
+    response->set_player_name("Lucky Star");
+    s.profile->generated = Rx::Observable<>::Return(response);
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowChangeNamePopUp({}));
+    s.Frames(3);
+    auto* view = s.Find<ChangeNamePopup>("ChangeNamePopUp");
+    ASSERT_NE(view, nullptr);
+    view->_nameInput->SetText("Lucky Star!");
+    Shoot(s, "change-name");
+    EXPECT_EQ(view->_warningText->Text(), "You entered the incorrect player name");
 }
 
 }  // namespace

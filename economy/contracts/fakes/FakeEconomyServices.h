@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,14 @@ public:
     std::vector<std::string> GetRateShowCampaignIds() const override { return rateShowCampaignIds; }
     Core::DateTime RoundStartTime() const override { return roundStartTime; }
     void SetRoundStartTime(Core::DateTime start) override;
+    void ActivateDeepLinkCrmPopup(std::string popupId) override {
+        calls->push_back("ActivateDeepLinkCrmPopup(" + popupId + ")");
+    }
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
+    Core::Event<>& PushOptIn() override { return pushOptIn; }
 
+    Core::Event<> pushFirstOptIn;
+    Core::Event<> pushOptIn;
     bool anyPopupTriggered = false;
     std::vector<std::string> rateShowCampaignIds;
     Core::DateTime roundStartTime;
@@ -74,12 +83,21 @@ public:
 
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
+    // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with
+    // none left yields once at once.
+    std::map<std::string, std::deque<Rx::Observable<Rx::Unit>>> replies;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:
     Rx::Observable<Rx::Unit> Record(const char* line) {
         calls->emplace_back(line);
-        return Rx::Observable<>::ReturnUnit();
+        const auto scripted = replies.find(line);
+        if (scripted == replies.end() || scripted->second.empty()) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        Rx::Observable<Rx::Unit> reply = scripted->second.front();
+        scripted->second.pop_front();
+        return reply;
     }
 };
 

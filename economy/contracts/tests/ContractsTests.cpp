@@ -1,8 +1,10 @@
 // Every contract, null object and fake compiles on its own include line; the null objects answer at once.
+#include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/contracts/fakes/FakeCrmTriggerService.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
 
 #include <gmock/gmock.h>
@@ -41,8 +43,13 @@ TEST(EconomyContractsTest, TheFakesRecordTheirCalls) {
     crm.TriggerCrmPopup(Api::CRMPopupTrigger(6));
     EXPECT_EQ(ValuesAtOnce(rewards.ShowPendingRoundRewards()), 1);
     crm.SetRoundStartTime(Core::DateTime(2024, 1, 1, Core::DateTimeKind::Utc));
-    EXPECT_THAT(*crm.calls, ::testing::ElementsAre("TriggerCrmPopup(6)", "ShowPendingRoundRewards",
-                                                   "SetRoundStartTime(2024-01-01T00:00:00.000Z)"));
+    FakeCrmTriggerService triggers;
+    triggers.calls = crm.calls;
+    triggers.TriggerCrmPopup(Api::CRMPopupTrigger(9));
+    NullCrmTriggerService().TriggerCrmPopup(Api::CRMPopupTrigger(9));
+    EXPECT_THAT(*crm.calls,
+                ::testing::ElementsAre("TriggerCrmPopup(6)", "ShowPendingRoundRewards",
+                                       "SetRoundStartTime(2024-01-01T00:00:00.000Z)", "TriggerCrmPopup(9)"));
 }
 
 }  // namespace

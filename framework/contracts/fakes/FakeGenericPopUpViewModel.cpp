@@ -41,6 +41,14 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowInfoPopUp(std::string ti
     return result;
 }
 
+Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowCountdownInfoPopUp(std::string title,
+                                                                           std::function<std::string()> text,
+                                                                           std::string buttonText) {
+    shown.push_back("Info: " + Joined({title, text ? text() : std::string(), buttonText}));
+    lastCountdownText = std::move(text);
+    return result;
+}
+
 Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::WaitForAllPopUps() {
     shown.push_back("WaitForAll");
     return result;

@@ -18,6 +18,9 @@ public:
     Rx::Observable<Rx::Unit> ShowInfoPopUp(std::string title, std::string text,
                                            std::optional<std::string> buttonText,
                                            std::function<void()> beforeOpen) override;
+    // Records the text as it reads when asked; `lastCountdownText` keeps the source for a test to read again.
+    Rx::Observable<Rx::Unit> ShowCountdownInfoPopUp(std::string title, std::function<std::string()> text,
+                                                    std::string buttonText) override;
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override;
     Rx::Observable<Rx::Unit> ShowDeleteAccount() override;
     Rx::Observable<Rx::Unit> ShowChoosePopUp(std::string title, std::string description,
@@ -41,6 +44,7 @@ public:
     // The actions of the last choose and exit pop-ups, for a test to press.
     std::function<void()> lastConfirmAction;
     std::function<void()> lastCancelAction;
+    std::function<std::string()> lastCountdownText;
     Rx::Observable<Rx::Unit> result = Rx::Observable<>::ReturnUnit();
 };
 

@@ -54,6 +54,7 @@ bool FakeInventoryViewModel::IsEnoughBingoCredits(std::int64_t amount) {
 
 Rx::Observable<Rx::Unit> FakeInventoryViewModel::UpdateInventory(bool includeUnlockables) {
     updates.push_back(includeUnlockables);
+    calls->push_back(includeUnlockables ? "UpdateInventory(true)" : "UpdateInventory(false)");
     return Rx::Observable<>::ReturnUnit();
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,9 @@
 namespace Tovak::Framework {
 
 // Balances a test sets directly (the properties are public); sourced currencies and items are recorded and
-// applied to the matching balance or held quantity; daub rewards are recorded and raised.
+// applied to the matching balance or held quantity; daub rewards are recorded and raised. Refreshes are
+// kept in updates and also recorded as lines ("UpdateInventory(false)") in calls, which a test may share
+// with other fakes.
 class FakeInventoryViewModel final : public IInventoryViewModel {
 public:
     struct Sourced {
@@ -85,6 +89,7 @@ public:
     Core::Event<Api::ItemId, std::int64_t> notEnoughFunds;
     int xpThreshold = 0;
     std::vector<bool> updates;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
     int heldUpdates = 0;
     std::vector<bool> holds;
     int inventoryNotEnoughBoosters = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,31 +10,39 @@
 
 namespace Tovak::Framework {
 
-// Records the registrations asked for; the flags are a test's to set.
+// Records the registrations asked for in calls, and also in sharedCalls when a test shares a log with
+// other fakes; the flags are a test's to set.
 class FakePushNotificationService final : public IPushNotificationService {
 public:
     bool ArePushNotificationsRegistered() const override { return registered; }
     bool IsRegistrationInProgress() const override { return inProgress; }
     Core::Event<>& NotificationRegistrationStatusUpdated() override { return statusUpdated; }
     Rx::Observable<Rx::Unit> LoadDependencies() override {
-        calls.emplace_back("LoadDependencies");
+        Record("LoadDependencies");
         return Rx::Observable<>::ReturnUnit();
     }
-    void RegisterNotificationsFromLobby() override { calls.emplace_back("RegisterNotificationsFromLobby"); }
+    void RegisterNotificationsFromLobby() override { Record("RegisterNotificationsFromLobby"); }
     void RegisterNotificationsFromGame(bool bingoWon) override {
-        calls.emplace_back(bingoWon ? "RegisterNotificationsFromGame(won)" : "RegisterNotificationsFromGame");
+        Record(bingoWon ? "RegisterNotificationsFromGame(won)" : "RegisterNotificationsFromGame");
     }
-    void RegisterNotificationsAfterHostFollow() override {
-        calls.emplace_back("RegisterNotificationsAfterHostFollow");
-    }
+    void RegisterNotificationsAfterHostFollow() override { Record("RegisterNotificationsAfterHostFollow"); }
     void TogglePushNotifications(bool on) override {
-        calls.emplace_back(on ? "TogglePushNotifications(on)" : "TogglePushNotifications(off)");
+        Record(on ? "TogglePushNotifications(on)" : "TogglePushNotifications(off)");
     }
 
     bool registered = false;
     bool inProgress = false;
     Core::Event<> statusUpdated;
     std::vector<std::string> calls;
+    std::shared_ptr<std::vector<std::string>> sharedCalls;
+
+private:
+    void Record(std::string line) {
+        if (sharedCalls) {
+            sharedCalls->push_back(line);
+        }
+        calls.push_back(std::move(line));
+    }
 };
 
 // Keeps the scheduled notifications; cancelling takes them out.

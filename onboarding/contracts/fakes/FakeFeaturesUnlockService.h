@@ -1,10 +1,38 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeFeaturesUnlockService final : public IFeaturesUnlockService {};
+// Steps a test sets (every step Off until then; SetStepState moves one), recorded as lines
+// ("SetStepState(50, 2)", "AnimationFinish") in calls, which a test may share with other fakes. Also the
+// null object bound until the feature lands.
+class FakeFeaturesUnlockService final : public IFeaturesUnlockService {
+public:
+    FeatureStepState CheckStep(Framework::FeaturesUnlockSteps step) const override {
+        const auto found = steps.find(step);
+        return found == steps.end() ? FeatureStepState::Off : found->second;
+    }
+    void SetStepState(Framework::FeaturesUnlockSteps step, FeatureStepState state) override {
+        calls->push_back("SetStepState(" + std::to_string(static_cast<int>(step)) + ", " +
+                         std::to_string(static_cast<int>(state)) + ")");
+        steps[step] = state;
+    }
+    Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToActiveState() override { return onChangeToActive; }
+    Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen; }
+    bool IsAnimationNow() const override { return isAnimationNow; }
+    void AnimationFinish() override { calls->emplace_back("AnimationFinish"); }
+
+    std::map<Framework::FeaturesUnlockSteps, FeatureStepState> steps;
+    Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive;
+    Core::Event<Framework::FeaturesUnlockSteps> onChangeToSeen;
+    bool isAnimationNow = false;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
 
 }  // namespace Tovak::Application

@@ -87,6 +87,7 @@ void FakeWaitingFlowsService::BingoCall(bool anyCardPlayable, bool bingoWon) {
 
 Tasks::Task<> FakeEmailCollectionViewModel::TryShowEmailSharePopUp() {
     ++shown;
+    calls->emplace_back("TryShowEmailSharePopUp");
     co_return;
 }
 

@@ -81,12 +81,14 @@ public:
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
-// Counts its prompts; each completes at once.
+// Counts its prompts and records each as "TryShowEmailSharePopUp" in calls, which a test may share with
+// other fakes; each completes at once.
 class FakeEmailCollectionViewModel final : public IEmailCollectionViewModel {
 public:
     Tasks::Task<> TryShowEmailSharePopUp() override;
 
     int shown = 0;
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace Tovak::Application

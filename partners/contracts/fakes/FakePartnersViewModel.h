@@ -4,7 +4,12 @@
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakePartnersViewModel final : public IPartnersViewModel {};
+// An event a test sets; also the null object bound until the feature lands, with no event running.
+class FakePartnersViewModel final : public IPartnersViewModel {
+public:
+    bool HasPartnersEnded() const override { return hasPartnersEnded; }
+
+    bool hasPartnersEnded = true;
+};
 
 }  // namespace Tovak::Application

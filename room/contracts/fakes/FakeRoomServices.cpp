@@ -38,4 +38,13 @@ void FakeVideoBreakViewModel::TryFinishVideoBrake() {
     calls->emplace_back("TryFinishVideoBrake");
 }
 
+void FakeVideoViewModel::JoinChannel(const std::string& channelId, const std::string& token,
+                                     std::uint32_t uid) {
+    calls->push_back("JoinChannel(" + channelId + ", " + token + ", " + std::to_string(uid) + ")");
+}
+
+void FakeVideoViewModel::MuteStream(bool mute) {
+    calls->push_back(std::string("MuteStream(") + (mute ? "true" : "false") + ")");
+}
+
 }  // namespace Tovak::Application

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/rx/Subject.h"
 #include "room/contracts/IGiftService.h"
+#include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
+#include "room/contracts/IVideoViewModel.h"
 
 namespace Tovak::Application {
 
@@ -15,8 +19,9 @@ using CallLines = std::shared_ptr<std::vector<std::string>>;
 
 // Each records its calls as lines ("JoinMainRoom", "SetHintRoomCloseActive(true)",
 // "FetchTalkingPointsConfig(room-1)", "UpdateRoundBreakState(2024-01-01T00:00:30.000Z)",
-// "ScheduleFailsafe(2024-01-01T00:00:30.000Z, false)", "TryFinishVideoBrake") in calls, which a test may
-// share with other fakes. Streams complete at once.
+// "ScheduleFailsafe(2024-01-01T00:00:30.000Z, false)", "TryFinishVideoBrake", "JoinChannel(room-1, token,
+// 7)", "LeaveChannel", "MuteStream(true)", "FetchHostFollowsList") in calls, which a test may share with
+// other fakes. Streams complete at once.
 class FakeShowViewModel final : public IShowViewModel {
 public:
     Rx::Observable<Rx::Unit> JoinMainRoom() override;
@@ -55,6 +60,31 @@ public:
     bool IsPanelOpen() const override { return isPanelOpen; }
 
     bool isPanelOpen = false;
+};
+
+class FakeVideoViewModel final : public IVideoViewModel {
+public:
+    Application::RemoteVideoState RemoteVideoState() const override { return state; }
+    Rx::Observable<Rx::Unit> RemoteVideoStateChanged() override { return stateChanged; }
+    void JoinChannel(const std::string& channelId, const std::string& token, std::uint32_t uid) override;
+    void LeaveChannel() override { calls->emplace_back("LeaveChannel"); }
+    void MuteStream(bool mute) override;
+
+    Application::RemoteVideoState state = RemoteVideoState::Stopped;
+    Rx::Subject<Rx::Unit> stateChanged;
+    CallLines calls = std::make_shared<std::vector<std::string>>();
+};
+
+// Answers the stream the test set, a completed one when none is set.
+class FakeHostFollowViewModel final : public IHostFollowViewModel {
+public:
+    Rx::Observable<Rx::Unit> FetchHostFollowsList() override {
+        calls->emplace_back("FetchHostFollowsList");
+        return reply ? *reply : Rx::Observable<>::ReturnUnit();
+    }
+
+    std::optional<Rx::Observable<Rx::Unit>> reply;
+    CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace Tovak::Application

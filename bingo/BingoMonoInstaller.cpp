@@ -1,0 +1,167 @@
+#include "bingo/BingoMonoInstaller.h"
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoBuddyService.h"
+#include "bingo/BingoService.h"
+#include "bingo/BingoStatisticsService.h"
+#include "bingo/contracts/IAutoDaubViewModel.h"
+#include "bingo/contracts/IBadBingoPreventionService.h"
+#include "bingo/contracts/IBingoPopUpViewModel.h"
+#include "bingo/contracts/IBingoStatisticsViewModel.h"
+#include "bingo/contracts/IContainerViewModel.h"
+#include "bingo/contracts/ILuckyDaubService.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/NullCollectionsServices.h"
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/ISpecialOfferViewModel.h"
+#include "economy/contracts/NullEconomyServices.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IPushNotificationService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
+#include "framework/storage/IFileStorage.h"
+#include "framework/utils/Utils.h"
+#include "liveops/contracts/IEventService.h"
+#include "liveops/contracts/NullLiveOpsServices.h"
+#include "net/IBingoApiService.h"
+#include "net/ILiveShowViewModel.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
+#include "platform/di/Lifetime.h"
+#include "platform/engine/device/Device.h"
+#include "room/contracts/IGiftService.h"
+#include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IVideoBreakViewModel.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+// The contracts of features still to come are bound by their features when they land; until then the round
+// runs without them.
+template <class Null, class Contract>
+std::shared_ptr<Contract> ResolveOrNull(Di::Container& from) {
+    std::shared_ptr<Contract> found = from.TryResolve<Contract>();
+    return found != nullptr ? found : std::make_shared<Null>();
+}
+
+void BindBingoService(Di::Container& container, std::function<bool()> isBadBingoDenied) {
+    container
+        .Bind<IBingoViewModel, IBoostersViewModel, Framework::IMiniGameContainerService,
+              Framework::IControlMinigame, BingoService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([isBadBingoDenied](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            BingoServiceDependencies dependencies;
+            dependencies.BingoApi = from.Resolve<Net::IBingoApiService>();
+            dependencies.ShowGameApi = from.Resolve<Application::IShowApiService>();
+            dependencies.BingoPopUps = from.Resolve<IBingoPopUpViewModel>();
+            dependencies.VideoBreak = from.Resolve<Application::IVideoBreakViewModel>();
+            dependencies.Inventory = from.Resolve<Framework::IInventoryViewModel>();
+            dependencies.AutoDaub = from.Resolve<Framework::IAutoDaubViewModel>();
+            dependencies.FileStorage = from.Resolve<Framework::IFileStorage>();
+            dependencies.Audio = from.Resolve<Framework::IAudioService>();
+            dependencies.Container = from.Resolve<IContainerViewModel>();
+            dependencies.Show = from.Resolve<Application::IShowViewModel>();
+            dependencies.WaitingFlows = from.Resolve<Application::IWaitingFlowsService>();
+            dependencies.PostTutorial = from.Resolve<Application::IPostTutorialService>();
+            dependencies.Crm = from.Resolve<Application::ICrmViewModel>();
+            dependencies.Multipliers = from.Resolve<Framework::IMultiplierCardsService>();
+            dependencies.Collections = from.Resolve<Application::ICollectionsService>();
+            dependencies.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
+            dependencies.Gifts = from.Resolve<Application::IGiftService>();
+            dependencies.Application = from.Resolve<Framework::IApplicationService>();
+            dependencies.GenericPopUps = from.Resolve<Framework::IGenericPopUpViewModel>();
+            dependencies.BadBingoPrevention = from.Resolve<IBadBingoPreventionService>();
+            dependencies.Statistics = from.Resolve<IBingoStatisticsViewModel>();
+            dependencies.Events = from.Resolve<Application::IEventService>();
+            dependencies.LuckyDaub = from.Resolve<Framework::ILuckyDaubService>();
+            dependencies.SpecialOffers = from.Resolve<Application::ISpecialOfferViewModel>();
+            dependencies.Rewards = from.Resolve<Application::IRewardViewModel>();
+            dependencies.PushNotifications = from.Resolve<Framework::IPushNotificationService>();
+            dependencies.LiveShow = from.Resolve<Net::ILiveShowViewModel>();
+            dependencies.GoldenBallDrop = ResolveOrNull<Application::NullGoldenBallDropViewModel,
+                                                        Application::IGoldenBallDropViewModel>(from);
+            dependencies.PullTabParty =
+                ResolveOrNull<Application::NullPullTabPartyViewModel, Application::IPullTabPartyViewModel>(
+                    from);
+            dependencies.Moments =
+                ResolveOrNull<Application::NullMomentsViewModel, Application::IMomentsViewModel>(from);
+            dependencies.EmailCollection = ResolveOrNull<Application::NullEmailCollectionViewModel,
+                                                         Application::IEmailCollectionViewModel>(from);
+            // Rooms carry no live-host schedule yet, so no room has a scheduled host.
+            dependencies.LiveHostId = [] { return std::string(); };
+            dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
+            dependencies.TransparentLoadingScreen =
+                from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
+            dependencies.IsBadBingoDenied = isBadBingoDenied;
+            if (!dependencies.IsBadBingoDenied) {
+                std::weak_ptr<Application::IPlayerViewModel> player = dependencies.Player;
+                dependencies.IsBadBingoDenied = [player] {
+                    auto model = player.lock();
+                    return model != nullptr && model->IsBadBingoDenied();
+                };
+            }
+            std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();
+            dependencies.InternetReachability = [device] {
+                return device ? Framework::Utils::InternetReachability(*device) : std::string();
+            };
+            auto service = std::make_shared<BingoService>(std::move(dependencies));
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+}
+
+}  // namespace
+
+BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
+    : settings_(std::move(settings)) {}
+
+void BingoMonoInstaller::InstallBindings(Di::Container& container) {
+    if (settings_.isSpeedBingoMode) {
+        Framework::Bingo75Utils::SetupSpeedBingo();
+    } else {
+        Framework::Bingo75Utils::SetupDefaultBingo();
+    }
+    BindBingoService(container, settings_.isBadBingoDenied);
+    container.Bind<IBingoStatisticsViewModel, BingoStatisticsService, Di::IInitializable, Core::IDisposable>()
+        .To<BingoStatisticsService>()
+        .AsSingle();
+    container.BindInterfacesTo<BingoBuddy::BingoBuddyService>().AsSingle();
+    if (settings_.bingoViews) {
+        container.Install(*settings_.bingoViews);
+    } else {
+        container.Bind<IBingoPopUpViewModel>().To<NullBingoPopUpViewModel>().AsSingle();
+    }
+}
+
+std::vector<Engine::SceneDefinition> BingoRoomScenes(const BingoRoomSceneOptions& options) {
+    std::vector<Engine::SceneDefinition> scenes;
+    for (const bool speedBingo : {false, true}) {
+        scenes.push_back(Engine::SceneDefinition{
+            speedBingo ? "Game_SpeedBingo" : "Game", "", [](Engine::Scene&) {},
+            [options, speedBingo](Di::Container& container, Engine::Scene& scene) {
+                Application::GameMonoInstallerSettings game;
+                game.features = options.features;
+                game.subscribeToApplicationPause = options.subscribeToApplicationPause;
+                container.Install<Application::GameMonoInstaller>(std::move(game));
+                BingoMonoInstallerSettings bingo;
+                bingo.isSpeedBingoMode = speedBingo;
+                bingo.bingoViews = options.bingoViews ? options.bingoViews(scene) : nullptr;
+                bingo.isBadBingoDenied = options.isBadBingoDenied;
+                container.Install<BingoMonoInstaller>(std::move(bingo));
+            }});
+    }
+    return scenes;
+}
+
+}  // namespace Tovak::BingoClient

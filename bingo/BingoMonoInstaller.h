@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <map>
+#include <vector>
+
+#include "bingo/GameMonoInstaller.h"
+#include "platform/di/Container.h"
+#include "platform/di/IInstaller.h"
+#include "platform/engine/scenes/SceneDefinition.h"
+
+namespace Tovak::BingoClient {
+
+struct BingoMonoInstallerSettings {
+    // The room plays speed bingo on 3x3 cards.
+    bool isSpeedBingoMode = false;
+    // The round screen's composition (its pop-up service, cards panel, automatic buying and token pools),
+    // handed in by the program; without it the scene's pop-ups are a null object.
+    std::shared_ptr<Di::IInstaller> bingoViews;
+    // Whether the player is still too new for a bad bingo; empty asks the player view model.
+    std::function<bool()> isBadBingoDenied;
+};
+
+// The bingo round of a room scene: selects the card geometry for the process before any card exists, then
+// binds the round service, the round statistics and the buddy, then the round screen's services. The
+// room's API and the scene's controller come from GameMonoInstaller.
+class BingoMonoInstaller final : public Di::IInstaller {
+public:
+    explicit BingoMonoInstaller(BingoMonoInstallerSettings settings);
+
+    void InstallBindings(Di::Container& container) override;
+
+private:
+    BingoMonoInstallerSettings settings_;
+};
+
+// What the program hands in for the bingo room scenes.
+struct BingoRoomSceneOptions {
+    std::map<Application::RoomFeature, Application::SceneRow> features;
+    // Makes the round screen's installer for a loaded scene; empty leaves the scene's pop-ups null.
+    std::function<std::shared_ptr<Di::IInstaller>(Engine::Scene& scene)> bingoViews;
+    std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
+    // Empty asks the player view model.
+    std::function<bool()> isBadBingoDenied;
+};
+
+// The "Game" (5x5 cards) and "Game_SpeedBingo" (3x3 cards) scenes, each composed by GameMonoInstaller and
+// BingoMonoInstaller.
+std::vector<Engine::SceneDefinition> BingoRoomScenes(const BingoRoomSceneOptions& options);
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,278 @@
+// The card purchase: which round's packages are on sale, buying one package, and what follows a bought or
+// refused one. Nothing is shown as bought before the server confirms it, and once it has, the paid cards
+// stay: a later step that fails is logged and the other steps still run.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "bingo/BingoService.h"
+#include "bingo/CardViewModel.h"
+#include "bingo/contracts/IBingoPopUpViewModel.h"
+#include "bingo/contracts/IBingoStatisticsViewModel.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "collections/contracts/ICellTransformRequester.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/ISpecialOfferViewModel.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/api/HttpApiErrorException.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
+#include "framework/logging/Log.h"
+#include "liveops/contracts/IEventService.h"
+#include "net/IBingoApiService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+// The balance did not cover the price.
+constexpr int NotEnoughCreditsCode = 10;
+constexpr double MiniGameRefreshSeconds = 0.6;
+
+bool IsNotEnoughCredits(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Framework::HttpApiErrorException& httpError) {
+        return httpError.ApiServerError() && httpError.ApiServerError()->code == NotEnoughCreditsCode;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The logging context's "autobuy" flag; false while the automatic buying has not set it.
+bool IsAutoBuyOn() {
+    const std::optional<Logging::PropertyValue> value = Logging::GlobalContext::Get("autobuy");
+    const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
+    return flag != nullptr && *flag;
+}
+
+// Runs one step after a confirmed purchase; a failure is logged and the next steps still run.
+template <class F>
+void RunStep(const char* name, F&& step) {
+    try {
+        step();
+    } catch (...) {
+        Framework::Log::Error(fmt::format("PurchaseCardPackage: the step {0} failed", name),
+                              std::current_exception());
+    }
+}
+
+}  // namespace
+
+bool BingoService::IsRoundEntryAllowed() const {
+    return ballCalls_.Count() < RoundEntryClosedBallCall || isLateRoundJoinAllowed_;
+}
+
+std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
+    const Api::Round* round = IsRoundEntryAllowed() ? round_.get() : scheduledRound_.get();
+    if (round == nullptr) {
+        return std::nullopt;
+    }
+    const auto& packages = round->round_rules().card_packages();
+    return std::vector<Api::CardPackage>(packages.begin(), packages.end());
+}
+
+Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
+                                                           bool isBuddyOn) {
+    services_.PostTutorial->CardPackageBuyActive(false, 0);
+    autoPurchasedCardsForRoundId_.clear();
+    const Api::Round* round = nextRound ? scheduledRound_.get() : round_.get();
+    if (round == nullptr || packageIndex < 0 || packageIndex >= round->round_rules().card_packages_size()) {
+        Framework::Log::Error(fmt::format("PurchaseCardPackage: no package {0} in the {1} round",
+                                          packageIndex, nextRound ? "next" : "current"));
+        return Rx::Observable<>::Empty();
+    }
+    auto purchase = std::make_shared<Purchase>();
+    purchase->RoundId = round->round_id();
+    purchase->PackageId = round->round_rules().card_packages(packageIndex).id();
+    purchase->Silent = silent;
+
+    Api::PurchaseCardRequest request;
+    request.set_card_package_id(purchase->PackageId);
+    request.set_multiplier(services_.Multipliers->CurrentMultiplier().multiplier());
+    request.set_is_buddy_on(isBuddyOn);
+    miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+
+    std::weak_ptr<BingoService> weak = weak_from_this();
+    return services_.BingoApi->PurchaseCardPackage(purchase->RoundId, request)
+        .Catch([weak, packageIndex](std::exception_ptr error) {
+            if (auto self = weak.lock()) {
+                self->OnPurchaseRefused(error, packageIndex);
+            }
+            return Rx::Observable<>::Empty<std::shared_ptr<Api::PurchaseCardResponse>>();
+        })
+        .Where([weak](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            return reply != nullptr && !weak.expired();
+        })
+        .Select([weak, purchase](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            if (auto self = weak.lock()) {
+                self->OnCardsPurchased(*purchase, reply);
+            }
+            return Rx::Unit();
+        })
+        .Take(1);
+}
+
+void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex) {
+    if (!IsNotEnoughCredits(error)) {
+        Framework::Log::Error("PurchaseCardPackage failed", error);
+        ResetCards();
+        services_.GenericPopUps
+            ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
+                             {"Bingo Service -> PurchaseCardPackage Exception"})
+            .Subscribe()
+            .AddTo(*DisposeWithService);
+        return;
+    }
+    ResetCards();
+    services_.TransparentLoadingScreen->SetLoadingScreenActive(true);
+    // The package's own cost, before the bet multiplier and the buddy's share.
+    const Api::RoundRules* rules = RoundRules();
+    const std::int64_t cost = rules != nullptr && packageIndex < rules->card_packages_size()
+                                  ? rules->card_packages(packageIndex).credits_cost()
+                                  : 0;
+    auto lowered = std::make_shared<bool>(false);
+    auto lower = [loadingScreen = services_.TransparentLoadingScreen, lowered] {
+        if (!std::exchange(*lowered, true)) {
+            loadingScreen->SetLoadingScreenActive(false);
+        }
+    };
+    // However the refresh ends, the loading screen goes down.
+    services_.Inventory->UpdateInventory(false)
+        .Take(1)
+        .DoOnCancelOrTerminate(lower)
+        .Subscribe(
+            [inventory = services_.Inventory, cost, lower](const Rx::Unit&) {
+                lower();
+                inventory->IsEnoughBingoCredits(cost);
+            },
+            [](std::exception_ptr refreshError) {
+                Framework::Log::Error("PurchaseCardPackage: the inventory refresh failed", refreshError);
+            },
+            [] {})
+        .AddTo(*DisposeWithService);
+}
+
+void BingoService::OnCardsPurchased(const Purchase& purchase,
+                                    const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+    RunStep("UpdatePlayerState", [&] {
+        services_.BingoApi->UpdatePlayerState()
+            .Subscribe([](const Rx::Unit&) {},
+                       [](std::exception_ptr error) {
+                           Framework::Log::Error("PurchaseCardPackage: the player state refresh failed",
+                                                 error);
+                       },
+                       [] {})
+            .AddTo(*DisposeWithService);
+    });
+    RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
+    RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
+    RunStep("ResetBoosterProgress", [&] {
+        daubsDoneForBooster_ = 0;
+        boosterCoolDownEndTime_ = Core::DateTime::MinValue();
+    });
+    RunStep("CardPackagePurchased", [&] { services_.SpecialOffers->CardPackagePurchased(); });
+    // The card models share the reply's own card messages, which the bingo API's decorator keeps too.
+    std::vector<std::shared_ptr<Api::Card>> cards;
+    for (Api::Card& card : *reply->mutable_cards()) {
+        cards.emplace_back(reply, &card);
+    }
+    RunStep("SetCards", [&] {
+        SetCards(&cards);
+        const std::vector<std::shared_ptr<CardViewModel>> models = CardModels();
+        services_.CellTransforms->AddCards(
+            std::vector<std::shared_ptr<ICardViewModel>>(models.begin(), models.end()));
+    });
+    RunStep("SaveClientRoundData", [&] { SaveClientRoundData(); });
+    RunStep("NextBooster", [&] {
+        nextBooster_ =
+            reply->has_next_booster() ? std::make_unique<Api::Booster>(reply->next_booster()) : nullptr;
+    });
+    RunStep("UpdateCards", [&] { UpdateCards(); });
+    RunStep("Collections",
+            [&] { services_.Collections->UpdateCards(!GetCollectionCellPrizes(cards_.Items()).empty()); });
+    RunStep("AddCalledCellsAsHandPoints", [&] { AddCalledCellsAsHandPoints(); });
+    RunStep("CardPackagesBought",
+            [&] { services_.Player->SetCardPackagesBought(services_.Player->CardPackagesBought() + 1); });
+    const bool visible = cards_.Count() > 0;
+    RunStep("ShowWaitForNextRoundPopUp", [&] {
+        if (!visible && !purchase.Silent) {
+            services_.BingoPopUps->ShowWaitForNextRoundPopUp().Subscribe().AddTo(*DisposeWithService);
+        }
+    });
+    const std::string recordRoundId =
+        visible || purchase.Silent || !scheduledRound_ ? purchase.RoundId : scheduledRound_->round_id();
+    RunStep("CardsBought", [&] { services_.Statistics->CardsBought(recordRoundId); });
+    RunStep("SendFunnelsRoundJoinAnalytics", [&] { SendFunnelsRoundJoinAnalytics(!visible); });
+    RunStep("card_purchase", [&] {
+        const auto buddyCards = std::count_if(reply->cards().begin(), reply->cards().end(),
+                                              [](const Api::Card& card) { return card.is_buddy(); });
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::card_purchase,
+            Framework::AnalyticsData{
+                {"round_id", recordRoundId},
+                {"balls_called", static_cast<std::int64_t>(ballCalls_.Count())},
+                {"cards_amount", static_cast<std::int64_t>(reply->cards_size())},
+                {"bingo_multiplier",
+                 static_cast<std::int64_t>(reply->cards_size() > 0 ? reply->cards(0).multiplier() : 0)},
+                {"mode", GameMode()},
+                {"autobuy", IsAutoBuyOn()},
+                {"buddys_cards", static_cast<std::int64_t>(buddyCards)}},
+            std::vector<std::string>{"credits_balance"});
+    });
+    if (IsAutoBuyOn()) {
+        autoPurchasedCardsForRoundId_ = recordRoundId;
+    }
+    RunStep("UpdateMiniGameState", [&] {
+        std::weak_ptr<BingoService> weak = weak_from_this();
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(MiniGameRefreshSeconds))
+            .Subscribe([weak](std::int64_t) {
+                if (auto self = weak.lock()) {
+                    self->UpdateMiniGameState();
+                }
+            })
+            .AddTo(*DisposeWithService);
+    });
+    RunStep("TrackPlayerEvent", [&] {
+        services_.Events->TrackPlayerEvent(Api::purchase_card);
+        services_.Events->TrackPlayerEvent(Api::play_round);
+    });
+    RunStep("CardPurchase", [&] { services_.WaitingFlows->CardPurchase(roundStartTime_); });
+    Framework::Log::Info("You bought package: " + purchase.PackageId);
+}
+
+void BingoService::HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const {
+    const std::vector<Api::TovakEvent> events = services_.Events->GetActiveEvents();
+    if (std::any_of(events.begin(), events.end(), [](const Api::TovakEvent& event) {
+            return event.event_type() == Api::item_collection_event;
+        })) {
+        return;
+    }
+    for (Api::Card& card : *reply.mutable_cards()) {
+        auto* prizes = card.mutable_card_features()->mutable_cell_prizes();
+        prizes->erase(
+            std::remove_if(prizes->begin(), prizes->end(),
+                           [](const Api::CellPrize& prize) { return prize.item_id() == Api::EventItem; }),
+            prizes->end());
+    }
+}
+
+void BingoService::SendFunnelsRoundJoinAnalytics(bool joinNextRound) {
+    Framework::AnalyticsHook hook = Framework::AnalyticsHook::funnel_first_round_joined;
+    if (joinNextRound) {
+        hook = Framework::AnalyticsHook::funnel_first_round_wait;
+    } else if (ballCalls_.Count() >= RoundEntryClosedBallCall) {
+        hook = Framework::AnalyticsHook::funnel_first_round_late_join;
+    }
+    services_.PostTutorial->FormAndSendAnalytics(hook, false);
+}
+
+}  // namespace Tovak::BingoClient

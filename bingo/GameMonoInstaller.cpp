@@ -1,0 +1,203 @@
+#include "bingo/GameMonoInstaller.h"
+
+#include <stdexcept>
+
+#include "app/contracts/IDeepLinkService.h"
+#include "app/contracts/IHostLoadingScreenService.h"
+#include "app/contracts/IPlayerViewModel.h"
+#include "bingo/BadBingoPreventionService.h"
+#include "bingo/ClientBoostersBingoApiDecorator.h"
+#include "bingo/GameService.h"
+#include "bingo/contracts/IStorePurchaseState.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IHttpApiRequestService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/contracts/IPlayerService.h"
+#include "framework/storage/JsonSerializer.h"
+#include "framework/utils/Utils.h"
+#include "liveops/contracts/IEventService.h"
+#include "net/BingoApiService.h"
+#include "platform/core/Random.h"
+#include "platform/di/Lifetime.h"
+#include "platform/engine/device/Device.h"
+#include "room/contracts/NullRoomServices.h"
+
+namespace Tovak::Application {
+
+namespace {
+
+template <class Null, class... Contracts>
+SceneRow BindNull() {
+    return [](Di::Container& container) { container.Bind<Contracts...>().template To<Null>().AsSingle(); };
+}
+
+// The bingo room's API over the session; its bingo face is bound under UndecoratedBingoApiId for the
+// decorator.
+void BindBingoApi(Di::Container& container) {
+    container
+        .Bind<Net::BingoApiService, Net::IGameApiService, Net::ILiveShowViewModel, Net::IChatApiService,
+              Net::IGiftApiService, Net::IEventApiService, Net::IHostApiService,
+              Net::IPlayerMessageApiService, Net::IStreamApiService, Net::IShowGameApiService,
+              Net::IMiniGameApiService, Net::IBingoSlotApiService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            Net::RoomApiServices room{from.Resolve<Framework::IInventoryViewModel>(),
+                                      from.Resolve<Framework::IApplicationService>(),
+                                      from.Resolve<IShowApiService>(),
+                                      {}};
+            std::weak_ptr<Framework::IApplicationService> application = room.applicationService;
+            room.silentChangeRoom = [application](const Framework::ShowGameModel& model) {
+                if (auto service = application.lock()) {
+                    service->SilentChangeRoom(model);
+                }
+            };
+            std::weak_ptr<Framework::IInventoryViewModel> inventory = room.inventory;
+            Net::BingoApiServices bingo{
+                from.Resolve<IEventService>(), std::make_shared<Framework::JsonSerializer>(),
+                std::make_shared<Core::Random>(), [inventory] {
+                    auto service = inventory.lock();
+                    return service ? service->UpdateInventory(false) : Rx::Observable<>::ReturnUnit();
+                }};
+            auto api = std::make_shared<Net::BingoApiService>(std::move(room), std::move(bingo));
+            api->Init(from.Resolve<Net::IApplicationApiService>(),
+                      from.Resolve<Framework::IHttpApiRequestService>());
+            return api;
+        })
+        .AsSingle();
+    container.Bind<Net::IBingoApiService>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::static_pointer_cast<Net::IBingoApiService>(
+                request.container->Resolve<Net::BingoApiService>());
+        })
+        .AsSingle()
+        .WithId(std::string(GameMonoInstaller::UndecoratedBingoApiId));
+}
+
+// Ends the decorator with the scene.
+class DecoratorLifetime final : public Core::IDisposable {
+public:
+    explicit DecoratorLifetime(std::shared_ptr<ClientBoostersBingoApiDecorator> decorator)
+        : decorator_(std::move(decorator)) {}
+    void Dispose() override { decorator_->Dispose(); }
+
+private:
+    std::shared_ptr<ClientBoostersBingoApiDecorator> decorator_;
+};
+
+// Every service of the scene that asks for the bingo API gets the client boosters over the room's own.
+void BindDecoratedBingoApi(Di::Container& container) {
+    container.Bind<Net::IBingoApiService, ClientBoostersBingoApiDecorator>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<ClientBoostersBingoApiDecorator>(
+                from.Resolve<Net::IBingoApiService>(GameMonoInstaller::UndecoratedBingoApiId),
+                from.Resolve<Framework::IInventoryViewModel>(), from.Resolve<Framework::IKeyValueStorage>(),
+                from.Resolve<ICollectionsService>(), from.Resolve<Framework::IApplicationService>());
+        })
+        .AsSingle();
+    container.Bind<Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<DecoratorLifetime>(
+                request.container->Resolve<ClientBoostersBingoApiDecorator>());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindGameService(Di::Container& container, const GameMonoInstallerSettings& settings) {
+    auto subscribeToPause = settings.subscribeToApplicationPause;
+    container
+        .Bind<Framework::IGameViewModel, BingoClient::IContainerViewModel, Framework::IClosable, GameService,
+              Di::IInitializable, Core::IDisposable>()
+        .FromMethod([subscribeToPause](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            GameServiceDependencies dependencies;
+            dependencies.HostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
+            dependencies.Video = from.Resolve<IVideoViewModel>();
+            dependencies.GameApi = from.Resolve<Net::IGameApiService>();
+            dependencies.ShowApi = from.Resolve<IShowApiService>();
+            dependencies.Audio = from.Resolve<Framework::IAudioService>();
+            dependencies.Show = from.Resolve<IShowViewModel>();
+            dependencies.LiveShow = from.Resolve<Net::ILiveShowViewModel>();
+            dependencies.Player = from.Resolve<Framework::IPlayerService>();
+            dependencies.PlayerViewModel = from.Resolve<IPlayerViewModel>();
+            dependencies.HostFollows = from.Resolve<IHostFollowViewModel>();
+            dependencies.DeepLinks = from.Resolve<IDeepLinkService>();
+            dependencies.Rewards = from.Resolve<IRewardViewModel>();
+            dependencies.Store = from.TryResolve<BingoClient::IStorePurchaseState>();
+            if (!dependencies.Store) {
+                dependencies.Store = std::make_shared<BingoClient::NullStorePurchaseState>();
+            }
+            dependencies.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
+            dependencies.SubscribeToApplicationPause = subscribeToPause;
+            std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();
+            dependencies.IsInternetReachable = [device] {
+                return device == nullptr || Framework::Utils::IsInternetReachable(*device);
+            };
+            auto service = std::make_shared<GameService>(std::move(dependencies));
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle()
+        .NonLazy()
+        // The back-key manager takes the controller's own handle, never the controller.
+        .When([](const Di::InjectContext& request) {
+            return request.contract != Di::TypeOf<Framework::IClosable>();
+        });
+}
+
+}  // namespace
+
+GameMonoInstaller::GameMonoInstaller(GameMonoInstallerSettings settings) : settings_(std::move(settings)) {}
+
+void GameMonoInstaller::InstallFeature(Di::Container& container, RoomFeature feature,
+                                       const SceneRow& fallback) const {
+    const auto found = settings_.features.find(feature);
+    if (found != settings_.features.end() && found->second) {
+        found->second(container);
+    } else if (fallback) {
+        fallback(container);
+    }
+}
+
+void GameMonoInstaller::InstallBindings(Di::Container& container) {
+    if (settings_.hostGameMode) {
+        throw std::logic_error("GameMonoInstaller: the host game mode's room scene is not built yet");
+    }
+    if (settings_.isSlotGame) {
+        throw std::logic_error("GameMonoInstaller: the slot room's scene is not built yet");
+    }
+    InstallFeature(container, RoomFeature::TouchInput, {});
+    if (settings_.roomApi) {
+        settings_.roomApi(container);
+    } else {
+        BindBingoApi(container);
+    }
+    BindDecoratedBingoApi(container);
+    InstallFeature(container, RoomFeature::Chat, {});
+    InstallFeature(container, RoomFeature::Gifts, BindNull<NullGiftService, IGiftService>());
+    InstallFeature(container, RoomFeature::Video, BindNull<NullVideoViewModel, IVideoViewModel>());
+    InstallFeature(container, RoomFeature::VideoBreak,
+                   BindNull<NullVideoBreakViewModel, IVideoBreakViewModel>());
+    container.Bind<BingoClient::IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            auto service = std::make_shared<BingoClient::BadBingoPreventionService>(
+                from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IKeyValueStorage>(),
+                from.Resolve<Framework::IGenericPopUpViewModel>());
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+    InstallFeature(container, RoomFeature::HostFollow,
+                   BindNull<NullHostFollowViewModel, IHostFollowViewModel>());
+    BindGameService(container, settings_);
+    InstallFeature(container, RoomFeature::EventGame, {});
+    InstallFeature(container, RoomFeature::PlayerMessageGame, {});
+}
+
+}  // namespace Tovak::Application

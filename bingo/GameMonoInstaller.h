@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "platform/core/Event.h"
+#include "platform/di/Container.h"
+#include "platform/di/IInstaller.h"
+
+namespace Tovak::Application {
+
+// Binds the contracts of one feature of the room scene.
+using SceneRow = std::function<void(Di::Container& container)>;
+
+// The room scene's features that later parts of the game bring, each handed in by the program as one
+// installer. A feature not handed in binds its contract's null object, or nothing where it has none yet.
+enum class RoomFeature {
+    TouchInput,
+    Chat,
+    Gifts,
+    Video,
+    VideoBreak,
+    HostFollow,
+    EventGame,
+    PlayerMessageGame,
+};
+
+struct GameMonoInstallerSettings {
+    // The host game mode's scene (a player streams from the phone) and the slot room: neither is built yet,
+    // and asking for one fails the composition.
+    bool hostGameMode = false;
+    bool isSlotGame = false;
+    // Binds the room's API: its IGameApiService, its ILiveShowViewModel and its IBingoApiService under
+    // GameMonoInstaller::UndecoratedBingoApiId, which the scene's decorated bingo API wraps; empty binds the
+    // bingo API over the session.
+    SceneRow roomApi;
+    std::map<RoomFeature, SceneRow> features;
+    // True when the app goes to the background, false when it comes back; empty for none.
+    std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
+};
+
+// The room scene's composition: the room's API with the client boosters over its bingo face, its social and
+// video services, the bad-bingo saves and the scene's controller GameService, which is created when the
+// context starts.
+class GameMonoInstaller final : public Di::IInstaller {
+public:
+    static constexpr std::string_view UndecoratedBingoApiId = "UndecoratedBingoApi";
+
+    explicit GameMonoInstaller(GameMonoInstallerSettings settings);
+
+    void InstallBindings(Di::Container& container) override;
+
+private:
+    // The feature's installer, or the default when none was handed in.
+    void InstallFeature(Di::Container& container, RoomFeature feature, const SceneRow& fallback) const;
+
+    GameMonoInstallerSettings settings_;
+};
+
+}  // namespace Tovak::Application

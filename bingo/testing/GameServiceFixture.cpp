@@ -1,0 +1,93 @@
+#include "bingo/testing/GameServiceFixture.h"
+
+#include "framework/Config.h"
+#include "framework/logging/Log.h"
+#include "platform/logging/GlobalContext.h"
+#include "platform/logging/Repository.h"
+
+namespace Tovak::BingoClient::Testing {
+
+namespace {
+
+constexpr std::string_view kMemoryConfig = R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
+  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
+  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
+</logging>)";
+
+}  // namespace
+
+GameServiceFixture::GameServiceFixture() {
+    application->currentRoomGame = Framework::ShowGameModel{"room-1", "Room One", Api::game_type_regular};
+    gameApi->agoraToken = "token";
+    gameApi->agoraUserId = 7;
+    gameApi->isSocketAlive = true;
+    player->record = Framework::ClientPlayerData{};
+}
+
+GameServiceFixture::~GameServiceFixture() = default;
+
+void GameServiceFixture::SetUp() {
+    Framework::Log::Shutdown();
+    Logging::GlobalContext::Clear();
+    Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
+    memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
+        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+}
+
+void GameServiceFixture::TearDown() {
+    if (service) {
+        service->Dispose();
+        service.reset();
+    }
+    Framework::Log::Shutdown();
+    Logging::GlobalContext::Clear();
+    Framework::Config::ResetToDefaults();
+}
+
+void GameServiceFixture::Start() {
+    Application::GameServiceDependencies dependencies;
+    dependencies.HostLoadingScreen = hostLoadingScreen;
+    dependencies.Video = video;
+    dependencies.GameApi = gameApi;
+    dependencies.ShowApi = showApi;
+    dependencies.Audio = audio;
+    dependencies.Show = show;
+    dependencies.LiveShow = liveShow;
+    dependencies.Player = player;
+    dependencies.PlayerViewModel = playerViewModel;
+    dependencies.HostFollows = hostFollows;
+    dependencies.DeepLinks = deepLinks;
+    dependencies.Rewards = rewards;
+    dependencies.Store = store;
+    dependencies.ApplicationApi = applicationApi;
+    dependencies.SubscribeToApplicationPause = [this](std::function<void(bool)> handler) {
+        return pauseChanged.Connect(std::move(handler));
+    };
+    dependencies.IsInternetReachable = [this] { return internetReachable; };
+    service = std::make_shared<Application::GameService>(std::move(dependencies));
+    service->Inject(genericPopUps);
+    service->ASceneService::Init(application, transparentLoadingScreen, loadingScreen);
+    service->AClosableSceneService::Init(closables);
+    service->Initialize();
+}
+
+void GameServiceFixture::Advance(double seconds) {
+    driver.RunFor(Core::TimeSpan::FromSeconds(seconds));
+}
+
+void GameServiceFixture::CloseSocket(std::uint16_t code, bool clean) {
+    gameApi->socketClosed.Raise(Net::WebSocketCloseEvent{code, "closed", clean});
+}
+
+std::vector<std::string> GameServiceFixture::Logged(std::string_view level, std::string_view part) const {
+    std::vector<std::string> texts;
+    for (const std::string& text : memory->Texts()) {
+        if (text.starts_with(std::string(level) + "|") && text.find(part) != std::string::npos) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+}  // namespace Tovak::BingoClient::Testing

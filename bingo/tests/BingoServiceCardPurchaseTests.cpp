@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bingo/testing/BingoServiceFixture.h"
+#include "bingo/testing/CardBuilders.h"
+#include "framework/api/HttpApiErrorException.h"
+#include "platform/logging/GlobalContext.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Testing::MakeCard;
+using Testing::MakeRound;
+
+class BingoServiceCardPurchaseTest : public Testing::BingoServiceFixture {
+protected:
+    static Api::Round RoundWithPackages(const std::string& roundId) {
+        Api::Round round = MakeRound(roundId);
+        for (const auto& [id, cost] : {std::pair{"pack-1", 10}, std::pair{"pack-3", 30}}) {
+            Api::CardPackage* package = round.mutable_round_rules()->add_card_packages();
+            package->set_id(id);
+            package->set_credits_cost(cost);
+            package->set_cards_count(id == std::string("pack-1") ? 1 : 3);
+        }
+        return round;
+    }
+    // Round 1 with its packages, round 2 scheduled, and the balls given called.
+    void JoinWith(std::initializer_list<int> balls, bool lateJoinAllowed = false) {
+        Api::RoundState state = State(RoundWithPackages("round-1"));
+        *state.mutable_next_round() = RoundWithPackages("round-2");
+        for (int ball : balls) {
+            state.add_ball_calls(ball);
+        }
+        state.set_active_round_entry_allowed(lateJoinAllowed);
+        Join(state);
+        calls->clear();
+    }
+    void ReplyWith(std::vector<Api::Card> cards) {
+        auto reply = std::make_shared<Api::PurchaseCardResponse>();
+        for (Api::Card& card : cards) {
+            *reply->add_cards() = std::move(card);
+        }
+        api->purchaseCardPackageReply = Rx::Observable<>::Return(reply);
+    }
+    // The values the purchase stream gave, and whether it completed.
+    int Buy(int packageIndex, bool nextRound, bool silent, bool buddy, bool* completed = nullptr) {
+        int values = 0;
+        service->PurchaseCardPackage(packageIndex, nextRound, silent, buddy)
+            .Subscribe([&](const Rx::Unit&) { ++values; }, [](std::exception_ptr) {},
+                       [&] {
+                           if (completed != nullptr) {
+                               *completed = true;
+                           }
+                       })
+            .AddTo(*service->DisposeWithService);
+        return values;
+    }
+    static Api::Card Card(std::string id, std::string roundId, int index, int multiplier,
+                          bool buddy = false) {
+        Api::Card card = MakeCard(std::move(id), std::move(roundId), index);
+        card.set_multiplier(multiplier);
+        card.set_is_buddy(buddy);
+        return card;
+    }
+};
+
+TEST_F(BingoServiceCardPurchaseTest, PackagesOnSaleFollowTheEntryRule) {
+    struct Row {
+        std::initializer_list<int> balls;
+        bool lateJoin;
+        std::string firstPackageRound;
+    };
+    for (const Row& row : {Row{{1, 2, 3, 4}, false, "round-1"}, Row{{1, 2, 3, 4, 5}, false, "round-2"},
+                           Row{{1, 2, 3, 4, 5}, true, "round-1"}}) {
+        JoinWith(row.balls, row.lateJoin);
+        ASSERT_TRUE(service->GetCardPackages().has_value());
+        EXPECT_EQ(service->GetCardPackages()->size(), 2u);
+    }
+    Api::RoundState state = State(RoundWithPackages("round-3"));
+    for (int ball : {1, 2, 3, 4, 5}) {
+        state.add_ball_calls(ball);
+    }
+    Join(state);
+    EXPECT_FALSE(service->GetCardPackages().has_value());
+}
+
+TEST_F(BingoServiceCardPurchaseTest, ACurrentRoundPurchaseInstallsTheCardsBeforeItYields) {
+    JoinWith({3, 8});
+    multipliers->currentMultiplier->set_multiplier(3);
+    ReplyWith({Card("card-1", "round-1", 0, 3), Card("card-2", "round-1", 1, 3, true)});
+    bool completed = false;
+    EXPECT_EQ(Buy(1, false, false, true, &completed), 1);
+    EXPECT_TRUE(completed);
+
+    ASSERT_EQ(api->purchaseRequests.size(), 1u);
+    EXPECT_EQ(api->purchaseRequests[0].card_package_id(), "pack-3");
+    EXPECT_EQ(api->purchaseRequests[0].multiplier(), 3);
+    EXPECT_TRUE(api->purchaseRequests[0].is_buddy_on());
+    EXPECT_THAT(CardIds(), ElementsAre("card-1", "card-2"));
+    EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-1)"));
+    EXPECT_THAT(Calls("FormAndSendAnalytics"),
+                ElementsAre("FormAndSendAnalytics(funnel_first_round_joined, false)"));
+    EXPECT_THAT(Calls("CardPackagePurchased"), ElementsAre("CardPackagePurchased"));
+    EXPECT_EQ(player->CardPackagesBought(), 1);
+    const auto sent = Sent(Framework::AnalyticsHook::card_purchase);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0].Data->Find("cards_amount"), Framework::AnalyticsValue(std::int64_t{2}));
+    EXPECT_EQ(*sent[0].Data->Find("buddys_cards"), Framework::AnalyticsValue(std::int64_t{1}));
+    EXPECT_EQ(*sent[0].Data->Find("bingo_multiplier"), Framework::AnalyticsValue(std::int64_t{3}));
+    EXPECT_EQ(*sent[0].Data->Find("autobuy"), Framework::AnalyticsValue(false));
+    EXPECT_FALSE(Logged("INFO", "You bought package: pack-3").empty());
+}
+
+TEST_F(BingoServiceCardPurchaseTest, ANextRoundPurchaseReportsTheRoundOfRecord) {
+    struct Row {
+        bool silent;
+        std::initializer_list<int> balls;
+        std::string funnel;
+    };
+    for (const Row& row : {Row{false, {1, 2, 3, 4, 5, 6}, "funnel_first_round_wait"},
+                           Row{true, {1, 2, 3, 4, 5, 6}, "funnel_first_round_wait"}}) {
+        JoinWith(row.balls);
+        ReplyWith({Card("card-n", "round-2", 0, 1)});
+        EXPECT_EQ(Buy(0, true, row.silent, false), 1);
+        EXPECT_THAT(CardIds(), IsEmpty());
+        EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-2)"));
+        EXPECT_THAT(Calls("FormAndSendAnalytics"),
+                    ElementsAre("FormAndSendAnalytics(" + row.funnel + ", false)"));
+        EXPECT_EQ(service->ScheduledRoundCardsCount(), 1);
+    }
+}
+
+TEST_F(BingoServiceCardPurchaseTest, ALateCurrentRoundPurchaseSendsTheLateJoinFunnel) {
+    JoinWith({1, 2, 3, 4, 5, 6}, true);
+    ReplyWith({Card("card-1", "round-1", 0, 1)});
+    EXPECT_EQ(Buy(0, false, false, false), 1);
+    EXPECT_THAT(Calls("FormAndSendAnalytics"),
+                ElementsAre("FormAndSendAnalytics(funnel_first_round_late_join, false)"));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, AReplyWithoutCardsReportsMultiplierZeroAndAutoBuyIsKept) {
+    JoinWith({});
+    Logging::GlobalContext::Set("autobuy", true);
+    ReplyWith({});
+    EXPECT_EQ(Buy(0, false, false, false), 1);
+    const auto sent = Sent(Framework::AnalyticsHook::card_purchase);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0].Data->Find("bingo_multiplier"), Framework::AnalyticsValue(std::int64_t{0}));
+    EXPECT_EQ(*sent[0].Data->Find("autobuy"), Framework::AnalyticsValue(true));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, ARefusedPurchaseLeavesNoCardsAndShowsTheError) {
+    JoinWith({});
+    ReplyWith({Card("card-1", "round-1", 0, 1)});
+    Buy(0, false, false, false);
+    api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
+        Framework::HttpApiErrorException("refused", 400, Framework::ApiServerError{}));
+    bool completed = false;
+    EXPECT_EQ(Buy(0, false, false, false, &completed), 0);
+    EXPECT_TRUE(completed);
+    EXPECT_THAT(CardIds(), IsEmpty());
+    EXPECT_THAT(genericPopUps->shown,
+                ElementsAre("Error SomethingWentWrong: Bingo Service -> PurchaseCardPackage Exception"));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadingScreen) {
+    JoinWith({});
+    std::vector<std::int64_t> missing;
+    auto connection = inventory->notEnoughFunds.Connect(
+        [&](Api::ItemId, std::int64_t amount) { missing.push_back(amount); });
+    Framework::ApiServerError body;
+    body.code = 10;
+    api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
+        Framework::HttpApiErrorException("refused", 400, body));
+    EXPECT_EQ(Buy(1, false, false, false), 0);
+    EXPECT_THAT(transparentLoadingScreen->loadingCalls, ElementsAre(true, false));
+    EXPECT_THAT(inventory->updates, ElementsAre(false));
+    // The plain cost of the package, without the multiplier.
+    EXPECT_THAT(missing, ElementsAre(30));
+    EXPECT_THAT(genericPopUps->shown, IsEmpty());
+    EXPECT_THAT(CardIds(), IsEmpty());
+}
+
+TEST_F(BingoServiceCardPurchaseTest, AFailingStepAfterAConfirmedReplyKeepsThePaidCards) {
+    JoinWith({});
+    ReplyWith({Card("card-1", "round-1", 0, 1)});
+    api->updatePlayerStateReply = Rx::Observable<>::Throw(std::runtime_error("player state"));
+    EXPECT_EQ(Buy(0, false, false, false), 1);
+    EXPECT_THAT(CardIds(), ElementsAre("card-1"));
+    EXPECT_FALSE(Logged("ERROR", "PurchaseCardPackage: the player state refresh failed").empty());
+    EXPECT_THAT(genericPopUps->shown, IsEmpty());
+    EXPECT_EQ(Sent(Framework::AnalyticsHook::card_purchase).size(), 1u);
+    EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-1)"));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, EventItemsAreDroppedWhileNoItemCollectionEventRuns) {
+    for (const bool eventRuns : {false, true}) {
+        JoinWith({});
+        events->activeEvents.clear();
+        if (eventRuns) {
+            events->activeEvents.emplace_back().set_event_type(Api::item_collection_event);
+        }
+        Api::Card card = Card("card-1", "round-1", 0, 1);
+        Testing::AddPrize(card, 3, Api::EventItem);
+        Testing::AddPrize(card, 4, Api::GoldenBall);
+        ReplyWith({card});
+        EXPECT_EQ(Buy(0, false, false, false), 1);
+        ASSERT_EQ(service->Cards().Count(), 1);
+        EXPECT_EQ(service->Cards()[0]->CardFeatures().cell_prizes_size(), eventRuns ? 2 : 1) << eventRuns;
+    }
+}
+
+TEST_F(BingoServiceCardPurchaseTest, AnIndexOutOfRangeIsLoggedAndBuysNothing) {
+    JoinWith({});
+    bool completed = false;
+    EXPECT_EQ(Buy(2, false, false, false, &completed), 0);
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(api->purchaseRequests.empty());
+    EXPECT_FALSE(Logged("ERROR", "PurchaseCardPackage: no package 2 in the current round").empty());
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

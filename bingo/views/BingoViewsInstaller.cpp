@@ -1,0 +1,35 @@
+#include "bingo/views/BingoViewsInstaller.h"
+
+#include "bingo/contracts/IBingoViewModel.h"
+#include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/autobuy/AutoBuyService.h"
+#include "bingo/views/popups/BingoPopUpService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "net/IBingoApiService.h"
+#include "platform/di/Container.h"
+#include "platform/engine/injection/SceneInjection.h"
+
+namespace Tovak::BingoClient {
+
+void BingoViewsInstaller::InstallBindings(Di::Container& container) {
+    container.BindInterfacesTo<AutoBuyService>().AsSingle();
+    Engine::SceneObject* popUps = objects_.bingoPopUpService.Get();
+    if (popUps != nullptr && popUps->GetComponent<BingoPopUpService>() != nullptr) {
+        container.BindInterfacesTo<BingoPopUpService>().FromInstance(
+            Engine::Shared(popUps->GetComponent<BingoPopUpService>()));
+    } else {
+        container.Bind<IBingoPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<IBingoPopUpViewModel>(std::make_shared<NullBingoPopUpViewModel>()));
+    }
+    if (Engine::SceneObject* cards = objects_.cardsView.Get()) {
+        if (CardsView* view = cards->GetComponent<CardsView>()) {
+            container.Bind<ICardsView>().FromInstance(
+                std::static_pointer_cast<ICardsView>(Engine::Shared(view)));
+        }
+    }
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::BingoClient::PromptPopUpTemplates {
+
+// The name prompt: the proposed name in a white field, a refresh disc, the warning line and SAVE.
+std::shared_ptr<Engine::SceneTemplate> BuildChangeNamePopUp();
+// The rating question with YES and NO.
+std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp();
+
+}  // namespace Tovak::BingoClient::PromptPopUpTemplates

@@ -1,0 +1,56 @@
+#include "bingo/views/purchase/BuyCardsContainer.h"
+
+#include <stdexcept>
+
+#include "framework/assets/AssetLoadingHelper.h"
+#include "platform/core/Console.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::BingoClient {
+
+void BuyCardsContainer::OnStart() {
+    ADisposableView::OnStart();
+    player_->SetLoadingAdditionalContent(true);
+    Load().Forget();
+}
+
+Tasks::Task<void> BuyCardsContainer::Load() {
+    const Tasks::CancellationToken token = CancelOnDestroy();
+    std::exception_ptr failure;
+    std::shared_ptr<Engine::SceneTemplate> loaded;
+    try {
+        loaded = co_await Framework::AssetLoadingHelper::LoadAssetTask<Engine::SceneTemplate>(
+            _buyCardsViewReference.Address(), token);
+        if (loaded == nullptr && !token.IsCancellationRequested()) {
+            throw std::runtime_error("The purchase panel " + _buyCardsViewReference.Address() +
+                                     " did not load.");
+        }
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (token.IsCancellationRequested()) {
+        Framework::AssetLoadingHelper::ReleaseAsset(loaded);
+        co_return;
+    }
+    if (failure) {
+        Core::Console::Exception(failure);
+        player_->SetLoadingAdditionalContent(false);
+        co_return;
+    }
+    *template_ = loaded;
+    instance_ = Engine::SceneObject::From(instantiator_->InstantiateTemplate(*loaded, &Object()).get());
+    player_->SetLoadingAdditionalContent(false);
+}
+
+void BuyCardsContainer::OnDestroy() {
+    if (Engine::SceneObject* instance = instance_.Get()) {
+        instance->Destroy();
+    }
+    if (*template_) {
+        Framework::AssetLoadingHelper::ReleaseAsset(*template_);
+        template_->reset();
+    }
+    ADisposableView::OnDestroy();
+}
+
+}  // namespace Tovak::BingoClient

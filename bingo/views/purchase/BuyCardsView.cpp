@@ -1,0 +1,800 @@
+#include "bingo/views/purchase/BuyCardsView.h"
+
+#include <algorithm>
+
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsDataKeys.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/AudioItem.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/logging/Log.h"
+#include "framework/sprites/SpriteRendererUIComponentExtensions.h"
+#include "framework/time/DateTimeHelper.h"
+#include "platform/core/CompositeFormat.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/rx/Observable.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/ui/GraphicTweens.h"
+#include "protocol/CardPurchaseRules.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+using State = BuyCardsView::ItemState;
+constexpr State G = State::GreyedOut;
+constexpr State C = State::Colored;
+constexpr State A = State::Animated;
+constexpr int NextRoundBallLimit = 5;
+const Engine::Color Grey(0.5f, 0.5f, 0.5f, 1);
+
+// The package at a position, clamped to the packages on sale (a stored position may lie beyond them); none
+// without packages.
+std::optional<Api::CardPackage> Offered(const IBingoViewModel& round, int index) {
+    auto packages = round.GetCardPackages();
+    if (!packages || packages->empty()) {
+        return std::nullopt;
+    }
+    const int last = static_cast<int>(packages->size()) - 1;
+    return (*packages)[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+std::vector<std::string> RoundIdContext() {
+    return {std::string(Framework::AnalyticsDataKeys::RoundId)};
+}
+
+}  // namespace
+
+const BuyCardsView::BadgeTable BuyCardsView::_silverAnimalAnimation = {G, C, C, A, A, A, A, A, A};
+const BuyCardsView::BadgeTable BuyCardsView::_goldAnimalAnimation = {G, G, G, C, C, A, A, A, A};
+const BuyCardsView::BadgeTable BuyCardsView::_basicPackAnimation = {G, C, A, A, A, A, A, A, A};
+const BuyCardsView::BadgeTable BuyCardsView::_goldPackAnimation = {G, G, G, G, C, C, A, A, A};
+const BuyCardsView::BadgeTable BuyCardsView::_acePackAnimation = {G, G, G, G, G, C, C, A, A};
+
+void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences,
+                        std::shared_ptr<IBingoPopUpViewModel> bingoPopUps,
+                        std::shared_ptr<Application::IPlayerViewModel> player,
+                        std::shared_ptr<Application::IPostTutorialService> postTutorial,
+                        std::shared_ptr<Framework::IMultiplierCardsService> multiplier,
+                        std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUps,
+                        std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreen,
+                        std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
+                        std::shared_ptr<Application::IShowViewModel> show,
+                        std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock,
+                        Di::Optional<IBingoBuddyViewModel> buddy,
+                        std::shared_ptr<Application::IMomentsViewModel> moments,
+                        std::shared_ptr<Application::ICollectionsService> collections,
+                        std::shared_ptr<Framework::IInventoryViewModel> inventory,
+                        std::shared_ptr<Application::IPartnersViewModel> partners,
+                        std::shared_ptr<IAutoBuyService> autoBuy,
+                        std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty) {
+    services_ = BuyCardsServices{
+        std::move(preferences), std::move(bingoPopUps),    std::move(player),        std::move(postTutorial),
+        std::move(multiplier),  std::move(genericPopUps),  std::move(loadingScreen), std::move(overlayPopUps),
+        std::move(show),        std::move(featuresUnlock), std::move(buddy),         std::move(moments),
+        std::move(collections), std::move(inventory),      std::move(partners),      std::move(autoBuy),
+        std::move(pullTabParty)};
+}
+
+// --- Start ------------------------------------------------------------------------------------------
+
+void BuyCardsView::OnStart() {
+    _buyCardsData = services_.preferences->Load<BuyCardsPlayerData>(BuyCardsPlayerData::StorageKey)
+                        .value_or(BuyCardsPlayerData());
+    if (BingoViewModel->GameType() != Api::game_type_regular) {
+        _selectedPackageIndex =
+            _buyCardsData.LastSpeedBingoBoughtIndex < 0 ? 3 : _buyCardsData.LastSpeedBingoBoughtIndex;
+    } else {
+        _selectedPackageIndex =
+            _buyCardsData.LastDefaltBoughtIndex < 0 ? 1 : _buyCardsData.LastDefaltBoughtIndex;
+    }
+    ABingoView::OnStart();
+    _purchaseInProgress = false;
+    SubscribeToRound();
+    SubscribeToButtons();
+    SetBadgesState();
+    if (_playButton) {
+        _playButtonColors = _playButton->colors();
+        _playButtonDisabledColors = _playButtonColors;
+        _playButtonDisabledColors.normalColor = Grey;
+        _playButtonDisabledColors.highlightedColor = Grey;
+        _playButtonDisabledColors.pressedColor = Grey;
+        _playButtonDisabledColors.disabledColor = Grey;
+        services_.postTutorial->SetBuyCardsButton(&_playButton->GetTransform());
+    }
+    const bool speedBingo = BingoViewModel->GameType() == Api::game_type_speed_bingo;
+    for (const Engine::Ref<CardIconsView>& icons : {_buyCardsIcons, _cardsIcons}) {
+        if (icons) {
+            icons->SetCardType(speedBingo);
+        }
+    }
+    if (services_.buddy) {
+        connections_->push_back(
+            services_.buddy->StateChanged().Connect([this] { OnBingoBuddyStateChanged(); }));
+    }
+}
+
+void BuyCardsView::SubscribeToRound() {
+    Engine::Ref<BuyCardsView> self(this);
+    const auto guarded = [self](auto action) {
+        return [self, action](auto&&...) {
+            if (self) {
+                action(*self);
+            }
+        };
+    };
+    services_.inventory->Level()
+        .Subscribe(guarded([](BuyCardsView& view) { view.UpdateLevel(); }))
+        .AddTo(DisposeOnDestroy());
+    BingoViewModel->Cards()
+        .ObserveAdd()
+        .Subscribe(guarded([](BuyCardsView& view) {
+            view._purchaseInProgress = false;
+            view.SetLayoutActive(false);
+        }))
+        .AddTo(DisposeOnDestroy());
+    BingoViewModel->BingoLeft()
+        .Subscribe([self](int left) {
+            if (self && left > 0 && self->_cardsIcons) {
+                self->_cardsIcons->Object().SetActive(false);
+            }
+        })
+        .AddTo(DisposeOnDestroy());
+    services_.collections->IsCollectionsRunning()
+        .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
+        .AddTo(DisposeOnDestroy());
+    connections_->push_back(services_.multiplier->MultiplierChanged().Connect([this] { UpdateGraphics(); }));
+    connections_->push_back(BingoViewModel->RoundFinished().Connect([this] { OnRoundFinished(); }));
+    if (services_.featuresUnlock->CheckStep(Framework::FeaturesUnlockSteps::Cards34) ==
+        Application::FeatureStepState::Off) {
+        connections_->push_back(services_.featuresUnlock->OnChangeToActiveState().Connect(
+            [this](Framework::FeaturesUnlockSteps step) { CheckFeatureUnlock(step); }));
+        connections_->push_back(services_.featuresUnlock->OnChangeToSeenState().Connect(
+            [this](Framework::FeaturesUnlockSteps step) { CheckFeatureUnlock(step); }));
+    }
+    services_.moments->AlbumEndTime()
+        .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
+        .AddTo(DisposeOnDestroy());
+    BingoViewModel->Cards()
+        .ObserveReset()
+        .Subscribe(guarded([](BuyCardsView& view) { view.OnCardsReset(); }))
+        .AddTo(DisposeOnDestroy());
+}
+
+void BuyCardsView::SubscribeToButtons() {
+    namespace Clicks = Framework::SpriteRendererUIComponentExtensions;
+    if (_cardsBuyMinusButton) {
+        connections_->push_back(_cardsBuyMinusButton->onClick().Connect([this] {
+            SelectPackage(_selectedPackageIndex - 1);
+            SendPackageChangedAnalytics(false);
+        }));
+    }
+    if (_cardsBuyPlusButton) {
+        connections_->push_back(_cardsBuyPlusButton->onClick().Connect([this] {
+            SelectPackage(_selectedPackageIndex + 1);
+            SendPackageChangedAnalytics(true);
+        }));
+    }
+    if (_playButton) {
+        connections_->push_back(_playButton->onClick().Connect([this] { OnCardBuy(_selectedPackageIndex); }));
+        connections_->push_back(_playButton->onLongPress().Connect([this] {
+            if (services_.autoBuy->IsAutoBuyFeatureAvailable()) {
+                EnableAutoBuy("manually");
+            }
+        }));
+    }
+    connections_->push_back(
+        services_.autoBuy->AutoBuyPurchaseMade().Connect([this] { OnCardBuy(_selectedPackageIndex); }));
+    if (_autoBuyActiveButton) {
+        connections_->push_back(
+            _autoBuyActiveButton->onClick().Connect([this] { DisableAutoBuy("manually"); }));
+    }
+}
+
+void BuyCardsView::OnDestroy() {
+    connections_->clear();
+    loadingScreenStep_->reset();
+    _updateLevelDisposable->Dispose();
+    packageUpdate_->Dispose();
+    waitForIdle_->Dispose();
+    unlockBadges_->Dispose();
+    if (_meterArrow) {
+        Tween::Kill(*_meterArrow);
+    }
+    if (_bigWinBackground) {
+        Tween::Kill(*_bigWinBackground);
+    }
+    if (_buyCardsIcons) {
+        Tween::Kill(_buyCardsIcons->GetTransform());
+    }
+    ABingoView::OnDestroy();
+}
+
+// --- Reappearance, showing and hiding ------------------------------------------------------------------
+
+void BuyCardsView::OnCardsReset() {
+    // The rule runs in the first frame in which no purchase is in progress.
+    Engine::Ref<BuyCardsView> self(this);
+    *waitForIdle_ = Rx::Observable<>::TimerFrame(0).Subscribe([self](std::int64_t) {
+        if (!self || self->_purchaseInProgress) {
+            return;
+        }
+        self->waitForIdle_->Dispose();
+        if (self->BingoViewModel->ScheduledRoundCardsCount() > 0 ||
+            self->BingoViewModel->Cards().Count() > 0) {
+            return;
+        }
+        self->SetLayoutActive(true);
+        self->SelectPackage(self->_selectedPackageIndex);
+        if (self->_multiplier) {
+            self->UpdateLevel();
+        }
+        if (self->services_.postTutorial->IsActiveNow() && !self->loadingScreenStep_->has_value()) {
+            // Once: each later switch-off of the loading screen moves the guide on.
+            *self->loadingScreenStep_ = self->services_.loadingScreen->LoadingScreenSetActive().Connect(
+                [raw = self.Get()](bool active) {
+                    if (!active) {
+                        raw->services_.postTutorial->TrySetStep(2);
+                    }
+                });
+        }
+    });
+}
+
+void BuyCardsView::SetLayoutActive(bool active) {
+    if (active == _active) {
+        return;
+    }
+    _active = active;
+    SetLayoutState(active);
+    if (active && services_.postTutorial->IsActiveNow() && services_.postTutorial->CurrentStep() < 3) {
+        if (_multiplier) {
+            _multiplier->CompositeSetActive(true);
+        }
+        return;
+    }
+    if (MultiplierFeatureJustUnlocked()) {
+        OnMultiplierUnlock();
+    } else {
+        SetBadgesState();
+    }
+    if (active) {
+        if (_multiplier) {
+            _multiplier->CheckFeatureLock();
+        }
+        services_.autoBuy->ResetAutoBuyCountdown();
+    }
+    if (_multiplier) {
+        _multiplier->CompositeSetActive(active);
+    }
+}
+
+void BuyCardsView::SetLayoutState(bool active) {
+    if (_animator) {
+        _animator->SetInteger("state", active ? 2 : 0);
+    }
+    if (active) {
+        Engine::Ref<BuyCardsView> self(this);
+        Later(Rx::Observable<>::NextFrame().Subscribe([self](Rx::Unit) {
+            if (self) {
+                self->UpdateGraphics();
+            }
+        }));
+    }
+}
+
+bool BuyCardsView::MultiplierFeatureJustUnlocked() const {
+    return _multiplier && _multiplier->WasFeatureLocked() && !services_.multiplier->IsFeatureLocked();
+}
+
+// --- Packages, meter and price -------------------------------------------------------------------------
+
+int BuyCardsView::PackageCount() const {
+    const auto packages = BingoViewModel->GetCardPackages();
+    return packages ? static_cast<int>(packages->size()) : 0;
+}
+
+bool BuyCardsView::IsBuddyOn() const {
+    return services_.buddy && services_.buddy->IsOn();
+}
+
+std::int64_t BuyCardsView::BuddyFactor() const {
+    return services_.buddy ? services_.buddy->CardMultiplier() : 1;
+}
+
+void BuyCardsView::SelectPackage(int index) {
+    const int count = PackageCount();
+    _selectedPackageIndex = count > 0 ? std::clamp(index, 0, count - 1) : index;
+    if (_cardsBuyMinusButton) {
+        _cardsBuyMinusButton->SetInteractable(_selectedPackageIndex > 0);
+    }
+    if (_cardsBuyPlusButton) {
+        _cardsBuyPlusButton->SetInteractable(_selectedPackageIndex + 1 < count);
+    }
+    UpdateGraphics();
+    UpdatePackage();
+}
+
+void BuyCardsView::UpdatePackage() {
+    if (!_buyCardsIcons) {
+        return;
+    }
+    _buyCardsIcons->SetPackage(0, 1);
+    Engine::Ref<BuyCardsView> self(this);
+    *packageUpdate_ = Rx::Observable<>::NextFrame().Subscribe([self](Rx::Unit) {
+        if (!self || !self->_buyCardsIcons) {
+            return;
+        }
+        if (const auto package = Offered(*self->BingoViewModel, self->_selectedPackageIndex)) {
+            self->_buyCardsIcons->SetPackage(package->cards_count(), static_cast<int>(self->BuddyFactor()));
+        }
+    });
+}
+
+int BuyCardsView::CurrentMeterPosition() const {
+    if (_arrowRotations.empty()) {
+        return -1;
+    }
+    return std::clamp(services_.multiplier->CurrentMultiplierIndex(), 0,
+                      static_cast<int>(_arrowRotations.size()) - 1);
+}
+
+void BuyCardsView::UpdateGraphics() {
+    const int position = CurrentMeterPosition();
+    if (position < 0) {
+        return;
+    }
+    if (_meterArrow) {
+        Tween::Kill(*_meterArrow);
+        Tween::DOLocalRotate(*_meterArrow, {0, 0, _arrowRotations[static_cast<std::size_t>(position)]},
+                             _arrowAnimDuration);
+    }
+    SetBadgesState();
+    const bool open = services_.multiplier->IsCurrentOpenNow();
+    if (_playButton) {
+        _playButton->SetColors(open ? _playButtonColors : _playButtonDisabledColors);
+        if (Engine::SpriteRenderer* sprite = _playButton->TargetSpriteRenderer()) {
+            // The drawn button is white: its normal colour stands for the untinted picture.
+            sprite->SetColor(open ? _playButtonColors.normalColor : Grey);
+        }
+    }
+    if (_bigWinBackground && static_cast<std::size_t>(position) < _bigWinBackgroundColors.size()) {
+        Tween::Kill(*_bigWinBackground);
+        const Engine::Color target = _bigWinBackgroundColors[static_cast<std::size_t>(position)];
+        Engine::SpriteRenderer* background = _bigWinBackground.Get();
+        Engine::SpriteRenderer* additive = _bigWinBackgroundAdditive.Get();
+        Tween::To([background] { return background->Color(); },
+                  [background, additive](Engine::Color color) {
+                      background->SetColor(color);
+                      if (additive != nullptr) {
+                          additive->SetColor(color);
+                      }
+                  },
+                  target, BigWinColorDuration)
+            .SetTarget(*background);
+    }
+    ShowBigWinLabel();
+    UpdateCost();
+}
+
+void BuyCardsView::ShowBigWinLabel() {
+    const auto packages = BingoViewModel->GetCardPackages();
+    const auto offered = Offered(*BingoViewModel, _selectedPackageIndex);
+    if (!packages || !offered) {
+        return;
+    }
+    const bool largest = std::none_of(
+        packages->begin(), packages->end(),
+        [&offered](const Api::CardPackage& p) { return p.cards_count() > offered->cards_count(); });
+    const int winType = services_.multiplier->CurrentMultiplier().win_type();
+    if (_bigWinFrame) {
+        _bigWinFrame->SetActive(largest && winType > Api::multiplier_win_type_normal);
+    }
+    for (std::size_t i = 0; i < _bigWinLabels.size(); ++i) {
+        if (_bigWinLabels[i]) {
+            _bigWinLabels[i]->SetActive(i < _bigWinLabelTypes.size() && _bigWinLabelTypes[i] == winType);
+        }
+    }
+}
+
+std::int64_t BuyCardsView::Price() const {
+    const auto package = Offered(*BingoViewModel, _selectedPackageIndex);
+    return !package ? 0
+                    : Api::CardPurchaseRules::GetPrice(
+                          *package, services_.multiplier->CurrentMultiplier().multiplier(), BuddyFactor());
+}
+
+void BuyCardsView::UpdateCost() {
+    const auto package = Offered(*BingoViewModel, _selectedPackageIndex);
+    if (!package) {
+        return;
+    }
+    const std::int64_t buddy = BuddyFactor();
+    const std::int64_t price = Price();
+    if (_packageCost) {
+        _packageCost->SetText(
+            Core::Format("Cost: {0}", Api::CardPurchaseRules::GetPrice(*package, 1, buddy)));
+    }
+    if (_playText) {
+        _playText->SetText(Core::Format("Play <color=yellow>{0}</color>", price));
+    }
+    if (_playTextAutoBuy) {
+        _playTextAutoBuy->SetText(Core::Format("Auto Buy <color=yellow>{0}</color>", price));
+    }
+    if (IsAutoBuyOn()) {
+        CheckAndHandleInsufficientCredits();
+    }
+    UpdateAutoBuyButtonStates();
+    if (_partnersTokensCount) {
+        _partnersTokensCount->SetText(std::to_string(price));
+    }
+    if (_partnersTokensView) {
+        _partnersTokensView->SetActive(!services_.partners->HasPartnersEnded());
+    }
+    if (_pullTabTokensView) {
+        _pullTabTokensView->Set(services_.pullTabParty->GetTokensAmountForMultiplier(
+                                    services_.multiplier->CurrentMultiplier().multiplier()),
+                                services_.pullTabParty->IsActive());
+    }
+    if (_packageCardsAmount) {
+        _packageCardsAmount->SetText(
+            Core::Format("{0}", Api::CardPurchaseRules::GetCardsShown(*package, buddy)));
+    }
+}
+
+// --- Buying --------------------------------------------------------------------------------------------
+
+bool BuyCardsView::IsEnoughBingoCredits(int index) {
+    const auto packages = BingoViewModel->GetCardPackages();
+    if (!packages || packages->empty() || index < 0 || index >= static_cast<int>(packages->size())) {
+        return false;
+    }
+    return services_.inventory->IsEnoughBingoCredits(Api::CardPurchaseRules::GetPrice(
+        (*packages)[static_cast<std::size_t>(index)], services_.multiplier->CurrentMultiplier().multiplier(),
+        BuddyFactor()));
+}
+
+bool BuyCardsView::IsValidPurchase(int index) {
+    return BingoViewModel->Cards().Count() == 0 && IsEnoughBingoCredits(index);
+}
+
+void BuyCardsView::OnCardAutoBuy() {
+    OnCardBuy(_selectedPackageIndex);
+}
+
+void BuyCardsView::PostFtueCardBuyHighlight() {
+    SelectPackage(1);
+}
+
+void BuyCardsView::OnCardBuy(int index) {
+    if (!services_.multiplier->IsCurrentOpenNow()) {
+        Later(services_.genericPopUps
+                  ->ShowInfoPopUp("Locked", "Change multiplier to play.", std::nullopt, nullptr)
+                  .Subscribe());
+        return;
+    }
+    if (PackageCount() == 0) {
+        return;
+    }
+    index = std::clamp(index, 0, PackageCount() - 1);
+    if (_purchaseInProgress || !IsValidPurchase(index)) {
+        return;
+    }
+    const Core::DateTime now = Framework::DateTimeHelper::UtcServerTime();
+    const bool started = BingoViewModel->RoundStartTime() <= now;
+    if (services_.postTutorial->IsActiveNow()) {
+        if (index != 1) {
+            SelectPackage(1);
+            return;
+        }
+        services_.postTutorial->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought,
+                                                     false);
+        if (started && BingoViewModel->IsPostFtueJoinBingoThresholdValid() &&
+            services_.postTutorial->CurrentStep() == 2 &&
+            BingoViewModel->IsLateRoundJoinBingoThresholdValid()) {
+            PurchasePackage(index, false, false);
+            services_.postTutorial->TrySetStep(4);
+            return;
+        }
+        if (!started) {
+            services_.postTutorial->ClearAllGraphics();
+            PurchasePackage(index, false, false);
+            return;
+        }
+        PurchasePackage(index, true, false);
+        return;
+    }
+    if (BingoViewModel->BallCalls().Count() < NextRoundBallLimit) {
+        PurchasePackage(index, false, false);
+        return;
+    }
+    if (!Framework::Config::HasNextRound) {
+        Later(services_.show->JoinMainRoom().Subscribe());
+        return;
+    }
+    if (BingoViewModel->IsLateRoundJoinAllowed() && BingoViewModel->IsLateRoundJoinBingoThresholdValid()) {
+        if (BingoViewModel->ShowLateRoundJoinPopup()) {
+            Engine::Ref<BuyCardsView> self(this);
+            Later(services_.bingoPopUps
+                      ->ShowLateRoundJoinConfirmationPopUp([self, index](bool wait, bool selectionMade) {
+                          if (self) {
+                              self->BuyLateJoinConfirmed(index, wait, selectionMade);
+                          }
+                      })
+                      .Subscribe());
+            return;
+        }
+        SendLateRoundJoin(false);
+        PurchasePackage(index, false, false);
+        return;
+    }
+    PurchasePackage(index, true, false);
+}
+
+void BuyCardsView::SendLateRoundJoin(bool waited) {
+    Framework::AnalyticsData data{{waited ? "round_wait" : "round_join", true},
+                                  {"balls_called", BingoViewModel->BallCalls().Count()},
+                                  {"bingo_balls_left", BingoViewModel->BingoLeft().Value()}};
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::late_round_join, std::move(data),
+                                    RoundIdContext());
+}
+
+void BuyCardsView::BuyLateJoinConfirmed(int index, bool waitForNextRound, bool selectionMade) {
+    services_.player->FirstTimeLateRoundJoin(waitForNextRound, BingoViewModel->BingoLeft().Value());
+    SendLateRoundJoin(waitForNextRound);
+    PurchasePackage(index, waitForNextRound, selectionMade);
+}
+
+void BuyCardsView::PurchasePackage(int index, bool nextRound, bool silent) {
+    if (_buyCardsIcons) {
+        _buyCardsIconsParent = _buyCardsIcons->Object().Parent() != nullptr
+                                   ? &_buyCardsIcons->Object().Parent()->Transform()
+                                   : nullptr;
+        _buyCardsIcons->Object().SetParent(&Object());
+    }
+    if (BingoViewModel->GameType() == Api::game_type_speed_bingo) {
+        _buyCardsData.LastSpeedBingoBoughtIndex = index;
+    } else {
+        _buyCardsData.LastDefaltBoughtIndex = index;
+    }
+    services_.preferences->Store<BuyCardsPlayerData>(BuyCardsPlayerData::StorageKey, _buyCardsData);
+    if (AudioService) {
+        AudioService->PlaySound(Framework::AudioItem::CardPurchase);
+    }
+    _purchaseInProgress = true;
+    if (_animator && _animator->GetInteger("state") != 0) {
+        _animator->SetInteger("state", 1);
+    }
+    if (_multiplier) {
+        _multiplier->_isActiveFromOutside = false;
+    }
+    Engine::Ref<BuyCardsView> self(this);
+    Later(BingoViewModel->PurchaseCardPackage(index, nextRound, silent, IsBuddyOn())
+              .Take(1)
+              .Subscribe(
+                  [self, index](Rx::Unit) {
+                      if (self) {
+                          self->AnimateCardsFly(index);
+                      }
+                  },
+                  [self](std::exception_ptr) {
+                      if (self) {
+                          self->OnPurchaseFailed();
+                      }
+                  },
+                  [self] {
+                      if (self && self->_purchaseInProgress) {
+                          self->OnPurchaseFailed();
+                      }
+                  }));
+}
+
+void BuyCardsView::OnPurchaseFailed() {
+    _purchaseInProgress = false;
+    // The panel was never hidden: leave the buying look, or the reappearance rule (which finds it shown)
+    // would leave it dimmed for good.
+    if (_active && _animator && _animator->GetInteger("state") == 1) {
+        _animator->SetInteger("state", 2);
+    }
+    if (_multiplier) {
+        _multiplier->CompositeSetActive(true);
+    }
+}
+
+void BuyCardsView::PutIconsBack() {
+    if (!_buyCardsIcons) {
+        return;
+    }
+    Engine::SceneObject& icons = _buyCardsIcons->Object();
+    icons.SetParent(_buyCardsIconsParent ? &_buyCardsIconsParent->Object() : icons.Parent(), false);
+    icons.Transform().SetLocalPosition({0, 0, 0});
+    icons.Transform().SetLocalScale({1, 1, 1});
+}
+
+void BuyCardsView::AnimateCardsFly(int index) {
+    _purchaseInProgress = false;
+    SetLayoutActive(false);
+    if (!_buyCardsIcons) {
+        return;
+    }
+    if (BingoViewModel->RoundStartTime() <= Framework::DateTimeHelper::UtcServerTime() || !_cardsIcons) {
+        PutIconsBack();
+        return;
+    }
+    const auto packages = BingoViewModel->GetCardPackages();
+    const int cards = packages && index < static_cast<int>(packages->size())
+                          ? (*packages)[static_cast<std::size_t>(index)].cards_count()
+                          : 0;
+    Engine::Ref<BuyCardsView> self(this);
+    Tween::DOMove(_buyCardsIcons->GetTransform(), _cardsIcons->GetTransform().Position(),
+                  static_cast<float>(CardsFlyDuration))
+        .SetEase(Tween::Ease::InOutCubic)
+        .OnComplete([self, cards] {
+            if (!self || !self->_cardsIcons) {
+                return;
+            }
+            self->PutIconsBack();
+            self->_cardsIcons->Object().SetActive(true);
+            self->_cardsIcons->SetPackage(cards, static_cast<int>(self->BuddyFactor()));
+            self->_cardsIcons->SkipCurrentClip();
+        });
+}
+
+void BuyCardsView::OnRoundFinished() {
+    if (_cardsIcons) {
+        _cardsIcons->SetPackage(0, 1);
+        _cardsIcons->Object().SetActive(false);
+    }
+    SetBadgesState();
+}
+
+void BuyCardsView::OnBingoBuddyStateChanged() {
+    if (_animator) {
+        _animator->SetBool("isBuddy", services_.buddy->IsEnabled() && !services_.buddy->IsEnded());
+    }
+    UpdatePackage();
+    UpdateCost();
+}
+
+void BuyCardsView::CheckFeatureUnlock(Framework::FeaturesUnlockSteps step) {
+    if (step == Framework::FeaturesUnlockSteps::Cards34 && !services_.featuresUnlock->IsAnimationNow()) {
+        SetLayoutState(true);
+    }
+}
+
+void BuyCardsView::UpdateLevel() {
+    _updateLevelDisposable->Dispose();
+    if (MultiplierFeatureJustUnlocked()) {
+        HideAllBadges();
+    }
+    Engine::Ref<BuyCardsView> self(this);
+    *_updateLevelDisposable = Rx::Observable<>::NextFrame().Subscribe([self](Rx::Unit) {
+        if (!self) {
+            return;
+        }
+        *self->_updateLevelDisposable =
+            self->services_.overlayPopUps->WaitForAllPopUps().Take(1).Subscribe([self](Rx::Unit) {
+                if (!self || !self->_multiplier) {
+                    return;
+                }
+                self->_multiplier->UpdateLevel();
+                self->_multiplier->CompositeSetActive();
+                self->_multiplier->CheckFeatureLock();
+                if (self->MultiplierFeatureJustUnlocked()) {
+                    self->OnMultiplierUnlock();
+                }
+            });
+    });
+}
+
+// --- Badges --------------------------------------------------------------------------------------------
+
+void BuyCardsView::SetAnimationState(Engine::Animator* animator, ItemState state) {
+    if (animator != nullptr) {
+        animator->SetInteger("state", static_cast<int>(state));
+    }
+}
+
+void BuyCardsView::SetBadgesState() {
+    const bool locked = services_.multiplier->IsFeatureLocked();
+    const bool collections = services_.collections->IsCollectionsRunning().Value() && !locked;
+    const bool packs = services_.moments->MomentsAvailableForPlayer() && !locked &&
+                       services_.moments->AlbumEndTime().Value() > Framework::DateTimeHelper::UtcServerTime();
+    const int position = std::clamp(CurrentMeterPosition(), 0, 8);
+    const auto badge = [position](const Engine::Ref<Engine::Animator>& animator, const BadgeTable& table,
+                                  bool on) {
+        SetAnimationState(animator.Get(), on ? table[static_cast<std::size_t>(position)] : ItemState::Off);
+    };
+    badge(_silverAnimalAnimator, _silverAnimalAnimation, collections);
+    badge(_goldAnimalAnimator, _goldAnimalAnimation, collections);
+    badge(_basicPackAnimator, _basicPackAnimation, packs);
+    badge(_goldPackAnimator, _goldPackAnimation, packs);
+    badge(_acePackAnimator, _acePackAnimation, packs);
+}
+
+void BuyCardsView::HideAllBadges() {
+    for (const Engine::Ref<Engine::Animator>& animator :
+         {_silverAnimalAnimator, _goldAnimalAnimator, _basicPackAnimator, _goldPackAnimator,
+          _acePackAnimator}) {
+        SetAnimationState(animator.Get(), ItemState::Off);
+    }
+}
+
+void BuyCardsView::OnMultiplierUnlock() {
+    HideAllBadges();
+    Engine::Ref<BuyCardsView> self(this);
+    *unlockBadges_ =
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(0.5)).Subscribe([self](std::int64_t) {
+            if (!self) {
+                return;
+            }
+            if (self->services_.collections->IsCollectionsRunning().Value()) {
+                SetAnimationState(self->_silverAnimalAnimator.Get(), ItemState::Unlock);
+                SetAnimationState(self->_goldAnimalAnimator.Get(), ItemState::Unlock);
+            }
+            if (self->services_.moments->MomentsAvailableForPlayer()) {
+                SetAnimationState(self->_basicPackAnimator.Get(), ItemState::Unlock);
+                SetAnimationState(self->_goldPackAnimator.Get(), ItemState::Unlock);
+                SetAnimationState(self->_acePackAnimator.Get(), ItemState::Unlock);
+            }
+            *self->unlockBadges_ =
+                Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(1)).Subscribe([self](std::int64_t) {
+                    if (self) {
+                        self->UpdateGraphics();
+                    }
+                });
+        });
+}
+
+// --- Automatic buying ----------------------------------------------------------------------------------
+
+bool BuyCardsView::IsAutoBuyOn() const {
+    return services_.autoBuy->IsAutoBuyFeatureAvailable() && services_.autoBuy->IsAutoBuyActive();
+}
+
+void BuyCardsView::UpdateAutoBuyButtonStates() {
+    const bool on = IsAutoBuyOn();
+    if (_playButton) {
+        _playButton->Object().SetActive(!on);
+    }
+    if (_autoBuyText) {
+        _autoBuyText->SetActive(services_.autoBuy->IsAutoBuyFeatureAvailable());
+    }
+    if (_autoBuyActiveButton) {
+        _autoBuyActiveButton->Object().SetActive(on);
+    }
+}
+
+void BuyCardsView::EnableAutoBuy(const std::string& trigger) {
+    if (CheckAndHandleInsufficientCredits()) {
+        services_.autoBuy->EnableAutoBuy(trigger);
+        UpdateAutoBuyButtonStates();
+    }
+}
+
+void BuyCardsView::DisableAutoBuy(const std::string& trigger) {
+    services_.autoBuy->DisableAutoBuy(trigger, true);
+    UpdateAutoBuyButtonStates();
+}
+
+bool BuyCardsView::CheckAndHandleInsufficientCredits() {
+    const bool enough =
+        IsEnoughBingoCredits(std::clamp(_selectedPackageIndex, 0, std::max(PackageCount() - 1, 0)));
+    if (!enough) {
+        DisableAutoBuy("credits");
+    }
+    return enough;
+}
+
+void BuyCardsView::SendPackageChangedAnalytics(bool wasRaised) {
+    const auto package = Offered(*BingoViewModel, _selectedPackageIndex);
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::card_amount_changed,
+                                    Framework::AnalyticsData{{"action", wasRaised ? 1 : 0},
+                                                             {"value", package ? package->cards_count() : 0}},
+                                    RoundIdContext());
+}
+
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "bingo/contracts/IAutoBuyService.h"
+#include "bingo/contracts/IBingoBuddyViewModel.h"
+#include "bingo/contracts/IBingoPopUpViewModel.h"
+#include "bingo/contracts/IMultiplierCardsService.h"
+#include "bingo/views/ABingoView.h"
+#include "bingo/views/BuyCardsPlayerData.h"
+#include "bingo/views/PullTabTokensView.h"
+#include "bingo/views/purchase/CardIconsView.h"
+#include "bingo/views/purchase/MultiplierBuyCardsView.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/IMomentsViewModel.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/contracts/ILoadingScreenViewModel.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "onboarding/contracts/IFeaturesUnlockService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "partners/contracts/IPartnersViewModel.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/WorldText.h"
+#include "platform/engine/ui/widgets/ColorBlock.h"
+#include "platform/rx/Disposable.h"
+#include "room/contracts/IShowViewModel.h"
+
+namespace Tovak::BingoClient {
+
+// The services the purchase panel works with, injected together.
+struct BuyCardsServices {
+    std::shared_ptr<Framework::IKeyValueStorage> preferences;
+    std::shared_ptr<IBingoPopUpViewModel> bingoPopUps;
+    std::shared_ptr<Application::IPlayerViewModel> player;
+    std::shared_ptr<Application::IPostTutorialService> postTutorial;
+    std::shared_ptr<Framework::IMultiplierCardsService> multiplier;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUps;
+    std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreen;
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps;
+    std::shared_ptr<Application::IShowViewModel> show;
+    std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock;
+    // Null while no buddy is bound: off, factor 1.
+    std::shared_ptr<IBingoBuddyViewModel> buddy;
+    std::shared_ptr<Application::IMomentsViewModel> moments;
+    std::shared_ptr<Application::ICollectionsService> collections;
+    std::shared_ptr<Framework::IInventoryViewModel> inventory;
+    std::shared_ptr<Application::IPartnersViewModel> partners;
+    std::shared_ptr<IAutoBuyService> autoBuy;
+    std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty;
+};
+
+// The card purchase panel of a bingo room: the package on offer stepped with minus and plus, its price at
+// the bet multiplier (with the picker inside) and the buddy's factor, Play to buy (held: automatic buying
+// on), the round the tap buys for, the offered icons flying to the bought row, and the collection and moments
+// badges by the meter's position. Its animator's integer "state" is 0 hidden, 1 buying, 2 shown; bool
+// "isBuddy" shows the buddy's part.
+class BuyCardsView final : public ABingoView {
+public:
+    enum class ItemState { Off = 0, Unlock = 1, GreyedOut = 2, Colored = 3, Animated = 4 };
+    using BadgeTable = std::array<ItemState, 9>;
+    static constexpr double CardsFlyDuration = 1.2;
+    static constexpr float BigWinColorDuration = 1;
+
+    void Init(std::shared_ptr<Framework::IKeyValueStorage> preferences,
+              std::shared_ptr<IBingoPopUpViewModel> bingoPopUps,
+              std::shared_ptr<Application::IPlayerViewModel> player,
+              std::shared_ptr<Application::IPostTutorialService> postTutorial,
+              std::shared_ptr<Framework::IMultiplierCardsService> multiplier,
+              std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUps,
+              std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreen,
+              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
+              std::shared_ptr<Application::IShowViewModel> show,
+              std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock,
+              Di::Optional<IBingoBuddyViewModel> buddy,
+              std::shared_ptr<Application::IMomentsViewModel> moments,
+              std::shared_ptr<Application::ICollectionsService> collections,
+              std::shared_ptr<Framework::IInventoryViewModel> inventory,
+              std::shared_ptr<Application::IPartnersViewModel> partners,
+              std::shared_ptr<IAutoBuyService> autoBuy,
+              std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty);
+    using Level = Di::Level<BuyCardsView, ABingoView>;
+    using Injection = Di::Method<&BuyCardsView::Init>;
+
+    Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<CardIconsView> _cardsIcons;
+    Engine::Ref<CardIconsView> _buyCardsIcons;
+    Engine::Ref<MultiplierBuyCardsView> _multiplier;
+    Engine::Ref<Engine::Transform> _meterArrow;
+    std::vector<float> _arrowRotations;
+    float _arrowAnimDuration = 1;
+    Engine::Ref<Framework::SpriteRendererButton> _cardsBuyMinusButton;
+    Engine::Ref<Framework::SpriteRendererButton> _cardsBuyPlusButton;
+    Engine::Ref<Framework::SpriteRendererLongPressButton> _playButton;
+    Engine::Ref<Engine::SceneObject> _autoBuyText;
+    Engine::Ref<Framework::SpriteRendererButton> _autoBuyActiveButton;
+    Engine::Ref<Engine::WorldText> _packageCardsAmount;
+    Engine::Ref<Engine::WorldText> _packageCost;
+    Engine::Ref<Engine::WorldText> _playText;
+    Engine::Ref<Engine::WorldText> _playTextAutoBuy;
+    // One graphic per entry, shown for the win type at the same position of _bigWinLabelTypes.
+    std::vector<Engine::Ref<Engine::SceneObject>> _bigWinLabels;
+    std::vector<int> _bigWinLabelTypes;
+    Engine::Ref<Engine::SceneObject> _bigWinFrame;
+    Engine::Ref<Engine::SpriteRenderer> _bigWinBackground;
+    Engine::Ref<Engine::SpriteRenderer> _bigWinBackgroundAdditive;
+    std::vector<Engine::Color> _bigWinBackgroundColors;
+    Engine::Ref<Engine::Animator> _silverAnimalAnimator;
+    Engine::Ref<Engine::Animator> _goldAnimalAnimator;
+    Engine::Ref<Engine::Animator> _basicPackAnimator;
+    Engine::Ref<Engine::Animator> _goldPackAnimator;
+    Engine::Ref<Engine::Animator> _acePackAnimator;
+    Engine::Ref<Engine::SceneObject> _partnersTokensView;
+    Engine::Ref<Engine::WorldText> _partnersTokensCount;
+    Engine::Ref<PullTabTokensView> _pullTabTokensView;
+    using References = Engine::References<
+        &BuyCardsView::_animator, &BuyCardsView::_cardsIcons, &BuyCardsView::_buyCardsIcons,
+        &BuyCardsView::_multiplier, &BuyCardsView::_meterArrow, &BuyCardsView::_cardsBuyMinusButton,
+        &BuyCardsView::_cardsBuyPlusButton, &BuyCardsView::_playButton, &BuyCardsView::_autoBuyText,
+        &BuyCardsView::_autoBuyActiveButton, &BuyCardsView::_packageCardsAmount, &BuyCardsView::_packageCost,
+        &BuyCardsView::_playText, &BuyCardsView::_playTextAutoBuy, &BuyCardsView::_bigWinLabels,
+        &BuyCardsView::_bigWinFrame, &BuyCardsView::_bigWinBackground,
+        &BuyCardsView::_bigWinBackgroundAdditive, &BuyCardsView::_silverAnimalAnimator,
+        &BuyCardsView::_goldAnimalAnimator, &BuyCardsView::_basicPackAnimator,
+        &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator, &BuyCardsView::_partnersTokensView,
+        &BuyCardsView::_partnersTokensCount, &BuyCardsView::_pullTabTokensView>;
+
+    static const BadgeTable _silverAnimalAnimation;
+    static const BadgeTable _goldAnimalAnimation;
+    static const BadgeTable _basicPackAnimation;
+    static const BadgeTable _goldPackAnimation;
+    static const BadgeTable _acePackAnimation;
+
+    // Buys the package on offer, as the Play button does.
+    void OnCardAutoBuy();
+    // The guide's first purchase: offers package position 1.
+    void PostFtueCardBuyHighlight();
+    static void SetAnimationState(Engine::Animator* animator, ItemState state);
+
+    void OnCardBuy(int index);
+    void SelectPackage(int index);
+    int SelectedPackageIndex() const { return _selectedPackageIndex; }
+    bool IsPurchaseInProgress() const { return _purchaseInProgress; }
+    bool IsShown() const { return _active; }
+    // The meter's position: the multiplier's, within the arrow's angles; -1 without angles.
+    int CurrentMeterPosition() const;
+    // b x c x m of the offered package: what Play spends.
+    std::int64_t Price() const;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    int PackageCount() const;
+    std::int64_t BuddyFactor() const;
+    bool IsBuddyOn() const;
+    void SubscribeToRound();
+    void SubscribeToButtons();
+    void OnCardsReset();
+    void SetLayoutActive(bool active);
+    void SetLayoutState(bool active);
+    void UpdatePackage();
+    void UpdateGraphics();
+    void ShowBigWinLabel();
+    void UpdateCost();
+    bool IsEnoughBingoCredits(int index);
+    bool IsValidPurchase(int index);
+    void BuyLateJoinConfirmed(int index, bool waitForNextRound, bool selectionMade);
+    void SendLateRoundJoin(bool waited);
+    void PurchasePackage(int index, bool nextRound, bool silent);
+    void OnPurchaseFailed();
+    void AnimateCardsFly(int index);
+    void PutIconsBack();
+    void OnRoundFinished();
+    void OnBingoBuddyStateChanged();
+    void CheckFeatureUnlock(Framework::FeaturesUnlockSteps step);
+    void UpdateLevel();
+    void SetBadgesState();
+    void HideAllBadges();
+    void OnMultiplierUnlock();
+    bool IsAutoBuyOn() const;
+    void UpdateAutoBuyButtonStates();
+    void EnableAutoBuy(const std::string& trigger);
+    void DisableAutoBuy(const std::string& trigger);
+    bool CheckAndHandleInsufficientCredits();
+    void SendPackageChangedAnalytics(bool wasRaised);
+    bool MultiplierFeatureJustUnlocked() const;
+    void Later(Rx::Disposable disposable) { DisposeOnDestroy().Add(std::move(disposable)); }
+
+    BuyCardsServices services_;
+    int _selectedPackageIndex = 0;
+    bool _purchaseInProgress = false;
+    bool _active = false;
+    BuyCardsPlayerData _buyCardsData;
+    Engine::ColorBlock _playButtonColors;
+    Engine::ColorBlock _playButtonDisabledColors;
+    Engine::Ref<Engine::Transform> _buyCardsIconsParent;
+    Engine::NotCopied<Rx::Disposable> _updateLevelDisposable;
+    Engine::NotCopied<Rx::Disposable> packageUpdate_;
+    Engine::NotCopied<Rx::Disposable> waitForIdle_;
+    Engine::NotCopied<Rx::Disposable> unlockBadges_;
+    Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
+    Engine::NotCopied<std::optional<Core::EventConnection>> loadingScreenStep_;
+};
+
+}  // namespace Tovak::BingoClient

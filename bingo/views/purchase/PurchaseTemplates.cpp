@@ -1,0 +1,347 @@
+#include "bingo/views/purchase/PurchaseTemplates.h"
+
+#include <cmath>
+#include <string>
+
+#include "bingo/views/PullTabTokensView.h"
+#include "bingo/views/RoundScreenColors.h"
+#include "bingo/views/RoundScreenSprites.h"
+#include "bingo/views/WorldShapes.h"
+#include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/purchase/CardIconsView.h"
+#include "bingo/views/purchase/MultiplierBuyCardItem.h"
+#include "bingo/views/purchase/MultiplierBuyCardsView.h"
+#include "bingo/views/purchase/PurchaseClips.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+namespace {
+
+namespace Colors = RoundScreenColors;
+using Engine::Color;
+using Engine::SceneObject;
+using WorldShapes::AddSprite;
+using WorldShapes::AddText;
+
+constexpr int MaxEntries = 9;
+constexpr int IconSlots = 8;
+constexpr int IconRow = 4;
+constexpr float IconSpacing = 1.15f;
+constexpr float MeterRadius = 1.36f;
+constexpr float MeterSweep = 140;
+const Color Green = Color::FromBytes(0x43, 0xA0, 0x47);
+const Color Orange = Color::FromBytes(0xFB, 0x8C, 0x00);
+
+SceneObject& Child(SceneObject& parent, std::string name, Engine::Vector2 position) {
+    SceneObject& made = parent.CreateChild(std::move(name));
+    made.Transform().SetLocalPosition({position.x, position.y, 0});
+    return made;
+}
+
+// A padlock: a gold shackle over a gold body with a dark keyhole, scale 1 about a unit tall.
+SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 position, float scale,
+                     int order) {
+    SceneObject& lock = Child(parent, std::move(name), position);
+    lock.Transform().SetLocalScale({scale, scale, 1});
+    AddSprite(lock, "IMG_Shackle", "UI/Ring", Colors::Gold, {0, 0.2f}, order)
+        .GetTransform()
+        .SetLocalScale({0.42f, 0.5f, 1});
+    AddSprite(lock, "IMG_Body", "Card/Cell", Colors::Gold, {0, -0.16f}, order + 1, {0.72f, 0.56f});
+    AddSprite(lock, "IMG_Keyhole", "UI/Circle", Colors::Dim, {0, -0.14f}, order + 2)
+        .GetTransform()
+        .SetLocalScale({0.12f, 0.12f, 1});
+    return lock;
+}
+
+// A button over a drawn sprite, its normal look the sprite's colour. The colours are set before the target,
+// so the template starts no colour fade.
+template <class TButton = Framework::SpriteRendererButton>
+TButton& MakeButton(Engine::SpriteRenderer& face) {
+    // Read first: a new button takes the renderer and shows its own normal colour at once.
+    const Color normal = face.Color();
+    auto& button = face.Object().AddComponent<TButton>();
+    Engine::ColorBlock colors = button.colors();
+    colors.normalColor = normal;
+    colors.highlightedColor = normal;
+    colors.selectedColor = normal;
+    button.SetColors(colors);
+    button.SetTargetSpriteRenderer(&face);
+    return button;
+}
+
+CardIconsView& BuildIcons(SceneObject& object, float scale) {
+    auto& view = object.AddComponent<CardIconsView>();
+    view._sixBySixIcon = RoundScreenSprites::Load("Buy/Card");
+    view._threeByThreeIcon = RoundScreenSprites::Load("Buy/SpeedCard");
+    view._bingoBuddyIcon = RoundScreenSprites::Load("Buy/BuddyCard");
+    for (int icon = 0; icon < IconSlots; ++icon) {
+        const float y = icon < IconRow ? 0.7f : -0.7f;
+        auto& sprite = AddSprite(object, "IMG_Icon_" + std::to_string(icon), "Buy/Card", Color::White(),
+                                 {0, y * scale}, 12);
+        sprite.GetTransform().SetLocalScale({scale, scale, 1});
+        AddSprite(sprite.Object(), "IMG_Header", "Card/Cell", Colors::CardRim, {0, 0.4f}, 13, {0.86f, 0.3f});
+        AddText(sprite.Object(), "TMP_Header", "BINGO", 1.5f, Color::White(), {0, 0.4f}, 14);
+        for (int cell = 0; cell < 9; ++cell) {
+            AddSprite(
+                sprite.Object(), "IMG_Cell_" + std::to_string(cell), "Card/Cell", Colors::Cell,
+                {-0.26f + 0.26f * static_cast<float>(cell % 3), 0.04f - 0.26f * static_cast<float>(cell / 3)},
+                13, {0.2f, 0.2f});
+        }
+        sprite.Object().SetActive(false);
+        view._cardIcons.emplace_back(&sprite);
+    }
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(PurchaseClips::Icons(IconSlots, IconRow, IconSpacing * scale));
+    view._animator = &animator;
+    return view;
+}
+
+Engine::Animator& BuildBadge(SceneObject& parent, const char* name, const char* sprite, const char* label,
+                             Engine::Vector2 position, float labelOffset) {
+    SceneObject& badge = Child(parent, name, position);
+    AddSprite(badge, "IMG_Back", "UI/Circle", Colors::Dim, {0, 0}, 9)
+        .GetTransform()
+        .SetLocalScale({0.72f, 0.72f, 1});
+    AddSprite(badge, "IMG_Icon", sprite, Color::White(), {0, 0}, 10)
+        .GetTransform()
+        .SetLocalScale({0.75f, 0.75f, 1});
+    AddText(badge, "TMP_Label", label, 1.7f, Colors::Soft, {labelOffset, 0}, 10);
+    auto& animator = badge.AddComponent<Engine::Animator>();
+    animator.SetController(PurchaseClips::Badge());
+    return animator;
+}
+
+MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine::Vector2 position,
+                                  bool withLabel) {
+    SceneObject& entry = Child(parent, std::move(name), position);
+    auto& item = entry.AddComponent<MultiplierBuyCardItem>();
+    auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Color(0.36f, 0.26f, 0.6f, 1), {0, 0}, 11);
+    dot.GetTransform().SetLocalScale({0.36f, 0.36f, 1});
+    item._button = &MakeButton(dot);
+    item._filled = &AddSprite(dot.Object(), "IMG_Filled", "UI/Circle", Colors::Gold, {0, 0}, 12).Object();
+    item._filled->Transform().SetLocalScale({0.75f, 0.75f, 1});
+    item._lockedbyRules =
+        &AddSprite(entry, "IMG_RulesLock", "Card/Missing", Colors::Alert, {0, 0}, 13).Object();
+    item._lockedbyRules->Transform().SetLocalScale({0.4f, 0.4f, 1});
+    item._lockedbyRules->SetActive(false);
+    SceneObject& lock = AddLock(entry, "IMG_Lock", {0, 0}, 0.42f, 14);
+    item._locked = &lock;
+    if (withLabel) {
+        item._lockedLevel = &AddText(lock, "TMP_Level", "LVL 1", 1.4f, Colors::Soft, {0, -0.38f}, 14);
+    }
+    auto& start = entry.AddComponent<Engine::Animation>();
+    start.AddClip(PurchaseClips::ItemUpdate());
+    start.AddClip(PurchaseClips::ItemDimm());
+    start.SetPlayAutomatically(false);
+    item._startAnimation = &start;
+    auto& unlock = lock.AddComponent<Engine::Animation>();
+    unlock.AddClip(PurchaseClips::ItemUnlock());
+    unlock.SetClip(PurchaseClips::ItemUnlock());
+    unlock.SetPlayAutomatically(false);
+    item._unlockAnimation = &unlock;
+    return item;
+}
+
+}  // namespace
+
+MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
+    auto& view = object.AddComponent<MultiplierBuyCardsView>();
+    SceneObject& picker = Child(object, "GRP_Picker", {0, 0});
+    AddSprite(picker, "IMG_Back", "Card/Badge", Colors::Dim, {0, 0}, 8, {8.6f, 1.9f});
+    AddText(picker, "TMP_Title", "BET", 2.2f, Colors::Soft, {0, 0.62f}, 10);
+    view._multiplierText = &AddText(picker, "TMP_Multiplier", "x1", 6, Colors::Gold, {0, 0.05f}, 10);
+    auto& down = AddSprite(picker, "BTN_Down", "Buy/Minus", Color::White(), {-3.55f, 0.05f}, 10);
+    view._downMultButton = &MakeButton(down);
+    auto& up = AddSprite(picker, "BTN_Up", "Buy/Plus", Color::White(), {3.55f, 0.05f}, 10);
+    view._upMultButton = &MakeButton(up);
+    SceneObject& entries = Child(picker, "GRP_Entries", {0, -0.62f});
+    for (int i = 0; i < MaxEntries; ++i) {
+        const float x = (static_cast<float>(i) - (MaxEntries - 1) / 2.0f) * 0.52f;
+        view._items.emplace_back(&BuildEntry(entries, "Entry_" + std::to_string(i), {x, 0}, false));
+    }
+    SceneObject& unlock = Child(picker, "GRP_UnlockLevel", {2.05f, 0.1f});
+    AddLock(unlock, "IMG_Lock", {0, 0}, 0.5f, 11);
+    view._unlockLabel = &AddText(unlock, "TMP_Level", "LVL 1", 1.8f, Colors::Soft, {0, -0.42f}, 11);
+    view._unlockObject = &unlock;
+    unlock.SetActive(false);
+
+    SceneObject& lock = Child(object, "GRP_FeatureLock", {0, 0});
+    AddSprite(lock, "IMG_Shade", "Card/Badge", Color(0.09f, 0.04f, 0.2f, 0.94f), {0, 0}, 15, {8.6f, 1.9f});
+    AddLock(lock, "IMG_Lock", {-2.6f, 0.05f}, 1.1f, 16);
+    view._featureLockText = &AddText(lock, "TMP_Lock", "Unlock lvl 2", 4.2f, Colors::Gold, {0.5f, 0.2f}, 16);
+    AddText(lock, "TMP_Hint", "BET MULTIPLIER", 2.2f, Colors::Soft, {0.5f, -0.45f}, 16);
+    view._featureLock = &lock;
+    lock.SetActive(false);
+
+    auto& background =
+        AddSprite(object, "BTN_Background", "UI/Panel", Color(0, 0, 0, 0.55f), {0, 0}, 17, {10.8f, 19.2f});
+    view._backgroundButton = &MakeButton(background);
+    background.Object().SetActive(false);
+    SceneObject& first = Child(object, "GRP_Tutorial1", {0, 1.9f});
+    AddSprite(first, "IMG_Bubble", "Card/Panel", Colors::Gold, {0, 0}, 18, {7.6f, 1.5f});
+    AddText(first, "TMP_Text", "NEW! Raise your bet for bigger wins", 2.6f, Colors::Number, {0, 0.15f}, 19);
+    AddText(first, "TMP_Tap", "tap to continue", 1.8f, Colors::Number, {0, -0.4f}, 19, false);
+    view._featureUnlockObject1 = &first;
+    first.SetActive(false);
+    SceneObject& second = Child(object, "GRP_Tutorial2", {0, 1.9f});
+    AddSprite(second, "IMG_Bubble", "Card/Panel", Colors::Gold, {0, 0}, 18, {7.6f, 1.5f});
+    AddText(second, "TMP_Text", "Use + and - to change the multiplier", 2.6f, Colors::Number, {0, 0.15f}, 19);
+    AddText(second, "TMP_Tap", "tap to play", 1.8f, Colors::Number, {0, -0.4f}, 19, false);
+    view._featureUnlockObject2 = &second;
+    second.SetActive(false);
+
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(PurchaseClips::Picker());
+    view._animator = &animator;
+    return view;
+}
+
+BuyCardsView& BuildBuyCardsView(SceneObject& object) {
+    // The bought cards stay where the cards will be while the panel is hidden.
+    SceneObject& bought = Child(object, "GRP_BoughtCards", {0, 1.6f});
+    CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
+    bought.SetActive(false);
+
+    SceneObject& content = Child(object, "GRP_Content", {0, -0.6f});
+    AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
+    AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
+    AddSprite(content, "IMG_Ribbon", "Card/Button", Colors::Gold, {0, 5.95f}, 4, {5.6f, 1.1f});
+    AddText(content, "TMP_Title", "BUY CARDS", 5, Colors::Number, {0, 5.95f}, 5);
+
+    SceneObject& offerParent = Child(content, "GRP_Offer", {0, 3.55f});
+    AddSprite(offerParent, "IMG_Tray", "Card/Panel", Colors::Dim, {0, 0}, 4, {8.8f, 3.2f});
+    SceneObject& offer = Child(offerParent, "GRP_OfferIcons", {0, 0});
+    CardIconsView& offerIcons = BuildIcons(offer, 1.15f);
+
+    auto& view = object.AddComponent<BuyCardsView>();
+    view._cardsIcons = &boughtIcons;
+    view._buyCardsIcons = &offerIcons;
+
+    // The stepper.
+    auto& minus = AddSprite(content, "BTN_Minus", "Buy/Minus", Color::White(), {-3.5f, 1.05f}, 6);
+    view._cardsBuyMinusButton = &MakeButton(minus);
+    auto& plus = AddSprite(content, "BTN_Plus", "Buy/Plus", Color::White(), {3.5f, 1.05f}, 6);
+    view._cardsBuyPlusButton = &MakeButton(plus);
+    view._packageCardsAmount = &AddText(content, "TMP_CardsAmount", "1", 9, Color::White(), {0, 1.3f}, 6);
+    AddText(content, "TMP_CardsLabel", "CARDS", 2.4f, Colors::Soft, {0, 0.55f}, 6);
+    view._packageCost = &AddText(content, "TMP_Cost", "Cost: 0", 3.2f, Colors::Soft, {0, -0.05f}, 6);
+
+    SceneObject& tokens = Child(content, "GRP_PullTab", {-3.6f, -0.05f});
+    auto& pullTab = tokens.AddComponent<PullTabTokensView>();
+    pullTab._iconImage = &AddSprite(tokens, "IMG_Ticket", "Buy/Ticket", Color::White(), {0, 0}, 6);
+    pullTab._iconImage->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    SceneObject& count = Child(tokens, "GRP_Count", {0.55f, 0});
+    pullTab._countText = &AddText(count, "TMP_Count", "0", 2.6f, Colors::Gold, {0, 0}, 7);
+    pullTab._textParent = &count;
+    view._pullTabTokensView = &pullTab;
+
+    SceneObject& partners = Child(content, "GRP_PartnersTokens", {3.4f, -0.05f});
+    AddSprite(partners, "IMG_Token", "Items/Coins", Color::White(), {-0.4f, 0}, 6)
+        .GetTransform()
+        .SetLocalScale({0.5f, 0.5f, 1});
+    view._partnersTokensCount = &AddText(partners, "TMP_Count", "0", 2.6f, Colors::Gold, {0.3f, 0}, 7);
+    view._partnersTokensView = &partners;
+    partners.SetActive(false);
+
+    // The picker, and the meter under it.
+    SceneObject& pickerObject = Child(content, "GRP_Multiplier", {0, -1.45f});
+    view._multiplier = &BuildMultiplierPicker(pickerObject);
+
+    SceneObject& meter = Child(content, "GRP_Meter", {0, -3.95f});
+    view._bigWinBackground = &AddSprite(meter, "IMG_BigWinBack", "UI/Circle", Colors::Dim, {0, 0}, 5);
+    view._bigWinBackground->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
+    view._bigWinBackgroundAdditive = &AddSprite(meter, "IMG_BigWinGlow", "UI/Ring", Colors::Dim, {0, 0}, 6);
+    view._bigWinBackgroundAdditive->GetTransform().SetLocalScale({1.7f, 1.7f, 1});
+    view._bigWinFrame = &AddSprite(meter, "IMG_BigWinFrame", "UI/Ring", Colors::Gold, {0, 0}, 7).Object();
+    view._bigWinFrame->Transform().SetLocalScale({1.85f, 1.85f, 1});
+    view._bigWinFrame->SetActive(false);
+    SceneObject& arrow = Child(meter, "GRP_Arrow", {0, 0});
+    AddSprite(arrow, "IMG_Arrow", "Card/Arrow", Color::White(), {0, 0.42f}, 9)
+        .GetTransform()
+        .SetLocalScale({1.5f, 1.5f, 1});
+    AddSprite(meter, "IMG_Hub", "UI/Circle", Colors::Gold, {0, 0}, 10)
+        .GetTransform()
+        .SetLocalScale({0.3f, 0.3f, 1});
+    view._meterArrow = &arrow.Transform();
+    const Color meterColors[MaxEntries] = {
+        Color::FromBytes(0x3A, 0x21, 0x6E), Color::FromBytes(0x35, 0x4F, 0xA8),
+        Color::FromBytes(0x1E, 0x88, 0xE5), Color::FromBytes(0x00, 0x89, 0x7B),
+        Color::FromBytes(0x43, 0xA0, 0x47), Color::FromBytes(0xC0, 0xA0, 0x00),
+        Color::FromBytes(0xEF, 0x6C, 0x00), Color::FromBytes(0xD8, 0x1B, 0x60),
+        Color::FromBytes(0x8E, 0x24, 0xAA)};
+    for (int i = 0; i < MaxEntries; ++i) {
+        const float angle = MeterSweep / 2 - MeterSweep * static_cast<float>(i) / (MaxEntries - 1);
+        view._arrowRotations.push_back(angle);
+        view._bigWinBackgroundColors.push_back(meterColors[i]);
+        const float radians = (90 + angle) * 3.14159265f / 180;
+        view._multiplier->_meterItems.emplace_back(
+            &BuildEntry(meter, "Meter_" + std::to_string(i),
+                        {MeterRadius * std::cos(radians), MeterRadius * std::sin(radians)}, false));
+    }
+    const std::pair<Api::MultiplierWinType, const char*> labels[] = {
+        {Api::multiplier_win_type_big, "BIG WIN"},
+        {Api::multiplier_win_type_mega, "MEGA WIN"},
+        {Api::multiplier_win_type_epic, "EPIC WIN"},
+        {Api::multiplier_win_type_legendary, "LEGENDARY"},
+        {Api::multiplier_win_type_ludicrous, "LUDICROUS"},
+        {Api::multiplier_win_type_monumental, "MONUMENTAL"},
+        {Api::multiplier_win_type_ultimate, "ULTIMATE"}};
+    for (const auto& [type, text] : labels) {
+        auto& label = AddText(meter, std::string("TMP_") + text, text, 2.2f, Colors::Gold, {0, -0.42f}, 11);
+        label.Object().SetActive(false);
+        view._bigWinLabels.emplace_back(&label.Object());
+        view._bigWinLabelTypes.push_back(type);
+    }
+
+    // The badges: the collection's animals at the left, the moments' packs at the right.
+    view._silverAnimalAnimator =
+        &BuildBadge(content, "BDG_SilverAnimal", "Buy/SilverAnimal", "SILVER", {-3.9f, -3.45f}, 0.95f);
+    view._goldAnimalAnimator =
+        &BuildBadge(content, "BDG_GoldAnimal", "Buy/GoldAnimal", "GOLD", {-3.9f, -4.45f}, 0.95f);
+    view._basicPackAnimator =
+        &BuildBadge(content, "BDG_BasicPack", "Buy/BasicPack", "BASIC", {3.9f, -3.3f}, -0.95f);
+    view._goldPackAnimator =
+        &BuildBadge(content, "BDG_GoldPack", "Buy/GoldPack", "GOLD", {3.9f, -4.2f}, -0.95f);
+    view._acePackAnimator = &BuildBadge(content, "BDG_AcePack", "Buy/AcePack", "ACE", {3.9f, -5.1f}, -0.95f);
+
+    // Play, and the automatic-buying button in its place.
+    auto& play = AddSprite(content, "BTN_Play", "Card/Button", Green, {0, -6.0f}, 8, {5.4f, 1.25f});
+    auto& playButton = MakeButton<Framework::SpriteRendererLongPressButton>(play);
+    view._playButton = &playButton;
+    view._playText = &AddText(play.Object(), "TMP_Play", "Play 0", 4.4f, Color::White(), {0, 0}, 9);
+    auto& autoBuy =
+        AddSprite(content, "BTN_AutoBuyActive", "Card/Button", Orange, {0, -6.0f}, 8, {5.4f, 1.25f});
+    view._autoBuyActiveButton = &MakeButton(autoBuy);
+    view._playTextAutoBuy =
+        &AddText(autoBuy.Object(), "TMP_AutoBuy", "Auto Buy 0", 4, Color::White(), {0, 0.12f}, 9);
+    AddText(autoBuy.Object(), "TMP_Stop", "tap to stop", 1.7f, Colors::Number, {0, -0.38f}, 9, false);
+    autoBuy.Object().SetActive(false);
+    view._autoBuyText = &AddText(content, "TMP_AutoBuyHint", "hold Play for Auto Buy", 1.9f, Colors::Soft,
+                                 {0, -5.12f}, 8, false)
+                             .Object();
+    view._autoBuyText->SetActive(false);
+
+    SceneObject& buddy = Child(content, "GRP_Buddy", {3.35f, 5.95f});
+    AddSprite(buddy, "IMG_Buddy", "Buy/Buddy", Color::White(), {0, 0}, 6)
+        .GetTransform()
+        .SetLocalScale({0.8f, 0.8f, 1});
+    AddText(buddy, "TMP_Buddy", "x2", 2.4f, Colors::Gold, {0.7f, 0}, 6);
+    buddy.SetActive(false);
+
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(PurchaseClips::Panel());
+    view._animator = &animator;
+    return view;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildBuyCardsViewTemplate() {
+    return Engine::SceneTemplate::Build("BuyCardsView", [](SceneObject& root) { BuildBuyCardsView(root); });
+}
+
+}  // namespace Tovak::BingoClient

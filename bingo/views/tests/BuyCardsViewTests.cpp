@@ -1,0 +1,392 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/views/RoundScreenTemplates.h"
+#include "bingo/views/purchase/BuyCardsContainer.h"
+#include "bingo/views/tests/BuyCardsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/rx/Subject.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(BuyCardsViewTests, PricesThePackageAtTheMultiplierWithTheBuddysFactor) {
+    Testing::BuyCardsFixture s;
+    s.buddy->isOn = true;
+    s.Show();
+    s.view->SelectPackage(0);
+    s.Run(0.1);
+    EXPECT_EQ(s.view->_packageCost->Text(), "Cost: 20");
+    EXPECT_EQ(s.view->_playText->Text(), "Play <color=yellow>60</color>");
+    EXPECT_EQ(s.view->_packageCardsAmount->Text(), "2");
+    EXPECT_EQ(s.view->_buyCardsIcons->ShownCount(), 2);
+    // The credits check asks for the whole price.
+    s.inventory->bingoCredits.SetValue(59);
+    s.Play();
+    EXPECT_THAT(s.Purchases(), IsEmpty());
+    s.inventory->bingoCredits.SetValue(60);
+    s.Play();
+    EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(0, false, false, true)"));
+}
+
+TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRulesGive) {
+    struct Case {
+        const char* name;
+        int balls;
+        bool lateAllowed;
+        bool threshold;
+        bool showPopUp;
+        bool hasNextRound;
+        std::vector<std::string> purchases;
+        bool popUp;
+        bool mainRoom;
+        bool lateJoinEvent;
+    };
+    const std::vector<Case> cases = {
+        {"4 balls",
+         4,
+         false,
+         false,
+         false,
+         true,
+         {"PurchaseCardPackage(1, false, false, false)"},
+         false,
+         false,
+         false},
+        {"late entry, pop-up", 5, true, true, true, true, {}, true, false, false},
+        {"late entry, below the level",
+         5,
+         true,
+         true,
+         false,
+         true,
+         {"PurchaseCardPackage(1, false, false, false)"},
+         false,
+         false,
+         true},
+        {"late entry, too few bingos",
+         5,
+         true,
+         false,
+         true,
+         true,
+         {"PurchaseCardPackage(1, true, false, false)"},
+         false,
+         false,
+         false},
+        {"no late entry",
+         5,
+         false,
+         true,
+         true,
+         true,
+         {"PurchaseCardPackage(1, true, false, false)"},
+         false,
+         false,
+         false},
+        {"no next round", 5, false, false, false, false, {}, false, true, false},
+    };
+    for (const Case& row : cases) {
+        Testing::BuyCardsFixture s;
+        s.Show();
+        s.round->roundStartTime =
+            Framework::DateTimeHelper::UtcServerTime() - Core::TimeSpan::FromSeconds(30);
+        s.Call(row.balls);
+        s.round->isLateRoundJoinAllowed = row.lateAllowed;
+        s.round->isLateRoundJoinBingoThresholdValid = row.threshold;
+        s.round->showLateRoundJoinPopup = row.showPopUp;
+        Framework::Config::HasNextRound = row.hasNextRound;
+        s.Play();
+        EXPECT_EQ(s.Purchases(), row.purchases) << row.name;
+        EXPECT_EQ(static_cast<bool>(s.popUps->lateRoundJoinConfirm), row.popUp) << row.name;
+        EXPECT_EQ(!s.show->calls->empty() && s.show->calls->front() == "JoinMainRoom", row.mainRoom)
+            << row.name;
+        EXPECT_EQ(s.Analytics(Framework::AnalyticsHook::late_round_join).size(), row.lateJoinEvent ? 1u : 0u)
+            << row.name;
+    }
+}
+
+TEST(BuyCardsViewTests, TheLateJoinConfirmationBuysAsChosen) {
+    struct Case {
+        bool wait;
+        bool selectionMade;
+        const char* purchase;
+        const char* player;
+    };
+    for (const Case& row : {Case{false, false, "PurchaseCardPackage(1, false, false, false)",
+                                 "FirstTimeLateRoundJoin(false, 30)"},
+                            Case{true, true, "PurchaseCardPackage(1, true, true, false)",
+                                 "FirstTimeLateRoundJoin(true, 30)"}}) {
+        Testing::BuyCardsFixture s;
+        s.Show();
+        s.Call(6);
+        s.round->bingoLeft.SetValue(30);
+        s.round->isLateRoundJoinAllowed = true;
+        s.round->isLateRoundJoinBingoThresholdValid = true;
+        s.round->showLateRoundJoinPopup = true;
+        s.Play();
+        ASSERT_TRUE(s.popUps->lateRoundJoinConfirm);
+        s.popUps->lateRoundJoinConfirm(row.wait, row.selectionMade);
+        EXPECT_THAT(s.Purchases(), ElementsAre(row.purchase));
+        EXPECT_EQ(s.player->calls.back(), row.player);
+        EXPECT_EQ(s.Analytics(Framework::AnalyticsHook::late_round_join).size(), 1u);
+    }
+}
+
+TEST(BuyCardsViewTests, TheGuidedFirstRoundOffersPackageOneFirst) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 3;
+    s.Show();
+    s.view->SelectPackage(0);
+    s.Play();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 1);
+    EXPECT_THAT(s.Purchases(), IsEmpty());
+    s.Play();
+    EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(1, false, false, false)"));
+    EXPECT_THAT(*s.guide->calls,
+                ::testing::Contains("FormAndSendAnalytics(funnel_first_round_card_bought, false)"));
+}
+
+TEST(BuyCardsViewTests, WhileGuidedTheLoadingScreensSwitchOffMovesTheGuideToStepTwo) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 1;
+    s.Show();
+    s.Reset();
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.loading->loadingScreenSetActive.Raise(true);
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.loading->loadingScreenSetActive.Raise(false);
+    EXPECT_EQ(s.guide->currentStep, 2);
+}
+
+TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIsIgnored) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    ASSERT_TRUE(s.view->IsShown());
+    Rx::Subject<Rx::Unit> reply;
+    s.round->purchaseReply = reply;
+    s.Play();
+    s.Play();
+    EXPECT_EQ(s.Purchases().size(), 1u);
+    EXPECT_EQ(s.view->_animator->GetInteger("state"), 1);
+    reply.OnCompleted();
+    s.Reset();
+    EXPECT_TRUE(s.view->IsShown());
+    EXPECT_EQ(s.view->_animator->GetInteger("state"), 2);
+    s.round->purchaseReply.reset();
+    s.Play();
+    EXPECT_EQ(s.Purchases().size(), 2u);
+}
+
+TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    s.view->SelectPackage(2);
+    s.Run(0.1);
+    s.Play();
+    EXPECT_FALSE(s.view->IsShown());
+    s.Run(1.0);
+    EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf());
+    s.Run(0.3);
+    EXPECT_TRUE(s.view->_cardsIcons->Object().ActiveSelf());
+    EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4);
+    EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0);
+    EXPECT_EQ(s.preferences->LoadText(BuyCardsPlayerData::StorageKey).value_or(""),
+              R"({"LastDefaltBoughtIndex":2,"LastSpeedBingoBoughtIndex":-1})");
+}
+
+TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {
+    using S = BuyCardsView::ItemState;
+    struct Case {
+        int position;
+        S silver, gold, basic, goldPack, ace;
+    };
+    const std::vector<Case> cases = {
+        {0, S::GreyedOut, S::GreyedOut, S::GreyedOut, S::GreyedOut, S::GreyedOut},
+        {2, S::Colored, S::GreyedOut, S::Animated, S::GreyedOut, S::GreyedOut},
+        {5, S::Animated, S::Animated, S::Animated, S::Colored, S::Colored},
+        {8, S::Animated, S::Animated, S::Animated, S::Animated, S::Animated}};
+    Testing::BuyCardsFixture s;
+    s.collections->isCollectionsRunning.SetValue(true);
+    s.moments->momentsAvailableForPlayer = true;
+    s.moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
+                                     Core::TimeSpan::FromDays(3));
+    s.Show();
+    for (const Case& row : cases) {
+        s.SetMultiplier(row.position);
+        s.multiplier->multiplierChanged.Raise();
+        const auto state = [](const Engine::Ref<Engine::Animator>& a) {
+            return static_cast<S>(a->GetInteger("state"));
+        };
+        EXPECT_EQ(state(s.view->_silverAnimalAnimator), row.silver) << row.position;
+        EXPECT_EQ(state(s.view->_goldAnimalAnimator), row.gold) << row.position;
+        EXPECT_EQ(state(s.view->_basicPackAnimator), row.basic) << row.position;
+        EXPECT_EQ(state(s.view->_goldPackAnimator), row.goldPack) << row.position;
+        EXPECT_EQ(state(s.view->_acePackAnimator), row.ace) << row.position;
+    }
+    s.collections->isCollectionsRunning.SetValue(false);
+    EXPECT_EQ(static_cast<S>(s.view->_silverAnimalAnimator->GetInteger("state")), S::Off);
+}
+
+TEST(BuyCardsViewTests, AutomaticBuyingSwitchesOnWithALongPressAndBuysOnItsEvent) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    s.view->_playButton->onLongPress().Raise();
+    EXPECT_THAT(*s.autoBuy->calls, ::testing::Contains("EnableAutoBuy(manually)"));
+    EXPECT_TRUE(s.view->_autoBuyActiveButton->Object().ActiveSelf());
+    EXPECT_FALSE(s.view->_playButton->Object().ActiveSelf());
+    EXPECT_EQ(s.view->_playTextAutoBuy->Text(), "Auto Buy <color=yellow>30</color>");
+    s.autoBuy->autoBuyPurchaseMade.Raise();
+    EXPECT_EQ(s.Purchases().size(), 1u);
+    // A price the balance no longer covers switches it off.
+    s.inventory->bingoCredits.SetValue(100);
+    s.SetMultiplier(5);
+    s.multiplier->multiplierChanged.Raise();
+    EXPECT_THAT(*s.autoBuy->calls, ::testing::Contains("DisableAutoBuy(credits, true)"));
+}
+
+TEST(BuyCardsViewTests, AStoredPositionBeyondThePackagesIsClampedAndNoPackagesBuyNothing) {
+    Testing::BuyCardsFixture s;
+    s.preferences->StoreText(BuyCardsPlayerData::StorageKey, R"({"LastDefaltBoughtIndex":7})");
+    s.Show();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 2);
+    s.Play();
+    EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(2, false, false, false)"));
+
+    Testing::BuyCardsFixture none;
+    none.round->cardPackages.reset();
+    none.Show();
+    none.Play();
+    EXPECT_THAT(none.Purchases(), IsEmpty());
+}
+
+TEST(BuyCardsViewTests, ALockedMultiplierAsksToChangeIt) {
+    Testing::BuyCardsFixture s;
+    s.multiplier->isCurrentOpenNow = false;
+    s.Show();
+    s.Play();
+    EXPECT_THAT(s.Purchases(), IsEmpty());
+    ASSERT_EQ(s.genericPopUps->shown.size(), 1u);
+    EXPECT_NE(s.genericPopUps->shown[0].find("Change multiplier to play."), std::string::npos);
+}
+
+TEST(BuyCardsViewTests, AFailedPanelLoadLowersTheLoadingMark) {
+    Testing::BuyCardsFixture s;
+    s.Build();
+    Engine::SceneObject& holder = s.screen.buyCards->CreateChild("BuyCardsContainer");
+    auto& container = holder.AddComponent<BuyCardsContainer>();
+    container._buyCardsViewReference = Engine::AssetReference<Engine::SceneTemplate>("Bingo/Missing");
+    s.context->Container().InjectSceneObject(holder);
+    s.Run(0.2);
+    EXPECT_THAT(s.player->calls,
+                ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"));
+    EXPECT_EQ(container.Instance(), nullptr);
+}
+
+TEST(BuyCardsViewTests, AFirstVisitOffersPositionOneOrThreeInSpeedBingo) {
+    for (const auto& [type, offered] :
+         {std::pair{Api::game_type_regular, 1}, std::pair{Api::game_type_speed_bingo, 3}}) {
+        Testing::BuyCardsFixture s;
+        s.round->gameType = type;
+        s.round->cardPackages->push_back(Testing::Package(6, 10));
+        s.Show();
+        EXPECT_EQ(s.view->SelectedPackageIndex(), offered) << type;
+    }
+}
+
+TEST(BuyCardsViewTests, TheStepperStopsAtBothEndsAndReportsEachStep) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    s.view->_cardsBuyMinusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 0);
+    EXPECT_FALSE(s.view->_cardsBuyMinusButton->interactable());
+    EXPECT_TRUE(s.view->_cardsBuyPlusButton->interactable());
+    s.view->_cardsBuyPlusButton->Press();
+    s.view->_cardsBuyPlusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 2);
+    EXPECT_FALSE(s.view->_cardsBuyPlusButton->interactable());
+    s.view->_cardsBuyPlusButton->Press();
+    EXPECT_EQ(s.view->SelectedPackageIndex(), 2);
+    const std::vector<std::string> sent = s.Analytics(Framework::AnalyticsHook::card_amount_changed);
+    EXPECT_THAT(sent, ElementsAre("card_amount_changed, [[action: 0][value: 1]]",
+                                  "card_amount_changed, [[action: 1][value: 2]]",
+                                  "card_amount_changed, [[action: 1][value: 4]]"));
+}
+
+TEST(BuyCardsViewTests, TheBigWinFrameShowsOnlyOnTheLargestPackageAboveNormal) {
+    struct Case {
+        int package;
+        int position;
+        bool frame;
+    };
+    Testing::BuyCardsFixture s;
+    s.Show();
+    for (const Case& row : {Case{2, 2, true}, Case{1, 2, false}, Case{2, 0, false}}) {
+        s.SetMultiplier(row.position);
+        s.view->SelectPackage(row.package);
+        EXPECT_EQ(s.view->_bigWinFrame->ActiveSelf(), row.frame) << row.package << " " << row.position;
+    }
+}
+
+TEST(BuyCardsViewTests, ThePanelComesBackAtAResetOnlyWithoutCardsOfEitherRound) {
+    struct Case {
+        const char* name;
+        int scheduled;
+        bool cardHeld;
+        bool shown;
+    };
+    for (const Case& row : {Case{"a new round without cards", 0, false, true},
+                            Case{"cards bought for the next round", 2, false, false},
+                            Case{"cards of the round", 0, true, false}}) {
+        Testing::BuyCardsFixture s;
+        s.Show();
+        s.Play();
+        s.Run(1.5);
+        ASSERT_FALSE(s.view->IsShown()) << row.name;
+        s.round->scheduledRoundCardsCount = row.scheduled;
+        s.round->cards.Clear();
+        if (row.cardHeld) {
+            s.round->cards.Add(std::make_shared<FakeCardViewModel>());
+        }
+        s.Run(0.2);
+        EXPECT_EQ(s.view->IsShown(), row.shown) << row.name;
+        EXPECT_EQ(s.view->_animator->GetInteger("state"), row.shown ? 2 : 0) << row.name;
+    }
+}
+
+TEST(BuyCardsViewTests, TheContainerPlacesAnInjectedPanelFromItsAddress) {
+    Testing::BuyCardsFixture s;
+    Engine::AssetSystem assets(s.f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    RoundScreenTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    s.Bind();
+    Engine::SceneObject& holder = s.screen.buyCards->CreateChild("BuyCardsContainer");
+    auto& container = holder.AddComponent<BuyCardsContainer>();
+    s.context->Container().InjectSceneObject(holder);
+    ASSERT_TRUE(s.f.driver.RunUntil([&] { return container.Instance() != nullptr; }, 20));
+    s.f.driver.Step();  // the copy starts
+    s.Reset();
+    auto* panel = container.Instance()->GetComponent<BuyCardsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->_playText->Text(), "Play <color=yellow>30</color>");
+    EXPECT_THAT(s.player->calls,
+                ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"));
+    holder.Destroy();
+    s.f.driver.Step();
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

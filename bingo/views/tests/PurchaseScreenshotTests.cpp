@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundView.h"
+#include "bingo/views/tests/BuyCardsFixture.h"
+#include "bingo/views/tests/RoundScreenShot.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+// The purchase panel drawn headless at 1080 x 1920 over the round screen.
+struct PurchaseShotFixture : Testing::BuyCardsFixture {
+    Testing::RoundScreenShot shot{f};
+
+    PurchaseShotFixture() {
+        collections->isCollectionsRunning.SetValue(true);
+        moments->momentsAvailableForPlayer = true;
+        moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
+                                       Core::TimeSpan::FromDays(3));
+        pullTab->isActive = true;
+        pullTab->tokensPerMultiplier = 1;
+        multiplier->alreadyShownAnimations = {1, 2, 3, 5};
+        round->cardPackages = std::vector<Api::CardPackage>{Testing::Package(1, 10), Testing::Package(2, 20),
+                                                            Testing::Package(4, 40)};
+    }
+    // The countdown to the round above the panel, as the round screen shows it.
+    void ShowCountdown() {
+        Engine::SceneObject& object = screen.info->CreateChild("GRP_NextRound");
+        object.Transform().SetLocalPosition({0, -0.6f, 0});
+        NextRoundView& countdown = BuildNextRound(object);
+        context->Container().InjectSceneObject(object);
+        f.driver.Step();
+        countdown.SetActive(true);
+    }
+    void Shoot(const std::string& name) { shot.Shoot(name); }
+};
+
+TEST(PurchaseScreenshots, APackageAtTimesThreeWithItsPriceMeterAndBadges) {
+    PurchaseShotFixture s;
+    s.Show();
+    s.ShowCountdown();
+    s.view->SelectPackage(2);
+    s.Run(1.5);
+    s.Shoot("purchase-package-x3");
+    EXPECT_EQ(s.view->_packageCost->Text(), "Cost: 40");
+    EXPECT_EQ(s.view->_playText->Text(), "Play <color=yellow>120</color>");
+}
+
+TEST(PurchaseScreenshots, ThePickerLockedBelowItsLevel) {
+    PurchaseShotFixture s;
+    s.multiplier->isFeatureLocked = true;
+    s.inventory->level.SetValue(3);
+    s.collections->isCollectionsRunning.SetValue(false);
+    s.moments->momentsAvailableForPlayer = false;
+    s.SetMultiplier(0);
+    s.Show();
+    s.ShowCountdown();
+    s.Run(1.5);
+    s.Shoot("purchase-picker-locked");
+    EXPECT_TRUE(s.view->_multiplier->_featureLock->ActiveSelf());
+    EXPECT_EQ(s.view->_multiplier->_featureLockText->Text(), "Unlock lvl 5");
+}
+
+TEST(PurchaseScreenshots, TheBoughtIconsAfterTheFlight) {
+    PurchaseShotFixture s;
+    s.Show();
+    s.ShowCountdown();
+    s.view->SelectPackage(2);
+    s.Run(0.2);
+    s.Play();
+    s.Run(1.6);
+    s.Shoot("purchase-bought-icons");
+    EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4);
+}
+
+TEST(PurchaseScreenshots, AutomaticBuyingOn) {
+    PurchaseShotFixture s;
+    s.buddy->isOn = true;
+    s.buddy->isEnabled = true;
+    s.Show();
+    s.ShowCountdown();
+    s.buddy->stateChanged.Raise();
+    s.view->_playButton->onLongPress().Raise();
+    s.Run(1.5);
+    s.Shoot("purchase-auto-buy-on");
+    EXPECT_TRUE(s.view->_autoBuyActiveButton->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bingo/views/tests/BingoPopUpFixture.h"
+#include "bingo/views/tests/RoundScreenShot.h"
+#include "bingo/views/winners/WinnerPopUpView.h"
+#include "framework/Config.h"
+#include "platform/engine/ui/RichText.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+Api::RewardWinner Winner(const std::string& name, int place, int amount, const std::string& id = "") {
+    Api::RewardWinner winner;
+    winner.set_display_name(name);
+    winner.set_place(place);
+    winner.set_amount(amount);
+    winner.set_player_id(id.empty() ? "player-" + name : id);
+    return winner;
+}
+
+struct WinnerPopUpTest : ::testing::Test {
+    Testing::BingoPopUpFixture s;
+    Testing::Answers answer;
+    std::string previousPlayer = Framework::Config::PlayerId();
+
+    ~WinnerPopUpTest() override { Framework::Config::SetPlayerId(previousPlayer); }
+
+    WinnerPopUpView* Show(std::vector<Api::RewardWinner> winners, bool manual) {
+        answer.Watch(s.service->ShowWinnerPopUp(winners, manual));
+        s.Frames(3);
+        return s.Find<WinnerPopUpView>("WinnerPopUp");
+    }
+    static std::string Name(const WinnerItemView& item) { return item.CurrentLabel()->_nameText->Text(); }
+    static std::string Place(const WinnerItemView& item) { return item.CurrentLabel()->_placeText->Text(); }
+};
+
+TEST_F(WinnerPopUpTest, ListsWinnersInPlaceOrderWithLabelsAmountsAndTheOwnEntry) {
+    Framework::Config::SetPlayerId("me");
+    WinnerPopUpView* view =
+        Show({Winner("Cleo", 3, 900), Winner("Ann", 1, 12500, "me"), Winner("Bob", 2, 2000),
+              Winner("Dan", 12, 150), Winner("Eve", 22, 100), Winner("<color=red>X</color>", 4, 100)},
+             false);
+    ASSERT_NE(view, nullptr);
+    const auto& items = view->Items();
+    ASSERT_EQ(items.size(), 6u);
+    struct Row {
+        std::string name;
+        std::string place;
+        std::string amount;
+        const char* label;
+        bool mine;
+    };
+    const Row rows[] = {
+        {"Ann", "1ST BINGO", "12,500", "Place_1", true},
+        {"Bob", "2ND BINGO", "2,000", "Place_2", false},
+        {"Cleo", "3RD BINGO", "900", "Place_3", false},
+        {Engine::RichText::Escape("<color=red>X</color>"), "4TH BINGO", "100", "Place_Common", false},
+        {"Dan", "12TH BINGO", "150", "Place_Common", false},
+        {"Eve", "22ND BINGO", "100", "Place_Common", false}};
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const WinnerItemView& item = *items[index];
+        SCOPED_TRACE(rows[index].name);
+        EXPECT_EQ(Name(item), rows[index].name);
+        EXPECT_EQ(Place(item), rows[index].place);
+        EXPECT_EQ(item._rewardBadge->_rewardText->Text(), rows[index].amount);
+        EXPECT_EQ(item.CurrentLabel()->Object().Name(), rows[index].label);
+        EXPECT_EQ(item._currentPlayer->ActiveSelf(), rows[index].mine);
+        int shown = 0;
+        for (const auto& label : item._places) {
+            shown += label->Object().ActiveSelf() ? 1 : 0;
+        }
+        shown += item._commonPlace->Object().ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+    }
+    // Shown as typed: the markup of the name opens no tag.
+    EXPECT_EQ(Engine::RichText::StripTags(Name(*items[3])), "<color=red>X</color>");
+}
+
+TEST_F(WinnerPopUpTest, ClosesItselfFiveSecondsAfterOpening) {
+    ASSERT_NE(Show({Winner("Ann", 1, 500)}, false), nullptr);
+    s.f.driver.Step(Core::TimeSpan::FromSeconds(4.8));
+    EXPECT_TRUE(s.IsOpen("WinnerPopUp"));
+    s.f.driver.Step(Core::TimeSpan::FromSeconds(0.3));
+    EXPECT_FALSE(s.IsOpen("WinnerPopUp"));
+    s.FinishClosing();
+    EXPECT_EQ(answer.count, 1);
+}
+
+TEST_F(WinnerPopUpTest, InManualModeClosesOnlyWhenTheNextRoundIsInGame) {
+    ASSERT_NE(Show({Winner("Ann", 1, 500)}, true), nullptr);
+    s.f.driver.Step(Core::TimeSpan::FromSeconds(6));
+    s.game->gameStateChanged.Raise();
+    s.f.driver.Step();
+    EXPECT_TRUE(s.IsOpen("WinnerPopUp"));
+    s.game->SetGameState(Framework::GameState::InGame);
+    EXPECT_FALSE(s.IsOpen("WinnerPopUp"));
+    s.FinishClosing();
+    EXPECT_EQ(answer.count, 1);
+    // Closed, it no longer follows the game state.
+    s.game->SetGameState(Framework::GameState::WaitingToStart);
+    s.game->SetGameState(Framework::GameState::InGame);
+}
+
+TEST_F(WinnerPopUpTest, Screenshot) {
+    Testing::RoundScreenShot shot(s.f);
+    Framework::Config::SetPlayerId("me");
+    ASSERT_NE(Show({Winner("Maya", 2, 7500), Winner("Lucky Lou", 1, 12500), Winner("You", 3, 4200, "me"),
+                    Winner("<b>Zed</b>", 4, 2500), Winner("Nora", 12, 1000)},
+                   false),
+              nullptr);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
+    shot.Shoot("winner-popup");
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

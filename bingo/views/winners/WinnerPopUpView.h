@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "bingo/contracts/IGameViewModel.h"
+#include "bingo/views/winners/WinnerItemView.h"
+#include "framework/images/IImageViewModel.h"
+#include "framework/popups/APopUpView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/rx/SerialDisposable.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+
+// The round's rewarded winners in place order, the player's own entry marked. It closes itself 5 s after
+// opening or, in manual-close mode, when the next round begins.
+class WinnerPopUpView : public Framework::APopUpView {
+public:
+    static constexpr double AutoCloseSeconds = 5;
+
+    std::shared_ptr<Engine::SceneTemplate> _winnerItemTemplate;
+    Engine::Ref<Engine::SceneObject> _winnerContainer;
+    using Level = Di::Level<WinnerPopUpView, Framework::APopUpView>;
+    using References = Engine::References<&WinnerPopUpView::_winnerContainer>;
+
+    void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
+              std::shared_ptr<Di::Instantiator> instantiator,
+              Di::Optional<Framework::IGameViewModel> gameViewModel);
+    using Injection = Di::Method<&WinnerPopUpView::Init>;
+
+    void SetRewardWinners(std::vector<Api::RewardWinner> winners, bool manualCloseMode);
+    void Open() override;
+    void Close() override;
+
+    // The items of the last opening, in place order.
+    const std::vector<Engine::Ref<WinnerItemView>>& Items() const { return *_winnerList; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ClearItems();
+    void AddWinner(const Api::RewardWinner& winner);
+    void StopAutoClose();
+
+    bool _manualCloseMode = false;
+    std::vector<Api::RewardWinner> _rewardWinners;
+    Engine::NotCopied<std::vector<Engine::Ref<WinnerItemView>>> _winnerList;
+    Engine::NotCopied<Rx::SerialDisposable> _autoCloseDisposable;
+    std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
+    std::shared_ptr<Di::Instantiator> _instantiator;
+    std::shared_ptr<Framework::IGameViewModel> _gameViewModel;
+};
+
+}  // namespace Tovak::BingoClient
