@@ -1,4 +1,5 @@
-// The bingo room scene played end to end, and its composition.
+// A headless bingo room scene (both installers) playing rounds, failing its composition and taking
+// handed-in features.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/ClientBoostersBingoApiDecorator.h"
+#include "bingo/GameMonoInstaller.h"
 #include "bingo/GameService.h"
 #include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"

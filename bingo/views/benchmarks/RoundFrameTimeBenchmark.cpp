@@ -22,15 +22,10 @@
 #include <vector>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/contracts/IAutoDaubViewModel.h"
-#include "bingo/contracts/IBingoViewModel.h"
-#include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/CardsViewTemplate.h"
-#include "bingo/views/ICardViewRound.h"
-#include "bingo/views/ICardsPanelServices.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/InfoTemplates.h"
@@ -49,81 +44,6 @@
 
 namespace Tovak::BingoClient {
 namespace {
-
-// The cards panel's view of the round engine.
-class EngineCardViewRound final : public ICardViewRound {
-public:
-    EngineCardViewRound(std::shared_ptr<IBingoViewModel> round,
-                        std::shared_ptr<Framework::IAutoDaubViewModel> autoDaub)
-        : round_(std::move(round)), autoDaub_(std::move(autoDaub)) {}
-
-    Rx::Observable<int> BallAdded() override {
-        return round_->BallCalls().ObserveAdd().Select(
-            [](const Rx::CollectionAddEvent<int>& added) { return added.value; });
-    }
-    int BingoLeft() const override { return round_->BingoLeft().Value(); }
-    Rx::Observable<int> BingoLeftChanged() override { return round_->BingoLeft(); }
-    const std::string& RoundId() const override {
-        roundId_ = round_->RoundId().value_or("");
-        return roundId_;
-    }
-    const Api::RoundRules& RoundRules() const override {
-        const Api::RoundRules* rules = round_->RoundRules();
-        return rules != nullptr ? *rules : Api::RoundRules::default_instance();
-    }
-    bool WasNumberCalled(int number) const override { return round_->WasNumberCalled(number); }
-    void DaubCell(int cardIndex, int cellIndex) override { round_->DaubCell(cardIndex, cellIndex); }
-    void CallBingo(int cardIndex, bool bySpeech) override { round_->CallBingo(cardIndex, bySpeech); }
-    void MatchPatterns(int cardIndex) override { round_->MatchPatterns(cardIndex); }
-    bool IsAutoDaubActive() const override { return autoDaub_->IsActive(); }
-    Api::Card PlaceholderCard() override { return Framework::Bingo75Utils::GenerateRandomCard(); }
-    Rx::Observable<std::shared_ptr<ICardViewModel>> CardAdded() override {
-        return round_->Cards().ObserveAdd().Select(
-            [](const Rx::CollectionAddEvent<std::shared_ptr<ICardViewModel>>& added) { return added.value; });
-    }
-    Rx::Observable<Rx::Unit> CardsReset() override { return round_->Cards().ObserveReset(); }
-    std::vector<std::shared_ptr<ICardViewModel>> Cards() const override { return round_->Cards().Items(); }
-    std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override {
-        return round_->GetCards(isBuddy);
-    }
-    std::vector<int> BallCalls() const override { return round_->BallCalls().Items(); }
-    bool IsUiOverlapped() const override { return round_->IsUiOverlapped(); }
-    Api::GameType GameType() const override { return round_->GameType(); }
-    void CardsSideChanged(bool left) override { round_->CardsSideChanged(left); }
-
-private:
-    std::shared_ptr<IBingoViewModel> round_;
-    std::shared_ptr<Framework::IAutoDaubViewModel> autoDaub_;
-    mutable std::string roundId_;
-};
-
-// The services around the cards panel with no collection, event or swipe lock running.
-class QuietCardsPanelServices final : public ICardsPanelServices {
-public:
-    explicit QuietCardsPanelServices(std::shared_ptr<Framework::ILuckyDaubService> luckyDaub)
-        : luckyDaub_(std::move(luckyDaub)) {}
-
-    Rx::Observable<bool> LuckyDaubRoutineInProgress() override {
-        return luckyDaub_->IsLuckyDaubRoutineInProgress();
-    }
-    bool IsLuckyDaubRoutineInProgress() const override {
-        return luckyDaub_->IsLuckyDaubRoutineInProgress().Value();
-    }
-    bool IsSwipeLocked() const override { return false; }
-    void AddCellTransformMethod(CellTransformLookup) override {}
-    Core::Event<const std::string&, int>& EventItemCollected() override { return eventItemCollected_; }
-    Core::Event<const std::string&, int, int>& GoldenBallPrizeClaimed() override {
-        return goldenBallClaimed_;
-    }
-    Api::ItemId ActiveEventCollectable() const override { return Api::ItemId::None; }
-    int CardsMultiplier() const override { return 1; }
-    void SendAnalytics(const std::string&, const std::map<std::string, std::string>&) override {}
-
-private:
-    std::shared_ptr<Framework::ILuckyDaubService> luckyDaub_;
-    Core::Event<const std::string&, int> eventItemCollected_;
-    Core::Event<const std::string&, int, int> goldenBallClaimed_;
-};
 
 // The room's chat as the live room will take it in, until it exists: each line the room receives is kept,
 // the newest 35, as the room's chat keeps them.
@@ -285,12 +205,9 @@ private:
         info.Transform().SetLocalPosition({0, -0.8f, 0});
         BuildGameInfo(info);
         bindings.InjectSceneObject(info);
+        // The cards panel takes the scene's adapters of the round engine; only the flying tokens are its own.
         panelContext_ = scene->CreateChild("Cards");
         Di::Container& panel = panelContext_->Container();
-        panel.Bind<ICardViewRound>().FromInstance(std::static_pointer_cast<ICardViewRound>(
-            std::make_shared<EngineCardViewRound>(round, bindings.Resolve<Framework::IAutoDaubViewModel>())));
-        panel.Bind<ICardsPanelServices>().FromInstance(std::static_pointer_cast<ICardsPanelServices>(
-            std::make_shared<QuietCardsPanelServices>(bindings.Resolve<Framework::ILuckyDaubService>())));
         panel.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
             std::static_pointer_cast<Framework::IFlyingTokenViewModel>(
                 std::make_shared<Testing::FakeFlyingTokens>()));
