@@ -30,6 +30,7 @@
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/tests/CardsViewFixture.h"
+#include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
