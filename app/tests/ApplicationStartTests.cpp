@@ -31,6 +31,7 @@
 #include "app/popups/GenericPopUpService.h"
 #include "app/signin/FacebookService.h"
 #include "app/signin/GoogleSignInService.h"
+#include "app/support/ZendeskMain.h"
 #include "app/support/ZendeskSupportService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
@@ -45,8 +46,10 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/engine/events/EventSystem.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/Repository.h"
+#include "platform/support/FakeSupportDeskSdk.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/NullRoomServices.h"
@@ -321,6 +324,37 @@ TEST_F(ApplicationStartTest, AnExpiredLinkShowsTheOverlaysExpiredLinkPopUp) {
         }
     }
     EXPECT_EQ(open, std::vector<std::string>{"DeepLinkExpiredPopUp"});
+}
+
+// The canned errors that offer support open the support desk of the production branch on confirm.
+TEST_F(ApplicationStartTest, TheErrorsThatOfferSupportOpenTheSupportDesk) {
+    std::vector<std::shared_ptr<Support::FakeSupportDeskSdk>> desks;
+    app.Start(true, [&desks](ApplicationComposition& composition) {
+        composition.resources->Add<Engine::SceneTemplate>(
+            "Zendesk", Engine::SceneTemplate::Build("Zendesk", [&desks](Engine::SceneObject& root) {
+                root.AddComponent<ZendeskMain>().makeSdk = [&desks] {
+                    desks.push_back(std::make_shared<Support::FakeSupportDeskSdk>());
+                    desks.back()->SetStatus(Support::InitialisationStatus::Initialised);
+                    return desks.back();
+                };
+            }));
+    });
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    auto popUps = app.Container().Resolve<Framework::IGenericPopUpViewModel>();
+    for (Framework::GenericErrorPopupId id : {Framework::GenericErrorPopupId::StorePurchaseValidationError,
+                                              Framework::GenericErrorPopupId::StoreAdditionalRewardError}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        auto shown = popUps->ShowErrorPopUp(id, {}).Subscribe();
+        app.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        const auto open = app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        ASSERT_EQ(open.size(), 1u);
+        open.front()->Confirm();
+        app.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        ASSERT_FALSE(desks.empty());
+        EXPECT_EQ(desks.back()->CreateRequests(), std::vector<std::string>{""});
+        shown.Dispose();
+    }
+    EXPECT_EQ(desks.size(), 2u);
 }
 
 }  // namespace
