@@ -6,14 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "bingo/contracts/ICardViewRound.h"
 #include "bingo/contracts/fakes/FakeCardViewModel.h"
 #include "bingo/testing/CardBuilders.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardViewTemplate.h"
-#include "bingo/contracts/ICardViewRound.h"
 #include "bingo/views/RoundScreen.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "partners/contracts/fakes/FakePartnersViewModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -116,6 +121,17 @@ struct CardViewFixture {
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Application::FakePostTutorialService> guide =
+        std::make_shared<Application::FakePostTutorialService>();
+    std::shared_ptr<Application::FakeCollectionsService> collections =
+        std::make_shared<Application::FakeCollectionsService>();
+    std::shared_ptr<Application::FakePartnersViewModel> partners =
+        std::make_shared<Application::FakePartnersViewModel>();
+    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
     std::unique_ptr<Di::Context> context = MakeContext();
 
     std::unique_ptr<Di::Context> MakeContext() {
@@ -126,6 +142,18 @@ struct CardViewFixture {
             std::static_pointer_cast<Framework::IGenericPopUpViewModel>(popUps));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
+        bindings.Bind<Framework::IInventoryViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
+        bindings.Bind<Application::IPostTutorialService>().FromInstance(
+            std::static_pointer_cast<Application::IPostTutorialService>(guide));
+        bindings.Bind<Application::ICollectionsService>().FromInstance(
+            std::static_pointer_cast<Application::ICollectionsService>(collections));
+        bindings.Bind<Application::IPartnersViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPartnersViewModel>(partners));
+        bindings.Bind<Application::IEventService>().FromInstance(
+            std::static_pointer_cast<Application::IEventService>(events));
+        bindings.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(pullTab));
         made->Start();
         return made;
     }
