@@ -249,6 +249,14 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._partnersTokensView = &partners;
     partners.SetActive(false);
 
+    SceneObject& quest = Child(content, "GRP_QuestItems", {2.15f, -0.05f});
+    AddSprite(quest, "IMG_Item", "Items/EventItem", Color::White(), {-0.4f, 0}, 6)
+        .GetTransform()
+        .SetLocalScale({0.5f, 0.5f, 1});
+    view._bingoQuestItemsCount = &AddText(quest, "TMP_Count", "0", 2.6f, Colors::Gold, {0.3f, 0}, 7);
+    view._bingoQuestItemsView = &quest;
+    quest.SetActive(false);
+
     // The picker, and the meter under it.
     SceneObject& pickerObject = Child(content, "GRP_Multiplier", {0, -1.45f});
     view._multiplier = &BuildMultiplierPicker(pickerObject);

@@ -39,6 +39,7 @@ struct PurchaseShotFixture : Testing::BuyCardsFixture {
 
 TEST(PurchaseScreenshots, APackageAtTimesThreeWithItsPriceMeterAndBadges) {
     PurchaseShotFixture s;
+    s.events->activeEvents.emplace_back().set_event_type(Api::item_collection_event);
     s.Show();
     s.ShowCountdown();
     s.view->SelectPackage(2);
