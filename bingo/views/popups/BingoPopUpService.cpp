@@ -6,6 +6,7 @@
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
@@ -121,8 +122,9 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowRateUsPopup(Action closedAction)
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowPlaySlotsPopup(Action closedAction) {
-    return ShowTracked<Generic>(_playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
-                                [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowTracked<PlaySlotsPopup>(
+        _playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
+        [closedAction](PlaySlotsPopup& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {

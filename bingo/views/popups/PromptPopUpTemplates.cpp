@@ -5,6 +5,7 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -114,6 +115,20 @@ std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp() {
 
     view._yesButton = &frame.AddButton("BTN_Yes", "YES!", -215, 660, 390, true);
     view._noButton = &frame.AddButton("BTN_No", "NO", 215, 660, 390, false);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPlaySlotsPopUp() {
+    BingoPopUpFrame frame = BingoPopUpFrame::Build("PlaySlotsPopUp", "PLAY SLOTS",
+                                                   "Spin the slots while you wait for the next round!", 900);
+    auto& view = frame.popUp->Root().AddComponent<PlaySlotsPopup>();
+    view._closeButton = frame.closeButton;
+    Engine::RectTransform& disc = Kit::PlaceFromTop(*frame.panel, "IMG_Slots", {0, 340}, {240, 240});
+    Kit::AddImage(disc, "UI/Circle", Colors::Gold, Engine::ImageType::Simple);
+    Engine::RectTransform& icon = Kit::Centred(disc.Object(), "Icon", {150, 150});
+    Kit::AddImage(icon, "Icons/Ticket", Kit::Palette::Purple, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._playButton = &frame.AddButton("BTN_Play", "PLAY", 0, 660, 460, true);
     return frame.popUp;
 }
 

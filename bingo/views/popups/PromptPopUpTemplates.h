@@ -12,5 +12,7 @@ namespace Tovak::BingoClient::PromptPopUpTemplates {
 std::shared_ptr<Engine::SceneTemplate> BuildChangeNamePopUp();
 // The rating question with YES and NO.
 std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp();
+// The slots invitation with PLAY.
+std::shared_ptr<Engine::SceneTemplate> BuildPlaySlotsPopUp();
 
 }  // namespace Tovak::BingoClient::PromptPopUpTemplates
