@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/PlaySlotsPopup.h"
@@ -165,8 +166,9 @@ void BingoPopUpService::ForceCloseWaitingFlowPopUps() {
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowBingoBuddyInfoPopup(Action closeAction) {
-    return ShowGeneric(_bingoBuddyInfoPopup,
-                       [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
+    using View = Views::BingoBuddy::BingoBuddyInfoPopupView;
+    return ShowPopUpFromAssetReference<View>(_bingoBuddyInfoPopup,
+                                             [closeAction](View& view) { view.SetDoOnClose(closeAction); });
 }
 
 }  // namespace Tovak::BingoClient

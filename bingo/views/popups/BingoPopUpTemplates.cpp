@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/PromptPopUpTemplates.h"
@@ -53,8 +54,6 @@ constexpr StandInRow StandIns[] = {
      "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
     {ChatPopUp, "ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room.", "CHAT",
      "Icons/Mail"},
-    {BingoBuddyInfoPopUp, "BingoBuddyInfoPopUp", "BINGO BUDDY",
-     "Your bingo buddy plays extra cards beside yours.", "GOT IT", "Icons/Heart"},
 };
 
 // A frame with the bingos-left headline, wired to the view.
@@ -97,6 +96,8 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(ChangeNamePopUp,
                                        [] { return PromptPopUpTemplates::BuildChangeNamePopUp(); });
     catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(BingoBuddyInfoPopUp,
+                                       [] { return Views::BingoBuddy::BuildBingoBuddyInfoPopUp(); });
     catalog.Add<Engine::SceneTemplate>(PlaySlotsPopUp,
                                        [] { return PromptPopUpTemplates::BuildPlaySlotsPopUp(); });
     catalog.Add<Engine::SceneTemplate>(BingoShapePopUp,
