@@ -32,6 +32,7 @@
 #include "economy/contracts/fakes/FakeInAppService.h"
 #include "economy/contracts/fakes/FakeXsollaService.h"
 #include "economy/contracts/fakes/FakeXsollaViewModel.h"
+#include "framework/Config.h"
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/cameras/CameraLocatorInstaller.h"
 #include "framework/contracts/IAudioViewModel.h"
@@ -189,8 +190,9 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
     const ApplicationComposition& c = composition_;
     // 1
     container.Bind<IHttpApiRequestService>()
-        .FromMethod(
-            [settings = c.httpSettings] { return std::make_shared<Net::HttpApiRequestService>(settings); })
+        .FromMethod([settings = c.httpSettings, transport = c.httpTransportOptions] {
+            return std::make_shared<Net::HttpApiRequestService>(settings, transport);
+        })
         .AsSingle();
     // 2
     container.BindInterfacesTo<ImageService>()
@@ -353,6 +355,16 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     Net::SessionSettings session = c.sessionSettings;
     if (!session.setSendAnalyticsToBackend) {
         session.setSendAnalyticsToBackend = &AwsAnalyticsService::SetSendAnalyticsToBackend;
+    }
+    // The server's key and the use of each log-in's client configuration (the room socket's address among
+    // it) come from Config unless the program hands in its own.
+    if (session.devicePublicKey.empty()) {
+        session.devicePublicKey = Framework::Config::DevicePublicKey;
+    }
+    if (!session.setClientConfig) {
+        session.setClientConfig = [](const Api::ClientConfig& config) {
+            Framework::Config::SetClientConfig(&config);
+        };
     }
     container
         .Bind<Net::IApplicationApiService, Net::ICollectionApiService, Net::IStoreApiService,
