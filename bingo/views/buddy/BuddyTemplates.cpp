@@ -4,6 +4,7 @@
 
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
+#include "bingo/views/buddy/BingoBuddyCardsPanelView.h"
 #include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
 #include "bingo/views/buddy/BingoBuddyStatePanelView.h"
 #include "bingo/views/buddy/BingoBuddySwitchPanelView.h"
@@ -97,6 +98,55 @@ BingoBuddySwitchPanelView& BuildBingoBuddySwitchPanel(Engine::SceneObject& objec
     end.Transform().SetLocalPosition({-0.8f, -0.3f, 0});
     view._textEndTime = &AddText(end, "TMP_EndTime", "", 2.6f, Colors::Gold, {0, 0}, Order + 1);
     view._panelEndTime = &end;
+    return view;
+}
+
+BingoBuddyCardsPanelView& BuildBingoBuddyCardsPanel(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<BingoBuddyCardsPanelView>();
+    using Framework::Condition;
+    view._mapMiniCards = MiniCardsMapping({{Condition::Equals, 1, {1.4f, 1.4f, 1}},
+                                           {Condition::Equals, 2, {1.2f, 1.2f, 1}},
+                                           {Condition::Greater, 2, {1, 1, 1}}});
+    AddSprite(object, "IMG_Panel", "Card/Panel", Colors::Dim, {0, 0}, Order, {2.2f, 1.4f});
+    auto& mini = object.CreateChild<Engine::RectTransform>("GRP_MiniCards");
+    mini.SetSizeDelta({2, 1.2f});
+    for (int card = 0; card < 4; ++card) {
+        AddSprite(mini.Object(), "IMG_MiniCard_" + std::to_string(card), "Card/Panel", Colors::CardFace,
+                  {(card % 2 == 0 ? -0.34f : 0.34f), (card < 2 ? 0.22f : -0.22f)}, Order + 1, {0.6f, 0.38f});
+    }
+    view._gridMiniCards = &mini;
+
+    Engine::SceneObject& panel = object.CreateChild("GRP_PanelCards");
+    panel.Transform().SetLocalPosition({-0.4f, 3.4f, 0});
+    view._backgroundCards =
+        &AddSprite(panel, "IMG_Background", "Card/Panel", Colors::CardRim, {0, 0}, Order + 5, {7.4f, 4});
+    auto& grid = panel.CreateChild<Engine::RectTransform>("GRP_Cards");
+    grid.SetSizeDelta({6.6f, 3});
+    for (int card = 0; card < 4; ++card) {
+        Engine::SpriteRenderer& face =
+            AddSprite(grid.Object(), "IMG_Card_" + std::to_string(card), "Card/Panel", Colors::CardFace,
+                      {-2.48f + 1.65f * static_cast<float>(card), 0}, Order + 6, {1.5f, 2.6f});
+        AddSprite(face.Object(), "IMG_Header", "Card/Cell", Colors::CardRim, {0, 0.95f}, Order + 7,
+                  {1.3f, 0.4f});
+        AddText(face.Object(), "TMP_Header", "BINGO", 2.4f, Color::White(), {0, 0.95f}, Order + 8);
+        for (int cell = 0; cell < 25; ++cell) {
+            const Engine::Vector2 at{0.25f * static_cast<float>(cell % 5 - 2),
+                                     0.5f - 0.27f * static_cast<float>(cell / 5)};
+            AddSprite(face.Object(), "IMG_Cell_" + std::to_string(cell), "Card/Cell",
+                      cell == 12 ? Colors::Gold : Colors::Cell, at, Order + 7, {0.22f, 0.24f});
+        }
+    }
+    view._gridCards = &grid;
+    panel.SetActive(false);
+    view._panelCards = &panel;
+
+    Engine::SceneObject& bubble = object.CreateChild("GRP_BubbleBingo");
+    bubble.Transform().SetLocalPosition({0, 1.2f, 0});
+    AddSprite(bubble, "IMG_Bubble", "Card/Panel", Colors::Gold, {0, 0}, Order + 3, {2.2f, 0.7f});
+    auto& message = bubble.AddComponent<Framework::BubbleMessageView>();
+    message._textMessage = &AddText(bubble, "TMP_Message", "BINGO!", 3.2f, Colors::Number, {0, 0}, Order + 4);
+    bubble.SetActive(false);
+    view._bubbleBingo = &message;
     return view;
 }
 

@@ -9,6 +9,7 @@ class SceneTemplate;
 
 namespace Tovak::BingoClient::Views::BingoBuddy {
 
+class BingoBuddyCardsPanelView;
 class BingoBuddyStatePanelView;
 class BingoBuddySwitchPanelView;
 
@@ -17,6 +18,8 @@ class BingoBuddySwitchPanelView;
 BingoBuddyStatePanelView& BuildBingoBuddyStatePanel(Engine::SceneObject& object);
 // The buddy's switch with the end-time panel.
 BingoBuddySwitchPanelView& BuildBingoBuddySwitchPanel(Engine::SceneObject& object);
+// The buddy's cards panel: four mini cards and, while pressed, the enlarged cards over a fitted background.
+BingoBuddyCardsPanelView& BuildBingoBuddyCardsPanel(Engine::SceneObject& object);
 // The pop-up that explains the buddy.
 std::shared_ptr<Engine::SceneTemplate> BuildBingoBuddyInfoPopUp();
 

@@ -6,13 +6,19 @@
 
 #include "bingo/contracts/fakes/FakeBingoBuddyViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/fakes/FakeGameViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 #include "bingo/views/RoundScreen.h"
+#include "bingo/views/buddy/BingoBuddyCardsPanelView.h"
 #include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
 #include "bingo/views/buddy/BingoBuddyStatePanelView.h"
 #include "bingo/views/buddy/BingoBuddySwitchPanelView.h"
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/time/ITimeService.h"
@@ -23,6 +29,7 @@
 namespace Tovak::BingoClient {
 namespace {
 
+using Views::BingoBuddy::BingoBuddyCardsPanelView;
 using Views::BingoBuddy::BingoBuddyStatePanelView;
 using Views::BingoBuddy::BingoBuddySwitchPanelView;
 using State = BingoBuddyStatePanelView::BuddyState;
@@ -39,9 +46,21 @@ struct BuddyFixture {
     std::shared_ptr<FakeBingoBuddyViewModel> buddy = std::make_shared<FakeBingoBuddyViewModel>();
     std::shared_ptr<FakeBingoPopUpViewModel> popUps = std::make_shared<FakeBingoPopUpViewModel>();
     std::shared_ptr<TestTimeService> time = std::make_shared<TestTimeService>();
+    std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
+    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
+    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
+        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<Application::FakeCollectionsService> collections =
+        std::make_shared<Application::FakeCollectionsService>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Bingo");
     BingoBuddyStatePanelView* state = nullptr;
     BingoBuddySwitchPanelView* toggle = nullptr;
+    BingoBuddyCardsPanelView* cards = nullptr;
+
+    template <class Interface, class Fake>
+    void Bind(const std::shared_ptr<Fake>& fake) {
+        context->Container().Bind<Interface>().FromInstance(std::static_pointer_cast<Interface>(fake));
+    }
 
     void Build() {
         Di::Container& c = context->Container();
@@ -51,7 +70,15 @@ struct BuddyFixture {
             std::static_pointer_cast<Framework::ITimeService>(time));
         c.Bind<Framework::IAudioService>().FromInstance(std::static_pointer_cast<Framework::IAudioService>(
             std::make_shared<Framework::FakeAudioService>()));
+        Bind<IBingoViewModel>(round);
+        Bind<Framework::IGameViewModel>(game);
+        Bind<Framework::ILuckyDaubService>(luckyDaub);
+        Bind<Application::ICollectionsService>(collections);
         context->Start();
+        Engine::SceneObject& cardsObject = screen.boosters->CreateChild("GRP_BuddyCards");
+        cardsObject.Transform().SetLocalPosition({0.4f, 1.9f, 0});
+        cards = &Views::BingoBuddy::BuildBingoBuddyCardsPanel(cardsObject);
+        context->Container().InjectSceneObject(cardsObject);
         Engine::SceneObject& stateObject = screen.boosters->CreateChild("GRP_BuddyState");
         stateObject.Transform().SetLocalPosition({-2.9f, 1.9f, 0});
         state = &Views::BingoBuddy::BuildBingoBuddyStatePanel(stateObject);
@@ -72,7 +99,73 @@ struct BuddyFixture {
     }
 };
 
-struct BuddyPanelsTest : ::testing::Test, BuddyFixture {};
+struct BuddyPanelsTest : ::testing::Test, BuddyFixture {
+    std::shared_ptr<FakeCardViewModel> AddCard(bool buddyCard) {
+        auto card = std::make_shared<FakeCardViewModel>();
+        card->isBuddy = buddyCard;
+        round->cards.Add(card);
+        return card;
+    }
+    bool CardsShown() const { return cards->Object().ActiveSelf(); }
+};
+
+TEST_F(BuddyPanelsTest, TheCardsPanelShowsInTheRoundWithBuddyCardsScaledByTheirCount) {
+    Build();
+    EXPECT_TRUE(CardsShown());  // as the scene left it until the first update
+    game->SetGameState(Framework::GameState::InGame);
+    EXPECT_FALSE(CardsShown());
+    EXPECT_EQ(cards->_gridMiniCards->LocalScale(), Engine::Vector3(1, 1, 0));
+    AddCard(false);
+    EXPECT_FALSE(CardsShown());
+    const float scales[] = {1.4f, 1.2f, 1};
+    for (float scale : scales) {
+        AddCard(true);
+        EXPECT_TRUE(CardsShown());
+        EXPECT_FLOAT_EQ(cards->_gridMiniCards->LocalScale().x, scale);
+    }
+    luckyDaub->isLuckyDaubRoutineInProgress.SetValue(true);
+    EXPECT_FALSE(CardsShown());
+    luckyDaub->isLuckyDaubRoutineInProgress.SetValue(false);
+    EXPECT_TRUE(CardsShown());
+    game->SetGameState(Framework::GameState::WaitingToStart);
+    EXPECT_FALSE(CardsShown());
+}
+
+TEST_F(BuddyPanelsTest, TheBackgroundIsFittedOnceAfterEachUpdateAFrameAfterTheCardsAppear) {
+    Build();
+    AddCard(true);
+    game->SetGameState(Framework::GameState::InGame);
+    const float fitted = 3 * 1 + BingoBuddyCardsPanelView::BackgroundMargin;
+    cards->SetCardsActive(true);
+    EXPECT_TRUE(cards->_panelCards->ActiveSelf());
+    EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, 4);
+    f.driver.Step();
+    EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, fitted);
+    EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().x, 7.4f);
+    cards->_backgroundCards->SetSize({7.4f, 2});
+    cards->SetCardsActive(false);
+    cards->SetCardsActive(true);
+    f.driver.Step();
+    EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, 2);
+    AddCard(true);  // an update
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+    cards->SetCardsActive(true);
+    f.driver.Step();
+    EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, fitted);
+}
+
+TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
+    Build();
+    game->SetGameState(Framework::GameState::InGame);
+    auto own = AddCard(false);
+    auto buddyCard = AddCard(true);
+    own->cardState = Api::bingo;
+    round->cardStateUpdated.Raise(std::static_pointer_cast<ICardViewModel>(own));
+    EXPECT_FALSE(cards->_bubbleBingo->Object().ActiveSelf());
+    buddyCard->cardState = Api::bingo;
+    round->cardStateUpdated.Raise(std::static_pointer_cast<ICardViewModel>(buddyCard));
+    EXPECT_TRUE(cards->_bubbleBingo->Object().ActiveSelf());
+}
 
 TEST(BuddyPanels, TheStatePanelFollowsTheBuddyTable) {
     struct Case {
@@ -162,8 +255,14 @@ TEST_F(BuddyPanelsTest, Screenshot) {
     buddy->endsIn = Framework::LifeSpan::FromSeconds(2 * 3600 + 17 * 60);
     Testing::RoundScreenShot shot(f);
     Build();
+    game->SetGameState(Framework::GameState::InGame);
+    AddCard(true);
+    AddCard(true);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 10);
     shot.Shoot("buddy-panels");
+    cards->SetCardsActive(true);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 3);
+    shot.Shoot("buddy-cards-enlarged");
 }
 
 TEST(BuddyPanels, TheInfoPopUpOpensAtItsAddress) {
