@@ -6,6 +6,7 @@
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/popups/ChatPopupView.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
@@ -129,7 +130,8 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowPlaySlotsPopup(Action closedActi
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {
-    return ShowGeneric(_chatPopupView, [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowPopUpFromAssetReference<ChatPopupView>(
+        _chatPopupView, [closedAction](ChatPopupView& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChangeNamePopUp(Action closedAction) {

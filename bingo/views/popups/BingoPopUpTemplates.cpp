@@ -52,8 +52,6 @@ constexpr StandInRow StandIns[] = {
      "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
     {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
      "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
-    {ChatPopUp, "ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room.", "CHAT",
-     "Icons/Mail"},
 };
 
 // A frame with the bingos-left headline, wired to the view.
@@ -98,6 +96,7 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });
     catalog.Add<Engine::SceneTemplate>(BingoBuddyInfoPopUp,
                                        [] { return Views::BingoBuddy::BuildBingoBuddyInfoPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(ChatPopUp, [] { return PromptPopUpTemplates::BuildChatPopUp(); });
     catalog.Add<Engine::SceneTemplate>(PlaySlotsPopUp,
                                        [] { return PromptPopUpTemplates::BuildPlaySlotsPopUp(); });
     catalog.Add<Engine::SceneTemplate>(BingoShapePopUp,

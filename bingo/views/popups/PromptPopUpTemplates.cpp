@@ -5,6 +5,7 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/popups/ChatPopupView.h"
 #include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -115,6 +116,25 @@ std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp() {
 
     view._yesButton = &frame.AddButton("BTN_Yes", "YES!", -215, 660, 390, true);
     view._noButton = &frame.AddButton("BTN_No", "NO", 215, 660, 390, false);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildChatPopUp() {
+    BingoPopUpFrame frame =
+        BingoPopUpFrame::Build("ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room!", 760);
+    auto& view = frame.popUp->Root().AddComponent<ChatPopupView>();
+    view._closeButton = frame.closeButton;
+    Engine::RectTransform& field = Kit::PlaceFromTop(*frame.panel, "InputField", {0, 380}, {800, 150});
+    Kit::AddImage(field, "UI/Panel", Colors::Gold);
+    Engine::RectTransform& box = Kit::Inset(field.Object(), "INP_Message", 8);
+    Kit::AddImage(box, "UI/Panel", Engine::Color::White());
+    auto& input = box.Object().AddComponent<Engine::InputField>();
+    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", 54, Kit::Palette::Ink,
+                                          Engine::FontStyle::Bold, Engine::TextAlignment::Left));
+    input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 40), "Type a message...", 54,
+                                        Engine::Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
+                                        Engine::TextAlignment::Left));
+    view.inputField = &input;
     return frame.popUp;
 }
 

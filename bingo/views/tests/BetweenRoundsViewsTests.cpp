@@ -7,6 +7,7 @@
 #include "bingo/contracts/fakes/FakeCardViewModel.h"
 #include "bingo/views/RoundLoadingTemplate.h"
 #include "bingo/views/RoundLoadingView.h"
+#include "bingo/views/popups/ChatPopupView.h"
 #include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
@@ -15,6 +16,7 @@
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -34,6 +36,34 @@ TEST(PlaySlotsPopup, PlayStartsTheSlotsThroughTheWaitingFlowsAndCloses) {
     popUp->_playButton->OnClick().Raise();
     EXPECT_EQ(*s.waitingFlows->calls, (std::vector<std::string>{"PlaySlot"}));
     EXPECT_FALSE(s.IsOpen("PlaySlotsPopUp"));
+    s.FinishClosing();
+    EXPECT_EQ(answer.count, 1);
+}
+
+TEST(ChatPopupView, ABlankLineSendsNothingAndAMessageGoesToTheRoomsChatThenCloses) {
+    Testing::BingoPopUpFixture s;
+    Testing::RoundScreenShot shot(s.f);
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowChatPopup({}));
+    s.Frames(3);
+    auto* popUp = s.Find<ChatPopupView>("ChatPopUp");
+    ASSERT_NE(popUp, nullptr);
+    Engine::InputField& input = *popUp->inputField;
+    for (const char* blank : {"", "   ", "\t\n"}) {
+        input.SetTextWithoutNotify(blank);
+        input.OnEndEdit().Raise(blank);
+    }
+    EXPECT_TRUE(s.chat->sent.empty());
+    EXPECT_TRUE(s.IsOpen("ChatPopUp"));
+    input.SetTextWithoutNotify("Good luck all!");
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.5), 10);
+    shot.Shoot("chat");
+    // An empty text takes the field's own.
+    popUp->SendMessage("");
+    EXPECT_EQ(s.chat->sent, (std::vector<std::string>{"Good luck all!"}));
+    EXPECT_EQ(input.Text(), "");
+    EXPECT_EQ(*s.waitingFlows->calls, (std::vector<std::string>{"ChatInteracted"}));
+    EXPECT_FALSE(s.IsOpen("ChatPopUp"));
     s.FinishClosing();
     EXPECT_EQ(answer.count, 1);
 }
