@@ -41,8 +41,7 @@ void OverlayPopUpService::SetTexts(Framework::APopUpView& view, const std::optio
     }
 }
 
-void OverlayPopUpService::Init(std::shared_ptr<Di::Instantiator> instantiator,
-                               std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+void OverlayPopUpService::Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                                std::shared_ptr<Framework::IPlayerService> playerService,
                                std::shared_ptr<IPlayerViewModel> playerViewModel,
                                std::shared_ptr<Framework::IImageService> imageService,
@@ -51,7 +50,6 @@ void OverlayPopUpService::Init(std::shared_ptr<Di::Instantiator> instantiator,
                                std::shared_ptr<Net::IApplicationApiService> applicationApiService,
                                std::shared_ptr<ISupportService> supportService,
                                std::shared_ptr<IMomentsShadowService> momentsShadowService) {
-    instantiator_ = std::move(instantiator);
     _inventoryViewModel = std::move(inventoryViewModel);
     _playerService = std::move(playerService);
     _playerViewModel = std::move(playerViewModel);
@@ -165,7 +163,11 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowGoogleLogOutConfirmationPopUp(
 // --- Social and referral ---------------------------------------------------------------------------------
 
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowDeepLinkExpiredPopUp() {
-    return Show<Framework::APopUpView>(_deepLinkExpiredPopUp);
+    return Show<Generic>(_deepLinkExpiredPopUp, [this](Generic& view) {
+        if (Framework::PopUpIconView* icons = view.Icon.Get()) {
+            icons->SetIcon(SystemIconOrNone(SystemIcon::Warning));
+        }
+    });
 }
 
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowFriendInviteePopUp(bool isPlayerLoggedIn,
@@ -208,10 +210,13 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowFriendInvitePopUp(
     // The configuration's count, 5 when the server sent less than 1.
     const int configured = Framework::Config::RefCodeInviteeRoundsPlayedThreshold();
     const std::string description = FriendInviteDescription(configured < 1 ? 5 : configured);
-    return Show<Generic>(_friendInvitePopUp, [refCode, description, doOnShareCode](Generic& view) {
+    return Show<Generic>(_friendInvitePopUp, [this, refCode, description, doOnShareCode](Generic& view) {
         // The code is the player's own, but shown as typed.
         SetTexts(view, refCode.empty() ? std::nullopt : std::optional(Engine::RichText::Escape(refCode)),
                  description);
+        if (Framework::PopUpIconView* icons = view.Icon.Get()) {
+            icons->SetIcon(SystemIconOrNone(SystemIcon::Icon));
+        }
         view.CloseOnConfirm = false;
         view.SetDoOnConfirm(doOnShareCode);
     });

@@ -132,8 +132,7 @@ public:
 
     using Interfaces = Di::Interfaces<Framework::IOverlayPopUpViewModel>;
 
-    void Init(std::shared_ptr<Di::Instantiator> instantiator,
-              std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+    void Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
               std::shared_ptr<Framework::IPlayerService> playerService,
               std::shared_ptr<IPlayerViewModel> playerViewModel,
               std::shared_ptr<Framework::IImageService> imageService,
@@ -282,15 +281,8 @@ private:
     // from T): loaded on demand, released after the close animation.
     template <class T>
     Stream Show(const Reference& reference, DoBeforeOpen<T> doBeforeOpen = {}, bool onTop = false) {
-        const std::string address = reference.Address();
-        InstanceProvider<T> provider = [this, address] { return LoadInstance<T>(address); };
-        return ShowDynamicPopUp<T>(provider, &APopUpService::DestroyInstance<T>, std::move(doBeforeOpen),
-                                   onTop);
+        return ShowPopUpFromAssetReference<T>(reference, std::move(doBeforeOpen), onTop);
     }
-    // A copy of the loaded template under the pop-up container, with its view as T; none (the load
-    // released) when the address gives nothing or the copy has no T.
-    template <class T>
-    Rx::Observable<InstancePair<T>> LoadInstance(const std::string& address);
     Stream ShowAccountPopUp(const Reference& reference, std::string title, std::string description,
                             Framework::SystemIcon icon, std::optional<Framework::SystemIcon> smallIcon,
                             Action doOnConfirm);
@@ -307,7 +299,6 @@ private:
     std::shared_ptr<Engine::Sprite> SystemIconOrNone(Framework::SystemIcon icon) const;
     void OnNotEnoughFunds(Api::ItemId itemId, std::int64_t insufficientAmount);
 
-    std::shared_ptr<Di::Instantiator> instantiator_;
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     std::shared_ptr<Framework::IPlayerService> _playerService;
     std::shared_ptr<IPlayerViewModel> _playerViewModel;
@@ -319,46 +310,5 @@ private:
     std::shared_ptr<IMomentsShadowService> _momentsShadowService;
     std::optional<Core::EventHandlerId> notEnoughFundsHandler_;
 };
-
-template <class T>
-Rx::Observable<Framework::APopUpService::InstancePair<T>> OverlayPopUpService::LoadInstance(
-    const std::string& address) {
-    return Rx::Observable<>::Create<InstancePair<T>>([this, address](Rx::Observer<InstancePair<T>> observer) {
-        Engine::AssetHandle<Engine::SceneTemplate> handle =
-            Framework::AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(address);
-        auto ended = std::make_shared<bool>(false);
-        auto loading = handle.ToObservable().Subscribe(
-            [this, observer, handle, ended](const std::shared_ptr<Engine::SceneTemplate>& loaded) {
-                *ended = true;
-                std::shared_ptr<Di::ISceneObject> copy =
-                    instantiator_->InstantiateTemplate(*loaded, _popUpsContainer.Get());
-                Engine::SceneObject* object = Engine::SceneObject::From(copy.get());
-                T* view = object != nullptr ? object->GetComponent<T>() : nullptr;
-                if (view == nullptr) {
-                    if (object != nullptr) {
-                        object->Destroy();
-                    }
-                    handle.Release();
-                    observer.OnNext(InstancePair<T>(nullptr, {}));
-                } else {
-                    observer.OnNext(InstancePair<T>(std::shared_ptr<T>(copy, view), handle));
-                }
-                observer.OnCompleted();
-            },
-            [observer, handle, ended](std::exception_ptr error) {
-                *ended = true;
-                Framework::Log::Error(error);
-                handle.Release();
-                observer.OnNext(InstancePair<T>(nullptr, {}));
-                observer.OnCompleted();
-            });
-        return Rx::Disposable::Create([loading, handle, ended] {
-            loading.Dispose();
-            if (!*ended) {
-                handle.Release();
-            }
-        });
-    });
-}
 
 }  // namespace Tovak::Application

@@ -4,6 +4,7 @@
 
 #include "app/popups/GenericPopUpLayout.h"
 #include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -55,7 +56,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildLogOutConfirmationPopUp() {
     look.closeText = "CANCEL";
     look.confirmText = "LOG OUT";
     look.descriptionHeight = 300;
-    return WithSmallIcon(BuildGenericPopUpView(look));
+    std::shared_ptr<Engine::SceneTemplate> popUp = WithSmallIcon(BuildGenericPopUpView(look));
+    // The questions run to two lines in the header.
+    popUp->Root().GetComponent<Framework::PopUpTextView>()->_titleText->SetFontSize(42);
+    return popUp;
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildFriendInvitePopUp() {
@@ -63,7 +67,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildFriendInvitePopUp() {
     look.buttons = PopUpButtons::WideConfirm;
     look.closeText = "SHARE CODE";
     look.descriptionHeight = 320;
-    return BuildGenericPopUpView(look);
+    std::shared_ptr<Engine::SceneTemplate> popUp = BuildGenericPopUpView(look);
+    // Each of the note's lines fits the panel's width.
+    popUp->Root().GetComponent<Framework::PopUpTextView>()->_descriptionText->SetFontSize(38);
+    return popUp;
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildDeepLinkExpiredPopUp() {

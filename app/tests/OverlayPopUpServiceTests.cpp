@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,12 @@
 #include "economy/contracts/fakes/RecordingPopUpViews.h"
 #include "framework/Config.h"
 #include "framework/popups/PopUpTextView.h"
+#include "liveops/contracts/fakes/RecordingLiveOpsPopUpViews.h"
+#include "lobby/contracts/fakes/RecordingLobbyPopUpViews.h"
+#include "partners/contracts/fakes/RecordingPartnersPopUpViews.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Subject.h"
+#include "protocol/api.pb.h"
 #include "room/contracts/fakes/RecordingRoomPopUpViews.h"
 #include "social/contracts/fakes/RecordingSocialPopUpViews.h"
 
@@ -550,6 +555,97 @@ TEST(OverlayPopUpServiceTests, NotEnoughFundsPromptsForTheThreeCurrenciesAndOpen
     f.Settle();
     EXPECT_TRUE(f.Live("NotEnough").empty()) << "the handler is gone with the service";
     f.service = nullptr;
+}
+
+// The live-ops, lobby and partners pop-ups get what their callers gave before they open.
+TEST(OverlayPopUpServiceTests, TheLaterSubsystemsPopUpsGetTheirDataBeforeTheyOpen) {
+    Api::BonusReward reward;
+    reward.set_type(Api::BonusRewardType::partners_event_finish_reward);
+    Api::BingoHallProgressResponse progress;
+    progress.set_rounds_played(12);
+    Api::BingoHallCodeResponse code;
+    code.set_code("HALL-7");
+    struct Case {
+        const char* name;
+        std::function<void(OverlayPopUpFixture&)> registerStandIn;
+        std::function<Rx::Observable<Rx::Unit>(OverlayPopUpService&)> show;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Event",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingEventPopUpView>(f.service->_eventPopUpView, "Event");
+         },
+         [](auto& s) { return s.ShowEventPopup("e-1"); }, "SetData e-1"},
+        {"ItemCollection",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingItemCollectionEventPopupView>(
+                 f.service->_itemCollectionEventPopUpView, "ItemCollection");
+         },
+         [](auto& s) { return s.ShowItemCollectionEventPopup("e-2"); }, "SetData e-2"},
+        {"AnimalCollection",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingCollectionEventPopupView>(
+                 f.service->_animalCollectionEventPopUpView, "AnimalCollection");
+         },
+         [](auto& s) { return s.ShowAnimalCollectionEventPopup("e-3"); }, "SetData e-3"},
+        {"EventReward",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingEventRewardPopUpView>(f.service->_eventBonusRewardPopUpView,
+                                                                       "EventReward");
+         },
+         [reward](auto& s) { return s.ShowEventRewardPopup(reward, nullptr); },
+         "SetData " + std::to_string(reward.type())},
+        {"GoldenBall",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingGoldenBallEventFinishedPopupView>(
+                 f.service->_goldenBallEventFinishedPopup, "GoldenBall");
+         },
+         [reward](auto& s) { return s.ShowGoldenBallEventFinishedPopUp(reward, nullptr); },
+         "SetData " + std::to_string(reward.type())},
+        {"BingoHall",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingBingoHallPopUpView>(f.service->_bingoHallPopUp, "BingoHall");
+         },
+         [progress](auto& s) { return s.ShowBingoHallPopUp(progress, [] {}); }, "SetData 12 rounds"},
+        {"BingoHallClaim",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingBingoHallRewardClaimPopUpView>(
+                 f.service->_bingoHallRewardClaimPopUp, "BingoHallClaim");
+         },
+         [code](auto& s) { return s.ShowBingoHallRewardClaimPopUp(code, [] {}); }, "SetData HALL-7"},
+        {"BingoHallAgent",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingBingoHallAgentPopUpView>(f.service->_bingoHallAgentPopUp,
+                                                                          "BingoHallAgent");
+         },
+         [](auto& s) { return s.ShowBingoHallAgentPopUp(); }, "SetData"},
+        {"RoomChange",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingMultipleRoomChangePopUpView>(
+                 f.service->_multipleRoomChangePopUpView, "RoomChange");
+         },
+         [](auto& s) { return s.ShowChangeRoomPopup(true, nullptr, "Main", [] {}); },
+         "SetData true no host Main"},
+        {"PartnersFinished",
+         [](auto& f) {
+             f.template RegisterStandIn<RecordingPartnersEventFinishedPopupView>(
+                 f.service->_partnersEventEndedPopup, "PartnersFinished");
+         },
+         [reward](auto& s) { return s.ShowPartnersEventFinishedPopUp(reward, nullptr); },
+         "SetData " + std::to_string(reward.type())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverlayPopUpFixture f;
+        c.registerStandIn(f);
+        Outcome shown;
+        shown.Watch(c.show(*f.service));
+        f.Settle();
+        EXPECT_NE(f.OpenPopUp(c.name), nullptr);
+        EXPECT_EQ(*f.journal, std::vector<std::string>{c.line});
+        EXPECT_FALSE(shown.failed);
+    }
 }
 
 }  // namespace
