@@ -56,7 +56,11 @@ void AddCard(Engine::SceneObject& object, float size, int columns,
 Framework::SpriteRendererButton& AddButton(Engine::SceneObject& parent, const char* name, const char* label) {
     Engine::SpriteRenderer& face = AddSprite(parent, name, "Card/Button", Framework::ViewKit::Palette::Purple,
                                              {0, 0}, Order, {ButtonSize + 0.3f, ButtonSize + 0.7f});
+    // The button's colours are the face's own, so it keeps the purple.
     auto& button = face.Object().AddComponent<Framework::SpriteRendererButton>();
+    Engine::ColorBlock colors = button.colors();
+    colors.normalColor = colors.highlightedColor = colors.selectedColor = Framework::ViewKit::Palette::Purple;
+    button.SetColors(colors);
     button.SetTargetSpriteRenderer(&face);
     AddText(face.Object(), "TMP_Label", label, 2.2f, Color::White(), {0, -ButtonSize / 2 - 0.2f}, Order + 3);
     face.Object().SetActive(false);

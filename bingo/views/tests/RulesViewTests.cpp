@@ -186,6 +186,18 @@ TEST_F(RulesViewTest, SpeedBingoShowsItsRulesOnceLoadedAndTheButtonByTheBlackout
     }
 }
 
+TEST_F(RulesViewTest, Screenshot) {
+    Testing::RoundScreenShot shot(f);
+    Build(Api::game_type_regular);
+    SetShape({0, 4, 6, 8, 12, 16, 18, 20, 24}, "Make an X");
+    round->customShapeUpdated.Raise();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5), 10);
+    shot.Shoot("rules-card-flying");
+    f.driver.RunFor(TimeSpan::FromSeconds(0.7), 10);
+    shot.Shoot("rules-button");
+    EXPECT_TRUE(ShapesShown());
+}
+
 // The rules pop-ups through the round screen's pop-up service.
 TEST(RulesPopUps, ACustomShapeDaubsItsCellsOnOneCardAndClosesAfterFourSeconds) {
     Testing::BingoPopUpFixture s;
