@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/popups/ChatPopupView.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
@@ -121,12 +124,14 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowRateUsPopup(Action closedAction)
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowPlaySlotsPopup(Action closedAction) {
-    return ShowTracked<Generic>(_playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
-                                [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowTracked<PlaySlotsPopup>(
+        _playSlotsPopupView, &BingoPopUpService::_activePlaySlotsPopupView,
+        [closedAction](PlaySlotsPopup& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChatPopup(Action closedAction) {
-    return ShowGeneric(_chatPopupView, [closedAction](Generic& view) { view.SetDoOnClose(closedAction); });
+    return ShowPopUpFromAssetReference<ChatPopupView>(
+        _chatPopupView, [closedAction](ChatPopupView& view) { view.SetDoOnClose(closedAction); });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowChangeNamePopUp(Action closedAction) {
@@ -163,8 +168,9 @@ void BingoPopUpService::ForceCloseWaitingFlowPopUps() {
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowBingoBuddyInfoPopup(Action closeAction) {
-    return ShowGeneric(_bingoBuddyInfoPopup,
-                       [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
+    using View = Views::BingoBuddy::BingoBuddyInfoPopupView;
+    return ShowPopUpFromAssetReference<View>(_bingoBuddyInfoPopup,
+                                             [closeAction](View& view) { view.SetDoOnClose(closeAction); });
 }
 
 }  // namespace Tovak::BingoClient

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/PromptPopUpTemplates.h"
@@ -51,12 +52,6 @@ constexpr StandInRow StandIns[] = {
      "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
     {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
      "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
-    {PlaySlotsPopUp, "PlaySlotsPopUp", "PLAY SLOTS", "Spin the slots while you wait for the next round.",
-     "PLAY", "Icons/Ticket"},
-    {ChatPopUp, "ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room.", "CHAT",
-     "Icons/Mail"},
-    {BingoBuddyInfoPopUp, "BingoBuddyInfoPopUp", "BINGO BUDDY",
-     "Your bingo buddy plays extra cards beside yours.", "GOT IT", "Icons/Heart"},
 };
 
 // A frame with the bingos-left headline, wired to the view.
@@ -99,6 +94,11 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(ChangeNamePopUp,
                                        [] { return PromptPopUpTemplates::BuildChangeNamePopUp(); });
     catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(BingoBuddyInfoPopUp,
+                                       [] { return Views::BingoBuddy::BuildBingoBuddyInfoPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(ChatPopUp, [] { return PromptPopUpTemplates::BuildChatPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(PlaySlotsPopUp,
+                                       [] { return PromptPopUpTemplates::BuildPlaySlotsPopUp(); });
     catalog.Add<Engine::SceneTemplate>(BingoShapePopUp,
                                        [] { return RulesPopUpTemplates::BuildBingoShapePopUp(); });
     catalog.Add<Engine::SceneTemplate>(SpeedBingoPopUp,

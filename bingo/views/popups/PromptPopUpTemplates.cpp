@@ -5,6 +5,8 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/popups/ChatPopupView.h"
+#include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -46,6 +48,23 @@ std::shared_ptr<Engine::AnimatorController> MakeWarningController() {
     return controller;
 }
 
+// A one-line text field in a gold rim, `at` from the panel's top: its text and placeholder in the ink.
+Engine::InputField& AddTextField(Engine::SceneObject& panel, Engine::Vector2 at, Engine::Vector2 size,
+                                 const char* name, const char* placeholder, float fontSize) {
+    Engine::RectTransform& field = Kit::PlaceFromTop(panel, "InputField", at, size);
+    Kit::AddImage(field, "UI/Panel", Colors::Gold);
+    Engine::RectTransform& box = Kit::Inset(field.Object(), name, 8);
+    Kit::AddImage(box, "UI/Panel", Engine::Color::White());
+    auto& input = box.Object().AddComponent<Engine::InputField>();
+    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", fontSize,
+                                          Kit::Palette::Ink, Engine::FontStyle::Bold,
+                                          Engine::TextAlignment::Left));
+    input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 40), placeholder, fontSize,
+                                        Engine::Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
+                                        Engine::TextAlignment::Left));
+    return input;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildChangeNamePopUp() {
@@ -54,21 +73,15 @@ std::shared_ptr<Engine::SceneTemplate> BuildChangeNamePopUp() {
     auto& view = frame.popUp->Root().AddComponent<ChangeNamePopup>();
     view._closeButton = frame.closeButton;
 
-    Engine::RectTransform& field = Kit::PlaceFromTop(*frame.panel, "InputField", {-60, 360}, {680, 150});
-    Kit::AddImage(field, "UI/Panel", Colors::Gold);
-    Engine::RectTransform& box = Kit::Inset(field.Object(), "INP_Name", 8);
-    Kit::AddImage(box, "UI/Panel", Engine::Color::White());
-    auto& input = box.Object().AddComponent<Engine::InputField>();
-    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", 62, Kit::Palette::Ink,
-                                          Engine::FontStyle::Bold, Engine::TextAlignment::Left));
-    input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 40), "Your name", 62,
-                                        Engine::Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
-                                        Engine::TextAlignment::Left));
+    Engine::InputField& input =
+        AddTextField(*frame.panel, {-60, 360}, {680, 150}, "INP_Name", "Your name", 62);
+    Engine::SceneObject& box = input.Object();
+    auto& field = box.Parent()->TransformAs<Engine::RectTransform>();
     view._nameInput = &input;
     view._inputField = &field;
     view._inputEditPos = {-60, field.AnchoredPosition().y + 120};
 
-    Engine::RectTransform& cursor = Kit::Centred(box.Object(), "Cursor", {6, 70});
+    Engine::RectTransform& cursor = Kit::Centred(box, "Cursor", {6, 70});
     Kit::AddImage(cursor, "UI/Panel", Kit::Palette::Purple, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     cursor.Object().SetActive(false);
@@ -114,6 +127,30 @@ std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp() {
 
     view._yesButton = &frame.AddButton("BTN_Yes", "YES!", -215, 660, 390, true);
     view._noButton = &frame.AddButton("BTN_No", "NO", 215, 660, 390, false);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildChatPopUp() {
+    BingoPopUpFrame frame =
+        BingoPopUpFrame::Build("ChatPopUp", "ROOM CHAT", "Say hello to the other players in the room!", 760);
+    auto& view = frame.popUp->Root().AddComponent<ChatPopupView>();
+    view._closeButton = frame.closeButton;
+    view.inputField =
+        &AddTextField(*frame.panel, {0, 380}, {800, 150}, "INP_Message", "Type a message...", 54);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPlaySlotsPopUp() {
+    BingoPopUpFrame frame = BingoPopUpFrame::Build("PlaySlotsPopUp", "PLAY SLOTS",
+                                                   "Spin the slots while you wait for the next round!", 900);
+    auto& view = frame.popUp->Root().AddComponent<PlaySlotsPopup>();
+    view._closeButton = frame.closeButton;
+    Engine::RectTransform& disc = Kit::PlaceFromTop(*frame.panel, "IMG_Slots", {0, 340}, {240, 240});
+    Kit::AddImage(disc, "UI/Circle", Colors::Gold, Engine::ImageType::Simple);
+    Engine::RectTransform& icon = Kit::Centred(disc.Object(), "Icon", {150, 150});
+    Kit::AddImage(icon, "Icons/Ticket", Kit::Palette::Purple, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._playButton = &frame.AddButton("BTN_Play", "PLAY", 0, 660, 460, true);
     return frame.popUp;
 }
 

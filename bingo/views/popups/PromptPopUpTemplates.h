@@ -12,5 +12,9 @@ namespace Tovak::BingoClient::PromptPopUpTemplates {
 std::shared_ptr<Engine::SceneTemplate> BuildChangeNamePopUp();
 // The rating question with YES and NO.
 std::shared_ptr<Engine::SceneTemplate> BuildRateUsPopUp();
+// The chat line: a white field; ending the edit sends.
+std::shared_ptr<Engine::SceneTemplate> BuildChatPopUp();
+// The slots invitation with PLAY.
+std::shared_ptr<Engine::SceneTemplate> BuildPlaySlotsPopUp();
 
 }  // namespace Tovak::BingoClient::PromptPopUpTemplates

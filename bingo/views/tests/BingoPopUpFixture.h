@@ -31,6 +31,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/native/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/fakes/FakeChatViewModel.h"
 
 namespace Tovak::BingoClient::Testing {
 
@@ -61,6 +62,7 @@ struct BingoPopUpFixture {
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<Native::FakeUrlOpener> urlOpener = std::make_shared<Native::FakeUrlOpener>();
+    std::shared_ptr<Application::FakeChatViewModel> chat = std::make_shared<Application::FakeChatViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("BingoPopUps");
     Core::ConsoleCapture console;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
@@ -89,6 +91,7 @@ struct BingoPopUpFixture {
         Bind<Application::IWaitingFlowsService>(waitingFlows);
         Bind<Framework::IApplicationService>(application);
         Bind<Native::IUrlOpener>(urlOpener);
+        Bind<Application::IChatViewModel>(chat);
         context->Start();
         container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
         auto& rect = container->TransformAs<Engine::RectTransform>();
