@@ -114,6 +114,7 @@ struct RoundLoopbackBackend::State {
     std::size_t daubFrames = 0;
 
     int dropAfterDaubFrames = 0;
+    std::vector<int> ballsWhileAway;
     bool holdNextJoin = false;
     std::optional<std::string> refuseNextBingo;
     std::optional<std::pair<int, int>> failNextBingo;
@@ -203,6 +204,8 @@ struct RoundLoopbackBackend::State {
             }
         }
         if (dropAfterDaubFrames > 0 && --dropAfterDaubFrames == 0) {
+            balls.insert(balls.end(), ballsWhileAway.begin(), ballsWhileAway.end());
+            ballsWhileAway.clear();
             return true;
         }
         return false;
@@ -367,9 +370,10 @@ void RoundLoopbackBackend::CallBall(int number) {
         ball.set_ball_call(number);
         ball.set_round_id(state_->roundId);
         ball.set_bingo_left(state_->bingoLeft);
+        // The five called before it, newest first.
         const std::vector<int>& balls = state_->balls;
-        for (std::size_t i = balls.size() > 5 ? balls.size() - 5 : 0; i < balls.size(); ++i) {
-            ball.add_last_5_balls(balls[i]);
+        for (std::size_t i = balls.size() - 1; i > 0 && ball.last_5_balls_size() < 5; --i) {
+            ball.add_last_5_balls(balls[i - 1]);
         }
     }
     socket_->Send(Frame("ball_call", ball));
@@ -440,9 +444,10 @@ void RoundLoopbackBackend::SendRaw(const std::string& text) {
     socket_->Send(text);
 }
 
-void RoundLoopbackBackend::DropSocketAfterDaubFrames(int count) {
+void RoundLoopbackBackend::DropSocketAfterDaubFrames(int count, std::vector<int> ballsWhileAway) {
     std::lock_guard lock(state_->mutex);
     state_->dropAfterDaubFrames = count;
+    state_->ballsWhileAway = std::move(ballsWhileAway);
 }
 
 void RoundLoopbackBackend::HoldNextJoin() {
@@ -451,6 +456,14 @@ void RoundLoopbackBackend::HoldNextJoin() {
 }
 
 std::size_t RoundLoopbackBackend::HeldJoins() const {
+    return https_->HeldCount();
+}
+
+void RoundLoopbackBackend::ForgetHeldRequests() {
+    https_->Release(ScriptedReply{404, {}, {}});
+}
+
+std::size_t RoundLoopbackBackend::HeldRequests() const {
     return https_->HeldCount();
 }
 

@@ -49,8 +49,10 @@ void RoundLoopbackClient::Start() {
 }
 
 bool RoundLoopbackClient::Settled() {
-    // An open room socket stays in flight for as long as it is open.
-    return Core::IoActivity::InFlight() <= backend_.OpenSockets() && app.driver.Loop().Queue().Pending() == 0;
+    // An open room socket stays in flight for as long as it is open, and a request the back end holds until
+    // the client gives it up on its clock.
+    return Core::IoActivity::InFlight() <= backend_.OpenSockets() + backend_.HeldRequests() &&
+           app.driver.Loop().Queue().Pending() == 0;
 }
 
 void RoundLoopbackClient::Frame() {
@@ -89,18 +91,20 @@ std::shared_ptr<Framework::IApplicationService> RoundLoopbackClient::Navigator()
     return app.Container().Resolve<Framework::IApplicationService>();
 }
 
-std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {
+Di::Context* RoundLoopbackClient::RoomContext() {
     if (app.project == nullptr) {
         return nullptr;
     }
     for (const char* name : {"Game", "Game_SpeedBingo"}) {
         if (Engine::Scene* scene = app.project->Scenes().GetSceneByName(name)) {
-            if (Di::Context* context = app.project->Scenes().ContextOf(*scene)) {
-                return context->Container().TryResolve<BingoClient::BingoService>();
-            }
+            return app.project->Scenes().ContextOf(*scene);
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {
+    return RoomService<BingoClient::BingoService>();
 }
 
 }  // namespace Tovak::RoundLoopback::Testing

@@ -50,13 +50,20 @@ public:
     bool PumpUntil(const std::function<bool()>& done);
 
     std::shared_ptr<Framework::IApplicationService> Navigator();
-    // The room scene's round service and its view model; null outside a room.
+    // The room scene's round service; null outside a room.
     std::shared_ptr<BingoClient::BingoService> Round();
+    // A service of the room scene's context; null outside a room.
+    template <class T>
+    std::shared_ptr<T> RoomService() {
+        Di::Context* room = RoomContext();
+        return room != nullptr ? room->Container().TryResolve<T>() : nullptr;
+    }
 
     Core::TestDriver& Driver() { return app.driver; }
     Application::Testing::ApplicationFixture app;
 
 private:
+    Di::Context* RoomContext();
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 
