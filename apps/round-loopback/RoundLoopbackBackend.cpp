@@ -112,6 +112,7 @@ struct RoundLoopbackBackend::State {
     std::vector<HeldDaub> held;
     std::map<HeldDaub, int> arrivals;
     std::size_t daubFrames = 0;
+    std::vector<std::string> deviceSecrets;
 
     int dropAfterDaubFrames = 0;
     std::vector<int> ballsWhileAway;
@@ -265,9 +266,13 @@ void RoundLoopbackBackend::Install() {
         if (!bearer) {
             // A device guest proves itself with its secret, sealed with the server's public key.
             try {
-                if (asked.device_token().empty() || s.serverKey.Decrypt(asked.device_token()).empty()) {
+                const std::string secret =
+                    asked.device_token().empty() ? std::string() : s.serverKey.Decrypt(asked.device_token());
+                if (secret.empty()) {
                     return Error(401, 1, "unauthorized");
                 }
+                std::lock_guard lock(s.mutex);
+                s.deviceSecrets.push_back(secret);
             } catch (const std::exception&) {
                 return Error(401, 1, "unauthorized");
             }
@@ -475,6 +480,11 @@ void RoundLoopbackBackend::RefuseNextBingo(const std::string& lockEndIso) {
 void RoundLoopbackBackend::FailNextBingo(int status, int code) {
     std::lock_guard lock(state_->mutex);
     state_->failNextBingo = std::pair{status, code};
+}
+
+std::vector<std::string> RoundLoopbackBackend::DeviceSecrets() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->deviceSecrets;
 }
 
 std::vector<Api::Card> RoundLoopbackBackend::Cards() const {

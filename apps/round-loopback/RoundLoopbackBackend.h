@@ -115,6 +115,8 @@ public:
     void FailNextBingo(int status, int code);
 
     // --- Records
+    // The device secrets the guest log-ins proved, decrypted.
+    std::vector<std::string> DeviceSecrets() const;
     // The cards dealt so far, in order.
     std::vector<Api::Card> Cards() const;
     // Every daub held, in order of arrival; a daub the client sent twice is held once.

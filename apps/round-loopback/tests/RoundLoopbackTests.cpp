@@ -103,6 +103,27 @@ protected:
             client.RunFor(Core::TimeSpan::FromSeconds(3));
         }
     }
+    // No log line, analytics event or crash-report field holds the session token, the device secret or the
+    // socket address's query.
+    void ExpectNoSecretLeft() {
+        std::vector<std::string> secrets = backend.DeviceSecrets();
+        ASSERT_FALSE(secrets.empty());
+        secrets.push_back(backend.SessionToken());
+        secrets.push_back("token=");
+        secrets.push_back("game_id=");
+        std::vector<std::string> texts = log.Lines();
+        for (const auto& [key, value] : client.app.crashReporter->CustomKeys()) {
+            texts.push_back(key + "=" + value);
+        }
+        if (const auto& user = client.app.crashReporter->User()) {
+            texts.push_back(user->id + " " + user->userName);
+        }
+        for (const std::string& text : texts) {
+            for (const std::string& secret : secrets) {
+                EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text.substr(0, 300);
+            }
+        }
+    }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
     std::string BingoPath() const { return "/rounds/" + backend.RoundId() + "/bingo-call"; }
     std::string InSeconds(double seconds) {
@@ -158,6 +179,33 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; }));
     EXPECT_EQ(client.Round()->Cards()[0]->CardPlace(), 1);
     EXPECT_EQ(client.Round()->Cards()[0]->CardState(), Api::bingo);
+
+    // Others' bingos, one of them with markup in the name, reach the round's calls as typed.
+    for (const char* name : {"Bob", "<color=red>Eve</color>"}) {
+        const int before = client.Round()->BingoCalls().Count();
+        backend.CallOthersBingo(name);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }));
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    std::vector<std::string> names;
+    for (const auto& call : client.Round()->BingoCalls().Items()) {
+        names.push_back(call->display_name());
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "<color=red>Eve</color>"), names.end());
+
+    // The round ends with its winners; the next round counts down and cards are bought again.
+    backend.FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
+                        InSeconds(40));
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->RoundId() == backend.RoundId(); }, 3000))
+        << Tail();
+    EXPECT_TRUE(log.HasLineContaining("ANALYTICS|round_finish")) << Tail();
+    EXPECT_EQ(client.Round()->RoundId(), std::optional<std::string>("round-2"));
+    EXPECT_GT(client.Round()->RoundStartTime(), client.Driver().Clock().UtcNow());
+    Buy(1);
+    ASSERT_GT(client.Round()->Cards().Count(), 0);
+    EXPECT_EQ(client.Round()->Cards()[0]->RoundId(), "round-2");
+
+    ExpectNoSecretLeft();
 }
 
 TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
@@ -202,6 +250,7 @@ TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
     Ball(70);
     EXPECT_EQ(client.Round()->BallCalls().Count(), before + 1);
     EXPECT_EQ(lost, 1);
+    ExpectNoSecretLeft();
 }
 
 TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
@@ -232,6 +281,7 @@ TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
         << Tail();
     EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
     EXPECT_EQ(log.Count("OnGameJoined()"), 1);
+    ExpectNoSecretLeft();
 }
 
 TEST_F(RoundLoopbackTest, CorruptFramesAreLoggedAndSkipped) {
