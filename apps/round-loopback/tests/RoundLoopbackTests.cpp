@@ -149,7 +149,9 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
 
     Buy(2);
     ASSERT_EQ(client.Round()->Cards().Count(), 4);
-    client.RunFor(Core::TimeSpan::FromSeconds(31));
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("cards-bought");
+    client.RunFor(Core::TimeSpan::FromSeconds(30));
     // The first card's top row, then other numbers.
     const Api::Card first = backend.Cards()[0];
     std::vector<int> balls;
@@ -168,17 +170,23 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         const auto cell = std::find(cells.begin(), cells.end(), ball);
         if (cell != cells.end()) {
             daubed.push_back({first.card_id(), static_cast<int>(cell - cells.begin())});
-            client.Round()->DaubCell(0, daubed.back().cellIndex);
+            ASSERT_TRUE(client.TapCell(0, daubed.back().cellIndex));
+            EXPECT_TRUE(
+                client.Round()->Cards()[0]->Daubs()[static_cast<std::size_t>(daubed.back().cellIndex)])
+                << "a tap at cell " << daubed.back().cellIndex;
         }
         client.RunFor(Core::TimeSpan::FromSeconds(3));
     }
     // Each daub went out in a daub frame and is held by the back end once.
     ASSERT_TRUE(client.PumpUntil([&] { return backend.HeldDaubs().size() >= daubed.size(); }));
     EXPECT_EQ(backend.HeldDaubs(), daubed);
-    client.Round()->CallBingo(0, false);
+    client.Shoot("mid-round-daubs");
+    ASSERT_TRUE(client.TapBingoButton(0));
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; }));
     EXPECT_EQ(client.Round()->Cards()[0]->CardPlace(), 1);
     EXPECT_EQ(client.Round()->Cards()[0]->CardState(), Api::bingo);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("bingo");
 
     // Others' bingos, one of them with markup in the name, reach the round's calls as typed.
     for (const char* name : {"Bob", "<color=red>Eve</color>"}) {
