@@ -200,6 +200,8 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         names.push_back(call->display_name());
     }
     EXPECT_NE(std::find(names.begin(), names.end(), "<color=red>Eve</color>"), names.end());
+    client.RunFor(Core::TimeSpan::FromSeconds(3));
+    client.Shoot("winners");
 
     // The round ends with its winners; the next round counts down and cards are bought again.
     backend.FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},

@@ -11,10 +11,13 @@
 #include "bingo/views/ICardViewRound.h"
 #include "bingo/views/ICardsPanelServices.h"
 #include "bingo/views/RoundScreen.h"
+#include "bingo/views/info/BallCallsHistoryTemplate.h"
+#include "bingo/views/info/InfoTemplates.h"
 #include "platform/di/Container.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "protocol/common.pb.h"
 
@@ -123,6 +126,13 @@ private:
 
 void BuildRoundScreenInto(Engine::Scene& scene) {
     BingoClient::RoundScreen screen = BingoClient::RoundScreen::Build(scene);
+    // The ball strip over the information row (the countdown, then the winners panel and the counter).
+    Engine::SceneObject& balls = screen.info->CreateChild("GRP_BallCalls");
+    balls.Transform().SetLocalPosition({0, 1.25f, 0});
+    BingoClient::BuildBallCallsHistory(balls);
+    Engine::SceneObject& info = screen.info->CreateChild("GRP_GameInfo");
+    info.Transform().SetLocalPosition({0, -0.8f, 0});
+    BingoClient::BuildGameInfo(info);
     BingoClient::BuildCardsView(*screen.cards, *screen.camera);
 }
 

@@ -17,8 +17,8 @@ class CardsView;
 namespace Tovak::RoundLoopback::Testing {
 
 // The round screen in the room scene, as far as the loopback round needs it while the game scene does not
-// place the views yet: the frame, its camera and the cards panel. Built when the scene loads, found again by
-// name by the installer below.
+// place the views yet: the frame, its camera, the ball strip, the information row and the cards panel. Built
+// when the scene loads, found again by name by the installer below.
 void BuildRoundScreenInto(Engine::Scene& scene);
 // The cards panel and the camera of the loaded room scene; null before it is built.
 BingoClient::CardsView* FindCardsView(Engine::Scene& scene);
