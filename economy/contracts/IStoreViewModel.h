@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/contracts/StoreType.h"
+
 namespace Tovak::Application {
 
 class IPurchaseResult;
@@ -21,6 +23,10 @@ public:
     // Buys the item, for soft currency or for real money; the callback runs when the purchase ends.
     virtual void Purchase(std::shared_ptr<const IStoreItem> item, bool softCurrency,
                           PurchaseCallback callback) = 0;
+    // Opens the store's pop-up on the tab; the rewarded-video offer only when asked; the callback (which may
+    // be empty) runs when the store closes.
+    virtual void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo,
+                           std::function<void()> onClosed) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/contracts/IPurchaseResult.h"
@@ -14,14 +15,16 @@ namespace Tovak::Application {
 // A catalogue item a test makes with its values.
 class FakeStoreItem final : public IStoreItem {
 public:
-    FakeStoreItem(std::string id, float price) : id_(std::move(id)), price_(price) {}
+    FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
+        : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
-    bool HasUnlockable() const override { return false; }
+    bool HasUnlockable() const override { return hasUnlockable_; }
     float Price() const override { return price_; }
 
 private:
     std::string id_;
     float price_;
+    bool hasUnlockable_;
 };
 
 class FakePurchaseResult final : public IPurchaseResult {
@@ -47,6 +50,9 @@ public:
                   PurchaseCallback callback) override {
         purchases.push_back({item ? item->Id() : std::string(), softCurrency, std::move(callback)});
     }
+    void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo, std::function<void()>) override {
+        openings.push_back({storeType, showRewardedVideo});
+    }
     // Ends the oldest purchase still held.
     void Finish(bool success,
                 std::shared_ptr<const IPurchaseResult> result = std::make_shared<FakePurchaseResult>()) {
@@ -56,6 +62,8 @@ public:
 
     std::map<std::string, std::shared_ptr<const IStoreItem>> items;
     std::vector<PurchaseCall> purchases;
+    // The tab and rewarded-video flag of each opening of the store.
+    std::vector<std::pair<Framework::StoreType, bool>> openings;
     std::size_t finished = 0;
 };
 
