@@ -24,9 +24,8 @@ void BuildRoundScreenInto(Engine::Scene& scene);
 BingoClient::CardsView* FindCardsView(Engine::Scene& scene);
 Engine::Camera* FindRoundCamera(Engine::Scene& scene);
 
-// The round screen's part of the room scene's composition: the round screen's installer, with the card
-// views' round and the cards panel's services adapted from the round engine (their adapters are not built
-// into the game yet).
+// The round screen's part of the room scene's composition: the round screen's installer over the cards
+// panel built above.
 std::shared_ptr<Di::IInstaller> MakeRoundScreenInstaller(Engine::Scene& scene);
 
 }  // namespace Tovak::RoundLoopback::Testing
