@@ -24,6 +24,9 @@ using Net::Testing::ScriptStep;
 constexpr int kCells = 25;
 constexpr int kCentre = 12;
 constexpr int kBingosPerRound = 30;
+constexpr const char* kPlayerId = "player-1";
+constexpr const char* kPlayerName = "Guest 1";
+constexpr int kPlayerLevel = 10;
 // The log-in token's end: far beyond any test's clock.
 constexpr std::int64_t kTokenValidTo = 4102444800;
 
@@ -113,6 +116,7 @@ struct RoundLoopbackBackend::State {
     std::map<HeldDaub, int> arrivals;
     std::size_t daubFrames = 0;
     std::vector<std::string> deviceSecrets;
+    std::vector<std::vector<HeldDaub>> joinedWith;
 
     int dropAfterDaubFrames = 0;
     std::vector<int> ballsWhileAway;
@@ -283,8 +287,8 @@ void RoundLoopbackBackend::Install() {
         response.set_token_valid_to(kTokenValidTo);
         response.set_tutorial_finished(true);
         Api::PlayerProfile& profile = *response.mutable_player_profile();
-        profile.set_id("player-1");
-        profile.set_name("Guest 1");
+        profile.set_id(kPlayerId);
+        profile.set_name(kPlayerName);
         Api::ClientConfig& configs = *response.mutable_configs();
         configs.mutable_ftue();
         configs.mutable_slots_config();
@@ -294,7 +298,7 @@ void RoundLoopbackBackend::Install() {
     Answer("/inventory/v2", [](const RecordedRequest&) {
         Api::PlayerInventoryResponse inventory;
         inventory.mutable_inventory()->mutable_wallet()->set_bc(500);
-        inventory.mutable_inventory()->mutable_stats()->set_level(10);
+        inventory.mutable_inventory()->mutable_stats()->set_level(kPlayerLevel);
         return Reply(inventory);
     });
     Answer("/events/status-and-balances",
@@ -308,6 +312,7 @@ void RoundLoopbackBackend::Install() {
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(options_.gameId);
         *reply.mutable_round_state() = s.RoundState();
+        s.joinedWith.push_back(s.held);
         return Reply(reply);
     });
     // Every round's purchase and bingo call: the round id is the middle segment.
@@ -328,7 +333,7 @@ void RoundLoopbackBackend::Install() {
             *reply.mutable_cards() = s.RoundState().cards();
             return Reply(reply);
         });
-        Answer("/rounds/" + id + "/bingo-call", [&s, id](const RecordedRequest& request) {
+        Answer("/rounds/" + id + "/bingo-call", [this, &s, id](const RecordedRequest& request) {
             Api::BingoCallRequest asked;
             request.ParseBody(asked);
             std::lock_guard lock(s.mutex);
@@ -351,6 +356,17 @@ void RoundLoopbackBackend::Install() {
                 reply.set_bingo(true);
                 reply.set_place(s.nextPlace++);
                 s.bingoLeft = std::max(0, s.bingoLeft - 1);
+                // The room hears of it as of anyone's bingo.
+                Api::BatchedNotification batched;
+                Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
+                Api::BingoCall& call = *calls.add_bingo_calls();
+                call.set_display_name(kPlayerName);
+                call.set_place(reply.place());
+                call.set_player_id(kPlayerId);
+                call.set_player_level(kPlayerLevel);
+                calls.set_bingo_left(s.bingoLeft);
+                calls.set_round_id(s.roundId);
+                socket_->Send(Frame("batched", batched));
             }
             return Reply(reply);
         });
@@ -485,6 +501,11 @@ void RoundLoopbackBackend::FailNextBingo(int status, int code) {
 std::vector<std::string> RoundLoopbackBackend::DeviceSecrets() const {
     std::lock_guard lock(state_->mutex);
     return state_->deviceSecrets;
+}
+
+std::vector<std::vector<HeldDaub>> RoundLoopbackBackend::JoinedWithDaubs() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->joinedWith;
 }
 
 std::vector<Api::Card> RoundLoopbackBackend::Cards() const {

@@ -117,6 +117,8 @@ public:
     // --- Records
     // The device secrets the guest log-ins proved, decrypted.
     std::vector<std::string> DeviceSecrets() const;
+    // The daubs each join reply acknowledged in its cards' "card_daubs", one list per join.
+    std::vector<std::vector<HeldDaub>> JoinedWithDaubs() const;
     // The cards dealt so far, in order.
     std::vector<Api::Card> Cards() const;
     // Every daub held, in order of arrival; a daub the client sent twice is held once.

@@ -242,6 +242,10 @@ TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
     ASSERT_TRUE(client.RunUntil([&] { return lost == 1 && backend.RequestsTo(JoinPath()).size() == 2; }))
         << Tail();
     ASSERT_TRUE(client.RunUntil([&] { return backend.HeldDaubs().size() == daubed.size(); })) << Tail();
+    // The re-join acknowledged only the daubs that had arrived; the rest came after it.
+    const std::vector<std::vector<HeldDaub>> joins = backend.JoinedWithDaubs();
+    ASSERT_EQ(joins.size(), 2u);
+    EXPECT_LT(joins[1].size(), daubed.size());
     std::vector<HeldDaub> held = backend.HeldDaubs();
     std::sort(held.begin(), held.end());
     std::sort(daubed.begin(), daubed.end());
