@@ -24,6 +24,9 @@ using Net::Testing::ScriptStep;
 constexpr int kCells = 25;
 constexpr int kCentre = 12;
 constexpr int kBingosPerRound = 30;
+constexpr const char* kPlayerId = "player-1";
+constexpr const char* kPlayerName = "Guest 1";
+constexpr int kPlayerLevel = 10;
 // The log-in token's end: far beyond any test's clock.
 constexpr std::int64_t kTokenValidTo = 4102444800;
 
@@ -112,8 +115,11 @@ struct RoundLoopbackBackend::State {
     std::vector<HeldDaub> held;
     std::map<HeldDaub, int> arrivals;
     std::size_t daubFrames = 0;
+    std::vector<std::string> deviceSecrets;
+    std::vector<std::vector<HeldDaub>> joinedWith;
 
     int dropAfterDaubFrames = 0;
+    std::vector<int> ballsWhileAway;
     bool holdNextJoin = false;
     std::optional<std::string> refuseNextBingo;
     std::optional<std::pair<int, int>> failNextBingo;
@@ -203,6 +209,8 @@ struct RoundLoopbackBackend::State {
             }
         }
         if (dropAfterDaubFrames > 0 && --dropAfterDaubFrames == 0) {
+            balls.insert(balls.end(), ballsWhileAway.begin(), ballsWhileAway.end());
+            ballsWhileAway.clear();
             return true;
         }
         return false;
@@ -262,9 +270,13 @@ void RoundLoopbackBackend::Install() {
         if (!bearer) {
             // A device guest proves itself with its secret, sealed with the server's public key.
             try {
-                if (asked.device_token().empty() || s.serverKey.Decrypt(asked.device_token()).empty()) {
+                const std::string secret =
+                    asked.device_token().empty() ? std::string() : s.serverKey.Decrypt(asked.device_token());
+                if (secret.empty()) {
                     return Error(401, 1, "unauthorized");
                 }
+                std::lock_guard lock(s.mutex);
+                s.deviceSecrets.push_back(secret);
             } catch (const std::exception&) {
                 return Error(401, 1, "unauthorized");
             }
@@ -275,8 +287,8 @@ void RoundLoopbackBackend::Install() {
         response.set_token_valid_to(kTokenValidTo);
         response.set_tutorial_finished(true);
         Api::PlayerProfile& profile = *response.mutable_player_profile();
-        profile.set_id("player-1");
-        profile.set_name("Guest 1");
+        profile.set_id(kPlayerId);
+        profile.set_name(kPlayerName);
         Api::ClientConfig& configs = *response.mutable_configs();
         configs.mutable_ftue();
         configs.mutable_slots_config();
@@ -286,7 +298,7 @@ void RoundLoopbackBackend::Install() {
     Answer("/inventory/v2", [](const RecordedRequest&) {
         Api::PlayerInventoryResponse inventory;
         inventory.mutable_inventory()->mutable_wallet()->set_bc(500);
-        inventory.mutable_inventory()->mutable_stats()->set_level(10);
+        inventory.mutable_inventory()->mutable_stats()->set_level(kPlayerLevel);
         return Reply(inventory);
     });
     Answer("/events/status-and-balances",
@@ -300,6 +312,7 @@ void RoundLoopbackBackend::Install() {
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(options_.gameId);
         *reply.mutable_round_state() = s.RoundState();
+        s.joinedWith.push_back(s.held);
         return Reply(reply);
     });
     // Every round's purchase and bingo call: the round id is the middle segment.
@@ -320,7 +333,7 @@ void RoundLoopbackBackend::Install() {
             *reply.mutable_cards() = s.RoundState().cards();
             return Reply(reply);
         });
-        Answer("/rounds/" + id + "/bingo-call", [&s, id](const RecordedRequest& request) {
+        Answer("/rounds/" + id + "/bingo-call", [this, &s, id](const RecordedRequest& request) {
             Api::BingoCallRequest asked;
             request.ParseBody(asked);
             std::lock_guard lock(s.mutex);
@@ -343,6 +356,17 @@ void RoundLoopbackBackend::Install() {
                 reply.set_bingo(true);
                 reply.set_place(s.nextPlace++);
                 s.bingoLeft = std::max(0, s.bingoLeft - 1);
+                // The room hears of it as of anyone's bingo.
+                Api::BatchedNotification batched;
+                Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
+                Api::BingoCall& call = *calls.add_bingo_calls();
+                call.set_display_name(kPlayerName);
+                call.set_place(reply.place());
+                call.set_player_id(kPlayerId);
+                call.set_player_level(kPlayerLevel);
+                calls.set_bingo_left(s.bingoLeft);
+                calls.set_round_id(s.roundId);
+                socket_->Send(Frame("batched", batched));
             }
             return Reply(reply);
         });
@@ -367,9 +391,10 @@ void RoundLoopbackBackend::CallBall(int number) {
         ball.set_ball_call(number);
         ball.set_round_id(state_->roundId);
         ball.set_bingo_left(state_->bingoLeft);
+        // The five called before it, newest first.
         const std::vector<int>& balls = state_->balls;
-        for (std::size_t i = balls.size() > 5 ? balls.size() - 5 : 0; i < balls.size(); ++i) {
-            ball.add_last_5_balls(balls[i]);
+        for (std::size_t i = balls.size() - 1; i > 0 && ball.last_5_balls_size() < 5; --i) {
+            ball.add_last_5_balls(balls[i - 1]);
         }
     }
     socket_->Send(Frame("ball_call", ball));
@@ -440,9 +465,10 @@ void RoundLoopbackBackend::SendRaw(const std::string& text) {
     socket_->Send(text);
 }
 
-void RoundLoopbackBackend::DropSocketAfterDaubFrames(int count) {
+void RoundLoopbackBackend::DropSocketAfterDaubFrames(int count, std::vector<int> ballsWhileAway) {
     std::lock_guard lock(state_->mutex);
     state_->dropAfterDaubFrames = count;
+    state_->ballsWhileAway = std::move(ballsWhileAway);
 }
 
 void RoundLoopbackBackend::HoldNextJoin() {
@@ -454,6 +480,14 @@ std::size_t RoundLoopbackBackend::HeldJoins() const {
     return https_->HeldCount();
 }
 
+void RoundLoopbackBackend::ForgetHeldRequests() {
+    https_->Release(ScriptedReply{404, {}, {}});
+}
+
+std::size_t RoundLoopbackBackend::HeldRequests() const {
+    return https_->HeldCount();
+}
+
 void RoundLoopbackBackend::RefuseNextBingo(const std::string& lockEndIso) {
     std::lock_guard lock(state_->mutex);
     state_->refuseNextBingo = lockEndIso;
@@ -462,6 +496,16 @@ void RoundLoopbackBackend::RefuseNextBingo(const std::string& lockEndIso) {
 void RoundLoopbackBackend::FailNextBingo(int status, int code) {
     std::lock_guard lock(state_->mutex);
     state_->failNextBingo = std::pair{status, code};
+}
+
+std::vector<std::string> RoundLoopbackBackend::DeviceSecrets() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->deviceSecrets;
+}
+
+std::vector<std::vector<HeldDaub>> RoundLoopbackBackend::JoinedWithDaubs() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->joinedWith;
 }
 
 std::vector<Api::Card> RoundLoopbackBackend::Cards() const {

@@ -99,17 +99,26 @@ public:
     void SendRaw(const std::string& text);
 
     // --- Faults
-    // Drops the socket (no close frame) when the client's n-th daub frame from now arrives (it is held).
-    void DropSocketAfterDaubFrames(int count);
+    // Drops the socket (no close frame) when the client's n-th daub frame from now arrives (it is held), and
+    // calls the balls given at that moment: they reach the client only through its next join.
+    void DropSocketAfterDaubFrames(int count, std::vector<int> ballsWhileAway = {});
+    // Requests the servers hold unanswered.
+    std::size_t HeldRequests() const;
     // Keeps the next REST join unanswered; it is never answered (the client gives up and retries).
     void HoldNextJoin();
     std::size_t HeldJoins() const;
+    // Answers the held requests (404) once the client has given them up, so none counts as in flight.
+    void ForgetHeldRequests();
     // Refuses the next bingo call: not a bingo, the card locked until the time given.
     void RefuseNextBingo(const std::string& lockEndIso);
     // Answers the next bingo call with the status and the error code.
     void FailNextBingo(int status, int code);
 
     // --- Records
+    // The device secrets the guest log-ins proved, decrypted.
+    std::vector<std::string> DeviceSecrets() const;
+    // The daubs each join reply acknowledged in its cards' "card_daubs", one list per join.
+    std::vector<std::vector<HeldDaub>> JoinedWithDaubs() const;
     // The cards dealt so far, in order.
     std::vector<Api::Card> Cards() const;
     // Every daub held, in order of arrival; a daub the client sent twice is held once.

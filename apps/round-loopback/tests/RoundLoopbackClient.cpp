@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
+#include "apps/round-loopback/tests/RoundScreenComposition.h"
 #include "apps/vandrel/SessionRows.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/BingoService.h"
-#include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/CardView.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/RoundScreenTemplates.h"
 #include "framework/Config.h"
+#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/core/IoActivity.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
 
 namespace Tovak::RoundLoopback::Testing {
 
@@ -25,7 +35,9 @@ RoundLoopbackClient::RoundLoopbackClient(RoundLoopbackBackend& backend) : backen
     app.logInService = true;
 }
 
-RoundLoopbackClient::~RoundLoopbackClient() = default;
+RoundLoopbackClient::~RoundLoopbackClient() {
+    renderer_.reset();
+}
 
 void RoundLoopbackClient::Start() {
     Application::ApplicationSceneOptions scenes;
@@ -33,12 +45,15 @@ void RoundLoopbackClient::Start() {
     scenes.logInService = true;
     scenes.overlayRows = Apps::RoundEngineOverlayRows();
     BingoClient::BingoRoomSceneOptions rooms;
-    rooms.bingoViews = [](Engine::Scene&) {
-        return std::make_shared<BingoClient::BingoViewsInstaller>(BingoClient::BingoViewsObjects{});
-    };
+    rooms.bingoViews = &MakeRoundScreenInstaller;
     for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
+        // The game scene does not place the round screen's views yet: the regular room builds them here.
+        if (room.name == "Game") {
+            room.build = &BuildRoundScreenInto;
+        }
         scenes.roomScenes.emplace(room.name, std::move(room));
     }
+    BingoClient::RoundScreenTemplates::Add(*app.catalog);
     Application::RegisterApplicationScenes(app.registry, scenes);
 
     Application::ApplicationComposition composition = app.Composition();
@@ -49,8 +64,10 @@ void RoundLoopbackClient::Start() {
 }
 
 bool RoundLoopbackClient::Settled() {
-    // An open room socket stays in flight for as long as it is open.
-    return Core::IoActivity::InFlight() <= backend_.OpenSockets() && app.driver.Loop().Queue().Pending() == 0;
+    // An open room socket stays in flight for as long as it is open, and a request the back end holds until
+    // the client gives it up on its clock.
+    return Core::IoActivity::InFlight() <= backend_.OpenSockets() + backend_.HeldRequests() &&
+           app.driver.Loop().Queue().Pending() == 0;
 }
 
 void RoundLoopbackClient::Frame() {
@@ -89,18 +106,70 @@ std::shared_ptr<Framework::IApplicationService> RoundLoopbackClient::Navigator()
     return app.Container().Resolve<Framework::IApplicationService>();
 }
 
-std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {
+Engine::Scene* RoundLoopbackClient::RoomScene() {
+    return app.project != nullptr ? app.project->Scenes().GetSceneByName("Game") : nullptr;
+}
+
+void RoundLoopbackClient::Shoot(const std::string& name) {
+    if (!target_) {
+        target_ = Engine::HeadlessTarget::Create(1080, 1920);
+        app.world.SetScreenSize(1080, 1920);
+        renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
+    }
+    const std::filesystem::path folder = ROUND_LOOPBACK_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    renderer_->DrawFrame();
+    EXPECT_TRUE(Engine::Screenshot::Write(*target_, folder / (name + ".png")));
+}
+
+bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
+    Engine::Scene* scene = RoomScene();
+    BingoClient::CardsView* cards = scene != nullptr ? FindCardsView(*scene) : nullptr;
+    Engine::Camera* camera = scene != nullptr ? FindRoundCamera(*scene) : nullptr;
+    if (cards == nullptr || camera == nullptr) {
+        return false;
+    }
+    TapAt(*camera, cards->GetCardCellWorldPosition(cardIndex, cellIndex));
+    return true;
+}
+
+bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
+    Engine::Scene* scene = RoomScene();
+    BingoClient::CardsView* cards = scene != nullptr ? FindCardsView(*scene) : nullptr;
+    Engine::Camera* camera = scene != nullptr ? FindRoundCamera(*scene) : nullptr;
+    if (cards == nullptr || camera == nullptr) {
+        return false;
+    }
+    BingoClient::CardView* card = cards->_cardViews.at(static_cast<std::size_t>(cardIndex)).Get();
+    if (card == nullptr || card->_bingoButton.Get() == nullptr) {
+        return false;
+    }
+    TapAt(*camera, card->_bingoButton->Object().Transform().Position());
+    return true;
+}
+
+void RoundLoopbackClient::TapAt(const Engine::Camera& camera, Engine::Vector3 world) {
+    const Engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    app.world.Input().PressPointer({screen.x, screen.y});
+    Frame();
+    app.world.Input().ReleasePointer({screen.x, screen.y});
+    Frame();
+}
+
+Di::Context* RoundLoopbackClient::RoomContext() {
     if (app.project == nullptr) {
         return nullptr;
     }
     for (const char* name : {"Game", "Game_SpeedBingo"}) {
         if (Engine::Scene* scene = app.project->Scenes().GetSceneByName(name)) {
-            if (Di::Context* context = app.project->Scenes().ContextOf(*scene)) {
-                return context->Container().TryResolve<BingoClient::BingoService>();
-            }
+            return app.project->Scenes().ContextOf(*scene);
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {
+    return RoomService<BingoClient::BingoService>();
 }
 
 }  // namespace Tovak::RoundLoopback::Testing

@@ -8,6 +8,13 @@
 #include "app/testing/ApplicationFixture.h"
 #include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "framework/contracts/IApplicationService.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Tovak::Engine {
+class Camera;
+class HeadlessTarget;
+class SceneRenderer;
+}  // namespace Tovak::Engine
 
 namespace Tovak::BingoClient {
 class BingoService;
@@ -50,17 +57,37 @@ public:
     bool PumpUntil(const std::function<bool()>& done);
 
     std::shared_ptr<Framework::IApplicationService> Navigator();
-    // The room scene's round service and its view model; null outside a room.
+    // The room scene's round service; null outside a room.
     std::shared_ptr<BingoClient::BingoService> Round();
+    // A service of the room scene's context; null outside a room.
+    template <class T>
+    std::shared_ptr<T> RoomService() {
+        Di::Context* room = RoomContext();
+        return room != nullptr ? room->Container().TryResolve<T>() : nullptr;
+    }
+
+    // The regular room's scene; null outside it.
+    Engine::Scene* RoomScene();
+    // A tap at the card's cell, at its point on the screen through the round screen's camera; false without
+    // the cards panel.
+    bool TapCell(int cardIndex, int cellIndex);
+    // A tap on the card's bingo button, likewise.
+    bool TapBingoButton(int cardIndex);
+    // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder.
+    void Shoot(const std::string& name);
 
     Core::TestDriver& Driver() { return app.driver; }
     Application::Testing::ApplicationFixture app;
 
 private:
+    Di::Context* RoomContext();
+    void TapAt(const Engine::Camera& camera, Engine::Vector3 world);
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 
     RoundLoopbackBackend& backend_;
+    std::unique_ptr<Engine::HeadlessTarget> target_;
+    std::unique_ptr<Engine::SceneRenderer> renderer_;
 };
 
 }  // namespace Tovak::RoundLoopback::Testing

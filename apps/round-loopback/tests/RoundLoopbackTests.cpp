@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <iostream>
 #include "apps/round-loopback/tests/RoundLoopbackClient.h"
 #include "bingo/BingoService.h"
+#include "bingo/contracts/IGameViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
@@ -28,11 +31,12 @@ protected:
         client.Start();
         ASSERT_TRUE(client.RunUntil([&] { return InState(ApplicationState::Lobby); })) << Tail();
     }
+    static constexpr std::size_t TailLines = 40;
     // The log's last lines, for a failure.
     std::string Tail() const {
         const std::vector<std::string> lines = log.Lines();
         std::string text;
-        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) {
+        for (std::size_t i = lines.size() > TailLines ? lines.size() - TailLines : 0; i < lines.size(); ++i) {
             text += lines[i].substr(0, 300) + "\n";
         }
         return text;
@@ -67,6 +71,61 @@ protected:
         backend.CallBall(number);
         ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
     }
+    // Logs in, joins, buys two packages and lets the round start.
+    void StartRound() {
+        backend.ScheduleRound(InSeconds(30));
+        LogIn();
+        Join();
+        Buy(2);
+        client.RunFor(Core::TimeSpan::FromSeconds(31));
+    }
+    // Calls the ball and daubs it on the first card when it is there; the daub made, if any.
+    std::optional<HeldDaub> PlayBall(int number) {
+        Ball(number);
+        const auto& card = client.Round()->Cards()[0];
+        const auto& cells = card->Cells();
+        const auto cell = std::find(cells.begin(), cells.end(), number);
+        if (cell == cells.end()) {
+            return std::nullopt;
+        }
+        client.Round()->DaubCell(0, static_cast<int>(cell - cells.begin()));
+        return HeldDaub{card->CardId(), static_cast<int>(cell - cells.begin())};
+    }
+    // The first card's top row.
+    std::vector<int> TopRow() const {
+        const Api::Card first = backend.Cards()[0];
+        return std::vector<int>(first.cells().begin(), first.cells().begin() + 5);
+    }
+    // Calls and daubs the first card's top row.
+    void CompleteTopRow() {
+        for (int ball : TopRow()) {
+            PlayBall(ball);
+            client.RunFor(Core::TimeSpan::FromSeconds(3));
+        }
+    }
+    // No log line, analytics event or crash-report field holds the session token, the device secret or the
+    // socket address's query.
+    void ExpectNoSecretLeft() {
+        std::vector<std::string> secrets = backend.DeviceSecrets();
+        ASSERT_FALSE(secrets.empty());
+        secrets.push_back(backend.SessionToken());
+        secrets.push_back("token=");
+        secrets.push_back("game_id=");
+        std::vector<std::string> texts = log.Lines();
+        for (const auto& [key, value] : client.app.crashReporter->CustomKeys()) {
+            texts.push_back(key + "=" + value);
+        }
+        if (const auto& user = client.app.crashReporter->User()) {
+            texts.push_back(user->id + " " + user->userName);
+        }
+        for (const std::string& text : texts) {
+            for (const std::string& secret : secrets) {
+                EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text.substr(0, 300);
+            }
+        }
+    }
+    std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
+    std::string BingoPath() const { return "/rounds/" + backend.RoundId() + "/bingo-call"; }
     std::string InSeconds(double seconds) {
         return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
@@ -90,7 +149,9 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
 
     Buy(2);
     ASSERT_EQ(client.Round()->Cards().Count(), 4);
-    client.RunFor(Core::TimeSpan::FromSeconds(31));
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("cards-bought");
+    client.RunFor(Core::TimeSpan::FromSeconds(30));
     // The first card's top row, then other numbers.
     const Api::Card first = backend.Cards()[0];
     std::vector<int> balls;
@@ -109,17 +170,188 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         const auto cell = std::find(cells.begin(), cells.end(), ball);
         if (cell != cells.end()) {
             daubed.push_back({first.card_id(), static_cast<int>(cell - cells.begin())});
-            client.Round()->DaubCell(0, daubed.back().cellIndex);
+            ASSERT_TRUE(client.TapCell(0, daubed.back().cellIndex));
+            EXPECT_TRUE(
+                client.Round()->Cards()[0]->Daubs()[static_cast<std::size_t>(daubed.back().cellIndex)])
+                << "a tap at cell " << daubed.back().cellIndex;
         }
         client.RunFor(Core::TimeSpan::FromSeconds(3));
     }
     // Each daub went out in a daub frame and is held by the back end once.
     ASSERT_TRUE(client.PumpUntil([&] { return backend.HeldDaubs().size() >= daubed.size(); }));
     EXPECT_EQ(backend.HeldDaubs(), daubed);
-    client.Round()->CallBingo(0, false);
+    client.Shoot("mid-round-daubs");
+    ASSERT_TRUE(client.TapBingoButton(0));
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; }));
     EXPECT_EQ(client.Round()->Cards()[0]->CardPlace(), 1);
     EXPECT_EQ(client.Round()->Cards()[0]->CardState(), Api::bingo);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("bingo");
+
+    // Others' bingos, one of them with markup in the name, reach the round's calls as typed.
+    for (const char* name : {"Bob", "<color=red>Eve</color>"}) {
+        const int before = client.Round()->BingoCalls().Count();
+        backend.CallOthersBingo(name);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }));
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    std::vector<std::string> names;
+    for (const auto& call : client.Round()->BingoCalls().Items()) {
+        names.push_back(call->display_name());
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "<color=red>Eve</color>"), names.end());
+    client.RunFor(Core::TimeSpan::FromSeconds(3));
+    client.Shoot("winners");
+
+    // The round ends with its winners; the next round counts down and cards are bought again.
+    backend.FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
+                        InSeconds(40));
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->RoundId() == backend.RoundId(); }, 3000))
+        << Tail();
+    EXPECT_TRUE(log.HasLineContaining("ANALYTICS|round_finish")) << Tail();
+    EXPECT_EQ(client.Round()->RoundId(), std::optional<std::string>("round-2"));
+    EXPECT_GT(client.Round()->RoundStartTime(), client.Driver().Clock().UtcNow());
+    Buy(1);
+    ASSERT_GT(client.Round()->Cards().Count(), 0);
+    EXPECT_EQ(client.Round()->Cards()[0]->RoundId(), "round-2");
+
+    ExpectNoSecretLeft();
+}
+
+TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
+    StartRound();
+    auto game = client.RoomService<Framework::IGameViewModel>();
+    int lost = 0;
+    auto connection = game->ConnectionLost().Connect([&] { ++lost; });
+    const std::vector<int> row = TopRow();
+    // Balls called while the client is away come with the join.
+    std::vector<int> away;
+    for (int number = 61; away.size() < 2; ++number) {
+        if (std::find(row.begin(), row.end(), number) == row.end()) {
+            away.push_back(number);
+        }
+    }
+    backend.DropSocketAfterDaubFrames(2, away);
+    std::vector<HeldDaub> daubed;
+    for (int ball : row) {
+        if (auto daub = PlayBall(ball)) {
+            daubed.push_back(*daub);
+        }
+        client.RunFor(Core::TimeSpan::FromSeconds(3));
+    }
+    ASSERT_TRUE(client.RunUntil([&] { return lost == 1 && backend.RequestsTo(JoinPath()).size() == 2; }))
+        << Tail();
+    ASSERT_TRUE(client.RunUntil([&] { return backend.HeldDaubs().size() == daubed.size(); })) << Tail();
+    // The re-join acknowledged only the daubs that had arrived; the rest came after it.
+    const std::vector<std::vector<HeldDaub>> joins = backend.JoinedWithDaubs();
+    ASSERT_EQ(joins.size(), 2u);
+    EXPECT_LT(joins[1].size(), daubed.size());
+    std::vector<HeldDaub> held = backend.HeldDaubs();
+    std::sort(held.begin(), held.end());
+    std::sort(daubed.begin(), daubed.end());
+    EXPECT_EQ(held, daubed);
+    for (const auto& [daub, arrivals] : backend.DaubArrivals()) {
+        EXPECT_EQ(arrivals, 1) << daub.cardId << ":" << daub.cellIndex;
+    }
+    // The history is newest first.
+    const std::vector<int> history = client.Round()->BallCalls().Items();
+    const std::vector<int> called = backend.BallsCalled();
+    EXPECT_EQ(history, std::vector<int>(called.rbegin(), called.rend()));
+    for (int ball : away) {
+        EXPECT_NE(std::find(history.begin(), history.end(), ball), history.end()) << ball;
+    }
+    const int before = client.Round()->BallCalls().Count();
+    Ball(70);
+    EXPECT_EQ(client.Round()->BallCalls().Count(), before + 1);
+    EXPECT_EQ(lost, 1);
+    ExpectNoSecretLeft();
+}
+
+TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
+    backend.ScheduleRound(InSeconds(60));
+    LogIn();
+    backend.HoldNextJoin();
+    Framework::ShowGameModel room;
+    room.GameId = backend.GameId();
+    room.GameType = Api::game_type_regular;
+    client.Navigator()->PlayGame(room);
+    ASSERT_TRUE(client.RunUntil([&] { return backend.HeldJoins() == 1; })) << Tail();
+    // Only the manual clock ends the attempt.
+    double waited = 0;
+    while (waited < 30 && !log.HasLineContaining("Timeout was reached")) {
+        client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        waited += 0.5;
+    }
+    ASSERT_TRUE(log.HasLineContaining("Timeout was reached")) << Tail();
+    EXPECT_GE(waited, 10);
+    backend.ForgetHeldRequests();
+    double retried = 0;
+    while (retried < 10 && backend.RequestsTo(JoinPath()).size() < 2) {
+        client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        retried += 0.5;
+    }
+    std::cout << "aborted after " << waited << " s, retried " << retried << " s later\n";
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+        << Tail();
+    EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
+    EXPECT_EQ(log.Count("OnGameJoined()"), 1);
+    ExpectNoSecretLeft();
+}
+
+TEST_F(RoundLoopbackTest, CorruptFramesAreLoggedAndSkipped) {
+    StartRound();
+    const std::vector<std::string> corrupt{R"({"type":"ball_call","payload":"***","message_id":0})",
+                                           R"({"type":"ball_call","payload":)",
+                                           R"({"type":"no_such_type","payload":"","message_id":0})"};
+    for (const std::string& frame : corrupt) {
+        backend.SendRaw(frame);
+    }
+    Ball(5);
+    EXPECT_EQ(client.Round()->BallCalls().Items(), std::vector<int>{5});
+    for (const char* line : {"ERROR|BingoApiService dropped a ball_call frame whose payload is not base64",
+                             "ERROR|BingoApiService dropped a frame that is not a socket frame",
+                             "ERROR|Unknown notification type no_such_type"}) {
+        EXPECT_EQ(log.Count(line), 1) << line;
+    }
+}
+
+TEST_F(RoundLoopbackTest, ARefusedBingoLocksTheCardForThirtySeconds) {
+    StartRound();
+    CompleteTopRow();
+    backend.RefuseNextBingo(InSeconds(30));
+    client.Round()->CallBingo(0, false);
+    const auto card = client.Round()->Cards()[0];
+    ASSERT_TRUE(client.RunUntil([&] { return card->CardState() == Api::bad_bingo; })) << Tail();
+    EXPECT_NEAR(card->BingoTimeout().TotalSeconds(), 30, 0.2);
+    // The round goes on, a ball every 3 s.
+    for (int ball = 1; ball <= 10; ++ball) {
+        Ball(ball);
+        client.RunFor(Core::TimeSpan::FromSeconds(3));
+        if (ball == 3) {
+            EXPECT_NEAR(card->BingoTimeout().TotalSeconds(), 21, 1.1);
+        }
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(card->CardState(), Api::playable) << card->BingoTimeout().TotalSeconds() << " s left" << Tail();
+    EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 1u);
+    EXPECT_FALSE(log.HasLineContaining("WinnerPopUp"));
+}
+
+TEST_F(RoundLoopbackTest, ABingoAnsweredWithCode16ShowsSomethingWentWrongAndKeepsTheCard) {
+    StartRound();
+    CompleteTopRow();
+    backend.FailNextBingo(400, 16);
+    const auto card = client.Round()->Cards()[0];
+    const Api::BitArray daubs = card->Daubs();
+    client.Round()->CallBingo(0, false);
+    const Api::CardState called = card->CardState();
+    ASSERT_TRUE(client.RunUntil([&] { return backend.RequestsTo(BingoPath()).size() == 1; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(card->CardState(), called);
+    EXPECT_EQ(card->Daubs(), daubs);
+    EXPECT_TRUE(
+        log.HasLineContaining("error_popup, [[popup: 3][location: Bingo Service -> BingoCall Exception]"))
+        << Tail();
 }
 
 }  // namespace
