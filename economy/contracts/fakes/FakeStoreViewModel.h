@@ -30,9 +30,15 @@ public:
     std::vector<Framework::InventoryItem> items;
 };
 
-// Items a test puts in the catalogue; purchases are recorded and held until the test ends them (Finish).
+// Items a test puts in the catalogue; openings and purchases are recorded, and purchases held until the test
+// ends them (Finish). An opening's callback is the test's to call.
 class FakeStoreViewModel final : public IStoreViewModel {
 public:
+    struct OpenCall {
+        StoreType type;
+        bool activateRewardedVideoOffer;
+        OpenCallback callback;
+    };
     struct PurchaseCall {
         std::string productId;
         bool softCurrency;
@@ -42,6 +48,9 @@ public:
     std::shared_ptr<const IStoreItem> GetStoreBundleItem(const std::string& productId) const override {
         const auto found = items.find(productId);
         return found == items.end() ? nullptr : found->second;
+    }
+    void OpenPopup(StoreType type, bool activateRewardedVideoOffer, OpenCallback callback) override {
+        opened.push_back({type, activateRewardedVideoOffer, std::move(callback)});
     }
     void Purchase(std::shared_ptr<const IStoreItem> item, bool softCurrency,
                   PurchaseCallback callback) override {
@@ -55,6 +64,7 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<const IStoreItem>> items;
+    std::vector<OpenCall> opened;
     std::vector<PurchaseCall> purchases;
     std::size_t finished = 0;
 };

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "bingo/views/tests/BoostersFixture.h"
+#include "bingo/views/tests/RoundScreenShot.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using Api::ItemId;
+using Core::TimeSpan;
+using MeterState = BoosterMeterViewState;
+
+// Two cards mid-round over the boosters panel, drawn headless.
+struct BoosterShots : Testing::BoostersFixture {
+    Testing::RoundScreenShot shot{f};
+
+    BoosterShots() {
+        StartPanel();
+        round->autoDaub = true;
+        Daub(*cardModels[0], {0, 6, 18, 24, 3});
+        Daub(*cardModels[1], {2, 7, 17, 21});
+        NextBooster(ItemId::DoubleDaubBooster);
+        CallBall(cardModels[0]->cells[0]);
+    }
+};
+
+TEST(BoostersScreenshots, MeterFillingReadyAndCoolingDown) {
+    BoosterShots s;
+    s.CountDaub();
+    s.CountDaub();
+    s.Advance(1.2);
+    ASSERT_EQ(s.State(), MeterState::Active);
+    s.shot.Shoot("boosters-meter-half-full");
+
+    s.CountDaub();
+    s.CountDaub();
+    s.Advance(1.4);
+    ASSERT_EQ(s.State(), MeterState::BoosterAvailable);
+    s.shot.Shoot("boosters-meter-ready");
+
+    s.TapApply();
+    auto none = IBoostersViewModel::CardEffects();
+    s.boosters->applyBoosterToCards.Raise(&none);
+    s.boosters->daubsDoneForBooster = 0;
+    s.boosters->boosterCoolDownEndTime = s.f.driver.Clock().UtcNow() + TimeSpan::FromSeconds(10);
+    s.boosters->nextBoosterUpdated.Raise();
+    s.Advance(4.5);
+    ASSERT_EQ(s.State(), MeterState::Cooldown);
+    s.shot.Shoot("boosters-meter-cooldown");
+}
+
+TEST(BoostersScreenshots, TokensHoveringAndLanding) {
+    BoosterShots s;
+    for (int daub = 0; daub < Testing::BoostersFixture::NeededDaubs; ++daub) {
+        s.CountDaub();
+    }
+    s.Advance(1.2);
+    s.TapApply();
+    s.Advance(0.45);
+    ASSERT_EQ(s.Tokens().size(), 4u);
+    s.shot.Shoot("boosters-tokens-hovering");
+
+    auto effects = Testing::BoostersFixture::Daubs(
+        {{s.cardModels[0]->cardId, {8, 16}}, {s.cardModels[1]->cardId, {4, 13}}});
+    s.boosters->applyBoosterToCards.Raise(&effects);
+    s.Advance(0.68);
+    s.shot.Shoot("boosters-tokens-landing");
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
