@@ -12,11 +12,13 @@ struct BingoViewsObjects {
     Engine::Ref<Engine::SceneObject> bingoPopUpService;
     // Holds the CardsView; without it nothing answers for the cards panel.
     Engine::Ref<Engine::SceneObject> cardsView;
+    // The anchor of the booster tokens' pool, where every first flight starts; without it no pool is bound.
+    Engine::Ref<Engine::SceneObject> boosterTokensAnchor{};
 };
 
 // The round screen's part of the bingo scene's composition, which the program hands to the scene: the
-// scene's pop-up service and cards panel on their objects, and automatic buying. The token pools' sizes are
-// here for the boosters' and lucky daub's views, which bind their pools with them.
+// scene's pop-up service and cards panel on their objects, automatic buying, and the pool of booster tokens
+// under its anchor. The lucky daub's pools take the two other sizes.
 class BingoViewsInstaller final : public Di::IInstaller {
 public:
     static constexpr int BoosterFlyingTokenPoolSize = 12;

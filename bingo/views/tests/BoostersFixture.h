@@ -6,6 +6,8 @@
 
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
 #include "bingo/contracts/fakes/FakeBoostersViewModel.h"
+#include "bingo/testing/FakeBingoApiService.h"
+#include "bingo/views/BingoViewsInstaller.h"
 #include "bingo/views/boosters/BoosterFlyingTokenView.h"
 #include "bingo/views/boosters/BoostersTemplates.h"
 #include "bingo/views/boosters/BoostersView.h"
@@ -13,6 +15,7 @@
 #include "bingo/views/tests/CardsViewFixture.h"
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "platform/core/Random.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -22,7 +25,8 @@
 namespace Tovak::BingoClient::Testing {
 
 // The boosters panel on the round screen over the real cards panel, with the round, its boosters, the
-// inventory, the store and the guide faked; the token pool's anchor sits on the meter's tank.
+// inventory, the store and the guide faked; the scene's installer binds the token pool under its anchor,
+// which sits on the meter's tank.
 struct BoostersFixture : CardsViewFixture {
     static constexpr int NeededDaubs = 4;
 
@@ -76,9 +80,14 @@ struct BoostersFixture : CardsViewFixture {
         bindings.Bind<ICardsView>().FromInstance(std::static_pointer_cast<ICardsView>(Engine::Shared(panel)));
         anchor = &screen.boosters->CreateChild("GRP_BoosterTokens");
         anchor->Transform().SetLocalPosition({-2.35f, 0, 0});
-        bindings.BindMemoryPool<BoosterFlyingTokenView::Pool>()
-            .WithInitialSize(12)
-            .FromComponentInNewTemplate(BuildBoosterFlyingTokenTemplate(), Engine::HandleOf(*anchor));
+        // The installer's automatic buying starts with the context.
+        bindings.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(
+                std::make_shared<Framework::FakeKeyValueStorage>()));
+        bindings.Bind<Net::IBingoApiService>().FromInstance(
+            std::static_pointer_cast<Net::IBingoApiService>(std::make_shared<FakeBingoApiService>()));
+        BingoViewsInstaller installer(BingoViewsObjects{nullptr, nullptr, anchor});
+        bindings.Install(installer);
         boostersContext->Start();
         pool = bindings.Resolve<BoosterFlyingTokenView::Pool>();
         view = &BuildBoostersView(*screen.boosters);
