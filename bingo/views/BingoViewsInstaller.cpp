@@ -7,6 +7,9 @@
 #include "bingo/views/autobuy/AutoBuyService.h"
 #include "bingo/views/boosters/BoosterFlyingTokenView.h"
 #include "bingo/views/boosters/BoostersTemplates.h"
+#include "bingo/views/luckydaub/LuckyDaubFlyingTokenView.h"
+#include "bingo/views/luckydaub/LuckyDaubLandingFxView.h"
+#include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -37,6 +40,16 @@ void BingoViewsInstaller::InstallBindings(Di::Container& container) {
         container.BindMemoryPool<BoosterFlyingTokenView::Pool>()
             .WithInitialSize(BoosterFlyingTokenPoolSize)
             .FromComponentInNewTemplate(BuildBoosterFlyingTokenTemplate(), Engine::HandleOf(*anchor));
+    }
+    if (Engine::SceneObject* anchor = objects_.luckyDaubTokensAnchor.Get()) {
+        container.BindMemoryPool<LuckyDaubFlyingTokenView::Pool>()
+            .WithInitialSize(LuckyDaubFlyingTokenPoolSize)
+            .FromComponentInNewTemplate(BuildLuckyDaubFlyingTokenTemplate(), Engine::HandleOf(*anchor));
+    }
+    if (Engine::SceneObject* anchor = objects_.luckyDaubFxsAnchor.Get()) {
+        container.BindMemoryPool<LuckyDaubLandingFxView::Pool>()
+            .WithInitialSize(LuckyDaubLandingFxPoolSize)
+            .FromComponentInNewTemplate(BuildLuckyDaubLandingFxTemplate(), Engine::HandleOf(*anchor));
     }
 }
 

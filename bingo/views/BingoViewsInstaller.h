@@ -14,11 +14,14 @@ struct BingoViewsObjects {
     Engine::Ref<Engine::SceneObject> cardsView;
     // The anchor of the booster tokens' pool, where every first flight starts; without it no pool is bound.
     Engine::Ref<Engine::SceneObject> boosterTokensAnchor{};
+    // The anchors of the lucky rockets' and their landing effects' pools; without one its pool is not bound.
+    Engine::Ref<Engine::SceneObject> luckyDaubTokensAnchor{};
+    Engine::Ref<Engine::SceneObject> luckyDaubFxsAnchor{};
 };
 
 // The round screen's part of the bingo scene's composition, which the program hands to the scene: the
-// scene's pop-up service and cards panel on their objects, automatic buying, and the pool of booster tokens
-// under its anchor. The lucky daub's pools take the two other sizes.
+// scene's pop-up service and cards panel on their objects, automatic buying, and the pools of booster tokens,
+// lucky rockets and their landing effects under their anchors.
 class BingoViewsInstaller final : public Di::IInstaller {
 public:
     static constexpr int BoosterFlyingTokenPoolSize = 12;

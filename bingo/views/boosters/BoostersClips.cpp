@@ -51,7 +51,7 @@ std::shared_ptr<Engine::AnimationClip> StateClip(const Look& look) {
     const bool available = look.state == State::BoosterAvailable;
     auto clip = Clip(std::string("Meter") + look.name, available ? 1.0f : 0.3f);
     if (look.state == State::Hidden) {
-        clip->SetCurve(Content, "localPosition.y", AnimationCurve::EaseInOut(0, 0, 0.3f, -3.4f));
+        clip->SetCurve(Content, "localPosition.y", AnimationCurve::EaseInOut(0, 0, 0.3f, -4.2f));
     } else {
         clip->SetCurve(Content, "localPosition.y", AnimationCurve::EaseInOut(0, -0.25f, 0.15f, 0));
     }

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
 #include "bingo/contracts/fakes/FakeBoostersViewModel.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubViewModel.h"
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/WorldShapes.h"
 #include "bingo/views/boosters/BoosterFlyingTokenView.h"
 #include "bingo/views/boosters/BoostersTemplates.h"
 #include "bingo/views/boosters/BoostersView.h"
+#include "bingo/views/luckydaub/LuckyDaubTemplates.h"
+#include "bingo/views/luckydaub/LuckyDaubView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/CardsViewFixture.h"
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
@@ -24,9 +29,9 @@
 
 namespace Tovak::BingoClient::Testing {
 
-// The boosters panel on the round screen over the real cards panel, with the round, its boosters, the
-// inventory, the store and the guide faked; the scene's installer binds the token pool under its anchor,
-// which sits on the meter's tank.
+// The boosters panel (and the lucky-rocket offer) on the round screen over the real cards panel, with the
+// round, its boosters, the inventory, the store and the guide faked; the scene's installer binds the token
+// pool under its anchor, which sits on the meter's tank.
 struct BoostersFixture : CardsViewFixture {
     static constexpr int NeededDaubs = 4;
 
@@ -41,9 +46,14 @@ struct BoostersFixture : CardsViewFixture {
         std::make_shared<Application::FakePostTutorialService>();
     std::vector<std::shared_ptr<FakeCardViewModel>> cardModels;
     std::unique_ptr<Di::Context> boostersContext;
+    std::unique_ptr<Di::Context> offerContext;
     std::shared_ptr<BoosterFlyingTokenView::Pool> pool;
+    std::shared_ptr<FakeLuckyDaubViewModel> lucky = std::make_shared<FakeLuckyDaubViewModel>();
+    std::shared_ptr<FakeBingoPopUpViewModel> bingoPopUps = std::make_shared<FakeBingoPopUpViewModel>();
     BoostersView* view = nullptr;
+    LuckyDaubView* offer = nullptr;
     Engine::SceneObject* anchor = nullptr;
+    Engine::SceneObject* luckyAnchor = nullptr;
 
     BoostersFixture() {
         // The hovering legs' random cells come out the same in every run.
@@ -86,7 +96,11 @@ struct BoostersFixture : CardsViewFixture {
                 std::make_shared<Framework::FakeKeyValueStorage>()));
         bindings.Bind<Net::IBingoApiService>().FromInstance(
             std::static_pointer_cast<Net::IBingoApiService>(std::make_shared<FakeBingoApiService>()));
-        BingoViewsInstaller installer(BingoViewsObjects{nullptr, nullptr, anchor});
+        bindings.Bind<ILuckyDaubViewModel>().FromInstance(
+            std::static_pointer_cast<ILuckyDaubViewModel>(lucky));
+
+        luckyAnchor = &screen.root->CreateChild("GRP_LuckyRockets");
+        BingoViewsInstaller installer(BingoViewsObjects{nullptr, nullptr, anchor, luckyAnchor, luckyAnchor});
         bindings.Install(installer);
         boostersContext->Start();
         pool = bindings.Resolve<BoosterFlyingTokenView::Pool>();
@@ -94,6 +108,19 @@ struct BoostersFixture : CardsViewFixture {
         bindings.InjectSceneObject(view->Object());
         f.driver.Step();
         return *view;
+    }
+    // The lucky-rocket offer over the boosters panel, started.
+    LuckyDaubView& StartOffer() {
+        Engine::SceneObject& object = WorldShapes::AddChild(*screen.boosters, "LuckyDaub", {0, -0.25f});
+        offer = &BuildLuckyDaubView(object);
+        // The installer bound the scene's null pop-ups; the offer's own context answers with the fake.
+        offerContext = boostersContext->CreateChild("LuckyDaub");
+        offerContext->Container().Bind<IBingoPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<IBingoPopUpViewModel>(bingoPopUps));
+        offerContext->Start();
+        offerContext->Container().InjectSceneObject(object);
+        f.driver.Step();
+        return *offer;
     }
 
     // A playable card of the round with each column's numbers from its own fifteen, the centre free.

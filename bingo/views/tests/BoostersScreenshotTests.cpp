@@ -67,5 +67,33 @@ TEST(BoostersScreenshots, TokensHoveringAndLanding) {
     s.shot.Shoot("boosters-tokens-landing");
 }
 
+TEST(BoostersScreenshots, LuckyRocketOfferAndRocketsInFlight) {
+    Testing::BoostersFixture s;
+    Testing::RoundScreenShot shot{s.f};
+    s.StartPanel(4);
+    s.bingo->roundId = s.cardModels[0]->roundId;
+    s.Daub(*s.cardModels[0], {0, 6, 18, 24, 3});
+    s.Daub(*s.cardModels[1], {2, 7, 17, 21});
+    s.Daub(*s.cardModels[2], {1, 11, 13});
+    s.Daub(*s.cardModels[3], {4, 8, 16, 20});
+    s.lucky->luckyDaubPrice = 20;
+    s.services->luckyDaub.SetValue(true);
+    s.StartOffer();
+    s.lucky->isLuckyDaubRoutineInProgress.SetValue(true);
+    s.lucky->timerUpdated.Raise(7);
+    s.Advance(1.8);
+    ASSERT_EQ(s.offer->_applyMultiplierText->Text(), "80");
+    shot.Shoot("lucky-rocket-offer");
+
+    auto effects = Testing::BoostersFixture::Daubs({{s.cardModels[0]->cardId, {9}},
+                                                    {s.cardModels[1]->cardId, {14}},
+                                                    {s.cardModels[2]->cardId, {5}},
+                                                    {s.cardModels[3]->cardId, {19}}});
+    s.boosters->applyLuckyDaubToCards.Raise(&effects, nullptr);
+    s.f.driver.StepFrames(LuckyDaubView::LaunchWaitFrames);
+    s.Advance(0.8);
+    shot.Shoot("lucky-rockets-in-flight");
+}
+
 }  // namespace
 }  // namespace Tovak::BingoClient
