@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeBingoViewModel.h"
 #include "bingo/contracts/fakes/FakeBoostersViewModel.h"
@@ -11,6 +12,8 @@
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/views/BingoViewsInstaller.h"
 #include "bingo/views/WorldShapes.h"
+#include "bingo/views/autodaub/AutoDaubTemplate.h"
+#include "bingo/views/autodaub/AutoDaubView.h"
 #include "bingo/views/boosters/BoosterFlyingTokenView.h"
 #include "bingo/views/boosters/BoostersTemplates.h"
 #include "bingo/views/boosters/BoostersView.h"
@@ -29,9 +32,9 @@
 
 namespace Tovak::BingoClient::Testing {
 
-// The boosters panel (and the lucky-rocket offer) on the round screen over the real cards panel, with the
-// round, its boosters, the inventory, the store and the guide faked; the scene's installer binds the token
-// pool under its anchor, which sits on the meter's tank.
+// The boosters panel (with the lucky-rocket offer and the auto-daub badge) on the round screen over the real
+// cards panel, with the round, its boosters, the inventory, the store and the guide faked; the scene's
+// installer binds the token pool under its anchor, which sits on the meter's tank.
 struct BoostersFixture : CardsViewFixture {
     static constexpr int NeededDaubs = 4;
 
@@ -47,6 +50,10 @@ struct BoostersFixture : CardsViewFixture {
     std::vector<std::shared_ptr<FakeCardViewModel>> cardModels;
     std::unique_ptr<Di::Context> boostersContext;
     std::unique_ptr<Di::Context> offerContext;
+    std::unique_ptr<Di::Context> badgeContext;
+    std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
+        std::make_shared<Framework::FakeAutoDaubViewModel>();
+    AutoDaubView* badge = nullptr;
     std::shared_ptr<BoosterFlyingTokenView::Pool> pool;
     std::shared_ptr<FakeLuckyDaubViewModel> lucky = std::make_shared<FakeLuckyDaubViewModel>();
     std::shared_ptr<FakeBingoPopUpViewModel> bingoPopUps = std::make_shared<FakeBingoPopUpViewModel>();
@@ -108,6 +115,18 @@ struct BoostersFixture : CardsViewFixture {
         bindings.InjectSceneObject(view->Object());
         f.driver.Step();
         return *view;
+    }
+    // The auto-daub badge above the boosters panel's right end, started in its own context.
+    AutoDaubView& StartBadge() {
+        Engine::SceneObject& object = WorldShapes::AddChild(*screen.boosters, "AutoDaub", {3.35f, 1.75f});
+        badge = &BuildAutoDaubView(object);
+        badgeContext = boostersContext->CreateChild("AutoDaub");
+        badgeContext->Container().Bind<Framework::IAutoDaubViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IAutoDaubViewModel>(autoDaub));
+        badgeContext->Start();
+        badgeContext->Container().InjectSceneObject(object);
+        f.driver.Step();
+        return *badge;
     }
     // The lucky-rocket offer over the boosters panel, started.
     LuckyDaubView& StartOffer() {

@@ -26,6 +26,8 @@ struct BoosterShots : Testing::BoostersFixture {
 
 TEST(BoostersScreenshots, MeterFillingReadyAndCoolingDown) {
     BoosterShots s;
+    s.autoDaub->autoDaubTimeToExpire.SetValue(TimeSpan::FromHours(2) + TimeSpan::FromMinutes(5));
+    s.StartBadge();
     s.CountDaub();
     s.CountDaub();
     s.Advance(1.2);
@@ -93,6 +95,17 @@ TEST(BoostersScreenshots, LuckyRocketOfferAndRocketsInFlight) {
     s.f.driver.StepFrames(LuckyDaubView::LaunchWaitFrames);
     s.Advance(0.8);
     shot.Shoot("lucky-rockets-in-flight");
+}
+
+TEST(BoostersScreenshots, AutoDaubFreeTillLevel) {
+    BoosterShots s;
+    s.inventory->freeAutoDaubLevel = 5;
+    s.inventory->freeAutoDaubHintHidden = false;
+    s.inventory->level.SetValue(4);
+    s.StartBadge();
+    s.Advance(0.5);
+    ASSERT_EQ(s.badge->State(), AutoDaubView::TimerState::ShowFree);
+    s.shot.Shoot("auto-daub-free-till-level");
 }
 
 }  // namespace
