@@ -5,6 +5,8 @@
 #include "bingo/BingoBuddyService.h"
 #include "bingo/BingoService.h"
 #include "bingo/BingoStatisticsService.h"
+#include "bingo/CardViewRound.h"
+#include "bingo/CardsPanelServices.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IBadBingoPreventionService.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
@@ -121,6 +123,32 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
         .AsSingle();
 }
 
+// What the round screen's card views and cards panel need of the round and of the services around it.
+void BindCardsRound(Di::Container& container) {
+    container.Bind<ICardViewRound>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::static_pointer_cast<ICardViewRound>(std::make_shared<CardViewRound>(
+                from.Resolve<IBingoViewModel>(), from.Resolve<Framework::IAutoDaubViewModel>()));
+        })
+        .AsSingle();
+    container.Bind<ICardsPanelServices>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            CardsPanelServicesDependencies services;
+            services.LuckyDaub = from.Resolve<Framework::ILuckyDaubService>();
+            services.Collections = from.Resolve<Application::ICollectionsService>();
+            services.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
+            services.Events = from.Resolve<Application::IEventService>();
+            services.GoldenBallDrop = ResolveOrNull<Application::NullGoldenBallDropViewModel,
+                                                    Application::IGoldenBallDropViewModel>(from);
+            services.Multipliers = from.Resolve<Framework::IMultiplierCardsService>();
+            return std::static_pointer_cast<ICardsPanelServices>(
+                std::make_shared<CardsPanelServices>(std::move(services)));
+        })
+        .AsSingle();
+}
+
 }  // namespace
 
 BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
@@ -137,6 +165,7 @@ void BingoMonoInstaller::InstallBindings(Di::Container& container) {
         .To<BingoStatisticsService>()
         .AsSingle();
     container.BindInterfacesTo<BingoBuddy::BingoBuddyService>().AsSingle();
+    BindCardsRound(container);
     if (settings_.bingoViews) {
         container.Install(*settings_.bingoViews);
     } else {

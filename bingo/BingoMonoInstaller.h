@@ -25,8 +25,8 @@ struct BingoMonoInstallerSettings {
 };
 
 // The bingo round of a room scene: selects the card geometry for the process before any card exists, then
-// binds the round service, the round statistics and the buddy, then the round screen's services. The
-// room's API and the scene's controller come from GameMonoInstaller.
+// binds the round service, the round statistics, the buddy and what the card views need of the round, then
+// the round screen's services. The room's API and the scene's controller come from GameMonoInstaller.
 class BingoMonoInstaller final : public Di::IInstaller {
 public:
     explicit BingoMonoInstaller(BingoMonoInstallerSettings settings);

@@ -7,6 +7,7 @@
 #include "framework/assets/AssetCollections.h"
 #include "framework/images/ImageService.h"
 #include "net/HttpApiSettings.h"
+#include "net/HttpTransport.h"
 #include "net/SessionSettings.h"
 
 namespace Tovak::Core {
@@ -63,6 +64,8 @@ struct ApplicationComposition {
     Framework::ApplicationAssetCollection assetCollection;
     Framework::ImageServiceSettings imageSettings;
     Net::HttpApiSettings httpSettings;
+    // Tests and test programs only: the HTTP layer's one extra trusted certificate, for a loopback back end.
+    Net::HttpTransportOptions httpTransportOptions;
     Net::SessionSettings sessionSettings;
 
     // Whether logging is configured from the "LogConfigRelease" resource (a test that reads the log turns

@@ -12,7 +12,6 @@
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
 #include "app/composition/ProjectContextSettings.h"
-#include "app/contracts/fakes/FakeSupportService.h"
 #include "app/crash/CrashlyticsService.h"
 #include "app/crash/IEngineOnlineServices.h"
 #include "app/crash/OnlineServicesService.h"
@@ -27,11 +26,13 @@
 #include "app/popups/GenericPopUpsTemplate.h"
 #include "app/signin/FacebookService.h"
 #include "app/signin/GoogleSignInService.h"
+#include "app/support/ZendeskSupportService.h"
 #include "app/unlockables/DefaultUnlockables.h"
 #include "app/unlockables/UnlockablesService.h"
 #include "economy/contracts/fakes/FakeInAppService.h"
 #include "economy/contracts/fakes/FakeXsollaService.h"
 #include "economy/contracts/fakes/FakeXsollaViewModel.h"
+#include "framework/Config.h"
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/cameras/CameraLocatorInstaller.h"
 #include "framework/contracts/IAudioViewModel.h"
@@ -189,8 +190,9 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
     const ApplicationComposition& c = composition_;
     // 1
     container.Bind<IHttpApiRequestService>()
-        .FromMethod(
-            [settings = c.httpSettings] { return std::make_shared<Net::HttpApiRequestService>(settings); })
+        .FromMethod([settings = c.httpSettings, transport = c.httpTransportOptions] {
+            return std::make_shared<Net::HttpApiRequestService>(settings, transport);
+        })
         .AsSingle();
     // 2
     container.BindInterfacesTo<ImageService>()
@@ -354,6 +356,16 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     if (!session.setSendAnalyticsToBackend) {
         session.setSendAnalyticsToBackend = &AwsAnalyticsService::SetSendAnalyticsToBackend;
     }
+    // The server's key and the use of each log-in's client configuration (the room socket's address among
+    // it) come from Config unless the program hands in its own.
+    if (session.devicePublicKey.empty()) {
+        session.devicePublicKey = Framework::Config::DevicePublicKey;
+    }
+    if (!session.setClientConfig) {
+        session.setClientConfig = [](const Api::ClientConfig& config) {
+            Framework::Config::SetClientConfig(&config);
+        };
+    }
     container
         .Bind<Net::IApplicationApiService, Net::ICollectionApiService, Net::IStoreApiService,
               Net::IMomentsApiService, Net::IEggsApiService, Net::IPartnersApiService,
@@ -404,8 +416,20 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
         .AsSingle();
     // P13
     container.BindInterfacesTo<LoadingScreenService>().AsSingle();
-    // P14: ZendeskSupportService replaces this row.
-    container.Bind<ISupportService>().To<FakeSupportService>().AsSingle();
+    // P14: the generic pop-ups (5) open support themselves, so the desk reaches them only when it needs them.
+    container.Bind<ISupportService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([resources = c.resources, preferences = c.preferences,
+                     clock = c.clock](const Di::InjectContext& request) {
+            Di::Container* from = request.container;
+            ZendeskSupportCollaborators collaborators;
+            collaborators.resources = resources;
+            collaborators.preferences = preferences;
+            collaborators.device = from->Resolve<Engine::Device>();
+            collaborators.clock = clock;
+            collaborators.genericPopUps = [from] { return from->Resolve<IGenericPopUpViewModel>(); };
+            return std::make_shared<ZendeskSupportService>(std::move(collaborators));
+        })
+        .AsSingle();
     // P15: XsollaService lands with the economy.
     container.Bind<IXsollaService>().To<FakeXsollaService>().AsSingle();
     container.Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();

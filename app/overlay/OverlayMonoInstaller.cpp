@@ -21,7 +21,6 @@
 #include "collections/contracts/fakes/FakeMomentsShadowService.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/contracts/fakes/FakeChainOfferViewModel.h"
-#include "economy/contracts/fakes/FakeCrmTriggerService.h"
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
 #include "economy/contracts/fakes/FakePremiumBoostViewModel.h"
 #include "economy/contracts/fakes/FakePurchaseService.h"
@@ -35,7 +34,6 @@
 #include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/contracts/fakes/FakeFlyingTokenHud.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/haptics/HapticService.h"
@@ -133,6 +131,10 @@ void BindDeepLinks(Di::Container& container, Engine::Scene& scene) {
             collaborators.device = from.Resolve<Engine::Device>();
             collaborators.engineApplication = from.Resolve<Engine::Application>().get();
             collaborators.world = world;
+            collaborators.showDeepLinkExpiredPopUp = [popUps =
+                                                          from.Resolve<Framework::IOverlayPopUpViewModel>()] {
+                return popUps->ShowDeepLinkExpiredPopUp();
+            };
             auto service = std::make_shared<DeepLinkService>(std::move(collaborators));
             from.Inject(*service);
             return service;
@@ -195,16 +197,17 @@ void OverlayMonoInstaller::InstallRow(int row, Di::Container& container) {
             return;
         }
         case 3:
-            return BindNull<FakeCrmTriggerService, ICrmTriggerService>(container);
+            return BindNull<NullCrmTriggerService, ICrmTriggerService>(container);
         case 4:
             return BindNull<FakePurchaseService, IPurchaseService>(container);
         case 5:
             return;  // The factory of the live-ops event views comes with those views.
         case 6:
             return BindNull<FakeMomentsAlbumLoader, IMomentsAlbumLoader>(container);
-        // OverlayPopUpService replaces this row.
         case 7:
-            return BindNull<FakeOverlayPopUpViewModel, IOverlayPopUpViewModel>(container);
+            container.BindInterfacesTo<OverlayPopUpService>().FromInstance(
+                Engine::Shared(SceneObjectsOf(scene_)._overlayPopUpService.Get()));
+            return;
         case 8:
             container.BindFactory<FlyingTokenVolley::Factory>();
             return;

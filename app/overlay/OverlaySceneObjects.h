@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/overlaypopups/OverlayPopUpService.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "framework/hands/HandService.h"
 #include "platform/engine/scene/Component.h"
@@ -10,14 +11,15 @@
 
 namespace Tovak::Application {
 
-// What the overlay scene's builder sets for its composition: the scene's own services and the template and
-// root of the flying-token pool.
+// What the overlay scene's builder sets for its composition: the scene's own services (the feature pop-ups'
+// catalogue among them) and the template and root of the flying-token pool.
 class OverlaySceneObjects final : public Engine::Component {
 public:
     static constexpr bool runsEachFrame = false;
 
     Engine::Ref<Framework::FlyingTokenService> _flyingTokenService;
     Engine::Ref<Framework::HandService> handService;
+    Engine::Ref<OverlayPopUpService> _overlayPopUpService;
     Engine::Ref<Engine::SceneObject> _flyingTokenViewPoolRoot;
     std::shared_ptr<Engine::SceneTemplate> flyingTokenViewTemplate;
 };

@@ -13,6 +13,9 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneDefinition.h"
 #include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Application {
 
@@ -38,6 +41,10 @@ std::shared_ptr<Engine::SceneTemplate> FlyingTokenTemplate() {
     });
 }
 
+// Over the scenes' canvases, under the generic pop-ups (sorting order 100) so that a failure shows over a
+// feature pop-up.
+constexpr int OverlayPopUpsSortingOrder = 50;
+
 }  // namespace
 
 void BuildOverlayScene(Engine::Scene& scene) {
@@ -48,6 +55,12 @@ void BuildOverlayScene(Engine::Scene& scene) {
     objects._flyingTokenViewPoolRoot = &tokens.CreateChild("Pool");
     objects.flyingTokenViewTemplate = FlyingTokenTemplate();
     objects.handService = &root.CreateChild("Hands").AddComponent<Framework::HandService>();
+    Engine::SceneObject& popUps = root.CreateChild<Engine::RectTransform>("OverlayPopUps").Object();
+    popUps.AddComponent<Engine::Canvas>().SetSortingOrder(OverlayPopUpsSortingOrder);
+    popUps.AddComponent<Engine::CanvasScaler>();
+    auto& popUpService = popUps.AddComponent<OverlayPopUpService>();
+    popUpService._popUpsContainer = &popUps;
+    objects._overlayPopUpService = &popUpService;
 }
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {

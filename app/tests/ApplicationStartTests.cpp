@@ -24,24 +24,35 @@
 #include "app/native/NativeShareService.h"
 #include "app/notifications/NotificationsService.h"
 #include "app/overlay/OverlayService.h"
+#include "app/overlaypopups/OverlayPopUpService.h"
+#include "app/overlaypopups/OverlayPopUpTemplates.h"
 #include "app/player/PlayerProfileService.h"
 #include "app/player/PlayerService.h"
 #include "app/popups/GenericPopUpService.h"
 #include "app/signin/FacebookService.h"
 #include "app/signin/GoogleSignInService.h"
+#include "app/support/ZendeskMain.h"
+#include "app/support/ZendeskSupportService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
 #include "app/unlockables/UnlockablesService.h"
+#include "economy/contracts/NullEconomyServices.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/fakes/FakeSocialServices.h"
 #include "framework/logging/Log.h"
 #include "framework/popups/GenericPopUpView.h"
+#include "net/testing/FakeApplicationApiService.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/engine/events/EventSystem.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/Repository.h"
+#include "platform/support/FakeSupportDeskSdk.h"
+#include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/NullRoomServices.h"
 
 namespace Tovak::Application {
 namespace {
@@ -114,7 +125,8 @@ TEST_F(ApplicationStartTest, TheProductionBranchBindsItsClassPerContractAndOneSu
     EXPECT_NE(std::dynamic_pointer_cast<TransparentLoadingScreenViewModelDecorator>(
                   container.Resolve<Framework::ITransparentLoadingScreenViewModel>()),
               nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<FakeSupportService>(container.Resolve<ISupportService>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ZendeskSupportService>(container.Resolve<ISupportService>()),
+              nullptr);
     EXPECT_EQ(app.world.FindObjectsOfType<Engine::EventSystem>(true).size(), 1u);
 
     Navigator()->LogInSuccessful();
@@ -169,6 +181,8 @@ TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLay
     EXPECT_TRUE((BoundTo<DeepLinkService, IDeepLinkService>(session)));
     EXPECT_TRUE((BoundTo<AdvertisementApiService, IAdvertisementApiService>(session)));
     EXPECT_TRUE((BoundTo<RewardedVideoService, IRewardedVideoService>(session)));
+    EXPECT_TRUE((BoundTo<OverlayPopUpService, Framework::IOverlayPopUpViewModel>(session)));
+    EXPECT_TRUE((BoundTo<NullCrmTriggerService, ICrmTriggerService>(session)));
     // The ads layer was started for the session.
     EXPECT_EQ(app.rewardedAds->InitializeCount(), 1);
 }
@@ -273,6 +287,74 @@ TEST_F(ApplicationStartTest, AnOverlayRowHandedInReplacesItsNullObjectAndANewPla
     Navigator()->RestartApplication();
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     EXPECT_EQ(app.LoadedScenes(), std::vector<std::string>{"LogIn"});
+}
+
+// The session's deep links show the overlay's expired-link pop-up when the server calls a link expired
+// (error 24). The session's own server fake refuses every link so.
+class ExpiredLinks final : public Net::Testing::FakeApplicationApiService {
+public:
+    Net::ApiReply<Api::DeepLinkResponse> SendDeepLinkToServer(const std::string& id) override {
+        Framework::ApiServerError body;
+        body.code = Api::deeplink_expired;
+        return Rx::Observable<>::Throw<std::shared_ptr<Api::DeepLinkResponse>>(
+            Framework::HttpApiErrorException("The link was refused: " + id, 400, body));
+    }
+};
+
+TEST_F(ApplicationStartTest, AnExpiredLinkShowsTheOverlaysExpiredLinkPopUp) {
+    OverlayPopUpTemplates::Add(*app.catalog);
+    std::map<int, OverlayRow> rows{
+        {14, [](Di::Container& container) {
+             container.Bind<IShowApiService>().To<NullShowApiService>().AsSingle();
+             container.Bind<Net::IApplicationApiService>().FromInstance(
+                 std::static_pointer_cast<Net::IApplicationApiService>(std::make_shared<ExpiredLinks>()));
+         }}};
+    app.Start(true, {}, rows);
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    Navigator()->LogInSuccessful();
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));
+    Engine::Scene* overlay = app.project->Scenes().GetSceneByName("Overlay");
+    Di::Container& session = app.project->Scenes().ContextOf(*overlay)->Container();
+    session.Resolve<IDeepLinkService>()->ActivateDeepLink("vandrel://old");
+    app.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    std::vector<std::string> open;
+    for (Framework::APopUpView* view : app.world.FindObjectsOfType<Framework::APopUpView>(false)) {
+        if (!view->IsClosed()) {
+            open.push_back(view->Object().Name());
+        }
+    }
+    EXPECT_EQ(open, std::vector<std::string>{"DeepLinkExpiredPopUp"});
+}
+
+// The canned errors that offer support open the support desk of the production branch on confirm.
+TEST_F(ApplicationStartTest, TheErrorsThatOfferSupportOpenTheSupportDesk) {
+    std::vector<std::shared_ptr<Support::FakeSupportDeskSdk>> desks;
+    app.Start(true, [&desks](ApplicationComposition& composition) {
+        composition.resources->Add<Engine::SceneTemplate>(
+            "Zendesk", Engine::SceneTemplate::Build("Zendesk", [&desks](Engine::SceneObject& root) {
+                root.AddComponent<ZendeskMain>().makeSdk = [&desks] {
+                    desks.push_back(std::make_shared<Support::FakeSupportDeskSdk>());
+                    desks.back()->SetStatus(Support::InitialisationStatus::Initialised);
+                    return desks.back();
+                };
+            }));
+    });
+    ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
+    auto popUps = app.Container().Resolve<Framework::IGenericPopUpViewModel>();
+    for (Framework::GenericErrorPopupId id : {Framework::GenericErrorPopupId::StorePurchaseValidationError,
+                                              Framework::GenericErrorPopupId::StoreAdditionalRewardError}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        auto shown = popUps->ShowErrorPopUp(id, {}).Subscribe();
+        app.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        const auto open = app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        ASSERT_EQ(open.size(), 1u);
+        open.front()->Confirm();
+        app.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        ASSERT_FALSE(desks.empty());
+        EXPECT_EQ(desks.back()->CreateRequests(), std::vector<std::string>{""});
+        shown.Dispose();
+    }
+    EXPECT_EQ(desks.size(), 2u);
 }
 
 }  // namespace

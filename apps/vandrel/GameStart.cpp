@@ -5,12 +5,16 @@
 
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
+#include "app/overlaypopups/OverlayPopUpTemplates.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "app/support/ZendeskMain.h"
+#include "app/support/ZendeskSupportService.h"
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
@@ -30,6 +34,7 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -43,6 +48,7 @@
 #include "platform/push/LocalPushMessaging.h"
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"
+#include "platform/support/LocalSupportDeskSdk.h"
 
 namespace Tovak::Apps {
 
@@ -88,6 +94,18 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     return outside;
 }
 
+// The support desk's interface object: each copy opens the desk by e-mail through the URL opener.
+std::shared_ptr<Engine::SceneTemplate> SupportDeskTemplate(std::shared_ptr<Native::IUrlOpener> urlOpener) {
+    return Engine::SceneTemplate::Build(
+        std::string(Application::ZendeskSupportService::TemplateName),
+        [urlOpener](Engine::SceneObject& root) {
+            root.AddComponent<Application::ZendeskMain>().makeSdk = [urlOpener] {
+                return std::make_shared<Support::LocalSupportDeskSdk>(urlOpener,
+                                                                      Framework::Config::TovakEmail);
+            };
+        });
+}
+
 }  // namespace
 
 void StartGame(AppContext& app) {
@@ -96,6 +114,8 @@ void StartGame(AppContext& app) {
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
     Application::DefaultUnlockables::AddTo(*runtime->catalog);
+    Application::OverlayPopUpTemplates::Add(*runtime->catalog);
+    Views::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
@@ -132,6 +152,8 @@ void StartGame(AppContext& app) {
         std::make_shared<Native::LocalKeystore>(app.paths->PersistentDataPath() / "keystore");
     composition.vibrator = std::make_shared<Native::LocalVibrator>();
     composition.outside = LocalOutsideServices(app);
+    app.resources.Add<Engine::SceneTemplate>(std::string(Application::ZendeskSupportService::TemplateName),
+                                             SupportDeskTemplate(composition.outside.urlOpener));
     composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bingo/contracts/ICardViewModel.h"
-#include "bingo/views/ICardViewRound.h"
+#include "bingo/contracts/ICardViewRound.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"

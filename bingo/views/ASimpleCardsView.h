@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bingo/contracts/ICardViewModel.h"
-#include "bingo/views/ICardViewRound.h"
+#include "bingo/contracts/ICardViewRound.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/scene/Ref.h"

@@ -5,7 +5,7 @@
 
 #include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/ASimpleCardView.h"
-#include "bingo/views/ICardViewRound.h"
+#include "bingo/contracts/ICardViewRound.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "bingo/views/cells/CardColumnView.h"
 #include "bingo/views/cells/CardMultiplierView.h"

@@ -2,10 +2,13 @@
 
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
+#include "bingo/views/winners/WinnerViewTemplate.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::BingoClient {
 
@@ -42,6 +45,18 @@ RoundScreen RoundScreen::Build(Engine::Scene& scene) {
     screen.boosters = &Group(root, "GRP_Boosters", -7.2f);
     screen.buyCards = &Group(root, "GRP_BuyCards", 0);
     return screen;
+}
+
+BackgroundBallsTemplate RoundScreen::AddBackground() {
+    return BackgroundBallsTemplate::Build(*root);
+}
+
+WinnerView& RoundScreen::AddWinners(Engine::SceneObject& canvas) {
+    // The cards' room: below the round information, above the boosters.
+    Engine::RectTransform& rect =
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 400}, {1000, 1400});
+    rect.Object().SetAsFirstSibling();  // under the canvas's pop-ups
+    return BuildWinnerView(rect);
 }
 
 }  // namespace Tovak::BingoClient

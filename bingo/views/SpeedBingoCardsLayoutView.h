@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "bingo/views/ICardViewRound.h"
-#include "bingo/views/ICardsPanelServices.h"
+#include "bingo/contracts/ICardViewRound.h"
+#include "bingo/contracts/ICardsPanelServices.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector2.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/contracts/StoreType.h"
+#include "framework/contracts/StoreType.h"
 
 namespace Tovak::Application {
 
@@ -15,18 +15,18 @@ class IStoreItem;
 class IStoreViewModel {
 public:
     using PurchaseCallback = std::function<void(bool success, std::shared_ptr<const IPurchaseResult> result)>;
-    // True once the store has opened, false when it could not be set up; a failed item load calls nothing.
-    using OpenCallback = std::function<void(bool opened)>;
 
     virtual ~IStoreViewModel() = default;
 
     // The catalogue's item of the product id; none when the catalogue has none.
     virtual std::shared_ptr<const IStoreItem> GetStoreBundleItem(const std::string& productId) const = 0;
     // Buys the item, for soft currency or for real money; the callback runs when the purchase ends.
-    // Opens the store pop-up on the tab, offering the rewarded video when asked; the callback may be empty.
-    virtual void OpenPopup(StoreType type, bool activateRewardedVideoOffer, OpenCallback callback) = 0;
     virtual void Purchase(std::shared_ptr<const IStoreItem> item, bool softCurrency,
                           PurchaseCallback callback) = 0;
+    // Opens the store's pop-up on the tab; the rewarded-video offer only when asked; the callback (which may
+    // be empty) runs when the store closes.
+    virtual void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo,
+                           std::function<void()> onClosed) = 0;
 };
 
 }  // namespace Tovak::Application

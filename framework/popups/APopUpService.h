@@ -112,6 +112,8 @@ private:
     };
 
     static void DestroyPopUp(APopUpView* instance, const Engine::AssetHandle<Engine::SceneTemplate>& handle);
+    // A copy of the template under the container with its view as T (its own class may derive from T); none,
+    // the copy destroyed, when the copy has no T.
     template <class T>
     std::shared_ptr<T> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate);
     void SetWaitingActivity(bool active) const;
@@ -128,7 +130,17 @@ private:
 
 template <class T>
 std::shared_ptr<T> APopUpService::InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate) {
-    return instantiator_->InstantiateComponent<T>(popUpTemplate, _popUpsContainer.Get());
+    std::shared_ptr<Di::ISceneObject> copy =
+        instantiator_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get());
+    Engine::SceneObject* object = Engine::SceneObject::From(copy.get());
+    T* view = object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (view == nullptr) {
+        if (object != nullptr) {
+            object->Destroy();
+        }
+        return nullptr;
+    }
+    return std::shared_ptr<T>(copy, view);
 }
 
 template <class T>
@@ -161,7 +173,12 @@ Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAssetReference(
                     [this, observer, handle, ended](const std::shared_ptr<Engine::SceneTemplate>& loaded) {
                         *ended = true;
                         std::shared_ptr<T> instance = InstantiateUnderContainer<T>(*loaded);
-                        observer.OnNext(InstancePair<T>(instance, handle));
+                        if (instance == nullptr) {
+                            handle.Release();
+                            observer.OnNext(InstancePair<T>(nullptr, {}));
+                        } else {
+                            observer.OnNext(InstancePair<T>(instance, handle));
+                        }
                         observer.OnCompleted();
                     },
                     [observer, handle, ended](std::exception_ptr error) {

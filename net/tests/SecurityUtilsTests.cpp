@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "net/SecurityUtils.h"
-#include "net/tests/TestKeyPair.h"
+#include "net/testing/TestKeyPair.h"
 #include "platform/core/Base64.h"
 
 namespace Tovak::Net {

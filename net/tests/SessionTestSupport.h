@@ -14,7 +14,7 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/NetTestSupport.h"
-#include "net/tests/TestKeyPair.h"
+#include "net/testing/TestKeyPair.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/LocalKeystore.h"

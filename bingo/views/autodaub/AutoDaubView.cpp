@@ -116,7 +116,7 @@ void AutoDaubView::OnBuyButtonClick() {
         _buyButton->SetInteractable(false);
     }
     Engine::Ref<Framework::SpriteRendererButton> button = _buyButton;
-    _storeViewModel->OpenPopup(Application::StoreType::AutoDaubs, false, [button](bool) {
+    _storeViewModel->OpenPopup(Framework::StoreType::AutoDaubs, false, [button] {
         if (button) {
             button->SetInteractable(true);
         }

@@ -329,7 +329,7 @@ std::shared_ptr<Engine::Sprite> BoostersView::GetItemSprite(Api::ItemId item) co
 
 void BoostersView::OpenStore() {
     Logging::GlobalContext::Set("game_place", std::string("booster_meter"));
-    _storeViewModel->OpenPopup(Application::StoreType::PowerUps, false, nullptr);
+    _storeViewModel->OpenPopup(Framework::StoreType::PowerUps, false, {});
 }
 
 void BoostersView::ApplyBooster() {

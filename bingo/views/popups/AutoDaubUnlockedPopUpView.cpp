@@ -13,13 +13,13 @@
 namespace Tovak::Views {
 
 void AutoDaubUnlockedPopUpView::OnStart() {
-    GenericPopUpView::OnStart();
+    BonusRewardPopUpView::OnStart();
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::daub_hint_intro_popup_shown);
 }
 
 void AutoDaubUnlockedPopUpView::OnDestroy() {
-    closing_->Dispose();
-    GenericPopUpView::OnDestroy();
+    closeAnimation_->Dispose();
+    BonusRewardPopUpView::OnDestroy();
 }
 
 void AutoDaubUnlockedPopUpView::SetPayout(const std::vector<Api::RewardItem>& items) {
@@ -70,7 +70,7 @@ Rx::Observable<Rx::Unit> AutoDaubUnlockedPopUpView::PlayCollectAnimation() {
 
 void AutoDaubUnlockedPopUpView::CloseAnimationActions() {
     const auto wait = Core::TimeSpan::FromSeconds(RewardCloseAnimationDuration);
-    closing_->Set(Rx::Observable<>::Timer(wait).DelayFrame(1).Subscribe(
+    closeAnimation_->Set(Rx::Observable<>::Timer(wait).DelayFrame(1).Subscribe(
         [this](std::int64_t) { OnCloseAnimationFinished(); },
         [](std::exception_ptr error) { Framework::Log::Error(error); }));
 }

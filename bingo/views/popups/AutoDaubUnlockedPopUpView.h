@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/contracts/popups/RewardPopUpViews.h"
 #include "framework/contracts/InventoryItem.h"
-#include "framework/popups/GenericPopUpView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -25,17 +25,18 @@ class IInventoryViewModel;
 namespace Tovak::Views {
 
 // The reward pop-up that announces the free daub hint: it shows its payout (the reward icon and a line per
-// item), sends "daub_hint_intro_popup_shown" when it starts, and closes 1.5 s and one frame after its close
-// animation starts. Shown by the overlay pop-up service from its template address.
-class AutoDaubUnlockedPopUpView : public Framework::GenericPopUpView {
+// item), sends "daub_hint_intro_popup_shown" when it starts, collects as every reward pop-up does (the icon
+// shrinks away) and closes 1.5 s and one frame after its close animation starts. Shown by the overlay pop-up
+// service from the address of its reference.
+class AutoDaubUnlockedPopUpView : public Application::BonusRewardPopUpView {
 public:
-    static constexpr std::string_view TemplateAddress = "PopUps/AutoDaubUnlockedPopUp";
+    static constexpr std::string_view TemplateAddress = "Overlay/autoDaubUnlockedPopUpView";
     static constexpr float RewardCloseAnimationDuration = 1.5f;
     static constexpr float CollectAnimationDuration = 0.4f;
 
     Engine::Ref<Engine::Image> _rewardIcon;
     Engine::Ref<Engine::Label> _rewardText;
-    using Level = Di::Level<AutoDaubUnlockedPopUpView, Framework::GenericPopUpView>;
+    using Level = Di::Level<AutoDaubUnlockedPopUpView, Application::BonusRewardPopUpView>;
     using References =
         Engine::References<&AutoDaubUnlockedPopUpView::_rewardIcon, &AutoDaubUnlockedPopUpView::_rewardText>;
 
@@ -49,10 +50,10 @@ public:
     }
 
     // The reward service's payout: the hint's announcement is held back while the pop-up shows it.
-    void SetPayout(const std::vector<Api::RewardItem>& items);
+    void SetPayout(const std::vector<Api::RewardItem>& items) override;
     void SetPayout(const std::vector<Framework::InventoryItem>& items);
     // The reward's flight away; completes when it has ended.
-    Rx::Observable<Rx::Unit> PlayCollectAnimation();
+    Rx::Observable<Rx::Unit> PlayCollectAnimation() override;
     void CloseAnimationActions() override;
 
     // "1 HOUR OF DAUB HINT", "48 HOURS OF DAUB HINT", "3 x CoinBooster".
@@ -66,7 +67,7 @@ private:
     void ShowItems(const std::vector<Framework::InventoryItem>& items);
 
     std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel_;
-    Engine::NotCopied<Rx::SerialDisposable> closing_;
+    Engine::NotCopied<Rx::SerialDisposable> closeAnimation_;
 };
 
 }  // namespace Tovak::Views

@@ -1,11 +1,13 @@
 #include "bingo/views/popups/BingoPopUpService.h"
 
+#include <optional>
 #include <utility>
 
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/RateUsPopupView.h"
+#include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -18,12 +20,6 @@ namespace {
 
 std::string Describe(const Framework::APopUpView* popUp) {
     return popUp != nullptr ? popUp->Object().Name() : "null";
-}
-
-void SetDescription(Framework::APopUpView& popUp, const std::string& text) {
-    if (Framework::PopUpTextView* texts = popUp.Text.Get()) {
-        texts->SetDescription(text);
-    }
 }
 
 }  // namespace
@@ -104,10 +100,18 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowLogInPromptPopUp(Action closeAct
                        [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
 }
 
-Rx::Observable<Rx::Unit> BingoPopUpService::ShowCustomShapePopup(const Api::BitArray&,
+Rx::Observable<Rx::Unit> BingoPopUpService::ShowCustomShapePopup(const Api::BitArray& shape,
                                                                  const std::string& description) {
-    return ShowGeneric(_bingoShapePopUpView,
-                       [description](Generic& view) { SetDescription(view, description); });
+    // No shape: the standard patterns.
+    std::optional<Api::BitArray> cells;
+    if (!shape.empty()) {
+        cells = shape;
+    }
+    return ShowPopUpFromAssetReference<BingoRulesPopUpView>(_bingoShapePopUpView,
+                                                            [cells, description](BingoRulesPopUpView& view) {
+                                                                view.SetDescription(description);
+                                                                view.SetShape(cells);
+                                                            });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowRateUsPopup(Action closedAction) {
@@ -140,7 +144,11 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowChangeNamePopUp(Action closedAct
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowSpeedBingoPopUp(int ballCount, bool blackoutMode) {
     const std::string text = Core::Format(blackoutMode ? SpeedBingoBlackoutText : SpeedBingoText, ballCount);
-    return ShowGeneric(_speedBingoPopUpView, [text](Generic& view) { SetDescription(view, text); });
+    return ShowPopUpFromAssetReference<SpeedBingoPopupView>(_speedBingoPopUpView,
+                                                            [text, blackoutMode](SpeedBingoPopupView& view) {
+                                                                view.SetDescription(text);
+                                                                view.SetSpeedBingoRules(blackoutMode);
+                                                            });
 }
 
 void BingoPopUpService::ForceCloseWaitingFlowPopUps() {

@@ -5,6 +5,7 @@
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/PromptPopUpTemplates.h"
+#include "bingo/views/rules/RulesPopUpTemplates.h"
 #include "bingo/views/winners/WinnerPopUpTemplate.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
@@ -48,8 +49,6 @@ constexpr StandInRow StandIns[] = {
      "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
     {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
      "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
-    {BingoShapePopUp, "BingoShapePopUp", "BINGO PATTERN", "", "OK", "Icons/Info"},
-    {SpeedBingoPopUp, "SpeedBingoPopUp", "SPEED BINGO", "", "OK", "Icons/Play"},
     {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
      "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
     {PlaySlotsPopUp, "PlaySlotsPopUp", "PLAY SLOTS", "Spin the slots while you wait for the next round.",
@@ -100,6 +99,10 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(ChangeNamePopUp,
                                        [] { return PromptPopUpTemplates::BuildChangeNamePopUp(); });
     catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(BingoShapePopUp,
+                                       [] { return RulesPopUpTemplates::BuildBingoShapePopUp(); });
+    catalog.Add<Engine::SceneTemplate>(SpeedBingoPopUp,
+                                       [] { return RulesPopUpTemplates::BuildSpeedBingoPopUp(); });
     for (const StandInRow& row : StandIns) {
         catalog.Add<Engine::SceneTemplate>(
             row.address, [row] { return StandIn(row.name, row.title, row.text, row.button, row.icon); });

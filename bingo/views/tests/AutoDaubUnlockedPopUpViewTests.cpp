@@ -73,10 +73,22 @@ TEST(AutoDaubUnlockedPopUpView, TheCollectAnimationEndsAndTheCloseTakesOneAndAHa
     p.s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
     EXPECT_TRUE(collected);
 
+    // The first press collects (the icon shrinks away), and the collected pop-up then confirms itself.
     int finished = 0;
     const Rx::Disposable closing =
         p.view->CloseAnimationFinishedAsObservable().Subscribe([&](Rx::Unit) { ++finished; });
+    int confirmed = 0;
+    const Rx::Disposable confirming =
+        p.view->ConfirmedAsObservable().Subscribe([&](Rx::Unit) { ++confirmed; });
     p.view->Close();
+    EXPECT_TRUE(p.view->IsCollecting());
+    p.s.f.driver.Step(
+        Core::TimeSpan::FromSeconds(AutoDaubUnlockedPopUpView::CollectAnimationDuration + 0.01));
+    for (int frame = 0; frame < 3 && confirmed == 0; ++frame) {
+        p.s.Frames(1);
+    }
+    ASSERT_EQ(confirmed, 1);
+    EXPECT_TRUE(p.view->HasCollected());
     p.s.f.driver.Step(Core::TimeSpan::FromSeconds(1.49));
     p.s.Frames(1);
     EXPECT_EQ(finished, 0);

@@ -27,7 +27,7 @@ TEST_F(AutoDaubViewTests, BelowTheFreeLevelShowsTheHintAndAtItStartsTheTimer) {
     EXPECT_EQ(badge->_freeTillLevelText->Text(), "Free till level 5");
     EXPECT_FALSE(badge->_buyButton->IsInteractable());
     badge->_buyButton->Press();
-    EXPECT_TRUE(store->opened.empty());
+    EXPECT_TRUE(store->openings.empty());
 
     Left(TimeSpan::FromMinutes(45));
     EXPECT_EQ(Text(), "") << "no timer below the free level";
@@ -67,17 +67,17 @@ TEST_F(AutoDaubViewTests, ATapBuysOnlyFromThePromptsAndTheOfferHidesTheBadge) {
     Left(TimeSpan::FromHours(1));
     ASSERT_EQ(badge->State(), TimerState::ShowCounter);
     badge->_buyButton->Press();
-    EXPECT_TRUE(store->opened.empty()) << "the plain counter buys nothing";
+    EXPECT_TRUE(store->openings.empty()) << "the plain counter buys nothing";
 
     Left(TimeSpan::FromMinutes(5));
     ASSERT_EQ(badge->State(), TimerState::ShowTimeout);
     badge->_buyButton->Press();
-    ASSERT_EQ(store->opened.size(), 1u);
-    EXPECT_EQ(store->opened[0].type, Application::StoreType::AutoDaubs);
-    EXPECT_FALSE(store->opened[0].activateRewardedVideoOffer);
+    ASSERT_EQ(store->openings.size(), 1u);
+    EXPECT_EQ(store->openings[0].first, Framework::StoreType::AutoDaubs);
+    EXPECT_FALSE(store->openings[0].second);
     EXPECT_EQ(Logging::GlobalContext::Get("game_place"), Logging::PropertyValue(std::string("daub_hint")));
     EXPECT_FALSE(badge->_buyButton->IsInteractable());
-    store->opened[0].callback(false);
+    store->closings[0]();
     EXPECT_TRUE(badge->_buyButton->IsInteractable()) << "whatever the store answers";
 
     lucky->isLuckyDaubRoutineInProgress.SetValue(true);

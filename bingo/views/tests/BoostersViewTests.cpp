@@ -290,10 +290,10 @@ TEST_F(BoostersViewTests, ADestroyedTokenIsLeftAloneByThePool) {
 TEST_F(BoostersViewTests, TheStoreButtonOpensThePowerUpsTabFromTheMeter) {
     StartPanel();
     Meter()._openStoreButton->Press();
-    ASSERT_EQ(store->opened.size(), 1u);
-    EXPECT_EQ(store->opened[0].type, Application::StoreType::PowerUps);
-    EXPECT_FALSE(store->opened[0].activateRewardedVideoOffer);
-    EXPECT_FALSE(store->opened[0].callback);
+    ASSERT_EQ(store->openings.size(), 1u);
+    EXPECT_EQ(store->openings[0].first, Framework::StoreType::PowerUps);
+    EXPECT_FALSE(store->openings[0].second);
+    EXPECT_FALSE(store->closings[0]);
     EXPECT_EQ(Logging::GlobalContext::Get("game_place"),
               Logging::PropertyValue(std::string("booster_meter")));
 }

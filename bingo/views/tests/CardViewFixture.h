@@ -10,7 +10,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardViewTemplate.h"
-#include "bingo/views/ICardViewRound.h"
+#include "bingo/contracts/ICardViewRound.h"
 #include "bingo/views/RoundScreen.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"

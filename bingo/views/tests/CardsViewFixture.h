@@ -7,7 +7,7 @@
 
 #include "bingo/views/CardsView.h"
 #include "bingo/views/CardsViewTemplate.h"
-#include "bingo/views/ICardsPanelServices.h"
+#include "bingo/contracts/ICardsPanelServices.h"
 #include "bingo/views/tests/CardViewFixture.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "platform/engine/input/Input.h"

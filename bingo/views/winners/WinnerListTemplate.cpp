@@ -8,6 +8,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::BingoClient {
@@ -58,6 +59,7 @@ WinnerListView& BuildWinnerListView(Engine::RectTransform& rect) {
     Engine::SceneObject& root = rect.Object();
     Kit::AddImage(rect, "UI/Panel", Colors::Panel);
     Engine::RectTransform& content = root.CreateChild<Engine::RectTransform>("Content");
+    root.AddComponent<Engine::RectMask2D>();
     auto& scroll = root.AddComponent<Engine::ScrollRect>();
     scroll.SetContent(&content);
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/contracts/IPurchaseResult.h"
@@ -14,14 +15,16 @@ namespace Tovak::Application {
 // A catalogue item a test makes with its values.
 class FakeStoreItem final : public IStoreItem {
 public:
-    FakeStoreItem(std::string id, float price) : id_(std::move(id)), price_(price) {}
+    FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
+        : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
-    bool HasUnlockable() const override { return false; }
+    bool HasUnlockable() const override { return hasUnlockable_; }
     float Price() const override { return price_; }
 
 private:
     std::string id_;
     float price_;
+    bool hasUnlockable_;
 };
 
 class FakePurchaseResult final : public IPurchaseResult {
@@ -30,15 +33,9 @@ public:
     std::vector<Framework::InventoryItem> items;
 };
 
-// Items a test puts in the catalogue; openings and purchases are recorded, and purchases held until the test
-// ends them (Finish). An opening's callback is the test's to call.
+// Items a test puts in the catalogue; purchases are recorded and held until the test ends them (Finish).
 class FakeStoreViewModel final : public IStoreViewModel {
 public:
-    struct OpenCall {
-        StoreType type;
-        bool activateRewardedVideoOffer;
-        OpenCallback callback;
-    };
     struct PurchaseCall {
         std::string productId;
         bool softCurrency;
@@ -49,12 +46,14 @@ public:
         const auto found = items.find(productId);
         return found == items.end() ? nullptr : found->second;
     }
-    void OpenPopup(StoreType type, bool activateRewardedVideoOffer, OpenCallback callback) override {
-        opened.push_back({type, activateRewardedVideoOffer, std::move(callback)});
-    }
     void Purchase(std::shared_ptr<const IStoreItem> item, bool softCurrency,
                   PurchaseCallback callback) override {
         purchases.push_back({item ? item->Id() : std::string(), softCurrency, std::move(callback)});
+    }
+    void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo,
+                   std::function<void()> onClosed) override {
+        openings.push_back({storeType, showRewardedVideo});
+        closings.push_back(std::move(onClosed));
     }
     // Ends the oldest purchase still held.
     void Finish(bool success,
@@ -64,8 +63,11 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<const IStoreItem>> items;
-    std::vector<OpenCall> opened;
     std::vector<PurchaseCall> purchases;
+    // The tab and rewarded-video flag of each opening of the store.
+    std::vector<std::pair<Framework::StoreType, bool>> openings;
+    // The callback of each opening, empty when none was given; the test runs it to close the store.
+    std::vector<std::function<void()>> closings;
     std::size_t finished = 0;
 };
 

@@ -1,37 +1,226 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 
 namespace Tovak::Framework {
 
-// Open while `anyOpened` is set; WaitForAllPopUps gives `waitResult` (at once by default) and counts.
+// Records each pop-up asked for by name (the member without "Show" and its "PopUp" ending); each stream
+// yields at once. Open while `anyOpened` is set; WaitForAllPopUps gives `waitResult` (at once by default)
+// and counts.
 class FakeOverlayPopUpViewModel final : public IOverlayPopUpViewModel {
 public:
     bool IsAnyPopupOpened() const override { return anyOpened; }
-    Rx::Observable<Rx::Unit> WaitForAllPopUps() override {
+    bool ArePopUpsLocked() const override { return locks > 0; }
+    void SetPopUpsLocked(bool isLocked) override {
+        locks = isLocked ? locks + 1 : (locks > 0 ? locks - 1 : 0);
+    }
+    Stream WaitForAllPopUps() override {
         ++waits;
         return waitResult;
     }
-    Rx::Observable<Rx::Unit> ShowConnectedToFacebookPopUp() override { return Shown("ConnectedToFacebook"); }
-    Rx::Observable<Rx::Unit> ShowConnectedToGooglePopUp() override { return Shown("ConnectedToGoogle"); }
-    Rx::Observable<Rx::Unit> ShowDisconnectedFromFacebookPopUp() override {
-        return Shown("DisconnectedFromFacebook");
+    Stream ShowRoundRewardPopUp(const Api::RoundReward&, CollectAction collect) override {
+        return Collected("RoundReward", std::move(collect));
     }
-    Rx::Observable<Rx::Unit> ShowDisconnectedFromGooglePopUp() override {
-        return Shown("DisconnectedFromGoogle");
+    Stream ShowLevelUpPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("LevelUp", std::move(collect));
+    }
+    Stream ShowLogInRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("LogInReward", std::move(collect));
+    }
+    Stream ShowCalendarBonusPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("CalendarBonus", std::move(collect));
+    }
+    Stream ShowCalendarBonusRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("CalendarBonusReward", std::move(collect));
+    }
+    Stream ShowAutoDaubUnlockedPopUp(CollectAction collect) override {
+        return Collected("AutoDaubUnlocked", std::move(collect));
+    }
+    Stream ShowDailyBonusRewardPopUp(const RewardItems&, CollectAction collect) override {
+        return Collected("DailyBonusReward", std::move(collect));
+    }
+    Stream ShowGenericRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("GenericReward", std::move(collect));
+    }
+    Stream ShowDeepLinkRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("DeepLinkReward", std::move(collect));
+    }
+    Stream ShowDeepLinkExpiredPopUp() override { return Shown("DeepLinkExpired"); }
+    Stream ShowFriendInviterRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("FriendInviterReward", std::move(collect));
+    }
+    Stream ShowFriendInviteeRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("FriendInviteeReward", std::move(collect));
+    }
+    Stream ShowFriendInviteePopUp(bool, const std::string&, const std::string&) override {
+        return Shown("FriendInvitee");
+    }
+    Stream ShowFriendsPopUp(bool, bool) override { return Shown("Friends"); }
+    Stream ShowReferralBigRewardPopUp(const RewardItems&, Action) override {
+        return Shown("ReferralBigReward");
+    }
+    Stream ShowFriendInvitePopUp(const std::string&, const std::vector<InventoryItem>&, Action) override {
+        return Shown("FriendInvite");
+    }
+    Stream ShowEmailSharePopUp() override { return Shown("EmailShare"); }
+    Stream ShowEmailVerificationRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("EmailVerificationReward", std::move(collect));
+    }
+    Stream ShowCrmPopUp(const Api::CRMPopup&, Action, Action, Action) override { return Shown("Crm"); }
+    Stream ShowStoreCongratsPopUp(StoreType, std::shared_ptr<const Application::IStoreItem>,
+                                  std::shared_ptr<const Application::IPurchaseResult>) override {
+        return Shown("StoreCongrats");
+    }
+    Stream ShowWebStoreCongratsPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("WebStoreCongrats", std::move(collect));
+    }
+    Stream ShowSlotRoomBonusRoundRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("SlotRoomBonusRoundReward", std::move(collect));
+    }
+    Stream ShowSpecialOfferPopUp(const std::string&) override { return Shown("SpecialOffer"); }
+    Stream ShowConnectedToFacebookPopUp() override { return Shown("ConnectedToFacebook"); }
+    Stream ShowDisconnectedFromFacebookPopUp() override { return Shown("DisconnectedFromFacebook"); }
+    Stream ShowConnectedToApplePopUp() override { return Shown("ConnectedToApple"); }
+    Stream ShowDisconnectedFromApplePopUp() override { return Shown("DisconnectedFromApple"); }
+    Stream ShowConnectedToGooglePopUp() override { return Shown("ConnectedToGoogle"); }
+    Stream ShowDisconnectedFromGooglePopUp() override { return Shown("DisconnectedFromGoogle"); }
+    Stream ShowAppleLogOutConfirmationPopUp(Action) override { return Shown("AppleLogOutConfirmation"); }
+    Stream ShowFacebookLogOutConfirmationPopUp(Action) override {
+        return Shown("FacebookLogOutConfirmation");
+    }
+    Stream ShowGoogleLogOutConfirmationPopUp(Action) override { return Shown("GoogleLogOutConfirmation"); }
+    Stream ShowEventPopup(const std::string&) override { return Shown("Event"); }
+    Stream ShowItemCollectionEventPopup(const std::string&) override { return Shown("ItemCollectionEvent"); }
+    Stream ShowAnimalCollectionEventPopup(const std::string&) override {
+        return Shown("AnimalCollectionEvent");
+    }
+    Stream ShowBingoQuestEventPopup(const std::string&) override { return Shown("BingoQuestEvent"); }
+    Stream ShowEventRewardPopup(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("EventReward", std::move(collect));
+    }
+    Stream ShowPlayerMessagePopup(const Api::PlayerMessageData&, Action) override {
+        return Shown("PlayerMessage");
+    }
+    Stream ShowHostCameoPopUp(const Api::PlayerMessageData&, Action) override { return Shown("HostCameo"); }
+    Stream ShowLeaderboardsPopup(const Api::Leaderboard&) override { return Shown("Leaderboards"); }
+    Stream ShowLeaderboardRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("LeaderboardReward", std::move(collect));
+    }
+    Stream ShowReferralCodePopUp() override { return Shown("ReferralCode"); }
+    Stream ShowLobbyTokenPopup(std::function<void(const std::string&)>) override {
+        return Shown("LobbyToken");
+    }
+    Stream ShowChangeRoomPopup(bool, std::shared_ptr<Application::IHostViewModel>, const std::string&,
+                               Action) override {
+        return Shown("ChangeRoom");
+    }
+    Stream ShowHostSchedulePopup() override { return Shown("HostSchedule"); }
+    Stream ShowInboxPopupView() override { return Shown("Inbox"); }
+    Stream ShowCollectionsPopup() override { return Shown("Collections"); }
+    Stream ShowCollectionsRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("CollectionsReward", std::move(collect));
+    }
+    Stream ShowSoftUpdateRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("SoftUpdateReward", std::move(collect));
+    }
+    Stream ShowMomentsIntroPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("MomentsIntro", std::move(collect));
+    }
+    Stream ShowMomentsNoActiveAlbumPopUp(Action) override { return Shown("MomentsNoActiveAlbum"); }
+    Stream ShowMomentsPackRewardPopUp(const Api::PackReward&, const Api::MomentsPackPurchaseRewardData*, bool,
+                                      bool, CollectAction collect) override {
+        return Collected("MomentsPackReward", std::move(collect));
+    }
+    Stream ShowMomentsAlbumCompletedRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("MomentsAlbumCompletedReward", std::move(collect));
+    }
+    Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("MomentsSetCompletedReward", std::move(collect));
+    }
+    Stream ShowWelcomeBonusPopUp() override { return Shown("WelcomeBonus"); }
+    Stream ShowMomentsAlbumPopup(std::function<void(Application::MomentsAlbumPopUpView&)>) override {
+        return Shown("MomentsAlbum");
+    }
+    Stream ShowStudioGameRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("StudioGameReward", std::move(collect));
+    }
+    Stream ShowWheelGameRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("WheelGameReward", std::move(collect));
+    }
+    Stream ShowEggIncubatorIntroPopup(bool) override { return Shown("EggIncubatorIntro"); }
+    Stream ShowFullIncubatorPopup(const Api::Egg&) override { return Shown("FullIncubator"); }
+    Stream ShowForceOpenEggPopup(const Api::Egg&, bool) override { return Shown("ForceOpenEgg"); }
+    Stream ShowEggOpenPopup(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("EggOpen", std::move(collect));
+    }
+    Stream ShowEggReceivedPopup(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("EggReceived", std::move(collect));
+    }
+    Stream ShowWildEggReceivingPopup(const Api::BonusReward&) override { return Shown("WildEggReceiving"); }
+    Stream ShowWildEggSelectionPopup(
+        Api::CollectionItemRarity,
+        std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)>) override {
+        return Shown("WildEggSelection");
+    }
+    Stream ShowWildEggConfirmationPopup(std::shared_ptr<const Application::SpriteItemData>,
+                                        const Api::CollectionItem&, Api::CollectionItemRarity,
+                                        std::shared_ptr<const Application::CollectionData>, Action) override {
+        return Shown("WildEggConfirmation");
+    }
+    Stream ShowBingoHallPopUp(const Api::BingoHallProgressResponse&, Action) override {
+        return Shown("BingoHall");
+    }
+    Stream ShowBingoHallAgentPopUp() override { return Shown("BingoHallAgent"); }
+    Stream ShowBingoHallRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("BingoHallReward", std::move(collect));
+    }
+    Stream ShowBingoHallRewardClaimPopUp(const Api::BingoHallCodeResponse&, Action) override {
+        return Shown("BingoHallRewardClaim");
+    }
+    Stream ShowBingoHallRewardClaimedPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("BingoHallRewardClaimed", std::move(collect));
+    }
+    Stream ShowNotEnoughFundsPopUp(Api::ItemId, std::int64_t) override { return Shown("NotEnoughFunds"); }
+    Stream ShowChainOfferPopup(const Api::PopupChainOffer&, Action, Action) override {
+        return Shown("ChainOffer");
+    }
+    Stream ShowPartners() override { return Shown("Partners"); }
+    Stream ShowPartnersTutorial() override { return Shown("PartnersTutorial"); }
+    Stream ShowMutePopup(const Api::ChatMessage&, Action, Action) override { return Shown("Mute"); }
+    Stream ShowPersonalMutePopup(const Api::ChatMessage&, Action) override { return Shown("PersonalMute"); }
+    Stream ShowPartnersEventFinishedPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("PartnersEventFinished", std::move(collect));
+    }
+    Stream ShowLookupImagePopup(std::shared_ptr<Engine::Sprite>) override { return Shown("LookupImage"); }
+    Stream ShowGoldenBallDropPopUp(Action) override { return Shown("GoldenBallDrop"); }
+    Stream ShowGoldenBallEventFinishedPopUp(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("GoldenBallEventFinished", std::move(collect));
+    }
+    Stream ShowPullTabPartyPopUp(Action) override { return Shown("PullTabParty"); }
+    Stream ShowPremiumDailyBonusMegaRewardPopup(const Api::BonusReward&, CollectAction collect) override {
+        return Collected("PremiumDailyBonusMegaReward", std::move(collect));
     }
 
-    // The account-link pop-ups asked for, by name; each closes at once.
+    // The pop-ups asked for, by name, in order; for those that collect, whether a collect action came.
     std::vector<std::string> shown;
+    std::vector<std::pair<std::string, bool>> collects;
+    std::vector<CollectAction> collectActions;
     bool anyOpened = false;
+    int locks = 0;
     int waits = 0;
-    Rx::Observable<Rx::Unit> waitResult = Rx::Observable<>::ReturnUnit();
+    Stream waitResult = Rx::Observable<>::ReturnUnit();
 
 private:
-    Rx::Observable<Rx::Unit> Shown(std::string name) {
+    Stream Collected(std::string name, CollectAction collect) {
+        collects.emplace_back(name, static_cast<bool>(collect));
+        collectActions.push_back(std::move(collect));
+        return Shown(std::move(name));
+    }
+    Stream Shown(std::string name) {
         shown.push_back(std::move(name));
         return Rx::Observable<>::ReturnUnit();
     }

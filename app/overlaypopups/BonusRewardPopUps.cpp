@@ -1,0 +1,143 @@
+#include "app/overlaypopups/BonusRewardPopUps.h"
+
+#include <memory>
+#include <vector>
+
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Type = Api::BonusRewardType;
+using CollectAction = RewardHubActions::CollectAction;
+using Stream = Rx::Observable<Rx::Unit>;
+
+CollectAction Claim(const RewardHubActions& hub, const Api::BonusReward& reward) {
+    return hub.claim ? hub.claim(reward) : CollectAction();
+}
+
+bool WheelSecondPartPending(const RewardHubActions& hub, const Api::BonusReward& reward) {
+    if (!hub.findPending || !reward.has_partial_wheel_game_reward_data()) {
+        return false;
+    }
+    const Api::BonusReward* second =
+        hub.findPending(reward.partial_wheel_game_reward_data().second_part_reward_id());
+    return second != nullptr && second->payout_size() > 0;
+}
+
+// The reward's own pop-up with the collect action given; none for a type without one.
+std::optional<Stream> OwnPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api::BonusReward& reward,
+                               const RewardHubActions& hub, CollectAction collect) {
+    switch (reward.type()) {
+        case Type::facebook:
+        case Type::apple:
+        case Type::google:
+            return popUps.ShowLogInRewardPopUp(reward, collect);
+        case Type::ref_code_inviter:
+            return popUps.ShowFriendInviterRewardPopUp(reward, collect);
+        case Type::ref_code_invitee:
+            return popUps.ShowFriendInviteeRewardPopUp(reward, collect);
+        case Type::deep_link:
+            return popUps.ShowDeepLinkRewardPopUp(reward, collect);
+        case Type::seven_days:
+            return popUps.ShowCalendarBonusPopUp(reward, collect);
+        case Type::bonus_reward_event:
+            return popUps.ShowEventRewardPopup(reward, collect);
+        case Type::league_change_reward:
+        case Type::league_complete_reward:
+            return popUps.ShowLeaderboardRewardPopUp(reward, collect);
+        case Type::collection_item_reward:
+        case Type::collection_reward:
+            return popUps.ShowCollectionsRewardPopUp(reward, collect);
+        case Type::wheel_game:
+        case Type::round_refund:
+        case Type::dungeon_reward:
+        case Type::referral_login_bonus:
+            return popUps.ShowGenericRewardPopUp(reward, collect);
+        case Type::calendar_reward:
+            return popUps.ShowCalendarBonusRewardPopUp(reward, collect);
+        case Type::soft_update:
+            return popUps.ShowSoftUpdateRewardPopUp(reward, collect);
+        case Type::level_up_reward:
+            return popUps.ShowLevelUpPopUp(reward, collect);
+        case Type::moments_set:
+            return popUps.ShowMomentsSetCompletedRewardPopUp(reward, collect);
+        case Type::moments_album:
+            return popUps.ShowMomentsAlbumCompletedRewardPopUp(reward, collect);
+        case Type::moments_welcome_pack:
+            return popUps.ShowMomentsIntroPopUp(reward, collect);
+        case Type::interactive_screen:
+            return popUps.ShowStudioGameRewardPopUp(reward, collect);
+        case Type::partial_wheel_game_gift:
+            // The wheel's own pop-up collects nothing; without its second part the gift is a plain reward.
+            return WheelSecondPartPending(hub, reward) ? popUps.ShowWheelGameRewardPopUp(reward, {})
+                                                       : popUps.ShowDeepLinkRewardPopUp(reward, collect);
+        case Type::collection_item_egg_reward:
+        case Type::collection_item_wild_egg_reward:
+            return popUps.ShowEggOpenPopup(reward, collect);
+        case Type::collection_item_egg_reward_level_locked:
+            return popUps.ShowEggReceivedPopup(reward, collect);
+        case Type::webstore:
+            return popUps.ShowWebStoreCongratsPopUp(reward, collect);
+        case Type::bingo_hall_unclaimed_reward:
+            return popUps.ShowBingoHallRewardPopUp(reward, collect);
+        case Type::bingo_hall_claimed_reward:
+            return popUps.ShowBingoHallRewardClaimedPopUp(reward, collect);
+        case Type::partners_event_finish_reward:
+            return popUps.ShowPartnersEventFinishedPopUp(reward, collect);
+        case Type::slot_room_bonus_round_reward:
+            return popUps.ShowSlotRoomBonusRoundRewardPopUp(reward, collect);
+        case Type::email_verification_reward:
+            return popUps.ShowEmailVerificationRewardPopUp(reward, collect);
+        case Type::golden_ball_event_finish_reward:
+            return popUps.ShowGoldenBallEventFinishedPopUp(reward, collect);
+        case Type::premium_daily_bonus_mega_reward:
+            return popUps.ShowPremiumDailyBonusMegaRewardPopup(reward, collect);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The types whose packs are all they show.
+bool PacksOnly(Type type) {
+    return type == Type::moments_pack_purchase || type == Type::moments_level_locked ||
+           type == Type::referral_track_reward;
+}
+
+}  // namespace
+
+Stream ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api::BonusReward& reward,
+                            const RewardHubActions& hub) {
+    const Type type = reward.type();
+    const bool hasPacks = reward.pack_rewards_size() > 0;
+    CollectAction collect = type == Type::level_up_reward
+                                ? (hub.claimLevelUp ? hub.claimLevelUp(reward) : CollectAction())
+                                : Claim(hub, reward);
+    std::vector<Stream> steps;
+    if (!PacksOnly(type)) {
+        std::optional<Stream> own = OwnPopUp(popUps, reward, hub, hasPacks ? CollectAction() : collect);
+        if (!own) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        steps.push_back(*own);
+    } else if (!hasPacks) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    const Api::MomentsPackPurchaseRewardData* purchase = reward.has_moments_pack_purchase_reward_data()
+                                                             ? &reward.moments_pack_purchase_reward_data()
+                                                             : nullptr;
+    const bool welcome = type == Type::moments_welcome_pack;
+    for (int i = 0; i < reward.pack_rewards_size(); ++i) {
+        const bool last = i + 1 == reward.pack_rewards_size();
+        steps.push_back(popUps.ShowMomentsPackRewardPopUp(reward.pack_rewards(i), purchase, welcome, last,
+                                                          last ? collect : CollectAction()));
+    }
+    // One after the other; each step's stream is cold, so its pop-up is queued when the previous one ended.
+    Stream chain = steps.front();
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        chain = chain.ContinueWith(steps[i]);
+    }
+    return chain;
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/contracts/IOverlayPopUpViewModel.h"
+
+namespace Tovak::Api {
+class BonusReward;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+
+// What the reward hub hands the dispatch: its claims of a reward on the server and its pending rewards.
+// What the hub does after a claim (fetching again, chained pop-ups) stays the hub's.
+struct RewardHubActions {
+    using CollectAction = Framework::IOverlayPopUpViewModel::CollectAction;
+
+    // The claim of the reward (CollectBonusReward), or of an event's rewards together.
+    std::function<CollectAction(const Api::BonusReward&)> claim;
+    // The level-up claim (CollectLevelUpReward).
+    std::function<CollectAction(const Api::BonusReward&)> claimLevelUp;
+    // The pending reward of the id; none when it is not pending.
+    std::function<const Api::BonusReward*(const std::string& rewardId)> findPending;
+};
+
+// The pop-up that serves the reward's type, with its collect action, then one moments pack pop-up per pack
+// of the reward (only the last carries the collect action). A type without a pop-up, or outside the table,
+// shows nothing and collects nothing: the stream completes at once.
+Rx::Observable<Rx::Unit> ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps,
+                                              const Api::BonusReward& reward, const RewardHubActions& hub);
+
+}  // namespace Tovak::Application

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/tests/OverlayPopUpFixture.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Testing::OverlayPopUpFixture;
+
+// The shell's own overlay pop-ups, open on the 1080 x 1920 canvas, written to
+// <temp>/vandrel-overlay-popups/<shot>.png; and the mute question for a player whose name holds markup.
+TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
+    OverlayPopUpFixture f;
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    ASSERT_NE(target, nullptr);
+    f.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(f.world, *target);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vandrel-overlay-popups";
+    std::filesystem::create_directories(folder);
+
+    struct Shot {
+        const char* file;
+        const char* view;
+        std::function<Rx::Observable<Rx::Unit>()> show;
+    };
+    const Shot shots[] = {
+        {"connected-facebook", "LogInOutSuccessPopUp",
+         [&] { return f.service->ShowConnectedToFacebookPopUp(); }},
+        {"disconnected-google", "LogInOutSuccessPopUp",
+         [&] { return f.service->ShowDisconnectedFromGooglePopUp(); }},
+        {"log-out-facebook", "LogOutConfirmationPopUp",
+         [&] { return f.service->ShowFacebookLogOutConfirmationPopUp([] {}); }},
+        {"log-out-apple", "LogOutConfirmationPopUp",
+         [&] { return f.service->ShowAppleLogOutConfirmationPopUp([] {}); }},
+        {"friend-invite", "FriendInvitePopUp",
+         [&] { return f.service->ShowFriendInvitePopUp("VANDREL42", {}, [] {}); }},
+        {"deep-link-expired", "DeepLinkExpiredPopUp", [&] { return f.service->ShowDeepLinkExpiredPopUp(); }},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        auto subscription = shot.show().Subscribe();
+        for (int frame = 0; frame < 10; ++frame) {
+            f.Seconds(0.05);
+        }
+        Framework::APopUpView* view = f.OpenPopUp(shot.view);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (std::string(shot.file) + ".png")));
+        view->Close();
+        f.FinishClose();
+        subscription.Dispose();
+    }
+
+    // The live room's mute pop-up lands later; its description is laid out here in the generic layout.
+    auto mute = f.generic
+                    ->ShowInfoPopUp("MUTE PLAYER", OverlayPopUpService::MuteDescription("<color=red>X"), "Ok",
+                                    nullptr)
+                    .Subscribe();
+    for (int frame = 0; frame < 10; ++frame) {
+        f.Seconds(0.05);
+    }
+    ASSERT_NE(f.Open("InfoPopUp"), nullptr);
+    EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / "mute-description.png"));
+    mute.Dispose();
+}
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/testing/AppLogCapture.h"
+#include "app/testing/ApplicationFixture.h"
+#include "apps/round-loopback/RoundLoopbackBackend.h"
+#include "framework/contracts/IApplicationService.h"
+
+namespace Tovak::BingoClient {
+class BingoService;
+class IBingoViewModel;
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::RoundLoopback::Testing {
+
+// The configuration's named test environment, pointing at the back end, while it lives.
+class TestEnvironmentScope {
+public:
+    explicit TestEnvironmentScope(const Framework::TestEnvironment& environment);
+    ~TestEnvironmentScope();
+    TestEnvironmentScope(const TestEnvironmentScope&) = delete;
+    TestEnvironmentScope& operator=(const TestEnvironmentScope&) = delete;
+};
+
+// The client as the game composes it, against the back end: the app-wide and session-wide compositions'
+// production branch over the outside services' fakes, the real HTTP layer (trusting the back end's
+// certificate), REST session and room socket, the log-in scene's service, and the bingo room scenes with
+// the round screen. The manual clock moves a frame at a time; loopback I/O is waited for by PumpIo only.
+class RoundLoopbackClient {
+public:
+    explicit RoundLoopbackClient(RoundLoopbackBackend& backend);
+    ~RoundLoopbackClient();
+    RoundLoopbackClient(const RoundLoopbackClient&) = delete;
+    RoundLoopbackClient& operator=(const RoundLoopbackClient&) = delete;
+
+    // Starts the program's first scene.
+    void Start();
+    // Runs frames, each followed by the loopback I/O it started, until the condition holds (at most the
+    // frames given); then a few settling frames. Returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000);
+    // Moves the clock by the span, a frame at a time, with the loopback I/O after each frame.
+    void RunFor(Core::TimeSpan span);
+    // One frame and its I/O.
+    void Frame();
+    // Waits for loopback I/O, the clock standing still, until the condition holds; false after the wall-clock
+    // cap. For what the back end sends on its own (a ball, a frame).
+    bool PumpUntil(const std::function<bool()>& done);
+
+    std::shared_ptr<Framework::IApplicationService> Navigator();
+    // The room scene's round service and its view model; null outside a room.
+    std::shared_ptr<BingoClient::BingoService> Round();
+
+    Core::TestDriver& Driver() { return app.driver; }
+    Application::Testing::ApplicationFixture app;
+
+private:
+    // Nothing pending on the main thread and no I/O in flight but the open room socket.
+    bool Settled();
+
+    RoundLoopbackBackend& backend_;
+};
+
+}  // namespace Tovak::RoundLoopback::Testing

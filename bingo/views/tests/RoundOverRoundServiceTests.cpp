@@ -1,0 +1,186 @@
+// The purchase panel and the cards panel over the real round service, composed by the bingo scene's
+// installers over the bingo API's fake, on the manual clock.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/testing/BingoSceneFixture.h"
+#include "bingo/testing/RoundBuilders.h"
+#include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/CardsViewTemplate.h"
+#include "bingo/views/RoundScreen.h"
+#include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
+#include "bingo/views/tests/CardsViewFixture.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
+#include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
+#include "partners/contracts/fakes/FakePartnersViewModel.h"
+#include "platform/engine/scene/World.h"
+#include "platform/rx/Subject.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+using ::testing::ElementsAre;
+using Testing::MakeBall;
+using Testing::MakeCard;
+
+// The round screen's installer with the services of features still to come as fakes.
+class ViewsWithFakes final : public Di::IInstaller {
+public:
+    ViewsWithFakes(BingoViewsObjects objects, std::function<void(Di::Container&)> fakes)
+        : views_(std::move(objects)), fakes_(std::move(fakes)) {}
+    void InstallBindings(Di::Container& container) override {
+        fakes_(container);
+        views_.InstallBindings(container);
+    }
+
+private:
+    BingoViewsInstaller views_;
+    std::function<void(Di::Container&)> fakes_;
+};
+
+class RoundOverRoundServiceTest : public Testing::BingoSceneFixture {
+protected:
+    void SetUp() override {
+        BingoSceneFixture::SetUp();
+        inventory->bingoCredits.SetValue(1000);
+        inventory->level.SetValue(10);
+        Api::RoundState state = StateOf("round-1", "round-2", 20);
+        Api::CardPackage* two = state.mutable_round()->mutable_round_rules()->add_card_packages();
+        two->set_id("pack-2");
+        two->set_credits_cost(10);
+        two->set_cards_count(2);
+        // The room's join answers once the round screen is up, as it does on a device.
+        gameApi->joinReplies.push_back(joinAnswered.Take(1).ContinueWith([this, state](const Rx::Unit&) {
+            bingoApi->Join(state);
+            return Rx::Observable<>::ReturnUnit();
+        }));
+
+        panel = &BuildCardsView(*screen.cards, *screen.camera);
+        Engine::SceneObject& buyObject = screen.buyCards->CreateChild("BuyCardsView");
+        purchase = &BuildBuyCardsView(buyObject);
+        // Both start once injected, after the scene is composed.
+        panel->Object().SetActive(false);
+        buyObject.SetActive(false);
+        auto views = std::make_shared<ViewsWithFakes>(
+            BingoViewsObjects{nullptr, &panel->Object()}, [this](Di::Container& c) {
+                c.Bind<Framework::ILoadingScreenViewModel>().FromInstance(
+                    std::static_pointer_cast<Framework::ILoadingScreenViewModel>(loadingScreen));
+                c.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
+                    std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(
+                        std::make_shared<Framework::FakeOverlayPopUpViewModel>()));
+                c.Bind<Application::IFeaturesUnlockService>().FromInstance(
+                    std::static_pointer_cast<Application::IFeaturesUnlockService>(
+                        std::make_shared<Application::FakeFeaturesUnlockService>()));
+                c.Bind<Application::IMomentsViewModel>().FromInstance(
+                    std::static_pointer_cast<Application::IMomentsViewModel>(
+                        std::make_shared<Application::FakeMomentsViewModel>()));
+                c.Bind<Application::IPartnersViewModel>().FromInstance(
+                    std::static_pointer_cast<Application::IPartnersViewModel>(
+                        std::make_shared<Application::FakePartnersViewModel>()));
+                c.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+                    std::static_pointer_cast<Application::IPullTabPartyViewModel>(
+                        std::make_shared<Application::FakePullTabPartyViewModel>()));
+                c.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
+                    std::static_pointer_cast<Framework::IFlyingTokenViewModel>(tokens));
+            });
+        Compose(false, {}, views);
+        scene->Container().InjectSceneObject(panel->Object());
+        scene->Container().InjectSceneObject(buyObject);
+        panel->Object().SetActive(true);
+        buyObject.SetActive(true);
+        driver.Step();
+        joinAnswered.OnNext(Rx::Unit());
+        Advance(0.5);
+    }
+    void TearDown() override {
+        world.reset();
+        BingoSceneFixture::TearDown();
+    }
+
+    CardView& Card(int index) const { return *panel->_cardViews[static_cast<std::size_t>(index)]; }
+    void Tap(int card, int cell) { Card(card).Cell(cell)->Button()->Press(); }
+    // The number on a cell of a bought card.
+    int Number(int card, int cell) const {
+        return round->Cards()[card]->Cells()[static_cast<std::size_t>(cell)];
+    }
+
+    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>(driver.Loop());
+    RoundScreen screen = RoundScreen::Build(world->CreateScene("Game"));
+    std::shared_ptr<Testing::FakeFlyingTokens> tokens = std::make_shared<Testing::FakeFlyingTokens>();
+    Rx::Subject<Rx::Unit> joinAnswered;
+    CardsView* panel = nullptr;
+    BuyCardsView* purchase = nullptr;
+};
+
+TEST_F(RoundOverRoundServiceTest, CardsBoughtOnThePanelArePlayedByTapsToABingo) {
+    ASSERT_TRUE(purchase->IsShown());
+    purchase->SelectPackage(1);
+    Advance(0.1);
+    EXPECT_EQ(purchase->_packageCost->Text(), "Cost: 10");
+    auto reply = std::make_shared<Api::PurchaseCardResponse>();
+    *reply->add_cards() = MakeCard("card-1", "round-1", 0);
+    *reply->add_cards() = MakeCard("card-2", "round-1", 1);
+    reply->mutable_cards(1)->set_cells(0, 9);
+    bingoApi->purchaseCardPackageReply = Rx::Observable<>::Return(reply);
+    purchase->_playButton->Press();
+    Advance(0.5);
+    ASSERT_EQ(bingoApi->purchaseRequests.size(), 1u);
+    EXPECT_EQ(bingoApi->purchaseRequests[0].card_package_id(), "pack-2");
+    EXPECT_FALSE(purchase->IsShown());
+    // Both cards show the bought numbers; the panel has two of its four card views on.
+    EXPECT_TRUE(Card(0).Object().ActiveSelf());
+    EXPECT_TRUE(Card(1).Object().ActiveSelf());
+    EXPECT_FALSE(Card(2).Object().ActiveSelf());
+    EXPECT_EQ(Card(1).Cell(0)->_cellValueTexts[0]->Text(), "9");
+
+    Advance(20);
+    // Under auto-daub a called number pulses until tapped.
+    autoDaub->SetActive(true);
+    bingoApi->CallBall(MakeBall(Number(0, 0), {}, 10, "round-1"));
+    EXPECT_TRUE(Card(0).Cell(0)->IsHighlighted());
+    EXPECT_FALSE(Card(0).Cell(1)->IsHighlighted());
+    Tap(0, 0);
+    EXPECT_EQ(bingoApi->daubs.size(), 1u);
+    EXPECT_TRUE(Card(0).Cell(0)->IsDaubed());
+    // A number not called shows its daub, then the round undoes it 0.3 s later.
+    Tap(0, 6);
+    EXPECT_TRUE(Card(0).Cell(6)->IsDaubed());
+    Advance(0.35);
+    EXPECT_FALSE(Card(0).Cell(6)->IsDaubed());
+    EXPECT_EQ(bingoApi->daubs.size(), 1u);
+
+    // The rest of the top row: the button lights a frame after the row completes.
+    for (int cell = 1; cell < 5; ++cell) {
+        bingoApi->CallBall(MakeBall(Number(0, cell), {}, 10, "round-1"));
+        Tap(0, cell);
+    }
+    EXPECT_EQ(bingoApi->daubs.size(), 5u);
+    driver.Step();
+    EXPECT_EQ(Card(0)._bingoButtonAnimation->GetInteger("state"), 2);
+
+    // A tap on the button calls bingo; the server's fourth place shows on the card.
+    auto verdict = std::make_shared<Api::BingoCallResponse>();
+    verdict->set_bingo(true);
+    verdict->set_place(4);
+    bingoApi->bingoCallReply = Rx::Observable<>::Return(verdict);
+    Card(0)._bingoButton->Press();
+    Advance(0.1);
+    ASSERT_EQ(bingoApi->bingoCallRequests.size(), 1u);
+    EXPECT_EQ(bingoApi->bingoCallRequests[0].card_id(), "card-1");
+    EXPECT_TRUE(bingoApi->bingoCallRequests[0].is_valid());
+    EXPECT_EQ(Card(0)._cardPlace->_placeText->Text(), "4<sup>th</sup>");
+    EXPECT_EQ(Card(1)._cardPlace->_placeText->Text(), "");
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+
+#include "economy/contracts/popups/ARewardPopUpView.h"
+#include "framework/popups/APopUpView.h"
+
+namespace Tovak::Api {
+class BingoHallCodeResponse;
+class BingoHallProgressResponse;
+class BingoHallUnclaimedRewardData;
+class BonusReward;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+
+// The live-ops events' pop-ups that the overlay pop-ups fill before they open; the views land with the
+// events.
+
+// An event's pop-up by event id: the basic, item-collection and animal-collection kinds.
+class AEventIdPopUpView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<AEventIdPopUpView, Framework::APopUpView>;
+    virtual void SetData(const std::string& eventId) = 0;
+};
+
+class EventPopUpView : public AEventIdPopUpView {
+public:
+    using Level = Di::Level<EventPopUpView, AEventIdPopUpView>;
+};
+
+class ItemCollectionEventPopupView : public AEventIdPopUpView {
+public:
+    using Level = Di::Level<ItemCollectionEventPopupView, AEventIdPopUpView>;
+};
+
+class CollectionEventPopupView : public AEventIdPopUpView {
+public:
+    using Level = Di::Level<CollectionEventPopupView, AEventIdPopUpView>;
+};
+
+class EventRewardPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<EventRewardPopUpView, ARewardPopUpView>;
+    virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+class GoldenBallEventFinishedPopupView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<GoldenBallEventFinishedPopupView, ARewardPopUpView>;
+    virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+// The drop board and the party: nothing but the close action is set on them.
+class GoldenBallDropPopupView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<GoldenBallDropPopupView, Framework::APopUpView>;
+};
+
+class PullTabPartyPopupView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<PullTabPartyPopupView, Framework::APopUpView>;
+};
+
+class BingoHallPopUpView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<BingoHallPopUpView, Framework::APopUpView>;
+    virtual void SetData(const Api::BingoHallProgressResponse& progress) = 0;
+};
+
+class BingoHallRewardClaimPopUpView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<BingoHallRewardClaimPopUpView, Framework::APopUpView>;
+    virtual void SetData(const Api::BingoHallCodeResponse& code) = 0;
+};
+
+class BingoHallAgentPopUpView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<BingoHallAgentPopUpView, Framework::APopUpView>;
+    virtual void SetData() = 0;
+};
+
+class BingoHallRewardPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<BingoHallRewardPopUpView, ARewardPopUpView>;
+    virtual void SetData(const Api::BingoHallUnclaimedRewardData& data) = 0;
+};
+
+class BingoHallRewardClaimedPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<BingoHallRewardClaimedPopUpView, ARewardPopUpView>;
+    virtual void SetData() = 0;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "economy/contracts/popups/ARewardPopUpView.h"
+#include "framework/popups/GenericPopUpView.h"
+
+namespace Tovak::Api {
+class Leaderboard;
+class LeaderboardRewardData;
+class RewardItem;
+class UnlockableContentItem;
+enum BonusRewardType : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+
+// The live room's pop-ups that the overlay pop-ups fill before they open; the views land with the room.
+
+// Asks whether to mute a chat player; its silent-mute button (when it has one) runs the action and closes.
+class ChatMutePopupView : public Framework::GenericPopUpView {
+public:
+    using Level = Di::Level<ChatMutePopupView, Framework::GenericPopUpView>;
+    virtual void SetData(std::function<void()> silentMute) = 0;
+};
+
+class LeaderboardPopUpView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<LeaderboardPopUpView, Framework::APopUpView>;
+    virtual void SetData(const Api::Leaderboard& leaderboard, bool isOpen, bool isFromScroll) = 0;
+    // Empties the cached leaderboards and marks the view not initialised.
+    virtual void ClearCache() = 0;
+};
+
+class LeaderboardRewardPopUpView : public ARewardPopUpView {
+public:
+    using Level = Di::Level<LeaderboardRewardPopUpView, ARewardPopUpView>;
+    virtual void SetData(const Api::LeaderboardRewardData& data, Api::BonusRewardType type,
+                         const std::vector<Api::RewardItem>& payout,
+                         const std::vector<Api::UnlockableContentItem>& unlockedItems) = 0;
+    virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
+};
+
+}  // namespace Tovak::Application
