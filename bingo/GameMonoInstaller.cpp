@@ -7,6 +7,7 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "bingo/BadBingoPreventionService.h"
 #include "bingo/ClientBoostersBingoApiDecorator.h"
+#include "bingo/ClosedMiniGame.h"
 #include "bingo/GameService.h"
 #include "bingo/contracts/IStorePurchaseState.h"
 #include "collections/contracts/ICollectionsService.h"
@@ -16,6 +17,7 @@
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
+#include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/utils/Utils.h"
@@ -103,6 +105,16 @@ void BindDecoratedBingoApi(Di::Container& container) {
         .FromMethod([](const Di::InjectContext& request) {
             return std::make_shared<DecoratorLifetime>(
                 request.container->Resolve<ClientBoostersBingoApiDecorator>());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindClosedMiniGame(Di::Container& container) {
+    container.Bind<Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::make_shared<ClosedMiniGame>(
+                request.container->TryResolve<Framework::IMiniGameContainerService>());
         })
         .AsSingle()
         .NonLazy();
@@ -198,6 +210,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     BindGameService(container, settings_);
     InstallFeature(container, RoomFeature::EventGame, {});
     InstallFeature(container, RoomFeature::PlayerMessageGame, {});
+    InstallFeature(container, RoomFeature::MiniGame, BindClosedMiniGame);
 }
 
 }  // namespace Tovak::Application

@@ -24,6 +24,8 @@ enum class RoomFeature {
     HostFollow,
     EventGame,
     PlayerMessageGame,
+    // The mini game and slot lobby between rounds; without it the scene's mini game is a closed one.
+    MiniGame,
 };
 
 struct GameMonoInstallerSettings {

@@ -70,7 +70,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.ShowGameApi = showApi;
     dependencies.BingoPopUps = popUps;
     dependencies.VideoBreak = videoBreak;
-    dependencies.Inventory = inventory;
+    dependencies.Inventory = RoundInventory();
     dependencies.AutoDaub = autoDaub;
     dependencies.FileStorage = storage;
     dependencies.Audio = audio;

@@ -8,10 +8,13 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/GameMonoInstaller.h"
+#include "bingo/GameService.h"
 #include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
+#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
+#include "framework/Config.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -21,9 +24,30 @@ namespace {
 using ::testing::ElementsAre;
 using Testing::MakeBall;
 using Testing::MakeCard;
-using Testing::MakeRound;
 
-using BingoSceneTest = Testing::BingoSceneFixture;
+class BingoSceneTest : public Testing::BingoSceneFixture {
+protected:
+    // Buys the round's package, which the bingo API answers with the card.
+    void Buy(const std::string& cardId, const std::string& roundId, bool nextRound) {
+        auto reply = std::make_shared<Api::PurchaseCardResponse>();
+        *reply->add_cards() = MakeCard(cardId, roundId, 0);
+        bingoApi->purchaseCardPackageReply = Rx::Observable<>::Return(reply);
+        round->PurchaseCardPackage(0, nextRound, false, false).Subscribe().Dispose();
+    }
+    // The first column (1 to 5) called and daubed, then a bingo that the server grants at the place.
+    void PlayToBingo(const std::string& roundId, int place) {
+        for (int ball : {1, 2, 3, 4, 5}) {
+            bingoApi->CallBall(MakeBall(ball, {}, 10, roundId));
+            round->DaubCell(0, ball - 1);
+            Advance(1);
+        }
+        auto verdict = std::make_shared<Api::BingoCallResponse>();
+        verdict->set_bingo(true);
+        verdict->set_place(place);
+        bingoApi->bingoCallReply = Rx::Observable<>::Return(verdict);
+        round->CallBingo(0, false);
+    }
+};
 
 TEST_F(BingoSceneTest, ARoundPlaysEndToEndAndSurvivesASocketCloseAndAPause) {
     JoinsWith({StateOf("round-1", "round-2", 20), StateOf("round-2", "round-3", 30)});
@@ -94,6 +118,64 @@ TEST_F(BingoSceneTest, ARoundPlaysEndToEndAndSurvivesASocketCloseAndAPause) {
     Advance(30);
     bingoApi->CallBall(MakeBall(7, {}, 10, "round-2"));
     EXPECT_THAT(round->BallCalls().Items(), ElementsAre(7));
+    EXPECT_THAT(Navigation(), ::testing::IsEmpty());
+}
+
+// The round screen's pop-ups as a recording fake, handed in as the round screen's installer would.
+class RecordedPopUps final : public Di::IInstaller {
+public:
+    explicit RecordedPopUps(std::shared_ptr<FakeBingoPopUpViewModel> popUps) : popUps_(std::move(popUps)) {}
+    void InstallBindings(Di::Container& container) override {
+        container.Bind<IBingoPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<IBingoPopUpViewModel>(popUps_));
+    }
+
+private:
+    std::shared_ptr<FakeBingoPopUpViewModel> popUps_;
+};
+
+TEST_F(BingoSceneTest, TheRoundsEndLeadsIntoTheNextRoundWithoutARejoin) {
+    Framework::Config::SetPlayerId("player-1");
+    auto popUps = std::make_shared<FakeBingoPopUpViewModel>();
+    JoinsWith({StateOf("round-1", "round-2", 20)});
+    Compose(false, {}, std::make_shared<RecordedPopUps>(popUps));
+    auto controller = scene->Container().Resolve<Application::GameService>();
+    Buy("card-1", "round-1", false);
+    Advance(20);
+    PlayToBingo("round-1", 1);
+    ASSERT_EQ(round->Cards()[0]->CardState(), Api::bingo);
+
+    // The round ends with the player among the winners; the next round starts in 30 s.
+    Api::RoundFinishedNotification finished;
+    finished.set_round_id("round-1");
+    *finished.mutable_next_round() = RoundWithPackage("round-2");
+    finished.set_round_start_time(InSeconds(30));
+    Api::RewardWinner& winner = *finished.add_winners();
+    winner.set_player_id("player-1");
+    winner.set_place(1);
+    bingoApi->FinishRound(finished);
+    EXPECT_TRUE(round->IsRoundFinishRoutineInProgress().Value());
+    EXPECT_EQ(round->RoundId(), "round-2");
+    EXPECT_THAT(CardIds(), ::testing::IsEmpty());
+    // The round's end runs to its last step within a few frames of the scene.
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.Step();
+    }
+    EXPECT_FALSE(round->IsRoundFinishRoutineInProgress().Value());
+    EXPECT_THAT(*popUps->calls, ::testing::Contains("ShowWinnerPopUp(1, false)"));
+
+    // Cards for the next round, bought while it waits to start, and a bingo in it: no re-join happened.
+    popUps->calls->clear();
+    Buy("card-2", "round-2", false);
+    EXPECT_THAT(CardIds(), ElementsAre("card-2"));
+    EXPECT_THAT(*popUps->calls, ::testing::IsEmpty());
+    Advance(30);
+    PlayToBingo("round-2", 3);
+    EXPECT_EQ(round->Cards()[0]->CardState(), Api::bingo);
+    EXPECT_EQ(round->Cards()[0]->CardPlace(), 3);
+    ASSERT_EQ(bingoApi->bingoCallRequests.size(), 2u);
+    EXPECT_EQ(gameApi->joinedGameIds.size(), 1u);
+    EXPECT_FALSE(controller->IsReloadInProgress());
     EXPECT_THAT(Navigation(), ::testing::IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
+#include "bingo/testing/RefreshScriptedInventory.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "platform/logging/GlobalContext.h"
 
@@ -16,6 +17,7 @@ using Testing::MakeRound;
 
 class BingoServiceCardPurchaseTest : public Testing::BingoServiceFixture {
 protected:
+    std::shared_ptr<Framework::IInventoryViewModel> RoundInventory() override { return scriptedInventory; }
     static Api::Round RoundWithPackages(const std::string& roundId) {
         Api::Round round = MakeRound(roundId);
         for (const auto& [id, cost] : {std::pair{"pack-1", 10}, std::pair{"pack-3", 30}}) {
@@ -64,6 +66,15 @@ protected:
         card.set_is_buddy(buddy);
         return card;
     }
+    void RefuseWithCodeTen() {
+        Framework::ApiServerError body;
+        body.code = 10;
+        api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
+            Framework::HttpApiErrorException("refused", 400, body));
+    }
+
+    std::shared_ptr<Testing::RefreshScriptedInventory> scriptedInventory =
+        std::make_shared<Testing::RefreshScriptedInventory>(inventory);
 };
 
 TEST_F(BingoServiceCardPurchaseTest, PackagesOnSaleFollowTheEntryRule) {
@@ -99,6 +110,7 @@ TEST_F(BingoServiceCardPurchaseTest, ACurrentRoundPurchaseInstallsTheCardsBefore
     EXPECT_EQ(api->purchaseRequests[0].multiplier(), 3);
     EXPECT_TRUE(api->purchaseRequests[0].is_buddy_on());
     EXPECT_THAT(CardIds(), ElementsAre("card-1", "card-2"));
+    EXPECT_THAT(*popUps->calls, IsEmpty());
     EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-1)"));
     EXPECT_THAT(Calls("FormAndSendAnalytics"),
                 ElementsAre("FormAndSendAnalytics(funnel_first_round_joined, false)"));
@@ -122,9 +134,16 @@ TEST_F(BingoServiceCardPurchaseTest, ANextRoundPurchaseReportsTheRoundOfRecord) 
     for (const Row& row : {Row{false, {1, 2, 3, 4, 5, 6}, "funnel_first_round_wait"},
                            Row{true, {1, 2, 3, 4, 5, 6}, "funnel_first_round_wait"}}) {
         JoinWith(row.balls);
+        popUps->calls->clear();
         ReplyWith({Card("card-n", "round-2", 0, 1)});
         EXPECT_EQ(Buy(0, true, row.silent, false), 1);
         EXPECT_THAT(CardIds(), IsEmpty());
+        // Cards the player cannot see yet are announced, unless the purchase is silent.
+        if (row.silent) {
+            EXPECT_THAT(*popUps->calls, IsEmpty());
+        } else {
+            EXPECT_THAT(*popUps->calls, ElementsAre("ShowWaitForNextRoundPopUp"));
+        }
         EXPECT_THAT(Calls("CardsBought"), ElementsAre("CardsBought(round-2)"));
         EXPECT_THAT(Calls("FormAndSendAnalytics"),
                     ElementsAre("FormAndSendAnalytics(" + row.funnel + ", false)"));
@@ -170,10 +189,7 @@ TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadin
     std::vector<std::int64_t> missing;
     auto connection = inventory->notEnoughFunds.Connect(
         [&](Api::ItemId, std::int64_t amount) { missing.push_back(amount); });
-    Framework::ApiServerError body;
-    body.code = 10;
-    api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
-        Framework::HttpApiErrorException("refused", 400, body));
+    RefuseWithCodeTen();
     EXPECT_EQ(Buy(1, false, false, false), 0);
     EXPECT_THAT(transparentLoadingScreen->loadingCalls, ElementsAre(true, false));
     EXPECT_THAT(inventory->updates, ElementsAre(false));
@@ -181,6 +197,47 @@ TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadin
     EXPECT_THAT(missing, ElementsAre(30));
     EXPECT_THAT(genericPopUps->shown, IsEmpty());
     EXPECT_THAT(CardIds(), IsEmpty());
+}
+
+TEST_F(BingoServiceCardPurchaseTest, AfterCodeTenTheLoadingScreenGoesDownHoweverTheRefreshEnds) {
+    struct Row {
+        const char* name;
+        Rx::Observable<Rx::Unit> refresh;
+        bool ends;
+        bool loggedFailure;
+    };
+    // A refresh that never ends is last: the service's end takes the loading screen down.
+    const Row rows[] = {
+        {"fails", Rx::Observable<>::Throw(std::runtime_error("inventory")), true, true},
+        {"completes without a value", Rx::Observable<>::Empty(), true, false},
+        {"never ends", Rx::Observable<>::Never(), false, false},
+    };
+    for (const Row& row : rows) {
+        JoinWith({});
+        transparentLoadingScreen->loadingCalls.clear();
+        inventory->updates.clear();
+        memory->Clear();
+        std::vector<std::int64_t> missing;
+        auto connection = inventory->notEnoughFunds.Connect(
+            [&](Api::ItemId, std::int64_t amount) { missing.push_back(amount); });
+        scriptedInventory->refresh = row.refresh;
+        RefuseWithCodeTen();
+
+        EXPECT_EQ(Buy(1, false, false, false), 0) << row.name;
+
+        EXPECT_THAT(inventory->updates, ElementsAre(false)) << row.name;
+        if (!row.ends) {
+            EXPECT_THAT(transparentLoadingScreen->loadingCalls, ElementsAre(true)) << row.name;
+            service->Dispose();
+            service.reset();
+        }
+        EXPECT_THAT(transparentLoadingScreen->loadingCalls, ElementsAre(true, false)) << row.name;
+        // No balance was read, so nothing claims the credits are missing.
+        EXPECT_THAT(missing, IsEmpty()) << row.name;
+        EXPECT_EQ(Logged("ERROR", "the inventory refresh failed").size(), row.loggedFailure ? 1u : 0u)
+            << row.name;
+        EXPECT_THAT(genericPopUps->shown, IsEmpty()) << row.name;
+    }
 }
 
 TEST_F(BingoServiceCardPurchaseTest, AFailingStepAfterAConfirmedReplyKeepsThePaidCards) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/CardViewModel.h"
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
+#include "bingo/testing/RefreshScriptedInventory.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "platform/core/Base64.h"
@@ -26,63 +28,6 @@ using Testing::MakeBall;
 using Testing::MakeCard;
 using Testing::MakeRound;
 using ::testing::SizeIs;
-
-// The decorator's view of the fake inventory, whose refresh the test may make fail (it then completes
-// without a value, as a failed refresh does).
-class RefreshScriptedInventory final : public Framework::IInventoryViewModel {
-public:
-    explicit RefreshScriptedInventory(std::shared_ptr<Framework::FakeInventoryViewModel> fake)
-        : f(std::move(fake)) {}
-
-    Rx::Observable<Rx::Unit> UpdateInventory(bool includeUnlockables) override {
-        const Rx::Observable<Rx::Unit> refresh = f->UpdateInventory(includeUnlockables);
-        return refreshFails ? Rx::Observable<>::Empty() : refresh;
-    }
-    std::vector<Framework::InventoryItem> GetItemsList(
-        const std::function<bool(const Framework::InventoryItem&)>& predicate) const override {
-        return f->GetItemsList(predicate);
-    }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> Coins() const override { return f->Coins(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> BingoCredits() const override { return f->BingoCredits(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> DiveVoded() const override { return f->DiveVoded(); }
-    Rx::ReadOnlyReactiveProperty<std::int64_t> LuckyCoins() const override { return f->LuckyCoins(); }
-    Rx::ReadOnlyReactiveProperty<int> Xp() const override { return f->Xp(); }
-    Rx::ReadOnlyReactiveProperty<int> Level() const override { return f->Level(); }
-    Core::Event<>& InventoryChanged() override { return f->InventoryChanged(); }
-    int GetBoosterQuantity() const override { return f->GetBoosterQuantity(); }
-    void SourceCurrency(Api::ItemId item, std::int64_t amount) override { f->SourceCurrency(item, amount); }
-    void SourceItem(Api::ItemId item, std::int64_t amount) override { f->SourceItem(item, amount); }
-    Core::TimeSpan GetAutoDaubExpireTime() const override { return f->GetAutoDaubExpireTime(); }
-    bool IsFreeAutoDaubHintDelayed() const override { return f->IsFreeAutoDaubHintDelayed(); }
-    void SetFreeAutoDaubHintDelayed(bool delayed) override { f->SetFreeAutoDaubHintDelayed(delayed); }
-    bool IsEnoughCoins(std::int64_t amount) override { return f->IsEnoughCoins(amount); }
-    bool IsEnoughBingoCredits(std::int64_t amount) override { return f->IsEnoughBingoCredits(amount); }
-    bool IsEnoughDiveVoded(std::int64_t amount) const override { return f->IsEnoughDiveVoded(amount); }
-    void SinkCurrency(Api::ItemId item, std::int64_t amount) override { f->SinkCurrency(item, amount); }
-    Core::Event<Api::ItemId, std::int64_t>& NotEnoughFunds() override { return f->NotEnoughFunds(); }
-    int XpThreshold() const override { return f->XpThreshold(); }
-    Rx::Observable<Rx::Unit> UpdateInventoryWithHoldUpdate() override {
-        return f->UpdateInventoryWithHoldUpdate();
-    }
-    void UpdateHoldStateChange(bool isHold) override { f->UpdateHoldStateChange(isHold); }
-    int InventoryNotEnoughBoosters() const override { return f->InventoryNotEnoughBoosters(); }
-    int GetFreeAutoDaubHintUnlockedFlag() const override { return f->GetFreeAutoDaubHintUnlockedFlag(); }
-    void SetFreeAutoDaubHintUnlockedFlag(int value) override { f->SetFreeAutoDaubHintUnlockedFlag(value); }
-    int GetNotEnoughBoostersFlag() const override { return f->GetNotEnoughBoostersFlag(); }
-    void SetNotEnoughBoostersFlag(int value) override { f->SetNotEnoughBoostersFlag(value); }
-    void SinkItem(Api::ItemId item, std::int32_t amount) override { f->SinkItem(item, amount); }
-    Core::TimeSpan GetItemExpireTime(Api::ItemId item) const override { return f->GetItemExpireTime(item); }
-    Core::DateTime GetAutoDaubExpirationTime() const override { return f->GetAutoDaubExpirationTime(); }
-    std::int64_t GetQuantity(Api::ItemId item) const override { return f->GetQuantity(item); }
-    int GetAutoDaubQuantity() const override { return f->GetAutoDaubQuantity(); }
-    bool IsUnlocked(Api::UnlockableType type, int id) const override { return f->IsUnlocked(type, id); }
-    int FreeAutoDaubLevel() const override { return f->FreeAutoDaubLevel(); }
-    bool IsFreeAutoDaubHintHidden() const override { return f->IsFreeAutoDaubHintHidden(); }
-    bool IsCards34Seen() override { return f->IsCards34Seen(); }
-
-    std::shared_ptr<Framework::FakeInventoryViewModel> f;
-    bool refreshFails = false;
-};
 
 // The round service over the real boosters decorator over the bingo API fake, with a seeded generator.
 class ClientBoostersTest : public Testing::BingoServiceFixture {
@@ -146,8 +91,8 @@ protected:
 
     std::shared_ptr<Framework::FakeKeyValueStorage> keyValues =
         std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<RefreshScriptedInventory> decoratorInventory =
-        std::make_shared<RefreshScriptedInventory>(inventory);
+    std::shared_ptr<Testing::RefreshScriptedInventory> decoratorInventory =
+        std::make_shared<Testing::RefreshScriptedInventory>(inventory);
     std::shared_ptr<ClientBoostersBingoApiDecorator> decorator;
 };
 
@@ -483,7 +428,8 @@ TEST_F(ClientBoostersTest, ABoosterTheServerDidNotConfirmPlacesNothing) {
     for (const Case& c : cases) {
         HoldBoosters({{Api::SingleDaubBooster, 2}});
         api->applyBoosterReply = c.reply;
-        decoratorInventory->refreshFails = c.refreshFails;
+        decoratorInventory->refresh =
+            c.refreshFails ? std::optional(Rx::Observable<>::Empty()) : std::nullopt;
         JoinTwoCards({1, 2, 3});
         service->DaubCell(0, 0);
         service->DaubCell(0, 1);
@@ -645,6 +591,68 @@ TEST_F(ClientLuckyDaubTest, AFailedLuckyBingoCallShowsThePopUpAndRefreshes) {
     EXPECT_THAT(genericPopUps->errorIds, ElementsAre(Framework::GenericErrorPopupId::SomethingWentWrong));
     EXPECT_THAT(inventory->sourcedCurrencies, IsEmpty());
     EXPECT_THAT(inventory->updates, ElementsAre(false));
+}
+
+TEST_F(ClientLuckyDaubTest, TheServersResultDecidesALuckyBingoAndItsPlace) {
+    // Two playable cards whose rockets both complete a line (every other cell is a booster daub), beside
+    // the won card-a; the server grants card-c the second place only.
+    Api::Card won = MakeCard("card-a", "round-1", 0);
+    won.set_card_state(Api::bingo);
+    won.set_place(1);
+    std::vector<Api::Card> cards{won, MakeCard("card-c", "round-1", 1), MakeCard("card-d", "round-1", 2)};
+    for (int index : {1, 2}) {
+        for (int cell = 0; cell < 25; ++cell) {
+            cards[static_cast<std::size_t>(index)].mutable_card_features()->set_extra_daubs(cell, cell != 3);
+        }
+    }
+    JoinWith(cards);
+    luckyDaub->isLuckyDaubAvailableForPlayer = true;
+    luckyDaub->holdShow = true;
+    Api::RoundFinishedNotification finished;
+    *finished.mutable_next_round() = MakeRound("round-2");
+    api->FinishRound(finished);
+    Api::ApplyLuckyRocketResponse server;
+    for (const auto& [cardId, bingo, place] :
+         {std::tuple{"card-c", true, 2}, std::tuple{"card-d", false, 0}, std::tuple{"card-a", true, 5}}) {
+        Api::LuckyRocketCallResult& result = *server.add_call_results();
+        result.set_card_id(cardId);
+        result.set_is_bingo(bingo);
+        result.set_place(place);
+    }
+    api->luckyBingoCallReply =
+        Rx::Observable<>::Return(std::make_shared<Api::ApplyLuckyRocketResponse>(server));
+    std::vector<Api::LuckyRocketCallResult> results;
+    auto shown = service->ApplyLuckyDaubToCards().Connect([&](const auto*, const auto* raised) {
+        if (raised != nullptr) {
+            results = *raised;
+        }
+    });
+    service->ApplyLuckyDaub();
+    ASSERT_THAT(api->luckyRocketRequests[0].lucky_rocket_calls(), SizeIs(2));
+    for (const Api::LuckyRocketCall& call : api->luckyRocketRequests[0].lucky_rocket_calls()) {
+        EXPECT_TRUE(call.is_bingo()) << call.card_id();
+        EXPECT_EQ(call.cell_index(), 3) << call.card_id();
+    }
+    calls->clear();
+    memory->Clear();
+
+    // The rockets have landed: the views hand the results back while the round's end waits on the offer.
+    service->CallLuckyBingo(results);
+
+    EXPECT_EQ(Card(1).CardState(), Api::bingo);
+    EXPECT_EQ(Card(1).CardPlace(), 2);
+    EXPECT_EQ(Card(2).CardState(), Api::playable);
+    EXPECT_EQ(Card(0).CardPlace(), 1);
+    EXPECT_THAT(Calls("BingoWon("), ElementsAre("BingoWon(round-1)"));
+    const auto sent = Sent(Framework::AnalyticsHook::bingo_won);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent[0].Data->Find("bingo_place")->ToString(), "2");
+
+    // After the offer the round's end goes on; a late result changes nothing.
+    luckyDaub->EndShow();
+    ASSERT_FALSE(service->IsRoundFinishRoutineInProgress().Value());
+    service->CallLuckyBingo(results);
+    EXPECT_THAT(Calls("BingoWon("), SizeIs(1));
 }
 
 TEST_F(ClientLuckyDaubTest, ALuckyBingoOutsideTheRoundFinishIsDenied) {

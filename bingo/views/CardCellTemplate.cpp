@@ -4,6 +4,7 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/cells/CardCellView.h"
+#include "economy/contracts/XpRewardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -125,6 +126,19 @@ CardCellView& BuildCardCell(Engine::SceneObject& parent, std::string name, Engin
         view._itemAnimations.push_back(clips);
     }
     view._animation = &animation;
+
+    // The daub's experience, above the cell's other parts; hidden until it shows an amount.
+    Engine::SceneObject& xp = cell.CreateChild("XP_Reward");
+    xp.Transform().SetLocalPosition({0, 0.15f, 0});
+    AddSprite(xp, "IMG_Badge", "Card/Badge", Colors::CardRim, {0, 0}, order + 3, {0.72f, 0.36f});
+    auto& xpView = xp.AddComponent<Application::XpRewardView>();
+    xpView._text = &WorldShapes::AddText(xp, "TMP_Xp", "", 2.6f, Colors::Gold, {0, 0}, order + 4);
+    auto& xpAnimation = xp.AddComponent<Engine::Animation>();
+    xpAnimation.SetPlayAutomatically(false);
+    xpAnimation.SetClip(CardClips::DaubXp());
+    xpView._animation = &xpAnimation;
+    xp.SetActive(false);
+    view._daubXpReward = &xpView;
     cell.SetActive(true);
     return view;
 }

@@ -25,6 +25,16 @@ AnimationCurve ShownAfterStart(float length) {
 
 }  // namespace
 
+std::shared_ptr<AnimationClip> DaubXp() {
+    auto clip = Clip("DaubXp", 0.9f);
+    clip->SetCurve("", "localPosition.y", AnimationCurve::EaseInOut(0, 0.15f, 0.9f, 0.75f));
+    for (const char* path : {"IMG_Badge", "TMP_Xp"}) {
+        clip->SetCurve(path, "color.a",
+                       AnimationCurve({Keyframe(0, 1), Keyframe(0.6f, 1), Keyframe(0.9f, 0)}));
+    }
+    return clip;
+}
+
 std::shared_ptr<AnimationClip> CellDaub() {
     auto clip = Clip("CellDaub", 0.25f);
     Scale(*clip, "IMG_Daub", AnimationCurve::EaseInOut(0, 0.4f, 0.25f, 1));

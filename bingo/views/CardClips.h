@@ -25,6 +25,9 @@ std::shared_ptr<Engine::AnimationClip> ItemClaim(const std::string& name, float 
 // A pet ("GRP_Corner/IMG_Pet") dropping onto its cell, 0.4 s, and bouncing off it when collected, 0.5 s.
 std::shared_ptr<Engine::AnimationClip> PetLand();
 std::shared_ptr<Engine::AnimationClip> PetCollect();
+// A cell's experience label rising out of the cell and fading, 0.9 s: its badge "IMG_Badge" and text
+// "TMP_Xp" move up together.
+std::shared_ptr<Engine::AnimationClip> DaubXp();
 
 // A column letter: int "state" 0 at rest, 1 lit (swelling, with its glow).
 std::shared_ptr<Engine::AnimatorController> ColumnLetter();

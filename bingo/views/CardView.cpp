@@ -56,11 +56,23 @@ CardView::CardView(const CardView& other) = default;
 CardView::~CardView() = default;
 
 void CardView::Init(std::shared_ptr<ICardViewRound> round,
+                    std::shared_ptr<Framework::IInventoryViewModel> inventory,
                     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
-                    std::shared_ptr<Di::Instantiator> instantiator) {
+                    std::shared_ptr<Application::IPostTutorialService> postTutorial,
+                    std::shared_ptr<Application::ICollectionsService> collections,
+                    std::shared_ptr<Application::IPartnersViewModel> partners,
+                    std::shared_ptr<Application::IEventService> events,
+                    std::shared_ptr<Di::Instantiator> instantiator,
+                    std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty) {
     round_ = std::move(round);
+    inventory_ = std::move(inventory);
     popUps_ = std::move(popUps);
+    postTutorial_ = std::move(postTutorial);
+    collections_ = std::move(collections);
+    partners_ = std::move(partners);
+    events_ = std::move(events);
     instantiator_ = std::move(instantiator);
+    pullTabParty_ = std::move(pullTabParty);
 }
 
 CardCellView* CardView::Cell(int cellIndex) const {
@@ -137,6 +149,17 @@ void CardView::OnStart() {
                 cell->OnClick().Connect([this](int cellIndex) { OnCellClick(cellIndex); }));
         }
     }
+    if (inventory_) {
+        serviceConnections_->push_back(inventory_->DaubRewardAdded().Connect(
+            [this](const Framework::DaubXpReward& reward) { ShowDaubXp(reward); }));
+    }
+    if (collections_) {
+        serviceConnections_->push_back(collections_->ItemDaubed().Connect([this](const std::string&) {
+            if (_hasCollection) {
+                SetActive(_petCardRewardContainer, true);
+            }
+        }));
+    }
     if (_bingoButton) {
         *bingoClick_ = _bingoButton->onClick().Connect([this] { OnBingoClick(); });
     }
@@ -150,6 +173,8 @@ void CardView::OnStart() {
             egg->SetEgg(Api::ItemId::None);
         }
     }
+    SetActive(_partnersTokenView, false);
+    SetActive(_pullTabTokenView, false);
     SetActive(_petCardRewardContainer, false);
     SetActive(_eggCardRewardContainer, false);
 }
@@ -167,6 +192,9 @@ void CardView::OnDestroy() {
         connection.Disconnect();
     }
     bingoClick_->Disconnect();
+    for (Core::EventConnection& connection : *serviceConnections_) {
+        connection.Disconnect();
+    }
     _badBingoDeniedDisposable->Dispose();
     jackpotDelay_->Dispose();
     buttonHighlightDelay_->Dispose();
@@ -294,6 +322,9 @@ void CardView::UpdateCell(int cellIndex) {
         letter->UpdateState(0);
     }
     cell.SetHighlight(daubed ? Bit(model.HintedDaubs(), cellIndex) : round_->IsAutoDaubActive() && called);
+    if (called && !daubed && postTutorial_ && postTutorial_->IsActiveNow()) {
+        GuideNumberCalled(cell, number);
+    }
     cell.SetDaub(daubed);
 
     const Api::RoundRules& rules = round_->RoundRules();
@@ -328,6 +359,7 @@ void CardView::UpdateCard() {
     }
     // Before the round's first ball the golden ball waits hidden; after it, it stays on its cell while the
     // cell is undaubed and the prize unclaimed.
+    ShowEventItem();
     const Api::CellPrize* goldenBall = UpdateGoldenBall();
     if (!_roundStarted || goldenBall == nullptr || goldenBall->is_collected()) {
         HideGoldenBall();
@@ -376,6 +408,7 @@ void CardView::UpdateCardState() {
             eggView->SetEgg(egg);
         }
     }
+    UpdateRoundMarks();
     if (state == Api::bingo) {
         UpdateCardPlace(model.CardPlace());
     }
@@ -420,7 +453,13 @@ void CardView::UpdateBingoButton() {
         return;
     }
     round_->MatchPatterns(_cardIndex);
-    if (!_cardViewModel->HasMatchedPatterns() || !round_->IsAutoDaubActive()) {
+    if (!_cardViewModel->HasMatchedPatterns()) {
+        return;
+    }
+    if (_cardIndex == 0 && postTutorial_ && postTutorial_->IsActiveNow()) {
+        postTutorial_->TrySetStep(5);
+    }
+    if (!round_->IsAutoDaubActive()) {
         return;
     }
     Engine::Ref<CardView> self(this);
@@ -440,6 +479,9 @@ void CardView::HighlightBingoButton(bool on) {
 void CardView::OnCellClick(int cellIndex) {
     if (_isBuddy) {
         return;
+    }
+    if (postTutorial_ && postTutorial_->IsActiveNow()) {
+        postTutorial_->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_daub_done, false);
     }
     Framework::Log::Debug(
         Core::Format("#collection OnCellClick CellIndex {0} CardIndex {1}", cellIndex, _cardIndex));
@@ -520,33 +562,8 @@ void CardView::UpdateItem(Engine::SceneTemplate& source, Engine::Transform& pare
 }
 
 const Api::CellPrize* CardView::UpdateGoldenBall() {
-    if (!_cardViewModel || !_goldenBallTemplate) {
-        return nullptr;
-    }
-    const Api::CardFeatures& features = _cardViewModel->CardFeatures();
-    const Api::CellPrize* found = nullptr;
-    for (const Api::CellPrize& prize : features.cell_prizes()) {
-        if (prize.item_id() == Api::ItemId::GoldenBall) {
-            found = &prize;
-            break;
-        }
-    }
-    CardCellView* cell = found != nullptr ? Cell(found->cell_index()) : nullptr;
-    if (cell == nullptr) {
-        if (_goldenBall) {
-            _goldenBall->Destroy();
-            _goldenBall = nullptr;
-        }
-        return nullptr;
-    }
-    const int index = found->cell_index();
-    const bool preDaubed = CardDaubs::PreDaubed(features, index);
-    if (Bit(_cardViewModel->Daubs(), index) || preDaubed) {
-        SetActive(_goldenBall, false);
-        return found;
-    }
-    UpdateItem(*_goldenBallTemplate, cell->GetTransform(), _goldenBall);
-    if (_goldenBall) {
+    const Api::CellPrize* found = UpdatePrizeItem(Api::ItemId::GoldenBall, _goldenBallTemplate, _goldenBall);
+    if (found != nullptr && _goldenBall && _goldenBall->ActiveSelf()) {
         if (auto* amount = _goldenBall->GetComponent<Views::CardCellItemView>()) {
             amount->SetAmount(*found);
         }

@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "bingo/contracts/ICardViewModel.h"
-#include "bingo/views/ASimpleCardView.h"
 #include "bingo/contracts/ICardViewRound.h"
+#include "bingo/views/ASimpleCardView.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "bingo/views/cells/CardColumnView.h"
 #include "bingo/views/cells/CardMultiplierView.h"
 #include "bingo/views/cells/CardPlaceView.h"
 #include "bingo/views/cells/EggBingoView.h"
+#include "collections/contracts/ICollectionsService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/views/ADisposableView.h"
+#include "liveops/contracts/IEventService.h"
+#include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "partners/contracts/IPartnersViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
 #include "platform/di/Instantiator.h"
@@ -60,8 +66,13 @@ public:
     Engine::Ref<Engine::SceneObject> _petCardRewardContainer;
     Engine::Ref<Engine::SceneObject> _eggCardRewardContainer;
     Engine::Ref<Engine::Transform> _bingoQuestRoot;
+    // The partners event's token mark and the pull-tab party's ticket mark.
+    Engine::Ref<Engine::SceneObject> _partnersTokenView;
+    Engine::Ref<Engine::SceneObject> _pullTabTokenView;
     // Placed on the cell of the card's golden-ball prize.
     std::shared_ptr<Engine::SceneTemplate> _goldenBallTemplate;
+    // Placed on the cell of the card's event-item prize, or at the quest spot while a bingo quest runs.
+    std::shared_ptr<Engine::SceneTemplate> _eventItemTemplate;
     using Level = Di::Level<CardView, ASimpleCardView<CardCellView>>;
     using References = Engine::References<
         &CardView::_cardLetters, &CardView::_goodBingoAnimation, &CardView::_badBingoAnimation,
@@ -69,11 +80,18 @@ public:
         &CardView::_cardPlace, &CardView::_jackpotPlace, &CardView::_bingoButtonAnimation,
         &CardView::_bingoButton, &CardView::_jackpotBingoAnimation, &CardView::_cardMultiplierView,
         &CardView::_eggViews, &CardView::_cardRewardsContainer, &CardView::_petCardRewardContainer,
-        &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot>;
+        &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot, &CardView::_partnersTokenView,
+        &CardView::_pullTabTokenView>;
 
     void Init(std::shared_ptr<ICardViewRound> round,
+              std::shared_ptr<Framework::IInventoryViewModel> inventory,
               std::shared_ptr<Framework::IGenericPopUpViewModel> popUps,
-              std::shared_ptr<Di::Instantiator> instantiator);
+              std::shared_ptr<Application::IPostTutorialService> postTutorial,
+              std::shared_ptr<Application::ICollectionsService> collections,
+              std::shared_ptr<Application::IPartnersViewModel> partners,
+              std::shared_ptr<Application::IEventService> events,
+              std::shared_ptr<Di::Instantiator> instantiator,
+              std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty);
     using Injection = Di::Method<&CardView::Init>;
 
     void BindToCardModel(std::shared_ptr<ICardViewModel> cardModel) override;
@@ -99,6 +117,9 @@ public:
     void HideGoldenBall();
     // The placed golden ball; null when the card has none.
     Engine::SceneObject* GoldenBall() const { return _goldenBall.Get(); }
+    void HideItemCollection();
+    // The placed event item; null when there is none.
+    Engine::SceneObject* EventItem() const { return _eventItem.Get(); }
 
     const std::shared_ptr<ICardViewModel>& CardViewModel() const { return _cardViewModel; }
     CardCellView* Cell(int cellIndex) const;
@@ -121,12 +142,34 @@ private:
     CardColumnView* LetterOf(int cellIndex) const;
     // The golden ball on its prize's cell; the prize, or null when the card has none.
     const Api::CellPrize* UpdateGoldenBall();
+    // The instance of the template on the cell of the first prize of the item while that cell is open;
+    // hidden once it is daubed, destroyed without such a prize. The prize, or null.
+    const Api::CellPrize* UpdatePrizeItem(Api::ItemId item,
+                                          const std::shared_ptr<Engine::SceneTemplate>& source,
+                                          Engine::Ref<Engine::SceneObject>& instance);
+    void ShowEventItem();
+    void UpdateRoundMarks();
+    void ShowDaubXp(const Framework::DaubXpReward& reward);
+    // The guided first round's hooks on a called, undaubed cell.
+    void GuideNumberCalled(CardCellView& cell, int number);
+    void PostFtueManualModeNumberCalled(CardCellView& cell);
     void UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
                     Engine::Ref<Engine::SceneObject>& instance);
 
+    std::shared_ptr<Framework::IInventoryViewModel> inventory_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    std::shared_ptr<Application::IPostTutorialService> postTutorial_;
+    std::shared_ptr<Application::ICollectionsService> collections_;
+    std::shared_ptr<Application::IPartnersViewModel> partners_;
+    std::shared_ptr<Application::IEventService> events_;
     std::shared_ptr<Di::Instantiator> instantiator_;
+    std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty_;
     Engine::Ref<Engine::SceneObject> _goldenBall;
+    Engine::Ref<Engine::SceneObject> _eventItem;
+    // Called numbers of the first card remembered while the guide is before its daub step.
+    std::vector<int> _postFtuePreviousNumbers;
+    // A guided daub hook was set this frame.
+    bool _daubHeld = false;
     bool _roundStarted = false;
     bool _hasCollection = false;
     // A refused bad bingo's warning shows nothing more for 3 seconds.
@@ -135,6 +178,7 @@ private:
     Engine::NotCopied<std::unique_ptr<Rx::CompositeDisposable>> _disposeWithCardModelBinding;
     Engine::NotCopied<std::vector<Core::EventConnection>> cellConnections_;
     Engine::NotCopied<Core::EventConnection> bingoClick_;
+    Engine::NotCopied<std::vector<Core::EventConnection>> serviceConnections_;
     Engine::NotCopied<Rx::Disposable> _badBingoDeniedDisposable;
     Engine::NotCopied<Rx::Disposable> jackpotDelay_;
     Engine::NotCopied<Rx::Disposable> buttonHighlightDelay_;

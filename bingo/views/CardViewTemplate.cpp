@@ -190,7 +190,18 @@ CardView& BuildCardView(SceneObject& card, int size) {
     view._watchOutBadBingoAnimation = &watchOut;
 
     view._eggViews.push_back(&BuildEggView(card, {cardSize.x / 2 - 0.12f, cardSize.y / 2 - 0.02f}));
+    // The round marks in the card's upper left corner, across from the egg.
+    auto mark = [&card, &cardSize](const char* name, const char* sprite, float x) -> SceneObject& {
+        auto& icon = AddSprite(card, name, sprite, Color::White(),
+                               {-cardSize.x / 2 + x, cardSize.y / 2 - 0.02f}, OverlayOrder + 3);
+        icon.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+        icon.Object().SetActive(false);
+        return icon.Object();
+    };
+    view._partnersTokenView = &mark("IMG_PartnersToken", "Items/PartnersToken", 0.12f);
+    view._pullTabTokenView = &mark("IMG_PullTabToken", "Items/PullTabToken", 0.62f);
     view._goldenBallTemplate = BuildGoldenBallTemplate();
+    view._eventItemTemplate = BuildEventItemTemplate();
     view._bingoQuestRoot =
         &Child(card, "BingoQuestRoot", {cardSize.x / 2 - 0.55f, -cardSize.y / 2 - 0.52f}).Transform();
     return view;
@@ -208,6 +219,15 @@ std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate() {
         AddSprite(amount._textAmount->Object(), "IMG_Badge", "Card/Badge", Colors::Bad, {0, 0}, 4,
                   {0.46f, 0.3f});
         amount._textAmount->Object().SetActive(false);
+    });
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildEventItemTemplate() {
+    return Engine::SceneTemplate::Build("EventItem", [](SceneObject& root) {
+        // In the cell's upper left corner, clear of the number and of the prizes on the right.
+        AddSprite(root, "IMG_Item", "Items/EventItem", Color::White(), {-0.27f, 0.27f}, 3)
+            .GetTransform()
+            .SetLocalScale({0.42f, 0.42f, 1});
     });
 }
 

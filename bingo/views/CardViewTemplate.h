@@ -22,6 +22,8 @@ CardView& BuildCardView(Engine::SceneObject& parent, int size);
 
 // A golden ball on its cell, with the amount of its tokens when above one.
 std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate();
+// The live event's item on its cell, or at the card's quest spot.
+std::shared_ptr<Engine::SceneTemplate> BuildEventItemTemplate();
 
 // The card as a template: "CardView" (5 x 5) and "SpeedCardView" (3 x 3).
 std::shared_ptr<Engine::SceneTemplate> BuildCardViewTemplate();

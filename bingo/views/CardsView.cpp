@@ -227,7 +227,11 @@ Rx::Observable<Rx::Unit> CardsView::AnimateItemClaim(int cardIndex, int cellInde
 void CardsView::ShowItemCollectionEventProgress(const std::string& cardId, int cellIndex) {
     const Api::ItemId item = services_->ActiveEventCollectable();
     CardView* card = item == Api::ItemId::None ? nullptr : CardWithId(cardId);
-    if (card != nullptr && card->Object().ActiveInHierarchy()) {
+    if (card == nullptr) {
+        return;
+    }
+    card->HideItemCollection();
+    if (card->Object().ActiveInHierarchy()) {
         SendFlyingToken(item, services_->CardsMultiplier(), *card, cellIndex);
     }
 }

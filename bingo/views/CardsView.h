@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/ICardsPanelServices.h"
 #include "bingo/contracts/ICardsView.h"
 #include "bingo/views/ASimpleCardsView.h"
 #include "bingo/views/CardView.h"
-#include "bingo/contracts/ICardsPanelServices.h"
 #include "bingo/views/cells/EggBingoView.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "platform/core/Event.h"

@@ -48,6 +48,9 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Items/GoldenBall", 80, "\u2605", Color::White(), Color::FromBytes(0xFF, 0xA0, 0x00)),
         Icon("Items/EventItem", 80, "\u2665", Color::White(), Color::FromBytes(0xEC, 0x40, 0x7A)),
         Icon("Items/Pet", 80, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
+        // The card's round marks: the partners event's token and the pull-tab party's ticket.
+        Icon("Items/PartnersToken", 80, "\u2691", Color::White(), Color::FromBytes(0x29, 0x79, 0xFF)),
+        Icon("Items/PullTabToken", 80, "\u2736", ink, Color::FromBytes(0x66, 0xBB, 0x6A)),
         {"Items/Egg", SpriteShape::Disc, 64, 64},
         // The boosters: the single daub and the instant win beside the prize icons above, and the lucky
         // rocket.

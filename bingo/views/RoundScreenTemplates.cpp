@@ -11,6 +11,7 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(CardView, [] { return BuildCardViewTemplate(); });
     catalog.Add<Engine::SceneTemplate>(SpeedCardView, [] { return BuildSpeedCardViewTemplate(); });
     catalog.Add<Engine::SceneTemplate>(BuyCardsView, [] { return BuildBuyCardsViewTemplate(); });
+    catalog.Add<Engine::SceneTemplate>(CardPackageView, [] { return BuildCardPackageViewTemplate(); });
 }
 
 }  // namespace Tovak::BingoClient::RoundScreenTemplates

@@ -296,6 +296,10 @@ Rx::Observable<Rx::Unit> CardCellView::AnimateItem(Api::ItemId item) {
         });
 }
 
+Rx::Observable<Rx::Unit> CardCellView::SetDaubXp(int amount) {
+    return _daubXpReward ? _daubXpReward->SetData(amount) : Rx::Observable<>::ReturnUnit();
+}
+
 Rx::Observable<Rx::Unit> CardCellView::AnimateItemClaim() {
     if (!_currentItem) {
         return Rx::Observable<>::ReturnUnit();

@@ -10,6 +10,7 @@
 #include "bingo/views/cells/ASimpleCardCellView.h"
 #include "bingo/views/cells/CardCellPetAnimation.h"
 #include "bingo/views/cells/ItemAnimation.h"
+#include "economy/contracts/XpRewardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"
@@ -52,15 +53,15 @@ public:
     Engine::Ref<Engine::Animation> _animation;
     Engine::Ref<Engine::SceneObject> _collectionHighlight;
     Engine::Ref<Engine::SceneObject> _missingDaubHighlight;
+    Engine::Ref<Application::XpRewardView> _daubXpReward;
     // The pet placed on the cell; run-time state.
     Engine::Ref<CardCellPetAnimation> _currentPetAnimation;
     using Level = Di::Level<CardCellView, ASimpleCardCellView>;
-    using References =
-        Engine::References<&CardCellView::_daubButton, &CardCellView::_autoDaubObject,
-                           &CardCellView::_bingoShapesObject, &CardCellView::_cellValueTexts,
-                           &CardCellView::_cellBoosters, &CardCellView::_textShadow,
-                           &CardCellView::_animation, &CardCellView::_collectionHighlight,
-                           &CardCellView::_missingDaubHighlight, &CardCellView::_currentPetAnimation>;
+    using References = Engine::References<
+        &CardCellView::_daubButton, &CardCellView::_autoDaubObject, &CardCellView::_bingoShapesObject,
+        &CardCellView::_cellValueTexts, &CardCellView::_cellBoosters, &CardCellView::_textShadow,
+        &CardCellView::_animation, &CardCellView::_collectionHighlight, &CardCellView::_missingDaubHighlight,
+        &CardCellView::_currentPetAnimation, &CardCellView::_daubXpReward>;
 
     // Raised with the cell index on a tap or an automatic click.
     Core::Event<int>& OnClick() { return *onClick_; }
@@ -95,6 +96,8 @@ public:
     // Daubs the cell and plays the current item's claim; at once, daubing nothing, without an item.
     Rx::Observable<Rx::Unit> AnimateItemClaim();
 
+    // The experience pop-up shows the amount; at once, showing nothing, below 1 or without one.
+    Rx::Observable<Rx::Unit> SetDaubXp(int amount);
     void RefreshCollectionFlags() { _isCollectionPrepared = false; }
     void SetCollectionDecor(bool on);
     void SetCollectionHighlight(bool on);

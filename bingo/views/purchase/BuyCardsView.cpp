@@ -70,13 +70,15 @@ void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences
                         std::shared_ptr<Framework::IInventoryViewModel> inventory,
                         std::shared_ptr<Application::IPartnersViewModel> partners,
                         std::shared_ptr<IAutoBuyService> autoBuy,
-                        std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty) {
-    services_ = BuyCardsServices{
-        std::move(preferences), std::move(bingoPopUps),    std::move(player),        std::move(postTutorial),
-        std::move(multiplier),  std::move(genericPopUps),  std::move(loadingScreen), std::move(overlayPopUps),
-        std::move(show),        std::move(featuresUnlock), std::move(buddy),         std::move(moments),
-        std::move(collections), std::move(inventory),      std::move(partners),      std::move(autoBuy),
-        std::move(pullTabParty)};
+                        std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty,
+                        std::shared_ptr<Application::IEventService> events) {
+    services_ =
+        BuyCardsServices{std::move(preferences),    std::move(bingoPopUps),   std::move(player),
+                         std::move(postTutorial),   std::move(multiplier),    std::move(genericPopUps),
+                         std::move(loadingScreen),  std::move(overlayPopUps), std::move(show),
+                         std::move(featuresUnlock), std::move(buddy),         std::move(moments),
+                         std::move(collections),    std::move(inventory),     std::move(partners),
+                         std::move(autoBuy),        std::move(pullTabParty),  std::move(events)};
 }
 
 // --- Start ------------------------------------------------------------------------------------------
@@ -439,10 +441,30 @@ void BuyCardsView::UpdateCost() {
                                     services_.multiplier->CurrentMultiplier().multiplier()),
                                 services_.pullTabParty->IsActive());
     }
+    if (_bingoQuestItemsCount) {
+        _bingoQuestItemsCount->SetText(Core::Format("{0}", price));
+    }
+    if (_bingoQuestItemsView) {
+        _bingoQuestItemsView->SetActive(IsItemCollectingEventActive());
+    }
     if (_packageCardsAmount) {
         _packageCardsAmount->SetText(
             Core::Format("{0}", Api::CardPurchaseRules::GetCardsShown(*package, buddy)));
     }
+}
+
+bool BuyCardsView::IsItemCollectingEventActive() const {
+    if (!services_.events) {
+        return false;
+    }
+    // The active events only; item collection and bingo quests collect items on cards.
+    for (const Api::TovakEvent& event : services_.events->GetActiveEvents()) {
+        const Api::EventType type = event.event_type();
+        if (type == Api::item_collection_event || type == Api::bingo_quest_event) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // --- Buying --------------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "framework/contracts/ILoadingScreenViewModel.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/sprites/SpriteRendererButton.h"
+#include "liveops/contracts/IEventService.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -58,6 +59,7 @@ struct BuyCardsServices {
     std::shared_ptr<Application::IPartnersViewModel> partners;
     std::shared_ptr<IAutoBuyService> autoBuy;
     std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty;
+    std::shared_ptr<Application::IEventService> events;
 };
 
 // The card purchase panel of a bingo room: the package on offer stepped with minus and plus, its price at
@@ -88,7 +90,8 @@ public:
               std::shared_ptr<Framework::IInventoryViewModel> inventory,
               std::shared_ptr<Application::IPartnersViewModel> partners,
               std::shared_ptr<IAutoBuyService> autoBuy,
-              std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty);
+              std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty,
+              std::shared_ptr<Application::IEventService> events);
     using Level = Di::Level<BuyCardsView, ABingoView>;
     using Injection = Di::Method<&BuyCardsView::Init>;
 
@@ -123,6 +126,9 @@ public:
     Engine::Ref<Engine::SceneObject> _partnersTokensView;
     Engine::Ref<Engine::WorldText> _partnersTokensCount;
     Engine::Ref<PullTabTokensView> _pullTabTokensView;
+    // The event items a bought package collects while an item-collecting event runs.
+    Engine::Ref<Engine::SceneObject> _bingoQuestItemsView;
+    Engine::Ref<Engine::WorldText> _bingoQuestItemsCount;
     using References = Engine::References<
         &BuyCardsView::_animator, &BuyCardsView::_cardsIcons, &BuyCardsView::_buyCardsIcons,
         &BuyCardsView::_multiplier, &BuyCardsView::_meterArrow, &BuyCardsView::_cardsBuyMinusButton,
@@ -133,7 +139,8 @@ public:
         &BuyCardsView::_bigWinBackgroundAdditive, &BuyCardsView::_silverAnimalAnimator,
         &BuyCardsView::_goldAnimalAnimator, &BuyCardsView::_basicPackAnimator,
         &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator, &BuyCardsView::_partnersTokensView,
-        &BuyCardsView::_partnersTokensCount, &BuyCardsView::_pullTabTokensView>;
+        &BuyCardsView::_partnersTokensCount, &BuyCardsView::_pullTabTokensView,
+        &BuyCardsView::_bingoQuestItemsView, &BuyCardsView::_bingoQuestItemsCount>;
 
     static const BadgeTable _silverAnimalAnimation;
     static const BadgeTable _goldAnimalAnimation;
@@ -174,6 +181,7 @@ private:
     void UpdateGraphics();
     void ShowBigWinLabel();
     void UpdateCost();
+    bool IsItemCollectingEventActive() const;
     bool IsEnoughBingoCredits(int index);
     bool IsValidPurchase(int index);
     void BuyLateJoinConfirmed(int index, bool waitForNextRound, bool selectionMade);

@@ -62,6 +62,63 @@ std::shared_ptr<Engine::AnimatorController> Panel() {
     return controller;
 }
 
+std::shared_ptr<Engine::AnimatorController> CardPackage() {
+    const std::string content = "GRP_Content";
+    auto hide = Clip("PackageHide", 0.1f);
+    Active(*hide, content, false);
+    auto disappear = Clip("PackageDisappear", 0.25f);
+    disappear->SetCurve(content, "active",
+                        AnimationCurve({Keyframe(0, 1), Keyframe(0.249f, 1), Keyframe(0.25f, 0)}));
+    Scale(*disappear, content, AnimationCurve::EaseInOut(0, 1, 0.25f, 0));
+    auto appear = Clip("PackageAppear", 0.3f);
+    Active(*appear, content, true);
+    Scale(*appear, content, AnimationCurve({Keyframe(0, 0), Keyframe(0.2f, 1.1f), Keyframe(0.3f, 1)}));
+    auto select = Clip("PackageSelect", 0.3f);
+    Active(*select, content, true);
+    Active(*select, content + "/IMG_Selected", true);
+    Scale(*select, content, AnimationCurve({Keyframe(0, 1), Keyframe(0.15f, 1.15f), Keyframe(0.3f, 1.08f)}));
+    auto fly = Clip("PackageFly", 0.5f);
+    Active(*fly, content, true);
+    fly->SetCurve(content, "localPosition.y", AnimationCurve::EaseInOut(0, 0, 0.5f, 3));
+    Scale(*fly, content, AnimationCurve::EaseInOut(0, 1, 0.5f, 0.4f));
+    auto shake = Clip("PackageShake", 0.4f);
+    Active(*shake, content, true);
+    shake->SetCurve(content, "localEulerAngles.z",
+                    AnimationCurve({Keyframe(0, 0), Keyframe(0.1f, 8), Keyframe(0.2f, -8), Keyframe(0.3f, 5),
+                                    Keyframe(0.4f, 0)}));
+
+    // Each state but the flight stands at the button's place; only selection shows the gold rim.
+    for (const auto& clip : {hide, disappear, appear, select, shake}) {
+        clip->SetCurve(content, "localPosition.y", AnimationCurve::Constant(0, clip->Length(), 0));
+    }
+    for (const auto& clip : {hide, disappear, appear, fly, shake}) {
+        Active(*clip, content + "/IMG_Selected", false);
+    }
+    auto controller = StateController("CardPackage");
+    auto& layer = controller->AddLayer("Base Layer");
+    const std::pair<const char*, std::shared_ptr<AnimationClip>> states[] = {
+        {"Hide", hide}, {"Disappear", disappear}, {"Appear", appear}, {"Select", select},
+        {"Fly", fly},   {"Shake", shake}};
+    const int values[] = {-1, 0, 1, 2, 3, 1001};
+    for (std::size_t index = 0; index < std::size(values); ++index) {
+        layer.AddState(states[index].first, states[index].second);
+        AddStateOn(layer, states[index].first, values[index]);
+    }
+
+    const std::string ribbon = content + "/GRP_BigWin";
+    auto bigWinOff = Clip("PackageBigWinOff", 0.1f);
+    Active(*bigWinOff, ribbon, false);
+    auto bigWinOn = Clip("PackageBigWinOn", 0.3f);
+    Active(*bigWinOn, ribbon, true);
+    Scale(*bigWinOn, ribbon, AnimationCurve({Keyframe(0, 0.5f), Keyframe(0.2f, 1.15f), Keyframe(0.3f, 1)}));
+    auto& bigWin = controller->AddLayer("BigWin");
+    bigWin.AddState("HideBigWin", bigWinOff);
+    bigWin.AddState("ShowBigWin", bigWinOn);
+    AddStateOn(bigWin, "HideBigWin", 2000);
+    AddStateOn(bigWin, "ShowBigWin", 2001);
+    return controller;
+}
+
 std::shared_ptr<Engine::AnimatorController> Icons(int slots, int rowLength, float spacing) {
     auto controller = StateController("CardIcons");
     auto& layer = controller->AddLayer("Base Layer");

@@ -24,6 +24,9 @@ std::shared_ptr<Engine::AnimatorController> Badge();
 // The picker's "GRP_Picker": integer "state" 1 shown, 0 hidden.
 std::shared_ptr<Engine::AnimatorController> Picker();
 // A picker entry's legacy clips on "IMG_Dot": the sweep's raise and dim, and the unlock's lock shake.
+// The tutorial's package button: int "state" -1 hidden, 0 disappearing, 1 appearing, 2 selected, 3 flying
+// up, 1001 shaking; on its own layer 2000 hides and 2001 shows the big-win ribbon.
+std::shared_ptr<Engine::AnimatorController> CardPackage();
 std::shared_ptr<Engine::AnimationClip> ItemUpdate();
 std::shared_ptr<Engine::AnimationClip> ItemDimm();
 std::shared_ptr<Engine::AnimationClip> ItemUnlock();

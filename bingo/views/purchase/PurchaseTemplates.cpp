@@ -9,6 +9,7 @@
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/CardIconsView.h"
+#include "bingo/views/purchase/CardPackageView.h"
 #include "bingo/views/purchase/MultiplierBuyCardItem.h"
 #include "bingo/views/purchase/MultiplierBuyCardsView.h"
 #include "bingo/views/purchase/PurchaseClips.h"
@@ -54,6 +55,23 @@ SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 posi
     return lock;
 }
 
+// A small bingo card: a "BINGO" header over a 3 x 3 grid, drawn from its order up.
+Engine::SpriteRenderer& CardIcon(SceneObject& parent, std::string name, Engine::Vector2 position, float scale,
+                                 int order) {
+    auto& sprite = AddSprite(parent, std::move(name), "Buy/Card", Color::White(), position, order);
+    sprite.GetTransform().SetLocalScale({scale, scale, 1});
+    AddSprite(sprite.Object(), "IMG_Header", "Card/Cell", Colors::CardRim, {0, 0.4f}, order + 1,
+              {0.86f, 0.3f});
+    AddText(sprite.Object(), "TMP_Header", "BINGO", 1.5f, Color::White(), {0, 0.4f}, order + 2);
+    for (int cell = 0; cell < 9; ++cell) {
+        AddSprite(
+            sprite.Object(), "IMG_Cell_" + std::to_string(cell), "Card/Cell", Colors::Cell,
+            {-0.26f + 0.26f * static_cast<float>(cell % 3), 0.04f - 0.26f * static_cast<float>(cell / 3)},
+            order + 1, {0.2f, 0.2f});
+    }
+    return sprite;
+}
+
 CardIconsView& BuildIcons(SceneObject& object, float scale) {
     auto& view = object.AddComponent<CardIconsView>();
     view._sixBySixIcon = RoundScreenSprites::Load("Buy/Card");
@@ -61,17 +79,7 @@ CardIconsView& BuildIcons(SceneObject& object, float scale) {
     view._bingoBuddyIcon = RoundScreenSprites::Load("Buy/BuddyCard");
     for (int icon = 0; icon < IconSlots; ++icon) {
         const float y = icon < IconRow ? 0.7f : -0.7f;
-        auto& sprite = AddSprite(object, "IMG_Icon_" + std::to_string(icon), "Buy/Card", Color::White(),
-                                 {0, y * scale}, 12);
-        sprite.GetTransform().SetLocalScale({scale, scale, 1});
-        AddSprite(sprite.Object(), "IMG_Header", "Card/Cell", Colors::CardRim, {0, 0.4f}, 13, {0.86f, 0.3f});
-        AddText(sprite.Object(), "TMP_Header", "BINGO", 1.5f, Color::White(), {0, 0.4f}, 14);
-        for (int cell = 0; cell < 9; ++cell) {
-            AddSprite(
-                sprite.Object(), "IMG_Cell_" + std::to_string(cell), "Card/Cell", Colors::Cell,
-                {-0.26f + 0.26f * static_cast<float>(cell % 3), 0.04f - 0.26f * static_cast<float>(cell / 3)},
-                13, {0.2f, 0.2f});
-        }
+        auto& sprite = CardIcon(object, "IMG_Icon_" + std::to_string(icon), {0, y * scale}, scale, 12);
         sprite.Object().SetActive(false);
         view._cardIcons.emplace_back(&sprite);
     }
@@ -228,6 +236,14 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._partnersTokensView = &partners;
     partners.SetActive(false);
 
+    SceneObject& quest = WorldShapes::AddChild(content, "GRP_QuestItems", {2.15f, -0.05f});
+    AddSprite(quest, "IMG_Item", "Items/EventItem", Color::White(), {-0.4f, 0}, 6)
+        .GetTransform()
+        .SetLocalScale({0.5f, 0.5f, 1});
+    view._bingoQuestItemsCount = &AddText(quest, "TMP_Count", "0", 2.6f, Colors::Gold, {0.3f, 0}, 7);
+    view._bingoQuestItemsView = &quest;
+    quest.SetActive(false);
+
     // The picker, and the meter under it.
     SceneObject& pickerObject = WorldShapes::AddChild(content, "GRP_Multiplier", {0, -1.45f});
     view._multiplier = &BuildMultiplierPicker(pickerObject);
@@ -321,6 +337,43 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
 
 std::shared_ptr<Engine::SceneTemplate> BuildBuyCardsViewTemplate() {
     return Engine::SceneTemplate::Build("BuyCardsView", [](SceneObject& root) { BuildBuyCardsView(root); });
+}
+
+namespace {
+
+constexpr int PackageOrder = 30;
+
+}  // namespace
+
+CardPackageView& BuildCardPackageView(SceneObject& object) {
+    // Built inactive, so that in a live scene the view starts once its parts are set.
+    const bool active = object.ActiveSelf();
+    object.SetActive(false);
+    auto& view = object.AddComponent<CardPackageView>();
+    SceneObject& content = object.CreateChild("GRP_Content");
+
+    Engine::SpriteRenderer& selected =
+        AddSprite(content, "IMG_Selected", "Card/Panel", Colors::Gold, {0, 0}, PackageOrder, {2.7f, 3.3f});
+    selected.Object().SetActive(false);
+    Engine::SpriteRenderer& face =
+        AddSprite(content, "IMG_Face", "Card/Panel", Colors::Dim, {0, 0}, PackageOrder + 1, {2.5f, 3.1f});
+    view._buyButton = &MakeButton(face);
+    CardIcon(content, "IMG_Card", {0, 0.35f}, 1.6f, PackageOrder + 2);
+    AddText(content, "TMP_Buy", "BUY", 4.2f, Colors::Gold, {0, -1.0f}, PackageOrder + 2);
+
+    SceneObject& bigWin = content.CreateChild("GRP_BigWin");
+    bigWin.Transform().SetLocalPosition({0, 1.65f, 0});
+    AddSprite(bigWin, "IMG_Ribbon", "Card/Badge", Colors::Alert, {0, 0}, PackageOrder + 3, {2.3f, 0.55f});
+    AddText(bigWin, "TMP_BigWin", "BIG WIN", 2.8f, Color::White(), {0, 0}, PackageOrder + 4);
+    bigWin.SetActive(false);
+
+    view._cardAnimator = &object.AddComponent<Engine::Animator>(PurchaseClips::CardPackage());
+    object.SetActive(active);
+    return view;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildCardPackageViewTemplate() {
+    return Engine::SceneTemplate::Build("CardPackage", [](SceneObject& root) { BuildCardPackageView(root); });
 }
 
 }  // namespace Tovak::BingoClient

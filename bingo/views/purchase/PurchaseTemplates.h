@@ -10,6 +10,7 @@ class SceneTemplate;
 namespace Tovak::BingoClient {
 
 class BuyCardsView;
+class CardPackageView;
 class MultiplierBuyCardsView;
 
 // The purchase panel on the object given, centred on it: the bought cards' row above, and the panel with
@@ -21,5 +22,10 @@ BuyCardsView& BuildBuyCardsView(Engine::SceneObject& object);
 MultiplierBuyCardsView& BuildMultiplierPicker(Engine::SceneObject& object);
 // The panel as a template, registered under "Bingo/BuyCardsView".
 std::shared_ptr<Engine::SceneTemplate> BuildBuyCardsViewTemplate();
+// The scripted tutorial's package button on the object given: a card on a panel with "BUY", a gold rim
+// while selected and a big-win ribbon, played by the package's animator.
+CardPackageView& BuildCardPackageView(Engine::SceneObject& object);
+// The button as a template, registered under "Bingo/CardPackageView".
+std::shared_ptr<Engine::SceneTemplate> BuildCardPackageViewTemplate();
 
 }  // namespace Tovak::BingoClient

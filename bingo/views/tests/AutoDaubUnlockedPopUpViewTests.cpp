@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/testing/AppLogCapture.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
@@ -36,6 +37,7 @@ struct AutoDaubUnlockedPopUp {
 };
 
 TEST(AutoDaubUnlockedPopUpView, ShowsItsPayoutAndHoldsTheAnnouncementBack) {
+    Application::Testing::AppLogCapture log;
     AutoDaubUnlockedPopUp p;
     ASSERT_NE(p.view, nullptr);
     Api::RewardItem item;
@@ -45,6 +47,7 @@ TEST(AutoDaubUnlockedPopUpView, ShowsItsPayoutAndHoldsTheAnnouncementBack) {
     p.view->Open();
     p.s.Frames(2);
 
+    EXPECT_THAT(log.Analytics(), ::testing::ElementsAre("daub_hint_intro_popup_shown, []"));
     EXPECT_TRUE(p.s.inventory->freeAutoDaubHintDelayed);
     EXPECT_EQ(p.view->_rewardText->Text(), "1 HOUR OF DAUB HINT");
     EXPECT_EQ(p.view->AppearanceSound(), Framework::AudioItem::RewardPopupAppearance);

@@ -105,6 +105,7 @@ struct BuyCardsFixture {
     std::shared_ptr<FakeAutoBuyService> autoBuy = std::make_shared<FakeAutoBuyService>();
     std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
         std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
     std::shared_ptr<FakeContainerViewModel> gameScene = std::make_shared<FakeContainerViewModel>();
     std::shared_ptr<Logging::MemoryAppender> memory;
     std::unique_ptr<Di::Context> context;
@@ -194,6 +195,7 @@ struct BuyCardsFixture {
         c.Bind<IAutoBuyService>().FromInstance(As<IAutoBuyService>(autoBuy));
         c.Bind<Application::IPullTabPartyViewModel>().FromInstance(
             As<Application::IPullTabPartyViewModel>(pullTab));
+        c.Bind<Application::IEventService>().FromInstance(As<Application::IEventService>(events));
         c.Bind<IContainerViewModel>().FromInstance(As<IContainerViewModel>(gameScene));
         c.Bind<Framework::IAudioService>().FromInstance(
             As<Framework::IAudioService>(std::make_shared<Framework::FakeAudioService>()));

@@ -390,3 +390,30 @@ TEST(BuyCardsViewTests, TheContainerPlacesAnInjectedPanelFromItsAddress) {
 
 }  // namespace
 }  // namespace Tovak::BingoClient
+
+namespace Tovak::BingoClient {
+namespace {
+
+TEST(BuyCardsViewTests, TheQuestItemsShowThePriceWhileAnItemCollectingEventRuns) {
+    struct Case {
+        std::vector<Api::EventType> events;
+        bool shown;
+    };
+    for (const Case& c : std::vector<Case>{{{}, false},
+                                           {{Api::basic_event, Api::animal_quest_event}, false},
+                                           {{Api::staged_event, Api::item_collection_event}, true},
+                                           {{Api::bingo_quest_event}, true}}) {
+        Testing::BuyCardsFixture s;
+        for (Api::EventType type : c.events) {
+            s.events->activeEvents.emplace_back().set_event_type(type);
+        }
+        s.Show();
+        s.view->SelectPackage(2);
+        s.Run(0.1);
+        EXPECT_EQ(s.view->_bingoQuestItemsView->ActiveSelf(), c.shown) << c.events.size();
+        EXPECT_EQ(s.view->_bingoQuestItemsCount->Text(), "30");
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient

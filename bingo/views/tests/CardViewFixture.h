@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/fakes/FakeCardViewRound.h"
 #include "bingo/testing/CardBuilders.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardViewTemplate.h"
-#include "bingo/contracts/ICardViewRound.h"
 #include "bingo/views/RoundScreen.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "partners/contracts/fakes/FakePartnersViewModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -22,77 +27,7 @@
 
 namespace Tovak::BingoClient::Testing {
 
-// A round that the test drives: its calls, bingos left, rules and auto-daub flag, recording the daubs,
-// bingo calls and pattern checks the card views ask for. A pattern check runs the test's rule.
-class FakeCardViewRound final : public ICardViewRound {
-public:
-    Rx::Observable<int> BallAdded() override { return balls; }
-    int BingoLeft() const override { return bingoLeft.Value(); }
-    Rx::Observable<int> BingoLeftChanged() override { return bingoLeft; }
-    const std::string& RoundId() const override { return roundId; }
-    const Api::RoundRules& RoundRules() const override { return rules; }
-    bool WasNumberCalled(int number) const override { return called.contains(number); }
-    void DaubCell(int cardIndex, int cellIndex) override { daubs.emplace_back(cardIndex, cellIndex); }
-    void CallBingo(int cardIndex, bool bySpeech) override { bingoCalls.emplace_back(cardIndex, bySpeech); }
-    void MatchPatterns(int cardIndex) override {
-        ++matchCount;
-        if (matchPatterns) {
-            matchPatterns(cardIndex);
-        }
-    }
-    bool IsAutoDaubActive() const override { return autoDaub; }
-    Api::Card PlaceholderCard() override { return placeholder; }
-    Rx::Observable<std::shared_ptr<ICardViewModel>> CardAdded() override { return cardAdded; }
-    Rx::Observable<Rx::Unit> CardsReset() override { return cardsReset; }
-    std::vector<std::shared_ptr<ICardViewModel>> Cards() const override { return cards; }
-    std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override {
-        std::vector<std::shared_ptr<ICardViewModel>> kind;
-        for (const auto& card : cards) {
-            if (card->IsBuddy() == isBuddy) {
-                kind.push_back(card);
-            }
-        }
-        return kind;
-    }
-    std::vector<int> BallCalls() const override { return ballCalls; }
-    bool IsUiOverlapped() const override { return uiOverlapped; }
-    Api::GameType GameType() const override { return gameType; }
-    void CardsSideChanged(bool left) override { sides.push_back(left); }
-
-    void Call(int number) {
-        called.insert(number);
-        ballCalls.push_back(number);
-        balls.OnNext(number);
-    }
-    // A card added to the round's list, as the round announces it.
-    void Add(const std::shared_ptr<ICardViewModel>& card) {
-        cards.push_back(card);
-        cardAdded.OnNext(card);
-    }
-    void Reset() {
-        cards.clear();
-        cardsReset.OnNext(Rx::Unit());
-    }
-
-    Rx::Subject<int> balls;
-    Rx::ReactiveProperty<int> bingoLeft{Rx::ReactiveProperty<int>(3)};
-    std::string roundId = "round-1";
-    Api::RoundRules rules;
-    std::set<int> called;
-    bool autoDaub = false;
-    Api::Card placeholder = LargeCard("placeholder");
-    std::function<void(int)> matchPatterns;
-    std::vector<std::pair<int, int>> daubs;
-    std::vector<std::pair<int, bool>> bingoCalls;
-    int matchCount = 0;
-    Rx::Subject<std::shared_ptr<ICardViewModel>> cardAdded;
-    Rx::Subject<Rx::Unit> cardsReset;
-    std::vector<std::shared_ptr<ICardViewModel>> cards;
-    std::vector<int> ballCalls;
-    bool uiOverlapped = false;
-    Api::GameType gameType = Api::game_type_regular;
-    std::vector<bool> sides;
-};
+using BingoClient::FakeCardViewRound;
 
 // A card model over a builder's card: its cells, features and daub arrays of the card's length.
 inline std::shared_ptr<FakeCardViewModel> CardModel(const Api::Card& card, int index = 0) {
@@ -112,11 +47,28 @@ inline std::shared_ptr<FakeCardViewModel> CardModel(const Api::Card& card, int i
 struct CardViewFixture {
     Engine::Testing::SceneFixture f;
     RoundScreen screen = RoundScreen::Build(f.scene);
-    std::shared_ptr<FakeCardViewRound> round = std::make_shared<FakeCardViewRound>();
+    std::shared_ptr<FakeCardViewRound> round = MakeRound();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Application::FakePostTutorialService> guide =
+        std::make_shared<Application::FakePostTutorialService>();
+    std::shared_ptr<Application::FakeCollectionsService> collections =
+        std::make_shared<Application::FakeCollectionsService>();
+    std::shared_ptr<Application::FakePartnersViewModel> partners =
+        std::make_shared<Application::FakePartnersViewModel>();
+    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
     std::unique_ptr<Di::Context> context = MakeContext();
+
+    static std::shared_ptr<FakeCardViewRound> MakeRound() {
+        auto made = std::make_shared<FakeCardViewRound>();
+        made->placeholder = LargeCard("placeholder");
+        return made;
+    }
 
     std::unique_ptr<Di::Context> MakeContext() {
         auto made = Di::Context::CreateRoot("Bingo");
@@ -126,6 +78,18 @@ struct CardViewFixture {
             std::static_pointer_cast<Framework::IGenericPopUpViewModel>(popUps));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
+        bindings.Bind<Framework::IInventoryViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
+        bindings.Bind<Application::IPostTutorialService>().FromInstance(
+            std::static_pointer_cast<Application::IPostTutorialService>(guide));
+        bindings.Bind<Application::ICollectionsService>().FromInstance(
+            std::static_pointer_cast<Application::ICollectionsService>(collections));
+        bindings.Bind<Application::IPartnersViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPartnersViewModel>(partners));
+        bindings.Bind<Application::IEventService>().FromInstance(
+            std::static_pointer_cast<Application::IEventService>(events));
+        bindings.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(pullTab));
         made->Start();
         return made;
     }

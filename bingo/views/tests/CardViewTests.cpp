@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -351,6 +353,133 @@ TEST(CardView, CellsRiseAboveTheOverlaysAndReturn) {
     EXPECT_EQ(c.Cell(7)._cellValueTexts[0]->SortingOrder(), CardCellView::DefaultSpriteOrder);
     c.card.ResetCellsSpritesOrder();
     EXPECT_EQ(c.Cell(6)._cellValueTexts[0]->SortingOrder(), CardCellView::DefaultSpriteOrder);
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::BingoClient {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(CardView, ADaubsExperienceRisesFromItsCellOnItsCardOnly) {
+    BoundCard c;
+    Engine::SceneObject& xp = c.Cell(3)._daubXpReward->Object();
+    EXPECT_FALSE(xp.ActiveSelf());
+    c.inventory->AddDaubRewardWithMultiplier("another-card", 3, 5);
+    c.inventory->AddDaubRewardWithMultiplier(c.model->cardId, 3, 0);
+    EXPECT_FALSE(xp.ActiveSelf());
+    c.inventory->AddDaubRewardWithMultiplier(c.model->cardId, 3, 5);
+    EXPECT_TRUE(xp.ActiveSelf());
+    EXPECT_EQ(c.Cell(3)._daubXpReward->_text->Text(), "+5");
+    c.f.driver.RunFor(TimeSpan::FromSeconds(0.8), 60);
+    EXPECT_TRUE(xp.ActiveSelf());
+    c.f.driver.RunFor(TimeSpan::FromSeconds(0.2), 60);
+    EXPECT_FALSE(xp.ActiveSelf());
+}
+
+TEST(CardView, TheRoundMarksFollowThePartnersEventAndThePullTabParty) {
+    struct Case {
+        bool partnersEnded;
+        bool pullTabActive;
+        int tokensPerMultiplier;
+        bool partnersMark;
+        bool pullTabMark;
+    };
+    for (const Case& w : std::vector<Case>{
+             {true, false, 2, false, false}, {false, true, 0, true, false}, {true, true, 2, false, true}}) {
+        BoundCard c;
+        c.partners->hasPartnersEnded = w.partnersEnded;
+        c.pullTab->isActive = w.pullTabActive;
+        c.pullTab->tokensPerMultiplier = w.tokensPerMultiplier;
+        c.model->cardStateUpdated.Raise();
+        EXPECT_EQ(c.Shown(c.card._partnersTokenView), w.partnersMark);
+        EXPECT_EQ(c.Shown(c.card._pullTabTokenView), w.pullTabMark);
+    }
+}
+
+TEST(CardView, TheEventItemSitsOnItsOpenCellOrAtTheQuestSpot) {
+    BoundCard c;
+    Api::CellPrize& prize = *c.model->features->add_cell_prizes();
+    prize.set_cell_index(7);
+    prize.set_item_id(Api::ItemId::EventItem);
+    c.model->cardStateUpdated.Raise();
+    Engine::SceneObject* item = c.card.EventItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Parent(), &c.Cell(7).Object());
+    EXPECT_TRUE(item->ActiveSelf());
+    EXPECT_EQ(c.Cell(7).CurrentItem(), Api::ItemId::None);  // placed from its template, not as a cell item
+    c.Daub(7);
+    c.model->cardStateUpdated.Raise();
+    EXPECT_FALSE(item->ActiveSelf());
+
+    c.events->activeEvents.emplace_back().set_event_type(Api::bingo_quest_event);
+    c.model->cardStateUpdated.Raise();
+    EXPECT_EQ(item->Parent(), &c.card.BingoQuestRoot()->Object());
+    EXPECT_TRUE(item->ActiveSelf());
+    c.card.HideItemCollection();
+    EXPECT_FALSE(item->ActiveSelf());
+}
+
+TEST(CardView, ADaubedCollectionItemShowsTheCollectionCardReward) {
+    for (bool collection : {false, true}) {
+        BoundCard c;
+        if (collection) {
+            Api::CellPrize& prize = *c.model->features->add_cell_prizes();
+            prize.set_cell_index(2);
+            prize.set_collection_item_id("fox");
+            c.model->cardStateUpdated.Raise();
+        }
+        c.collections->itemDaubed.Raise("fox");
+        EXPECT_EQ(c.Shown(c.card._petCardRewardContainer), collection);
+    }
+}
+
+TEST(CardView, TheGuidedFirstRoundHooksTheCalledCells) {
+    BoundCard c;
+    c.guide->isActiveNow = true;
+    c.guide->currentStep = 3;
+    // Before the daub step the first card remembers the called numbers.
+    c.round->called = {2, 3};
+    c.model->cellUpdated.Raise(1);
+    c.model->cellUpdated.Raise(2);
+    c.f.driver.RunFor(TimeSpan::FromSeconds(2), 60);
+    EXPECT_THAT(*c.guide->calls, ::testing::IsEmpty());
+
+    // At the daub step a called cell, and every remembered one, triggers the guide's graphics 1.3 s later.
+    c.guide->currentStep = 4;
+    c.round->called.insert(4);
+    c.model->cellUpdated.Raise(3);
+    c.f.driver.RunFor(TimeSpan::FromSeconds(1.2), 60);
+    EXPECT_THAT(*c.guide->calls, ::testing::IsEmpty());
+    c.f.driver.RunFor(TimeSpan::FromSeconds(0.2), 60);
+    EXPECT_THAT(*c.guide->calls, ElementsAre("Step4GraphicsTrigger", "Step4GraphicsTrigger",
+                                             "Step4GraphicsTrigger", "Step4GraphicsTrigger"));
+
+    // A tap reports the daub to the guide and takes back its cell's pending trigger.
+    c.guide->calls->clear();
+    c.round->called.insert(6);
+    c.f.driver.Step();
+    c.model->cellUpdated.Raise(5);
+    c.Tap(c.card, 5);
+    c.f.driver.RunFor(TimeSpan::FromSeconds(2), 60);
+    EXPECT_THAT(*c.guide->calls, ElementsAre("FormAndSendAnalytics(funnel_first_round_daub_done, false)",
+                                             "DaubCell(6, true)"));
+}
+
+TEST(CardView, TheFirstCardsMatchMovesTheGuideToItsBingoStep) {
+    for (int index : {0, 1}) {
+        Testing::CardViewFixture f;
+        CardView& card = f.AddCard(index, {0, 0});
+        auto model = Testing::CardModel(BingoClient::Testing::LargeCard(), index);
+        card.BindToCardModel(model);
+        f.guide->isActiveNow = true;
+        f.round->matchPatterns = [&model](int) { model->hasMatchedPatterns = true; };
+        model->cellUpdated.Raise(0);
+        EXPECT_EQ(std::count(f.guide->calls->begin(), f.guide->calls->end(), "TrySetStep(5)"),
+                  index == 0 ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -302,7 +302,16 @@ TEST(CardsView, CollectedItemsFlyFromTheirCellsThroughTheCamera) {
     CardsPanel s;
     s.services->eventCollectable = Api::ItemId::EventItem;
     s.services->multiplier = 3;
+    auto card = std::static_pointer_cast<FakeCardViewModel>(s.Card(1).CardViewModel());
+    Api::CellPrize& prize = *card->features->add_cell_prizes();
+    prize.set_cell_index(7);
+    prize.set_item_id(Api::ItemId::EventItem);
+    card->cardStateUpdated.Raise();
+    ASSERT_NE(s.Card(1).EventItem(), nullptr);
+    ASSERT_TRUE(s.Card(1).EventItem()->ActiveSelf());
     s.services->eventItemCollected.Raise("card-1", 7);
+    // The item leaves its cell as its token flies.
+    EXPECT_FALSE(s.Card(1).EventItem()->ActiveSelf());
     ASSERT_EQ(s.tokens->volleys.size(), 1u);
     const auto& volley = s.tokens->volleys[0];
     EXPECT_EQ(volley.item, Api::ItemId::EventItem);

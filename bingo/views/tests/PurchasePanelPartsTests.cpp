@@ -104,6 +104,44 @@ TEST(PurchasePanelPartsTests, TheTutorialPackageButtonNamesItselfAndGivesItsPosi
     subscription.Dispose();
 }
 
+TEST(PurchasePanelPartsTests, TheTutorialPackageTemplatePlaysEachAnimationOnItsParts) {
+    Engine::Testing::SceneFixture f;
+    auto source = BuildCardPackageViewTemplate();
+    auto& view = *Engine::Instantiate(source->Root(), f.scene).GetComponent<CardPackageView>();
+    view.SetPackageIndex(0);
+    f.driver.Step();
+    std::vector<int> clicks;
+    Rx::Disposable subscription =
+        view.CardBuyAsObservable().Subscribe([&clicks](int index) { clicks.push_back(index); });
+    view._buyButton->Press();
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+
+    Engine::SceneObject& content = *view.Object().Find("GRP_Content");
+    Engine::SceneObject& bigWin = *content.Find("GRP_BigWin");
+    Engine::SceneObject& selected = *content.Find("IMG_Selected");
+    auto play = [&f, &view](CardPackageView::Animation animation) {
+        view.Animate(animation);
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.6), 30);
+    };
+    play(CardPackageView::Animation::Hide);
+    EXPECT_FALSE(content.ActiveSelf());
+    play(CardPackageView::Animation::Appear);
+    EXPECT_TRUE(content.ActiveSelf());
+    EXPECT_FLOAT_EQ(content.Transform().LocalScale().x, 1);
+    play(CardPackageView::Animation::Select);
+    EXPECT_TRUE(selected.ActiveSelf());
+    EXPECT_GT(content.Transform().LocalScale().x, 1);
+    play(CardPackageView::Animation::ShowBigWin);
+    EXPECT_TRUE(bigWin.ActiveSelf());
+    play(CardPackageView::Animation::HideBigWin);
+    EXPECT_FALSE(bigWin.ActiveSelf());
+    play(CardPackageView::Animation::Fly);
+    EXPECT_FLOAT_EQ(content.Transform().LocalPosition().y, 3);
+    play(CardPackageView::Animation::Disappear);
+    EXPECT_FALSE(content.ActiveSelf());
+    subscription.Dispose();
+}
+
 TEST(PurchasePanelPartsTests, ThePanelTemplateCopiesWithItsParts) {
     std::shared_ptr<Engine::SceneTemplate> panel = BuildBuyCardsViewTemplate();
     Engine::Testing::SceneFixture f;

@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include <vector>
+
+#include "bingo/views/RoundScreen.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/info/NextRoundView.h"
+#include "bingo/views/purchase/CardPackageView.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/SceneTemplate.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -39,6 +46,7 @@ struct PurchaseShotFixture : Testing::BuyCardsFixture {
 
 TEST(PurchaseScreenshots, APackageAtTimesThreeWithItsPriceMeterAndBadges) {
     PurchaseShotFixture s;
+    s.events->activeEvents.emplace_back().set_event_type(Api::item_collection_event);
     s.Show();
     s.ShowCountdown();
     s.view->SelectPackage(2);
@@ -86,6 +94,36 @@ TEST(PurchaseScreenshots, AutomaticBuyingOn) {
     s.Run(1.5);
     s.Shoot("purchase-auto-buy-on");
     EXPECT_TRUE(s.view->_autoBuyActiveButton->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::BingoClient {
+namespace {
+
+TEST(PurchaseScreenshots, TheTutorialPackageButtons) {
+    Engine::Testing::SceneFixture f;
+    RoundScreen screen = RoundScreen::Build(f.scene);
+    Testing::RoundScreenShot shot{f};
+    auto source = BuildCardPackageViewTemplate();
+    std::vector<CardPackageView*> packages;
+    for (int index = 0; index < 3; ++index) {
+        auto& view = *Engine::Instantiate(source->Root(), *screen.buyCards).GetComponent<CardPackageView>();
+        view.Object().Transform().SetLocalPosition({-3.2f + 3.2f * static_cast<float>(index), 0, 0});
+        view.SetPackageIndex(index);
+        packages.push_back(&view);
+    }
+    f.driver.Step();
+    for (CardPackageView* package : packages) {
+        package->Animate(CardPackageView::Animation::Appear);
+    }
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.4), 30);
+    packages[1]->Animate(CardPackageView::Animation::Select);
+    packages[2]->Animate(CardPackageView::Animation::ShowBigWin);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
+    shot.Shoot("purchase-tutorial-packages");
+    EXPECT_EQ(packages[2]->Object().Name(), "CardPackage_3");
 }
 
 }  // namespace

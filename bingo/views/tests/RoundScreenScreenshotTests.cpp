@@ -89,6 +89,35 @@ TEST(RoundScreenScreenshots, TwoCardsMidRound) {
     EXPECT_EQ(right._bingoButtonAnimation->GetInteger("state"), 2);
 }
 
+TEST(RoundScreenScreenshots, RoundItemsOnACardAndADaubsExperience) {
+    ScreenshotFixture s;
+    s.partners->hasPartnersEnded = false;
+    s.pullTab->isActive = true;
+    s.pullTab->tokensPerMultiplier = 1;
+    CardView& card = s.AddCard(0, {0, 0});
+    Api::Card numbers = BingoClient::Testing::LargeCard("card-1");
+    const int cells[25] = {4,  18, 40, 52, 63, 9,  23, 37, 48, 71, 13, 29, 0,
+                           56, 67, 2,  20, 42, 59, 74, 10, 26, 34, 46, 65};
+    for (int cell = 0; cell < 25; ++cell) {
+        numbers.set_cells(cell, cells[cell]);
+    }
+    BingoClient::Testing::AddPrize(numbers, 17, Api::ItemId::EventItem);
+    BingoClient::Testing::AddPrize(numbers, 8, Api::ItemId::Coins);
+    auto model = CardModel(numbers, 0);
+    for (int cell : {0, 6, 11}) {
+        model->daubs[static_cast<std::size_t>(cell)] = true;
+    }
+    s.round->called = {4, 23, 29};
+    card.BindToCardModel(model);
+    s.inventory->AddDaubRewardWithMultiplier("card-1", 11, 5);
+    s.f.driver.RunFor(TimeSpan::FromSeconds(0.35), 60);
+    s.Shoot("card-round-items");
+    EXPECT_TRUE(card._partnersTokenView->ActiveSelf());
+    EXPECT_TRUE(card._pullTabTokenView->ActiveSelf());
+    EXPECT_TRUE(card.EventItem()->ActiveSelf());
+    EXPECT_TRUE(card.Cell(11)->_daubXpReward->Object().ActiveSelf());
+}
+
 TEST(RoundScreenScreenshots, AWonCardBesideABadBingoLock) {
     std::vector<Api::MultiplierConfigItem> table;
     for (int multiplier : {1, 2, 3, 5}) {
