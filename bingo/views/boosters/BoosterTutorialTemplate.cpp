@@ -28,6 +28,7 @@ constexpr int OverlayOrder = 60;
 constexpr int SlideOrder = 110;
 constexpr float OverlayAlpha = 0.78f;
 constexpr float FadeTime = 0.3f;
+constexpr float OverlayScale = 16;
 
 // "state" 2 fades the dimming in, 1 fades it out and hides it.
 std::shared_ptr<Engine::AnimatorController> OverlayController() {
@@ -105,8 +106,10 @@ BoosterTutorialSlideView& BuildInstantWinSlide(Engine::SceneObject& root) {
 BoosterTutorialView& BuildBoosterTutorialView(Engine::SceneObject& root) {
     Engine::SceneObject& object = root.CreateChild("BoosterTutorial");
     auto& view = object.AddComponent<BoosterTutorialView>();
-    Engine::SpriteRenderer& dim = WorldShapes::AddSprite(object, "IMG_Overlay", "Card/Cell", Colors::Dim,
-                                                         {0, 0}, OverlayOrder, {24, 40});
+    // A plain cell stretched over the whole screen (a slice that large leaves gaps in the corners' maths).
+    Engine::SpriteRenderer& dim =
+        WorldShapes::AddSprite(object, "IMG_Overlay", "Card/Cell", Colors::Dim, {0, 0}, OverlayOrder);
+    dim.GetTransform().SetLocalScale({OverlayScale, OverlayScale * 1.8f, 1});
     auto& overlay = dim.Object().AddComponent<Engine::Animator>();
     overlay.SetController(OverlayController());
     view._backgroundOverlay = &overlay;
