@@ -5,12 +5,18 @@
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/autobuy/AutoBuyService.h"
+#include "bingo/views/boosters/BoosterFlyingTokenView.h"
+#include "bingo/views/boosters/BoostersTemplates.h"
+#include "bingo/views/luckydaub/LuckyDaubFlyingTokenView.h"
+#include "bingo/views/luckydaub/LuckyDaubLandingFxView.h"
+#include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "net/IBingoApiService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObjectHandle.h"
 
 namespace Tovak::BingoClient {
 
@@ -29,6 +35,21 @@ void BingoViewsInstaller::InstallBindings(Di::Container& container) {
             container.Bind<ICardsView>().FromInstance(
                 std::static_pointer_cast<ICardsView>(Engine::Shared(view)));
         }
+    }
+    if (Engine::SceneObject* anchor = objects_.boosterTokensAnchor.Get()) {
+        container.BindMemoryPool<BoosterFlyingTokenView::Pool>()
+            .WithInitialSize(BoosterFlyingTokenPoolSize)
+            .FromComponentInNewTemplate(BuildBoosterFlyingTokenTemplate(), Engine::HandleOf(*anchor));
+    }
+    if (Engine::SceneObject* anchor = objects_.luckyDaubTokensAnchor.Get()) {
+        container.BindMemoryPool<LuckyDaubFlyingTokenView::Pool>()
+            .WithInitialSize(LuckyDaubFlyingTokenPoolSize)
+            .FromComponentInNewTemplate(BuildLuckyDaubFlyingTokenTemplate(), Engine::HandleOf(*anchor));
+    }
+    if (Engine::SceneObject* anchor = objects_.luckyDaubFxsAnchor.Get()) {
+        container.BindMemoryPool<LuckyDaubLandingFxView::Pool>()
+            .WithInitialSize(LuckyDaubLandingFxPoolSize)
+            .FromComponentInNewTemplate(BuildLuckyDaubLandingFxTemplate(), Engine::HandleOf(*anchor));
     }
 }
 

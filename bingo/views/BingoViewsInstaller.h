@@ -12,11 +12,16 @@ struct BingoViewsObjects {
     Engine::Ref<Engine::SceneObject> bingoPopUpService;
     // Holds the CardsView; without it nothing answers for the cards panel.
     Engine::Ref<Engine::SceneObject> cardsView;
+    // The anchor of the booster tokens' pool, where every first flight starts; without it no pool is bound.
+    Engine::Ref<Engine::SceneObject> boosterTokensAnchor{};
+    // The anchors of the lucky rockets' and their landing effects' pools; without one its pool is not bound.
+    Engine::Ref<Engine::SceneObject> luckyDaubTokensAnchor{};
+    Engine::Ref<Engine::SceneObject> luckyDaubFxsAnchor{};
 };
 
 // The round screen's part of the bingo scene's composition, which the program hands to the scene: the
-// scene's pop-up service and cards panel on their objects, and automatic buying. The token pools' sizes are
-// here for the boosters' and lucky daub's views, which bind their pools with them.
+// scene's pop-up service and cards panel on their objects, automatic buying, and the pools of booster tokens,
+// lucky rockets and their landing effects under their anchors.
 class BingoViewsInstaller final : public Di::IInstaller {
 public:
     static constexpr int BoosterFlyingTokenPoolSize = 12;

@@ -52,6 +52,12 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Items/PartnersToken", 80, "\u2691", Color::White(), Color::FromBytes(0x29, 0x79, 0xFF)),
         Icon("Items/PullTabToken", 80, "\u2736", ink, Color::FromBytes(0x66, 0xBB, 0x6A)),
         {"Items/Egg", SpriteShape::Disc, 64, 64},
+        // The boosters: the single daub and the instant win beside the prize icons above, and the lucky
+        // rocket.
+        Icon("Items/SingleDaub", 80, "\u2714", Color::White(), Color::FromBytes(0x1E, 0x88, 0xE5)),
+        Icon("Items/InstantWin", 80, "\u26A1", ink, gold),
+        Icon("Items/Rocket", 96, "\u27A4", Color::White(), Color::FromBytes(0xE5, 0x39, 0x35)),
+        {"Boosters/Glow", SpriteShape::Ring, 200, 200, 0, 14},
         Icon("Cards/EdgeLeft", 96, "\u25C0", Color::White(), gold),
         Icon("Cards/EdgeRight", 96, "\u25B6", Color::White(), gold),
         Icon("Cards/Swipe", 120, "\u21C6", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),

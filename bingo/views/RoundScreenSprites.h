@@ -28,6 +28,8 @@ namespace Tovak::BingoClient {
 //   "Card/Dial"       the win-multiplier dial's ring and "Card/Arrow" its needle
 //   "Items/DoubleDaub", "Items/TripleDaub", "Items/Coins", "Items/GoldenBall", "Items/EventItem",
 //   "Items/Pet", "Items/Egg"   prize icons
+//   "Items/SingleDaub", "Items/InstantWin", "Items/Rocket"   booster icons and the lucky rocket
+//   "Boosters/Glow"   the ready meter's glow ring (200)
 //   "Cards/EdgeLeft", "Cards/EdgeRight"   the cards panel's edge hints, arrows on gold discs
 //   "Cards/Swipe"     the swipe hint's arrows
 //   "Ball/B" to "Ball/O"   a called ball of each column, a white face on the column's colour (160)

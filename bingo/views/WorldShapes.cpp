@@ -10,11 +10,16 @@
 
 namespace Tovak::BingoClient::WorldShapes {
 
+Engine::SceneObject& AddChild(Engine::SceneObject& parent, std::string name, Engine::Vector2 position) {
+    Engine::SceneObject& made = parent.CreateChild(std::move(name));
+    made.Transform().SetLocalPosition({position.x, position.y, 0});
+    return made;
+}
+
 Engine::SpriteRenderer& AddSprite(Engine::SceneObject& parent, std::string name, std::string_view sprite,
                                   Engine::Color color, Engine::Vector2 position, int order,
                                   Engine::Vector2 size) {
-    Engine::SceneObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetLocalPosition({position.x, position.y, 0});
+    Engine::SceneObject& object = AddChild(parent, std::move(name), position);
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     std::shared_ptr<Engine::Sprite> drawn = RoundScreenSprites::Load(sprite);
     renderer.SetSprite(drawn ? drawn : Engine::DrawnSprites::Find(sprite));
@@ -29,8 +34,7 @@ Engine::SpriteRenderer& AddSprite(Engine::SceneObject& parent, std::string name,
 
 Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::string text, float size,
                            Engine::Color color, Engine::Vector2 position, int order, bool bold) {
-    Engine::SceneObject& object = parent.CreateChild(std::move(name));
-    object.Transform().SetLocalPosition({position.x, position.y, 0});
+    Engine::SceneObject& object = AddChild(parent, std::move(name), position);
     auto& label = object.AddComponent<Engine::WorldText>();
     label.SetText(std::move(text));
     label.SetFontSize(size);

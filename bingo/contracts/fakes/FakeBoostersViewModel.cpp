@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
@@ -18,6 +20,10 @@ Rx::Observable<Rx::Unit> FakeBoostersViewModel::AnimateItemOnCell(int cardIndex,
                                                                   Api::ItemId item) {
     calls->push_back(
         fmt::format("AnimateItemOnCell({}, {}, {})", cardIndex, cellIndex, static_cast<int>(item)));
+    if (animateItemOnCellFails) {
+        return Rx::Observable<>::Throw(
+            std::make_exception_ptr(std::runtime_error("The cell could not be shown")));
+    }
     return Rx::Observable<>::ReturnUnit();
 }
 

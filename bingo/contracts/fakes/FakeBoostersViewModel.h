@@ -10,7 +10,7 @@ namespace Tovak::BingoClient {
 
 // The booster side of a round with values a test sets and events it raises; records "ApplyBooster",
 // "IsBoosterApplicable(9, 0)" and "AnimateItemOnCell(0, 7, 9)" in calls, which a test may share with
-// other fakes. AnimateItemOnCell yields at once.
+// other fakes. AnimateItemOnCell yields at once, or fails when animateItemOnCellFails is set.
 class FakeBoostersViewModel final : public IBoostersViewModel {
 public:
     FakeBoostersViewModel();
@@ -42,6 +42,7 @@ public:
     std::unique_ptr<Api::Booster> nextBooster;
     int freeCellsCount = 0;
     bool isBoosterApplicable = true;
+    bool animateItemOnCellFails = false;
     Framework::BoosterState boosterState = Framework::BoosterState::NoBoosters;
     Core::Event<> boosterProgressUpdated;
     Core::Event<const CardEffects*> applyBoosterToCards;

@@ -12,36 +12,16 @@ namespace Tovak::BingoClient::PurchaseClips {
 
 namespace {
 
+using ClipKit::Active;
+using ClipKit::AddStateOn;
 using ClipKit::Clip;
 using ClipKit::Scale;
+using ClipKit::StateController;
+using ClipKit::Tint;
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorConditionMode;
 using Engine::Keyframe;
-
-void Active(AnimationClip& clip, const std::string& path, bool active) {
-    clip.SetCurve(path, "active", AnimationCurve::Constant(0, clip.Length(), active ? 1 : 0));
-}
-
-void Tint(AnimationClip& clip, const std::string& path, Engine::Color color) {
-    const float length = clip.Length();
-    clip.SetCurve(path, "color.r", AnimationCurve::Constant(0, length, color.r));
-    clip.SetCurve(path, "color.g", AnimationCurve::Constant(0, length, color.g));
-    clip.SetCurve(path, "color.b", AnimationCurve::Constant(0, length, color.b));
-    clip.SetCurve(path, "color.a", AnimationCurve::Constant(0, length, color.a));
-}
-
-std::shared_ptr<Engine::AnimatorController> StateController(std::string name) {
-    auto controller = std::make_shared<Engine::AnimatorController>(std::move(name));
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-    return controller;
-}
-
-void AddStateOn(Engine::AnimatorControllerLayer& layer, const std::string& state, int value) {
-    layer.AddAnyStateTransition(state)
-        .AddCondition(AnimatorConditionMode::Equals, static_cast<float>(value), "state")
-        .SetCanTransitionToSelf(false);
-}
 
 }  // namespace
 

@@ -29,6 +29,7 @@ using Engine::Color;
 using Engine::SceneObject;
 using WorldShapes::AddSprite;
 using WorldShapes::AddText;
+using WorldShapes::MakeButton;
 
 constexpr int MaxEntries = 9;
 constexpr int IconSlots = 8;
@@ -39,16 +40,10 @@ constexpr float MeterSweep = 140;
 const Color Green = Color::FromBytes(0x43, 0xA0, 0x47);
 const Color Orange = Color::FromBytes(0xFB, 0x8C, 0x00);
 
-SceneObject& Child(SceneObject& parent, std::string name, Engine::Vector2 position) {
-    SceneObject& made = parent.CreateChild(std::move(name));
-    made.Transform().SetLocalPosition({position.x, position.y, 0});
-    return made;
-}
-
 // A padlock: a gold shackle over a gold body with a dark keyhole, scale 1 about a unit tall.
 SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 position, float scale,
                      int order) {
-    SceneObject& lock = Child(parent, std::move(name), position);
+    SceneObject& lock = WorldShapes::AddChild(parent, std::move(name), position);
     lock.Transform().SetLocalScale({scale, scale, 1});
     AddSprite(lock, "IMG_Shackle", "UI/Ring", Colors::Gold, {0, 0.2f}, order)
         .GetTransform()
@@ -58,22 +53,6 @@ SceneObject& AddLock(SceneObject& parent, std::string name, Engine::Vector2 posi
         .GetTransform()
         .SetLocalScale({0.12f, 0.12f, 1});
     return lock;
-}
-
-// A button over a drawn sprite, its normal look the sprite's colour. The colours are set before the target,
-// so the template starts no colour fade.
-template <class TButton = Framework::SpriteRendererButton>
-TButton& MakeButton(Engine::SpriteRenderer& face) {
-    // Read first: a new button takes the renderer and shows its own normal colour at once.
-    const Color normal = face.Color();
-    auto& button = face.Object().AddComponent<TButton>();
-    Engine::ColorBlock colors = button.colors();
-    colors.normalColor = normal;
-    colors.highlightedColor = normal;
-    colors.selectedColor = normal;
-    button.SetColors(colors);
-    button.SetTargetSpriteRenderer(&face);
-    return button;
 }
 
 // A small bingo card: a "BINGO" header over a 3 x 3 grid, drawn from its order up.
@@ -112,7 +91,7 @@ CardIconsView& BuildIcons(SceneObject& object, float scale) {
 
 Engine::Animator& BuildBadge(SceneObject& parent, const char* name, const char* sprite, const char* label,
                              Engine::Vector2 position, float labelOffset) {
-    SceneObject& badge = Child(parent, name, position);
+    SceneObject& badge = WorldShapes::AddChild(parent, name, position);
     AddSprite(badge, "IMG_Back", "UI/Circle", Colors::Dim, {0, 0}, 9)
         .GetTransform()
         .SetLocalScale({0.72f, 0.72f, 1});
@@ -127,7 +106,7 @@ Engine::Animator& BuildBadge(SceneObject& parent, const char* name, const char* 
 
 MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine::Vector2 position,
                                   bool withLabel) {
-    SceneObject& entry = Child(parent, std::move(name), position);
+    SceneObject& entry = WorldShapes::AddChild(parent, std::move(name), position);
     auto& item = entry.AddComponent<MultiplierBuyCardItem>();
     auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Color(0.36f, 0.26f, 0.6f, 1), {0, 0}, 11);
     dot.GetTransform().SetLocalScale({0.36f, 0.36f, 1});
@@ -160,7 +139,7 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
 
 MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
     auto& view = object.AddComponent<MultiplierBuyCardsView>();
-    SceneObject& picker = Child(object, "GRP_Picker", {0, 0});
+    SceneObject& picker = WorldShapes::AddChild(object, "GRP_Picker", {0, 0});
     AddSprite(picker, "IMG_Back", "Card/Badge", Colors::Dim, {0, 0}, 8, {8.6f, 1.9f});
     AddText(picker, "TMP_Title", "BET", 2.2f, Colors::Soft, {0, 0.62f}, 10);
     view._multiplierText = &AddText(picker, "TMP_Multiplier", "x1", 6, Colors::Gold, {0, 0.05f}, 10);
@@ -168,18 +147,18 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
     view._downMultButton = &MakeButton(down);
     auto& up = AddSprite(picker, "BTN_Up", "Buy/Plus", Color::White(), {3.55f, 0.05f}, 10);
     view._upMultButton = &MakeButton(up);
-    SceneObject& entries = Child(picker, "GRP_Entries", {0, -0.62f});
+    SceneObject& entries = WorldShapes::AddChild(picker, "GRP_Entries", {0, -0.62f});
     for (int i = 0; i < MaxEntries; ++i) {
         const float x = (static_cast<float>(i) - (MaxEntries - 1) / 2.0f) * 0.52f;
         view._items.emplace_back(&BuildEntry(entries, "Entry_" + std::to_string(i), {x, 0}, false));
     }
-    SceneObject& unlock = Child(picker, "GRP_UnlockLevel", {2.05f, 0.1f});
+    SceneObject& unlock = WorldShapes::AddChild(picker, "GRP_UnlockLevel", {2.05f, 0.1f});
     AddLock(unlock, "IMG_Lock", {0, 0}, 0.5f, 11);
     view._unlockLabel = &AddText(unlock, "TMP_Level", "LVL 1", 1.8f, Colors::Soft, {0, -0.42f}, 11);
     view._unlockObject = &unlock;
     unlock.SetActive(false);
 
-    SceneObject& lock = Child(object, "GRP_FeatureLock", {0, 0});
+    SceneObject& lock = WorldShapes::AddChild(object, "GRP_FeatureLock", {0, 0});
     AddSprite(lock, "IMG_Shade", "Card/Badge", Color(0.09f, 0.04f, 0.2f, 0.94f), {0, 0}, 15, {8.6f, 1.9f});
     AddLock(lock, "IMG_Lock", {-2.6f, 0.05f}, 1.1f, 16);
     view._featureLockText = &AddText(lock, "TMP_Lock", "Unlock lvl 2", 4.2f, Colors::Gold, {0.5f, 0.2f}, 16);
@@ -191,13 +170,13 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
         AddSprite(object, "BTN_Background", "UI/Panel", Color(0, 0, 0, 0.55f), {0, 0}, 17, {10.8f, 19.2f});
     view._backgroundButton = &MakeButton(background);
     background.Object().SetActive(false);
-    SceneObject& first = Child(object, "GRP_Tutorial1", {0, 1.9f});
+    SceneObject& first = WorldShapes::AddChild(object, "GRP_Tutorial1", {0, 1.9f});
     AddSprite(first, "IMG_Bubble", "Card/Panel", Colors::Gold, {0, 0}, 18, {7.6f, 1.5f});
     AddText(first, "TMP_Text", "NEW! Raise your bet for bigger wins", 2.6f, Colors::Number, {0, 0.15f}, 19);
     AddText(first, "TMP_Tap", "tap to continue", 1.8f, Colors::Number, {0, -0.4f}, 19, false);
     view._featureUnlockObject1 = &first;
     first.SetActive(false);
-    SceneObject& second = Child(object, "GRP_Tutorial2", {0, 1.9f});
+    SceneObject& second = WorldShapes::AddChild(object, "GRP_Tutorial2", {0, 1.9f});
     AddSprite(second, "IMG_Bubble", "Card/Panel", Colors::Gold, {0, 0}, 18, {7.6f, 1.5f});
     AddText(second, "TMP_Text", "Use + and - to change the multiplier", 2.6f, Colors::Number, {0, 0.15f}, 19);
     AddText(second, "TMP_Tap", "tap to play", 1.8f, Colors::Number, {0, -0.4f}, 19, false);
@@ -212,19 +191,19 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards stay where the cards will be while the panel is hidden.
-    SceneObject& bought = Child(object, "GRP_BoughtCards", {0, 1.6f});
+    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, 1.6f});
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 
-    SceneObject& content = Child(object, "GRP_Content", {0, -0.6f});
+    SceneObject& content = WorldShapes::AddChild(object, "GRP_Content", {0, -0.6f});
     AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
     AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
     AddSprite(content, "IMG_Ribbon", "Card/Button", Colors::Gold, {0, 5.95f}, 4, {5.6f, 1.1f});
     AddText(content, "TMP_Title", "BUY CARDS", 5, Colors::Number, {0, 5.95f}, 5);
 
-    SceneObject& offerParent = Child(content, "GRP_Offer", {0, 3.55f});
+    SceneObject& offerParent = WorldShapes::AddChild(content, "GRP_Offer", {0, 3.55f});
     AddSprite(offerParent, "IMG_Tray", "Card/Panel", Colors::Dim, {0, 0}, 4, {8.8f, 3.2f});
-    SceneObject& offer = Child(offerParent, "GRP_OfferIcons", {0, 0});
+    SceneObject& offer = WorldShapes::AddChild(offerParent, "GRP_OfferIcons", {0, 0});
     CardIconsView& offerIcons = BuildIcons(offer, 1.15f);
 
     auto& view = object.AddComponent<BuyCardsView>();
@@ -240,16 +219,16 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     AddText(content, "TMP_CardsLabel", "CARDS", 2.4f, Colors::Soft, {0, 0.55f}, 6);
     view._packageCost = &AddText(content, "TMP_Cost", "Cost: 0", 3.2f, Colors::Soft, {0, -0.05f}, 6);
 
-    SceneObject& tokens = Child(content, "GRP_PullTab", {-3.6f, -0.05f});
+    SceneObject& tokens = WorldShapes::AddChild(content, "GRP_PullTab", {-3.6f, -0.05f});
     auto& pullTab = tokens.AddComponent<PullTabTokensView>();
     pullTab._iconImage = &AddSprite(tokens, "IMG_Ticket", "Buy/Ticket", Color::White(), {0, 0}, 6);
     pullTab._iconImage->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-    SceneObject& count = Child(tokens, "GRP_Count", {0.55f, 0});
+    SceneObject& count = WorldShapes::AddChild(tokens, "GRP_Count", {0.55f, 0});
     pullTab._countText = &AddText(count, "TMP_Count", "0", 2.6f, Colors::Gold, {0, 0}, 7);
     pullTab._textParent = &count;
     view._pullTabTokensView = &pullTab;
 
-    SceneObject& partners = Child(content, "GRP_PartnersTokens", {3.4f, -0.05f});
+    SceneObject& partners = WorldShapes::AddChild(content, "GRP_PartnersTokens", {3.4f, -0.05f});
     AddSprite(partners, "IMG_Token", "Items/Coins", Color::White(), {-0.4f, 0}, 6)
         .GetTransform()
         .SetLocalScale({0.5f, 0.5f, 1});
@@ -257,7 +236,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._partnersTokensView = &partners;
     partners.SetActive(false);
 
-    SceneObject& quest = Child(content, "GRP_QuestItems", {2.15f, -0.05f});
+    SceneObject& quest = WorldShapes::AddChild(content, "GRP_QuestItems", {2.15f, -0.05f});
     AddSprite(quest, "IMG_Item", "Items/EventItem", Color::White(), {-0.4f, 0}, 6)
         .GetTransform()
         .SetLocalScale({0.5f, 0.5f, 1});
@@ -266,10 +245,10 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     quest.SetActive(false);
 
     // The picker, and the meter under it.
-    SceneObject& pickerObject = Child(content, "GRP_Multiplier", {0, -1.45f});
+    SceneObject& pickerObject = WorldShapes::AddChild(content, "GRP_Multiplier", {0, -1.45f});
     view._multiplier = &BuildMultiplierPicker(pickerObject);
 
-    SceneObject& meter = Child(content, "GRP_Meter", {0, -3.95f});
+    SceneObject& meter = WorldShapes::AddChild(content, "GRP_Meter", {0, -3.95f});
     view._bigWinBackground = &AddSprite(meter, "IMG_BigWinBack", "UI/Circle", Colors::Dim, {0, 0}, 5);
     view._bigWinBackground->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
     view._bigWinBackgroundAdditive = &AddSprite(meter, "IMG_BigWinGlow", "UI/Ring", Colors::Dim, {0, 0}, 6);
@@ -277,7 +256,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._bigWinFrame = &AddSprite(meter, "IMG_BigWinFrame", "UI/Ring", Colors::Gold, {0, 0}, 7).Object();
     view._bigWinFrame->Transform().SetLocalScale({1.85f, 1.85f, 1});
     view._bigWinFrame->SetActive(false);
-    SceneObject& arrow = Child(meter, "GRP_Arrow", {0, 0});
+    SceneObject& arrow = WorldShapes::AddChild(meter, "GRP_Arrow", {0, 0});
     AddSprite(arrow, "IMG_Arrow", "Card/Arrow", Color::White(), {0, 0.42f}, 9)
         .GetTransform()
         .SetLocalScale({1.5f, 1.5f, 1});
@@ -343,7 +322,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
                              .Object();
     view._autoBuyText->SetActive(false);
 
-    SceneObject& buddy = Child(content, "GRP_Buddy", {3.35f, 5.95f});
+    SceneObject& buddy = WorldShapes::AddChild(content, "GRP_Buddy", {3.35f, 5.95f});
     AddSprite(buddy, "IMG_Buddy", "Buy/Buddy", Color::White(), {0, 0}, 6)
         .GetTransform()
         .SetLocalScale({0.8f, 0.8f, 1});

@@ -50,8 +50,10 @@ public:
                   PurchaseCallback callback) override {
         purchases.push_back({item ? item->Id() : std::string(), softCurrency, std::move(callback)});
     }
-    void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo, std::function<void()>) override {
+    void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo,
+                   std::function<void()> onClosed) override {
         openings.push_back({storeType, showRewardedVideo});
+        closings.push_back(std::move(onClosed));
     }
     // Ends the oldest purchase still held.
     void Finish(bool success,
@@ -64,6 +66,8 @@ public:
     std::vector<PurchaseCall> purchases;
     // The tab and rewarded-video flag of each opening of the store.
     std::vector<std::pair<Framework::StoreType, bool>> openings;
+    // The callback of each opening, empty when none was given; the test runs it to close the store.
+    std::vector<std::function<void()>> closings;
     std::size_t finished = 0;
 };
 

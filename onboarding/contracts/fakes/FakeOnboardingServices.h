@@ -38,10 +38,20 @@ public:
     void Step4GraphicsTrigger() override { Record("Step4GraphicsTrigger"); }
     void FormAndSendAnalytics(Framework::AnalyticsHook hook, bool hinted) override;
     void SetBoosterReady(bool ready) override;
-    void PowerUpReady() override { Record("PowerUpReady"); }
-    void PowerUpClick() override { Record("PowerUpClick"); }
+    // Raise PowerUpReadied and PowerUpClicked, as the guide does.
+    void PowerUpReady() override {
+        Record("PowerUpReady");
+        powerUpReadied.Raise();
+    }
+    void PowerUpClick() override {
+        Record("PowerUpClick");
+        powerUpClicked.Raise();
+    }
     void PowerUpActivate() override { Record("PowerUpActivate"); }
-    bool ShouldShowBoosterTutorial(Api::ItemId) const override { return shouldShowBoosterTutorial; }
+    // Only for the instant-win booster, while the test's setting is on, as the guide answers.
+    bool ShouldShowBoosterTutorial(Api::ItemId item) const override {
+        return shouldShowBoosterTutorial && item == Api::ItemId::InstantWinBooster;
+    }
     Core::Event<>& PowerUpReadied() override { return powerUpReadied; }
     Core::Event<>& PowerUpClicked() override { return powerUpClicked; }
     Core::Event<>& PowerUpActivated() override { return powerUpActivated; }

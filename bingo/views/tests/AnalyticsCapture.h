@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/analytics/AnalyticsEvent.h"
+#include "framework/logging/Log.h"
+#include "platform/core/TestDriver.h"
+#include "platform/logging/GlobalContext.h"
+#include "platform/logging/MemoryAppender.h"
+#include "platform/logging/Repository.h"
+
+namespace Tovak::BingoClient::Testing {
+
+// The analytics events sent while it lives, kept in memory, and a clean logging context.
+struct AnalyticsCapture {
+    static constexpr std::string_view Config = R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
+  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
+</logging>)";
+
+    std::shared_ptr<Logging::MemoryAppender> memory;
+
+    explicit AnalyticsCapture(Core::TestDriver& driver) {
+        Framework::Log::Shutdown();
+        Logging::GlobalContext::Clear();
+        Framework::Log::Configure(Config, &driver.Loop(), &driver.Clock());
+        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
+            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    }
+    ~AnalyticsCapture() {
+        Framework::Log::Shutdown();
+        Logging::GlobalContext::Clear();
+    }
+
+    std::vector<std::string> Sent(Framework::AnalyticsHook hook) const {
+        std::vector<std::string> sent;
+        for (const auto& entry : memory->Entries()) {
+            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
+            if (event != nullptr && event->Hook == hook) {
+                sent.push_back(event->ToString());
+            }
+        }
+        return sent;
+    }
+};
+
+}  // namespace Tovak::BingoClient::Testing
