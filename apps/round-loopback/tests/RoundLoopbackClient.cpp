@@ -4,17 +4,10 @@
 
 #include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
-#include "apps/round-loopback/tests/RoundScreenComposition.h"
-#include "apps/vandrel/SessionRows.h"
-#include "bingo/BingoMonoInstaller.h"
+#include "apps/round-loopback/RoundScreenComposition.h"
 #include "bingo/BingoService.h"
-#include "bingo/views/CardView.h"
-#include "bingo/views/CardsView.h"
-#include "bingo/views/RoundScreenTemplates.h"
 #include "framework/Config.h"
-#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/core/IoActivity.h"
-#include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -41,24 +34,11 @@ RoundLoopbackClient::~RoundLoopbackClient() {
 
 void RoundLoopbackClient::Start() {
     Application::ApplicationSceneOptions scenes;
-    scenes.productionServices = true;
-    scenes.logInService = true;
-    scenes.overlayRows = Apps::RoundEngineOverlayRows();
-    BingoClient::BingoRoomSceneOptions rooms;
-    rooms.bingoViews = &MakeRoundScreenInstaller;
-    for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
-        // The game scene does not place the round screen's views yet: the regular room builds them here.
-        if (room.name == "Game") {
-            room.build = &BuildRoundScreenInto;
-        }
-        scenes.roomScenes.emplace(room.name, std::move(room));
-    }
-    BingoClient::RoundScreenTemplates::Add(*app.catalog);
+    AddRoundLoopbackScenes(scenes, *app.catalog);
     Application::RegisterApplicationScenes(app.registry, scenes);
 
     Application::ApplicationComposition composition = app.Composition();
-    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
-    composition.httpTransportOptions.extraTrustedCertificatePem = backend_.CertificatePem();
+    ConnectToBackend(composition, backend_);
     app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
     app.project->Start();
 }
@@ -124,32 +104,23 @@ void RoundLoopbackClient::Shoot(const std::string& name) {
 
 bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
     Engine::Scene* scene = RoomScene();
-    BingoClient::CardsView* cards = scene != nullptr ? FindCardsView(*scene) : nullptr;
-    Engine::Camera* camera = scene != nullptr ? FindRoundCamera(*scene) : nullptr;
-    if (cards == nullptr || camera == nullptr) {
-        return false;
+    const auto point = scene != nullptr ? CellScreenPoint(*scene, cardIndex, cellIndex) : std::nullopt;
+    if (point) {
+        TapAt(*point);
     }
-    TapAt(*camera, cards->GetCardCellWorldPosition(cardIndex, cellIndex));
-    return true;
+    return point.has_value();
 }
 
 bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
     Engine::Scene* scene = RoomScene();
-    BingoClient::CardsView* cards = scene != nullptr ? FindCardsView(*scene) : nullptr;
-    Engine::Camera* camera = scene != nullptr ? FindRoundCamera(*scene) : nullptr;
-    if (cards == nullptr || camera == nullptr) {
-        return false;
+    const auto point = scene != nullptr ? BingoButtonScreenPoint(*scene, cardIndex) : std::nullopt;
+    if (point) {
+        TapAt(*point);
     }
-    BingoClient::CardView* card = cards->_cardViews.at(static_cast<std::size_t>(cardIndex)).Get();
-    if (card == nullptr || card->_bingoButton.Get() == nullptr) {
-        return false;
-    }
-    TapAt(*camera, card->_bingoButton->Object().Transform().Position());
-    return true;
+    return point.has_value();
 }
 
-void RoundLoopbackClient::TapAt(const Engine::Camera& camera, Engine::Vector3 world) {
-    const Engine::Vector3 screen = camera.WorldToScreenPoint(world);
+void RoundLoopbackClient::TapAt(Engine::Vector3 screen) {
     app.world.Input().PressPointer({screen.x, screen.y});
     Frame();
     app.world.Input().ReleasePointer({screen.x, screen.y});
@@ -157,15 +128,7 @@ void RoundLoopbackClient::TapAt(const Engine::Camera& camera, Engine::Vector3 wo
 }
 
 Di::Context* RoundLoopbackClient::RoomContext() {
-    if (app.project == nullptr) {
-        return nullptr;
-    }
-    for (const char* name : {"Game", "Game_SpeedBingo"}) {
-        if (Engine::Scene* scene = app.project->Scenes().GetSceneByName(name)) {
-            return app.project->Scenes().ContextOf(*scene);
-        }
-    }
-    return nullptr;
+    return app.project != nullptr ? RoomContextOf(*app.project) : nullptr;
 }
 
 std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {

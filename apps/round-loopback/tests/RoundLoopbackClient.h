@@ -81,7 +81,7 @@ public:
 
 private:
     Di::Context* RoomContext();
-    void TapAt(const Engine::Camera& camera, Engine::Vector3 world);
+    void TapAt(Engine::Vector3 screen);
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 

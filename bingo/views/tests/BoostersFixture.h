@@ -15,6 +15,8 @@
 #include "bingo/views/autodaub/AutoDaubTemplate.h"
 #include "bingo/views/autodaub/AutoDaubView.h"
 #include "bingo/views/boosters/BoosterFlyingTokenView.h"
+#include "bingo/views/boosters/BoosterTutorialTemplate.h"
+#include "bingo/views/boosters/BoosterTutorialView.h"
 #include "bingo/views/boosters/BoostersTemplates.h"
 #include "bingo/views/boosters/BoostersView.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
@@ -57,7 +59,10 @@ struct BoostersFixture : CardsViewFixture {
     std::shared_ptr<BoosterFlyingTokenView::Pool> pool;
     std::shared_ptr<FakeLuckyDaubViewModel> lucky = std::make_shared<FakeLuckyDaubViewModel>();
     std::shared_ptr<FakeBingoPopUpViewModel> bingoPopUps = std::make_shared<FakeBingoPopUpViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     BoostersView* view = nullptr;
+    BoosterTutorialView* lesson = nullptr;
     LuckyDaubView* offer = nullptr;
     Engine::SceneObject* anchor = nullptr;
     Engine::SceneObject* luckyAnchor = nullptr;
@@ -99,8 +104,7 @@ struct BoostersFixture : CardsViewFixture {
         anchor->Transform().SetLocalPosition({-2.35f, 0, 0});
         // The installer's automatic buying starts with the context.
         bindings.Bind<Framework::IKeyValueStorage>().FromInstance(
-            std::static_pointer_cast<Framework::IKeyValueStorage>(
-                std::make_shared<Framework::FakeKeyValueStorage>()));
+            std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
         bindings.Bind<Net::IBingoApiService>().FromInstance(
             std::static_pointer_cast<Net::IBingoApiService>(std::make_shared<FakeBingoApiService>()));
         bindings.Bind<ILuckyDaubViewModel>().FromInstance(
@@ -127,6 +131,13 @@ struct BoostersFixture : CardsViewFixture {
         badgeContext->Container().InjectSceneObject(object);
         f.driver.Step();
         return *badge;
+    }
+    // The booster lesson on the screen's root, in the boosters panel's context.
+    BoosterTutorialView& StartLesson() {
+        lesson = &BuildBoosterTutorialView(*screen.root);
+        boostersContext->Container().InjectSceneObject(lesson->Object());
+        f.driver.Step();
+        return *lesson;
     }
     // The lucky-rocket offer over the boosters panel, started.
     LuckyDaubView& StartOffer() {

@@ -69,6 +69,25 @@ TEST(BoostersScreenshots, TokensHoveringAndLanding) {
     s.shot.Shoot("boosters-tokens-landing");
 }
 
+TEST(BoostersScreenshots, BoosterLessonDimsTheScreenAroundTheRaisedCells) {
+    BoosterShots s;
+    s.guide->shouldShowBoosterTutorial = true;
+    s.StartLesson();
+    s.NextBooster(ItemId::InstantWinBooster);
+    for (int daub = 0; daub < Testing::BoostersFixture::NeededDaubs; ++daub) {
+        s.CountDaub();
+    }
+    s.Advance(1.8);
+    ASSERT_TRUE(s.lesson->_boosterTutorialSlides[0]->Object().ActiveSelf());
+    s.lesson->_boosterTutorialSlides[0]->_closeButton->Press();
+    s.Advance(0.45);
+    auto effects =
+        Testing::BoostersFixture::Daubs({{s.cardModels[0]->cardId, {8}}, {s.cardModels[1]->cardId, {4}}});
+    s.boosters->applyBoosterToCards.Raise(&effects);
+    s.Advance(1.6);
+    s.shot.Shoot("boosters-lesson-dimmed");
+}
+
 TEST(BoostersScreenshots, LuckyRocketOfferAndRocketsInFlight) {
     Testing::BoostersFixture s;
     Testing::RoundScreenShot shot{s.f};
