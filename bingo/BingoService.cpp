@@ -18,6 +18,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/rx/Observable.h"
 #include "protocol/RoundPushExtensions.h"
 #include "protocol/RoundRulesExtensions.h"
 #include "protocol/api.pb.h"
@@ -71,9 +72,15 @@ void BingoService::Initialize() {
     if (Core::FrameLoop* loop = Core::FrameLoop::Current()) {
         connections_.push_back(loop->Paused().Connect([this] { DisposeNextBallCallDue(); }));
         connections_.push_back(loop->Resumed().Connect([this] { ScheduleNextBallCallDue(); }));
+        connections_.push_back(loop->Quitting().Connect([this] { roundData_.Flush(); }));
+        // A frame's daubs are written together once the frame's work is done.
+        Rx::Observable<>::EveryLateUpdate()
+            .Subscribe([this](std::int64_t) { roundData_.Flush(); })
+            .AddTo(*DisposeWithService);
     }
 
     Rx::Disposable::Create([this] {
+        roundData_.Flush();
         connections_.clear();
         services_.PostTutorial->DisposeHand();
         std::vector<int> zeroed(services_.Multipliers->DisabledMultipliers().size(), 0);

@@ -330,6 +330,11 @@ void BingoService::SaveClientRoundData() {
     }
     roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
                                      {daubsDoneForBooster_, boosterCoolDownEndTime_});
+    // Within a frame the save waits for the frame's end, so that a frame of daubs writes the file once.
+    const Core::FrameLoop* loop = Core::FrameLoop::Current();
+    if (loop == nullptr || !loop->IsInFrame()) {
+        roundData_.Flush();
+    }
 }
 
 void BingoService::RoundChangedForCollections() {

@@ -63,18 +63,43 @@ ClientRoundDataStore::ClientRoundDataStore(std::shared_ptr<Framework::IFileStora
                                            const Core::IClock& clock)
     : storage_(std::move(storage)), clock_(clock) {}
 
+ClientRoundDataStore::~ClientRoundDataStore() {
+    try {
+        Flush();
+    } catch (...) {
+        Log::Error("ClientRoundData: cannot write the last daubs", std::current_exception());
+    }
+}
+
 std::vector<ClientRoundData> ClientRoundDataStore::LoadList() {
-    return storage_->Load<std::vector<ClientRoundData>>(ClientRoundDataStorageKey)
-        .value_or(std::vector<ClientRoundData>{});
+    std::vector<ClientRoundData> list =
+        storage_->Load<std::vector<ClientRoundData>>(ClientRoundDataStorageKey)
+            .value_or(std::vector<ClientRoundData>{});
+    for (const ClientRoundData& held : held_) {
+        if (ClientRoundData* entry = FindEntry(list, held.UserId, held.RoundId)) {
+            *entry = held;
+        } else {
+            list.push_back(held);
+        }
+    }
+    return list;
+}
+
+void ClientRoundDataStore::Flush() {
+    if (held_.empty()) {
+        return;
+    }
+    std::vector<ClientRoundData> list = LoadList();
+    held_.clear();
+    storage_->Store(ClientRoundDataStorageKey, list);
 }
 
 void ClientRoundDataStore::SaveToClientRoundData(std::string_view playerId, std::string_view roundId,
                                                  const std::vector<std::shared_ptr<CardViewModel>>& cards,
                                                  const BoosterProgress& progress) {
-    std::vector<ClientRoundData> list = LoadList();
-    ClientRoundData* entry = FindEntry(list, playerId, roundId);
+    ClientRoundData* entry = FindEntry(held_, playerId, roundId);
     if (entry == nullptr) {
-        entry = &list.emplace_back();
+        entry = &held_.emplace_back();
         entry->UserId = std::string(playerId);
         entry->RoundId = std::string(roundId);
     }
@@ -87,11 +112,11 @@ void ClientRoundDataStore::SaveToClientRoundData(std::string_view playerId, std:
             entry->ClientCards.push_back(ToClientCard(*card));
         }
     }
-    storage_->Store(ClientRoundDataStorageKey, list);
 }
 
 void ClientRoundDataStore::ClearOldClientRoundData() {
     std::vector<ClientRoundData> list = LoadList();
+    held_.clear();
     if (list.empty()) {
         return;
     }

@@ -72,7 +72,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.VideoBreak = videoBreak;
     dependencies.Inventory = RoundInventory();
     dependencies.AutoDaub = autoDaub;
-    dependencies.FileStorage = storage;
+    dependencies.FileStorage = RoundStorage();
     dependencies.Audio = audio;
     dependencies.Container = container;
     dependencies.Show = show;

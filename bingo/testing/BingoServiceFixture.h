@@ -54,6 +54,8 @@ protected:
     virtual std::shared_ptr<Net::IBingoApiService> RoundApi() { return api; }
     // The inventory the service is given: the fake itself unless a test puts something over it.
     virtual std::shared_ptr<Framework::IInventoryViewModel> RoundInventory() { return inventory; }
+    // The file storage the service is given: the temporary folder's unless a test gives another.
+    virtual std::shared_ptr<Framework::IFileStorage> RoundStorage() { return storage; }
 
     // A state of the round that starts the given seconds from now, with bingo_left and the pool as given.
     Api::RoundState State(const Api::Round& round, double startsInSeconds = 30, int bingoLeft = 10,

@@ -1,9 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <string>
+
+#include "bingo/BitArrayExtensions.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/ClientRoundData.h"
+#include "bingo/ClientRoundDataStore.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
+#include "framework/storage/JsonSerializer.h"
+#include "platform/core/FrameLoop.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -194,6 +203,105 @@ TEST_F(BingoServiceDaubingTest, ADaubTheApiDidNotQueueIsUndoneAndLogged) {
     service->DaubCell(0, CalledCell);
     EXPECT_TRUE(Consumed(0, CalledCell));
     EXPECT_TRUE(Card(0).HintedDaubs()[CalledCell]);
+}
+
+// Files in memory, with the number of writes of each.
+class CountingFileStorage final : public Framework::IFileStorage {
+public:
+    int Writes(std::string_view name) const {
+        const auto found = writes_.find(name);
+        return found == writes_.end() ? 0 : found->second;
+    }
+
+protected:
+    const Framework::IJsonSerializer& Serializer() const override { return serializer_; }
+    void StoreText(std::string_view name, std::string_view text) override {
+        files_.insert_or_assign(std::string(name), std::string(text));
+        ++writes_[std::string(name)];
+    }
+    std::optional<std::string> LoadText(std::string_view name) override {
+        const auto found = files_.find(name);
+        return found == files_.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SetAsideDamaged(std::string_view name, std::exception_ptr) override {
+        files_.erase(std::string(name));
+    }
+
+private:
+    Framework::JsonSerializer serializer_;
+    std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, int, std::less<>> writes_;
+};
+
+class BingoServiceDaubSavingTest : public BingoServiceDaubingTest {
+protected:
+    std::shared_ptr<Framework::IFileStorage> RoundStorage() override { return counting; }
+
+    static constexpr std::string_view Key = ClientRoundDataStore::ClientRoundDataStorageKey;
+    int Writes() const { return counting->Writes(Key); }
+    // The daubs of the card as the file holds them, or -1 without an entry.
+    int SavedDaubs(const std::string& cardId) {
+        for (const ClientRoundData& entry :
+             counting->Load<std::vector<ClientRoundData>>(Key).value_or(std::vector<ClientRoundData>{})) {
+            for (const ClientCard& card : entry.ClientCards) {
+                if (entry.RoundId == "round-1" && card.CardId == cardId) {
+                    return card.BinaryDaubs;
+                }
+            }
+        }
+        return -1;
+    }
+    int DaubsOf(int card) { return Framework::BitArrayExtensions::ToInt32(Card(card).Daubs()); }
+    // Runs the work within the next frame.
+    void InFrame(std::function<void()> work) {
+        Core::PostToMainThread(std::move(work));
+        driver.Step();
+    }
+
+    std::shared_ptr<CountingFileStorage> counting = std::make_shared<CountingFileStorage>();
+};
+
+TEST_F(BingoServiceDaubSavingTest, AFrameOfDaubsWritesTheRoundDataOnceAtItsEnd) {
+    JoinWith();
+    const int before = Writes();
+    int duringFrame = -1;
+
+    InFrame([&] {
+        service->DaubCell(0, CalledCell);
+        service->DaubCell(1, CalledCell);
+        service->DaubCell(0, UncalledCell);
+        duringFrame = Writes();
+    });
+
+    EXPECT_EQ(duringFrame, before);
+    EXPECT_EQ(Writes(), before + 1);
+    EXPECT_EQ(SavedDaubs("card-a"), DaubsOf(0));
+    EXPECT_EQ(SavedDaubs("card-b"), DaubsOf(1));
+    EXPECT_TRUE(Daubed(0, UncalledCell));
+
+    driver.StepFrames(3);
+    EXPECT_EQ(Writes(), before + 1);
+}
+
+TEST_F(BingoServiceDaubSavingTest, ADaubOfTheLastFrameIsWrittenOnQuitAndOnDispose) {
+    JoinWith();
+    int onQuit = -1;
+    InFrame([&] {
+        service->DaubCell(0, CalledCell);
+        driver.Loop().Quit();
+        onQuit = SavedDaubs("card-a");
+    });
+    EXPECT_EQ(onQuit, DaubsOf(0));
+
+    int onDispose = -1;
+    InFrame([&] {
+        service->DaubCell(1, CalledCell);
+        const int daubs = DaubsOf(1);
+        service->Dispose();
+        service.reset();
+        onDispose = SavedDaubs("card-b") == daubs ? daubs : -1;
+    });
+    EXPECT_NE(onDispose, -1);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ protected:
     DateTime Now() { return driver.Clock().UtcNow(); }
     void Advance(TimeSpan span) { driver.Clock().Advance(span); }
     std::filesystem::path FilePath() const { return directory.Path() / "storage" / "ClientRoundData"; }
+    // The file as the store's held saves leave it once written.
     std::vector<ClientRoundData> Stored() {
+        store.Flush();
         return storage->Load<std::vector<ClientRoundData>>("ClientRoundData")
             .value_or(std::vector<ClientRoundData>{});
     }
@@ -77,6 +79,7 @@ TEST_F(ClientRoundDataTest, OneSaveMatchesTheStoredFormat) {
     auto plain = Card("card-2");
 
     store.SaveToClientRoundData("player-1", "round-1", {locked, plain}, {7, DateTime::MinValue()});
+    store.Flush();
 
     EXPECT_EQ(ReadFile(FilePath()), ReadFile(BINGO_TEST_DATA "/ClientRoundData.golden"));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "platform/core/IoActivity.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 
@@ -275,22 +277,42 @@ TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
     room.GameId = backend.GameId();
     room.GameType = Api::game_type_regular;
     client.Navigator()->PlayGame(room);
-    ASSERT_TRUE(client.RunUntil([&] { return backend.HeldJoins() == 1; })) << Tail();
-    // Only the manual clock ends the attempt.
-    double waited = 0;
-    while (waited < 30 && !log.HasLineContaining("Timeout was reached")) {
-        client.RunFor(Core::TimeSpan::FromSeconds(0.5));
-        waited += 0.5;
-    }
-    ASSERT_TRUE(log.HasLineContaining("Timeout was reached")) << Tail();
-    EXPECT_GE(waited, 10);
+    // The seconds of manual clock, frame by frame, until done; none when it stays undone for 30 s. From
+    // `dueAfter` seconds on, each frame also waits for the network thread to end the client's held
+    // transfer: the back end still holds the request, so the client's settling alone would let the manual
+    // clock run on while the time-out is on its way.
+    const auto secondsUntil = [&](const std::function<bool()>& done,
+                                  double dueAfter = 1e9) -> std::optional<double> {
+        const Core::DateTime start = client.Driver().Clock().UtcNow();
+        const auto elapsed = [&] { return (client.Driver().Clock().UtcNow() - start).TotalSeconds(); };
+        for (int frame = 0; frame < 30 * 60 && !done(); ++frame) {
+            client.Frame();
+            if (elapsed() >= dueAfter) {
+                EXPECT_TRUE(client.PumpUntil([&] {
+                    return Core::IoActivity::InFlight() <= backend.OpenSockets() ||
+                           client.Driver().Loop().Queue().Pending() > 0;
+                }));
+            }
+        }
+        if (!done()) {
+            return std::nullopt;
+        }
+        return elapsed();
+    };
+    ASSERT_TRUE(secondsUntil([&] { return backend.HeldJoins() == 1; })) << Tail();
+    // Only the manual clock ends the attempt, ten seconds after the back end got it.
+    const std::optional<double> waited =
+        secondsUntil([&] { return log.HasLineContaining("Timeout was reached"); }, 10);
+    ASSERT_TRUE(waited) << Tail();
+    EXPECT_GE(*waited, 10 - 1e-6);
+    EXPECT_LE(*waited, 10.05);
     backend.ForgetHeldRequests();
-    double retried = 0;
-    while (retried < 10 && backend.RequestsTo(JoinPath()).size() < 2) {
-        client.RunFor(Core::TimeSpan::FromSeconds(0.5));
-        retried += 0.5;
-    }
-    std::cout << "aborted after " << waited << " s, retried " << retried << " s later\n";
+    const std::optional<double> retried =
+        secondsUntil([&] { return backend.RequestsTo(JoinPath()).size() >= 2; });
+    ASSERT_TRUE(retried) << Tail();
+    EXPECT_GE(*retried, 2 - 1e-6);
+    EXPECT_LE(*retried, 2.05);
+    std::cout << "aborted after " << *waited << " s, retried " << *retried << " s later\n";
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
         << Tail();
     EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
