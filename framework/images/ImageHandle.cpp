@@ -5,6 +5,10 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 namespace Tovak::Framework {
 
 ImageHandle::ImageHandle(std::string uri, IImageService& service, std::weak_ptr<const bool> alive)
@@ -30,7 +34,16 @@ Rx::Observable<Rx::Unit> ImageHandle::Load() {
         return Rx::Observable<>::ReturnUnit();
     }
     if (!loading_ && !destroyed_) {
-        ImageSource source = service_.RequestImageForHandle(uri_, ignoreCache_);
+        // An address that does not parse (an empty or relative one from the server) ends the load with
+        // nothing, logged: the caller shows no picture and goes on, as for a failed download.
+        std::optional<ImageSource> parsed;
+        try {
+            parsed.emplace(service_.RequestImageForHandle(uri_, ignoreCache_));
+        } catch (const std::invalid_argument& error) {
+            Log::Error(std::string("The image cannot be loaded: ") + error.what());
+            return Rx::Observable<>::ReturnUnit();
+        }
+        ImageSource& source = *parsed;
         ownsImages_ = source.ownsResult;
         loading_ = true;
         loadSubscription_ = source.stream

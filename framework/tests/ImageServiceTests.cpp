@@ -147,6 +147,23 @@ TEST(ImageServiceTests, AStaleReleaseKeepsTheLiveHandle) {
     service->Dispose();
 }
 
+// A winner or player without a picture has an empty address: loading it must not throw into whoever
+// asked (a room notification's handlers), it just ends with no picture.
+TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
+    ImageFixture f;
+    auto service = f.Start();
+    for (const std::string address : {"", "not an address"}) {
+        auto handle = service->RequestImageByHandle(address);
+        int ends = 0;
+        EXPECT_NO_THROW(handle->Load().Subscribe([&](Rx::Unit) { ++ends; }));
+        EXPECT_EQ(ends, 1) << address;
+        EXPECT_FALSE(handle->IsLoaded()) << address;
+        EXPECT_EQ(handle->Sprite(), nullptr) << address;
+        handle->Release();
+    }
+    service->Dispose();
+}
+
 TEST(ImageServiceTests, SocialPicturesAreOnlyTheProfilePictureOfANumericId) {
     ImageFixture f;
     auto service = f.Start();

@@ -202,6 +202,8 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         names.push_back(call->display_name());
     }
     EXPECT_NE(std::find(names.begin(), names.end(), "<color=red>Eve</color>"), names.end());
+    // Three bingos of 30: the winners have no pictures, and the count still follows every call.
+    EXPECT_EQ(client.Round()->BingoLeft().Value(), 27);
     client.RunFor(Core::TimeSpan::FromSeconds(3));
     client.Shoot("winners");
 
