@@ -18,14 +18,7 @@ constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
 constexpr Engine::Color Blue = Engine::Color::FromBytes(25, 118, 210);
 
 GenericPopUpLook Look(std::string name, Engine::Color header, std::string title, std::string description) {
-    GenericPopUpLook look;
-    look.name = std::move(name);
-    look.header = header;
-    look.title = std::move(title);
-    look.description = std::move(description);
-    look.confirmColor = Framework::ViewKit::Palette::Green;
-    look.closeText = "OK";
-    return look;
+    return BasicGenericPopUpLook(std::move(name), header, std::move(title), std::move(description));
 }
 
 // A small badge at the icon's lower right (a tick, a cross, the log-out mark), hidden until one is set.

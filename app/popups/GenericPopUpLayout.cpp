@@ -91,6 +91,18 @@ void LayOutButtons(const GenericPopUpLook& look, Engine::SceneObject& panel,
 
 }  // namespace
 
+GenericPopUpLook BasicGenericPopUpLook(std::string name, Engine::Color header, std::string title,
+                                       std::string description) {
+    GenericPopUpLook look;
+    look.name = std::move(name);
+    look.header = header;
+    look.title = std::move(title);
+    look.description = std::move(description);
+    look.confirmColor = ViewKit::Palette::Green;
+    look.closeText = "OK";
+    return look;
+}
+
 std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpView(const GenericPopUpLook& look) {
     std::shared_ptr<Engine::SceneTemplate> popUp = Framework::BuildGenericPopUpTemplate();
     Engine::SceneObject& root = popUp->Root();

@@ -40,6 +40,10 @@ struct GenericPopUpLook {
     float descriptionHeight = 260;
 };
 
+// A look with its name, header colour and texts, a green confirming button and "OK" to close.
+GenericPopUpLook BasicGenericPopUpLook(std::string name, Engine::Color header, std::string title,
+                                       std::string description);
+
 // The framework's generic pop-up laid out to the look: panel height, texts, icon, timer and buttons.
 std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpView(const GenericPopUpLook& look);
 

@@ -29,14 +29,7 @@ std::map<SystemIcon, std::shared_ptr<Engine::Sprite>> SystemIcons() {
 }
 
 GenericPopUpLook Look(std::string name, Engine::Color header, std::string title, std::string description) {
-    GenericPopUpLook look;
-    look.name = std::move(name);
-    look.header = header;
-    look.title = std::move(title);
-    look.description = std::move(description);
-    look.confirmColor = Framework::ViewKit::Palette::Green;
-    look.closeText = "OK";
-    return look;
+    return BasicGenericPopUpLook(std::move(name), header, std::move(title), std::move(description));
 }
 
 GenericPopUpLook WithButtons(GenericPopUpLook look, std::string closeText, std::string confirmText) {
