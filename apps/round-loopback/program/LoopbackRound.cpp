@@ -15,6 +15,7 @@
 #include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
 #include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/IApplicationService.h"
@@ -109,6 +110,8 @@ private:
         Bingo,
         OthersBingos,
         Finish,
+        WinnerPopUp,
+        WinnersList,
         NextRound,
         BuyAgain,
         Done
@@ -323,9 +326,35 @@ private:
                 backend_.FinishRound(
                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                     InSeconds(windowed_ ? 40 : 10));
-                stage_ = Stage::NextRound;
+                stage_ = Stage::WinnerPopUp;
+                break;
+            case Stage::WinnerPopUp:
+                // The player's first place brings the winner pop-up; it is drawn once it has opened.
+                if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
+                    nullptr) {
+                    std::cout << "The winner pop-up is open\n";
+                    WaitFor(0.6);
+                    stage_ = Stage::WinnersList;
+                    popUpShot_ = false;
+                }
+                break;
+            case Stage::WinnersList:
+                if (!popUpShot_) {
+                    Shoot("winner-popup");
+                    popUpShot_ = true;
+                } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") ==
+                           nullptr) {
+                    // Closed on its own: the round's winners stay listed in the cards' room.
+                    WaitFor(1);
+                    stage_ = Stage::NextRound;
+                    listShotDue_ = true;
+                }
                 break;
             case Stage::NextRound:
+                if (listShotDue_) {
+                    Shoot("winners-list");
+                    listShotDue_ = false;
+                }
                 if (Round()->RoundId() == backend_.RoundId()) {
                     std::cout << "The next round, " << backend_.RoundId() << ", counts down\n";
                     WaitFor(2);
@@ -381,6 +410,8 @@ private:
     int called_ = 0;
     bool bingoTapped_ = false;
     int others_ = 0;
+    bool popUpShot_ = false;
+    bool listShotDue_ = false;
 };
 
 }  // namespace
