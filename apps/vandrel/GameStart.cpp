@@ -62,6 +62,12 @@ std::shared_ptr<T> Borrowed(T& object) {
 
 // What the game keeps alive while the loop runs, the project context last so that it ends first.
 struct GameRuntime {
+    explicit GameRuntime(Engine::World& world) : world(world) {}
+    ~GameRuntime() { EndProject(project, world); }
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    Engine::World& world;
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
     std::unique_ptr<Engine::AssetSystem> assets;
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
@@ -109,7 +115,7 @@ std::shared_ptr<Engine::SceneTemplate> SupportDeskTemplate(std::shared_ptr<Nativ
 }  // namespace
 
 void StartGame(AppContext& app) {
-    auto runtime = std::make_shared<GameRuntime>();
+    auto runtime = std::make_shared<GameRuntime>(app.world);
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);

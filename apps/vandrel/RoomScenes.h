@@ -1,9 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "bingo/BingoMonoInstaller.h"
 #include "platform/engine/scenes/SceneDefinition.h"
+
+namespace Tovak::Application {
+class ProjectContext;
+}  // namespace Tovak::Application
+
+namespace Tovak::Engine {
+class World;
+}  // namespace Tovak::Engine
 
 namespace Tovak::Apps {
 
@@ -12,5 +21,8 @@ namespace Tovak::Apps {
 // installer is replaced by the composition's own; the templates the screens load come from
 // BingoClient::RoundScreenComposition::AddTemplates.
 std::vector<Engine::SceneDefinition> RoomScenesWithRoundScreen(BingoClient::BingoRoomSceneOptions options);
+// Ends the project context, then destroys the scenes it had loaded, which the world would otherwise keep
+// until its own end: their views release what they loaded while the asset system still runs.
+void EndProject(std::unique_ptr<Application::ProjectContext>& project, Engine::World& world);
 
 }  // namespace Tovak::Apps

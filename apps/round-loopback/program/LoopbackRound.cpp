@@ -14,6 +14,7 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
+#include "apps/vandrel/RoomScenes.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
@@ -94,7 +95,7 @@ public:
         app_.loop.RemovePhaseHandler(Core::FramePhase::LateUpdate, frame_);
         purchases_.Dispose();
         renderer_.reset();
-        project_.reset();
+        Apps::EndProject(project_, app_.world);
         Framework::Config::ResetToDefaults();
     }
     LoopbackRound(const LoopbackRound&) = delete;
