@@ -112,7 +112,7 @@ private:
         OthersBingos,
         Finish,
         WinnerPopUp,
-        WinnersList,
+        WinnerPopUpShown,
         NextRound,
         BuyAgain,
         Done
@@ -335,27 +335,21 @@ private:
                     nullptr) {
                     std::cout << "The winner pop-up is open\n";
                     WaitFor(0.6);
-                    stage_ = Stage::WinnersList;
+                    stage_ = Stage::WinnerPopUpShown;
                     popUpShot_ = false;
                 }
                 break;
-            case Stage::WinnersList:
+            case Stage::WinnerPopUpShown:
                 if (!popUpShot_) {
                     Shoot("winner-popup");
                     popUpShot_ = true;
                 } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") ==
                            nullptr) {
-                    // Closed on its own: the round's winners stay listed in the cards' room.
-                    WaitFor(1);
+                    // Closed on its own: the purchase panel for the next round is up.
                     stage_ = Stage::NextRound;
-                    listShotDue_ = true;
                 }
                 break;
             case Stage::NextRound:
-                if (listShotDue_) {
-                    Shoot("winners-list");
-                    listShotDue_ = false;
-                }
                 if (Round()->RoundId() == backend_.RoundId()) {
                     std::cout << "The next round, " << backend_.RoundId() << ", counts down\n";
                     WaitFor(2);
@@ -412,7 +406,6 @@ private:
     bool bingoTapped_ = false;
     int others_ = 0;
     bool popUpShot_ = false;
-    bool listShotDue_ = false;
 };
 
 }  // namespace

@@ -250,7 +250,6 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         listed.push_back(std::to_string(row.BingoCall.place()) + " " + row.BingoCall.display_name());
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"3 <color=red>Eve</color>", "2 Bob", "1 Guest 1"}));
-    client.Shoot("winners-list");
 
     // The next round counts down and cards are bought again.
     EXPECT_TRUE(log.HasLineContaining("ANALYTICS|round_finish")) << Tail();
