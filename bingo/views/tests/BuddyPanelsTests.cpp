@@ -23,6 +23,9 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/time/ITimeService.h"
 #include "platform/di/Context.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 
@@ -152,6 +155,38 @@ TEST_F(BuddyPanelsTest, TheBackgroundIsFittedOnceAfterEachUpdateAFrameAfterTheCa
     cards->SetCardsActive(true);
     f.driver.Step();
     EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, fitted);
+}
+
+TEST_F(BuddyPanelsTest, PressingThePanelThroughThePointerShowsTheCardsUntilReleaseOrExit) {
+    Build();
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    AddCard(true);
+    game->SetGameState(Framework::GameState::InGame);
+    f.driver.Step();
+    const Engine::Vector3 at = screen.camera->WorldToScreenPoint(cards->GetTransform().Position());
+    const Engine::Vector2 onPanel{at.x, at.y};
+    Engine::Input& pointer = f.world.Input();
+    pointer.PressPointer(onPanel);
+    f.driver.Step();
+    EXPECT_TRUE(cards->_panelCards->ActiveSelf());
+    pointer.ReleasePointer(onPanel);
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+
+    // Held while the pointer moves over the enlarged cards, which belong to the panel; gone once it leaves.
+    pointer.PressPointer(onPanel);
+    f.driver.Step();
+    const Engine::Vector3 enlarged =
+        screen.camera->WorldToScreenPoint(cards->_backgroundCards->GetTransform().Position());
+    pointer.MovePointer({enlarged.x, enlarged.y});
+    f.driver.Step();
+    EXPECT_TRUE(cards->_panelCards->ActiveSelf());
+    pointer.MovePointer({onPanel.x, 60});
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+    pointer.ReleasePointer({onPanel.x, 60});
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
 }
 
 TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
