@@ -42,6 +42,51 @@ struct TestTimeService final : Framework::ITimeService {
     Core::Event<> ticked;
 };
 
+// Collections that know one collection, "set-1", with its animals named; everything else does nothing.
+class NamingCollections final : public Application::ICollectionsService {
+public:
+    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
+    void BallCalled(const Prizes&) override {}
+    bool HasCollectionPrizes() const override { return false; }
+    void UpdateCards(bool) override {}
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running; }
+    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
+    Core::Event<>& ItemLandedToCard() override { return landed; }
+    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
+    void SetSwipeLock(bool) override {}
+    bool IsSwipeLocked() const override { return false; }
+    void TryStartTutorial(int) override {}
+    Core::Event<int>& TutorialStepTriggered() override { return tutorial; }
+    Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
+        const std::string& collectionId) override {
+        asked.push_back(collectionId);
+        return Rx::Observable<>::Return(collectionId == "set-1" ? collection
+                                                                : std::shared_ptr<const Api::Collection>());
+    }
+
+    std::shared_ptr<const Api::Collection> collection = MakeCollection();
+    Core::Event<const std::string&> itemDaubed;
+    std::vector<std::string> asked;
+
+private:
+    static std::shared_ptr<const Api::Collection> MakeCollection() {
+        auto made = std::make_shared<Api::Collection>();
+        made->set_collection_id("set-1");
+        for (const auto& [id, name] : {std::pair{"pet-1", "Lion"}, std::pair{"pet-2", "Koala"}}) {
+            Api::CollectionItem& item = *made->add_items();
+            item.set_collection_item_id(id);
+            item.set_name(name);
+        }
+        return made;
+    }
+
+    Rx::ReactiveProperty<bool> running{false};
+    Core::Event<> landed;
+    Core::Event<int> tutorial;
+};
+
 // The buddy's two panels over the round screen's boosters, on a buddy the test sets.
 struct BuddyFixture {
     Engine::Testing::SceneFixture f;
@@ -55,6 +100,8 @@ struct BuddyFixture {
         std::make_shared<Framework::FakeLuckyDaubService>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
+    // What the panels are given; the fake unless a test sets another first.
+    std::shared_ptr<Application::ICollectionsService> collectionsService = collections;
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Bingo");
     BingoBuddyStatePanelView* state = nullptr;
     BingoBuddySwitchPanelView* toggle = nullptr;
@@ -76,7 +123,7 @@ struct BuddyFixture {
         Bind<IBingoViewModel>(round);
         Bind<Framework::IGameViewModel>(game);
         Bind<Framework::ILuckyDaubService>(luckyDaub);
-        Bind<Application::ICollectionsService>(collections);
+        Bind<Application::ICollectionsService>(collectionsService);
         context->Start();
         Engine::SceneObject& cardsObject = screen.boosters->CreateChild("GRP_BuddyCards");
         cardsObject.Transform().SetLocalPosition({0.4f, 1.9f, 0});
@@ -202,6 +249,48 @@ TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
     EXPECT_TRUE(cards->_bubbleBingo->Object().ActiveSelf());
 }
 
+TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
+    auto naming = std::make_shared<NamingCollections>();
+    collectionsService = naming;
+    Build();
+    game->SetGameState(Framework::GameState::InGame);
+    auto own = AddCard(false);
+    auto buddyCard = AddCard(true);
+    const auto prize = [](std::shared_ptr<FakeCardViewModel>& card, const char* item,
+                          const char* collection) {
+        card->features = std::make_unique<Api::CardFeatures>();
+        Api::CellPrize& added = *card->features->add_cell_prizes();
+        added.set_collection_item_id(item);
+        added.set_collection_id(collection);
+    };
+    prize(own, "pet-2", "set-1");
+    prize(buddyCard, "pet-1", "set-1");
+    Application::CollectionBubbleMessageView& bubble = *cards->_bubbleYouGot;
+
+    // The player's own catch and an item on no card leave the bubble alone.
+    naming->itemDaubed.Raise("pet-2");
+    naming->itemDaubed.Raise("pet-9");
+    EXPECT_TRUE(naming->asked.empty());
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+
+    naming->itemDaubed.Raise("pet-1");
+    EXPECT_EQ(naming->asked, std::vector<std::string>{"set-1"});
+    EXPECT_TRUE(bubble.Object().ActiveSelf());
+    EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3.1), 10);
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+
+    // An item its collection does not hold shows nothing; the panel's next update hides a shown bubble.
+    buddyCard->features->mutable_cell_prizes(0)->set_collection_item_id("pet-7");
+    naming->itemDaubed.Raise("pet-7");
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+    buddyCard->features->mutable_cell_prizes(0)->set_collection_item_id("pet-1");
+    naming->itemDaubed.Raise("pet-1");
+    ASSERT_TRUE(bubble.Object().ActiveSelf());
+    AddCard(true);
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+}
+
 TEST(BuddyPanels, TheStatePanelFollowsTheBuddyTable) {
     struct Case {
         const char* name;
@@ -298,6 +387,11 @@ TEST_F(BuddyPanelsTest, Screenshot) {
     cards->SetCardsActive(true);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 3);
     shot.Shoot("buddy-cards-enlarged");
+    cards->SetCardsActive(false);
+    cards->_bubbleBingo->Show();
+    cards->_bubbleYouGot->ShowMessage("Lion!");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 3);
+    shot.Shoot("buddy-cards-bubbles");
 }
 
 TEST(BuddyPanels, TheInfoPopUpOpensAtItsAddress) {
