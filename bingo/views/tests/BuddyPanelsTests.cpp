@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/sprites/SpriteRendererButton.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 
@@ -65,12 +68,32 @@ public:
         return Rx::Observable<>::Return(collectionId == "set-1" ? collection
                                                                 : std::shared_ptr<const Api::Collection>());
     }
+    Rx::Observable<std::shared_ptr<const Application::CollectionSpriteCollectionItemData>> LoadCollectionData(
+        const std::string&, bool) override {
+        if (artFails) {
+            return Rx::Observable<>::Throw<
+                std::shared_ptr<const Application::CollectionSpriteCollectionItemData>>(
+                std::runtime_error("no art"));
+        }
+        return Rx::Observable<>::Return(art);
+    }
+    std::shared_ptr<const Application::CollectionSpriteCollectionsData> GeneralData() const override {
+        return nullptr;
+    }
 
     std::shared_ptr<const Api::Collection> collection = MakeCollection();
+    std::shared_ptr<const Application::CollectionSpriteCollectionItemData> art = MakeArt();
+    bool artFails = false;
     Core::Event<const std::string&> itemDaubed;
     std::vector<std::string> asked;
 
 private:
+    static std::shared_ptr<const Application::CollectionSpriteCollectionItemData> MakeArt() {
+        auto made = std::make_shared<Application::CollectionSpriteCollectionItemData>();
+        made->_collectionId = "set-1";
+        made->_images.push_back({"pet-1", Engine::DrawnSprites::Find("Icons/Heart")});
+        return made;
+    }
     static std::shared_ptr<const Api::Collection> MakeCollection() {
         auto made = std::make_shared<Api::Collection>();
         made->set_collection_id("set-1");
@@ -277,6 +300,7 @@ TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
     EXPECT_EQ(naming->asked, std::vector<std::string>{"set-1"});
     EXPECT_TRUE(bubble.Object().ActiveSelf());
     EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
+    EXPECT_EQ(bubble._icon->Sprite(), Engine::DrawnSprites::Find("Icons/Heart"));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(3.1), 10);
     EXPECT_FALSE(bubble.Object().ActiveSelf());
 
@@ -289,6 +313,11 @@ TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
     ASSERT_TRUE(bubble.Object().ActiveSelf());
     AddCard(true);
     EXPECT_FALSE(bubble.Object().ActiveSelf());
+    // Without its art the animal is still named.
+    naming->artFails = true;
+    naming->itemDaubed.Raise("pet-1");
+    EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
+    EXPECT_TRUE(bubble.Object().ActiveSelf());
 }
 
 TEST(BuddyPanels, TheStatePanelFollowsTheBuddyTable) {

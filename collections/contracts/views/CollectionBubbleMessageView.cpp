@@ -1,5 +1,7 @@
 #include "collections/contracts/views/CollectionBubbleMessageView.h"
 
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
+#include "framework/logging/Log.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -10,9 +12,24 @@ void CollectionBubbleMessageView::ShowItem(const std::string& collectionItemId,
         return;
     }
     _lookup->Dispose();
+    using Art = std::shared_ptr<const CollectionSpriteCollectionItemData>;
     Engine::Ref<CollectionBubbleMessageView> self(this);
+    std::shared_ptr<ICollectionsService> service = _collectionsService;
+    // The animal's picture from its collection's art (the template's icon stays without one), then its name.
     *_lookup =
-        _collectionsService->GetCollectionById(collectionId)
+        service->LoadCollectionData(collectionId, false)
+            .Catch([](std::exception_ptr error) {
+                Framework::Log::Error(error);
+                return Rx::Observable<>::Return(Art());
+            })
+            .ContinueWith([self, service, collectionItemId, collectionId](const Art& art) {
+                if (self && art && self->_icon) {
+                    if (std::shared_ptr<Engine::Sprite> picture = art->GetCardImageById(collectionItemId)) {
+                        self->_icon->SetSprite(std::move(picture));
+                    }
+                }
+                return service->GetCollectionById(collectionId);
+            })
             .Subscribe([self, collectionItemId](const std::shared_ptr<const Api::Collection>& collection) {
                 if (!self || !collection) {
                     return;
@@ -29,6 +46,9 @@ void CollectionBubbleMessageView::ShowItem(const std::string& collectionItemId,
 void CollectionBubbleMessageView::OnDestroy() {
     _lookup->Dispose();
     BubbleMessageView::OnDestroy();
+    if (_icon) {
+        _icon->SetSprite(nullptr);
+    }
 }
 
 }  // namespace Tovak::Application

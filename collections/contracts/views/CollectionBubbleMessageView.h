@@ -12,8 +12,8 @@
 namespace Tovak::Application {
 
 // The bubble that names an animal caught on a bingo buddy's card: "<name>!" for the bubble's show time,
-// beside an animal icon. Until the collections land it shows the template's icon, and the caller gives the
-// item's collection, which the collections service will look up by item.
+// beside the animal's picture from its collection's art (the template's icon without one). Until the
+// collections service finds an item's collection by itself, the caller gives it.
 class CollectionBubbleMessageView : public Framework::BubbleMessageView {
 public:
     Engine::Ref<Engine::SpriteRenderer> _icon;
@@ -25,8 +25,8 @@ public:
     }
     using Injection = Di::Method<&CollectionBubbleMessageView::Init>;
 
-    // Shows the item's name once its collection is known; nothing for an item the collection lacks or an
-    // empty collection id.
+    // Shows the item once its collection's art and items are known; nothing for an item the collection
+    // lacks or an empty collection id. A failed load of the art is logged and the name still shows.
     void ShowItem(const std::string& collectionItemId, const std::string& collectionId);
 
 protected:
