@@ -1,25 +1,15 @@
 #include "bingo/testing/BingoServiceFixture.h"
 
 #include "bingo/Bingo75Utils.h"
+#include "bingo/testing/MemoryLog.h"
 #include "framework/Config.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/logging/GlobalContext.h"
-#include "platform/logging/Repository.h"
 
 namespace Tovak::BingoClient::Testing {
-
-namespace {
-
-constexpr std::string_view kMemoryConfig = R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
-</logging>)";
-
-}  // namespace
 
 BingoServiceFixture::BingoServiceFixture() {
     paths = std::make_shared<Engine::DataPaths>(directory.Path(), directory.Path() / "assets");
@@ -54,14 +44,10 @@ BingoServiceFixture::BingoServiceFixture() {
 BingoServiceFixture::~BingoServiceFixture() = default;
 
 void BingoServiceFixture::SetUp() {
-    Framework::Log::Shutdown();
-    Logging::GlobalContext::Clear();
     preferences = std::make_unique<Engine::PreferencesStore>(directory / "preferences.json");
     Framework::Config::Initialize(*paths, preferences.get());
     Framework::Config::SetPlayerId("player-1");
-    Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
-    memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    memory = LogToMemory(driver);
     Framework::Bingo75Utils::SetupDefaultBingo();
     storage->Initialize();
 

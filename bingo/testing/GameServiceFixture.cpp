@@ -1,21 +1,11 @@
 #include "bingo/testing/GameServiceFixture.h"
 
+#include "bingo/testing/MemoryLog.h"
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "platform/logging/GlobalContext.h"
-#include "platform/logging/Repository.h"
 
 namespace Tovak::BingoClient::Testing {
-
-namespace {
-
-constexpr std::string_view kMemoryConfig = R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
-</logging>)";
-
-}  // namespace
 
 GameServiceFixture::GameServiceFixture() {
     application->currentRoomGame = Framework::ShowGameModel{"room-1", "Room One", Api::game_type_regular};
@@ -28,11 +18,7 @@ GameServiceFixture::GameServiceFixture() {
 GameServiceFixture::~GameServiceFixture() = default;
 
 void GameServiceFixture::SetUp() {
-    Framework::Log::Shutdown();
-    Logging::GlobalContext::Clear();
-    Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
-    memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    memory = LogToMemory(driver);
 }
 
 void GameServiceFixture::TearDown() {

@@ -261,6 +261,7 @@ void CardView::DisposeCardModelBinding() {
         (*_disposeWithCardModelBinding)->Dispose();
         _disposeWithCardModelBinding->reset();
     }
+    DisposeCollectionLandings();
     for (const Engine::Ref<CardCellView>& cell : _cardCells) {
         if (cell) {
             cell->RefreshCollectionFlags();
@@ -308,6 +309,9 @@ void CardView::UpdateCell(int cellIndex) {
         _hasCollection = true;
     }
     cell.SetCollectionDecor(carriesCollection);
+    if (carriesCollection) {
+        UpdateCollectionItem(cellIndex, *prize);
+    }
 
     CardColumnView* letter = LetterOf(cellIndex);
     if (preDaubed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "bingo/views/cells/CardMultiplierView.h"
 #include "bingo/views/cells/CardPlaceView.h"
 #include "bingo/views/cells/EggBingoView.h"
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -24,6 +26,7 @@
 #include "platform/di/Declarations.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
@@ -41,7 +44,8 @@ namespace Tovak::BingoClient {
 // overlays (good bingo with place and win multiplier, jackpot, bad bingo, the bad-bingo lock with its
 // countdown). Taps become daub and bingo requests to the round; the card redraws itself from the events of
 // the card model it is bound to. Before a model is bound it shows a client-made card. A buddy's card
-// ignores taps. A cell index outside the card is logged and answers nothing.
+// ignores taps. A collection item on a cell lands on it as a pet, holding the cards panel still for a
+// second. A cell index outside the card is logged and answers nothing.
 class CardView : public ASimpleCardView<CardCellView> {
 public:
     CardView() = default;
@@ -65,6 +69,8 @@ public:
     Engine::Ref<Engine::SceneObject> _cardRewardsContainer;
     Engine::Ref<Engine::SceneObject> _petCardRewardContainer;
     Engine::Ref<Engine::SceneObject> _eggCardRewardContainer;
+    // The collection card of the reward area.
+    Engine::Ref<Engine::SpriteRenderer> _petCardRewardSprite;
     Engine::Ref<Engine::Transform> _bingoQuestRoot;
     // The partners event's token mark and the pull-tab party's ticket mark.
     Engine::Ref<Engine::SceneObject> _partnersTokenView;
@@ -80,8 +86,8 @@ public:
         &CardView::_cardPlace, &CardView::_jackpotPlace, &CardView::_bingoButtonAnimation,
         &CardView::_bingoButton, &CardView::_jackpotBingoAnimation, &CardView::_cardMultiplierView,
         &CardView::_eggViews, &CardView::_cardRewardsContainer, &CardView::_petCardRewardContainer,
-        &CardView::_eggCardRewardContainer, &CardView::_bingoQuestRoot, &CardView::_partnersTokenView,
-        &CardView::_pullTabTokenView>;
+        &CardView::_eggCardRewardContainer, &CardView::_petCardRewardSprite, &CardView::_bingoQuestRoot,
+        &CardView::_partnersTokenView, &CardView::_pullTabTokenView>;
 
     void Init(std::shared_ptr<ICardViewRound> round,
               std::shared_ptr<Framework::IInventoryViewModel> inventory,
@@ -122,6 +128,10 @@ public:
     Engine::SceneObject* EventItem() const { return _eventItem.Get(); }
 
     const std::shared_ptr<ICardViewModel>& CardViewModel() const { return _cardViewModel; }
+    // The art of the collection whose pet the card shows; null before it arrives.
+    const std::shared_ptr<const Application::CollectionSpriteCollectionItemData>& CollectionData() const {
+        return _collectionData;
+    }
     CardCellView* Cell(int cellIndex) const;
 
 protected:
@@ -156,6 +166,29 @@ private:
     void UpdateItem(Engine::SceneTemplate& source, Engine::Transform& parent,
                     Engine::Ref<Engine::SceneObject>& instance);
 
+    // What a collection item on one cell has under way.
+    struct CollectionLanding {
+        Rx::Disposable fetch;
+        // The wait for the item to reach the card.
+        Core::EventConnection landed;
+        // A second after the landing.
+        Rx::Disposable followUp;
+        // The pet's collect a second after a landing on a collected cell.
+        Rx::Disposable collect;
+        // The collection's art with its retries.
+        Rx::Disposable art;
+    };
+    // The collection flow of a cell whose prize carries a collection item.
+    void UpdateCollectionItem(int cellIndex, const Api::CellPrize& prize);
+    void CollectionFetched(int cellIndex, const Api::CellPrize& prize);
+    void StartCollectionLanding(int cellIndex, const Api::CellPrize& prize, bool daubed);
+    void CollectionItemLanded(int cellIndex, const Api::CellPrize& prize, bool daubed);
+    void ShowCollectionPet(int cellIndex, const Api::CellPrize& prize);
+    void LoadCollectionArt(int cellIndex, const Api::CellPrize& prize, Engine::Ref<CardCellPetAnimation> pet);
+    void ReleaseSwipeLock();
+    // Ends every landing, gives the swipe lock back and lets the collection's art go.
+    void DisposeCollectionLandings();
+
     std::shared_ptr<Framework::IInventoryViewModel> inventory_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
     std::shared_ptr<Application::IPostTutorialService> postTutorial_;
@@ -164,6 +197,10 @@ private:
     std::shared_ptr<Application::IEventService> events_;
     std::shared_ptr<Di::Instantiator> instantiator_;
     std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty_;
+    std::shared_ptr<const Application::CollectionSpriteCollectionItemData> _collectionData;
+    Engine::NotCopied<std::map<int, CollectionLanding>> collectionLandings_;
+    // This card set the collections' swipe lock and has not released it yet.
+    bool swipeLockHeld_ = false;
     Engine::Ref<Engine::SceneObject> _goldenBall;
     Engine::Ref<Engine::SceneObject> _eventItem;
     // Called numbers of the first card remembered while the guide is before its daub step.

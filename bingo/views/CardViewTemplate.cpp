@@ -170,7 +170,8 @@ CardView& BuildCardView(SceneObject& card, int size) {
         .SetLocalScale({0.5f, 0.5f, 1});
     AddText(rewards, "TMP_Rewards", "REWARD", 3.4f, Color::White(), {0.2f, 0}, OverlayOrder + 2);
     SceneObject& petReward = Child(rewards, "GRP_PetReward", {1.5f, 0.9f});
-    AddSprite(petReward, "IMG_Card", "Items/Pet", Color::White(), {0, 0}, OverlayOrder + 2);
+    view._petCardRewardSprite =
+        &AddSprite(petReward, "IMG_Card", "Items/Pet", Color::White(), {0, 0}, OverlayOrder + 2);
     petReward.SetActive(false);
     SceneObject& eggReward = Child(rewards, "GRP_EggReward", {-1.5f, 0.9f});
     AddSprite(eggReward, "IMG_Egg", "Items/Egg", Color::FromBytes(0xFF, 0xCA, 0x28), {0, 0},

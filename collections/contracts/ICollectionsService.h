@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "collections/contracts/CollectionCellPrize.h"
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
+#include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "platform/core/Event.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -51,6 +53,12 @@ public:
     // One collection; null for an empty id.
     virtual Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
         const std::string& collectionId) = 0;
+    // The art of one collection, null when the collection has none; a failed load ends with its error. Each
+    // subscription loads anew.
+    virtual Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
+        const std::string& collectionId, bool immediately) = 0;
+    // The art every collection shares (the unknown card, the pets and materials by rarity); null until loaded.
+    virtual std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const = 0;
 };
 
 }  // namespace Tovak::Application

@@ -6,8 +6,8 @@
 
 namespace Tovak::Application {
 
-// Bound until collections are built: nothing is collected, streams complete at once (a collection
-// arrives as null), questions answer false.
+// Bound until collections are built: nothing is collected, streams complete at once (a collection and its
+// art arrive as null), questions answer false, and there is no general art.
 class NullCollectionsService final : public ICollectionsService {
 public:
     Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
@@ -27,6 +27,11 @@ public:
     Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(const std::string&) override {
         return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
     }
+    Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
+        const std::string&, bool) override {
+        return Rx::Observable<>::Return(std::shared_ptr<const CollectionSpriteCollectionItemData>());
+    }
+    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override { return nullptr; }
 
 private:
     Rx::ReactiveProperty<bool> running_{false};

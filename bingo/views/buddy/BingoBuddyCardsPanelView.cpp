@@ -9,6 +9,10 @@ namespace Tovak::BingoClient::Views::BingoBuddy {
 
 void BingoBuddyCardsPanelView::OnStart() {
     ABingoView::OnStart();
+    if (_collections) {
+        connections_->push_back(_collections->ItemDaubed().Connect(
+            [this](const std::string& collectionItemId) { OnItemDaubed(collectionItemId); }));
+    }
     if (_gameViewModel) {
         connections_->push_back(_gameViewModel->GameStateChanged().Connect([this] { UpdateState(); }));
     }
@@ -53,7 +57,25 @@ void BingoBuddyCardsPanelView::UpdateState() {
     if (_bubbleBingo) {
         _bubbleBingo->Hide();
     }
+    if (_bubbleYouGot) {
+        _bubbleYouGot->Hide();
+    }
     _validateCards = count > 0;
+}
+
+// An item caught on a buddy card's cell prize shows in the catch bubble.
+void BingoBuddyCardsPanelView::OnItemDaubed(const std::string& collectionItemId) {
+    if (!_bubbleYouGot || collectionItemId.empty()) {
+        return;
+    }
+    for (const std::shared_ptr<ICardViewModel>& card : BingoViewModel->GetCards(true)) {
+        for (const Api::CellPrize& prize : card->CardFeatures().cell_prizes()) {
+            if (prize.collection_item_id() == collectionItemId) {
+                _bubbleYouGot->ShowItem(collectionItemId, prize.collection_id());
+                return;
+            }
+        }
+    }
 }
 
 void BingoBuddyCardsPanelView::SetCardsActive(bool active) {

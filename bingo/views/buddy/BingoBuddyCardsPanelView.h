@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/views/ABingoView.h"
 #include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/views/CollectionBubbleMessageView.h"
 #include "framework/mapping/AConditionMapping.h"
 #include "framework/ui/BubbleMessageView.h"
 #include "platform/core/Event.h"
@@ -31,7 +33,7 @@ struct MiniCardsMapping : Framework::AConditionMapping<int, MiniCardsEntry> {
 
 // The buddy's cards as mini cards while the round runs; pressed, it shows them enlarged, the background
 // fitted to their grid a frame after the first showing since the last update. A buddy card's bingo shows
-// the bingo bubble.
+// the bingo bubble, and an animal caught on one the catch bubble.
 class BingoBuddyCardsPanelView : public ABingoView,
                                  public Engine::IPointerDownHandler,
                                  public Engine::IPointerUpHandler,
@@ -45,12 +47,13 @@ public:
     Engine::Ref<Engine::RectTransform> _gridMiniCards;
     MiniCardsMapping _mapMiniCards;
     Engine::Ref<Framework::BubbleMessageView> _bubbleBingo;
+    Engine::Ref<Application::CollectionBubbleMessageView> _bubbleYouGot;
     using Level = Di::Level<BingoBuddyCardsPanelView, ABingoView>;
     using References =
         Engine::References<&BingoBuddyCardsPanelView::_panelCards,
                            &BingoBuddyCardsPanelView::_backgroundCards, &BingoBuddyCardsPanelView::_gridCards,
-                           &BingoBuddyCardsPanelView::_gridMiniCards,
-                           &BingoBuddyCardsPanelView::_bubbleBingo>;
+                           &BingoBuddyCardsPanelView::_gridMiniCards, &BingoBuddyCardsPanelView::_bubbleBingo,
+                           &BingoBuddyCardsPanelView::_bubbleYouGot>;
 
     void Init(std::shared_ptr<Application::ICollectionsService> collections,
               std::shared_ptr<Framework::IGameViewModel> gameViewModel,
@@ -73,6 +76,7 @@ protected:
 private:
     void UpdateState();
     bool IsLuckyDaubRunning() const;
+    void OnItemDaubed(const std::string& collectionItemId);
 
     bool _validateCards = false;
     std::shared_ptr<Application::ICollectionsService> _collections;

@@ -39,8 +39,8 @@ BingoBuddyStatePanelView& BuildBingoBuddyStatePanel(Engine::SceneObject& object)
         State state;
         Color color;
         const char* message;
-    } moods[] = {{State::Sleep, Colors::Soft, "Zzz... see you when the buddy time starts!"},
-                 {State::Sad, Kit::Palette::Blue, "Switch me on and I'll play cards for you!"},
+    } moods[] = {{State::Sleep, Colors::Soft, "Zzz... see you when\nthe buddy time starts!"},
+                 {State::Sad, Kit::Palette::Blue, "Switch me on and\nI'll play cards for you!"},
                  {State::Waving, Colors::Gold, "Let's win this round together!"}};
     for (const auto& mood : moods) {
         Engine::SpriteRenderer& face =
@@ -53,11 +53,12 @@ BingoBuddyStatePanelView& BuildBingoBuddyStatePanel(Engine::SceneObject& object)
     }
 
     Engine::SceneObject& bubble = object.CreateChild("GRP_Bubble");
-    bubble.Transform().SetLocalPosition({0.9f, 1.25f, 0});
-    AddSprite(bubble, "IMG_Bubble", "Card/Panel", Color::White(), {0, 0}, Order + 3, {4.6f, 0.9f});
+    // Over the panel's own width, clear of the cards panel's bubbles beside it.
+    bubble.Transform().SetLocalPosition({0, 1.45f, 0});
+    AddSprite(bubble, "IMG_Bubble", "Card/Panel", Color::White(), {0, 0}, Order + 3, {4.2f, 1.2f});
     auto& message = bubble.AddComponent<Framework::BubbleMessageView>();
     message._textMessage =
-        &AddText(bubble, "TMP_Message", "", 2.6f, Colors::Number, {0, 0}, Order + 4, false);
+        &AddText(bubble, "TMP_Message", "", 2.5f, Colors::Number, {0, 0}, Order + 4, false);
     bubble.SetActive(false);
     view._bubbleMessage = &message;
 
@@ -147,6 +148,20 @@ BingoBuddyCardsPanelView& BuildBingoBuddyCardsPanel(Engine::SceneObject& object)
     message._textMessage = &AddText(bubble, "TMP_Message", "BINGO!", 3.2f, Colors::Number, {0, 0}, Order + 4);
     bubble.SetActive(false);
     view._bubbleBingo = &message;
+
+    // Above the bingo bubble, so that both can show at once, no wider than the state panel's bubble leaves.
+    Engine::SceneObject& caught = object.CreateChild("GRP_BubbleYouGot");
+    caught.Transform().SetLocalPosition({0, 2.0f, 0});
+    AddSprite(caught, "IMG_Bubble", "Card/Panel", Color::White(), {0, 0}, Order + 3, {2.4f, 0.74f});
+    auto& catchBubble = caught.AddComponent<Application::CollectionBubbleMessageView>();
+    Engine::SpriteRenderer& disc =
+        AddSprite(caught, "IMG_IconDisc", "UI/Circle", Colors::Gold, {-0.82f, 0}, Order + 4, {0.56f, 0.56f});
+    catchBubble._icon = &AddSprite(disc.Object(), "IMG_Icon", "Icons/Star", Colors::Number, {0, 0}, Order + 5,
+                                   {0.38f, 0.38f});
+    catchBubble._textMessage =
+        &AddText(caught, "TMP_Message", "", 2.5f, Colors::Number, {0.28f, 0}, Order + 4);
+    caught.SetActive(false);
+    view._bubbleYouGot = &catchBubble;
     return view;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/ui/RichText.h"
+#include "bingo/views/info/FittedName.h"
 
 namespace Tovak::BingoClient {
 
@@ -15,7 +15,7 @@ void BingoCallWinnerView::OnCreate() {
 
 void BingoCallWinnerView::SetName(const std::string& name) {
     if (_nameText) {
-        _nameText->SetText(Engine::RichText::Escape(name));
+        _nameText->SetText(FittedName(*_nameText, name, _nameWidth));
     }
 }
 

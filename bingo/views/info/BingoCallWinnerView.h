@@ -29,12 +29,15 @@ public:
     Engine::Ref<Engine::WorldText> _nameText;
     Engine::Ref<Engine::WorldText> _placeText;
     Engine::Ref<Engine::SceneObject> _loading;
+    // The widest a name may show, in the name text's local units; a longer one is cut with "…". 0 for no
+    // limit.
+    float _nameWidth = 0;
     using Level = Di::Level<BingoCallWinnerView, Framework::FrameSpriteRendererView>;
     using References = Engine::References<&BingoCallWinnerView::_icons, &BingoCallWinnerView::_faceImage,
                                           &BingoCallWinnerView::_nameText, &BingoCallWinnerView::_placeText,
                                           &BingoCallWinnerView::_loading>;
 
-    // Shown as typed: markup in the name is escaped.
+    // Shown as typed (markup in the name is escaped), cut to the name's width.
     void SetName(const std::string& name);
     void SetPlace(int place);
     void ShowLoading(bool show);

@@ -50,6 +50,8 @@ std::shared_ptr<Engine::SceneTemplate> Item() {
         item._placeText =
             &WorldShapes::AddText(root, "TMP_Place", "", 2.4f, Colors::Number, {-0.45f, 0.62f}, 8);
         item._nameText = &WorldShapes::AddText(root, "TMP_Name", "", 2.0f, Color::White(), {0, -0.62f}, 6);
+        // The tile's width less a small margin, so that neighbouring names keep apart.
+        item._nameWidth = 1.3f;
         auto& loading =
             WorldShapes::AddSprite(root, "IMG_Loading", "Icons/Refresh", Colors::Soft, {0, 0.2f}, 7);
         loading.GetTransform().SetLocalScale({0.4f, 0.4f, 1});

@@ -6,12 +6,14 @@
 #include "bingo/views/ClipKit.h"
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
+#include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubFlyingTokenView.h"
 #include "bingo/views/luckydaub/LuckyDaubLandingFxView.h"
 #include "bingo/views/luckydaub/LuckyDaubView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -107,6 +109,20 @@ LuckyDaubView& BuildLuckyDaubView(SceneObject& object) {
     return view;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildLuckyDaubViewTemplate() {
+    return Engine::SceneTemplate::Build("LuckyDaubView", [](SceneObject& root) { BuildLuckyDaubView(root); });
+}
+
+LuckyDaubContainer& BuildLuckyDaubContainer(SceneObject& object, Engine::Transform& cardsContainer) {
+    auto& container = object.AddComponent<LuckyDaubContainer>();
+    container._cardsContainer = &cardsContainer;
+    container._flyingTokensSnap =
+        &AddChild(object, "GRP_LuckyRockets", {0, 0}).AddComponent<Framework::TransformSnap>();
+    container._landingFxsSnap =
+        &AddChild(object, "GRP_LuckyRocketFxs", {0, 0}).AddComponent<Framework::TransformSnap>();
+    return container;
+}
+
 std::shared_ptr<Engine::SceneTemplate> BuildLuckyDaubFlyingTokenTemplate() {
     return Engine::SceneTemplate::Build("LuckyDaubFlyingToken", [](SceneObject& root) {
         auto& rocket = root.AddComponent<LuckyDaubFlyingTokenView>();
@@ -147,5 +163,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildLuckyDaubLandingFxTemplate() {
         animation.SetPlayAutomatically(true);
     });
 }
+
+namespace LuckyDaubTemplates {
+
+void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(OfferView, [] { return BuildLuckyDaubViewTemplate(); });
+}
+
+}  // namespace LuckyDaubTemplates
 
 }  // namespace Tovak::BingoClient

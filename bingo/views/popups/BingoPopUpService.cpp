@@ -8,6 +8,7 @@
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/ChatPopupView.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "bingo/views/popups/PlaySlotsPopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
@@ -95,7 +96,7 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowNotEnoughBoostersPopUp() {
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowNotEnoughLuckyCoinsPopUp() {
-    return ShowGeneric(_notEnoughLuckyCoinsPopUp);
+    return ShowPopUpFromAssetReference<NotEnoughLuckyCoinsPopUpView>(_notEnoughLuckyCoinsPopUp);
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowLogInPromptPopUp(Action closeAction) {

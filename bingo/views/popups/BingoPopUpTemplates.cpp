@@ -5,6 +5,7 @@
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/NotEnoughLuckyCoinsPopUpTemplate.h"
 #include "bingo/views/popups/PromptPopUpTemplates.h"
 #include "bingo/views/rules/RulesPopUpTemplates.h"
 #include "bingo/views/winners/WinnerPopUpTemplate.h"
@@ -50,8 +51,6 @@ constexpr StandInRow StandIns[] = {
      "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
     {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
      "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
-    {NotEnoughLuckyCoinsPopUp, "NotEnoughLuckyCoinsPopUp", "LUCKY COINS",
-     "You need more lucky coins for a lucky daub.", "GET MORE", "Icons/Coin"},
 };
 
 // A frame with the bingos-left headline, wired to the view.
@@ -91,6 +90,8 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(WaitForNextRoundPopUp, [] { return BuildWaitForNextRoundPopUp(); });
     catalog.Add<Engine::SceneTemplate>(LateRoundJoinConfirmationPopUp,
                                        [] { return BuildLateRoundJoinConfirmationPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(NotEnoughLuckyCoinsPopUp,
+                                       [] { return NotEnoughLuckyCoinsPopUpTemplate::Build(); });
     catalog.Add<Engine::SceneTemplate>(ChangeNamePopUp,
                                        [] { return PromptPopUpTemplates::BuildChangeNamePopUp(); });
     catalog.Add<Engine::SceneTemplate>(RateUsPopUp, [] { return PromptPopUpTemplates::BuildRateUsPopUp(); });

@@ -21,15 +21,21 @@ struct AnalyticsCapture {
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)";
 
+    // The same, with the log's own lines on the engine console as before any configuration.
+    static constexpr std::string_view ConfigWithConsole = R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
+  <appender name="console" type="GameConsoleAppender"><layout pattern="%message"/></appender>
+  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
+  <logger name="default" level="DEBUG"><appender-ref ref="console"/></logger>
+</logging>)";
+
     std::shared_ptr<Logging::MemoryAppender> memory;
 
-    explicit AnalyticsCapture(Core::TestDriver& driver) {
-        Framework::Log::Shutdown();
-        Logging::GlobalContext::Clear();
-        Framework::Log::Configure(Config, &driver.Loop(), &driver.Clock());
-        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    explicit AnalyticsCapture(Core::TestDriver& driver, std::string_view config = Config) : driver_(driver) {
+        Configure(config);
     }
+    // Keeps the log's own lines on the console too, for tests that read them there.
+    void WithLogOnConsole() { Configure(ConfigWithConsole); }
     ~AnalyticsCapture() {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
@@ -45,6 +51,17 @@ struct AnalyticsCapture {
         }
         return sent;
     }
+
+private:
+    void Configure(std::string_view config) {
+        Framework::Log::Shutdown();
+        Logging::GlobalContext::Clear();
+        Framework::Log::Configure(config, &driver_.Loop(), &driver_.Clock());
+        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
+            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    }
+
+    Core::TestDriver& driver_;
 };
 
 }  // namespace Tovak::BingoClient::Testing

@@ -59,7 +59,8 @@ TEST(BingoCallsWinnerView, PlaceIconsNamesAsTypedAndFacesFromTheirHandles) {
     WinnersFixture w;
     w.Bingo("<color=red>X</color>", 2);
     BingoCallWinnerView& item = *w.view.Pool().front();
-    EXPECT_EQ(item._nameText->Text(), Engine::RichText::Escape("<color=red>X</color>"));
+    // Shown as typed, cut to the tile.
+    EXPECT_EQ(item._nameText->Text(), Engine::RichText::Escape("<color=r") + "\u2026");
     EXPECT_EQ(item._placeText->Text(), "2");
     EXPECT_TRUE(item._icons[1]->ActiveSelf());
     EXPECT_FALSE(item._icons[0]->ActiveSelf());
@@ -82,6 +83,36 @@ TEST(BingoCallsWinnerView, PlaceIconsNamesAsTypedAndFacesFromTheirHandles) {
     EXPECT_TRUE(w.view.Pool().empty());
     w.f.driver.Step();
     EXPECT_EQ(w.images->handles[0]->releases, 1);
+}
+
+TEST(BingoCallsWinnerView, LongNamesAreCutBetweenCharactersToTheirTile) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Bob", "Bob"},
+        {"<color=red>Eve</color>", "<color=r\u2026"},
+        {"Alexandrina Montgomery", "Alexandri\u2026"},
+        {"Alexandri Montgomery", "Alexandri\u2026"},  // no space before the ellipsis
+        {"ÉloïseÅströmberg", "ÉloïseÅst\u2026"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WinnersFixture w;
+        w.Bingo(c.name, 1);
+        const BingoCallWinnerView& item = *w.view.Pool().front();
+        EXPECT_EQ(item._nameText->PlainText(), c.shown);
+        EXPECT_LE(item._nameText->PreferredWidth(), item._nameWidth);
+    }
+    // Without a width the name is shown whole.
+    WinnersFixture whole;
+    whole.Bingo("x", 1);
+    BingoCallWinnerView& item = *whole.view.Pool().front();
+    item._nameWidth = 0;
+    item.SetName("Alexandrina Montgomery");
+    EXPECT_EQ(item._nameText->PlainText(), "Alexandrina Montgomery");
 }
 
 }  // namespace

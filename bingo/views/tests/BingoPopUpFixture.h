@@ -12,6 +12,7 @@
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
@@ -49,6 +50,9 @@ struct BingoPopUpFixture {
     std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakePowerUpsStore> store = std::make_shared<FakePowerUpsStore>();
+    // The store's catalogue and purchases, for the pop-ups with a store list.
+    std::shared_ptr<Application::FakeStoreViewModel> storeViewModel =
+        std::make_shared<Application::FakeStoreViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
     std::shared_ptr<Application::FakePlayerViewModel> player =
@@ -92,6 +96,7 @@ struct BingoPopUpFixture {
         Bind<Framework::IApplicationService>(application);
         Bind<Native::IUrlOpener>(urlOpener);
         Bind<Application::IChatViewModel>(chat);
+        Bind<Application::IStoreViewModel>(storeViewModel);
         context->Start();
         container = &canvas.CreateChild<Engine::RectTransform>("PopUps").Object();
         auto& rect = container->TransformAs<Engine::RectTransform>();

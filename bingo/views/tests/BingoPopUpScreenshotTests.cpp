@@ -6,6 +6,7 @@
 
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/popups/NotEnoughLuckyCoinsPopUpTemplate.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -47,6 +48,19 @@ TEST(BingoPopUpScreenshots, NotEnoughBoosters) {
     answer.Watch(s.service->ShowNotEnoughBoostersPopUp());
     Shoot(s, "not-enough-boosters");
     EXPECT_TRUE(s.IsOpen("NotEnoughBoostersPopUp"));
+}
+
+TEST(BingoPopUpScreenshots, NotEnoughLuckyCoins) {
+    Testing::BingoPopUpFixture s;
+    const float prices[] = {1.99f, 4.99f, 9.99f};
+    for (std::size_t i = 0; i < std::size(NotEnoughLuckyCoinsPopUpTemplate::Packs); ++i) {
+        const std::string id = NotEnoughLuckyCoinsPopUpTemplate::Packs[i].id;
+        s.storeViewModel->items[id] = std::make_shared<Application::FakeStoreItem>(id, prices[i]);
+    }
+    Testing::Answers answer;
+    answer.Watch(s.service->ShowNotEnoughLuckyCoinsPopUp());
+    Shoot(s, "not-enough-lucky-coins");
+    EXPECT_TRUE(s.IsOpen("NotEnoughLuckyCoinsPopUp"));
 }
 
 TEST(BingoPopUpScreenshots, RateUs) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,16 @@
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/time/ITimeService.h"
 #include "platform/di/Context.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 
@@ -39,6 +45,71 @@ struct TestTimeService final : Framework::ITimeService {
     Core::Event<> ticked;
 };
 
+// Collections that know one collection, "set-1", with its animals named; everything else does nothing.
+class NamingCollections final : public Application::ICollectionsService {
+public:
+    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
+    void BallCalled(const Prizes&) override {}
+    bool HasCollectionPrizes() const override { return false; }
+    void UpdateCards(bool) override {}
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running; }
+    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
+    Core::Event<>& ItemLandedToCard() override { return landed; }
+    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
+    void SetSwipeLock(bool) override {}
+    bool IsSwipeLocked() const override { return false; }
+    void TryStartTutorial(int) override {}
+    Core::Event<int>& TutorialStepTriggered() override { return tutorial; }
+    Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
+        const std::string& collectionId) override {
+        asked.push_back(collectionId);
+        return Rx::Observable<>::Return(collectionId == "set-1" ? collection
+                                                                : std::shared_ptr<const Api::Collection>());
+    }
+    Rx::Observable<std::shared_ptr<const Application::CollectionSpriteCollectionItemData>> LoadCollectionData(
+        const std::string&, bool) override {
+        if (artFails) {
+            return Rx::Observable<>::Throw<
+                std::shared_ptr<const Application::CollectionSpriteCollectionItemData>>(
+                std::runtime_error("no art"));
+        }
+        return Rx::Observable<>::Return(art);
+    }
+    std::shared_ptr<const Application::CollectionSpriteCollectionsData> GeneralData() const override {
+        return nullptr;
+    }
+
+    std::shared_ptr<const Api::Collection> collection = MakeCollection();
+    std::shared_ptr<const Application::CollectionSpriteCollectionItemData> art = MakeArt();
+    bool artFails = false;
+    Core::Event<const std::string&> itemDaubed;
+    std::vector<std::string> asked;
+
+private:
+    static std::shared_ptr<const Application::CollectionSpriteCollectionItemData> MakeArt() {
+        auto made = std::make_shared<Application::CollectionSpriteCollectionItemData>();
+        made->_collectionId = "set-1";
+        made->_images.push_back({"pet-1", Engine::DrawnSprites::Find("Icons/Heart")});
+        return made;
+    }
+    static std::shared_ptr<const Api::Collection> MakeCollection() {
+        auto made = std::make_shared<Api::Collection>();
+        made->set_collection_id("set-1");
+        for (const auto& [id, name] : {std::pair{"pet-1", "Lion"}, std::pair{"pet-2", "Koala"}}) {
+            Api::CollectionItem& item = *made->add_items();
+            item.set_collection_item_id(id);
+            item.set_name(name);
+        }
+        return made;
+    }
+
+    Rx::ReactiveProperty<bool> running{false};
+    Core::Event<> landed;
+    Core::Event<int> tutorial;
+};
+
 // The buddy's two panels over the round screen's boosters, on a buddy the test sets.
 struct BuddyFixture {
     Engine::Testing::SceneFixture f;
@@ -52,6 +123,8 @@ struct BuddyFixture {
         std::make_shared<Framework::FakeLuckyDaubService>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
+    // What the panels are given; the fake unless a test sets another first.
+    std::shared_ptr<Application::ICollectionsService> collectionsService = collections;
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Bingo");
     BingoBuddyStatePanelView* state = nullptr;
     BingoBuddySwitchPanelView* toggle = nullptr;
@@ -73,7 +146,7 @@ struct BuddyFixture {
         Bind<IBingoViewModel>(round);
         Bind<Framework::IGameViewModel>(game);
         Bind<Framework::ILuckyDaubService>(luckyDaub);
-        Bind<Application::ICollectionsService>(collections);
+        Bind<Application::ICollectionsService>(collectionsService);
         context->Start();
         Engine::SceneObject& cardsObject = screen.boosters->CreateChild("GRP_BuddyCards");
         cardsObject.Transform().SetLocalPosition({0.4f, 1.9f, 0});
@@ -154,6 +227,38 @@ TEST_F(BuddyPanelsTest, TheBackgroundIsFittedOnceAfterEachUpdateAFrameAfterTheCa
     EXPECT_FLOAT_EQ(cards->_backgroundCards->Size().y, fitted);
 }
 
+TEST_F(BuddyPanelsTest, PressingThePanelThroughThePointerShowsTheCardsUntilReleaseOrExit) {
+    Build();
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    AddCard(true);
+    game->SetGameState(Framework::GameState::InGame);
+    f.driver.Step();
+    const Engine::Vector3 at = screen.camera->WorldToScreenPoint(cards->GetTransform().Position());
+    const Engine::Vector2 onPanel{at.x, at.y};
+    Engine::Input& pointer = f.world.Input();
+    pointer.PressPointer(onPanel);
+    f.driver.Step();
+    EXPECT_TRUE(cards->_panelCards->ActiveSelf());
+    pointer.ReleasePointer(onPanel);
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+
+    // Held while the pointer moves over the enlarged cards, which belong to the panel; gone once it leaves.
+    pointer.PressPointer(onPanel);
+    f.driver.Step();
+    const Engine::Vector3 enlarged =
+        screen.camera->WorldToScreenPoint(cards->_backgroundCards->GetTransform().Position());
+    pointer.MovePointer({enlarged.x, enlarged.y});
+    f.driver.Step();
+    EXPECT_TRUE(cards->_panelCards->ActiveSelf());
+    pointer.MovePointer({onPanel.x, 60});
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+    pointer.ReleasePointer({onPanel.x, 60});
+    f.driver.Step();
+    EXPECT_FALSE(cards->_panelCards->ActiveSelf());
+}
+
 TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
     Build();
     game->SetGameState(Framework::GameState::InGame);
@@ -165,6 +270,54 @@ TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
     buddyCard->cardState = Api::bingo;
     round->cardStateUpdated.Raise(std::static_pointer_cast<ICardViewModel>(buddyCard));
     EXPECT_TRUE(cards->_bubbleBingo->Object().ActiveSelf());
+}
+
+TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
+    auto naming = std::make_shared<NamingCollections>();
+    collectionsService = naming;
+    Build();
+    game->SetGameState(Framework::GameState::InGame);
+    auto own = AddCard(false);
+    auto buddyCard = AddCard(true);
+    const auto prize = [](std::shared_ptr<FakeCardViewModel>& card, const char* item,
+                          const char* collection) {
+        card->features = std::make_unique<Api::CardFeatures>();
+        Api::CellPrize& added = *card->features->add_cell_prizes();
+        added.set_collection_item_id(item);
+        added.set_collection_id(collection);
+    };
+    prize(own, "pet-2", "set-1");
+    prize(buddyCard, "pet-1", "set-1");
+    Application::CollectionBubbleMessageView& bubble = *cards->_bubbleYouGot;
+
+    // The player's own catch and an item on no card leave the bubble alone.
+    naming->itemDaubed.Raise("pet-2");
+    naming->itemDaubed.Raise("pet-9");
+    EXPECT_TRUE(naming->asked.empty());
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+
+    naming->itemDaubed.Raise("pet-1");
+    EXPECT_EQ(naming->asked, std::vector<std::string>{"set-1"});
+    EXPECT_TRUE(bubble.Object().ActiveSelf());
+    EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
+    EXPECT_EQ(bubble._icon->Sprite(), Engine::DrawnSprites::Find("Icons/Heart"));
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3.1), 10);
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+
+    // An item its collection does not hold shows nothing; the panel's next update hides a shown bubble.
+    buddyCard->features->mutable_cell_prizes(0)->set_collection_item_id("pet-7");
+    naming->itemDaubed.Raise("pet-7");
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+    buddyCard->features->mutable_cell_prizes(0)->set_collection_item_id("pet-1");
+    naming->itemDaubed.Raise("pet-1");
+    ASSERT_TRUE(bubble.Object().ActiveSelf());
+    AddCard(true);
+    EXPECT_FALSE(bubble.Object().ActiveSelf());
+    // Without its art the animal is still named.
+    naming->artFails = true;
+    naming->itemDaubed.Raise("pet-1");
+    EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
+    EXPECT_TRUE(bubble.Object().ActiveSelf());
 }
 
 TEST(BuddyPanels, TheStatePanelFollowsTheBuddyTable) {
@@ -263,6 +416,11 @@ TEST_F(BuddyPanelsTest, Screenshot) {
     cards->SetCardsActive(true);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 3);
     shot.Shoot("buddy-cards-enlarged");
+    cards->SetCardsActive(false);
+    cards->_bubbleBingo->Show();
+    cards->_bubbleYouGot->ShowMessage("Lion!");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.1), 3);
+    shot.Shoot("buddy-cards-bubbles");
 }
 
 TEST(BuddyPanels, TheInfoPopUpOpensAtItsAddress) {

@@ -115,5 +115,19 @@ TEST(RoundInfoScreenshots, WinnersPanelThenTopTwentyFiveWithTheStream) {
     EXPECT_EQ(s.row._bingoCallsHistory->_topNText->Text(), "TOP 25");
 }
 
+TEST(RoundInfoScreenshots, LongNamesKeepToTheirTiles) {
+    RoundRowFixture s;
+    s.round->ballCalls.Clear();
+    s.Call(9);
+    const char* names[] = {"<color=red>Eve</color>", "Bob",
+                           "Alexandrina Montgomery", "Kai",
+                           "ÉloïseÅströmberg",       "Maximilian_The_Great"};
+    for (int place = 1; place <= 6; ++place) {
+        s.Bingo(place, names[place - 1]);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.7), 30);
+    }
+    s.shot.Shoot("round-info-winners-long-names");
+}
+
 }  // namespace
 }  // namespace Tovak::BingoClient

@@ -10,6 +10,7 @@
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/CardViewTemplate.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/CardsViewTemplate.h"
 #include "bingo/views/RoundScreen.h"
@@ -108,6 +109,26 @@ protected:
     }
 
     CardView& Card(int index) const { return *panel->_cardViews[static_cast<std::size_t>(index)]; }
+    // The package of two bought with these cards; the round starts 20 s later.
+    void Buy(std::vector<Api::Card> cards) {
+        auto reply = std::make_shared<Api::PurchaseCardResponse>();
+        for (Api::Card& card : cards) {
+            *reply->add_cards() = std::move(card);
+        }
+        bingoApi->purchaseCardPackageReply = Rx::Observable<>::Return(reply);
+        purchase->SelectPackage(1);
+        purchase->_playButton->Press();
+        Advance(20.5);
+    }
+    // The bingo call's verdict the server gives.
+    void Verdict(bool bingo, double lockSeconds = 0) {
+        auto verdict = std::make_shared<Api::BingoCallResponse>();
+        verdict->set_bingo(bingo);
+        if (lockSeconds > 0) {
+            verdict->set_timeout_end(InSeconds(lockSeconds));
+        }
+        bingoApi->bingoCallReply = Rx::Observable<>::Return(verdict);
+    }
     void Tap(int card, int cell) { Card(card).Cell(cell)->Button()->Press(); }
     // The number on a cell of a bought card.
     int Number(int card, int cell) const {
@@ -180,6 +201,93 @@ TEST_F(RoundOverRoundServiceTest, CardsBoughtOnThePanelArePlayedByTapsToABingo) 
     EXPECT_TRUE(bingoApi->bingoCallRequests[0].is_valid());
     EXPECT_EQ(Card(0)._cardPlace->_placeText->Text(), "4<sup>th</sup>");
     EXPECT_EQ(Card(1)._cardPlace->_placeText->Text(), "");
+}
+
+TEST_F(RoundOverRoundServiceTest, ABuddysCardShowsItsNumbersAndATapOnItSendsNothing) {
+    // The buddy's card view beside the panel, bound to the buddy's card of the purchase.
+    Engine::SceneObject& buddyObject = screen.boosters->CreateChild("BuddyCard");
+    CardView& buddy = BuildCardView(buddyObject, 5);
+    buddy._isBuddy = true;
+    scene->Container().InjectSceneObject(buddyObject);
+    driver.Step();
+    Api::Card buddysCard = MakeCard("buddy-1", "round-1", 0);
+    buddysCard.set_is_buddy(true);
+    buddysCard.set_cells(0, 9);
+    Buy({MakeCard("card-1", "round-1", 0), MakeCard("card-2", "round-1", 1), buddysCard});
+    ASSERT_EQ(buddy.CardViewModel(), round->GetCards(true)[0]);
+    EXPECT_EQ(buddy.Cell(0)->_cellValueTexts[0]->Text(), "9");
+    EXPECT_NE(Card(0).CardViewModel(), buddy.CardViewModel());
+
+    bingoApi->CallBall(MakeBall(9, {}, 10, "round-1"));
+    buddy.Cell(0)->Button()->Press();
+    Advance(0.5);
+    EXPECT_FALSE(buddy.Cell(0)->IsDaubed());
+    EXPECT_TRUE(bingoApi->daubs.empty());
+    // The player's own card at the same index still daubs.
+    bingoApi->CallBall(MakeBall(Number(0, 0), {}, 10, "round-1"));
+    Tap(0, 0);
+    EXPECT_EQ(bingoApi->daubs.size(), 1u);
+}
+
+TEST_F(RoundOverRoundServiceTest, ARefusedBingoWarnsThenTheServersLockCountsDownToPlayable) {
+    Buy({MakeCard("card-1", "round-1", 0), MakeCard("card-2", "round-1", 1)});
+    bingoApi->CallBall(MakeBall(Number(0, 0), {}, 10, "round-1"));
+    Tap(0, 0);
+    CardView& card = Card(0);
+    Engine::SceneObject& warning = *card._watchOutBadBingoAnimation;
+
+    // A new player's incomplete card is refused on the client: the warning shows once in 3 s.
+    playerViewModel->isBadBingoDenied = true;
+    inventory->level.SetValue(3);
+    card._bingoButton->Press();
+    EXPECT_TRUE(warning.ActiveSelf());
+    warning.SetActive(false);
+    Advance(2.5);
+    card._bingoButton->Press();
+    EXPECT_FALSE(warning.ActiveSelf());
+    Advance(0.6);
+    card._bingoButton->Press();
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_TRUE(bingoApi->bingoCallRequests.empty());
+
+    // Otherwise the call goes out; the server refuses it with a 30 s lock.
+    inventory->level.SetValue(10);
+    Verdict(false, 30);
+    card._bingoButton->Press();
+    Advance(0.1);
+    ASSERT_EQ(bingoApi->bingoCallRequests.size(), 1u);
+    EXPECT_FALSE(bingoApi->bingoCallRequests[0].is_valid());
+    EXPECT_EQ(card.CardViewModel()->CardState(), Api::bad_bingo);
+    EXPECT_TRUE(card._antiBadBingo->ActiveSelf());
+    EXPECT_FALSE(card._badBingoAnimation->ActiveSelf());
+    EXPECT_EQ(card._antiBadBingoTimer->Text(), "00:30");
+    Advance(3);
+    EXPECT_EQ(card._antiBadBingoTimer->Text(), "00:27");
+    // A tap on the locked card is refused.
+    Tap(0, 1);
+    EXPECT_EQ(bingoApi->daubs.size(), 1u);
+    Advance(27.5);
+    EXPECT_EQ(card.CardViewModel()->CardState(), Api::playable);
+    EXPECT_FALSE(card._antiBadBingo->ActiveSelf());
+    EXPECT_EQ(card._antiBadBingoTimer->Text(), "--:--");
+    EXPECT_EQ(card.Cell(0)->_cellValueTexts[0]->Text(), std::to_string(Number(0, 0)));
+}
+
+TEST_F(RoundOverRoundServiceTest, WithNoBingoLeftTheButtonSaysOopsAndCallsNothing) {
+    Buy({MakeCard("card-1", "round-1", 0), MakeCard("card-2", "round-1", 1)});
+    bingoApi->CallBall(MakeBall(Number(0, 0), {}, 10, "round-1"));
+    auto lastBingo = Testing::MakeBingoCalls({"player-7"}, 0, "round-1");
+    bingoApi->CallBingos(lastBingo);
+    EXPECT_FALSE(Card(0)._bingoButton->interactable());
+    // The next ball lets the button take a tap again: only the pop-up answers it.
+    bingoApi->CallBall(MakeBall(Number(0, 1), {}, 0, "round-1"));
+    ASSERT_TRUE(Card(0)._bingoButton->interactable());
+    Card(0)._bingoButton->Press();
+    Advance(0.1);
+    EXPECT_THAT(genericPopUps->shown,
+                ElementsAre("Info: Oops..., Another player has just won last bingo faster than you. Try "
+                            "again in the next game!, Ok"));
+    EXPECT_TRUE(bingoApi->bingoCallRequests.empty());
 }
 
 }  // namespace

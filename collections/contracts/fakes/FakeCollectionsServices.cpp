@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -46,6 +48,19 @@ Rx::Observable<std::shared_ptr<const Api::Collection>> FakeCollectionsService::G
     const std::string& collectionId) {
     calls->push_back("GetCollectionById(" + collectionId + ")");
     return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
+}
+
+Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>>
+FakeCollectionsService::LoadCollectionData(const std::string& collectionId, bool immediately) {
+    using Data = std::shared_ptr<const CollectionSpriteCollectionItemData>;
+    return Rx::Observable<>::Defer([this, collectionId, immediately]() -> Rx::Observable<Data> {
+        calls->push_back(fmt::format("LoadCollectionData({}, {})", collectionId, immediately));
+        if (collectionDataFailures > 0) {
+            --collectionDataFailures;
+            return Rx::Observable<>::Throw<Data>(std::runtime_error("load failed"));
+        }
+        return Rx::Observable<>::Return(collectionData);
+    });
 }
 
 void FakeCellTransformRequester::AddCards(

@@ -15,7 +15,8 @@ namespace Tovak::Application {
 // Each records its calls as lines in calls, which a test may share with other fakes:
 // "RoundChanged(round-1, 2 prizes, false)", "BallCalled(2 prizes)", "UpdateCards(true)",
 // "AddCollectedCountForItemId(pet-1, 1, true)", "SetSwipeLock(true)", "TryStartTutorial(2)",
-// "AddCards(2)", "UpdateMomentsStatus". Streams complete at once.
+// "AddCards(2)", "UpdateMomentsStatus", "LoadCollectionData(set-1, true)" (at each subscription). Streams
+// complete at once.
 class FakeCollectionsService final : public ICollectionsService {
 public:
     Rx::Observable<Rx::Unit> FetchConfig() override {
@@ -38,6 +39,11 @@ public:
     Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered; }
     Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
         const std::string& collectionId) override;
+    Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
+        const std::string& collectionId, bool immediately) override;
+    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override {
+        return generalData;
+    }
 
     bool hasCollectionPrizes = false;
     bool isSwipeLocked = false;
@@ -45,6 +51,10 @@ public:
     Core::Event<const std::string&> itemDaubed;
     Core::Event<> itemLandedToCard;
     Core::Event<int> tutorialStepTriggered;
+    std::shared_ptr<const CollectionSpriteCollectionsData> generalData;
+    // The first loads of a collection's art fail with "load failed"; later ones give collectionData.
+    int collectionDataFailures = 0;
+    std::shared_ptr<const CollectionSpriteCollectionItemData> collectionData;
     // The prizes of the last RoundChanged or BallCalled.
     Prizes lastPrizes;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
