@@ -15,6 +15,7 @@
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
@@ -44,8 +45,7 @@ constexpr const char* WinnersCanvasName = "Canvas_Winners";
 constexpr const char* CanvasName = "Canvas_Bingo";
 constexpr const char* PopUpsName = "PopUps";
 constexpr const char* BoosterTokensName = "GRP_BoosterTokens";
-constexpr const char* LuckyRocketsName = "GRP_LuckyRockets";
-constexpr const char* LuckyFxsName = "GRP_LuckyFxs";
+constexpr const char* LuckyDaubName = "GRP_LuckyDaub";
 constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge.
 constexpr float BuddyRow = 3.0f;
@@ -75,10 +75,12 @@ void AddInformation(RoundScreen& screen) {
 // The boosters panel along the bottom with its tokens' anchor on the meter's tank and the lucky-rocket offer
 // over it; above its right end the auto-daub badge, and above that, under the cards' bingo buttons, the
 // buddy's state, cards and switch.
-void AddBoosters(RoundScreen& screen) {
+void AddBoosters(RoundScreen& screen, CardsView& cards) {
     BuildBoostersView(*screen.boosters);
     WorldShapes::AddChild(*screen.boosters, BoosterTokensName, {-2.35f, 0});
-    BuildLuckyDaubView(WorldShapes::AddChild(*screen.boosters, "GRP_LuckyDaub", {0, -0.25f}));
+    // The offer's container; its rockets' and bursts' anchors follow the cards' group while the offer runs.
+    BuildLuckyDaubContainer(WorldShapes::AddChild(*screen.boosters, LuckyDaubName, {0, -0.25f}),
+                            *cards._cardViews.front()->Object().Transform().Parent());
     BuildAutoDaubView(WorldShapes::AddChild(*screen.boosters, "GRP_AutoDaub", {3.35f, 1.75f}));
     Views::BingoBuddy::BuildBingoBuddyStatePanel(
         WorldShapes::AddChild(*screen.boosters, "GRP_BuddyState", {-2.9f, BuddyRow}));
@@ -92,16 +94,11 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     RoundScreen screen = RoundScreen::Build(scene);
     screen.AddBackground();
     AddInformation(screen);
-    if (speedBingo) {
-        BuildSpeedBingoCardsView(*screen.cards, *screen.camera, 8);
-    } else {
-        BuildCardsView(*screen.cards, *screen.camera);
-    }
+    CardsView& cards = speedBingo ? BuildSpeedBingoCardsView(*screen.cards, *screen.camera, 8)
+                                  : BuildCardsView(*screen.cards, *screen.camera);
     BuildRoundLoadingView(screen.cards->CreateChild("GRP_RoundLoading"));
-    AddBoosters(screen);
+    AddBoosters(screen, cards);
     BuildBoosterTutorialView(*screen.root);
-    screen.root->CreateChild(LuckyRocketsName);
-    screen.root->CreateChild(LuckyFxsName);
     // The purchase panel draws over the cards, their hints and the badges, under the booster lesson.
     screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(PurchasePanelOrder);
     screen.buyCards->AddComponent<BuyCardsContainer>();
@@ -143,8 +140,12 @@ BingoViewsObjects ObjectsOf(Engine::Scene& scene) {
     }
     objects.boosterTokensAnchor =
         Engine::Ref<Engine::SceneObject>(Find(scene, RootName, "GRP_Boosters/GRP_BoosterTokens"));
-    objects.luckyDaubTokensAnchor = Engine::Ref<Engine::SceneObject>(Find(scene, RootName, LuckyRocketsName));
-    objects.luckyDaubFxsAnchor = Engine::Ref<Engine::SceneObject>(Find(scene, RootName, LuckyFxsName));
+    if (Engine::SceneObject* lucky = Find(scene, RootName, "GRP_Boosters/GRP_LuckyDaub")) {
+        if (auto* container = lucky->GetComponent<LuckyDaubContainer>()) {
+            objects.luckyDaubTokensAnchor = Engine::Ref<Engine::SceneObject>(container->FlyingTokensAnchor());
+            objects.luckyDaubFxsAnchor = Engine::Ref<Engine::SceneObject>(container->LandingFxsAnchor());
+        }
+    }
     return objects;
 }
 
@@ -154,6 +155,7 @@ std::shared_ptr<Di::IInstaller> MakeInstaller(Engine::Scene& scene) {
 
 void AddTemplates(Engine::AssetCatalog& catalog) {
     RoundScreenTemplates::Add(catalog);
+    LuckyDaubTemplates::Add(catalog);
     BingoPopUpTemplates::Add(catalog);
 }
 

@@ -24,8 +24,9 @@ class WinnerView;
 //
 //   "Screen_Bingo" (the frame, RoundScreen): the balls drifting behind, the ball strip and the information
 //     row with the rules buttons below it, the cards panel with the round's loading mark, the boosters panel
-//     with its tokens' anchor, the lucky-rocket offer, the auto-daub badge and the buddy's panels, the
-//     booster lesson, the anchors of the lucky rockets and their bursts, the card purchase panel;
+//     with its tokens' anchor, the lucky-rocket offer's container (which loads the offer by address and
+//     holds its rockets' and bursts' anchors), the auto-daub badge and the buddy's panels, the booster
+//     lesson, the card purchase panel;
 //   "Canvas_Winners": the round's winners, drawn by the round camera under the cards and over the balls, so
 //     that they fill the cards' room when the player has no cards;
 //   "Canvas_Bingo": the collection tutorial's hints and the scene's pop-ups ("PopUps", with the scene's
