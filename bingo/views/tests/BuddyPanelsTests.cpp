@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,70 +44,35 @@ struct TestTimeService final : Framework::ITimeService {
     Core::Event<> ticked;
 };
 
-// Collections that know one collection, "set-1", with its animals named; everything else does nothing.
-class NamingCollections final : public Application::ICollectionsService {
-public:
-    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
-    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
-    void BallCalled(const Prizes&) override {}
-    bool HasCollectionPrizes() const override { return false; }
-    void UpdateCards(bool) override {}
-    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running; }
-    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
-    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
-    Core::Event<>& ItemLandedToCard() override { return landed; }
-    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
-    void SetSwipeLock(bool) override {}
-    bool IsSwipeLocked() const override { return false; }
-    void TryStartTutorial(int) override {}
-    Core::Event<int>& TutorialStepTriggered() override { return tutorial; }
-    Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
-        const std::string& collectionId) override {
-        asked.push_back(collectionId);
-        return Rx::Observable<>::Return(collectionId == "set-1" ? collection
-                                                                : std::shared_ptr<const Api::Collection>());
+// An animal collection "set-1" with its art: "pet-1" is the lion, whose picture is the heart; "pet-2" the
+// koala.
+std::shared_ptr<Application::FakeCollectionsService> NamingCollections() {
+    auto collections = std::make_shared<Application::FakeCollectionsService>();
+    auto collection = std::make_shared<Api::Collection>();
+    collection->set_collection_id("set-1");
+    for (const auto& [id, name] : {std::pair{"pet-1", "Lion"}, std::pair{"pet-2", "Koala"}}) {
+        Api::CollectionItem& item = *collection->add_items();
+        item.set_collection_item_id(id);
+        item.set_name(name);
     }
-    Rx::Observable<std::shared_ptr<const Application::CollectionSpriteCollectionItemData>> LoadCollectionData(
-        const std::string&, bool) override {
-        if (artFails) {
-            return Rx::Observable<>::Throw<
-                std::shared_ptr<const Application::CollectionSpriteCollectionItemData>>(
-                std::runtime_error("no art"));
-        }
-        return Rx::Observable<>::Return(art);
-    }
-    std::shared_ptr<const Application::CollectionSpriteCollectionsData> GeneralData() const override {
-        return nullptr;
-    }
+    collections->collections["set-1"] = collection;
+    auto art = std::make_shared<Application::CollectionSpriteCollectionItemData>();
+    art->_collectionId = "set-1";
+    art->_images.push_back({"pet-1", Engine::DrawnSprites::Find("Icons/Heart")});
+    collections->collectionData = art;
+    return collections;
+}
 
-    std::shared_ptr<const Api::Collection> collection = MakeCollection();
-    std::shared_ptr<const Application::CollectionSpriteCollectionItemData> art = MakeArt();
-    bool artFails = false;
-    Core::Event<const std::string&> itemDaubed;
+// The collections the service was asked for, in order.
+std::vector<std::string> CollectionsAsked(const Application::FakeCollectionsService& collections) {
     std::vector<std::string> asked;
-
-private:
-    static std::shared_ptr<const Application::CollectionSpriteCollectionItemData> MakeArt() {
-        auto made = std::make_shared<Application::CollectionSpriteCollectionItemData>();
-        made->_collectionId = "set-1";
-        made->_images.push_back({"pet-1", Engine::DrawnSprites::Find("Icons/Heart")});
-        return made;
-    }
-    static std::shared_ptr<const Api::Collection> MakeCollection() {
-        auto made = std::make_shared<Api::Collection>();
-        made->set_collection_id("set-1");
-        for (const auto& [id, name] : {std::pair{"pet-1", "Lion"}, std::pair{"pet-2", "Koala"}}) {
-            Api::CollectionItem& item = *made->add_items();
-            item.set_collection_item_id(id);
-            item.set_name(name);
+    for (const std::string& call : *collections.calls) {
+        if (call.starts_with("GetCollectionById(")) {
+            asked.push_back(call.substr(18, call.size() - 19));
         }
-        return made;
     }
-
-    Rx::ReactiveProperty<bool> running{false};
-    Core::Event<> landed;
-    Core::Event<int> tutorial;
-};
+    return asked;
+}
 
 // The buddy's two panels over the round screen's boosters, on a buddy the test sets.
 struct BuddyFixture {
@@ -273,7 +237,7 @@ TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
 }
 
 TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
-    auto naming = std::make_shared<NamingCollections>();
+    auto naming = NamingCollections();
     collectionsService = naming;
     Build();
     game->SetGameState(Framework::GameState::InGame);
@@ -293,11 +257,11 @@ TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
     // The player's own catch and an item on no card leave the bubble alone.
     naming->itemDaubed.Raise("pet-2");
     naming->itemDaubed.Raise("pet-9");
-    EXPECT_TRUE(naming->asked.empty());
+    EXPECT_TRUE(CollectionsAsked(*naming).empty());
     EXPECT_FALSE(bubble.Object().ActiveSelf());
 
     naming->itemDaubed.Raise("pet-1");
-    EXPECT_EQ(naming->asked, std::vector<std::string>{"set-1"});
+    EXPECT_EQ(CollectionsAsked(*naming), std::vector<std::string>{"set-1"});
     EXPECT_TRUE(bubble.Object().ActiveSelf());
     EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
     EXPECT_EQ(bubble._icon->Sprite(), Engine::DrawnSprites::Find("Icons/Heart"));
@@ -314,7 +278,7 @@ TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
     AddCard(true);
     EXPECT_FALSE(bubble.Object().ActiveSelf());
     // Without its art the animal is still named.
-    naming->artFails = true;
+    naming->collectionDataFailures = 1;
     naming->itemDaubed.Raise("pet-1");
     EXPECT_EQ(bubble._textMessage->Text(), "Lion!");
     EXPECT_TRUE(bubble.Object().ActiveSelf());

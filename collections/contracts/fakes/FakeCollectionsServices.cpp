@@ -47,7 +47,9 @@ void FakeCollectionsService::TryStartTutorial(int step) {
 Rx::Observable<std::shared_ptr<const Api::Collection>> FakeCollectionsService::GetCollectionById(
     const std::string& collectionId) {
     calls->push_back("GetCollectionById(" + collectionId + ")");
-    return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
+    const auto found = collections.find(collectionId);
+    return Rx::Observable<>::Return(found != collections.end() ? found->second
+                                                               : std::shared_ptr<const Api::Collection>());
 }
 
 Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>>

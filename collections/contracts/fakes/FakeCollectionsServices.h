@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     Core::Event<> itemLandedToCard;
     Core::Event<int> tutorialStepTriggered;
     std::shared_ptr<const CollectionSpriteCollectionsData> generalData;
+    // What GetCollectionById answers by id; null for any other.
+    std::map<std::string, std::shared_ptr<const Api::Collection>> collections;
     // The first loads of a collection's art fail with "load failed"; later ones give collectionData.
     int collectionDataFailures = 0;
     std::shared_ptr<const CollectionSpriteCollectionItemData> collectionData;
