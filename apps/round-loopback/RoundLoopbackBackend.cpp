@@ -109,6 +109,8 @@ struct RoundLoopbackBackend::State {
     std::string roundStartIso;
     std::vector<int> balls;
     int nextPlace = 1;
+    // The places the player's own bingos took in the current round.
+    std::set<int> playerPlaces;
     int bingoLeft = kBingosPerRound;
     std::vector<Api::Card> cards;
     int cardsDealt = 0;
@@ -299,6 +301,10 @@ void RoundLoopbackBackend::Install() {
         Api::PlayerInventoryResponse inventory;
         inventory.mutable_inventory()->mutable_wallet()->set_bc(500);
         inventory.mutable_inventory()->mutable_stats()->set_level(kPlayerLevel);
+        // A few power-ups, so that the round's end has no prompt to buy them.
+        Api::PlayerBooster& boosters = *inventory.mutable_inventory()->add_boosters();
+        boosters.set_item_id(Api::DoubleDaubBooster);
+        boosters.set_remaining_uses(3);
         return Reply(inventory);
     });
     Answer("/events/status-and-balances",
@@ -331,6 +337,8 @@ void RoundLoopbackBackend::Install() {
             // The reply holds every card the player has in the round, as the client replaces its cards.
             Api::PurchaseCardResponse reply;
             *reply.mutable_cards() = s.RoundState().cards();
+            // The power-up the meter fires first.
+            reply.mutable_boosters_config()->add_prioritized_boosters()->set_item_id(Api::DoubleDaubBooster);
             return Reply(reply);
         });
         Answer("/rounds/" + id + "/bingo-call", [this, &s, id](const RecordedRequest& request) {
@@ -355,6 +363,7 @@ void RoundLoopbackBackend::Install() {
             if (card != nullptr && id == s.roundId && IsBingo(*card, daubs, s.balls)) {
                 reply.set_bingo(true);
                 reply.set_place(s.nextPlace++);
+                s.playerPlaces.insert(reply.place());
                 s.bingoLeft = std::max(0, s.bingoLeft - 1);
                 // The room hears of it as of anyone's bingo.
                 Api::BatchedNotification batched;
@@ -435,7 +444,9 @@ void RoundLoopbackBackend::FinishRound(const std::vector<ScriptedWinner>& winner
             added.set_place(winner.place);
             added.set_amount(winner.amount);
             added.set_player_level(winner.level);
-            added.set_player_id("winner-" + std::to_string(winner.place));
+            // A place the player's bingo took is the player's, as the others' are theirs.
+            added.set_player_id(
+                s.playerPlaces.count(winner.place) > 0 ? kPlayerId : "other-" + std::to_string(winner.place));
             Api::RewardItem& credits = *added.add_rewards();
             credits.set_item_id(Api::BingoCredits);
             credits.set_amount(winner.amount);
@@ -444,6 +455,7 @@ void RoundLoopbackBackend::FinishRound(const std::vector<ScriptedWinner>& winner
         s.roundStartIso = nextRoundStartIso;
         s.balls.clear();
         s.nextPlace = 1;
+        s.playerPlaces.clear();
         s.bingoLeft = kBingosPerRound;
         finished.mutable_next_round()->set_round_id(s.roundId);
         *finished.mutable_next_round()->mutable_round_rules() = Rules();

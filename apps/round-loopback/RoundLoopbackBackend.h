@@ -92,7 +92,8 @@ public:
     std::vector<int> BallsCalled() const;
     // Another player's bingo, at the next place, in a batched frame.
     void CallOthersBingo(const std::string& displayName, int level = 10);
-    // Ends the round with the winners: the next round (its id "round-<n>") starts at the time given.
+    // Ends the round with the winners: the next round (its id "round-<n>") starts at the time given. A winner
+    // at a place the player's bingo took carries the player's id.
     void FinishRound(const std::vector<ScriptedWinner>& winners, const std::string& nextRoundStartIso);
     void SendChatLine(const std::string& displayName, const std::string& text);
     // A raw text frame.

@@ -10,10 +10,10 @@
 #include "app/support/ZendeskMain.h"
 #include "app/support/ZendeskSupportService.h"
 #include "app/unlockables/DefaultUnlockables.h"
+#include "apps/vandrel/RoomScenes.h"
 #include "apps/vandrel/SessionRows.h"
 #include "apps/vandrel/StartScreen.h"
-#include "bingo/BingoMonoInstaller.h"
-#include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -62,6 +62,12 @@ std::shared_ptr<T> Borrowed(T& object) {
 
 // What the game keeps alive while the loop runs, the project context last so that it ends first.
 struct GameRuntime {
+    explicit GameRuntime(Engine::World& world) : world(world) {}
+    ~GameRuntime() { EndProject(project, world); }
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    Engine::World& world;
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
     std::unique_ptr<Engine::AssetSystem> assets;
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
@@ -109,13 +115,14 @@ std::shared_ptr<Engine::SceneTemplate> SupportDeskTemplate(std::shared_ptr<Nativ
 }  // namespace
 
 void StartGame(AppContext& app) {
-    auto runtime = std::make_shared<GameRuntime>();
+    auto runtime = std::make_shared<GameRuntime>(app.world);
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
     Application::DefaultUnlockables::AddTo(*runtime->catalog);
     Application::OverlayPopUpTemplates::Add(*runtime->catalog);
     Views::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
+    BingoClient::RoundScreenComposition::AddTemplates(*runtime->catalog);
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
@@ -126,15 +133,10 @@ void StartGame(AppContext& app) {
             false);
     };
     BingoClient::BingoRoomSceneOptions rooms;
-    // The round screen's objects come with its scene; until then its installer binds automatic buying and
-    // the null pop-ups.
-    rooms.bingoViews = [](Engine::Scene&) {
-        return std::make_shared<BingoClient::BingoViewsInstaller>(BingoClient::BingoViewsObjects{});
-    };
     rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    for (Engine::SceneDefinition& room : BingoClient::BingoRoomScenes(rooms)) {
+    for (Engine::SceneDefinition& room : RoomScenesWithRoundScreen(std::move(rooms))) {
         scenes.roomScenes.emplace(room.name, std::move(room));
     }
     Application::RegisterApplicationScenes(runtime->registry, scenes);

@@ -11,6 +11,7 @@
 #include "bingo/views/luckydaub/LuckyDaubLandingFxView.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/popups/BingoPopUpService.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "net/IBingoApiService.h"
@@ -20,10 +21,34 @@
 
 namespace Tovak::BingoClient {
 
+namespace {
+
+// The store's power-ups page as the scene's pop-ups open it: no rewarded-video offer, nothing on closing.
+class PowerUpsPageOfStore final : public IPowerUpsStore {
+public:
+    explicit PowerUpsPageOfStore(std::shared_ptr<Application::IStoreViewModel> store)
+        : store_(std::move(store)) {}
+
+    void OpenPowerUpsStore() override { store_->OpenPopup(Framework::StoreType::PowerUps, false, {}); }
+
+private:
+    std::shared_ptr<Application::IStoreViewModel> store_;
+};
+
+}  // namespace
+
 void BingoViewsInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<AutoBuyService>().AsSingle();
     Engine::SceneObject* popUps = objects_.bingoPopUpService.Get();
     if (popUps != nullptr && popUps->GetComponent<BingoPopUpService>() != nullptr) {
+        if (!container.HasBinding<IPowerUpsStore>()) {
+            container.Bind<IPowerUpsStore>()
+                .FromMethod([](const Di::InjectContext& request) {
+                    return std::static_pointer_cast<IPowerUpsStore>(std::make_shared<PowerUpsPageOfStore>(
+                        request.container->Resolve<Application::IStoreViewModel>()));
+                })
+                .AsSingle();
+        }
         container.BindInterfacesTo<BingoPopUpService>().FromInstance(
             Engine::Shared(popUps->GetComponent<BingoPopUpService>()));
     } else {

@@ -8,7 +8,8 @@ namespace Tovak::BingoClient {
 
 // The bingo scene's objects that hold the round screen's scene services.
 struct BingoViewsObjects {
-    // Holds the BingoPopUpService; without it the scene's pop-ups are a null object.
+    // Holds the BingoPopUpService; without it the scene's pop-ups are a null object. With it the power-ups
+    // store the pop-ups open is the store's power-ups page, unless the context binds one.
     Engine::Ref<Engine::SceneObject> bingoPopUpService;
     // Holds the CardsView; without it nothing answers for the cards panel.
     Engine::Ref<Engine::SceneObject> cardsView;

@@ -42,7 +42,7 @@ RoundScreen RoundScreen::Build(Engine::Scene& scene) {
 
     screen.info = &Group(root, "GRP_Info", 7.4f);
     screen.cards = &Group(root, "GRP_Cards", 0.4f);
-    screen.boosters = &Group(root, "GRP_Boosters", -7.2f);
+    screen.boosters = &Group(root, "GRP_Boosters", -7.5f);
     screen.buyCards = &Group(root, "GRP_BuyCards", 0);
     return screen;
 }
@@ -52,9 +52,9 @@ BackgroundBallsTemplate RoundScreen::AddBackground() {
 }
 
 WinnerView& RoundScreen::AddWinners(Engine::SceneObject& canvas) {
-    // The cards' room: below the round information, above the boosters.
+    // The cards' room: below the round information, above the boosters and the row over them.
     Engine::RectTransform& rect =
-        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 400}, {1000, 1400});
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 400}, {1000, 1080});
     rect.Object().SetAsFirstSibling();  // under the canvas's pop-ups
     return BuildWinnerView(rect);
 }

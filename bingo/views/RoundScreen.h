@@ -16,7 +16,8 @@ class WinnerView;
 // (a world unit is 100 layout units, the screen 10.8 units wide and 19.2 high), the backdrop, and the groups
 // the round's views go into, top to bottom: "GRP_Info" (round information), "GRP_Cards" (the cards panel),
 // "GRP_Boosters" (the boosters panel) and "GRP_BuyCards" (the card purchase panel, over the others). The
-// balls drifting behind the cards and the round's winners list are added to it by the scene that shows them.
+// balls drifting behind the cards and the round's winners list are added to it by RoundScreenComposition,
+// which builds the whole round screen.
 struct RoundScreen {
     static constexpr float OrthographicSize = 9.6f;
     static constexpr float UnitsPerLayoutUnit = 0.01f;

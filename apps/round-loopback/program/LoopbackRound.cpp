@@ -14,7 +14,9 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
+#include "apps/vandrel/RoomScenes.h"
 #include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/IApplicationService.h"
@@ -93,7 +95,7 @@ public:
         app_.loop.RemovePhaseHandler(Core::FramePhase::LateUpdate, frame_);
         purchases_.Dispose();
         renderer_.reset();
-        project_.reset();
+        Apps::EndProject(project_, app_.world);
         Framework::Config::ResetToDefaults();
     }
     LoopbackRound(const LoopbackRound&) = delete;
@@ -109,6 +111,8 @@ private:
         Bingo,
         OthersBingos,
         Finish,
+        WinnerPopUp,
+        WinnerPopUpShown,
         NextRound,
         BuyAgain,
         Done
@@ -323,7 +327,27 @@ private:
                 backend_.FinishRound(
                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                     InSeconds(windowed_ ? 40 : 10));
-                stage_ = Stage::NextRound;
+                stage_ = Stage::WinnerPopUp;
+                break;
+            case Stage::WinnerPopUp:
+                // The player's first place brings the winner pop-up; it is drawn once it has opened.
+                if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
+                    nullptr) {
+                    std::cout << "The winner pop-up is open\n";
+                    WaitFor(0.6);
+                    stage_ = Stage::WinnerPopUpShown;
+                    popUpShot_ = false;
+                }
+                break;
+            case Stage::WinnerPopUpShown:
+                if (!popUpShot_) {
+                    Shoot("winner-popup");
+                    popUpShot_ = true;
+                } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") ==
+                           nullptr) {
+                    // Closed on its own: the purchase panel for the next round is up.
+                    stage_ = Stage::NextRound;
+                }
                 break;
             case Stage::NextRound:
                 if (Round()->RoundId() == backend_.RoundId()) {
@@ -381,6 +405,7 @@ private:
     int called_ = 0;
     bool bingoTapped_ = false;
     int others_ = 0;
+    bool popUpShot_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
+#include "apps/vandrel/RoomScenes.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "platform/core/IoActivity.h"
@@ -30,6 +31,7 @@ RoundLoopbackClient::RoundLoopbackClient(RoundLoopbackBackend& backend) : backen
 
 RoundLoopbackClient::~RoundLoopbackClient() {
     renderer_.reset();
+    Apps::EndProject(app.project, app.world);
 }
 
 void RoundLoopbackClient::Start() {

@@ -3,16 +3,21 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <iostream>
 #include "apps/round-loopback/tests/RoundLoopbackClient.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IGameViewModel.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/winners/WinnerLabelView.h"
+#include "bingo/views/winners/WinnerPopUpView.h"
+#include "bingo/views/winners/WinnerView.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "platform/core/IoActivity.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 
@@ -126,6 +131,13 @@ protected:
             }
         }
     }
+    BingoClient::WinnerPopUpView* WinnerPopUp() {
+        Engine::Scene* scene = client.RoomScene();
+        Framework::APopUpView* popUp =
+            scene != nullptr ? BingoClient::RoundScreenComposition::FindOpenPopUp(*scene, "WinnerPopUp")
+                             : nullptr;
+        return dynamic_cast<BingoClient::WinnerPopUpView*>(popUp);
+    }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
     std::string BingoPath() const { return "/rounds/" + backend.RoundId() + "/bingo-call"; }
     std::string InSeconds(double seconds) {
@@ -207,11 +219,39 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
     client.RunFor(Core::TimeSpan::FromSeconds(3));
     client.Shoot("winners");
 
-    // The round ends with its winners; the next round counts down and cards are bought again.
+    // The round ends with its winners: the player's first place opens the winner pop-up with the three
+    // rewarded winners in place order, the player's entry marked, the names as typed.
     backend.FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                         InSeconds(40));
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->RoundId() == backend.RoundId(); }, 3000))
-        << Tail();
+    ASSERT_TRUE(client.RunUntil([&] { return WinnerPopUp() != nullptr; }, 600)) << Tail();
+    EXPECT_EQ(client.Round()->RoundId(), backend.RoundId());
+    client.RunFor(Core::TimeSpan::FromSeconds(0.6));
+    client.Shoot("winner-popup");
+    BingoClient::WinnerPopUpView* popUp = WinnerPopUp();
+    ASSERT_NE(popUp, nullptr);
+    std::vector<std::string> rewarded;
+    for (const auto& item : popUp->Items()) {
+        ASSERT_NE(item->CurrentLabel(), nullptr);
+        // What the label shows of its markup.
+        rewarded.push_back(Engine::RichText::StripTags(item->CurrentLabel()->_nameText->Text()));
+    }
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"Guest 1", "Bob", "<color=red>Eve</color>"}));
+    EXPECT_TRUE(popUp->Items()[0]->_currentPlayer->ActiveSelf());
+    EXPECT_FALSE(popUp->Items()[1]->_currentPlayer->ActiveSelf());
+    // It closes itself; the winners list keeps the round's bingos, the highest place first, until the next
+    // round's first ball.
+    ASSERT_TRUE(client.RunUntil([&] { return WinnerPopUp() == nullptr; }, 600)) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    BingoClient::WinnerView* winners =
+        BingoClient::RoundScreenComposition::FindWinnerView(*client.RoomScene());
+    ASSERT_NE(winners, nullptr);
+    std::vector<std::string> listed;
+    for (const BingoClient::WinnerItemModel& row : winners->_lastWinnerList->Data->List()) {
+        listed.push_back(std::to_string(row.BingoCall.place()) + " " + row.BingoCall.display_name());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"3 <color=red>Eve</color>", "2 Bob", "1 Guest 1"}));
+
+    // The next round counts down and cards are bought again.
     EXPECT_TRUE(log.HasLineContaining("ANALYTICS|round_finish")) << Tail();
     EXPECT_EQ(client.Round()->RoundId(), std::optional<std::string>("round-2"));
     EXPECT_GT(client.Round()->RoundStartTime(), client.Driver().Clock().UtcNow());
@@ -359,6 +399,7 @@ TEST_F(RoundLoopbackTest, ARefusedBingoLocksTheCardForThirtySeconds) {
     EXPECT_EQ(card->CardState(), Api::playable) << card->BingoTimeout().TotalSeconds() << " s left" << Tail();
     EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 1u);
     EXPECT_FALSE(log.HasLineContaining("WinnerPopUp"));
+    EXPECT_EQ(WinnerPopUp(), nullptr);
 }
 
 TEST_F(RoundLoopbackTest, ABingoAnsweredWithCode16ShowsSomethingWentWrongAndKeepsTheCard) {

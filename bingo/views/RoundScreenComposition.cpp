@@ -1,0 +1,201 @@
+#include "bingo/views/RoundScreenComposition.h"
+
+#include <string>
+
+#include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/CardsViewTemplate.h"
+#include "bingo/views/RoundLoadingTemplate.h"
+#include "bingo/views/RoundScreen.h"
+#include "bingo/views/RoundScreenTemplates.h"
+#include "bingo/views/WorldShapes.h"
+#include "bingo/views/autodaub/AutoDaubTemplate.h"
+#include "bingo/views/boosters/BoosterTutorialTemplate.h"
+#include "bingo/views/boosters/BoostersTemplates.h"
+#include "bingo/views/buddy/BuddyTemplates.h"
+#include "bingo/views/info/BallCallsHistoryTemplate.h"
+#include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/luckydaub/LuckyDaubContainer.h"
+#include "bingo/views/luckydaub/LuckyDaubTemplates.h"
+#include "bingo/views/popups/BingoPopUpService.h"
+#include "bingo/views/popups/BingoPopUpTemplates.h"
+#include "bingo/views/purchase/BuyCardsContainer.h"
+#include "bingo/views/rules/RulesViewTemplate.h"
+#include "bingo/views/tutorial/CollectionTutorialTemplate.h"
+#include "bingo/views/winners/WinnerView.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/popups/APopUpView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Tovak::BingoClient::RoundScreenComposition {
+
+namespace {
+
+constexpr const char* RootName = "Screen_Bingo";
+constexpr const char* WinnersCanvasName = "Canvas_Winners";
+constexpr const char* CanvasName = "Canvas_Bingo";
+constexpr const char* PopUpsName = "PopUps";
+constexpr const char* BoosterTokensName = "GRP_BoosterTokens";
+constexpr const char* LuckyDaubName = "GRP_LuckyDaub";
+constexpr int PurchasePanelOrder = 60;
+// The buddy's panels above the boosters panel, clear of the auto-daub badge.
+constexpr float BuddyRow = 3.0f;
+// The winners' canvas sits among the world's sprites: over the drifting balls (-5), under the cards (0).
+constexpr int WinnersCanvasOrder = -3;
+// The camera's near plane is 10 units in front of the cards' plane; the winners' canvas lies just behind it.
+constexpr float WinnersCanvasDistance = 10.5f;
+
+Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    return canvas;
+}
+
+// The information row: the ball strip over the countdown, the winners panel and the counter, with the rules
+// buttons on the left under it; their cards fly in from the middle of the screen.
+void AddInformation(RoundScreen& screen) {
+    Engine::SceneObject& balls = WorldShapes::AddChild(*screen.info, "GRP_BallCalls", {0, 1.25f});
+    BuildBallCallsHistory(balls);
+    Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -0.8f});
+    BuildGameInfo(info);
+    Engine::SceneObject& rules = WorldShapes::AddChild(*screen.info, "GRP_Rules", {-4.6f, -2.3f});
+    BuildBingoRulesView(rules, {4.6f, -5});
+}
+
+// The boosters panel along the bottom with its tokens' anchor on the meter's tank and the lucky-rocket offer
+// over it; above its right end the auto-daub badge, and above that, under the cards' bingo buttons, the
+// buddy's state, cards and switch.
+void AddBoosters(RoundScreen& screen, CardsView& cards) {
+    BuildBoostersView(*screen.boosters);
+    WorldShapes::AddChild(*screen.boosters, BoosterTokensName, {-2.35f, 0});
+    // The offer's container; its rockets' and bursts' anchors follow the cards' group while the offer runs.
+    BuildLuckyDaubContainer(WorldShapes::AddChild(*screen.boosters, LuckyDaubName, {0, -0.25f}),
+                            *cards._cardViews.front()->Object().Transform().Parent());
+    BuildAutoDaubView(WorldShapes::AddChild(*screen.boosters, "GRP_AutoDaub", {3.35f, 1.75f}));
+    Views::BingoBuddy::BuildBingoBuddyStatePanel(
+        WorldShapes::AddChild(*screen.boosters, "GRP_BuddyState", {-2.9f, BuddyRow}));
+    Views::BingoBuddy::BuildBingoBuddyCardsPanel(
+        WorldShapes::AddChild(*screen.boosters, "GRP_BuddyCards", {0.4f, BuddyRow}));
+    Views::BingoBuddy::BuildBingoBuddySwitchPanel(
+        WorldShapes::AddChild(*screen.boosters, "GRP_BuddySwitch", {3.3f, BuddyRow}));
+}
+
+void BuildScreen(Engine::Scene& scene, bool speedBingo) {
+    RoundScreen screen = RoundScreen::Build(scene);
+    screen.AddBackground();
+    AddInformation(screen);
+    CardsView& cards = speedBingo ? BuildSpeedBingoCardsView(*screen.cards, *screen.camera, 8)
+                                  : BuildCardsView(*screen.cards, *screen.camera);
+    BuildRoundLoadingView(screen.cards->CreateChild("GRP_RoundLoading"));
+    AddBoosters(screen, cards);
+    BuildBoosterTutorialView(*screen.root);
+    // The purchase panel draws over the cards, their hints and the badges, under the booster lesson.
+    screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(PurchasePanelOrder);
+    screen.buyCards->AddComponent<BuyCardsContainer>();
+
+    Engine::SceneObject& winners = ScreenCanvas(scene, WinnersCanvasName);
+    auto& winnersCanvas = *winners.GetComponent<Engine::Canvas>();
+    winnersCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    winnersCanvas.SetWorldCamera(screen.camera);
+    winnersCanvas.SetPlaneDistance(WinnersCanvasDistance);
+    winnersCanvas.SetSortingOrder(WinnersCanvasOrder);
+    screen.AddWinners(winners);
+
+    Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
+    BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
+    Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
+    popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;
+}
+
+Engine::SceneObject* Find(Engine::Scene& scene, const char* rootName, const char* path) {
+    Engine::SceneObject* root = scene.FindRoot(rootName);
+    return root != nullptr ? root->Find(path) : nullptr;
+}
+
+}  // namespace
+
+void Build(Engine::Scene& scene) {
+    BuildScreen(scene, false);
+}
+
+void BuildSpeedBingo(Engine::Scene& scene) {
+    BuildScreen(scene, true);
+}
+
+BingoViewsObjects ObjectsOf(Engine::Scene& scene) {
+    BingoViewsObjects objects;
+    objects.bingoPopUpService = Engine::Ref<Engine::SceneObject>(Find(scene, CanvasName, PopUpsName));
+    if (CardsView* cards = FindCardsView(scene)) {
+        objects.cardsView = Engine::Ref<Engine::SceneObject>(&cards->Object());
+    }
+    objects.boosterTokensAnchor =
+        Engine::Ref<Engine::SceneObject>(Find(scene, RootName, "GRP_Boosters/GRP_BoosterTokens"));
+    if (Engine::SceneObject* lucky = Find(scene, RootName, "GRP_Boosters/GRP_LuckyDaub")) {
+        if (auto* container = lucky->GetComponent<LuckyDaubContainer>()) {
+            objects.luckyDaubTokensAnchor = Engine::Ref<Engine::SceneObject>(container->FlyingTokensAnchor());
+            objects.luckyDaubFxsAnchor = Engine::Ref<Engine::SceneObject>(container->LandingFxsAnchor());
+        }
+    }
+    return objects;
+}
+
+std::shared_ptr<Di::IInstaller> MakeInstaller(Engine::Scene& scene) {
+    return std::make_shared<BingoViewsInstaller>(ObjectsOf(scene));
+}
+
+void AddTemplates(Engine::AssetCatalog& catalog) {
+    RoundScreenTemplates::Add(catalog);
+    LuckyDaubTemplates::Add(catalog);
+    BingoPopUpTemplates::Add(catalog);
+}
+
+CardsView* FindCardsView(Engine::Scene& scene) {
+    Engine::SceneObject* cards = Find(scene, RootName, "GRP_Cards");
+    if (cards == nullptr) {
+        return nullptr;
+    }
+    for (Engine::SceneObject* child : cards->Children()) {
+        if (auto* view = child->GetComponent<CardsView>()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+Engine::Camera* FindRoundCamera(Engine::Scene& scene) {
+    Engine::SceneObject* camera = Find(scene, RootName, "Main Camera");
+    return camera != nullptr ? camera->GetComponent<Engine::Camera>() : nullptr;
+}
+
+WinnerView* FindWinnerView(Engine::Scene& scene) {
+    Engine::SceneObject* winners = Find(scene, WinnersCanvasName, "GRP_Winners");
+    return winners != nullptr ? winners->GetComponent<WinnerView>() : nullptr;
+}
+
+Framework::APopUpView* FindOpenPopUp(Engine::Scene& scene, std::string_view name) {
+    Engine::SceneObject* popUps = Find(scene, CanvasName, PopUpsName);
+    if (popUps == nullptr) {
+        return nullptr;
+    }
+    for (Engine::SceneObject* child : popUps->Children()) {
+        if (child->Name() == name && !child->IsDestroyed()) {
+            auto* popUp = child->GetComponent<Framework::APopUpView>();
+            if (popUp != nullptr && !popUp->IsClosed()) {
+                return popUp;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Tovak::BingoClient::RoundScreenComposition

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bingo/contracts/IPowerUpsStore.h"
+#include "bingo/contracts/fakes/FakeBingoViewModel.h"
+#include "bingo/contracts/fakes/FakePowerUpsStore.h"
+#include "bingo/testing/FakeBingoApiService.h"
+#include "bingo/views/CardView.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/popups/BingoPopUpService.h"
+#include "bingo/views/purchase/BuyCardsContainer.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "platform/di/Context.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/Canvas.h"
+
+namespace Tovak::BingoClient {
+namespace {
+
+namespace Composition = RoundScreenComposition;
+
+TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInstallerNeeds) {
+    struct Case {
+        void (*build)(Engine::Scene&);
+        std::size_t cards;
+        int cardSize;
+    };
+    for (const Case& c : {Case{&Composition::Build, 4, 5}, Case{&Composition::BuildSpeedBingo, 8, 3}}) {
+        Engine::Testing::SceneFixture f;
+        c.build(f.scene);
+        Engine::SceneObject* screen = f.scene.FindRoot("Screen_Bingo");
+        ASSERT_NE(screen, nullptr);
+        for (const char* path :
+             {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Info/GRP_Rules",
+              "GRP_Cards/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
+              "GRP_Boosters/GRP_BuddyState", "GRP_Boosters/GRP_BuddyCards", "GRP_Boosters/GRP_BuddySwitch"}) {
+            EXPECT_NE(screen->Find(path), nullptr) << path;
+        }
+        EXPECT_NE(screen->Find("GRP_BuyCards")->GetComponent<BuyCardsContainer>(), nullptr);
+        EXPECT_GT(Engine::SortingGroup::Of(*screen->Find("GRP_BuyCards"))->SortingOrder(), 40);
+        EXPECT_NE(f.scene.FindRoot("Canvas_Bingo")->Find("GRP_CollectionTutorial"), nullptr);
+
+        CardsView* cards = Composition::FindCardsView(f.scene);
+        ASSERT_NE(cards, nullptr);
+        ASSERT_EQ(cards->_cardViews.size(), c.cards);
+        const int last = c.cardSize * c.cardSize - 1;
+        EXPECT_NE(cards->_cardViews[0]->Cell(last), nullptr);
+        EXPECT_EQ(cards->_cardViews[0]->Cell(last + 1), nullptr);
+        Engine::Camera* camera = Composition::FindRoundCamera(f.scene);
+        ASSERT_NE(camera, nullptr);
+        // The winners lie on the round camera's plane under the cards, in the cards' room.
+        ASSERT_NE(Composition::FindWinnerView(f.scene), nullptr);
+        const auto* winners = f.scene.FindRoot("Canvas_Winners")->GetComponent<Engine::Canvas>();
+        EXPECT_EQ(winners->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(winners->WorldCamera(), camera);
+        EXPECT_LT(winners->SortingOrder(), 0);
+
+        const BingoViewsObjects objects = Composition::ObjectsOf(f.scene);
+        ASSERT_NE(objects.bingoPopUpService.Get(), nullptr);
+        EXPECT_NE(objects.bingoPopUpService->GetComponent<BingoPopUpService>(), nullptr);
+        EXPECT_EQ(objects.cardsView.Get(), &cards->Object());
+        EXPECT_EQ(objects.boosterTokensAnchor.Get(), screen->Find("GRP_Boosters/GRP_BoosterTokens"));
+        EXPECT_NE(objects.luckyDaubTokensAnchor.Get(), nullptr);
+        EXPECT_NE(objects.luckyDaubFxsAnchor.Get(), nullptr);
+        EXPECT_EQ(Composition::FindOpenPopUp(f.scene, "WinnerPopUp"), nullptr);
+    }
+    Engine::Testing::SceneFixture empty;
+    const BingoViewsObjects none = Composition::ObjectsOf(empty.scene);
+    EXPECT_EQ(none.bingoPopUpService.Get(), nullptr);
+    EXPECT_EQ(none.cardsView.Get(), nullptr);
+    EXPECT_EQ(Composition::FindWinnerView(empty.scene), nullptr);
+}
+
+// The scene's pop-ups open the store's power-ups page, unless the context binds a power-ups store itself.
+TEST(RoundScreenCompositionTests, ThePopUpsOpenTheStoresPowerUpsPageUnlessOneIsBound) {
+    for (const bool bound : {false, true}) {
+        Engine::Testing::SceneFixture f;
+        Composition::Build(f.scene);
+        auto context = Di::Context::CreateRoot("Bingo");
+        Di::Container& c = context->Container();
+        auto store = std::make_shared<Application::FakeStoreViewModel>();
+        auto own = std::make_shared<FakePowerUpsStore>();
+        c.Bind<Application::IStoreViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IStoreViewModel>(store));
+        if (bound) {
+            c.Bind<IPowerUpsStore>().FromInstance(std::static_pointer_cast<IPowerUpsStore>(own));
+        }
+        c.Bind<IBingoViewModel>().To<FakeBingoViewModel>().AsSingle();
+        c.Bind<Framework::IKeyValueStorage>().To<Framework::FakeKeyValueStorage>().AsSingle();
+        c.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
+        c.Bind<Framework::IAudioService>().To<Framework::FakeAudioService>().AsSingle();
+        c.Bind<Net::IBingoApiService>().To<Testing::FakeBingoApiService>().AsSingle();
+        c.Bind<Framework::IGenericPopUpViewModel>().To<Framework::FakeGenericPopUpViewModel>().AsSingle();
+        // The pop-up service of the built screen alone: the pools' views need the round's view models.
+        BingoViewsInstaller installer(
+            BingoViewsObjects{Composition::ObjectsOf(f.scene).bingoPopUpService, {}});
+        c.Install(installer);
+        context->Start();
+
+        c.Resolve<IPowerUpsStore>()->OpenPowerUpsStore();
+        if (bound) {
+            EXPECT_EQ(own->openings, 1);
+            EXPECT_TRUE(store->openings.empty());
+        } else {
+            ASSERT_EQ(store->openings.size(), 1u);
+            EXPECT_EQ(store->openings[0], std::make_pair(Framework::StoreType::PowerUps, false));
+        }
+        context->Dispose();
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::BingoClient
