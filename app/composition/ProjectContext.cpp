@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/composition/ApplicationMonoInstaller.h"
+#include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -18,12 +19,20 @@ ProjectContext::ProjectContext(ApplicationComposition composition) : composition
     }
     scenes_ = std::make_unique<Engine::SceneLoader>(*composition_.world, *composition_.registry);
     composition_.scenes = scenes_.get();
+    // The player id and the video log's path live in the game's preferences and data folder.
+    if (composition_.dataPaths != nullptr && composition_.preferences != nullptr) {
+        Framework::Config::Initialize(*composition_.dataPaths, composition_.preferences.get());
+    }
 }
 
 ProjectContext::~ProjectContext() {
     composing_ = {};
     scenes_.reset();
     context_.reset();
+    // The preferences end with the project.
+    if (composition_.dataPaths != nullptr && composition_.preferences != nullptr) {
+        Framework::Config::Initialize(*composition_.dataPaths, nullptr);
+    }
 }
 
 void ProjectContext::Start() {

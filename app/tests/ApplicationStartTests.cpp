@@ -109,6 +109,18 @@ TEST_F(ApplicationStartTest, TheProductionBranchReachesLogInAloneThenTheLobbyOve
     EXPECT_EQ(app.ParentOf("Lobby"), app.project->Scenes().ContextOf(*overlay));
 }
 
+TEST_F(ApplicationStartTest, ThePlayerIdIsKeptInTheGamesPreferencesWhileTheProjectLives) {
+    std::shared_ptr<Engine::PreferencesStore> preferences;
+    app.Start(true, [&](ApplicationComposition& composition) { preferences = composition.preferences; });
+    Framework::Config::SetPlayerId("player-7");
+    EXPECT_EQ(preferences->GetString("_playerId"), "player-7");
+    EXPECT_FALSE(log.HasLineContaining("PlayerId set before the preferences are given"));
+
+    app.project.reset();
+    Framework::Config::SetPlayerId("player-8");
+    EXPECT_EQ(preferences->GetString("_playerId"), "player-7");
+}
+
 TEST_F(ApplicationStartTest, TheProductionBranchBindsItsClassPerContractAndOneSurvivingEventSystem) {
     app.Start(true);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));

@@ -153,6 +153,10 @@ struct RoundLoopbackBackend::State {
                     ? 0
                     : columns[static_cast<std::size_t>(cell % 5)][static_cast<std::size_t>(cell / 5)]);
         }
+        // As the server deals them, the free centre comes pre-daubed.
+        for (int cell = 0; cell < kCells; ++cell) {
+            card.mutable_card_features()->add_extra_daubs(cell == kCentre);
+        }
         int index = 0;
         for (const Api::Card& dealt : cards) {
             index += dealt.round_id() == roundId ? 1 : 0;
