@@ -186,7 +186,9 @@ Rx::Disposable ImageService::RequestSprite(const std::string& uri,
         callback(handle->Sprite());
     } else {
         try {
-            waiting = handle->Load().Subscribe([handle, callback](Rx::Unit) { callback(handle->Sprite()); });
+            // A failed load has no sprite to read: the callback gets none.
+            waiting = handle->Load().Subscribe(
+                [handle, callback](Rx::Unit) { callback(handle->IsLoaded() ? handle->Sprite() : nullptr); });
         } catch (...) {
             handle->Release();
             throw;

@@ -161,6 +161,24 @@ TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
         EXPECT_EQ(handle->Sprite(), nullptr) << address;
         handle->Release();
     }
+    // A view asking for the sprite gets none once, with the failure logged and no read of the unloaded
+    // handle's sprite.
+    f.console.Clear();
+    for (const std::string address : {"", "not an address"}) {
+        int answers = 0;
+        std::shared_ptr<Engine::Sprite> shown = Engine::Sprite::FromTexture(Engine::Texture::White());
+        service
+            ->RequestSprite(address,
+                            [&](std::shared_ptr<Engine::Sprite> sprite) {
+                                ++answers;
+                                shown = std::move(sprite);
+                            })
+            .Dispose();
+        EXPECT_EQ(answers, 1) << address;
+        EXPECT_EQ(shown, nullptr) << address;
+    }
+    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "));
+    EXPECT_FALSE(f.console.Contains(Core::ConsoleLevel::Error, "not loaded"));
     service->Dispose();
 }
 

@@ -235,7 +235,12 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         // What the label shows of its markup.
         rewarded.push_back(Engine::RichText::StripTags(item->CurrentLabel()->_nameText->Text()));
     }
-    EXPECT_EQ(rewarded, (std::vector<std::string>{"Guest 1", "Bob", "<color=red>Eve</color>"}));
+    // The long name is cut to its label's width, its start shown as typed.
+    ASSERT_EQ(rewarded.size(), 3u);
+    EXPECT_EQ(rewarded[0], "Guest 1");
+    EXPECT_EQ(rewarded[1], "Bob");
+    EXPECT_EQ(rewarded[2].rfind("<color=", 0), 0u) << rewarded[2];
+    EXPECT_EQ(rewarded[2].substr(rewarded[2].size() - 3), "\u2026") << rewarded[2];
     EXPECT_TRUE(popUp->Items()[0]->_currentPlayer->ActiveSelf());
     EXPECT_FALSE(popUp->Items()[1]->_currentPlayer->ActiveSelf());
     // It closes itself; the winners list keeps the round's bingos, the highest place first, until the next

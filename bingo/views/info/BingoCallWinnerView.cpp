@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bingo/views/info/FittedName.h"
+#include "bingo/views/FittedName.h"
 
 namespace Tovak::BingoClient {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/FittedName.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "bingo/views/winners/WinnerListTemplate.h"
@@ -72,13 +73,12 @@ TEST_F(WinnerListTest, RowsShowPlaceBadgeLevelAndNameColouredByLevel) {
     };
     const Expect rows[] = {{"Bot", Engine::Color(1, 0, 0, 1), "50", 2},
                            {"Six", Engine::Color::White(), "6", 1},
-                           {Engine::RichText::Escape("<color=red>X</color>"),
-                            Engine::Color(1, 0.92156863f, 0.015686275f, 1), "5", 0}};
+                           {"<color=red>X</color>", Engine::Color(1, 0.92156863f, 0.015686275f, 1), "5", 0}};
     for (int index = 0; index < 3; ++index) {
         const TopWinnerView& row = Row(index);
         const Expect& expect = rows[index];
         SCOPED_TRACE(expect.name);
-        EXPECT_EQ(row._nameText->Text(), expect.name);
+        EXPECT_EQ(row._nameText->Text(), FittedName(*row._nameText, expect.name, row._nameWidth));
         EXPECT_NEAR(row._nameText->Color().r, expect.color.r, 0.01f);
         EXPECT_NEAR(row._nameText->Color().g, expect.color.g, 0.01f);
         EXPECT_NEAR(row._nameText->Color().b, expect.color.b, 0.01f);
@@ -87,7 +87,8 @@ TEST_F(WinnerListTest, RowsShowPlaceBadgeLevelAndNameColouredByLevel) {
             EXPECT_EQ(row._placeImages[badge]->ActiveSelf(), badge == expect.badge);
         }
     }
-    EXPECT_EQ(Engine::RichText::StripTags(Row(2)._nameText->Text()), "<color=red>X</color>");
+    // Shown as typed (cut to its width): the markup of the name opens no tag.
+    EXPECT_EQ(Engine::RichText::StripTags(Row(2)._nameText->Text()).rfind("<color=", 0), 0u);
 }
 
 TEST_F(WinnerListTest, AnAdditionNearTheTopScrollsThereInAQuarterSecond) {

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/FittedName.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
 #include "framework/Config.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RichText.h"
 
 namespace Tovak::BingoClient {
@@ -53,17 +58,17 @@ TEST_F(WinnerPopUpTest, ListsWinnersInPlaceOrderWithLabelsAmountsAndTheOwnEntry)
         const char* label;
         bool mine;
     };
-    const Row rows[] = {
-        {"Ann", "1ST BINGO", "12,500", "Place_1", true},
-        {"Bob", "2ND BINGO", "2,000", "Place_2", false},
-        {"Cleo", "3RD BINGO", "900", "Place_3", false},
-        {Engine::RichText::Escape("<color=red>X</color>"), "4TH BINGO", "100", "Place_Common", false},
-        {"Dan", "12TH BINGO", "150", "Place_Common", false},
-        {"Eve", "22ND BINGO", "100", "Place_Common", false}};
+    const Row rows[] = {{"Ann", "1ST BINGO", "12,500", "Place_1", true},
+                        {"Bob", "2ND BINGO", "2,000", "Place_2", false},
+                        {"Cleo", "3RD BINGO", "900", "Place_3", false},
+                        {"<color=red>X</color>", "4TH BINGO", "100", "Place_Common", false},
+                        {"Dan", "12TH BINGO", "150", "Place_Common", false},
+                        {"Eve", "22ND BINGO", "100", "Place_Common", false}};
     for (std::size_t index = 0; index < std::size(rows); ++index) {
         const WinnerItemView& item = *items[index];
         SCOPED_TRACE(rows[index].name);
-        EXPECT_EQ(Name(item), rows[index].name);
+        const WinnerLabelView& label = *item.CurrentLabel();
+        EXPECT_EQ(Name(item), FittedName(*label._nameText, rows[index].name, label._nameWidth));
         EXPECT_EQ(Place(item), rows[index].place);
         EXPECT_EQ(item._rewardBadge->_rewardText->Text(), rows[index].amount);
         EXPECT_EQ(item.CurrentLabel()->Object().Name(), rows[index].label);
@@ -75,8 +80,65 @@ TEST_F(WinnerPopUpTest, ListsWinnersInPlaceOrderWithLabelsAmountsAndTheOwnEntry)
         shown += item._commonPlace->Object().ActiveSelf() ? 1 : 0;
         EXPECT_EQ(shown, 1);
     }
-    // Shown as typed: the markup of the name opens no tag.
-    EXPECT_EQ(Engine::RichText::StripTags(Name(*items[3])), "<color=red>X</color>");
+    // Shown as typed (cut to its width): the markup of the name opens no tag.
+    EXPECT_EQ(Engine::RichText::StripTags(Name(*items[3])).rfind("<color=", 0), 0u);
+}
+
+// A name too long for its label is cut to the label's width with "…", on one line over the place line.
+TEST_F(WinnerPopUpTest, ANameIsCutToTheLabelsWidth) {
+    const std::string longName = "<color=red>Eve</color> the Magnificent";
+    WinnerPopUpView* view = Show({Winner("Ann", 1, 100), Winner(longName, 2, 100)}, false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Items().size(), 2u);
+    struct Row {
+        std::string name;
+        bool cut;
+    };
+    const Row rows[] = {{"Ann", false}, {longName, true}};
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        SCOPED_TRACE(rows[index].name);
+        const WinnerLabelView& label = *view->Items()[index]->CurrentLabel();
+        const std::string shown = Engine::RichText::StripTags(label._nameText->Text());
+        EXPECT_LE(label._nameText->PreferredValues(label._nameText->Text(), 0).x, label._nameWidth);
+        if (rows[index].cut) {
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_EQ(rows[index].name.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+        } else {
+            EXPECT_EQ(shown, rows[index].name);
+        }
+    }
+}
+
+// A winner without a picture or frame keeps the drawn face and ring; neither turns into a blank square.
+TEST_F(WinnerPopUpTest, AFailedOrEmptyImageKeepsTheDefaultFace) {
+    WinnerPopUpView* view = Show({Winner("Ann", 1, 100)}, false);
+    ASSERT_NE(view, nullptr);
+    WinnerItemView& item = *view->Items().front();
+    Framework::ProfileAvatarView& avatar = *item._faceImage;
+    const std::shared_ptr<Engine::Sprite> face = Engine::DrawnSprites::Find("Icons/Smile");
+    const std::shared_ptr<Engine::Sprite> ring = Engine::DrawnSprites::Find("UI/Ring");
+    ASSERT_NE(face, nullptr);
+    const std::shared_ptr<Engine::Sprite> picture = Engine::Sprite::FromTexture(Engine::Texture::White());
+    // A load that gave nothing, after one that gave a picture, and one answering at once with nothing.
+    WinnerItemView::SpriteCallback answer;
+    item.SetTexture([&answer](WinnerItemView::SpriteCallback callback) {
+        answer = std::move(callback);
+        return Rx::Disposable();
+    });
+    answer(picture);
+    EXPECT_EQ(avatar.GetIcon(), picture);
+    answer(nullptr);
+    EXPECT_EQ(avatar.GetIcon(), face);
+    item.SetTexture([](WinnerItemView::SpriteCallback callback) {
+        callback(nullptr);
+        return Rx::Disposable();
+    });
+    EXPECT_EQ(avatar.GetIcon(), face);
+    // A frame without a picture keeps the ring.
+    avatar.SetFrame(std::shared_ptr<Engine::Sprite>(), Engine::Color::White());
+    item.SetFrame(static_cast<Api::ItemId>(7), 0);
+    EXPECT_EQ(avatar._frameImage->Sprite(), ring);
 }
 
 TEST_F(WinnerPopUpTest, ClosesItselfFiveSecondsAfterOpening) {

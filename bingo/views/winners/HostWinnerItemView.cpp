@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "bingo/views/FittedName.h"
 #include "framework/utils/Utils.h"
-#include "platform/engine/ui/RichText.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
@@ -13,7 +13,9 @@ void Views::HostWinner::HostWinnerItemView::SetData(const Api::BingoCall& call, 
     if (call.place() > 0 && _placeText) {
         _placeText->SetText(std::to_string(call.place()));
     }
-    SetName(Engine::RichText::Escape(call.display_name()));
+    if (_nameText) {
+        SetName(FittedName(*_nameText, call.display_name(), _nameWidth));
+    }
     SetNameColor(Framework::Utils::GetPlayerNameColor(call.player_id(), call.player_level(), lowLevelPlayer));
     if (Framework::Utils::IsPlayerBot(call.player_id())) {
         SetIcon(std::shared_ptr<Engine::Sprite>());

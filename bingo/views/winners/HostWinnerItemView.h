@@ -15,11 +15,13 @@ namespace Tovak::BingoClient::Views::HostWinner {
 class HostWinnerItemView : public Framework::ProfileView {
 public:
     Engine::Ref<Engine::AText> _placeText;
+    // The widest the name may show, in the name text's units; a longer one is cut with "…". 0 for no limit.
+    float _nameWidth = 0;
     using Level = Di::Level<HostWinnerItemView, Framework::ProfileView>;
     using References = Engine::References<&HostWinnerItemView::_placeText>;
 
     // Names at or below lowLevelPlayer show yellow, above it white, a bot's red; a bot keeps the default
-    // avatar. The name is shown as typed: markup in it is escaped.
+    // avatar. The name is shown as typed (markup in it is escaped), cut to the name's width.
     virtual void SetData(const Api::BingoCall& call, int lowLevelPlayer);
 };
 

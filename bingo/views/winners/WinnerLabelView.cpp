@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bingo/views/FittedName.h"
 #include "framework/utils/NumericUtils.h"
-#include "platform/engine/ui/RichText.h"
 
 namespace Tovak::BingoClient {
 
@@ -17,7 +17,7 @@ std::string WinnerLabelView::PlaceText(int place) {
 
 void WinnerLabelView::SetData(const std::string& name, int place) {
     if (Engine::AText* text = _nameText.Get()) {
-        text->SetText(Engine::RichText::Escape(name));
+        text->SetText(FittedName(*text, name, _nameWidth));
     }
     if (Engine::AText* text = _placeText.Get()) {
         text->SetText(PlaceText(place));

@@ -43,9 +43,11 @@ void BuildRow(Engine::RectTransform& row, float width) {
     view._frameImage = &Kit::AddImage(Kit::Centred(avatar.Object(), "IMG_Frame", {110, 110}), "UI/Ring",
                                       Colors::Gold, Engine::ImageType::Simple);
 
-    Engine::RectTransform& name = Kit::PlaceFromTop(row.Object(), "TMP_Name", {40, 40}, {width - 520, 60});
+    const float nameWidth = width - 520;
+    Engine::RectTransform& name = Kit::PlaceFromTop(row.Object(), "TMP_Name", {40, 40}, {nameWidth, 60});
     view._nameText =
         &Kit::AddLabel(name, "", 44, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+    view._nameWidth = nameWidth;
 
     Engine::RectTransform& level = Kit::PlaceFromTop(row.Object(), "Level", {width / 2 - 90, 35}, {130, 70});
     Kit::AddImage(level, "UI/Button", Kit::Palette::Blue);

@@ -22,17 +22,21 @@ using Engine::Color;
 
 constexpr float RowWidth = 820;
 constexpr float RowHeight = 150;
+// From beside the avatar to just short of the reward badge.
+constexpr float LabelWidth = 330;
 
 // A name over its place line, left aligned beside the avatar.
 WinnerLabelView& Label(Engine::SceneObject& row, const std::string& name, Color accent, bool withPlace) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(row, name, {-20, 14}, {380, RowHeight - 28});
+    Engine::RectTransform& rect = Kit::PlaceFromTop(row, name, {-45, 14}, {LabelWidth, RowHeight - 28});
     auto& label = rect.Object().AddComponent<WinnerLabelView>();
     Engine::RectTransform& nameRect =
-        Kit::PlaceFromTop(rect.Object(), "TMP_Name", {0, withPlace ? 8.0f : 30.0f}, {380, 60});
+        Kit::PlaceFromTop(rect.Object(), "TMP_Name", {0, withPlace ? 8.0f : 30.0f}, {LabelWidth, 60});
     label._nameText = &Kit::AddLabel(nameRect, "", 44, Color::White(), Engine::FontStyle::Bold,
                                      Engine::TextAlignment::Left);
+    label._nameWidth = LabelWidth;
     if (withPlace) {
-        Engine::RectTransform& placeRect = Kit::PlaceFromTop(rect.Object(), "TMP_Place", {0, 66}, {380, 48});
+        Engine::RectTransform& placeRect =
+            Kit::PlaceFromTop(rect.Object(), "TMP_Place", {0, 66}, {LabelWidth, 48});
         label._placeText =
             &Kit::AddLabel(placeRect, "", 36, accent, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     }

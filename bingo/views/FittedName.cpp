@@ -1,4 +1,4 @@
-#include "bingo/views/info/FittedName.h"
+#include "bingo/views/FittedName.h"
 
 #include <vector>
 
