@@ -14,6 +14,19 @@
 
 namespace Tovak::BingoClient::Testing {
 
+// The analytics events to the hook that the memory log holds, as text, in order.
+inline std::vector<std::string> AnalyticsSent(const Logging::MemoryAppender& memory,
+                                              Framework::AnalyticsHook hook) {
+    std::vector<std::string> sent;
+    for (const auto& entry : memory.Entries()) {
+        const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
+        if (event != nullptr && event->Hook == hook) {
+            sent.push_back(event->ToString());
+        }
+    }
+    return sent;
+}
+
 // The analytics events sent while it lives, kept in memory, and a clean logging context.
 struct AnalyticsCapture {
     static constexpr std::string_view Config = R"(<logging>
@@ -42,14 +55,7 @@ struct AnalyticsCapture {
     }
 
     std::vector<std::string> Sent(Framework::AnalyticsHook hook) const {
-        std::vector<std::string> sent;
-        for (const auto& entry : memory->Entries()) {
-            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
-            if (event != nullptr && event->Hook == hook) {
-                sent.push_back(event->ToString());
-            }
-        }
-        return sent;
+        return AnalyticsSent(*memory, hook);
     }
 
 private:

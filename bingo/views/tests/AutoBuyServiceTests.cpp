@@ -10,6 +10,7 @@
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/views/autobuy/AutoBuyData.h"
 #include "bingo/views/autobuy/AutoBuyService.h"
+#include "bingo/views/tests/AnalyticsCapture.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
@@ -83,14 +84,7 @@ struct AutoBuyFixture {
         driver.RunFor(TimeSpan::FromSeconds(seconds), static_cast<int>(seconds * 10) + 1);
     }
     std::vector<std::string> Switches() const {
-        std::vector<std::string> sent;
-        for (const auto& entry : memory->Entries()) {
-            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
-            if (event != nullptr && event->Hook == Framework::AnalyticsHook::autobuy_switch) {
-                sent.push_back(event->ToString());
-            }
-        }
-        return sent;
+        return Testing::AnalyticsSent(*memory, Framework::AnalyticsHook::autobuy_switch);
     }
     std::optional<Logging::PropertyValue> Context() const { return Logging::GlobalContext::Get("autobuy"); }
 };

@@ -14,6 +14,7 @@
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/PurchaseTemplates.h"
+#include "bingo/views/tests/AnalyticsCapture.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
@@ -230,14 +231,7 @@ struct BuyCardsFixture {
         return lines;
     }
     std::vector<std::string> Analytics(Framework::AnalyticsHook hook) const {
-        std::vector<std::string> sent;
-        for (const auto& entry : memory->Entries()) {
-            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
-            if (event != nullptr && event->Hook == hook) {
-                sent.push_back(event->ToString());
-            }
-        }
-        return sent;
+        return AnalyticsSent(*memory, hook);
     }
 };
 

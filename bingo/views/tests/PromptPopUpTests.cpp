@@ -8,6 +8,7 @@
 
 #include "bingo/views/popups/ChangeNamePopup.h"
 #include "bingo/views/popups/RateUsPopupView.h"
+#include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
@@ -187,14 +188,7 @@ struct RateUsFixture : Testing::BingoPopUpFixture {
         popUp = Find<RateUsPopupView>("RateUsPopUp");
     }
     std::vector<std::string> Sent() const {
-        std::vector<std::string> sent;
-        for (const auto& entry : memory->Entries()) {
-            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
-            if (event != nullptr && event->Hook == Framework::AnalyticsHook::rating_popup_closed) {
-                sent.push_back(event->ToString());
-            }
-        }
-        return sent;
+        return Testing::AnalyticsSent(*memory, Framework::AnalyticsHook::rating_popup_closed);
     }
 };
 
