@@ -18,6 +18,14 @@
 #   vandrel_fuzz_instrument(<library>) and vandrel_fuzzer(<name> <source> [DEPS <deps>])
 #       With VANDREL_FUZZ (clang): a library instrumented for libFuzzer, and a fuzz target.
 
+# Build trees stay small: static libraries are thin archives (they name their objects rather than copying
+# them), and debug builds compress the debug sections of what they link. Neither changes a compile.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+add_link_options($<$<CONFIG:Debug>:LINKER:--compress-debug-sections=zlib>)
+
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
