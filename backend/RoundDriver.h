@@ -36,7 +36,7 @@ public:
     };
 
     // Starts at the loop's next frame, with the first count-down; a round the room has already scheduled
-    // starts at its own time.
+    // starts at its own time. The room and the loop outlive the driver.
     RoundDriver(RoomArea& room, Core::FrameLoop& loop);
     RoundDriver(RoomArea& room, Core::FrameLoop& loop, Options options);
     ~RoundDriver();
