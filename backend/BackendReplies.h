@@ -12,7 +12,9 @@ namespace Tovak::Backend {
 
 // 200 with the message as "application/protobuf".
 Net::Testing::ScriptStep Reply(const google::protobuf::Message& message);
-// The status with the server's JSON error body: status, title and code.
+// The server's JSON error body: status, title and code.
+std::string ErrorBody(int status, int code, const std::string& title);
+// The status with the server's JSON error body.
 Net::Testing::ScriptStep Error(int status, int code, const std::string& title);
 
 }  // namespace Tovak::Backend

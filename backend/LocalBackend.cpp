@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "backend/BackendAreas.h"
+#include "backend/BackendReplies.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 
@@ -30,6 +31,19 @@ LocalBackend::~LocalBackend() {
 
 ScriptStep LocalBackend::Route(const RecordedRequest& request) {
     std::lock_guard lock(state_->mutex);
+    const std::string path = PathOf(request.target);
+    if (path.starts_with("/authorization/")) {
+        // A log-in hands out the token afresh.
+        tokenRevoked_ = false;
+    } else if (request.Header("authorization") == "Bearer " + state_->options.sessionToken) {
+        if (revokeAtCall_ > 0 && --revokeAtCall_ == 0) {
+            tokenRevoked_ = true;
+        }
+        if (tokenRevoked_) {
+            refusedTokenCalls_.push_back(request.method + " " + path);
+            return Error(401, 0, "token revoked");
+        }
+    }
     try {
         if (std::optional<ScriptStep> step = routes_.Dispatch(request)) {
             return std::move(*step);
@@ -95,6 +109,16 @@ std::vector<RecordedRequest> LocalBackend::Requests() const {
 
 std::size_t LocalBackend::RequestCount() const {
     return https_->RequestCount();
+}
+
+void LocalBackend::RevokeTokenAtCall(int n) {
+    std::lock_guard lock(state_->mutex);
+    revokeAtCall_ = n;
+}
+
+std::vector<std::string> LocalBackend::RefusedTokenCalls() const {
+    std::lock_guard lock(state_->mutex);
+    return refusedTokenCalls_;
 }
 
 std::vector<std::string> LocalBackend::UnknownRequests() const {

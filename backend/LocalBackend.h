@@ -77,7 +77,14 @@ public:
     // The shared state: the player, the lock. Lock it to read the player.
     BackendState& State() const { return *state_; }
 
+    // --- Faults
+    // Revokes the session token at the n-th call from now that carries it (1 for the next): that call and
+    // every later one with the token are answered 401 until the client logs in again.
+    void RevokeTokenAtCall(int n);
+
     // --- Records
+    // The calls answered 401 for a revoked token, as "POST /path", in order.
+    std::vector<std::string> RefusedTokenCalls() const;
     // Requests the servers hold unanswered.
     std::size_t HeldRequests() const;
     // Answers the held requests (404) once the client has given them up, so none counts as in flight.
@@ -103,6 +110,9 @@ private:
     std::vector<std::unique_ptr<BackendArea>> areas_;
     // Under the state's lock.
     std::vector<std::string> unknown_;
+    int revokeAtCall_ = 0;
+    bool tokenRevoked_ = false;
+    std::vector<std::string> refusedTokenCalls_;
 };
 
 }  // namespace Tovak::Backend

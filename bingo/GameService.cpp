@@ -181,6 +181,7 @@ void GameService::SetGameState(Framework::GameState gameState) {
         return;
     }
     gameState_ = gameState;
+    messageTooBigCloses_ = 0;
     gameStateChanged_.Raise();
 }
 
@@ -407,6 +408,18 @@ void GameService::OnSocketClosed(const Net::WebSocketCloseEvent& close) {
     if (close.code == ServerSideCloseCode) {
         Framework::Log::Error("Can't connect, socket is closed on the server side!");
         RestartApplication();
+        return;
+    }
+    if (close.code != MessageTooBigCloseCode) {
+        messageTooBigCloses_ = 0;
+    } else if (++messageTooBigCloses_ > MessageTooBigRejoins) {
+        messageTooBigCloses_ = 0;
+        reloadInProgress_ = true;
+        GenericPopUpViewModel
+            ->ShowErrorPopUp(Framework::GenericErrorPopupId::MaintenanceOrTechnicalIssues,
+                             {"Socket frames too big"})
+            .Subscribe([](const Rx::Unit&) {}, [this]() { BackToLobby(); })
+            .AddTo(*DisposeWithService);
         return;
     }
     connectionLost_.Raise();

@@ -87,6 +87,11 @@ public:
     static constexpr Core::ClassTag CallerClass{"GameService"};
     // The room socket's close code after which the server will not take the player back in this run.
     static constexpr int ServerSideCloseCode = 1002;
+    // A frame over the socket's size limit; a server that keeps sending one would be re-joined forever.
+    static constexpr int MessageTooBigCloseCode = 1009;
+    // Re-joins after such closes in a row before the player goes back to the lobby; the count starts again
+    // once the room moves on (its game state changes) or the socket closes for another reason.
+    static constexpr int MessageTooBigRejoins = 3;
     static constexpr double SocketTimeToLiveOnPauseSeconds = 35;
     static constexpr double TimeToLiveOnPauseInPurchaseSeconds = 130;
 
@@ -146,6 +151,7 @@ private:
     bool isWaitingActivityActivated_ = false;
     bool channelRejoinRequired_ = false;
     bool isInAppInProgress_ = false;
+    int messageTooBigCloses_ = 0;
     Rx::SerialDisposable websocketOnPauseTTLDisposable_;
     Rx::SerialDisposable leaveChannelOnPauseTTLDisposable_;
     // The re-join started by Reconnect: not on the dispose list, so leaving the scene lets it finish.

@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
 #include "framework/logging/Log.h"
+#include "net/ApiErrorReply.h"
 #include "net/SocketFrame.h"
 #include "platform/core/Base64.h"
 #include "platform/core/FrameLoop.h"
@@ -48,8 +50,9 @@ void AWebSocketApiService::Initialize() {
     AApiService::Initialize();
     onMessage_.Subscribe([this](const std::string& text) { OnFrame(text); }).AddTo(*DisposeWithService);
     DisposeWithService->Add(Rx::Disposable::Create([this] {
-        // The socket thread is stopped at once: disposal never waits on the network.
-        Unregister();
+        // Leaving the room: an open socket gets a normal close, finished in the background, so that the
+        // server sees the leave as a leave; disposal never waits on the network.
+        WebSocketConnection::CloseInBackground(std::move(webSocket_), CloseWaitSeconds);
         onOpen_.OnCompleted();
         onClose_.OnCompleted();
         onMessage_.OnCompleted();
@@ -125,6 +128,11 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::Connect(std::string uri) {
         onError_.Take(1)
             .Subscribe([observer, settle](const WebSocketErrorEvent& error) {
                 settle();
+                // A refused upgrade fails as the server's answer, like a refused REST call.
+                if (Rx::IsError<Framework::HttpApiErrorException>(error.exception)) {
+                    observer.OnError(error.exception);
+                    return;
+                }
                 observer.OnError(std::make_exception_ptr(
                     Framework::NetworkErrorException(error.message, error.exception)));
             })
@@ -137,6 +145,15 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::Connect(std::string uri) {
         handlers.onError = [this](const std::string& message) {
             Framework::Log::Error(className_ + " OnError: " + message);
             onError_.OnNext(WebSocketErrorEvent{message, nullptr});
+        };
+        handlers.onRefused = [this, described =
+                                        WebSocketConnection::Describe(uri)](const WebSocketRefusal& refusal) {
+            const std::string message =
+                "WebSocket " + described + " upgrade refused: HTTP/1.1 " + std::to_string(refusal.status);
+            Framework::Log::Error(className_ + " OnError: " + message);
+            onError_.OnNext(WebSocketErrorEvent{
+                message, std::make_exception_ptr(HttpApiErrorFromReply(message, refusal.status,
+                                                                       refusal.contentType, refusal.body))});
         };
         webSocket_ = std::make_unique<WebSocketConnection>(address, std::move(handlers), options_);
 

@@ -34,6 +34,17 @@ namespace Tovak::Net {
 
 namespace {
 
+// An HTTP 401: the server no longer takes the session token.
+bool IsUnauthorized(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Framework::HttpApiErrorException& http) {
+        return http.StatusCode() == 401;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The device's advertising id once, then the end: the empty text without a platform service, when the
 // device has none or when the look-up fails. Disposing drops the answer.
 Rx::Observable<std::string> AdvertisingId(std::shared_ptr<Native::IAdvertisingId> source) {
@@ -577,6 +588,17 @@ Rx::Observable<Unit> ApplicationApiService::ValidateToken() {
         if (self->token_->ValidTo > self->clock_.UtcNow()) {
             return Rx::Observable<>::ReturnUnit();
         }
+        return self->RenewToken();
+    });
+}
+
+Rx::Observable<Unit> ApplicationApiService::RenewToken() {
+    const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
+    return Rx::Observable<>::Defer([weak]() -> Rx::Observable<Unit> {
+        auto self = weak.lock();
+        if (!self) {
+            return Rx::Observable<>::Empty<Unit>();
+        }
         return self->LogIn(std::nullopt, "").Catch([weak](std::exception_ptr error) -> Rx::Observable<Unit> {
             Log::Error("Validate Token Exception", error);
             auto self = weak.lock();
@@ -625,7 +647,32 @@ Rx::Observable<MessagePtr> ApplicationApiService::SendGuardedRequest(Framework::
         }
         Framework::ApiRequest sent = request;
         sent.token = self->token_ ? self->token_->Token : std::string();
-        return self->http_->SendApiMessageRequest(std::move(sent));
+        // A 401 while the token looked valid (revoked on the server) logs in silently once, as an expiry
+        // does, and the call is sent again with the new token; a second 401 is the call's error.
+        return self->http_->SendApiMessageRequest(sent).Catch(
+            [weak, sent](std::exception_ptr error) -> Rx::Observable<MessagePtr> {
+                auto self = weak.lock();
+                if (!self || !IsUnauthorized(error)) {
+                    return Rx::Observable<>::Throw<MessagePtr>(error);
+                }
+                Log::Warn("Calling " + sent.address + ": the token was refused, logging in again");
+                Rx::Observable<Unit> renewed;
+                if (self->isLogInInProgress_.Value() || !self->token_ || self->token_->Token != sent.token) {
+                    // Another call is renewing it already, or has: wait for that log-in.
+                    renewed = self->ValidateToken();
+                } else {
+                    renewed = self->RenewToken();
+                }
+                return renewed.SelectMany([weak, sent](const Unit&) -> Rx::Observable<MessagePtr> {
+                    auto self = weak.lock();
+                    if (!self) {
+                        return Rx::Observable<>::Empty<MessagePtr>();
+                    }
+                    Framework::ApiRequest again = sent;
+                    again.token = self->token_ ? self->token_->Token : std::string();
+                    return self->http_->SendApiMessageRequest(std::move(again));
+                });
+            });
     });
 }
 

@@ -116,6 +116,9 @@ public:
     // The token check: waits for a running log-in, fails with LoggedOutException without a token, and logs
     // in silently once when the token has expired.
     Rx::Observable<Rx::Unit> ValidateToken();
+    // The silent log-in of an expired or revoked token: yields when it succeeded; when it fails, logs it,
+    // asks the player to reload (the application restarts) and completes empty.
+    Rx::Observable<Rx::Unit> RenewToken();
     // The log-in request for the method (guest credentials made here for a device log-in), with the
     // device's advertising id.
     Api::AuthorizationRequest CreateAuthRequest(const std::string& referralCode, LogInMethod method,

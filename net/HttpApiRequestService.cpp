@@ -13,6 +13,7 @@
 #include "framework/api/NetworkErrorException.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
+#include "net/ApiErrorReply.h"
 #include "net/DeliveredNetworkErrorException.h"
 #include "net/MessageRedaction.h"
 #include "platform/engine/graphics/Texture.h"
@@ -25,7 +26,6 @@ namespace Tovak::Net {
 
 namespace {
 
-using Framework::ApiServerError;
 using Framework::HttpApiErrorException;
 using Framework::HttpApiMethod;
 using Framework::NetworkErrorException;
@@ -63,7 +63,7 @@ HttpTransferRequest MakeRequest(const std::string& uri, HttpApiMethod method, co
 }
 
 // Fails the attempt for a transport failure (a network error) and an HTTP error status (an HTTP API error
-// with the server's error body when the reply is exactly "application/json").
+// with the server's error body when the reply is "application/json", parameters ignored).
 void CheckError(const HttpTransferOutcome& outcome, const std::string& uri) {
     if (outcome.transportFailed) {
         const std::string message = outcome.errorText + " " + uri;
@@ -75,20 +75,8 @@ void CheckError(const HttpTransferOutcome& outcome, const std::string& uri) {
     if (outcome.statusCode < 400) {
         return;
     }
-    std::optional<ApiServerError> serverError;
-    std::exception_ptr inner;
-    if (outcome.contentType == kJsonContentType) {
-        try {
-            serverError = Framework::JsonSerializer().DeserializeFromJson<ApiServerError>(outcome.body);
-        } catch (...) {
-            inner = std::current_exception();
-        }
-    }
-    const std::string message = "HTTP/1.1 " + std::to_string(outcome.statusCode) + " " + uri;
-    if (inner) {
-        throw HttpApiErrorException(message, outcome.statusCode, std::nullopt, inner);
-    }
-    throw HttpApiErrorException(message, outcome.statusCode, std::move(serverError));
+    throw HttpApiErrorFromReply("HTTP/1.1 " + std::to_string(outcome.statusCode) + " " + uri,
+                                outcome.statusCode, outcome.contentType, outcome.body);
 }
 
 // A status of 500 or above is a network error holding the HTTP error; lower ones pass unchanged.

@@ -1,8 +1,6 @@
 #include "net/HttpTransport.h"
 
 #include <curl/curl.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -15,6 +13,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
 #include "platform/core/Liveness.h"
@@ -56,27 +55,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-struct X509Deleter {
-    void operator()(X509* certificate) const { X509_free(certificate); }
-};
-using X509Ptr = std::unique_ptr<X509, X509Deleter>;
-
-X509Ptr ReadCertificate(const std::string& pem) {
-    if (pem.empty()) {
-        return nullptr;
-    }
-    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    if (bio == nullptr) {
-        throw std::runtime_error("The trusted certificate could not be read");
-    }
-    X509Ptr certificate(PEM_read_bio_X509(bio, nullptr, nullptr, nullptr));
-    BIO_free(bio);
-    if (!certificate) {
-        throw std::invalid_argument("The trusted certificate is not a PEM certificate");
-    }
-    return certificate;
-}
-
 // One transfer, owned by the network thread once added.
 struct Transfer {
     HttpTransport::TransferId id = 0;
@@ -115,13 +93,9 @@ size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-CURLcode AddTrustedCertificate(CURL* /*easy*/, void* sslContext, void* user) {
-    auto* certificate = static_cast<X509*>(user);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    // The same certificate added twice (a reused context) is not an error.
-    if (X509_STORE_add_cert(store, certificate) != 1) {
-        ERR_clear_error();
-    }
+// Hands the connection's context the shared store: curl, told to load no bundle, leaves it empty.
+CURLcode UseTrustStore(CURL* /*easy*/, void* sslContext, void* user) {
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(user));
     return CURLE_OK;
 }
 
@@ -129,7 +103,9 @@ CURLcode AddTrustedCertificate(CURL* /*easy*/, void* sslContext, void* user) {
 
 struct HttpTransport::Impl {
     explicit Impl(HttpTransportOptions options)
-        : trusted(ReadCertificate(options.extraTrustedCertificatePem)) {
+        : trusted(options.extraTrustedCertificatePem.empty()
+                      ? nullptr
+                      : TrustStore::For(options.extraTrustedCertificatePem)) {
         InitialiseCurlOnce();
         multi = curl_multi_init();
         if (multi == nullptr) {
@@ -247,9 +223,13 @@ struct HttpTransport::Impl {
         curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (trusted) {
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddTrustedCertificate);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted.get());
+        if (trusted != nullptr) {
+            // With a context function curl keeps no cache of the bundle: it would read it again for every
+            // connection. The store built once stands in for it.
+            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted);
         }
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyNetTimeoutSeconds);
@@ -346,7 +326,8 @@ struct HttpTransport::Impl {
         Core::IoActivity::End();
     }
 
-    const X509Ptr trusted;
+    // Shared, built once per process; null without an extra certificate (curl's own cached bundle).
+    X509_STORE* const trusted;
     CURLM* multi = nullptr;
     std::thread thread;
     Core::Liveness alive;

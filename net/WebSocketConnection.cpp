@@ -14,6 +14,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/url/parse.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <stdexcept>
@@ -21,9 +22,12 @@
 #include <type_traits>
 #include <utility>
 
+#include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
 #include "platform/core/Liveness.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/FrameScheduler.h"
 
 namespace Tovak::Net {
 
@@ -36,6 +40,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr std::uint16_t kAbnormalClosure = 1006;
+constexpr std::uint16_t kMessageTooBig = 1009;
+constexpr std::uint16_t kNormalClosure = 1000;
 
 struct Address {
     bool secure = false;
@@ -94,7 +100,7 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<WebSocketConnect
         virtual ~ISession() = default;
         virtual void Start() = 0;
         virtual void Write(std::string text, std::uint64_t id) = 0;
-        virtual void Close() = 0;
+        virtual void Close(std::uint16_t code) = 0;
     };
     template <class Stream>
     class Session;
@@ -104,10 +110,8 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<WebSocketConnect
         tls_.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                          ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
         SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
-        tls_.set_default_verify_paths();
-        if (!options.extraTrustedCertificatePem.empty()) {
-            tls_.add_certificate_authority(asio::buffer(options.extraTrustedCertificatePem));
-        }
+        // The store built once for the process: the system bundle is not read again per connection.
+        SSL_CTX_set1_cert_store(tls_.native_handle(), TrustStore::For(options.extraTrustedCertificatePem));
         tls_.set_verify_mode(ssl::verify_peer);
     }
 
@@ -151,6 +155,14 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<WebSocketConnect
             auto handlers = owner->handlers_;
             if (handlers->onError) {
                 handlers->onError(message);
+            }
+        });
+    }
+    void PostRefused(WebSocketRefusal refusal) {
+        Core::PostToMainThread(alive_.Token(), [owner = &owner_, refusal = std::move(refusal)] {
+            auto handlers = owner->handlers_;
+            if (handlers->onRefused) {
+                handlers->onRefused(refusal);
             }
         });
     }
@@ -219,28 +231,29 @@ public:
         }
     }
 
-    void Close() override {
+    void Close(std::uint16_t code) override {
         if (closing_) {
             return;
         }
         closing_ = true;
+        closeCode_ = code;
         if (!open_) {
             Drop();
             impl_.PostClose(WebSocketCloseEvent{kAbnormalClosure, {}, false});
             return;
         }
-        ws_.async_close(
-            websocket::close_code::none, [self = this->shared_from_this()](beast::error_code error) {
-                self->FailWrites();
-                if (error) {
-                    self->Drop();
-                    return self->impl_.PostClose(WebSocketCloseEvent{kAbnormalClosure, {}, false});
-                }
-                const websocket::close_reason& reason = self->ws_.reason();
-                self->impl_.PostClose(
-                    WebSocketCloseEvent{static_cast<std::uint16_t>(reason.code),
-                                        std::string(reason.reason.data(), reason.reason.size()), true});
-            });
+        ws_.async_close(static_cast<websocket::close_code>(closeCode_), [self = this->shared_from_this()](
+                                                                            beast::error_code error) {
+            self->FailWrites();
+            if (error) {
+                self->Drop();
+                return self->impl_.PostClose(WebSocketCloseEvent{kAbnormalClosure, {}, false});
+            }
+            const websocket::close_reason& reason = self->ws_.reason();
+            self->impl_.PostClose(WebSocketCloseEvent{static_cast<std::uint16_t>(reason.code),
+                                                      std::string(reason.reason.data(), reason.reason.size()),
+                                                      true});
+        });
     }
 
 private:
@@ -282,19 +295,23 @@ private:
         // Beast's own time-outs are only a distant safety net: the callers time the connect themselves.
         beast::get_lowest_layer(ws_).expires_never();
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        ws_.async_handshake(impl_.address_.hostHeader, impl_.address_.target,
-                            [self = this->shared_from_this()](beast::error_code error) {
-                                if (error) {
-                                    return self->Fail("upgrade", error);
-                                }
-                                self->open_ = true;
-                                self->impl_.PostOpen();
-                                if (self->closing_) {
-                                    self->closing_ = false;
-                                    self->Close();
-                                }
-                                self->Read();
-                            });
+        ws_.async_handshake(
+            upgradeReply_, impl_.address_.hostHeader, impl_.address_.target,
+            [self = this->shared_from_this()](beast::error_code error) {
+                if (error == websocket::error::upgrade_declined && self->upgradeReply_.result_int() != 101) {
+                    return self->Refused();
+                }
+                if (error) {
+                    return self->Fail("upgrade", error);
+                }
+                self->open_ = true;
+                self->impl_.PostOpen();
+                if (self->closing_) {
+                    self->closing_ = false;
+                    self->Close(self->closeCode_);
+                }
+                self->Read();
+            });
     }
 
     void Read() {
@@ -309,6 +326,18 @@ private:
             if (error && self->closing_) {
                 // Our own closing handshake is under way: its end reports the close.
                 return;
+            }
+            if (error == websocket::error::message_too_big) {
+                // The stream answered the frame with a close 1009 of its own.
+                return self->Closed(WebSocketCloseEvent{kMessageTooBig, {}, false});
+            }
+            if (error && self->ws_.reason().code != websocket::close_code::none) {
+                // The server's close frame came first; its echo or the teardown failed. The close code is
+                // still the server's.
+                const websocket::close_reason& reason = self->ws_.reason();
+                return self->Closed(
+                    WebSocketCloseEvent{static_cast<std::uint16_t>(reason.code),
+                                        std::string(reason.reason.data(), reason.reason.size()), false});
             }
             if (error) {
                 return self->Fail("read", error);
@@ -354,6 +383,22 @@ private:
         impl_.PostClose(WebSocketCloseEvent{kAbnormalClosure, {}, false});
     }
 
+    // The connection ended with a close that is not an error.
+    void Closed(WebSocketCloseEvent event) {
+        FailWrites();
+        Drop();
+        impl_.PostClose(std::move(event));
+    }
+
+    void Refused() {
+        WebSocketRefusal refusal;
+        refusal.status = static_cast<int>(upgradeReply_.result_int());
+        refusal.contentType = std::string(upgradeReply_[beast::http::field::content_type]);
+        refusal.body = upgradeReply_.body();
+        impl_.PostRefused(std::move(refusal));
+        Closed(WebSocketCloseEvent{kAbnormalClosure, {}, false});
+    }
+
     void Drop() {
         beast::error_code ignored;
         resolver_.cancel();
@@ -365,9 +410,11 @@ private:
     tcp::resolver resolver_;
     Stream ws_;
     beast::flat_buffer buffer_;
+    websocket::response_type upgradeReply_;
     std::deque<std::pair<std::string, std::uint64_t>> writes_;
     bool open_ = false;
     bool closing_ = false;
+    std::uint16_t closeCode_ = 0;
 };
 
 void WebSocketConnection::Impl::Start() {
@@ -413,12 +460,62 @@ void WebSocketConnection::Send(std::string text, SendCallback done) {
     });
 }
 
-void WebSocketConnection::Close() {
+void WebSocketConnection::Close(std::uint16_t code) {
     if (state_ == State::Closing || state_ == State::Closed) {
         return;
     }
     state_ = State::Closing;
-    asio::post(impl_->io_, [session = impl_->session_] { session->Close(); });
+    asio::post(impl_->io_, [session = impl_->session_, code] { session->Close(code); });
+}
+
+namespace {
+
+// The connections closing in the background, each with its bound's timer. Main thread only; what is left
+// at exit is dropped then.
+struct ClosingConnection {
+    std::unique_ptr<WebSocketConnection> connection;
+    Rx::Disposable bound;
+};
+std::vector<ClosingConnection>& Closing() {
+    static std::vector<ClosingConnection> closing;
+    return closing;
+}
+
+}  // namespace
+
+void WebSocketConnection::CloseInBackground(std::unique_ptr<WebSocketConnection> connection,
+                                            double boundSeconds) {
+    if (!connection || connection->state_ != State::Open) {
+        return;
+    }
+    WebSocketConnection* closing = connection.get();
+    // The caller's callbacks end here, as they would with the connection: none outlives its owner.
+    closing->FailPending();
+    WebSocketHandlers handlers;
+    handlers.onClose = [closing](const WebSocketCloseEvent&) { ForgetClosing(closing); };
+    closing->handlers_ = std::make_shared<const WebSocketHandlers>(std::move(handlers));
+    closing->Close(kNormalClosure);
+    Rx::Disposable bound =
+        Rx::FrameScheduler::Schedule(Core::TimeKind::Unscaled, Core::TimeSpan::FromSeconds(boundSeconds),
+                                     [closing] { ForgetClosing(closing); });
+    Closing().push_back(ClosingConnection{std::move(connection), std::move(bound)});
+}
+
+std::size_t WebSocketConnection::ClosingInBackground() {
+    return Closing().size();
+}
+
+void WebSocketConnection::ForgetClosing(const WebSocketConnection* connection) {
+    auto& closing = Closing();
+    auto found = std::find_if(closing.begin(), closing.end(), [connection](const ClosingConnection& item) {
+        return item.connection.get() == connection;
+    });
+    if (found == closing.end()) {
+        return;
+    }
+    ClosingConnection item = std::move(*found);
+    closing.erase(found);
+    item.bound.Dispose();
 }
 
 void WebSocketConnection::Finish(std::uint64_t id, bool written) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -15,8 +16,10 @@ struct WebSocketOptions {
     std::string extraTrustedCertificatePem;
 };
 
-// How a connection ended: the close code and reason of the close frame, and whether the closing handshake
-// completed. A connection that drops without one ends with 1006 ("abnormal"), not clean.
+// How a connection ended: the close code and reason of the first close frame received, and whether the
+// closing handshake completed. A close frame received and then a failed echo keeps the frame's code, not
+// clean; a frame over the size limit ends with 1009 (the code sent to the server); a connection that drops
+// without a close frame ends with 1006 ("abnormal"), not clean.
 struct WebSocketCloseEvent {
     std::uint16_t code = 0;
     std::string reason;
@@ -30,6 +33,14 @@ struct WebSocketErrorEvent {
     std::exception_ptr exception;
 };
 
+// An upgrade the server answered with an HTTP status instead of 101: the status, the reply's Content-Type
+// and its body (a refusal often carries the server's JSON error).
+struct WebSocketRefusal {
+    int status = 0;
+    std::string contentType;
+    std::string body;
+};
+
 // What a connection reports, always on the main thread and in the order the socket thread saw it: at most
 // one Open, data frames, errors, then exactly one Close (unless the connection is destroyed first).
 struct WebSocketHandlers {
@@ -38,6 +49,8 @@ struct WebSocketHandlers {
     std::function<void(const std::string&)> onMessage;
     // A message without the address's query (the token): scheme, host and path only.
     std::function<void(const std::string&)> onError;
+    // A refused upgrade, in place of onError; the close follows.
+    std::function<void(const WebSocketRefusal&)> onRefused;
 };
 
 // One websocket client connection on Boost.Beast, with a socket thread of its own: "wss" with TLS 1.2 or
@@ -65,8 +78,15 @@ public:
     // Queues one text frame on the socket thread; the callback gets its outcome on the main thread. A frame
     // given to a connection that is not open is not sent: the callback gets false on the next turn.
     void Send(std::string text, SendCallback done = {});
-    // Starts the closing handshake (no status code, no reason); onClose follows when it ends.
-    void Close();
+    // Starts the closing handshake (no status code unless one is given, no reason); onClose follows when it
+    // ends.
+    void Close(std::uint16_t code = 0);
+    // Leaves the connection: an open one gets a normal close (1000) and lives on, without its handlers,
+    // until the close ends or the bound passes on the unscaled clock, then it is dropped; any other is
+    // dropped at once. Never waits.
+    static void CloseInBackground(std::unique_ptr<WebSocketConnection> connection, double boundSeconds);
+    // How many connections are closing in the background.
+    static std::size_t ClosingInBackground();
 
     // The address as logs may show it: scheme, host, port and path, never the query.
     static std::string Describe(const std::string& url);
@@ -76,6 +96,8 @@ private:
     void Finish(std::uint64_t id, bool written);
     // Every send still waiting gets false: the connection ended before it was written.
     void FailPending();
+
+    static void ForgetClosing(const WebSocketConnection* connection);
 
     // Shared so that a posted event keeps its handler while the handler destroys this connection.
     std::shared_ptr<const WebSocketHandlers> handlers_;

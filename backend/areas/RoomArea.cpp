@@ -412,6 +412,27 @@ void RoomArea::RefuseNextBingo(const std::string& lockEndIso) {
     round_->refuseNextBingo = lockEndIso;
 }
 
+std::vector<std::uint16_t> RoomArea::ClientCloseCodes() const {
+    return state_.Socket().ClientCloseCodes();
+}
+
+void RoomArea::CloseSocketThenDrop(int code) {
+    state_.Socket().CloseThenReset(static_cast<std::uint16_t>(code), "");
+}
+
+void RoomArea::SendFrameOverLimit() {
+    state_.Socket().SendOversizedFrameHeader();
+}
+
+void RoomArea::RefuseUpgrades(int count, int status, int code) {
+    state_.Socket().SetRefusal(status, "application/json; charset=utf-8",
+                               ErrorBody(status, code, code == 31 ? "game not found" : "game closed"));
+    std::vector<Net::Testing::UpgradeStep> steps(static_cast<std::size_t>(count),
+                                                 Net::Testing::UpgradeStep::Refuse);
+    steps.push_back(Net::Testing::UpgradeStep::Accept);
+    state_.Socket().ScriptUpgrades(std::move(steps));
+}
+
 void RoomArea::FailNextBingo(int status, int code) {
     std::lock_guard lock(state_.mutex);
     round_->failNextBingo = std::pair{status, code};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,7 +59,8 @@ struct RoundBingo {
 //
 // Scripted by events: the next ball, others' bingos, the round's end with its winners and the next round,
 // chat lines, raw frames; and faults: a socket dropped after the n-th daub frame (with balls called
-// meanwhile), a held join, a refused or failing bingo.
+// meanwhile), a held join, a refused or failing bingo, a close frame followed by a reset, a frame over the
+// client's limit, refused upgrades.
 class RoomArea : public BackendArea {
 public:
     // Bingos a round has before the first is called.
@@ -97,6 +99,13 @@ public:
     void RefuseNextBingo(const std::string& lockEndIso);
     // Answers the next bingo call with the status and the error code.
     void FailNextBingo(int status, int code);
+    // Sends a close frame with the code, then resets the connection, so the client's echo fails.
+    void CloseSocketThenDrop(int code);
+    // Sends a frame header announcing more than the client takes (2^62 bytes).
+    void SendFrameOverLimit();
+    // Refuses the next socket upgrades (count of them) with the status and the server's JSON error body of
+    // the code, as "application/json; charset=utf-8"; later upgrades are accepted.
+    void RefuseUpgrades(int count, int status, int code);
 
     // --- Records
     // The daubs each join reply acknowledged in its cards' "card_daubs", one list per join.
@@ -108,6 +117,8 @@ public:
     // How many times each daub arrived.
     std::map<HeldDaub, int> DaubArrivals() const;
     std::size_t DaubFrameCount() const;
+    // The codes of the client's close frames on the room socket, in order.
+    std::vector<std::uint16_t> ClientCloseCodes() const;
     // The winners of each finished round, in order.
     std::vector<std::vector<ScriptedWinner>> FinishedRounds() const;
 

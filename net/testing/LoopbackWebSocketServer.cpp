@@ -41,6 +41,8 @@ struct LoopbackWebSocketServer::Impl {
         virtual void Send(std::string text) = 0;
         virtual void Close(websocket::close_reason reason) = 0;
         virtual void Drop() = 0;
+        // Raw bytes on the stream, then, with reset, a reset of the connection.
+        virtual void WriteRaw(std::string bytes, bool reset) = 0;
     };
     template <class Stream>
     class Session;
@@ -126,6 +128,10 @@ struct LoopbackWebSocketServer::Impl {
     std::vector<std::string> frames;
     std::vector<std::shared_ptr<ISession>> open;
     std::vector<std::shared_ptr<ISession>> held;
+    std::vector<std::uint16_t> closeCodes;
+    int refusalStatus = 403;
+    std::string refusalContentType = "text/plain";
+    std::string refusalBody = "Forbidden";
 };
 
 template <class Stream>
@@ -176,6 +182,17 @@ public:
         });
     }
 
+    void WriteRaw(std::string bytes, bool reset) override {
+        auto data = std::make_shared<std::string>(std::move(bytes));
+        asio::async_write(
+            ws_.next_layer(), asio::buffer(*data),
+            [self = this->shared_from_this(), data, reset](beast::error_code error, std::size_t) {
+                if (!error && reset) {
+                    self->Reset();
+                }
+            });
+    }
+
     void Drop() override {
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
@@ -185,6 +202,17 @@ public:
     }
 
 private:
+    // Resets the connection (no FIN): what was written before still reaches the client, and whatever the
+    // client sends next fails.
+    void Reset() {
+        beast::error_code ignored;
+        auto& socket = beast::get_lowest_layer(ws_).socket();
+        socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        socket.close(ignored);
+        server_.Ended(this);
+        Core::WakeMainThread();
+    }
+
     void ReadUpgrade() {
         http::async_read(ws_.next_layer(), buffer_, request_,
                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
@@ -205,9 +233,14 @@ private:
                 return;
             }
             case UpgradeStep::Refuse: {
-                auto response =
-                    std::make_shared<http::response<http::string_body>>(http::status::forbidden, 11);
-                response->body() = "Forbidden";
+                auto response = std::make_shared<http::response<http::string_body>>();
+                {
+                    std::lock_guard lock(server_.mutex);
+                    response->result(static_cast<unsigned>(server_.refusalStatus));
+                    response->set(http::field::content_type, server_.refusalContentType);
+                    response->body() = server_.refusalBody;
+                }
+                response->version(11);
                 response->prepare_payload();
                 http::async_write(ws_.next_layer(), *response,
                                   [self = this->shared_from_this(), response](beast::error_code,
@@ -219,6 +252,10 @@ private:
 
     void Read() {
         ws_.async_read(frame_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error == websocket::error::closed) {
+                std::lock_guard lock(self->server_.mutex);
+                self->server_.closeCodes.push_back(static_cast<std::uint16_t>(self->ws_.reason().code));
+            }
             if (error) {
                 self->server_.Ended(self.get());
                 Core::WakeMainThread();
@@ -322,6 +359,31 @@ void LoopbackWebSocketServer::Drop() {
     impl_->ForEachOpen([](Impl::ISession& session) { session.Drop(); });
 }
 
+void LoopbackWebSocketServer::CloseThenReset(std::uint16_t code, const std::string& reason) {
+    std::string frame;
+    frame += static_cast<char>(0x88);
+    frame += static_cast<char>(2 + reason.size());
+    frame += static_cast<char>(code >> 8);
+    frame += static_cast<char>(code & 0xff);
+    frame += reason;
+    impl_->ForEachOpen([frame](Impl::ISession& session) { session.WriteRaw(frame, true); });
+}
+
+void LoopbackWebSocketServer::SendOversizedFrameHeader() {
+    // FIN and text, the 64-bit length form, 2^62.
+    std::string header = {static_cast<char>(0x81), static_cast<char>(127), static_cast<char>(0x40)};
+    header.append(7, '\0');
+    impl_->ForEachOpen([header](Impl::ISession& session) { session.WriteRaw(header, false); });
+}
+
+void LoopbackWebSocketServer::SetRefusal(int status, const std::string& contentType,
+                                         const std::string& body) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->refusalStatus = status;
+    impl_->refusalContentType = contentType;
+    impl_->refusalBody = body;
+}
+
 std::vector<std::string> LoopbackWebSocketServer::UpgradeTargets() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->targets;
@@ -330,6 +392,11 @@ std::vector<std::string> LoopbackWebSocketServer::UpgradeTargets() const {
 std::size_t LoopbackWebSocketServer::OpenCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->open.size();
+}
+
+std::vector<std::uint16_t> LoopbackWebSocketServer::ClientCloseCodes() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->closeCodes;
 }
 
 std::vector<std::string> LoopbackWebSocketServer::Frames() const {

@@ -14,7 +14,7 @@ namespace Tovak::Net::Testing {
 // What the server does with one upgrade request.
 enum class UpgradeStep {
     Accept,
-    // Answers 403: the handshake is declined.
+    // Answers the refusal (403 "Forbidden" unless SetRefusal says otherwise): the handshake is declined.
     Refuse,
     // Keeps the request unanswered until ReleaseUpgrades (or until the client gives up).
     Hold,
@@ -59,12 +59,21 @@ public:
     void Close(std::uint16_t code, const std::string& reason);
     // Drops every connection without a close frame.
     void Drop();
+    // A close frame with the code and reason to every open connection, then a reset: the client's echo of
+    // the close fails.
+    void CloseThenReset(std::uint16_t code, const std::string& reason);
+    // A text frame header announcing 2^62 bytes to every open connection, and nothing after it.
+    void SendOversizedFrameHeader();
+    // What a refused upgrade is answered with.
+    void SetRefusal(int status, const std::string& contentType, const std::string& body);
 
     // The targets (path and query) of the upgrade requests, in order.
     std::vector<std::string> UpgradeTargets() const;
     std::size_t OpenCount() const;
     // The client's text frames, in arrival order.
     std::vector<std::string> Frames() const;
+    // The codes of the client's close frames, in arrival order (0 for a close without a code).
+    std::vector<std::uint16_t> ClientCloseCodes() const;
 
 private:
     struct Impl;

@@ -12,12 +12,15 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
+#include "bingo/GameService.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/winners/WinnerLabelView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
 #include "bingo/views/winners/WinnerView.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "net/WebSocketConnection.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -140,6 +143,15 @@ protected:
             scene != nullptr ? BingoClient::RoundScreenComposition::FindOpenPopUp(*scene, "WinnerPopUp")
                              : nullptr;
         return dynamic_cast<BingoClient::WinnerPopUpView*>(popUp);
+    }
+    // Confirms the open generic pop-up; false without one.
+    bool ConfirmPopUp() {
+        const auto open = client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        if (open.empty()) {
+            return false;
+        }
+        open.front()->Confirm();
+        return true;
     }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
     std::string BingoPath() const { return "/rounds/" + backend.Room().RoundId() + "/bingo-call"; }
@@ -427,6 +439,149 @@ TEST_F(RoundLoopbackTest, ABingoAnsweredWithCode16ShowsSomethingWentWrongAndKeep
         log.HasLineContaining("error_popup, [[popup: 3][location: Bingo Service -> BingoCall Exception]"))
         << Tail();
 }
+
+// --- What a faulty server costs the player: each fault of the back end with what the player sees and what
+// the back end recorded.
+
+class ServerFaultTest;
+
+struct ServerFault {
+    std::string name;
+    void (ServerFaultTest::*run)();
+};
+
+void PrintTo(const ServerFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class ServerFaultTest : public RoundLoopbackTest, public ::testing::WithParamInterface<ServerFault> {
+public:
+    // The token revoked on the server while it is still valid by its date, at the bingo claim: a silent
+    // log-in and the claim sent again; the bingo counts, and no error pop-up shows.
+    void RevokedTokenAtTheBingo() {
+        auto& test = *this;
+        test.StartRound();
+        test.CompleteTopRow();
+        test.backend.RevokeTokenAtCall(1);
+        test.client.Round()->CallBingo(0, false);
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.backend.RequestsTo(test.BingoPath()).size() == 2;
+        })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            const std::vector<Backend::RoundBingo> bingos = test.backend.Room().RoundBingos();
+            return std::any_of(bingos.begin(), bingos.end(), [](const auto& bingo) { return bingo.player; });
+        })) << test.Tail();
+        test.client.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(test.backend.RefusedTokenCalls(), std::vector<std::string>{"POST " + test.BingoPath()});
+        EXPECT_EQ(test.backend.RequestsTo("/authorization/v2").size(), 2u);
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
+    // A close frame 1011 and then a reset: the player is silently re-joined, every daub kept.
+    void CloseThenDrop() {
+        auto& test = *this;
+        test.StartRound();
+        auto game = test.client.RoomService<Framework::IGameViewModel>();
+        int lost = 0;
+        auto connection = game->ConnectionLost().Connect([&] { ++lost; });
+        const std::optional<HeldDaub> daub = test.PlayBall(test.TopRow()[0]);
+        ASSERT_TRUE(daub);
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.Room().HeldDaubs().size() == 1; }));
+        test.backend.Room().CloseSocketThenDrop(1011);
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return lost == 1 && test.backend.RequestsTo(test.JoinPath()).size() == 2;
+        })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.OpenSockets() == 1; })) << test.Tail();
+        EXPECT_TRUE(test.log.HasLineContaining("GameService OnClose  1011")) << test.Tail();
+        EXPECT_FALSE(test.log.HasLineContaining("Socket Error Received")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game)) << test.Tail();
+        EXPECT_EQ(test.backend.Room().JoinedWithDaubs().back(), std::vector<HeldDaub>{*daub});
+        test.Ball(test.TopRow()[1]);
+    }
+
+    // Frames over the size limit, again and again: three silent re-joins, then the lobby with the
+    // technical-issues pop-up.
+    void FramesOverTheLimit() {
+        auto& test = *this;
+        test.StartRound();
+        auto game = test.client.RoomService<Framework::IGameViewModel>();
+        int lost = 0;
+        auto connection = game->ConnectionLost().Connect([&] { ++lost; });
+        for (std::size_t rejoin = 1; rejoin <= 3; ++rejoin) {
+            ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.OpenSockets() == 1; })) << test.Tail();
+            test.backend.Room().SendFrameOverLimit();
+            ASSERT_TRUE(test.client.RunUntil([&] {
+                return test.backend.RequestsTo(test.JoinPath()).size() == rejoin + 1 &&
+                       !test.client.RoomService<Application::GameService>()->IsReloadInProgress();
+            })) << rejoin
+                << test.Tail();
+        }
+        EXPECT_EQ(lost, 3);
+        EXPECT_EQ(test.backend.Room().ClientCloseCodes(), std::vector<std::uint16_t>(3, 1009));
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.OpenSockets() == 1; })) << test.Tail();
+        test.backend.Room().SendFrameOverLimit();
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.log.HasLineContaining("error_popup, [[popup: 5][location: Socket frames too big]");
+        })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.ConfirmPopUp(); })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.InState(ApplicationState::Lobby); }))
+            << test.Tail();
+        EXPECT_EQ(lost, 3);
+        EXPECT_EQ(test.backend.RequestsTo(test.JoinPath()).size(), 4u);
+    }
+
+    // The upgrade refused with 404 and code 31, its body "application/json; charset=utf-8": the join's own
+    // handling (an error pop-up, then the lobby), not four network errors and a maintenance pop-up.
+    void UpgradeRefused() {
+        auto& test = *this;
+        test.backend.Room().ScheduleRound(test.InSeconds(60));
+        test.LogIn();
+        test.backend.Room().RefuseUpgrades(4, 404, 31);
+        Framework::ShowGameModel room;
+        room.GameId = test.backend.GameId();
+        room.GameType = Api::game_type_regular;
+        test.client.Navigator()->PlayGame(room);
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.log.HasLineContaining("error_popup, [[popup: 3][location: JoinGame]");
+        })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.ConfirmPopUp(); })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.InState(ApplicationState::Lobby); }))
+            << test.Tail();
+        EXPECT_EQ(test.backend.UpgradeTargets().size(), 1u);
+        EXPECT_TRUE(test.backend.RequestsTo(test.JoinPath()).empty());
+        EXPECT_FALSE(test.log.HasLineContaining("popup: 5")) << test.Tail();
+    }
+
+    // Leaving the room closes its socket with a normal close, without holding the frame loop.
+    void Leaving() {
+        auto& test = *this;
+        test.StartRound();
+        // Earlier tests may have left theirs, their frame loops gone.
+        const std::size_t closingBefore = Net::WebSocketConnection::ClosingInBackground();
+        test.client.Navigator()->BackToLobby();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.InState(ApplicationState::Lobby); }))
+            << test.Tail();
+        ASSERT_TRUE(test.client.PumpUntil([&] { return !test.backend.Room().ClientCloseCodes().empty(); }))
+            << test.Tail();
+        EXPECT_EQ(test.backend.Room().ClientCloseCodes(), std::vector<std::uint16_t>{1000});
+        EXPECT_TRUE(test.client.RunUntil(
+            [&] { return Net::WebSocketConnection::ClosingInBackground() == closingBefore; }));
+    }
+};
+
+TEST_P(ServerFaultTest, ThePlayerLosesNothing) {
+    (this->*GetParam().run)();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServerFaultTest,
+    ::testing::Values(ServerFault{"RevokedTokenAtTheBingo", &ServerFaultTest::RevokedTokenAtTheBingo},
+                      ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
+                      ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
+                      ServerFault{"UpgradeRefusedWith404", &ServerFaultTest::UpgradeRefused},
+                      ServerFault{"LeavingClosesNormally", &ServerFaultTest::Leaving}),
+    [](const ::testing::TestParamInfo<ServerFault>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Tovak::RoundLoopback
