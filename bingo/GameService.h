@@ -43,12 +43,9 @@ class IPlayerViewModel;
 class IRewardViewModel;
 class IShowApiService;
 class IShowViewModel;
+class IStoreViewModel;
 class IVideoViewModel;
 }  // namespace Tovak::Application
-
-namespace Tovak::BingoClient {
-class IStorePurchaseState;
-}  // namespace Tovak::BingoClient
 
 namespace Tovak::Application {
 
@@ -67,7 +64,7 @@ struct GameServiceDependencies {
     std::shared_ptr<IHostFollowViewModel> HostFollows;
     std::shared_ptr<IDeepLinkService> DeepLinks;
     std::shared_ptr<IRewardViewModel> Rewards;
-    std::shared_ptr<BingoClient::IStorePurchaseState> Store;
+    std::shared_ptr<IStoreViewModel> Store;
     std::shared_ptr<Net::IApplicationApiService> ApplicationApi;
     // True when the app goes to the background, false when it comes back.
     std::function<Core::EventConnection(std::function<void(bool)>)> SubscribeToApplicationPause;

@@ -53,6 +53,9 @@ public:
     void ValidatePurchases(Handler resultCallback, Handler errorCallback) override;
     bool IsSequenceRunning() const { return sequenceRunning_; }
 
+    // A failure's text: its message, or "Unknown error".
+    static std::string TextOf(std::exception_ptr error);
+
 protected:
     // The common start of both: the log line and the analytics of the validation's start.
     virtual void ValidateAndroidReceipt(const std::shared_ptr<StoreQueuedProduct>& product);
@@ -62,9 +65,8 @@ protected:
     void Validated(const std::shared_ptr<StoreQueuedProduct>& product);
     // Ends it with the failure: refused for good, or kept for the next start.
     void Failed(const std::shared_ptr<StoreQueuedProduct>& product, std::exception_ptr error);
-    // The text of a failure, and whether it is the server's verdict on the receipt.
+    // Whether a failure is the server's verdict on the receipt.
     static ValidationOutcome OutcomeOf(std::exception_ptr error);
-    static std::string TextOf(std::exception_ptr error);
 
     IInAppService& InApp() const { return *inApp_; }
     // The requests under way, abandoned with the validator.

@@ -30,16 +30,6 @@ namespace Tovak::Application {
 
 namespace {
 
-std::string TextOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 std::shared_ptr<PurchaseResult> ResultOf(const StoreQueuedProduct& product) {
     auto result = std::make_shared<PurchaseResult>();
     result->ProceedPurchases(product.Product.id, product.Items, product.Receipt.TransactionID);
@@ -166,7 +156,7 @@ void StoreService::SoftPurchase(std::shared_ptr<const IStoreItem<IStoreCustomDat
                 if (!alive.IsAlive()) {
                     return;
                 }
-                const std::string text = TextOf(error);
+                const std::string text = ReceiptValidator::TextOf(error);
                 Framework::Log::Error("Purchase error: " + text);
                 isPurchaseInProgress_ = false;
                 EndPurchase(false, nullptr);
