@@ -50,6 +50,8 @@ public:
     bool HasPurchasesToValidate() const override { return !queue_.empty(); }
     // Once per transaction: one already queued or under validation is ignored.
     void AddPurchase(std::shared_ptr<StoreQueuedProduct> product) override;
+    // Whether the transaction is queued or under validation.
+    bool Holds(const std::string& transactionId) const;
     void ValidatePurchases(Handler resultCallback, Handler errorCallback) override;
     bool IsSequenceRunning() const { return sequenceRunning_; }
 

@@ -256,6 +256,9 @@ void StoreService::OnPendingReport(const Purchasing::Product& product, const Pur
 void StoreService::ValidateJournal() {
     bool queued = false;
     for (const JournalEntry& entry : journal_->EntriesOf(Framework::Config::PlayerId())) {
+        if (consumableValidator_->Holds(entry.TransactionId) || subscriptionValidator_->Holds(entry.TransactionId)) {
+            continue;  // the platform reported it again
+        }
         const Purchasing::Product product = entry.ToProduct();
         Framework::Log::Info("Complete Pending Purchases: " + product.id);
         Queue(product, PurchaseReceipt::Read(product.receipt), true, false);

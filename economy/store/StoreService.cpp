@@ -288,7 +288,14 @@ void StoreService::InitializeStore(std::function<void(bool)> resultCallback) {
                 }
                 return;
             }
-            ValidateJournal();
+            // What the platform reports again comes in the frame after; the journal gives what it does not.
+            Rx::Observable<>::TimerFrame(JournalFrames)
+                .Subscribe([this, alive](std::int64_t) {
+                    if (alive.IsAlive()) {
+                        ValidateJournal();
+                    }
+                })
+                .AddTo(alive);
             if (subscriptionValidator_->IsValidating()) {
                 Validate(nullptr);
             }
