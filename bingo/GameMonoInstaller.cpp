@@ -140,7 +140,8 @@ void BindGameService(Di::Container& container, const GameMonoInstallerSettings& 
             dependencies.HostFollows = from.Resolve<IHostFollowViewModel>();
             dependencies.DeepLinks = from.Resolve<IDeepLinkService>();
             dependencies.Rewards = from.Resolve<IRewardViewModel>();
-            dependencies.Store = from.Resolve<IStoreViewModel>();
+            // A scene without the store (a test scene) has nothing in progress.
+            dependencies.Store = from.TryResolve<IStoreViewModel>();
             dependencies.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
             dependencies.SubscribeToApplicationPause = subscribeToPause;
             std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();

@@ -49,8 +49,8 @@ class IVideoViewModel;
 
 namespace Tovak::Application {
 
-// The services the game scene's controller works with; none may be null. The loading screens, the
-// navigator, the generic pop-ups and the back-key manager come through the bases' injection.
+// The services the game scene's controller works with; none may be null but the store. The loading screens,
+// the navigator, the generic pop-ups and the back-key manager come through the bases' injection.
 struct GameServiceDependencies {
     std::shared_ptr<IHostLoadingScreenService> HostLoadingScreen;
     std::shared_ptr<IVideoViewModel> Video;
@@ -64,6 +64,7 @@ struct GameServiceDependencies {
     std::shared_ptr<IHostFollowViewModel> HostFollows;
     std::shared_ptr<IDeepLinkService> DeepLinks;
     std::shared_ptr<IRewardViewModel> Rewards;
+    // None where no store is bound: nothing is then in progress.
     std::shared_ptr<IStoreViewModel> Store;
     std::shared_ptr<Net::IApplicationApiService> ApplicationApi;
     // True when the app goes to the background, false when it comes back.

@@ -39,7 +39,9 @@ std::shared_ptr<PurchaseResult> ResultOf(const StoreQueuedProduct& product) {
 }  // namespace
 
 bool StoreService::IsAnyValidatorValidating() const {
-    return consumableValidator_->IsValidating() || subscriptionValidator_->IsValidating();
+    // A disposed store has no validators and starts nothing.
+    return !consumableValidator_ || !subscriptionValidator_ || consumableValidator_->IsValidating() ||
+           subscriptionValidator_->IsValidating();
 }
 
 void StoreService::ShowLoading(bool active) {
