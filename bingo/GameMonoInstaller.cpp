@@ -9,9 +9,9 @@
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/ClosedMiniGame.h"
 #include "bingo/GameService.h"
-#include "bingo/contracts/IStorePurchaseState.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IHttpApiRequestService.h"
@@ -154,10 +154,8 @@ void BindGameService(Di::Container& container, const GameMonoInstallerSettings& 
             dependencies.HostFollows = from.Resolve<Application::IHostFollowViewModel>();
             dependencies.DeepLinks = from.Resolve<Application::IDeepLinkService>();
             dependencies.Rewards = from.Resolve<Application::IRewardViewModel>();
-            dependencies.Store = from.TryResolve<IStorePurchaseState>();
-            if (!dependencies.Store) {
-                dependencies.Store = std::make_shared<NullStorePurchaseState>();
-            }
+            // A scene without the store (a test scene) has nothing in progress.
+            dependencies.Store = from.TryResolve<Application::IStoreViewModel>();
             dependencies.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
             dependencies.SubscribeToApplicationPause = subscribeToPause;
             std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();

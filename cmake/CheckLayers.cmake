@@ -1,7 +1,8 @@
 # Fails when a folder includes a header of a higher floor (README, "Layout"):
 #   platform < protocol < framework < net < contracts < app < features < mocks, backend < apps
 # where "contracts" are the contracts/ folders of app and the features (framework/contracts stands with
-# framework). Tests and test libraries keep to their folder's floor too.
+# framework). Tests and test libraries keep to their folder's floor too, but may talk to the local back end
+# (backend/), which stands in for the server.
 # Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -60,6 +61,9 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     floor_of("${header}" to)
+    if(header MATCHES "^backend/" AND source MATCHES "/(tests|testing)/")
+      continue()
+    endif()
     if(NOT to STREQUAL "" AND to GREATER from)
       list(GET floor_names ${from} from_name)
       list(GET floor_names ${to} to_name)
