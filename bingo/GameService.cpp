@@ -8,8 +8,8 @@
 #include "app/contracts/IDeepLinkService.h"
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
-#include "bingo/contracts/IStorePurchaseState.h"
 #include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/HttpApiErrorException.h"
@@ -33,7 +33,7 @@
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 namespace {
 
@@ -103,9 +103,9 @@ std::string GameService::WithoutUrlQueries(std::string_view text) {
 }
 
 void GameService::Initialize() {
-    AClosableSceneService::Initialize();
+    Application::AClosableSceneService::Initialize();
     reloadInProgress_ = false;
-    gameState_ = Framework::GameState::WaitingToStart;
+    gameState_ = BingoClient::GameState::WaitingToStart;
     Framework::Config::RoomClosed = false;
     services_.DeepLinks->ResetFlagGoToGame();
 
@@ -166,7 +166,7 @@ void GameService::Initialize() {
 }
 
 void GameService::Dispose() {
-    AClosableSceneService::Dispose();
+    Application::AClosableSceneService::Dispose();
     services_.Audio->PlayBackgroundMusic(BackgroundAudioItem());
 }
 
@@ -176,7 +176,7 @@ void GameService::Close() {
     }
 }
 
-void GameService::SetGameState(Framework::GameState gameState) {
+void GameService::SetGameState(BingoClient::GameState gameState) {
     if (gameState == gameState_) {
         return;
     }
@@ -317,7 +317,7 @@ Rx::Disposable GameService::ScheduleNextBallCallDue(Core::TimeSpan delay) {
             return;
         }
         isWaitingActivityActivated_ = false;
-        if (!services_.Store->IsPurchaseInProgress()) {
+        if (!services_.Store || !services_.Store->IsPurchaseInProgress()) {
             TransparentLoadingScreenService->SetWaitingActivityActive(false);
         }
     });
@@ -490,8 +490,8 @@ void GameService::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         pauseTime_ = UtcNow();
         channelRejoinRequired_ = false;
-        isInAppInProgress_ =
-            services_.Store->IsInAppPurchaseInProgress() || services_.Store->IsRestorePurchaseInProgress();
+        isInAppInProgress_ = services_.Store && (services_.Store->IsInAppPurchaseInProgress() ||
+                                                 services_.Store->IsRestorePurchaseInProgress());
         if (isInAppInProgress_) {
             leaveChannelOnPauseTTLDisposable_.Set(
                 Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(TimeToLiveOnPauseInPurchaseSeconds),
@@ -604,4 +604,4 @@ bool GameService::IsLogInInProgress() const {
     return services_.ApplicationApi->IsLogInInProgress().Value();
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient
