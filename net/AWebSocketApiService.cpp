@@ -151,9 +151,12 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::Connect(std::string uri) {
             const std::string message =
                 "WebSocket " + described + " upgrade refused: HTTP/1.1 " + std::to_string(refusal.status);
             Framework::Log::Error(className_ + " OnError: " + message);
+            // With the server's error in its body the refusal is the server's answer; without, a network
+            // error as any failed upgrade.
+            Framework::HttpApiErrorException answer =
+                HttpApiErrorFromReply(message, refusal.status, refusal.contentType, refusal.body);
             onError_.OnNext(WebSocketErrorEvent{
-                message, std::make_exception_ptr(HttpApiErrorFromReply(message, refusal.status,
-                                                                       refusal.contentType, refusal.body))});
+                message, answer.ApiServerError() ? std::make_exception_ptr(std::move(answer)) : nullptr});
         };
         webSocket_ = std::make_unique<WebSocketConnection>(address, std::move(handlers), options_);
 

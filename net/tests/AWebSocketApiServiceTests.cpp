@@ -311,12 +311,17 @@ TEST_F(WebSocketTest, PlainSocketsGoOnlyToLoopbackAddresses) {
     }
 }
 
-TEST_F(WebSocketTest, DisposalDropsALiveSocketAtOnce) {
+TEST_F(WebSocketTest, DisposalClosesALiveSocketNormallyWithoutWaiting) {
     Make();
     ConnectAndOpen(server);
+    const std::size_t closingBefore = WebSocketConnection::ClosingInBackground();
     service->Dispose();
     EXPECT_FALSE(service->IsAlive());
-    EXPECT_EQ(Core::IoActivity::InFlight(), 0u);
+    // The close ends in the background: the server sees a normal close, and nothing stays in flight.
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !server.ClientCloseCodes().empty(); }));
+    EXPECT_EQ(server.ClientCloseCodes(), std::vector<std::uint16_t>{1000});
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() == 0; }));
+    EXPECT_EQ(WebSocketConnection::ClosingInBackground(), closingBefore);
 }
 
 }  // namespace

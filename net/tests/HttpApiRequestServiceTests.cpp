@@ -129,14 +129,14 @@ TEST_F(HttpTest, AFailureAfterDeliveryIsNotRepeatedWhenTheRequestForbidsIt) {
     }
 }
 
-TEST_F(HttpTest, ClientErrorsFailAtOnceWithTheServerErrorOnlyForExactlyJson) {
+TEST_F(HttpTest, ClientErrorsFailAtOnceWithTheServerErrorOnlyForJson) {
     const std::string body =
         R"({"status":404,"title":"Not Found","detail":"no such game","code":32,"expires":""})";
     struct Case {
         std::string contentType;
         bool parsed;
     };
-    for (const Case& c : {Case{"application/json", true}, Case{"application/json; charset=utf-8", false},
+    for (const Case& c : {Case{"application/json", true}, Case{"application/json; charset=utf-8", true},
                           Case{"text/plain", false}}) {
         server.Script("/games/g1/join", {ScriptStep::Answer(ScriptedReply::Json(404, body, c.contentType))});
         const std::size_t before = server.RequestCount();
