@@ -482,7 +482,7 @@ public:
     void CloseThenDrop() {
         auto& test = *this;
         test.StartRound();
-        auto game = test.client.RoomService<Framework::IGameViewModel>();
+        auto game = test.client.RoomService<BingoClient::IGameViewModel>();
         int lost = 0;
         auto connection = game->ConnectionLost().Connect([&] { ++lost; });
         const std::optional<HeldDaub> daub = test.PlayBall(test.TopRow()[0]);
@@ -505,7 +505,7 @@ public:
     void FramesOverTheLimit() {
         auto& test = *this;
         test.StartRound();
-        auto game = test.client.RoomService<Framework::IGameViewModel>();
+        auto game = test.client.RoomService<BingoClient::IGameViewModel>();
         int lost = 0;
         auto connection = game->ConnectionLost().Connect([&] { ++lost; });
         for (std::size_t rejoin = 1; rejoin <= 3; ++rejoin) {
@@ -513,7 +513,7 @@ public:
             test.backend.Room().SendFrameOverLimit();
             ASSERT_TRUE(test.client.RunUntil([&] {
                 return test.backend.RequestsTo(test.JoinPath()).size() == rejoin + 1 &&
-                       !test.client.RoomService<Application::GameService>()->IsReloadInProgress();
+                       !test.client.RoomService<BingoClient::GameService>()->IsReloadInProgress();
             })) << rejoin
                 << test.Tail();
         }
