@@ -119,9 +119,15 @@ public:
         Stream shownNow = Shown("LobbyToken");
         return lobbyTokenReply ? *lobbyTokenReply : shownNow;
     }
-    Stream ShowChangeRoomPopup(bool, std::shared_ptr<Application::IHostViewModel>, const std::string&,
-                               Action) override {
-        return Shown("ChangeRoom");
+    // Keeps what it was given; answers changeRoomReply when the test set one.
+    Stream ShowChangeRoomPopup(bool canReturn, std::shared_ptr<Application::IHostViewModel> host,
+                               const std::string& currentGameRoom, Action doOnConfirm) override {
+        changeRoomCanReturn = canReturn;
+        changeRoomHost = std::move(host);
+        changeRoomCurrentRoom = currentGameRoom;
+        changeRoomConfirm = std::move(doOnConfirm);
+        Stream shownNow = Shown("ChangeRoom");
+        return changeRoomReply ? *changeRoomReply : shownNow;
     }
     Stream ShowHostSchedulePopup() override { return Shown("HostSchedule"); }
     Stream ShowInboxPopupView() override { return Shown("Inbox"); }
@@ -225,6 +231,12 @@ public:
     std::function<void(const std::string&)> lobbyTokenSubmit;
     std::optional<Stream> lobbyTokenReply;
     std::optional<Stream> welcomeBonusReply;
+    // The change-room pop-up: its reply when set, and what it was given.
+    std::optional<Stream> changeRoomReply;
+    bool changeRoomCanReturn = true;
+    std::shared_ptr<Application::IHostViewModel> changeRoomHost;
+    std::string changeRoomCurrentRoom;
+    Action changeRoomConfirm;
 
 private:
     Stream Collected(std::string name, CollectAction collect) {
