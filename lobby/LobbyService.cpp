@@ -79,6 +79,31 @@ void AddConnection(Rx::CompositeDisposable& list, Core::EventConnection connecti
     list.Add(Rx::Disposable::Create([kept] { kept->Disconnect(); }));
 }
 
+// The inviter's details, then the invitee pop-up when the inviter has a name.
+Tasks::Task<> RequestAndShowInvitee(std::shared_ptr<const LobbyServiceDependencies> deps, Tasks::CancellationToken token) {
+    Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> request = deps->FriendInvites->GetInviterInfo();
+    std::optional<std::shared_ptr<const Api::InviterInfoResponse>> inviter =
+        co_await Tasks::ToTask(std::move(request), token);
+    if (!inviter.has_value() || *inviter == nullptr || (*inviter)->player_name().empty()) {
+        co_return;
+    }
+    // An unknown log-in method counts as logged in.
+    const bool isPlayerLoggedIn = deps->ApplicationApi->LoggedInWith() != Net::LogInMethod::Device;
+    Stream popUp = deps->OverlayPopUps->ShowFriendInviteePopUp(isPlayerLoggedIn, (*inviter)->player_name(),
+                                                               (*inviter)->profile_image());
+    co_await Tasks::ToTask(std::move(popUp), token);
+}
+
+// The deep links' rewards, the lobby's CRM pop-up, then every pop-up closed.
+Tasks::Task<> ShowDeepLinkRewardsAndCrm(std::shared_ptr<const LobbyServiceDependencies> deps,
+                                        Tasks::CancellationToken token) {
+    Stream rewards = deps->Rewards->ShowPendingDeepLinkRewards();
+    co_await Tasks::ToTask(std::move(rewards), token);
+    co_await ShowLobbyCrmPopup(deps);
+    Stream all = deps->OverlayPopUps->WaitForAllPopUps();
+    co_await Tasks::ToTask(std::move(all), token);
+}
+
 }  // namespace
 
 LobbyService::LobbyService(LobbyServiceDependencies dependencies)
@@ -224,21 +249,8 @@ Tasks::Task<> LobbyService::ShowInviteePopup(Tasks::CancellationToken token) {
     }
     data->IsInviteePopupShown = true;
     SaveClientPlayerData();
-    std::shared_ptr<const LobbyServiceDependencies> deps = deps_;
-    Tasks::Outcome<> outcome = co_await Tasks::Try([](std::shared_ptr<const LobbyServiceDependencies> d,
-                                                      Tasks::CancellationToken t) -> Tasks::Task<> {
-        auto request = d->FriendInvites->GetInviterInfo();
-        std::optional<std::shared_ptr<const Api::InviterInfoResponse>> inviter =
-            co_await Tasks::ToTask(std::move(request), t);
-        if (!inviter.has_value() || *inviter == nullptr || (*inviter)->player_name().empty()) {
-            co_return;
-        }
-        const std::optional<Net::LogInMethod> method = d->ApplicationApi->LoggedInWith();
-        const bool isPlayerLoggedIn = method != Net::LogInMethod::Device;
-        Stream popUp = d->OverlayPopUps->ShowFriendInviteePopUp(isPlayerLoggedIn, (*inviter)->player_name(),
-                                                                (*inviter)->profile_image());
-        co_await Tasks::ToTask(std::move(popUp), t);
-    }(deps, token));
+    Tasks::Task<> invitee = RequestAndShowInvitee(deps_, token);
+    Tasks::Outcome<> outcome = co_await Tasks::Try(std::move(invitee));
     token.ThrowIfCancellationRequested();
     if (!outcome.Succeeded()) {
         Log::Error(fmt::format("ShowInviteePopup error {0}", Core::ExceptionMessage(outcome.Error())));
@@ -373,14 +385,8 @@ Tasks::Task<> LobbyService::DeepLinkActions(Tasks::CancellationToken token) {
     if (deps->DeepLinks->TryChangeLocationToGame()) {
         co_return;
     }
-    Tasks::Outcome<> outcome = co_await Tasks::Try(
-        [](std::shared_ptr<const LobbyServiceDependencies> d, Tasks::CancellationToken t) -> Tasks::Task<> {
-            Stream rewards = d->Rewards->ShowPendingDeepLinkRewards();
-            co_await Tasks::ToTask(std::move(rewards), t);
-            co_await ShowLobbyCrmPopup(d);
-            Stream all = d->OverlayPopUps->WaitForAllPopUps();
-            co_await Tasks::ToTask(std::move(all), t);
-        }(deps, token));
+    Tasks::Task<> actions = ShowDeepLinkRewardsAndCrm(deps, token);
+    Tasks::Outcome<> outcome = co_await Tasks::Try(std::move(actions));
     if (!outcome.Succeeded() && !outcome.IsCanceled()) {
         Log::Error("Lobby deep-link actions failed", outcome.Error());
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "collections/contracts/IEggsViewModel.h"
@@ -37,22 +38,38 @@ using Stream = Rx::Observable<Rx::Unit>;
 
 constexpr const char* StarterPackOfferId = "com.tovak.starterpack.1";
 
-// One step: the stream made by the factory, awaited; a failure (also one thrown while making the stream) is
-// logged and the sequence goes on.
-Tasks::Task<> Step(const char* name, std::function<Stream()> make) {
-    Tasks::Outcome<> outcome = co_await Tasks::Try([](std::function<Stream()> factory) -> Tasks::Task<> {
-        Stream stream = factory();
-        co_await Tasks::ToTask(std::move(stream));
-    }(std::move(make)));
-    if (!outcome.Succeeded()) {
-        Log::Error(std::string("Lobby reward step ") + name + " failed", outcome.Error());
-    }
+// One step of a sequence: its name (for the log), whether its name is written to the information log before
+// it, and what it runs.
+struct SequenceStep {
+    const char* name;
+    bool logged;
+    std::function<Tasks::Task<>()> run;
+};
+
+// A step that awaits the stream made when it starts.
+SequenceStep StreamStep(const char* name, bool logged, std::function<Stream()> make) {
+    return SequenceStep{name, logged, [make = std::move(make)]() { return Tasks::ToTask(make()); }};
 }
 
-// A step preceded by its line in the information log.
-Tasks::Task<> LoggedStep(const char* name, std::function<Stream()> make) {
-    Log::Info(name);
-    co_await Step(name, std::move(make));
+// Runs the steps one after the other; a failing step (also one whose start throws) is logged and the next one
+// starts.
+Tasks::Task<> RunSteps(std::vector<SequenceStep> steps) {
+    for (const SequenceStep& step : steps) {
+        if (step.logged) {
+            Log::Info(step.name);
+        }
+        Tasks::Task<> running;
+        try {
+            running = step.run();
+        } catch (...) {
+            Log::Error(std::string("Lobby reward step ") + step.name + " failed", std::current_exception());
+            continue;
+        }
+        Tasks::Outcome<> outcome = co_await Tasks::Try(std::move(running));
+        if (!outcome.Succeeded()) {
+            Log::Error(std::string("Lobby reward step ") + step.name + " failed", outcome.Error());
+        }
+    }
 }
 
 bool IsPartnersTutorialDue(const LobbyServiceDependencies& deps) {
@@ -69,24 +86,31 @@ bool IsPartnersTutorialDue(const LobbyServiceDependencies& deps) {
 }
 
 Tasks::Task<> ClaimPendingRewards(LobbyChainParts parts) {
-    std::shared_ptr<const LobbyServiceDependencies> deps = parts.Dependencies;
-    std::shared_ptr<IRewardViewModel> rewards = deps->Rewards;
-    parts.TransparentLoadingScreen->SetWaitingActivityActive(true);
-    co_await Step("FetchRewards", [rewards] { return rewards->FetchRewards(); });
-    parts.TransparentLoadingScreen->SetWaitingActivityActive(false);
-    co_await Step("ShowPendingRoundRewards", [rewards] { return rewards->ShowPendingRoundRewards(); });
-    co_await Step("ShowPendingSlotRoomBonusRoundReward",
-                  [rewards] { return rewards->ShowPendingSlotRoomBonusRoundReward(); });
-    co_await Step("ShowPendingStudioRewards", [rewards] { return rewards->ShowPendingStudioRewards(); });
-    co_await Step("ShowPendingCollectionRewards", [rewards] { return rewards->ShowPendingCollectionRewards(); });
-    co_await Step("ShowPendingLogInRewards", [rewards] { return rewards->ShowPendingLogInRewards(); });
-    co_await Step("ShowPendingLogInBonusRewards", [rewards] { return rewards->ShowPendingLogInBonusRewards(); });
-    co_await Step("ShowPendingCalendarRewards", [rewards] { return rewards->ShowPendingCalendarRewards(false); });
-    co_await Step("ShowPendingLevelUpRewards", [rewards] { return rewards->ShowPendingLevelUpRewards(); });
-    co_await Step("ShowPendingBingoHallMilestoneRewards",
-                  [rewards] { return rewards->ShowPendingBingoHallMilestoneRewards(); });
-    co_await Step("ShowPendingBingoHallPullTabRewards",
-                  [rewards] { return rewards->ShowPendingBingoHallPullTabRewards(); });
+    std::shared_ptr<IRewardViewModel> rewards = parts.Dependencies->Rewards;
+    std::shared_ptr<Framework::ITransparentLoadingScreenService> waiting = parts.TransparentLoadingScreen;
+    waiting->SetWaitingActivityActive(true);
+    std::vector<SequenceStep> fetch;
+    fetch.push_back(StreamStep("FetchRewards", false, [rewards] { return rewards->FetchRewards(); }));
+    co_await RunSteps(std::move(fetch));
+    waiting->SetWaitingActivityActive(false);
+    std::vector<SequenceStep> steps;
+    steps.push_back(StreamStep("ShowPendingRoundRewards", false, [rewards] { return rewards->ShowPendingRoundRewards(); }));
+    steps.push_back(StreamStep("ShowPendingSlotRoomBonusRoundReward", false,
+                               [rewards] { return rewards->ShowPendingSlotRoomBonusRoundReward(); }));
+    steps.push_back(StreamStep("ShowPendingStudioRewards", false, [rewards] { return rewards->ShowPendingStudioRewards(); }));
+    steps.push_back(StreamStep("ShowPendingCollectionRewards", false,
+                               [rewards] { return rewards->ShowPendingCollectionRewards(); }));
+    steps.push_back(StreamStep("ShowPendingLogInRewards", false, [rewards] { return rewards->ShowPendingLogInRewards(); }));
+    steps.push_back(StreamStep("ShowPendingLogInBonusRewards", false,
+                               [rewards] { return rewards->ShowPendingLogInBonusRewards(); }));
+    steps.push_back(StreamStep("ShowPendingCalendarRewards", false,
+                               [rewards] { return rewards->ShowPendingCalendarRewards(false); }));
+    steps.push_back(StreamStep("ShowPendingLevelUpRewards", false, [rewards] { return rewards->ShowPendingLevelUpRewards(); }));
+    steps.push_back(StreamStep("ShowPendingBingoHallMilestoneRewards", false,
+                               [rewards] { return rewards->ShowPendingBingoHallMilestoneRewards(); }));
+    steps.push_back(StreamStep("ShowPendingBingoHallPullTabRewards", false,
+                               [rewards] { return rewards->ShowPendingBingoHallPullTabRewards(); }));
+    co_await RunSteps(std::move(steps));
 }
 
 }  // namespace
@@ -107,71 +131,71 @@ Tasks::Task<> ClaimRewards(LobbyChainParts parts, std::shared_ptr<LobbyHandle> l
     lobby->RaisePlayGameAllowed(false);
     co_await Tasks::NextFrame();
 
-    co_await Step("used invite code", [deps, popUps = parts.GenericPopUps] {
+    std::vector<SequenceStep> opening;
+    opening.push_back(StreamStep("used invite code", false, [deps, popUps = parts.GenericPopUps] {
         const Api::PlayerState* state = deps->PlayerViewModel->PlayerState();
         if (!deps->PlayerViewModel->IsRefCodeUsed() || state == nullptr || !state->ref_reward_collected()) {
-            return Stream::ReturnUnit();
+            return Rx::Observable<>::ReturnUnit();
         }
         deps->PlayerViewModel->UpdateUsedRefCode(std::string());
         return popUps->ShowInfoPopUp("Attention!", "You have already used the invite code", std::nullopt, nullptr);
-    });
-    co_await Step("GetEventConfig", [deps] { return deps->GoldenBall->GetEventConfig(); });
+    }));
+    opening.push_back(StreamStep("GetEventConfig", false, [deps] { return deps->GoldenBall->GetEventConfig(); }));
+    co_await RunSteps(std::move(opening));
 
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::lobby_enter);
     Log::Info("ClaimPendingRewards");
     co_await ClaimPendingRewards(parts);
 
-    co_await LoggedStep("ShowDailyBonus", [deps] {
+    std::vector<SequenceStep> steps;
+    steps.push_back(StreamStep("ShowDailyBonus", true, [deps] {
         if (deps->DailyBonus->IsDailyBonusReady() && !deps->DailyBonus->IsDailyBonusApplied()) {
             return deps->DailyBonus->ShowDailyBonus();
         }
-        return Stream::ReturnUnit();
-    });
-    co_await LoggedStep("ShowPendingDeepLinkRewards", [rewards] { return rewards->ShowPendingDeepLinkRewards(); });
-    co_await LoggedStep("ShowPendingGenericRewards", [rewards] { return rewards->ShowPendingGenericRewards(); });
-    co_await LoggedStep("ShowPendingLeagueChangeRewards",
-                        [rewards] { return rewards->ShowPendingLeagueChangeRewards(); });
-    co_await LoggedStep("ShowPendingLeagueCompleteRewards",
-                        [rewards] { return rewards->ShowPendingLeagueCompleteRewards(); });
-    co_await LoggedStep("ShowPendingWheelGameRewards", [rewards] { return rewards->ShowPendingWheelGameRewards(); });
-    co_await LoggedStep("ShowPendingEventRewards", [rewards] { return rewards->ShowPendingEventRewards(true); });
-    co_await LoggedStep("ShowSoftUpdateReward", [rewards] { return rewards->ShowSoftUpdateReward(); });
-    co_await LoggedStep("ShowPendingMomentsPackPurchased",
-                        [rewards] { return rewards->ShowPendingMomentsPackPurchased(); });
-    co_await LoggedStep("ShowPendingEggs", [deps] { return deps->Eggs->ShowPendingEggs(); });
-    co_await LoggedStep("ShowPendingEggOpenedReward", [rewards] { return rewards->ShowPendingEggOpenedReward(); });
-    co_await LoggedStep("ShowPendingWildEggOpenedReward",
-                        [rewards] { return rewards->ShowPendingWildEggOpenedReward(); });
-    co_await LoggedStep("ShowPendingWildEggReward", [rewards] { return rewards->ShowPendingWildEggReward(); });
-    co_await LoggedStep("ShowPendingGoldenBallEventFinishReward",
-                        [rewards] { return rewards->ShowPendingGoldenBallEventFinishReward(); });
-    co_await LoggedStep("ShowPendingPremiumDailyBonusMegaReward",
-                        [rewards] { return rewards->ShowPendingPremiumDailyBonusMegaReward(); });
-    Log::Info("TriggerDeepLinkCrmPopup");
-    Tasks::Outcome<> crm = co_await Tasks::Try(ShowLobbyCrmPopup(deps));
-    if (!crm.Succeeded()) {
-        Log::Error("Lobby reward step TriggerDeepLinkCrmPopup failed", crm.Error());
-    }
-    co_await LoggedStep("_specialOfferViewModel", [deps] {
+        return Rx::Observable<>::ReturnUnit();
+    }));
+    steps.push_back(StreamStep("ShowPendingDeepLinkRewards", true, [rewards] { return rewards->ShowPendingDeepLinkRewards(); }));
+    steps.push_back(StreamStep("ShowPendingGenericRewards", true, [rewards] { return rewards->ShowPendingGenericRewards(); }));
+    steps.push_back(StreamStep("ShowPendingLeagueChangeRewards", true,
+                               [rewards] { return rewards->ShowPendingLeagueChangeRewards(); }));
+    steps.push_back(StreamStep("ShowPendingLeagueCompleteRewards", true,
+                               [rewards] { return rewards->ShowPendingLeagueCompleteRewards(); }));
+    steps.push_back(StreamStep("ShowPendingWheelGameRewards", true, [rewards] { return rewards->ShowPendingWheelGameRewards(); }));
+    steps.push_back(StreamStep("ShowPendingEventRewards", true, [rewards] { return rewards->ShowPendingEventRewards(true); }));
+    steps.push_back(StreamStep("ShowSoftUpdateReward", true, [rewards] { return rewards->ShowSoftUpdateReward(); }));
+    steps.push_back(StreamStep("ShowPendingMomentsPackPurchased", true,
+                               [rewards] { return rewards->ShowPendingMomentsPackPurchased(); }));
+    steps.push_back(StreamStep("ShowPendingEggs", true, [deps] { return deps->Eggs->ShowPendingEggs(); }));
+    steps.push_back(StreamStep("ShowPendingEggOpenedReward", true, [rewards] { return rewards->ShowPendingEggOpenedReward(); }));
+    steps.push_back(StreamStep("ShowPendingWildEggOpenedReward", true,
+                               [rewards] { return rewards->ShowPendingWildEggOpenedReward(); }));
+    steps.push_back(StreamStep("ShowPendingWildEggReward", true, [rewards] { return rewards->ShowPendingWildEggReward(); }));
+    steps.push_back(StreamStep("ShowPendingGoldenBallEventFinishReward", true,
+                               [rewards] { return rewards->ShowPendingGoldenBallEventFinishReward(); }));
+    steps.push_back(StreamStep("ShowPendingPremiumDailyBonusMegaReward", true,
+                               [rewards] { return rewards->ShowPendingPremiumDailyBonusMegaReward(); }));
+    steps.push_back(SequenceStep{"TriggerDeepLinkCrmPopup", true, [deps] { return ShowLobbyCrmPopup(deps); }});
+    steps.push_back(StreamStep("_specialOfferViewModel", true, [deps] {
         if (deps->SpecialOffers->IsOfferReady(StarterPackOfferId) &&
             !deps->SpecialOffers->IsOfferPurchased(StarterPackOfferId)) {
             return deps->SpecialOffers->OpenPopup(StarterPackOfferId);
         }
-        return Stream::ReturnUnit();
-    });
-    co_await Step("WaitForAllPopUps", [deps] { return deps->OverlayPopUps->WaitForAllPopUps(); });
-    co_await Step("golden ball introduction", [deps] {
+        return Rx::Observable<>::ReturnUnit();
+    }));
+    steps.push_back(StreamStep("WaitForAllPopUps", false, [deps] { return deps->OverlayPopUps->WaitForAllPopUps(); }));
+    steps.push_back(StreamStep("golden ball introduction", false, [deps] {
         if (deps->GoldenBall->IsActive() && !deps->GoldenBall->IsIntroSeen()) {
             return deps->GoldenBall->ShowPopUp();
         }
-        return Stream::ReturnUnit();
-    });
-    co_await Step("pull-tab introduction", [deps] {
+        return Rx::Observable<>::ReturnUnit();
+    }));
+    steps.push_back(StreamStep("pull-tab introduction", false, [deps] {
         if (deps->PullTab->IsEnabled() && !deps->PullTab->IsIntroSeen()) {
             return deps->PullTab->ShowPopUp();
         }
-        return Stream::ReturnUnit();
-    });
+        return Rx::Observable<>::ReturnUnit();
+    }));
+    co_await RunSteps(std::move(steps));
 
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::rewards_claimed_in_lobby);
     lobby->SetActiveAsClosable(true);
@@ -182,7 +206,7 @@ Tasks::Task<> ClaimRewards(LobbyChainParts parts, std::shared_ptr<LobbyHandle> l
         Log::Error(std::string("Lobby partners status unreadable: ") + error.what());
     }
     if (partnersDue) {
-        deps->OverlayPopUps->ShowPartnersTutorial().Subscribe(
+        (void)deps->OverlayPopUps->ShowPartnersTutorial().Subscribe(
             [] {}, [](std::exception_ptr error) { Log::Error("Partners tutorial failed", error); });
     }
     lobby->RaisePlayGameAllowed(true);

@@ -46,9 +46,10 @@ TEST(LobbyRefresh, FailuresAreLoggedAndTheNextTickTriesAgain) {
     f.StartAndSettle();
     f.moments->updateFailure = std::make_exception_ptr(std::runtime_error("moments down"));
     f.eventStatus->failure = std::make_exception_ptr(std::runtime_error("events down"));
-    f.showApi->fetchReply = Rx::Observable<Rx::Unit>::Throw(std::runtime_error("games down"));
+    f.showApi->fetchReply = Rx::Observable<>::Throw(std::runtime_error("games down"));
     f.api->replies.push_back(
-        Rx::Observable<std::shared_ptr<google::protobuf::Message>>::Throw(std::runtime_error("state down")));
+        Rx::Observable<>::Throw<std::shared_ptr<google::protobuf::Message>>(
+            std::make_exception_ptr(std::runtime_error("state down"))));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(15.1));
     for (const char* request : {"GetListOfGames", "UpdateMomentsStatus", "UpdateEventStatus", "FetchAppConfig"}) {
         EXPECT_TRUE(f.log.HasLineContaining(std::string("ERROR|Lobby refresh: ") + request + " failed")) << request;
@@ -61,7 +62,7 @@ TEST(LobbyRefresh, FailuresAreLoggedAndTheNextTickTriesAgain) {
 TEST(LobbyRefresh, MaintenanceShowsItsPopUpWhoseCloseRestarts) {
     LobbyFixture f;
     f.StartAndSettle();
-    f.api->replies.push_back(Rx::Observable<std::shared_ptr<google::protobuf::Message>>::Return(SystemState(true)));
+    f.api->replies.push_back(Rx::Observable<>::Return(SystemState(true)));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(15.1));
     ASSERT_EQ(f.genericPopUps->shown.back(), "Maintenance: 0001-01-01T00:00:00.000Z");
     EXPECT_TRUE(f.navigator->calls.empty());
@@ -77,14 +78,14 @@ TEST(LobbyRefresh, MaintenanceWaitsWhilePopUpsAreLockedAndIgnoresAStateWithoutIt
     LobbyFixture f;
     f.StartAndSettle();
     f.overlay->locks = 1;
-    f.api->replies.push_back(Rx::Observable<std::shared_ptr<google::protobuf::Message>>::Return(SystemState(true)));
-    f.api->replies.push_back(Rx::Observable<std::shared_ptr<google::protobuf::Message>>::Return(
-        std::make_shared<Api::SystemStateResponse>()));
+    f.api->replies.push_back(Rx::Observable<>::Return(SystemState(true)));
+    f.api->replies.push_back(Rx::Observable<>::Return(
+        std::shared_ptr<google::protobuf::Message>(std::make_shared<Api::SystemStateResponse>())));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(15.1));
     f.overlay->locks = 0;
     f.driver.RunFor(Core::TimeSpan::FromSeconds(15));
     EXPECT_TRUE(f.genericPopUps->shown.empty());
-    f.api->replies.push_back(Rx::Observable<std::shared_ptr<google::protobuf::Message>>::Return(SystemState(true)));
+    f.api->replies.push_back(Rx::Observable<>::Return(SystemState(true)));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(15));
     EXPECT_EQ(f.genericPopUps->shown.size(), 1u);
 }

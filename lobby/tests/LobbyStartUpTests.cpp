@@ -227,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingStep{"WelcomeBonusPopUp",
                                 [](LobbyFixture& f) {
                                     FirstEntry(f);
-                                    f.overlay->welcomeBonusReply = Rx::Observable<Rx::Unit>::Throw(Failure());
+                                    f.overlay->welcomeBonusReply = Rx::Observable<>::Throw(Failure());
                                 }},
                     FailingStep{"ReferralLogInRewards",
                                 [](LobbyFixture& f) {
                                     f.rewards->replies["ShowPendingReferralLoginRewards"].push_back(
-                                        Rx::Observable<Rx::Unit>::Throw(Failure()));
+                                        Rx::Observable<>::Throw(Failure()));
                                 }}),
     [](const testing::TestParamInfo<FailingStep>& info) { return info.param.name; });
 
@@ -242,7 +242,7 @@ TEST(LobbyService, BackKeyShowsTheExitPopUpWhoseConfirmationQuits) {
     f.StartAndSettle();
     ASSERT_TRUE(f.Registered());
     f.closables->PressBack();
-    EXPECT_EQ(f.genericPopUps->shown.back(), "Exit: , ");
+    EXPECT_EQ(f.genericPopUps->shown.back(), "Exit: ");
     f.genericPopUps->lastConfirmAction();
     EXPECT_EQ(f.exits, 1);
     f.Stop();

@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LobbyPartnersTutorial,
 TEST(LobbyRewardSequence, FailingStepsAreSkippedAndTheEndStepRuns) {
     RewardSequence f;
     f.goldenBall->eventConfigFailure = std::make_exception_ptr(std::runtime_error("config down"));
-    f.rewards->replies["FetchRewards"].push_back(Rx::Observable<Rx::Unit>::Throw(std::runtime_error("list down")));
+    f.rewards->replies["FetchRewards"].push_back(Rx::Observable<>::Throw(std::runtime_error("list down")));
     f.rewards->replies["ShowPendingWheelGameRewards"].push_back(
-        Rx::Observable<Rx::Unit>::Throw(std::runtime_error("wheel down")));
+        Rx::Observable<>::Throw(std::runtime_error("wheel down")));
     f.StartAndSettle();
     EXPECT_TRUE(f.log.HasLineContaining("ERROR|Lobby reward step GetEventConfig failed"));
     EXPECT_TRUE(f.log.HasLineContaining("ERROR|Lobby reward step FetchRewards failed"));

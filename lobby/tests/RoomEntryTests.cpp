@@ -27,10 +27,11 @@ struct RoomEntry : LobbyFixture {
         StartAndSettle();
         plays.clear();
         journal->clear();
+        transparent->waitingCalls.clear();
     }
     // The room-code pop-up submits the code, or closes without one.
     void TypeCode(std::optional<std::string> code) {
-        overlay->lobbyTokenReply = Rx::Observable<Rx::Unit>::Defer([this, code] {
+        overlay->lobbyTokenReply = Rx::Observable<>::Defer([this, code] {
             if (code.has_value()) {
                 overlay->lobbyTokenSubmit(*code);
             }
@@ -80,7 +81,7 @@ TEST_P(LobbyRoomCode, OnlyTheExactCodeEnters) {
     const bool wrongShown = std::find(f.genericPopUps->shown.begin(), f.genericPopUps->shown.end(), WrongCode) !=
                             f.genericPopUps->shown.end();
     EXPECT_EQ(wrongShown, c.wrongCodeShown);
-    EXPECT_EQ(f.plays, c.enters ? std::vector<bool>{false} : std::vector<bool>{false, true});
+    EXPECT_EQ(f.plays, (c.enters ? std::vector<bool>{false} : std::vector<bool>{false, true}));
     for (const std::string& line : f.log.Lines()) {
         if (c.typed.has_value() && !c.typed->empty()) {
             EXPECT_EQ(line.find(*c.typed), std::string::npos) << "the typed code is never logged: " << line;
@@ -131,7 +132,7 @@ TEST(LobbyRoomEntry, UnknownIdDoesNothing) {
 // The tapped room is found again by its game id in the fresh list.
 TEST(LobbyRoomEntry, ListReorderedByTheRefreshStillEntersTheTappedRoom) {
     RoomEntry f;
-    f.showApi->fetchReply = Rx::Observable<Rx::Unit>::Defer([&f] {
+    f.showApi->fetchReply = Rx::Observable<>::Defer([&f] {
         f.showApi->showGames = {RoomEntry::Room("b"), RoomEntry::Room("a")};
         return Rx::Observable<>::ReturnUnit();
     });
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, LobbyRoomEntryFailure,
     testing::Values(EntryFailure{"RoomGone",
                                  [](RoomEntry& f) {
-                                     f.showApi->fetchReply = Rx::Observable<Rx::Unit>::Defer([&f] {
+                                     f.showApi->fetchReply = Rx::Observable<>::Defer([&f] {
                                          f.showApi->showGames = {RoomEntry::Room("b")};
                                          return Rx::Observable<>::ReturnUnit();
                                      });
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryFailure{"RefreshFailing",
                                  [](RoomEntry& f) {
                                      f.showApi->fetchReply =
-                                         Rx::Observable<Rx::Unit>::Throw(std::runtime_error("games down"));
+                                         Rx::Observable<>::Throw(std::runtime_error("games down"));
                                  }}),
     [](const testing::TestParamInfo<EntryFailure>& info) { return info.param.name; });
 

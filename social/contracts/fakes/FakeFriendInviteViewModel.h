@@ -22,12 +22,12 @@ public:
         using Reply = std::shared_ptr<const Api::InviterInfoResponse>;
         calls->emplace_back("GetInviterInfo");
         if (inviterFailure) {
-            return Rx::Observable<Reply>::Throw(inviterFailure);
+            return Rx::Observable<>::Throw<Reply>(inviterFailure);
         }
         if (inviter == nullptr) {
-            return Rx::Observable<Reply>::Empty();
+            return Rx::Observable<>::Empty<Reply>();
         }
-        return Rx::Observable<Reply>::Return(Reply(inviter));
+        return Rx::Observable<>::Return(Reply(inviter));
     }
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger trigger, bool openOnLeaderboard,
                                               bool showImmediately) override {
