@@ -1,6 +1,7 @@
 #include "backend/BackendAreas.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 
@@ -10,6 +11,7 @@ namespace Tovak::Backend {
 void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LogInArea>();
     backend.AddArea<RoomArea>();
+    backend.AddArea<LobbyArea>();
 }
 
 }  // namespace Tovak::Backend
