@@ -4,6 +4,7 @@
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/StoreArea.h"
 
 namespace Tovak::Backend {
 
@@ -11,6 +12,7 @@ namespace Tovak::Backend {
 void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LogInArea>();
     backend.AddArea<RoomArea>();
+    backend.AddArea<StoreArea>();
     backend.AddArea<LobbyArea>();
 }
 
