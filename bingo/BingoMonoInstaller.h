@@ -39,7 +39,7 @@ private:
 
 // What the program hands in for the bingo room scenes.
 struct BingoRoomSceneOptions {
-    std::map<Application::RoomFeature, Application::SceneRow> features;
+    std::map<RoomFeature, SceneRow> features;
     // Makes the round screen's installer for a loaded scene; empty leaves the scene's pop-ups null.
     std::function<std::shared_ptr<Di::IInstaller>(Engine::Scene& scene)> bingoViews;
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;

@@ -15,15 +15,15 @@ std::map<int, Application::OverlayRow> RoundEngineOverlayRows() {
     return {
         {33,
          [](Di::Container& container) {
-             container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
+             container.BindInterfacesTo<BingoClient::MultiplierCardsService>().AsSingle();
          }},
         {41,
          [](Di::Container& container) {
-             container.BindInterfacesTo<Framework::AutoDaubService>().AsSingle();
+             container.BindInterfacesTo<BingoClient::AutoDaubService>().AsSingle();
          }},
         {59,
          [](Di::Container& container) {
-             container.BindInterfacesTo<Application::LuckyDaubService>().AsSingle();
+             container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
          }},
     };
 }

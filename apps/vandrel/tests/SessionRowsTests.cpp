@@ -38,13 +38,13 @@ TEST(SessionRowsTests, TheRoundEnginesSessionServicesAreHandedInUnderTheirRows) 
     rows.at(59)(container);
     context->Start();
 
-    const auto autoDaub = container.Resolve<Framework::IAutoDaubViewModel>();
-    EXPECT_NE(std::dynamic_pointer_cast<Framework::AutoDaubService>(autoDaub), nullptr);
-    const auto lucky = container.Resolve<Framework::ILuckyDaubService>();
+    const auto autoDaub = container.Resolve<BingoClient::IAutoDaubViewModel>();
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::AutoDaubService>(autoDaub), nullptr);
+    const auto lucky = container.Resolve<BingoClient::ILuckyDaubService>();
     const auto luckyViews = container.Resolve<BingoClient::ILuckyDaubViewModel>();
-    EXPECT_NE(std::dynamic_pointer_cast<Application::LuckyDaubService>(lucky), nullptr);
-    EXPECT_EQ(dynamic_cast<Application::LuckyDaubService*>(luckyViews.get()),
-              dynamic_cast<Application::LuckyDaubService*>(lucky.get()));
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::LuckyDaubService>(lucky), nullptr);
+    EXPECT_EQ(dynamic_cast<BingoClient::LuckyDaubService*>(luckyViews.get()),
+              dynamic_cast<BingoClient::LuckyDaubService*>(lucky.get()));
     // Without the game scene's multipliers the offer costs 1.
     EXPECT_EQ(lucky->LuckyDaubPrice(), 1);
 }
@@ -59,8 +59,8 @@ TEST(SessionRowsTests, RowThirtyThreeIsTheMultiplierService) {
     container.Bind<Framework::IGenericPopUpViewModel>().To<Framework::FakeGenericPopUpViewModel>().AsSingle();
     RoundEngineOverlayRows().at(33)(container);
     context->Start();
-    const auto multipliers = container.Resolve<Framework::IMultiplierCardsService>();
-    EXPECT_NE(std::dynamic_pointer_cast<Application::MultiplierCardsService>(multipliers), nullptr);
+    const auto multipliers = container.Resolve<BingoClient::IMultiplierCardsService>();
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::MultiplierCardsService>(multipliers), nullptr);
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
 }
 
