@@ -173,24 +173,4 @@ void BingoMonoInstaller::InstallBindings(Di::Container& container) {
     }
 }
 
-std::vector<Engine::SceneDefinition> BingoRoomScenes(const BingoRoomSceneOptions& options) {
-    std::vector<Engine::SceneDefinition> scenes;
-    for (const bool speedBingo : {false, true}) {
-        scenes.push_back(Engine::SceneDefinition{
-            speedBingo ? "Game_SpeedBingo" : "Game", "", [](Engine::Scene&) {},
-            [options, speedBingo](Di::Container& container, Engine::Scene& scene) {
-                Application::GameMonoInstallerSettings game;
-                game.features = options.features;
-                game.subscribeToApplicationPause = options.subscribeToApplicationPause;
-                container.Install<Application::GameMonoInstaller>(std::move(game));
-                BingoMonoInstallerSettings bingo;
-                bingo.isSpeedBingoMode = speedBingo;
-                bingo.bingoViews = options.bingoViews ? options.bingoViews(scene) : nullptr;
-                bingo.isBadBingoDenied = options.isBadBingoDenied;
-                container.Install<BingoMonoInstaller>(std::move(bingo));
-            }});
-    }
-    return scenes;
-}
-
 }  // namespace Tovak::BingoClient

@@ -2,6 +2,9 @@
 
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/IEggsViewModel.h"
+#include "collections/contracts/IMomentsAlbumLoader.h"
+#include "collections/contracts/IMomentsShadowService.h"
 #include "collections/contracts/IMomentsViewModel.h"
 
 namespace Tovak::Application {
@@ -54,6 +57,17 @@ public:
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
+};
+
+class NullEggsViewModel final : public IEggsViewModel {};
+
+class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {};
+
+class NullMomentsShadowService final : public IMomentsShadowService {
+public:
+    void LogIntroPackShow() override {}
+    void LogShadowPackShownAndOpened(const Api::PackReward&, const Api::MomentsPackPurchaseRewardData*,
+                                     bool) override {}
 };
 
 }  // namespace Tovak::Application

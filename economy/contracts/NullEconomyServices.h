@@ -1,9 +1,18 @@
 #pragma once
 
+#include "economy/contracts/IChainOfferViewModel.h"
 #include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IDailyBonusService.h"
+#include "economy/contracts/IInAppService.h"
+#include "economy/contracts/IPremiumBoostViewModel.h"
+#include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
+#include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/IXsollaService.h"
+#include "economy/contracts/IXsollaViewModel.h"
 
 namespace Tovak::Application {
 
@@ -62,6 +71,55 @@ class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
     void CardPackagePurchased() override {}
     void SetOffer(std::string) override {}
+};
+
+class NullInAppService final : public IInAppService {};
+
+class NullXsollaService final : public IXsollaService {
+public:
+    void LoadConfig() override {}
+};
+
+class NullXsollaViewModel final : public IXsollaViewModel {};
+
+class NullPurchaseService final : public IPurchaseService {};
+
+class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {};
+
+class NullChainOfferViewModel final : public IChainOfferViewModel {};
+
+class NullDailyBonusService final : public IDailyBonusService {
+public:
+    Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool) override { return Rx::Observable<>::ReturnUnit(); }
+};
+
+// The store: no catalogue to fetch, and a store that does not initialise.
+class NullStoreService final : public IStoreService {
+public:
+    Rx::Observable<Rx::Unit> GetCatalogItems() override { return Rx::Observable<>::ReturnUnit(); }
+    void InitializeStore(std::function<void(bool)> onResult) override {
+        if (onResult) {
+            onResult(false);
+        }
+    }
+};
+
+// The store's catalogue is empty: a purchase fails at once and the store closes as soon as it opens.
+class NullStoreViewModel final : public IStoreViewModel {
+public:
+    std::shared_ptr<const IStoreItem> GetStoreBundleItem(const std::string&) const override {
+        return nullptr;
+    }
+    void Purchase(std::shared_ptr<const IStoreItem>, bool, PurchaseCallback callback) override {
+        if (callback) {
+            callback(false, nullptr);
+        }
+    }
+    void OpenPopup(Framework::StoreType, bool, std::function<void()> onClosed) override {
+        if (onClosed) {
+            onClosed();
+        }
+    }
 };
 
 }  // namespace Tovak::Application

@@ -2,7 +2,9 @@
 
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IHostFollowViewModel.h"
+#include "room/contracts/ILeaderboardService.h"
 #include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowService.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
@@ -56,5 +58,9 @@ class NullHostFollowViewModel final : public IHostFollowViewModel {
 public:
     Rx::Observable<Rx::Unit> FetchHostFollowsList() override { return Rx::Observable<>::ReturnUnit(); }
 };
+
+class NullShowService final : public IShowService {};
+
+class NullLeaderboardService final : public ILeaderboardService {};
 
 }  // namespace Tovak::Application

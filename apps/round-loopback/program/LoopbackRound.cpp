@@ -14,7 +14,7 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
-#include "apps/vandrel/RoomScenes.h"
+#include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
-#include "apps/vandrel/RoomScenes.h"
+#include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "platform/core/IoActivity.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "apps/vandrel/SessionRows.h"
+#include "apps/vandrel/GameFeatures.h"
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
@@ -20,11 +20,23 @@
 namespace Tovak::Apps {
 namespace {
 
-TEST(SessionRowsTests, TheRoundEnginesSessionServicesAreHandedInUnderTheirRows) {
+// The game's one feature so far is the round engine, with its session services and its two room scenes.
+TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomScenes) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
-    const std::map<int, Application::OverlayRow> rows = RoundEngineOverlayRows();
-    ASSERT_EQ(rows.size(), 3u);
+    const Application::Features features = GameFeatures();
+    ASSERT_EQ(features.size(), 1u);
+    const Application::Feature& roundEngine = features.front();
+    EXPECT_EQ(roundEngine.name, "round engine");
+    ASSERT_NE(roundEngine.sessionInstaller, nullptr);
+    EXPECT_EQ(roundEngine.applicationInstaller, nullptr);
+    ASSERT_EQ(roundEngine.scenes.size(), 2u);
+    for (const char* name : {"Game", "Game_SpeedBingo"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(roundEngine.scenes.count(name), 1u);
+        EXPECT_TRUE(roundEngine.scenes.find(name)->second.build);
+        EXPECT_TRUE(roundEngine.scenes.find(name)->second.install);
+    }
 
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
     Di::Container& container = context->Container();
@@ -34,8 +46,10 @@ TEST(SessionRowsTests, TheRoundEnginesSessionServicesAreHandedInUnderTheirRows) 
     container.Bind<Application::ICrmTriggerService>().To<Application::FakeCrmTriggerService>().AsSingle();
     container.Bind<Engine::PreferencesStore>().FromInstance(
         std::make_shared<Engine::PreferencesStore>(directory / "preferences.json"));
-    rows.at(41)(container);
-    rows.at(59)(container);
+    container.Bind<Framework::IKeyValueStorage>().To<Framework::FakeKeyValueStorage>().AsSingle();
+    container.Bind<Framework::IApplicationService>().To<Framework::FakeApplicationService>().AsSingle();
+    container.Bind<Framework::IGenericPopUpViewModel>().To<Framework::FakeGenericPopUpViewModel>().AsSingle();
+    roundEngine.sessionInstaller->InstallBindings(container);
     context->Start();
 
     const auto autoDaub = container.Resolve<Framework::IAutoDaubViewModel>();
@@ -45,23 +59,22 @@ TEST(SessionRowsTests, TheRoundEnginesSessionServicesAreHandedInUnderTheirRows) 
     EXPECT_NE(std::dynamic_pointer_cast<Application::LuckyDaubService>(lucky), nullptr);
     EXPECT_EQ(dynamic_cast<Application::LuckyDaubService*>(luckyViews.get()),
               dynamic_cast<Application::LuckyDaubService*>(lucky.get()));
-    // Without the game scene's multipliers the offer costs 1.
-    EXPECT_EQ(lucky->LuckyDaubPrice(), 1);
-}
-
-TEST(SessionRowsTests, RowThirtyThreeIsTheMultiplierService) {
-    Core::TestDriver driver;
-    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
-    Di::Container& container = context->Container();
-    container.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
-    container.Bind<Framework::IKeyValueStorage>().To<Framework::FakeKeyValueStorage>().AsSingle();
-    container.Bind<Framework::IApplicationService>().To<Framework::FakeApplicationService>().AsSingle();
-    container.Bind<Framework::IGenericPopUpViewModel>().To<Framework::FakeGenericPopUpViewModel>().AsSingle();
-    RoundEngineOverlayRows().at(33)(container);
-    context->Start();
     const auto multipliers = container.Resolve<Framework::IMultiplierCardsService>();
     EXPECT_NE(std::dynamic_pointer_cast<Application::MultiplierCardsService>(multipliers), nullptr);
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
+    // The offer's price follows the session's multiplier.
+    EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
+}
+
+TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
+    Core::TestDriver driver;
+    Core::TempDirectory directory;
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    Di::Container& container = context->Container();
+    container.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
+    container.BindInterfacesTo<Application::LuckyDaubService>().AsSingle();
+    context->Start();
+    EXPECT_EQ(container.Resolve<Framework::ILuckyDaubService>()->LuckyDaubPrice(), 1);
 }
 
 }  // namespace

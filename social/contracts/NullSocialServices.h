@@ -1,0 +1,22 @@
+#pragma once
+
+#include "social/contracts/IFriendInviteService.h"
+#include "social/contracts/IFriendInviteViewModel.h"
+#include "social/contracts/IInboxService.h"
+#include "social/contracts/IPlayerMessageService.h"
+#include "social/contracts/IReferralCodeService.h"
+
+namespace Tovak::Application {
+
+// Bound until the social features are built: they answer nothing and record nothing.
+class NullInboxService final : public IInboxService {};
+
+class NullFriendInviteService final : public IFriendInviteService {};
+
+class NullFriendInviteViewModel final : public IFriendInviteViewModel {};
+
+class NullReferralCodeService final : public IReferralCodeService {};
+
+class NullPlayerMessageService final : public IPlayerMessageService {};
+
+}  // namespace Tovak::Application
