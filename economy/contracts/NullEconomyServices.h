@@ -104,22 +104,66 @@ public:
     }
 };
 
-// The store's catalogue is empty: a purchase fails at once and the store closes as soon as it opens.
+// The store's catalogue is empty and ready: nothing is found, nothing is on sale, the store does not open
+// and a purchase fails at once.
 class NullStoreViewModel final : public IStoreViewModel {
 public:
-    std::shared_ptr<const IStoreItem> GetStoreBundleItem(const std::string&) const override {
+    Core::Event<std::shared_ptr<const IPurchaseResult>>& PendingPurchaseCompleted() override {
+        return pendingPurchaseCompleted_;
+    }
+    PurchaseResultHandler& PurchaseCompleted() override { return purchaseCompleted_; }
+    Core::Event<Framework::StoreType, bool>& OnOpen() override { return onOpen_; }
+    Core::Event<>& OnInitialized() override { return onInitialized_; }
+    Core::Event<>& OnCatalogInitialized() override { return onCatalogInitialized_; }
+    bool IsCatalogInitialized() const override { return true; }
+    bool IsPurchaseInProgress() const override { return false; }
+    bool IsInAppPurchaseInProgress() const override { return false; }
+    bool IsRestorePurchaseInProgress() const override { return false; }
+    const std::string& CatalogName() const override { return catalogName_; }
+    bool IsRestorePurchasesSupported() const override { return false; }
+    std::shared_ptr<const IStoreItem<IStoreItemData>> ItemScrollTo() const override { return nullptr; }
+    void SetItemScrollTo(std::shared_ptr<const IStoreItem<IStoreItemData>>) override {}
+    void OpenPopup(Framework::StoreType, bool, std::function<void(bool)> resultCallback) override {
+        if (resultCallback) {
+            resultCallback(false);
+        }
+    }
+    void Purchase(std::shared_ptr<const IStoreItem<IStoreCustomData>>, bool,
+                  PurchaseCallback resultCallback) override {
+        if (resultCallback) {
+            resultCallback(false, nullptr);
+        }
+    }
+    bool HasOfferIndividualPurchaseLimit(const std::string&) const override { return false; }
+    bool HasOfferGlobalPurchaseLimit(const std::string&) const override { return false; }
+    bool IsBundleAvailable(const std::string&) const override { return false; }
+    bool GetSale() const override { return false; }
+    bool GetSaleByStoreType(Framework::StoreType) const override { return false; }
+    void RestorePurchases() override {}
+    Rx::Observable<Rx::Unit> GetStoreOffersLimits() override { return Rx::Observable<>::ReturnUnit(); }
+    const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string&) const override { return nullptr; }
+    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(
+        const std::string&) const override {
         return nullptr;
     }
-    void Purchase(std::shared_ptr<const IStoreItem>, bool, PurchaseCallback callback) override {
-        if (callback) {
-            callback(false, nullptr);
-        }
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string&) const override {
+        return nullptr;
     }
-    void OpenPopup(Framework::StoreType, bool, std::function<void()> onClosed) override {
-        if (onClosed) {
-            onClosed();
-        }
+    std::vector<std::shared_ptr<IStoreItem<IStoreOfferItemData>>> GetStoreBundleItems() const override {
+        return {};
     }
+    std::shared_ptr<IStoreItem<IStoreItemData>> GetStoreItem(const std::string&, Api::ItemId) const override {
+        return nullptr;
+    }
+    std::optional<std::string> GetLocalizedPrice(const std::string&) const override { return std::nullopt; }
+
+private:
+    Core::Event<std::shared_ptr<const IPurchaseResult>> pendingPurchaseCompleted_;
+    PurchaseResultHandler purchaseCompleted_;
+    Core::Event<Framework::StoreType, bool> onOpen_;
+    Core::Event<> onInitialized_;
+    Core::Event<> onCatalogInitialized_;
+    std::string catalogName_;
 };
 
 }  // namespace Tovak::Application
