@@ -1,5 +1,7 @@
 #include "app/composition/AbsentFeatures.h"
 
+#include <type_traits>
+
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/contracts/ICollectionTopHudView.h"
@@ -21,6 +23,7 @@ namespace {
 // The null object of an interface, one instance for the context, unless a feature bound the interface.
 template <class Null, class Contract>
 void BindNullUnlessBound(Di::Container& container) {
+    static_assert(!std::is_abstract_v<Null>, "A null object answers every member of its interface");
     if (!container.HasBinding<Contract>()) {
         container.Bind<Contract>().template To<Null>().AsSingle();
     }

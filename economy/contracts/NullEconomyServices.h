@@ -73,7 +73,32 @@ public:
     void SetOffer(std::string) override {}
 };
 
-class NullInAppService final : public IInAppService {};
+// No platform store: not initialised, nothing to buy or restore.
+class NullInAppService final : public IInAppService {
+public:
+    std::vector<Purchasing::SubscriptionInfo> GetSubscriptions() const override { return {}; }
+    std::optional<Purchasing::Product> GetProduct(const std::string&) const override { return std::nullopt; }
+    std::string GetRealMoneyPrice(const std::string&) const override { return "0.00"; }
+    void ConfirmPendingPurchase(const Purchasing::Product&) override {}
+    bool IsStoreInitialized() const override { return false; }
+    bool IsRestorePurchasesSupported() const override { return false; }
+    void InitializeStore(std::map<std::string, std::shared_ptr<const Api::StoreItem>>,
+                         std::function<void(bool)> resultCallback, PurchaseHandler) override {
+        if (resultCallback) {
+            resultCallback(false);
+        }
+    }
+    bool Purchase(const std::string&, PurchaseHandler,
+                  std::function<void(Purchasing::PurchaseFailureReason)>) override {
+        return false;
+    }
+    void Restore(PurchaseHandler, std::function<void(bool)> completeCallback) override {
+        if (completeCallback) {
+            completeCallback(false);
+        }
+    }
+    Purchasing::StoreKind Store() const override { return Purchasing::StoreKind::GooglePlay; }
+};
 
 class NullXsollaService final : public IXsollaService {
 public:
@@ -82,7 +107,21 @@ public:
 
 class NullXsollaViewModel final : public IXsollaViewModel {};
 
-class NullPurchaseService final : public IPurchaseService {};
+// The hub of collected purchases: it passes each one on to the event's handlers.
+class NullPurchaseService final : public IPurchaseService {
+public:
+    Core::Event<std::shared_ptr<const IStoreItem<IStoreCustomData>>>& OnSuccessfulPurchaseCollected()
+        override {
+        return collected_;
+    }
+    void TriggerSuccessfulPurchaseCollected(
+        std::shared_ptr<const IStoreItem<IStoreCustomData>> item) override {
+        collected_.RaiseSafe(std::move(item));
+    }
+
+private:
+    Core::Event<std::shared_ptr<const IStoreItem<IStoreCustomData>>> collected_;
+};
 
 class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {};
 
