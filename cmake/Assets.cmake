@@ -1,10 +1,12 @@
 # The build's assets folder, VANDREL_ASSETS_DIR (<build>/assets): the source assets/ folder copied, plus the
-# clips that scripts/make-sounds makes from sounds/sounds.txt into Audio/{Sounds,Voices,Music}. The programs
-# and the tests take their built-in resources from it; the target "assets" (in the default target) keeps it
-# up to date, and a target that reads it depends on that target.
+# clips that scripts/make-sounds makes from sounds/sounds.txt into Audio/{Sounds,Voices,Music} and the video
+# clips that scripts/make-clips makes into Video/ and StreamingAssets/. The programs and the tests take their
+# built-in resources from it; the target "assets" (in the default target) keeps it up to date, and a target
+# that reads it depends on that target. The video tests' own clips (refused ones among them) go to
+# VANDREL_TEST_CLIPS_DIR (<build>/test-clips), never into the assets.
 
 set(sounds_missing "")
-foreach(program espeak-ng sox)
+foreach(program espeak-ng sox ffmpeg)
   string(MAKE_C_IDENTIFIER "VANDREL_${program}" variable)
   find_program(${variable} ${program})
   if(NOT ${variable})
@@ -15,10 +17,12 @@ if(sounds_missing)
   list(JOIN sounds_missing " and " sounds_missing)
   message(FATAL_ERROR
     "No ${sounds_missing} here: the game's voices and sounds are made at build time by espeak-ng and sox. "
-    "Install the Debian packages espeak-ng and sox (scripts/install-deps).")
+    "Install the Debian packages espeak-ng, sox and ffmpeg (scripts/install-deps): the video clips are made by "
+    "ffmpeg.")
 endif()
 
 set(VANDREL_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
+set(VANDREL_TEST_CLIPS_DIR ${CMAKE_BINARY_DIR}/test-clips)
 
 set(assets_source ${PROJECT_SOURCE_DIR}/assets)
 set(assets_outputs "")
@@ -42,4 +46,13 @@ add_custom_command(
   COMMENT "Making the game's sounds and voices"
   VERBATIM)
 
-add_custom_target(assets ALL DEPENDS ${sounds_stamp} ${assets_outputs})
+set(clips_stamp ${CMAKE_BINARY_DIR}/clips.stamp)
+add_custom_command(
+  OUTPUT ${clips_stamp}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/make-clips ${VANDREL_ASSETS_DIR} ${VANDREL_TEST_CLIPS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${clips_stamp}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/make-clips
+  COMMENT "Making the game's and the tests' video clips"
+  VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${sounds_stamp} ${clips_stamp} ${assets_outputs})
