@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/CardBuyRound.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -66,6 +67,9 @@ public:
     virtual BingoCallList BingoCalls() const = 0;
     virtual Rx::ReadOnlyReactiveProperty<int> BingoLeft() const = 0;
 
+    // Which round a tap on the purchase panel buys for, with the package at packageIndex offered. While
+    // the guide runs it also keeps the guide's steps (its funnel hook, its graphics, its next step).
+    virtual CardBuyRound ChooseCardBuyRound(int packageIndex) = 0;
     // Yields once after a bought package; a failure is handled inside and completes without a value.
     virtual Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                          bool isBuddyOn) = 0;
