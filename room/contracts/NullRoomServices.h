@@ -21,7 +21,9 @@ public:
     std::optional<ShowRoomViewModel> NewbieGame() const override { return std::nullopt; }
     std::optional<ShowRoomViewModel> GetRoom(const std::string&) const override { return std::nullopt; }
     const std::vector<ShowRoomViewModel>& Rooms() const override { return rooms_; }
-    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> Hosts() const override { return std::nullopt; }
+    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> Hosts() const override {
+        return std::nullopt;
+    }
     Rx::ReadOnlyReactiveProperty<std::optional<OnlineCounterMap>> OnlineCounter() const override {
         return onlineCounter_;
     }
@@ -89,7 +91,20 @@ public:
 
 class NullHostFollowViewModel final : public IHostFollowViewModel {
 public:
+    Core::Event<>& HostFollowsListFetched() override { return fetched_; }
+    Core::Event<Api::LiveShowStatus, bool>& LiveShowStatusChanged() override { return statusChanged_; }
+    const std::vector<std::string>& FollowedHostsList() const override { return followed_; }
+    bool IsHostLive() const override { return false; }
+    bool IsLiveHostFollowed() const override { return false; }
     Rx::Observable<Rx::Unit> FetchHostFollowsList() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> FollowHost() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> UnfollowHost() override { return Rx::Observable<>::ReturnUnit(); }
+    void UpdateHostFollowsList(const std::vector<std::string>&) override {}
+
+private:
+    Core::Event<> fetched_;
+    Core::Event<Api::LiveShowStatus, bool> statusChanged_;
+    std::vector<std::string> followed_;
 };
 
 }  // namespace Tovak::Application
