@@ -25,6 +25,9 @@ foreach(lang C CXX)
   set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endforeach()
 add_link_options($<$<CONFIG:Debug>:LINKER:--compress-debug-sections=zlib>)
+# Relative relocations packed (DT_RELR): position-independent programs with large sanitizer tables
+# link a third smaller and load the same.
+add_link_options(LINKER:-z,pack-relative-relocs)
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE

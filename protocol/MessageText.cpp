@@ -55,8 +55,11 @@ ParseResult FromJson(std::string_view json, google::protobuf::Message& message) 
 
 bool IsNeverLogged(const google::protobuf::Message& message) {
     const google::protobuf::Descriptor* type = message.GetDescriptor();
+    // The receipts hold the store's signed purchase data, its signature and the purchase token.
     return type == AuthorizationRequest::descriptor() || type == AuthorizationResponse::descriptor() ||
-           type == AuthorizationResponseV2::descriptor() || type == GetListOfGamesResponse::descriptor();
+           type == AuthorizationResponseV2::descriptor() || type == GetListOfGamesResponse::descriptor() ||
+           type == AndroidPurchaseRequest::descriptor() || type == IOSPurchaseRequest::descriptor() ||
+           type == SubscriptionReceiptValidationRequest::descriptor();
 }
 
 std::optional<std::string> ToLogText(const google::protobuf::Message& message) {

@@ -26,7 +26,8 @@ std::string ToJson(const google::protobuf::Message& message);
 ParseResult FromJson(std::string_view json, google::protobuf::Message& message);
 
 // Whether no log line may show the message: the log-in request and the log-in replies, which
-// carry credentials and the session token, and the games-list reply.
+// carry credentials and the session token, the games-list reply, and the purchase receipts sent for
+// validation, which carry the store's signed purchase data and its signature.
 bool IsNeverLogged(const google::protobuf::Message& message);
 
 // What a log line shows of the message: its text form, or nothing for a message that is never

@@ -6,6 +6,7 @@
 
 #include "app/overlaypopups/OverlayPopUpService.h"
 #include "economy/contracts/IPurchaseResult.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/popups/OfferPopUpViews.h"
@@ -132,14 +133,14 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowChainOfferPopup(const Api::Pop
 }
 
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowStoreCongratsPopUp(
-    StoreType storeType, std::shared_ptr<const IStoreItem> storeItem,
+    StoreType storeType, std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
     std::shared_ptr<const IPurchaseResult> purchaseResult) {
     const Reference* reference = nullptr;
     switch (storeType) {
         case StoreType::Offers: {
             const std::string id = storeItem ? storeItem->Id() : std::string();
             reference = id == StarterPackOfferId            ? &_starterPackOfferCongratsPopUp
-                        : id == PremiumDailyBonusBoostOffer ? &_premiumDailyBonusBoostCongratsPopup
+                        : id == StoreConfig::PremiumDailyBonusBoostOffer() ? &_premiumDailyBonusBoostCongratsPopup
                                                             : &_storeBundleOfferCongratsPopUp;
             break;
         }
@@ -163,6 +164,8 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowStoreCongratsPopUp(
             break;
         case StoreType::LuckyCoins:
             reference = &_luckyCoinsCongratsPopUp;
+            break;
+        case StoreType::Any:
             break;
     }
     Stream shown = Rx::Observable<>::ReturnUnit();

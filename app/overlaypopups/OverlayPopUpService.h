@@ -43,7 +43,6 @@ class OverlayPopUpService final : public Framework::APopUpService, public Framew
 public:
     using Reference = Engine::AssetReference<Engine::SceneTemplate>;
     static constexpr std::string_view StarterPackOfferId = "com.tovak.starterpack.1";
-    static constexpr std::string_view PremiumDailyBonusBoostOffer = "com.tovak.30daypremium";
 
     // The references, by address ("Overlay/<field without its underscore>").
     Reference _roundRewardPopUp{"Overlay/roundRewardPopUp"};
@@ -179,7 +178,7 @@ public:
                                             CollectAction doOnCollect) override;
     Stream ShowCrmPopUp(const Api::CRMPopup& crmPopup, Action onConfirmed, Action onDualOfferConfirmed,
                         Action onClosed) override;
-    Stream ShowStoreCongratsPopUp(Framework::StoreType storeType, std::shared_ptr<const IStoreItem> storeItem,
+    Stream ShowStoreCongratsPopUp(Framework::StoreType storeType, std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
                                   std::shared_ptr<const IPurchaseResult> purchaseResult) override;
     Stream ShowWebStoreCongratsPopUp(const Api::BonusReward& bonusReward, CollectAction doOnCollect) override;
     Stream ShowSlotRoomBonusRoundRewardPopUp(const Api::BonusReward& bonusReward,

@@ -85,17 +85,18 @@ Rx::Observable<std::shared_ptr<Api::GeneratePlayerNameResponse>> PlayerProfileSe
 }
 
 std::string PlayerProfileService::GetNameChangePrice() {
-    const std::shared_ptr<const IStoreItem> item =
+    const std::shared_ptr<const IStoreItem<IStoreCustomData>> item =
         store_ ? store_->GetStoreBundleItem(std::string(NameChangeProductId)) : nullptr;
     if (!item) {
         Framework::Log::Warn("The name change is not in the store's catalogue");
         return std::string();
     }
-    return fmt::format("${:.2f}", item->Price());
+    // The platform store's price text; none when it does not offer the product.
+    return store_->GetLocalizedPrice(item->Id()).value_or(std::string());
 }
 
 void PlayerProfileService::BuyNameChange(BuyCallback callback) {
-    std::shared_ptr<const IStoreItem> item =
+    std::shared_ptr<const IStoreItem<IStoreCustomData>> item =
         store_ ? store_->GetStoreBundleItem(std::string(NameChangeProductId)) : nullptr;
     if (!item) {
         Framework::Log::Warn("The name change is not in the store's catalogue");

@@ -3,9 +3,9 @@
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
 #include "app/scenes/ApplicationScenes.h"
-#include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/vandrel/RoomScenes.h"
 #include "apps/vandrel/SessionRows.h"
+#include "backend/LocalBackend.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
@@ -31,7 +31,8 @@ void AddRoundLoopbackScenes(Application::ApplicationSceneOptions& scenes, Engine
     Composition::AddTemplates(catalog);
 }
 
-void ConnectToBackend(Application::ApplicationComposition& composition, const RoundLoopbackBackend& backend) {
+void ConnectToBackend(Application::ApplicationComposition& composition,
+                      const Backend::LocalBackend& backend) {
     composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
     composition.httpTransportOptions.extraTrustedCertificatePem = backend.CertificatePem();
 }

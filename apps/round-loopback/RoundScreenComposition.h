@@ -19,16 +19,18 @@ struct ApplicationComposition;
 struct ApplicationSceneOptions;
 }  // namespace Tovak::Application
 
-namespace Tovak::RoundLoopback {
+namespace Tovak::Backend {
+class LocalBackend;
+}  // namespace Tovak::Backend
 
-class RoundLoopbackBackend;
+namespace Tovak::RoundLoopback {
 
 // The client against the loopback back end, shared by the round's tests and the test program: the
 // application's scenes on their production services with the log-in service and the round engine's overlay
 // rows, the bingo room scenes with the program's round screen, and the HTTP layer pointed at the back end.
 void AddRoundLoopbackScenes(Application::ApplicationSceneOptions& scenes, Engine::AssetCatalog& catalog);
 // The endpoint from the configuration's test environment, and the back end's certificate trusted.
-void ConnectToBackend(Application::ApplicationComposition& composition, const RoundLoopbackBackend& backend);
+void ConnectToBackend(Application::ApplicationComposition& composition, const Backend::LocalBackend& backend);
 // The context of the room scene that is loaded; null outside a room.
 Di::Context* RoomContextOf(const Application::ProjectContext& project);
 

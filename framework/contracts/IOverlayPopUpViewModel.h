@@ -37,6 +37,8 @@ class Sprite;
 namespace Tovak::Application {
 class IHostViewModel;
 class IPurchaseResult;
+class IStoreCustomData;
+template <class T>
 class IStoreItem;
 class MomentsAlbumPopUpView;
 struct CollectionData;
@@ -96,7 +98,7 @@ public:
                                 Action onDualOfferConfirmed, Action onClosed) = 0;
     // On top of other pop-ups; yields once the inventory has been refreshed after it closed.
     virtual Stream ShowStoreCongratsPopUp(
-        StoreType storeType, std::shared_ptr<const Application::IStoreItem> storeItem,
+        StoreType storeType, std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>> storeItem,
         std::shared_ptr<const Application::IPurchaseResult> purchaseResult) = 0;
     virtual Stream ShowWebStoreCongratsPopUp(const Api::BonusReward& bonusReward,
                                              CollectAction doOnCollect) = 0;

@@ -4,6 +4,8 @@ namespace Tovak::Framework {
 
 std::string StoreTypeName(StoreType type) {
     switch (type) {
+        case StoreType::Any:
+            return "Any";
         case StoreType::Offers:
             return "Offers";
         case StoreType::BingoCredits:

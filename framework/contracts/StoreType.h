@@ -6,6 +6,8 @@ namespace Tovak::Framework {
 
 // The store's tabs, as pop-ups and offers name them.
 enum class StoreType : int {
+    // No tab: what an identifier of no tab is classified as.
+    Any = -1,
     Offers = 0,
     BingoCredits = 1,
     PowerUps = 2,

@@ -94,6 +94,8 @@ struct LoopbackHttpsServer::Impl {
             auto found = handlers.find(PathOf(request.target));
             if (found != handlers.end()) {
                 handler = found->second;
+            } else {
+                handler = otherPaths;
             }
         }
         return handler ? handler(request) : ScriptStep::Answer(ScriptedReply{404, "text/plain", "Not Found"});
@@ -107,6 +109,7 @@ struct LoopbackHttpsServer::Impl {
 
     mutable std::mutex mutex;
     std::map<std::string, Handler> handlers;
+    Handler otherPaths;
     std::vector<RecordedRequest> requests;
     std::vector<std::shared_ptr<Session>> held;
 };
@@ -236,6 +239,11 @@ void LoopbackHttpsServer::Script(const std::string& path, std::vector<ScriptStep
 void LoopbackHttpsServer::Handle(const std::string& path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->handlers[path] = std::move(handler);
+}
+
+void LoopbackHttpsServer::HandleOtherPaths(Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->otherPaths = std::move(handler);
 }
 
 void LoopbackHttpsServer::Release(ScriptedReply reply) {

@@ -95,6 +95,9 @@ public:
     // The path is the request target without its query ("/inventory/v2"). Replaces the path's script.
     void Script(const std::string& path, std::vector<ScriptStep> steps);
     void Handle(const std::string& path, Handler handler);
+    // The handler of every path that has no script of its own (in place of the 404), for a server that
+    // routes requests itself.
+    void HandleOtherPaths(Handler handler);
 
     // Answers every held request with the reply.
     void Release(ScriptedReply reply);

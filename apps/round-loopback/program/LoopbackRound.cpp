@@ -12,9 +12,10 @@
 #include "app/crash/FakeEngineOnlineServices.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "app/unlockables/DefaultUnlockables.h"
-#include "apps/round-loopback/RoundLoopbackBackend.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
 #include "apps/vandrel/RoomScenes.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
@@ -85,7 +86,7 @@ public:
         Application::RegisterApplicationScenes(registry_, scenes);
         Application::ApplicationComposition composition = Composition();
         ConnectToBackend(composition, backend_);
-        backend_.ScheduleRound(InSeconds(windowed_ ? 20 : 4));
+        backend_.Room().ScheduleRound(InSeconds(windowed_ ? 20 : 4));
         project_ = std::make_unique<Application::ProjectContext>(std::move(composition));
         project_->Start();
         frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Step(); });
@@ -209,7 +210,7 @@ private:
 
     // The balls: the first card's top row among others, so that a bingo is there to be called.
     void ChooseBalls() {
-        const Api::Card first = backend_.Cards().at(0);
+        const Api::Card first = backend_.Room().Cards().at(0);
         for (int cell = 0; cell < 5; ++cell) {
             balls_.push_back(first.cells(cell));
         }
@@ -299,7 +300,7 @@ private:
                     stage_ = Stage::Bingo;
                     break;
                 }
-                backend_.CallBall(balls_[static_cast<std::size_t>(called_++)]);
+                backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
                 next_ = Now() + BallPace();
                 break;
             case Stage::Bingo:
@@ -315,7 +316,7 @@ private:
                 break;
             case Stage::OthersBingos:
                 if (others_ < 2) {
-                    backend_.CallOthersBingo(others_ == 0 ? "Bob" : "<color=red>Eve</color>");
+                    backend_.Room().CallOthersBingo(others_ == 0 ? "Bob" : "<color=red>Eve</color>");
                     ++others_;
                     WaitFor(windowed_ ? 2 : 1);
                 } else {
@@ -324,7 +325,7 @@ private:
                 }
                 break;
             case Stage::Finish:
-                backend_.FinishRound(
+                backend_.Room().FinishRound(
                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                     InSeconds(windowed_ ? 40 : 10));
                 stage_ = Stage::WinnerPopUp;
@@ -350,8 +351,8 @@ private:
                 }
                 break;
             case Stage::NextRound:
-                if (Round()->RoundId() == backend_.RoundId()) {
-                    std::cout << "The next round, " << backend_.RoundId() << ", counts down\n";
+                if (Round()->RoundId() == backend_.Room().RoundId()) {
+                    std::cout << "The next round, " << backend_.Room().RoundId() << ", counts down\n";
                     WaitFor(2);
                     stage_ = Stage::BuyAgain;
                 }
@@ -361,7 +362,7 @@ private:
                     boughtAgain_ = true;
                     Buy();
                 } else if (auto cards = Round()->Cards();
-                           cards.Count() > 0 && cards[0]->RoundId() == backend_.RoundId()) {
+                           cards.Count() > 0 && cards[0]->RoundId() == backend_.Room().RoundId()) {
                     WaitFor(1);
                     Shoot("next-round");
                     stage_ = Stage::Done;
@@ -384,7 +385,7 @@ private:
     Apps::AppContext& app_;
     LoopbackRoundOptions options_;
     bool windowed_;
-    RoundLoopbackBackend backend_;
+    Backend::LocalBackend backend_;
     std::shared_ptr<Engine::AssetTypeRegistry> types_ = std::make_shared<Engine::AssetTypeRegistry>();
     std::unique_ptr<Engine::AssetSystem> assets_;
     std::shared_ptr<Engine::AssetCatalog> catalog_ = std::make_shared<Engine::AssetCatalog>();

@@ -25,7 +25,7 @@ TestEnvironmentScope::~TestEnvironmentScope() {
     Framework::Config::ResetToDefaults();
 }
 
-RoundLoopbackClient::RoundLoopbackClient(RoundLoopbackBackend& backend) : backend_(backend) {
+RoundLoopbackClient::RoundLoopbackClient(Backend::LocalBackend& backend) : backend_(backend) {
     app.logInService = true;
 }
 

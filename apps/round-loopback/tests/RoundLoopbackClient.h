@@ -6,7 +6,7 @@
 
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
-#include "apps/round-loopback/RoundLoopbackBackend.h"
+#include "backend/LocalBackend.h"
 #include "framework/contracts/IApplicationService.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -38,7 +38,7 @@ public:
 // the round screen. The manual clock moves a frame at a time; loopback I/O is waited for by PumpIo only.
 class RoundLoopbackClient {
 public:
-    explicit RoundLoopbackClient(RoundLoopbackBackend& backend);
+    explicit RoundLoopbackClient(Backend::LocalBackend& backend);
     ~RoundLoopbackClient();
     RoundLoopbackClient(const RoundLoopbackClient&) = delete;
     RoundLoopbackClient& operator=(const RoundLoopbackClient&) = delete;
@@ -85,7 +85,7 @@ private:
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 
-    RoundLoopbackBackend& backend_;
+    Backend::LocalBackend& backend_;
     std::unique_ptr<Engine::HeadlessTarget> target_;
     std::unique_ptr<Engine::SceneRenderer> renderer_;
 };

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "apps/round-loopback/tests/RoundLoopbackClient.h"
+#include "backend/areas/LogInArea.h"
+#include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
@@ -24,6 +26,7 @@
 namespace Tovak::RoundLoopback {
 namespace {
 
+using Backend::HeldDaub;
 using Framework::ApplicationState;
 
 class RoundLoopbackTest : public ::testing::Test {
@@ -75,12 +78,12 @@ protected:
     // The back end calls the ball; the round has it once it is applied.
     void Ball(int number) {
         const int before = client.Round()->BallCalls().Count();
-        backend.CallBall(number);
+        backend.Room().CallBall(number);
         ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
     }
     // Logs in, joins, buys two packages and lets the round start.
     void StartRound() {
-        backend.ScheduleRound(InSeconds(30));
+        backend.Room().ScheduleRound(InSeconds(30));
         LogIn();
         Join();
         Buy(2);
@@ -100,7 +103,7 @@ protected:
     }
     // The first card's top row.
     std::vector<int> TopRow() const {
-        const Api::Card first = backend.Cards()[0];
+        const Api::Card first = backend.Room().Cards()[0];
         return std::vector<int>(first.cells().begin(), first.cells().begin() + 5);
     }
     // Calls and daubs the first card's top row.
@@ -113,7 +116,7 @@ protected:
     // No log line, analytics event or crash-report field holds the session token, the device secret or the
     // socket address's query.
     void ExpectNoSecretLeft() {
-        std::vector<std::string> secrets = backend.DeviceSecrets();
+        std::vector<std::string> secrets = backend.LogIn().DeviceSecrets();
         ASSERT_FALSE(secrets.empty());
         secrets.push_back(backend.SessionToken());
         secrets.push_back("token=");
@@ -139,24 +142,24 @@ protected:
         return dynamic_cast<BingoClient::WinnerPopUpView*>(popUp);
     }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
-    std::string BingoPath() const { return "/rounds/" + backend.RoundId() + "/bingo-call"; }
+    std::string BingoPath() const { return "/rounds/" + backend.Room().RoundId() + "/bingo-call"; }
     std::string InSeconds(double seconds) {
         return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
 
     Rx::CompositeDisposable purchases;
-    RoundLoopbackBackend backend;
+    Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
 };
 
 TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
-    backend.ScheduleRound(InSeconds(30));
+    backend.Room().ScheduleRound(InSeconds(30));
     LogIn();
     ASSERT_EQ(backend.RequestsTo("/authorization/v2").size(), 1u);
     Join();
-    EXPECT_EQ(client.Round()->RoundId(), backend.RoundId());
+    EXPECT_EQ(client.Round()->RoundId(), backend.Room().RoundId());
     ASSERT_EQ(backend.UpgradeTargets().size(), 1u);
     EXPECT_EQ(backend.UpgradeTargets()[0],
               "/socket?game_id=" + backend.GameId() + "&token=" + backend.SessionToken() + "&source=client");
@@ -167,7 +170,7 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
     client.Shoot("cards-bought");
     client.RunFor(Core::TimeSpan::FromSeconds(30));
     // The first card's top row, then other numbers.
-    const Api::Card first = backend.Cards()[0];
+    const Api::Card first = backend.Room().Cards()[0];
     std::vector<int> balls;
     for (int cell = 0; cell < 5; ++cell) {
         balls.push_back(first.cells(cell));
@@ -192,8 +195,8 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
         client.RunFor(Core::TimeSpan::FromSeconds(3));
     }
     // Each daub went out in a daub frame and is held by the back end once.
-    ASSERT_TRUE(client.PumpUntil([&] { return backend.HeldDaubs().size() >= daubed.size(); }));
-    EXPECT_EQ(backend.HeldDaubs(), daubed);
+    ASSERT_TRUE(client.PumpUntil([&] { return backend.Room().HeldDaubs().size() >= daubed.size(); }));
+    EXPECT_EQ(backend.Room().HeldDaubs(), daubed);
     client.Shoot("mid-round-daubs");
     ASSERT_TRUE(client.TapBingoButton(0));
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; }));
@@ -205,7 +208,7 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
     // Others' bingos, one of them with markup in the name, reach the round's calls as typed.
     for (const char* name : {"Bob", "<color=red>Eve</color>"}) {
         const int before = client.Round()->BingoCalls().Count();
-        backend.CallOthersBingo(name);
+        backend.Room().CallOthersBingo(name);
         ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }));
         client.RunFor(Core::TimeSpan::FromSeconds(1));
     }
@@ -221,10 +224,10 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
 
     // The round ends with its winners: the player's first place opens the winner pop-up with the three
     // rewarded winners in place order, the player's entry marked, the names as typed.
-    backend.FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
-                        InSeconds(40));
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
+                               InSeconds(40));
     ASSERT_TRUE(client.RunUntil([&] { return WinnerPopUp() != nullptr; }, 600)) << Tail();
-    EXPECT_EQ(client.Round()->RoundId(), backend.RoundId());
+    EXPECT_EQ(client.Round()->RoundId(), backend.Room().RoundId());
     client.RunFor(Core::TimeSpan::FromSeconds(0.6));
     client.Shoot("winner-popup");
     BingoClient::WinnerPopUpView* popUp = WinnerPopUp();
@@ -280,7 +283,7 @@ TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
             away.push_back(number);
         }
     }
-    backend.DropSocketAfterDaubFrames(2, away);
+    backend.Room().DropSocketAfterDaubFrames(2, away);
     std::vector<HeldDaub> daubed;
     for (int ball : row) {
         if (auto daub = PlayBall(ball)) {
@@ -290,21 +293,22 @@ TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
     }
     ASSERT_TRUE(client.RunUntil([&] { return lost == 1 && backend.RequestsTo(JoinPath()).size() == 2; }))
         << Tail();
-    ASSERT_TRUE(client.RunUntil([&] { return backend.HeldDaubs().size() == daubed.size(); })) << Tail();
+    ASSERT_TRUE(client.RunUntil([&] { return backend.Room().HeldDaubs().size() == daubed.size(); }))
+        << Tail();
     // The re-join acknowledged only the daubs that had arrived; the rest came after it.
-    const std::vector<std::vector<HeldDaub>> joins = backend.JoinedWithDaubs();
+    const std::vector<std::vector<HeldDaub>> joins = backend.Room().JoinedWithDaubs();
     ASSERT_EQ(joins.size(), 2u);
     EXPECT_LT(joins[1].size(), daubed.size());
-    std::vector<HeldDaub> held = backend.HeldDaubs();
+    std::vector<HeldDaub> held = backend.Room().HeldDaubs();
     std::sort(held.begin(), held.end());
     std::sort(daubed.begin(), daubed.end());
     EXPECT_EQ(held, daubed);
-    for (const auto& [daub, arrivals] : backend.DaubArrivals()) {
+    for (const auto& [daub, arrivals] : backend.Room().DaubArrivals()) {
         EXPECT_EQ(arrivals, 1) << daub.cardId << ":" << daub.cellIndex;
     }
     // The history is newest first.
     const std::vector<int> history = client.Round()->BallCalls().Items();
-    const std::vector<int> called = backend.BallsCalled();
+    const std::vector<int> called = backend.Room().BallsCalled();
     EXPECT_EQ(history, std::vector<int>(called.rbegin(), called.rend()));
     for (int ball : away) {
         EXPECT_NE(std::find(history.begin(), history.end(), ball), history.end()) << ball;
@@ -317,9 +321,9 @@ TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
 }
 
 TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
-    backend.ScheduleRound(InSeconds(60));
+    backend.Room().ScheduleRound(InSeconds(60));
     LogIn();
-    backend.HoldNextJoin();
+    backend.Room().HoldNextJoin();
     Framework::ShowGameModel room;
     room.GameId = backend.GameId();
     room.GameType = Api::game_type_regular;
@@ -346,7 +350,7 @@ TEST_F(RoundLoopbackTest, AHeldJoinIsAbortedOnTheClockAndRetriedOnce) {
         }
         return elapsed();
     };
-    ASSERT_TRUE(secondsUntil([&] { return backend.HeldJoins() == 1; })) << Tail();
+    ASSERT_TRUE(secondsUntil([&] { return backend.HeldRequests() == 1; })) << Tail();
     // Only the manual clock ends the attempt, ten seconds after the back end got it.
     const std::optional<double> waited =
         secondsUntil([&] { return log.HasLineContaining("Timeout was reached"); }, 10);
@@ -373,7 +377,7 @@ TEST_F(RoundLoopbackTest, CorruptFramesAreLoggedAndSkipped) {
                                            R"({"type":"ball_call","payload":)",
                                            R"({"type":"no_such_type","payload":"","message_id":0})"};
     for (const std::string& frame : corrupt) {
-        backend.SendRaw(frame);
+        backend.Room().SendRaw(frame);
     }
     Ball(5);
     EXPECT_EQ(client.Round()->BallCalls().Items(), std::vector<int>{5});
@@ -387,7 +391,7 @@ TEST_F(RoundLoopbackTest, CorruptFramesAreLoggedAndSkipped) {
 TEST_F(RoundLoopbackTest, ARefusedBingoLocksTheCardForThirtySeconds) {
     StartRound();
     CompleteTopRow();
-    backend.RefuseNextBingo(InSeconds(30));
+    backend.Room().RefuseNextBingo(InSeconds(30));
     client.Round()->CallBingo(0, false);
     const auto card = client.Round()->Cards()[0];
     ASSERT_TRUE(client.RunUntil([&] { return card->CardState() == Api::bad_bingo; })) << Tail();
@@ -410,7 +414,7 @@ TEST_F(RoundLoopbackTest, ARefusedBingoLocksTheCardForThirtySeconds) {
 TEST_F(RoundLoopbackTest, ABingoAnsweredWithCode16ShowsSomethingWentWrongAndKeepsTheCard) {
     StartRound();
     CompleteTopRow();
-    backend.FailNextBingo(400, 16);
+    backend.Room().FailNextBingo(400, 16);
     const auto card = client.Round()->Cards()[0];
     const Api::BitArray daubs = card->Daubs();
     client.Round()->CallBingo(0, false);

@@ -116,7 +116,7 @@ void AutoDaubView::OnBuyButtonClick() {
         _buyButton->SetInteractable(false);
     }
     Engine::Ref<Framework::SpriteRendererButton> button = _buyButton;
-    _storeViewModel->OpenPopup(Framework::StoreType::AutoDaubs, false, [button] {
+    _storeViewModel->OpenPopup(Framework::StoreType::AutoDaubs, false, [button](bool) {
         if (button) {
             button->SetInteractable(true);
         }

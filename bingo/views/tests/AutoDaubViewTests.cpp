@@ -77,7 +77,7 @@ TEST_F(AutoDaubViewTests, ATapBuysOnlyFromThePromptsAndTheOfferHidesTheBadge) {
     EXPECT_FALSE(store->openings[0].second);
     EXPECT_EQ(Logging::GlobalContext::Get("game_place"), Logging::PropertyValue(std::string("daub_hint")));
     EXPECT_FALSE(badge->_buyButton->IsInteractable());
-    store->closings[0]();
+    store->closings[0](true);
     EXPECT_TRUE(badge->_buyButton->IsInteractable()) << "whatever the store answers";
 
     lucky->isLuckyDaubRoutineInProgress.SetValue(true);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,28 +15,45 @@
 
 namespace Tovak::Application {
 
-// A catalogue item a test makes with its values.
-class FakeStoreItem final : public IStoreItem {
+// A catalogue item a test makes with its values: a real-money price in dollars, no bundle.
+class FakeStoreItem final : public IStoreItem<IStoreOfferItemData> {
 public:
     FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
         : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
+    const IStoreOfferItemData& CustomData() const override { return data_; }
+    IStoreOfferItemData& CustomData() override { return data_; }
+    std::int32_t Amount() const override { return 0; }
+    std::vector<Api::RewardItem> BundledItems() const override { return {}; }
+    const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
     bool HasUnlockable() const override { return hasUnlockable_; }
+    std::int32_t GetBundledItemAmount(Api::ItemId) const override { return 0; }
+    const std::string& DisplayName() const override { return id_; }
+    const std::string& Description() const override { return id_; }
+    std::int32_t CoinsPrice() const override { return static_cast<std::int32_t>(price_); }
     float Price() const override { return price_; }
+    bool HasSale() const override { return false; }
+    std::vector<Api::RewardItem> GetPayout() const override { return {}; }
 
 private:
     std::string id_;
     float price_;
     bool hasUnlockable_;
+    IStoreOfferItemData data_;
 };
 
 class FakePurchaseResult final : public IPurchaseResult {
 public:
+    const std::string& Id() const override { return id; }
+    const std::optional<std::string>& TransactionId() const override { return transactionId; }
     const std::vector<Framework::InventoryItem>& Items() const override { return items; }
+    std::string id;
+    std::optional<std::string> transactionId;
     std::vector<Framework::InventoryItem> items;
 };
 
 // Items a test puts in the catalogue; purchases are recorded and held until the test ends them (Finish).
+// The platform's price text of an item is its price in dollars unless the test sets one.
 class FakeStoreViewModel final : public IStoreViewModel {
 public:
     struct PurchaseCall {
@@ -42,19 +62,68 @@ public:
         PurchaseCallback callback;
     };
 
-    std::shared_ptr<const IStoreItem> GetStoreBundleItem(const std::string& productId) const override {
-        const auto found = items.find(productId);
-        return found == items.end() ? nullptr : found->second;
+    Core::Event<std::shared_ptr<const IPurchaseResult>>& PendingPurchaseCompleted() override {
+        return pendingPurchaseCompleted;
     }
-    void Purchase(std::shared_ptr<const IStoreItem> item, bool softCurrency,
+    PurchaseResultHandler& PurchaseCompleted() override { return purchaseCompleted; }
+    Core::Event<Framework::StoreType, bool>& OnOpen() override { return onOpen; }
+    Core::Event<>& OnInitialized() override { return onInitialized; }
+    Core::Event<>& OnCatalogInitialized() override { return onCatalogInitialized; }
+    bool IsCatalogInitialized() const override { return true; }
+    bool IsPurchaseInProgress() const override { return isPurchaseInProgress; }
+    bool IsInAppPurchaseInProgress() const override { return isInAppPurchaseInProgress; }
+    bool IsRestorePurchaseInProgress() const override { return isRestorePurchaseInProgress; }
+    const std::string& CatalogName() const override { return catalogName; }
+    bool IsRestorePurchasesSupported() const override { return false; }
+    std::shared_ptr<const IStoreItem<IStoreItemData>> ItemScrollTo() const override { return itemScrollTo; }
+    void SetItemScrollTo(std::shared_ptr<const IStoreItem<IStoreItemData>> item) override {
+        itemScrollTo = std::move(item);
+    }
+    void OpenPopup(Framework::StoreType storeType, bool activateRewardedVideoOffer,
+                   std::function<void(bool)> resultCallback) override {
+        openings.push_back({storeType, activateRewardedVideoOffer});
+        closings.push_back(std::move(resultCallback));
+    }
+    void Purchase(std::shared_ptr<const IStoreItem<IStoreCustomData>> item, bool softCurrency,
                   PurchaseCallback callback) override {
         purchases.push_back({item ? item->Id() : std::string(), softCurrency, std::move(callback)});
     }
-    void OpenPopup(Framework::StoreType storeType, bool showRewardedVideo,
-                   std::function<void()> onClosed) override {
-        openings.push_back({storeType, showRewardedVideo});
-        closings.push_back(std::move(onClosed));
+    bool HasOfferIndividualPurchaseLimit(const std::string&) const override { return false; }
+    bool HasOfferGlobalPurchaseLimit(const std::string&) const override { return false; }
+    bool IsBundleAvailable(const std::string& id) const override { return items.count(id) != 0; }
+    bool GetSale() const override { return false; }
+    bool GetSaleByStoreType(Framework::StoreType) const override { return false; }
+    void RestorePurchases() override { ++restores; }
+    Rx::Observable<Rx::Unit> GetStoreOffersLimits() override { return Rx::Observable<>::ReturnUnit(); }
+    const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string&) const override { return nullptr; }
+    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(const std::string&) const override {
+        return nullptr;
     }
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string& productId) const override {
+        const auto found = items.find(productId);
+        return found == items.end() ? nullptr : found->second;
+    }
+    std::vector<std::shared_ptr<IStoreItem<IStoreOfferItemData>>> GetStoreBundleItems() const override {
+        std::vector<std::shared_ptr<IStoreItem<IStoreOfferItemData>>> all;
+        for (const auto& [id, item] : items) {
+            all.push_back(item);
+        }
+        return all;
+    }
+    std::shared_ptr<IStoreItem<IStoreItemData>> GetStoreItem(const std::string&, Api::ItemId) const override {
+        return nullptr;
+    }
+    std::optional<std::string> GetLocalizedPrice(const std::string& productId) const override {
+        if (const auto set = localizedPrices.find(productId); set != localizedPrices.end()) {
+            return set->second;
+        }
+        const auto found = items.find(productId);
+        if (found == items.end()) {
+            return std::nullopt;
+        }
+        return fmt::format("${:.2f}", found->second->Price());
+    }
+
     // Ends the oldest purchase still held.
     void Finish(bool success,
                 std::shared_ptr<const IPurchaseResult> result = std::make_shared<FakePurchaseResult>()) {
@@ -62,13 +131,26 @@ public:
         call.callback(success, std::move(result));
     }
 
-    std::map<std::string, std::shared_ptr<const IStoreItem>> items;
+    std::map<std::string, std::shared_ptr<IStoreItem<IStoreOfferItemData>>> items;
+    // The platform's price texts by product id; none given falls back to the item's price in dollars.
+    std::map<std::string, std::optional<std::string>> localizedPrices;
     std::vector<PurchaseCall> purchases;
     // The tab and rewarded-video flag of each opening of the store.
     std::vector<std::pair<Framework::StoreType, bool>> openings;
-    // The callback of each opening, empty when none was given; the test runs it to close the store.
-    std::vector<std::function<void()>> closings;
+    // The callback of each opening, empty when none was given.
+    std::vector<std::function<void(bool)>> closings;
     std::size_t finished = 0;
+    int restores = 0;
+    bool isPurchaseInProgress = false;
+    bool isInAppPurchaseInProgress = false;
+    bool isRestorePurchaseInProgress = false;
+    std::string catalogName;
+    std::shared_ptr<const IStoreItem<IStoreItemData>> itemScrollTo;
+    Core::Event<std::shared_ptr<const IPurchaseResult>> pendingPurchaseCompleted;
+    PurchaseResultHandler purchaseCompleted;
+    Core::Event<Framework::StoreType, bool> onOpen;
+    Core::Event<> onInitialized;
+    Core::Event<> onCatalogInitialized;
 };
 
 }  // namespace Tovak::Application

@@ -154,7 +154,7 @@ class RecordingCongratsPopupView final : public CongratsPopupView {
 public:
     Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingCongratsPopupView, CongratsPopupView>;
-    void SetData(std::shared_ptr<const IStoreItem> storeItem,
+    void SetData(std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
                  const std::vector<Framework::InventoryItem>& items) override {
         Framework::Write(journal, "SetData " + (storeItem ? storeItem->Id() : std::string("none")) + " " +
                                       std::to_string(items.size()));

@@ -16,6 +16,8 @@ class PopupChainOffer;
 
 namespace Tovak::Application {
 
+class IStoreCustomData;
+template <class T>
 class IStoreItem;
 
 // A colour as 8-bit red, green, blue and alpha.
@@ -60,7 +62,7 @@ public:
 class CongratsPopupView : public Framework::GenericPopUpView {
 public:
     using Level = Di::Level<CongratsPopupView, Framework::GenericPopUpView>;
-    virtual void SetData(std::shared_ptr<const IStoreItem> storeItem,
+    virtual void SetData(std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
                          const std::vector<Framework::InventoryItem>& items) = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -11,13 +10,19 @@
 
 namespace Tovak::Application {
 
-void StoreItemView::SetStoreItem(std::shared_ptr<const IStoreItem> item, bool softCurrency) {
+void StoreItemView::SetStoreItem(std::shared_ptr<const IStoreItem<IStoreCustomData>> item, bool softCurrency,
+                                 const std::optional<std::string>& localizedPrice) {
     storeItem_ = std::move(item);
     isSoftCurrency_ = softCurrency;
-    if (_priceText && storeItem_ != nullptr) {
-        const float price = storeItem_->Price();
-        _priceText->SetText(softCurrency ? fmt::format("{}", std::lround(price))
-                                         : fmt::format("${:.2f}", price));
+    if (storeItem_ == nullptr) {
+        return;
+    }
+    const bool priced = softCurrency || localizedPrice.has_value();
+    if (_priceText) {
+        _priceText->SetText(softCurrency ? fmt::format("{}", storeItem_->CoinsPrice()) : localizedPrice.value_or(""));
+    }
+    if (_buyButton) {
+        _buyButton->Object().SetActive(priced);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "economy/contracts/IStoreItem.h"
@@ -17,7 +18,7 @@
 namespace Tovak::Application {
 
 // One pack of a store list: the product id and the amount it grants set where the list is built, its price
-// filled from the store's item, a buy button, and a collect clip that plays once the pack is bought. Stands
+// filled from the store, a buy button, and a collect clip that plays once the pack is bought. Stands
 // in for the store's own item view until the store is built. Main thread only.
 class StoreItemView : public Engine::Component {
 public:
@@ -33,18 +34,20 @@ public:
     const std::string& Id() const { return _id; }
     int Amount() const { return _amount; }
     // None until the list is filled.
-    const std::shared_ptr<const IStoreItem>& StoreItem() const { return storeItem_; }
+    const std::shared_ptr<const IStoreItem<IStoreCustomData>>& StoreItem() const { return storeItem_; }
     bool IsSoftCurrency() const { return isSoftCurrency_; }
 
-    // Shows the item's price: a whole number of coins in soft currency, else dollars and cents ("$4.99").
-    void SetStoreItem(std::shared_ptr<const IStoreItem> item, bool softCurrency);
+    // Shows the item's price: its coins in soft currency, else the platform store's price text. A real-money
+    // item the platform does not offer (no price text) shows no price and no buy button.
+    void SetStoreItem(std::shared_ptr<const IStoreItem<IStoreCustomData>> item, bool softCurrency,
+                      const std::optional<std::string>& localizedPrice);
     void SetInteractable(bool interactable);
     // Plays the collect clip from its start; emits and completes one frame after the clip's length (at
     // once without a clip).
     Rx::Observable<Rx::Unit> Collect();
 
 private:
-    std::shared_ptr<const IStoreItem> storeItem_;
+    std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem_;
     bool isSoftCurrency_ = false;
 };
 

@@ -30,14 +30,14 @@ void StoreView::Populate() {
         if (item == nullptr) {
             continue;
         }
-        std::shared_ptr<const IStoreItem> storeItem =
+        std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem =
             storeViewModel_ != nullptr ? storeViewModel_->GetStoreBundleItem(item->Id()) : nullptr;
         if (storeItem == nullptr) {
             Framework::Log::Error("Cannot find Store Item for '" + item->Id() + "', ignored.");
             item->Object().SetActive(false);
             continue;
         }
-        item->SetStoreItem(std::move(storeItem), _isSoftCurrency);
+        item->SetStoreItem(std::move(storeItem), _isSoftCurrency, storeViewModel_->GetLocalizedPrice(item->Id()));
         item->Object().SetActive(true);
     }
 }

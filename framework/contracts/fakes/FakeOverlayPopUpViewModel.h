@@ -72,7 +72,7 @@ public:
         return Collected("EmailVerificationReward", std::move(collect));
     }
     Stream ShowCrmPopUp(const Api::CRMPopup&, Action, Action, Action) override { return Shown("Crm"); }
-    Stream ShowStoreCongratsPopUp(StoreType, std::shared_ptr<const Application::IStoreItem>,
+    Stream ShowStoreCongratsPopUp(StoreType, std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
                                   std::shared_ptr<const Application::IPurchaseResult>) override {
         return Shown("StoreCongrats");
     }

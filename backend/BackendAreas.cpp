@@ -1,0 +1,15 @@
+#include "backend/BackendAreas.h"
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/LogInArea.h"
+#include "backend/areas/RoomArea.h"
+
+namespace Tovak::Backend {
+
+// One line per area; a feature's area goes at the end (README.md says how to write one).
+void AddBackendAreas(LocalBackend& backend) {
+    backend.AddArea<LogInArea>();
+    backend.AddArea<RoomArea>();
+}
+
+}  // namespace Tovak::Backend

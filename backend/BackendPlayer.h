@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Tovak::Api {
+class PlayerInventory;
+enum ItemId : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Backend {
+
+// The back end's one player: its profile, and its wallet and boosters, which follow what it buys and wins.
+// Read and changed under the back end's lock.
+class BackendPlayer {
+public:
+    BackendPlayer();
+    ~BackendPlayer();
+    BackendPlayer(const BackendPlayer&) = delete;
+    BackendPlayer& operator=(const BackendPlayer&) = delete;
+
+    std::string id = "player-1";
+    std::string name = "Guest 1";
+
+    // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
+    const Api::PlayerInventory& Inventory() const;
+    int Level() const;
+    // The wallet's amount of a currency (Coins, BingoCredits, DiveVoded, LuckyCoins), or a booster's uses;
+    // 0 for anything else.
+    std::int64_t Amount(Api::ItemId item) const;
+    // Adds a currency or booster uses; false (and nothing changes) for an item the inventory does not keep.
+    bool Grant(Api::ItemId item, std::int64_t amount);
+    // Takes the amount when the player has it; false (and nothing changes) otherwise.
+    bool Spend(Api::ItemId item, std::int64_t amount);
+
+private:
+    std::unique_ptr<Api::PlayerInventory> inventory_;
+};
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,42 @@
+#include "backend/BackendState.h"
+
+#include "net/SocketFrame.h"
+#include "net/testing/LoopbackWebSocketServer.h"
+#include "net/testing/TestKeyPair.h"
+#include "platform/core/Base64.h"
+#include "protocol/WireEncoding.h"
+
+namespace Tovak::Backend {
+
+BackendState::BackendState(LocalBackendOptions options, Net::Testing::LoopbackWebSocketServer& socket)
+    : options(std::move(options)),
+      random(this->options.seed),
+      socket_(socket),
+      key_(std::make_unique<Net::Testing::KeyPair>()) {}
+
+BackendState::~BackendState() = default;
+
+std::string BackendState::PublicKeyXml() const {
+    return key_->PublicXml();
+}
+
+std::string BackendState::OpenDeviceToken(const std::string& base64) const {
+    return key_->Decrypt(base64);
+}
+
+std::string BackendState::SocketUrl() const {
+    return socket_.BaseUrl() + "socket";
+}
+
+void BackendState::Send(const std::string& type, const google::protobuf::Message& message) const {
+    Net::SocketFrame frame;
+    frame.type = type;
+    frame.payload = Core::Base64::Encode(Api::Encode(message));
+    socket_.Send(frame.ToJson());
+}
+
+void BackendState::SendRaw(const std::string& text) const {
+    socket_.Send(text);
+}
+
+}  // namespace Tovak::Backend

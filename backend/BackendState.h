@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "backend/BackendPlayer.h"
+
+namespace google::protobuf {
+class Message;
+}  // namespace google::protobuf
+
+namespace Tovak::Net::Testing {
+class LoopbackWebSocketServer;
+struct KeyPair;
+}  // namespace Tovak::Net::Testing
+
+namespace Tovak::Backend {
+
+struct LocalBackendOptions {
+    // Seeds every canned answer that is dealt at random (cards, the round driver's balls).
+    std::uint64_t seed = 7;
+    // The one room the games list holds and the player joins.
+    std::string gameId = "room-1";
+    std::string gameName = "Loopback Hall";
+    std::string firstRoundId = "round-1";
+    // The token the log-in hands out.
+    std::string sessionToken = "session-token-4f1c";
+};
+
+// What the areas of the back end share: its lock, its seeded randomness, its key pair, the player and the
+// room socket. Every route handler runs under the lock; an area's script members take it themselves.
+class BackendState {
+public:
+    BackendState(LocalBackendOptions options, Net::Testing::LoopbackWebSocketServer& socket);
+    ~BackendState();
+    BackendState(const BackendState&) = delete;
+    BackendState& operator=(const BackendState&) = delete;
+
+    mutable std::mutex mutex;
+    const LocalBackendOptions options;
+    std::mt19937_64 random;
+    BackendPlayer player;
+
+    // The server's RSA public key in the XML key-value form the client's configuration takes.
+    std::string PublicKeyXml() const;
+    // A device token the client sealed with the public key, opened; throws std::runtime_error when it is
+    // not one.
+    std::string OpenDeviceToken(const std::string& base64) const;
+
+    // The room socket's address ("ws://127.0.0.1:<port>/socket"), as the log-in reply carries it.
+    std::string SocketUrl() const;
+    // A frame of the type with the message as its payload, to every open room socket.
+    void Send(const std::string& type, const google::protobuf::Message& message) const;
+    // A raw text frame to every open room socket.
+    void SendRaw(const std::string& text) const;
+    Net::Testing::LoopbackWebSocketServer& Socket() const { return socket_; }
+
+private:
+    Net::Testing::LoopbackWebSocketServer& socket_;
+    std::unique_ptr<Net::Testing::KeyPair> key_;
+};
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,82 @@
+#include "backend/RoundDriver.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "backend/areas/RoomArea.h"
+#include "platform/core/FrameLoop.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+constexpr int kBalls = 75;
+
+}  // namespace
+
+RoundDriver::RoundDriver(RoomArea& room, Core::FrameLoop& loop) : RoundDriver(room, loop, Options{}) {}
+
+RoundDriver::RoundDriver(RoomArea& room, Core::FrameLoop& loop, Options options)
+    : room_(room), loop_(loop), options_(std::move(options)) {
+    options_.ballsPerRound = std::clamp(options_.ballsPerRound, 1, kBalls);
+    // The clients' frames have run when the driver looks: a ball called here reaches them next frame.
+    tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
+}
+
+RoundDriver::~RoundDriver() {
+    loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_);
+}
+
+void RoundDriver::BeginRound(Core::DateTime start) {
+    start_ = start;
+    called_ = 0;
+    // Each round's order is drawn from the seed and the round's number alone.
+    std::mt19937_64 random(options_.seed + static_cast<std::uint64_t>(roundsFinished_));
+    order_.resize(kBalls);
+    std::iota(order_.begin(), order_.end(), 1);
+    std::shuffle(order_.begin(), order_.end(), random);
+    order_.resize(static_cast<std::size_t>(options_.ballsPerRound));
+    room_.ScheduleRound(start.ToIsoString());
+}
+
+void RoundDriver::Tick() {
+    const Core::DateTime now = loop_.Clock().UtcNow();
+    if (!started_) {
+        started_ = true;
+        const std::optional<Core::DateTime> scheduled = Core::DateTime::TryParseIso(room_.RoundStartIso());
+        BeginRound(scheduled && *scheduled > now ? *scheduled : now + options_.countdown);
+    }
+    const auto dueAt = [&](int ball) {
+        return start_ + Core::TimeSpan::FromTicks(options_.ballEvery.Ticks() * ball);
+    };
+    while (called_ < options_.ballsPerRound && now >= dueAt(called_ + 1)) {
+        room_.CallBall(order_[static_cast<std::size_t>(called_++)]);
+        const auto& after = options_.othersBingoAfterBall;
+        const auto found = std::find(after.begin(), after.end(), called_);
+        if (found != after.end() && !options_.othersNames.empty()) {
+            const auto index = static_cast<std::size_t>(found - after.begin());
+            room_.CallOthersBingo(options_.othersNames[index % options_.othersNames.size()],
+                                  12 + static_cast<int>(index) * 7);
+        }
+    }
+    if (called_ == options_.ballsPerRound && now >= dueAt(called_ + 1)) {
+        FinishRound(now);
+    }
+}
+
+void RoundDriver::FinishRound(Core::DateTime now) {
+    std::vector<ScriptedWinner> winners;
+    for (const RoundBingo& bingo : room_.RoundBingos()) {
+        const std::size_t prize = std::min(static_cast<std::size_t>(bingo.place - 1),
+                                           options_.prizes.empty() ? 0 : options_.prizes.size() - 1);
+        winners.push_back({bingo.displayName, bingo.place,
+                           options_.prizes.empty() ? 0 : options_.prizes[prize], bingo.level});
+    }
+    const Core::DateTime next = now + options_.countdown;
+    room_.FinishRound(winners, next.ToIsoString());
+    ++roundsFinished_;
+    BeginRound(next);
+}
+
+}  // namespace Tovak::Backend

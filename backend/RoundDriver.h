@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/core/TimeSpan.h"
+
+namespace Tovak::Core {
+class FrameLoop;
+}  // namespace Tovak::Core
+
+namespace Tovak::Backend {
+
+class RoomArea;
+
+// Plays the room's rounds without end, for the play program: a count-down, then a ball every few seconds
+// in an order drawn from the seed, others' bingos after some of the balls, and the round's end with its
+// winners (the round's bingos, the player's among them, in place order), then the next count-down. Ticked
+// by the frame loop and timed by the loop's clock only, so a headless run on a stepped clock repeats
+// exactly.
+class RoundDriver {
+public:
+    struct Options {
+        std::uint64_t seed = 7;
+        Core::TimeSpan countdown = Core::TimeSpan::FromSeconds(20);
+        Core::TimeSpan ballEvery = Core::TimeSpan::FromSeconds(3);
+        int ballsPerRound = 40;
+        // Others call bingo right after these balls (counted from 1).
+        std::vector<int> othersBingoAfterBall{16, 22, 27, 31, 35};
+        std::vector<std::string> othersNames{"Rosa", "Bob", "Mireille", "Tom", "Ada"};
+        // The credits of the winners by place; places beyond the list win the last amount.
+        std::vector<int> prizes{1200, 600, 300, 150};
+    };
+
+    // Starts at the loop's next frame, with the first count-down; a round the room has already scheduled
+    // starts at its own time. The room and the loop outlive the driver.
+    RoundDriver(RoomArea& room, Core::FrameLoop& loop);
+    RoundDriver(RoomArea& room, Core::FrameLoop& loop, Options options);
+    ~RoundDriver();
+    RoundDriver(const RoundDriver&) = delete;
+    RoundDriver& operator=(const RoundDriver&) = delete;
+
+    int RoundsFinished() const { return roundsFinished_; }
+    // The current round's balls in the order they are called.
+    const std::vector<int>& BallOrder() const { return order_; }
+
+private:
+    void Tick();
+    void BeginRound(Core::DateTime start);
+    void FinishRound(Core::DateTime now);
+
+    RoomArea& room_;
+    Core::FrameLoop& loop_;
+    Options options_;
+    Core::EventHandlerId tick_{};
+    bool started_ = false;
+    Core::DateTime start_{};
+    std::vector<int> order_;
+    int called_ = 0;
+    int roundsFinished_ = 0;
+};
+
+}  // namespace Tovak::Backend

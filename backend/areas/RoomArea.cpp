@@ -1,0 +1,450 @@
+#include "backend/areas/RoomArea.h"
+
+#include <algorithm>
+#include <mutex>
+#include <numeric>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "net/SocketFrame.h"
+#include "net/testing/LoopbackWebSocketServer.h"
+#include "platform/core/Base64.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+using Net::Testing::ScriptStep;
+
+constexpr int kCells = 25;
+constexpr int kCentre = 12;
+constexpr const char* kPackageId = "pack-2";
+constexpr int kPackageCards = 2;
+constexpr int kPackageCredits = 10;
+// How many players the games list says are in the room.
+constexpr int kOnlineCounter = 148;
+
+Api::RoundRules Rules() {
+    Api::RoundRules rules;
+    rules.set_total_balls_in_play(75);
+    rules.set_number_of_bingo_balls(75);
+    rules.set_daubs_needed_for_booster(1000);
+    rules.set_join_active_round_threshold(75);
+    Api::CardPackage* package = rules.add_card_packages();
+    package->set_id(kPackageId);
+    package->set_cards_count(kPackageCards);
+    package->set_credits_cost(kPackageCredits);
+    return rules;
+}
+
+// Whether the daubs, all on called numbers (the free centre counts as called), complete a row, a column
+// or a diagonal.
+bool IsBingo(const Api::Card& card, const std::vector<bool>& daubs, const std::vector<int>& called) {
+    if (card.cells_size() != kCells || daubs.size() != static_cast<std::size_t>(kCells)) {
+        return false;
+    }
+    auto marked = [&](int cell) {
+        if (!daubs[static_cast<std::size_t>(cell)]) {
+            return false;
+        }
+        return cell == kCentre || std::find(called.begin(), called.end(), card.cells(cell)) != called.end();
+    };
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (daubs[static_cast<std::size_t>(cell)] && !marked(cell)) {
+            return false;
+        }
+    }
+    auto line = [&](int start, int step) {
+        for (int k = 0; k < 5; ++k) {
+            if (!marked(start + k * step)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int i = 0; i < 5; ++i) {
+        if (line(i * 5, 1) || line(i, 5)) {
+            return true;
+        }
+    }
+    return line(0, 6) || line(4, 4);
+}
+
+}  // namespace
+
+struct RoomArea::Round {
+    std::string roundId;
+    int roundNumber = 1;
+    std::string roundStartIso;
+    std::vector<int> balls;
+    std::vector<RoundBingo> bingos;
+    int bingoLeft = BingosPerRound;
+    std::vector<Api::Card> cards;
+    int cardsDealt = 0;
+    std::vector<HeldDaub> held;
+    std::map<HeldDaub, int> arrivals;
+    std::size_t daubFrames = 0;
+    std::vector<std::vector<HeldDaub>> joinedWith;
+    std::vector<std::vector<ScriptedWinner>> finished;
+
+    int dropAfterDaubFrames = 0;
+    std::vector<int> ballsWhileAway;
+    bool holdNextJoin = false;
+    std::optional<std::string> refuseNextBingo;
+    std::optional<std::pair<int, int>> failNextBingo;
+
+    int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
+
+    bool PlayerHolds(int place) const {
+        return std::any_of(bingos.begin(), bingos.end(),
+                           [place](const RoundBingo& bingo) { return bingo.player && bingo.place == place; });
+    }
+
+    const Api::Card* FindCard(const std::string& id) const {
+        auto found = std::find_if(cards.begin(), cards.end(),
+                                  [&](const Api::Card& card) { return card.card_id() == id; });
+        return found != cards.end() ? &*found : nullptr;
+    }
+};
+
+RoomArea::RoomArea(BackendState& state) : state_(state), round_(std::make_unique<Round>()) {
+    round_->roundId = state_.options.firstRoundId;
+}
+
+RoomArea::~RoomArea() = default;
+
+Api::RoundState RoomArea::CurrentRoundState() const {
+    const Round& r = *round_;
+    Api::RoundState state;
+    state.mutable_round()->set_round_id(r.roundId);
+    *state.mutable_round()->mutable_round_rules() = Rules();
+    state.set_round_start_time(r.roundStartIso);
+    for (int ball : r.balls) {
+        state.add_ball_calls(ball);
+    }
+    state.set_bingo_left(r.bingoLeft);
+    state.set_active_round_entry_allowed(true);
+    for (const Api::Card& dealt : r.cards) {
+        if (dealt.round_id() != r.roundId) {
+            continue;
+        }
+        Api::Card& card = *state.add_cards() = dealt;
+        for (int cell = 0; cell < kCells; ++cell) {
+            card.add_card_daubs(std::find(r.held.begin(), r.held.end(), HeldDaub{dealt.card_id(), cell}) !=
+                                r.held.end());
+        }
+    }
+    return state;
+}
+
+namespace {
+
+// Five numbers of the column's fifteen, in a random order.
+std::vector<int> Column(int column, std::mt19937_64& random) {
+    std::vector<int> numbers(15);
+    std::iota(numbers.begin(), numbers.end(), column * 15 + 1);
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    numbers.resize(5);
+    return numbers;
+}
+
+}  // namespace
+
+void RoomArea::Install(BackendRoutes& routes) {
+    Round& r = *round_;
+    // The lobby's games list: the round's room, the one active room.
+    routes.Answer("/games/", [this](const BackendRequest&) {
+        Api::GetListOfGamesResponse list;
+        Api::Game& room = *list.add_games();
+        room.set_game_id(state_.options.gameId);
+        room.set_game_name(state_.options.gameName);
+        room.set_online_counter(kOnlineCounter);
+        room.set_game_state(Api::active);
+        room.set_game_type(Api::game_type_regular);
+        room.set_immortal(true);
+        return Reply(list);
+    });
+    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest&) {
+        if (r.holdNextJoin) {
+            r.holdNextJoin = false;
+            return ScriptStep::Hold();
+        }
+        Api::JoinGameNotificationV2 reply;
+        reply.set_game_id(state_.options.gameId);
+        *reply.mutable_round_state() = CurrentRoundState();
+        r.joinedWith.push_back(r.held);
+        return Reply(reply);
+    });
+    // Every round's purchase and bingo call: the round id is the middle segment.
+    routes.Answer("/rounds/{}/purchase-card-package", [this, &r](const BackendRequest& request) {
+        const std::string& id = request.segments.at(0);
+        Api::PurchaseCardRequest asked;
+        request.recorded.ParseBody(asked);
+        if (id != r.roundId || asked.card_package_id() != kPackageId) {
+            return Error(400, 5, "no such package");
+        }
+        const int multiplier = std::max(1, asked.multiplier());
+        if (!state_.player.Spend(Api::BingoCredits,
+                                 static_cast<std::int64_t>(kPackageCredits) * multiplier)) {
+            return Error(400, 6, "not enough credits");
+        }
+        for (int dealt = 0; dealt < kPackageCards; ++dealt) {
+            Api::Card card;
+            card.set_card_id("card-" + std::to_string(++r.cardsDealt));
+            card.set_round_id(r.roundId);
+            card.set_multiplier(multiplier);
+            card.set_card_state(Api::playable);
+            std::vector<std::vector<int>> columns;
+            for (int column = 0; column < 5; ++column) {
+                columns.push_back(Column(column, state_.random));
+            }
+            for (int cell = 0; cell < kCells; ++cell) {
+                card.add_cells(
+                    cell == kCentre
+                        ? 0
+                        : columns[static_cast<std::size_t>(cell % 5)][static_cast<std::size_t>(cell / 5)]);
+            }
+            // As the server deals them, the free centre comes pre-daubed.
+            for (int cell = 0; cell < kCells; ++cell) {
+                card.mutable_card_features()->add_extra_daubs(cell == kCentre);
+            }
+            card.set_index(
+                static_cast<int>(std::count_if(r.cards.begin(), r.cards.end(), [&](const Api::Card& c) {
+                    return c.round_id() == r.roundId;
+                })));
+            r.cards.push_back(card);
+        }
+        // The reply holds every card the player has in the round, as the client replaces its cards.
+        Api::PurchaseCardResponse reply;
+        *reply.mutable_cards() = CurrentRoundState().cards();
+        // The power-up the meter fires first.
+        reply.mutable_boosters_config()->add_prioritized_boosters()->set_item_id(Api::DoubleDaubBooster);
+        return Reply(reply);
+    });
+    routes.Answer("/rounds/{}/bingo-call", [this, &r](const BackendRequest& request) {
+        const std::string& id = request.segments.at(0);
+        Api::BingoCallRequest asked;
+        request.recorded.ParseBody(asked);
+        if (r.failNextBingo) {
+            const auto [status, code] = *r.failNextBingo;
+            r.failNextBingo.reset();
+            return Error(status, code, "bingo call failed");
+        }
+        Api::BingoCallResponse reply;
+        reply.set_ball_call(static_cast<int>(r.balls.size()));
+        if (r.refuseNextBingo) {
+            reply.set_bingo(false);
+            reply.set_timeout_end(*r.refuseNextBingo);
+            r.refuseNextBingo.reset();
+            return Reply(reply);
+        }
+        const Api::Card* card = r.FindCard(asked.card_id());
+        const std::vector<bool> daubs(asked.daubs().begin(), asked.daubs().end());
+        if (card != nullptr && id == r.roundId && IsBingo(*card, daubs, r.balls)) {
+            reply.set_bingo(true);
+            reply.set_place(r.NextPlace());
+            r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true});
+            r.bingoLeft = std::max(0, r.bingoLeft - 1);
+            // The room hears of it as of anyone's bingo.
+            Api::BatchedNotification batched;
+            Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
+            Api::BingoCall& call = *calls.add_bingo_calls();
+            call.set_display_name(state_.player.name);
+            call.set_place(reply.place());
+            call.set_player_id(state_.player.id);
+            call.set_player_level(state_.player.Level());
+            calls.set_bingo_left(r.bingoLeft);
+            calls.set_round_id(r.roundId);
+            state_.Send("batched", batched);
+        }
+        return Reply(reply);
+    });
+    state_.Socket().DropOnClientFrame([this](const std::string& text) { return OnClientFrame(text); });
+}
+
+bool RoomArea::OnClientFrame(const std::string& text) {
+    const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(text);
+    if (!frame || frame->type != "daub") {
+        return false;
+    }
+    Api::DaubWebsocketNotification daubs;
+    const std::optional<std::string> payload = Core::Base64::Decode(frame->payload);
+    if (!payload || !Api::Parse(*payload, daubs)) {
+        return false;
+    }
+    std::lock_guard lock(state_.mutex);
+    Round& r = *round_;
+    ++r.daubFrames;
+    for (const Api::DaubCellRequest& daub : daubs.daubs()) {
+        const HeldDaub one{daub.card_id(), daub.cell_index()};
+        if (r.arrivals[one]++ == 0) {
+            r.held.push_back(one);
+        }
+    }
+    if (r.dropAfterDaubFrames > 0 && --r.dropAfterDaubFrames == 0) {
+        r.balls.insert(r.balls.end(), r.ballsWhileAway.begin(), r.ballsWhileAway.end());
+        r.ballsWhileAway.clear();
+        return true;
+    }
+    return false;
+}
+
+void RoomArea::ScheduleRound(const std::string& startTimeIso) {
+    std::lock_guard lock(state_.mutex);
+    round_->roundStartIso = startTimeIso;
+}
+
+std::string RoomArea::RoundStartIso() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->roundStartIso;
+}
+
+std::string RoomArea::RoundId() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->roundId;
+}
+
+void RoomArea::CallBall(int number) {
+    std::lock_guard lock(state_.mutex);
+    Round& r = *round_;
+    r.balls.push_back(number);
+    Api::BallCallNotification ball;
+    ball.set_ball_call(number);
+    ball.set_round_id(r.roundId);
+    ball.set_bingo_left(r.bingoLeft);
+    // The five called before it, newest first.
+    for (std::size_t i = r.balls.size() - 1; i > 0 && ball.last_5_balls_size() < 5; --i) {
+        ball.add_last_5_balls(r.balls[i - 1]);
+    }
+    state_.Send("ball_call", ball);
+}
+
+std::vector<int> RoomArea::BallsCalled() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->balls;
+}
+
+void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
+    std::lock_guard lock(state_.mutex);
+    Round& r = *round_;
+    Api::BatchedNotification batched;
+    Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
+    Api::BingoCall& call = *calls.add_bingo_calls();
+    call.set_display_name(displayName);
+    call.set_place(r.NextPlace());
+    call.set_player_id("other-" + std::to_string(call.place()));
+    call.set_player_level(level);
+    r.bingos.push_back(RoundBingo{displayName, call.place(), level, false});
+    r.bingoLeft = std::max(0, r.bingoLeft - 1);
+    calls.set_bingo_left(r.bingoLeft);
+    calls.set_round_id(r.roundId);
+    state_.Send("batched", batched);
+}
+
+std::vector<RoundBingo> RoomArea::RoundBingos() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->bingos;
+}
+
+void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std::string& nextRoundStartIso) {
+    std::lock_guard lock(state_.mutex);
+    Round& r = *round_;
+    Api::RoundFinishedNotification finished;
+    finished.set_round_id(r.roundId);
+    for (const ScriptedWinner& winner : winners) {
+        Api::RewardWinner& added = *finished.add_winners();
+        added.set_display_name(winner.displayName);
+        added.set_place(winner.place);
+        added.set_amount(winner.amount);
+        added.set_player_level(winner.level);
+        // A place the player's bingo took is the player's, as the others' are theirs.
+        const bool player = r.PlayerHolds(winner.place);
+        added.set_player_id(player ? state_.player.id : "other-" + std::to_string(winner.place));
+        Api::RewardItem& credits = *added.add_rewards();
+        credits.set_item_id(Api::BingoCredits);
+        credits.set_amount(winner.amount);
+        if (player) {
+            state_.player.Grant(Api::BingoCredits, winner.amount);
+        }
+    }
+    r.finished.push_back(winners);
+    r.roundId = "round-" + std::to_string(++r.roundNumber);
+    r.roundStartIso = nextRoundStartIso;
+    r.balls.clear();
+    r.bingos.clear();
+    r.bingoLeft = BingosPerRound;
+    finished.mutable_next_round()->set_round_id(r.roundId);
+    *finished.mutable_next_round()->mutable_round_rules() = Rules();
+    finished.set_round_start_time(nextRoundStartIso);
+    state_.Send("round_finished", finished);
+}
+
+void RoomArea::SendChatLine(const std::string& displayName, const std::string& text) {
+    Api::BatchedNotification batched;
+    Api::ChatMessage& line = *batched.add_chat_messages();
+    line.set_name(displayName);
+    line.set_message(text);
+    line.set_player_id("chat-" + displayName);
+    state_.Send("batched", batched);
+}
+
+void RoomArea::SendRaw(const std::string& text) {
+    state_.SendRaw(text);
+}
+
+void RoomArea::DropSocketAfterDaubFrames(int count, std::vector<int> ballsWhileAway) {
+    std::lock_guard lock(state_.mutex);
+    round_->dropAfterDaubFrames = count;
+    round_->ballsWhileAway = std::move(ballsWhileAway);
+}
+
+void RoomArea::HoldNextJoin() {
+    std::lock_guard lock(state_.mutex);
+    round_->holdNextJoin = true;
+}
+
+void RoomArea::RefuseNextBingo(const std::string& lockEndIso) {
+    std::lock_guard lock(state_.mutex);
+    round_->refuseNextBingo = lockEndIso;
+}
+
+void RoomArea::FailNextBingo(int status, int code) {
+    std::lock_guard lock(state_.mutex);
+    round_->failNextBingo = std::pair{status, code};
+}
+
+std::vector<std::vector<HeldDaub>> RoomArea::JoinedWithDaubs() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->joinedWith;
+}
+
+std::vector<Api::Card> RoomArea::Cards() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->cards;
+}
+
+std::vector<HeldDaub> RoomArea::HeldDaubs() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->held;
+}
+
+std::map<HeldDaub, int> RoomArea::DaubArrivals() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->arrivals;
+}
+
+std::size_t RoomArea::DaubFrameCount() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->daubFrames;
+}
+
+std::vector<std::vector<ScriptedWinner>> RoomArea::FinishedRounds() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->finished;
+}
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,147 @@
+// The local back end over HTTPS, as the client's transport reaches it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/LogInArea.h"
+#include "backend/areas/RoomArea.h"
+#include "net/HttpTransport.h"
+#include "net/SecurityUtils.h"
+#include "platform/core/TestDriver.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+class LocalBackendTest : public ::testing::Test {
+protected:
+    // The exchange, waited for as loopback I/O.
+    Net::HttpTransferOutcome Send(const std::string& method, const std::string& path,
+                                  const std::optional<std::string>& body = std::nullopt,
+                                  const std::string& token = {}) {
+        Net::HttpTransferRequest request;
+        request.url = backend.Environment().ApiEndpointUri + path;
+        request.method = method;
+        request.headers = {"Content-Type: application/protobuf"};
+        if (!token.empty()) {
+            request.headers.push_back("Authorization: Bearer " + token);
+        }
+        request.body = body;
+        std::optional<Net::HttpTransferOutcome> outcome;
+        transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(Net::HttpTransferOutcome{});
+    }
+    template <class Reply>
+    Reply Parsed(const Net::HttpTransferOutcome& outcome) {
+        Reply reply;
+        EXPECT_EQ(outcome.statusCode, 200) << outcome.body;
+        EXPECT_TRUE(Api::Parse(outcome.body, reply));
+        return reply;
+    }
+    Net::HttpTransferOutcome Buy(const std::string& roundId, int multiplier = 1) {
+        Api::PurchaseCardRequest buy;
+        buy.set_card_package_id("pack-2");
+        buy.set_multiplier(multiplier);
+        return Send("POST", "rounds/" + roundId + "/purchase-card-package", Api::Encode(buy),
+                    backend.SessionToken());
+    }
+    std::int64_t Credits() {
+        return Parsed<Api::PlayerInventoryResponse>(
+                   Send("GET", "inventory/v2", std::nullopt, backend.SessionToken()))
+            .inventory()
+            .wallet()
+            .bc();
+    }
+
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+};
+
+TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocket) {
+    Api::AuthorizationRequest logIn;
+    logIn.set_device_token(
+        Net::SecurityUtils::EncryptSecret("secret-1", backend.Environment().DevicePublicKey));
+    const auto reply =
+        Parsed<Api::AuthorizationResponseV2>(Send("POST", "authorization/v2", Api::Encode(logIn)));
+    EXPECT_EQ(reply.authorization_response().token(), backend.SessionToken());
+    EXPECT_EQ(reply.authorization_response().configs().game_websocket_url(), backend.SocketUrl());
+    EXPECT_EQ(reply.authorization_response().player_profile().id(), "player-1");
+    EXPECT_EQ(backend.LogIn().DeviceSecrets(), std::vector<std::string>{"secret-1"});
+
+    // No token, or one not sealed with the back end's key: refused with the server's error body.
+    Api::AuthorizationRequest forged;
+    forged.set_device_token("bm90IHNlYWxlZA==");
+    for (const Api::AuthorizationRequest& request : {Api::AuthorizationRequest(), forged}) {
+        const Net::HttpTransferOutcome refused = Send("POST", "authorization/v2", Api::Encode(request));
+        EXPECT_EQ(refused.statusCode, 401);
+        EXPECT_NE(refused.body.find(R"("code":1)"), std::string::npos) << refused.body;
+    }
+    EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
+}
+
+TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomAsTheOneActiveRoom) {
+    const auto list =
+        Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
+    ASSERT_EQ(list.games_size(), 1);
+    EXPECT_EQ(list.games(0).game_id(), backend.GameId());
+    EXPECT_EQ(list.games(0).game_state(), Api::active);
+    EXPECT_EQ(list.games(0).game_type(), Api::game_type_regular);
+    EXPECT_FALSE(list.games(0).game_name().empty());
+}
+
+TEST_F(LocalBackendTest, TheWalletFollowsWhatIsBoughtAndWon) {
+    EXPECT_EQ(Credits(), 500);
+    const auto bought = Parsed<Api::PurchaseCardResponse>(Buy("round-1", 2));
+    EXPECT_EQ(bought.cards_size(), 2);
+    EXPECT_EQ(Credits(), 480);
+    // Credits run out: the purchase is refused and deals nothing.
+    for (int i = 0; i < 48; ++i) {
+        ASSERT_EQ(Buy("round-1").statusCode, 200) << i;
+    }
+    EXPECT_EQ(Credits(), 0);
+    const Net::HttpTransferOutcome broke = Buy("round-1");
+    EXPECT_EQ(broke.statusCode, 400);
+    EXPECT_EQ(backend.Room().Cards().size(), 98u);
+    // Another round's purchase is refused and costs nothing.
+    EXPECT_EQ(Buy("round-7").statusCode, 400);
+
+    // The player's place among the winners pays into the wallet; the others' do not.
+    backend.Room().CallOthersBingo("Bob");
+    backend.Room().FinishRound({{"Bob", 1, 600}}, "2030-01-01T00:00:00.000Z");
+    EXPECT_EQ(Credits(), 0);
+    EXPECT_EQ(backend.Room().RoundId(), "round-2");
+}
+
+TEST_F(LocalBackendTest, UnknownPathsAreAnswered404AndListed) {
+    // A room that is not the back end's, a route's shape with a segment missing or added, a path never
+    // answered.
+    const std::vector<std::string> unknown{"games/room-9/join", "rounds//bingo-call",
+                                           "rounds/round-1/bingo-call/x", "games", "store/catalogue"};
+    for (const std::string& path : unknown) {
+        EXPECT_EQ(Send("POST", path, std::string(), backend.SessionToken()).statusCode, 404) << path;
+    }
+    EXPECT_EQ(Send("GET", "events/status-and-balances?x=1", std::nullopt, backend.SessionToken()).statusCode,
+              200);
+    std::vector<std::string> listed;
+    for (const std::string& path : unknown) {
+        listed.push_back("POST /" + path);
+    }
+    EXPECT_EQ(backend.UnknownRequests(), listed);
+}
+
+TEST_F(LocalBackendTest, ABodyThatIsNotTheMessageIsABadRequest) {
+    const Net::HttpTransferOutcome reply =
+        Send("POST", "rounds/round-1/bingo-call", std::string("\xff\xff\xff", 3), backend.SessionToken());
+    EXPECT_EQ(reply.statusCode, 400);
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+}  // namespace
+}  // namespace Tovak::Backend

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/RoundDriver.h"
+#include "backend/areas/RoomArea.h"
+#include "platform/core/TestDriver.h"
+
+namespace Tovak::Backend {
+namespace {
+
+// What a run shows of its rounds.
+struct RunRecord {
+    std::vector<std::string> starts;
+    std::vector<std::vector<int>> balls;
+    std::vector<std::vector<std::string>> winners;
+};
+
+// Runs the driver on a stepped clock for the span, recording each round's start and balls.
+RunRecord RunRounds(std::uint64_t seed, Core::TimeSpan span) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    RoundDriver::Options options;
+    options.seed = seed;
+    RoundDriver rounds(backend.Room(), driver.Loop(), options);
+    RunRecord record;
+    const Core::DateTime end = driver.Clock().UtcNow() + span;
+    std::string round;
+    while (driver.Clock().UtcNow() < end) {
+        driver.Step();
+        if (backend.Room().RoundId() != round) {
+            round = backend.Room().RoundId();
+            record.starts.push_back(backend.Room().RoundStartIso());
+            record.balls.emplace_back();
+        }
+        record.balls.back() = backend.Room().BallsCalled();
+    }
+    for (const auto& finished : backend.Room().FinishedRounds()) {
+        record.winners.emplace_back();
+        for (const ScriptedWinner& winner : finished) {
+            record.winners.back().push_back(std::to_string(winner.place) + " " + winner.displayName + " " +
+                                            std::to_string(winner.amount));
+        }
+    }
+    return record;
+}
+
+TEST(RoundDriverTest, RoundsCountDownCallABallEveryThreeSecondsAndEndWithTheirWinners) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    RoomArea& room = backend.Room();
+    RoundDriver rounds(room, driver.Loop());
+    const Core::DateTime begin = driver.Clock().UtcNow();
+    driver.Step();
+    const Core::DateTime start = Core::DateTime::ParseIso(room.RoundStartIso());
+    EXPECT_NEAR((start - begin).TotalSeconds(), 20, 0.2);
+
+    // The count-down calls nothing; then a ball every 3 s.
+    driver.RunFor(start - driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2.9));
+    EXPECT_TRUE(room.BallsCalled().empty());
+    for (int ball = 1; ball <= 40; ++ball) {
+        driver.RunFor(Core::TimeSpan::FromSeconds(3));
+        ASSERT_EQ(room.BallsCalled().size(), static_cast<std::size_t>(ball));
+        EXPECT_EQ(room.BallsCalled().back(), rounds.BallOrder()[static_cast<std::size_t>(ball - 1)]);
+    }
+    // Others called bingo on their way, one after another.
+    const std::vector<RoundBingo> bingos = room.RoundBingos();
+    ASSERT_EQ(bingos.size(), 5u);
+    EXPECT_EQ(bingos[0].displayName, "Rosa");
+    EXPECT_EQ(bingos[4].place, 5);
+    std::vector<int> balls = room.BallsCalled();
+    std::sort(balls.begin(), balls.end());
+    EXPECT_EQ(std::unique(balls.begin(), balls.end()), balls.end()) << "a ball called twice";
+
+    // Three seconds after the last ball the round ends with its bingos as winners, and the next counts down.
+    driver.RunFor(Core::TimeSpan::FromSeconds(3));
+    EXPECT_EQ(rounds.RoundsFinished(), 1);
+    ASSERT_EQ(room.FinishedRounds().size(), 1u);
+    const std::vector<ScriptedWinner> winners = room.FinishedRounds()[0];
+    ASSERT_EQ(winners.size(), 5u);
+    EXPECT_EQ(winners[0].amount, 1200);
+    EXPECT_EQ(winners[3].amount, 150);
+    EXPECT_EQ(winners[4].amount, 150);
+    EXPECT_EQ(room.RoundId(), "round-2");
+    EXPECT_TRUE(room.BallsCalled().empty());
+    // Ended 3 s after the 40th ball, it counts down 20 s.
+    EXPECT_NEAR((Core::DateTime::ParseIso(room.RoundStartIso()) - start).TotalSeconds(), 41 * 3 + 20, 0.2);
+}
+
+TEST(RoundDriverTest, ARunRepeatsExactlyOnTheSameSeed) {
+    // Three rounds and a half.
+    const Core::TimeSpan span = Core::TimeSpan::FromSeconds(3.5 * (20 + 41 * 3));
+    const RunRecord first = RunRounds(7, span);
+    const RunRecord again = RunRounds(7, span);
+    ASSERT_EQ(first.winners.size(), 3u);
+    EXPECT_EQ(first.starts, again.starts);
+    EXPECT_EQ(first.balls, again.balls);
+    EXPECT_EQ(first.winners, again.winners);
+    // Each round draws its own order; another seed draws others.
+    EXPECT_NE(first.balls[0], first.balls[1]);
+    EXPECT_NE(RunRounds(8, span).balls, first.balls);
+}
+
+TEST(RoundDriverTest, ARoundTheRoomHasScheduledStartsAtItsOwnTime) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    const std::string start = (driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(5)).ToIsoString();
+    backend.Room().ScheduleRound(start);
+    RoundDriver rounds(backend.Room(), driver.Loop());
+    driver.RunFor(Core::TimeSpan::FromSeconds(8.1));
+    EXPECT_EQ(backend.Room().RoundStartIso(), start);
+    EXPECT_EQ(backend.Room().BallsCalled().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tovak::Backend

@@ -1,0 +1,156 @@
+#include "economy/store/ReceiptValidator.h"
+
+#include <utility>
+
+#include "economy/contracts/IInAppService.h"
+#include "economy/store/PurchaseJournal.h"
+#include "economy/store/StoreAnalytics.h"
+#include "framework/api/HttpApiErrorException.h"
+#include "framework/logging/Log.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/rx/Observable.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+
+ReceiptValidator::ReceiptValidator(std::shared_ptr<IInAppService> inApp, std::shared_ptr<PurchaseJournal> journal)
+    : inApp_(std::move(inApp)), journal_(std::move(journal)) {}
+
+ReceiptValidator::~ReceiptValidator() {
+    alive_.Kill();
+    sequence_.Dispose();
+    requests_.Dispose();
+}
+
+void ReceiptValidator::AddPurchase(std::shared_ptr<StoreQueuedProduct> product) {
+    const std::string& transaction = product->Product.transactionId;
+    const bool known = (current_ && current_->Product.transactionId == transaction) ||
+                       std::any_of(queue_.begin(), queue_.end(), [&transaction](const auto& queued) {
+                           return queued->Product.transactionId == transaction;
+                       });
+    if (known) {
+        Framework::Log::Warn("purchasedItem '" + product->Product.id + "' is already in the queue, ignore.");
+        return;
+    }
+    Framework::Log::Warn("add purchasedItem '" + product->Product.id + "' in queue.");
+    queue_.push_back(std::move(product));
+}
+
+void ReceiptValidator::ValidatePurchases(Handler resultCallback, Handler errorCallback) {
+    if (sequenceRunning_) {
+        Framework::Log::Warn("Validation Sequence is in progress, continue.");
+        return;
+    }
+    if (queue_.empty()) {
+        Framework::Log::Warn("There is nothing to validate, return.");
+        return;
+    }
+    resultCallback_ = std::move(resultCallback);
+    errorCallback_ = std::move(errorCallback);
+    sequenceRunning_ = true;
+    Framework::Log::Warn("InAppService::DoValidate(" + std::string(ProviderName) + "): " + std::to_string(queue_.size()) +
+                         " / " + (validationInProgress_ ? "True" : "False"));
+    waitBeganInProgress_ = validationInProgress_;
+    sequence_ = Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(StepSeconds), Core::TimeKind::Unscaled)
+                    .Subscribe([this, token = alive_.Token()](std::int64_t) {
+                        if (token.IsAlive()) {
+                            Step();
+                        }
+                    });
+}
+
+void ReceiptValidator::Step() {
+    if (!waitBeganInProgress_ && !validationInProgress_ && !queue_.empty()) {
+        ValidateNext();
+    }
+    if (!validationInProgress_ && queue_.empty()) {
+        EndSequence();
+        return;
+    }
+    waitBeganInProgress_ = validationInProgress_;
+}
+
+void ReceiptValidator::EndSequence() {
+    Framework::Log::Info("Validation loop is finished, dispose validator.");
+    sequenceRunning_ = false;
+    sequence_.Dispose();
+}
+
+void ReceiptValidator::ValidateNext() {
+    std::shared_ptr<StoreQueuedProduct> product = queue_.front();
+    queue_.pop_front();
+    current_ = product;
+    validationInProgress_ = true;
+    Framework::Log::Warn("validation is initiated: " + product->Product.id);
+    if (inApp_->Store() == Purchasing::StoreKind::AppleAppStore) {
+        ValidateIOSReceipt(product);
+    } else {
+        ValidateAndroidReceipt(product);
+    }
+}
+
+void ReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<StoreQueuedProduct>& product) {
+    Framework::Log::Warn("ValidateAndroidReceipt(" + std::string(ProviderName) + "): " + product->Receipt.ToString());
+    StoreAnalytics::SendValidatorTransactionStart(product->Product.id, inApp_->GetRealMoneyPrice(product->Product.id),
+                                                  product->Receipt.TransactionID, product->IsPendingPurchase);
+}
+
+void ReceiptValidator::ValidateIOSReceipt(const std::shared_ptr<StoreQueuedProduct>& product) {
+    Framework::Log::Warn("ValidateIOSReceipt(" + std::string(ProviderName) + "): " + product->Receipt.ToString());
+    StoreAnalytics::SendValidatorTransactionStart(product->Product.id, inApp_->GetRealMoneyPrice(product->Product.id),
+                                                  product->Receipt.TransactionID, product->IsPendingPurchase);
+}
+
+ValidationOutcome ReceiptValidator::OutcomeOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Framework::HttpApiErrorException& refusal) {
+        // A refusal of the receipt is final; a session that is not let in, or a request the server could not
+        // take now, says nothing of the receipt.
+        const std::int64_t status = refusal.StatusCode();
+        const bool notAVerdict = status == 401 || status == 403 || status == 408 || status == 429;
+        return status >= 400 && status < 500 && !notAVerdict ? ValidationOutcome::Refused : ValidationOutcome::Kept;
+    } catch (...) {
+        return ValidationOutcome::Kept;
+    }
+}
+
+std::string ReceiptValidator::TextOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+void ReceiptValidator::Validated(const std::shared_ptr<StoreQueuedProduct>& product) {
+    Finish(product, ValidationOutcome::Validated);
+}
+
+void ReceiptValidator::Failed(const std::shared_ptr<StoreQueuedProduct>& product, std::exception_ptr error) {
+    product->ValidationError = TextOf(error);
+    Framework::Log::Error("Purchase Validation error: " + product->ValidationError);
+    Finish(product, OutcomeOf(error));
+}
+
+void ReceiptValidator::Finish(const std::shared_ptr<StoreQueuedProduct>& product, ValidationOutcome outcome) {
+    product->Outcome = outcome;
+    if (outcome != ValidationOutcome::Kept) {
+        // Settled with the server: the platform may forget it, and so may the journal.
+        inApp_->ConfirmPendingPurchase(product->Product);
+        if (journal_) {
+            journal_->Remove(product->Product.transactionId);
+        }
+    }
+    validationInProgress_ = false;
+    current_ = nullptr;
+    const Handler& handler = outcome == ValidationOutcome::Validated ? resultCallback_ : errorCallback_;
+    if (handler) {
+        const Handler call = handler;
+        call(product);
+    }
+}
+
+}  // namespace Tovak::Application

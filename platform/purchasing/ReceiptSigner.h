@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tovak::Purchasing {
+
+// An RSA key made when the signer is made, signing purchase data as a store signs it: SHA-256 with RSA
+// (PKCS #1 v1.5), the signature in base64. The public key is given as base64 of its DER form, which is what a
+// server is handed to check the signatures. The private key never leaves the object.
+class ReceiptSigner {
+public:
+    ReceiptSigner();
+    ~ReceiptSigner();
+    ReceiptSigner(const ReceiptSigner&) = delete;
+    ReceiptSigner& operator=(const ReceiptSigner&) = delete;
+
+    std::string Sign(std::string_view data) const;
+    const std::string& PublicKey() const { return publicKey_; }
+
+    // Whether the signature is the key's signature of the data; false for a key or signature that does not
+    // read.
+    static bool Verify(std::string_view publicKey, std::string_view data, std::string_view signature);
+
+private:
+    struct Key;
+    std::unique_ptr<Key> key_;
+    std::string publicKey_;
+};
+
+}  // namespace Tovak::Purchasing
