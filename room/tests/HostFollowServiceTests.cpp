@@ -94,8 +94,8 @@ TEST_F(HostFollowServiceTest, JoinedHostsAreFollowedTogetherAndUnfollowedEveryCo
     EXPECT_TRUE(service.FollowedHostsList().empty());
     EXPECT_EQ(push->calls.size(), 1u) << "no registration after an unfollow";
     EXPECT_THAT(log.Analytics(),
-                ElementsAre("host_follow, [[host_id: A&B], [host_ids: A,A,B], [action: Followed]]",
-                            "host_follow, [[host_id: A&B], [host_ids: ], [action: Unfollowed]]"));
+                ElementsAre("host_follow, [[host_id: A&B][host_ids: A,A,B][action: Followed]]",
+                            "host_follow, [[host_id: A&B][host_ids: ][action: Unfollowed]]"));
 }
 
 TEST_F(HostFollowServiceTest, PushesNameTheLiveHostAndAFailedRequestChangesNothing) {

@@ -51,17 +51,17 @@ HostFollowView& HostFollowViewTemplate::Build(Engine::SceneObject& object) {
     auto& track = object.CreateChild<Engine::RectTransform>("TGL_Follow");
     track.SetAnchors({0, 0}, {1, 1});
     track.SetSizeDelta({0, 0});
-    Engine::Image& hit = Kit::AddImage(track, "UI/Pill", Engine::Color(0, 0, 0, 0.25f));
+    Engine::Image& hit = Kit::AddImage(track, "UI/Button", Engine::Color(0, 0, 0, 0.25f));
 
     Engine::RectTransform& off = Kit::Inset(track.Object(), "IMG_Follow", 0);
-    Kit::AddImage(off, "UI/Pill", Kit::Palette::Pink);
+    Kit::AddImage(off, "UI/Button", Kit::Palette::Pink);
     Engine::RectTransform& offText = Kit::Inset(off.Object(), "TMP_Follow", 24);
-    Kit::AddLabel(offText, "+ FOLLOW", 44, Engine::Color::White());
+    Kit::AddLabel(offText, "+ FOLLOW", 40, Engine::Color::White());
 
     Engine::RectTransform& on = Kit::Inset(track.Object(), "IMG_Following", 0);
-    Kit::AddImage(on, "UI/Pill", Kit::Palette::Green);
+    Kit::AddImage(on, "UI/Button", Kit::Palette::Green);
     Engine::RectTransform& onText = Kit::Inset(on.Object(), "TMP_Following", 24);
-    Kit::AddLabel(onText, "FOLLOWING", 44, Engine::Color::White());
+    Kit::AddLabel(onText, "FOLLOWING", 40, Engine::Color::White());
 
     auto& toggle = track.Object().AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&hit);

@@ -54,7 +54,9 @@ void HostMessageView::Display(const std::string& text, Engine::Color color, floa
     _messageDisposable->Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(_messageShowSpeed))
                                 .SelectMany([this, shown](std::int64_t) {
                                     SlideTo(0);
-                                    return Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(shown));
+                                    // On screen for the whole time once it has slid in.
+                                    return Rx::Observable<>::Timer(
+                                        Core::TimeSpan::FromSeconds(_messageShowSpeed + shown));
                                 })
                                 .Subscribe([this](std::int64_t) { SlideTo(_initialYPosition); }));
 }

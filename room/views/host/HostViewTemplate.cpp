@@ -61,6 +61,8 @@ HostMessageView& MessagePanel(Engine::SceneObject& parent, std::string name, flo
 void HostViewTemplate::Build(Engine::SceneObject& object, HostView& view) {
     Engine::RectTransform& frame = Stretch(object, "IMG_FrameAlert");
     view._frameAlert = &Kit::AddImage(frame, "UI/Frame", view._frameFlashColor);
+    // A broad band round the screen's edge.
+    view._frameAlert->SetPixelsPerUnitMultiplier(0.25f);
     view._frameAlert->SetRaycastTarget(false);
     frame.Object().SetActive(false);
 
@@ -71,7 +73,7 @@ void HostViewTemplate::Build(Engine::SceneObject& object, HostView& view) {
         SlidingPanel(object, "HostBreakEnd", false, 140, {CountdownWidth, CountdownHeight}, 420);
     auto& breakEnd = countdown.Object().AddComponent<HostBreakEndView>();
     breakEnd._rectTransform = &countdown;
-    Kit::AddImage(countdown, "UI/Pill", Kit::Palette::Purple);
+    Kit::AddImage(countdown, "UI/Panel", Kit::Palette::Purple);
     Engine::RectTransform& text = Kit::Inset(countdown.Object(), "TMP_Message", 40);
     breakEnd._message = &Kit::AddLabel(text, "", 56, Kit::Palette::Gold);
     view._hostBreakEndView = &breakEnd;

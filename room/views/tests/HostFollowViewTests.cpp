@@ -32,7 +32,7 @@ protected:
             unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureStepState::Seen;
         }
         Engine::RectTransform& place =
-            Kit::PlaceFromTop(canvas, "HostFollow", {300, 560},
+            Kit::PlaceFromTop(canvas, "HostFollow", {270, 560},
                               {HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
         view = &HostFollowViewTemplate::Build(place.Object());
         view->Init(follows, postTutorial, unlocks);

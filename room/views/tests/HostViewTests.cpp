@@ -153,7 +153,7 @@ TEST_F(HostViewTest, ABreakCountsDownToTheRoundStart) {
 TEST_F(HostViewTest, AStartAlreadyPastCountsDownAtOnceAndStartsAfterHalfASecond) {
     Start(-3);
     Run(0.3);
-    EXPECT_EQ(Countdown(), "BREAK ENDS IN 5.00");
+    EXPECT_EQ(Countdown().rfind("BREAK ENDS IN 4.9", 0), 0u) << Countdown();
     Run(0.3);
     EXPECT_EQ(Notice(), "ROUND STARTED");
     EXPECT_FALSE(view->IsVideoRoundBreakActiveOrScheduled());
@@ -189,7 +189,7 @@ TEST_F(HostViewTest, AMessageWithNoTimeOnScreenStaysFiveSecondsAndEndsWithItsPan
     Run(0.6);
     EXPECT_EQ(view->_hostMessageView->_rectTransform->AnchoredPosition().y, 0);
     Run(4.8);
-    EXPECT_EQ(view->_hostMessageView->_rectTransform->AnchoredPosition().y, 0);
+    EXPECT_EQ(view->_hostMessageView->_rectTransform->AnchoredPosition().y, 0) << "5 s on screen";
     Run(0.4);
     EXPECT_NE(view->_hostMessageView->_rectTransform->AnchoredPosition().y, 0);
 

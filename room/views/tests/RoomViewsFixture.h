@@ -36,7 +36,7 @@ struct RoomViewsFixture {
         canvas.AddComponent<Engine::CanvasScaler>();
         root = &static_cast<Engine::RectTransform&>(canvas.Transform());
         Engine::RectTransform& back = Stretch(canvas, "Backdrop");
-        Kit::AddImage(back, "UI/Panel", Kit::Palette::Background, Engine::ImageType::Simple);
+        back.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
         Engine::RectTransform& title = Kit::PlaceFromTop(canvas, "Title", {0, 420}, {1000, 90});
         Kit::AddLabel(title, "LUCKY LOUNGE  -  ROUND 14", 54, Kit::Palette::Gold);
         Engine::RectTransform& video = Kit::PlaceFromTop(canvas, "Video", {0, 530}, {1000, 760});
