@@ -76,6 +76,7 @@ TEST_F(GameServiceTest, TheRoomsChannelAndScheduledHostComeFromItsRecord) {
     gameApi->isLiveShow = true;
     Start();
     EXPECT_THAT(*video->calls, ElementsAre("JoinChannel(channel-1, token, 7)"));
+    Advance(2.1);
     EXPECT_EQ(HostId(), "host-3");
 }
 
