@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
 
 namespace Tovak::Api {
 class RoundBreak;
@@ -12,6 +15,14 @@ namespace Tovak::Application {
 class IVideoBreakViewModel {
 public:
     virtual ~IVideoBreakViewModel() = default;
+
+    // A clip break begins: the next round's start and the clip's address.
+    virtual Core::Event<Core::DateTime, const std::string&>& VideoBreakStarted() = 0;
+    // A clip break that was active has ended.
+    virtual Core::Event<>& VideoBreakFinished() = 0;
+    // A clip break runs; the clip's view clears it when it cannot place the clip.
+    virtual bool IsVideoBreakActive() const = 0;
+    virtual void SetIsVideoBreakActive(bool active) = 0;
 
     // Starts a break lasting until the round start when the break is active, else ends a running one.
     virtual void UpdateRoundBreakState(const Api::RoundBreak& roundBreak, Core::DateTime roundStartTime) = 0;

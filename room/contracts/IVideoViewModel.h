@@ -6,6 +6,10 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
 namespace Tovak::Application {
 
 // The state of the host's video as the room's views show it.
@@ -29,6 +33,8 @@ public:
     virtual void LeaveChannel() = 0;
     // Hides (true) or shows again (false) the host's video and audio.
     virtual void MuteStream(bool mute) = 0;
+    // The object that shows the host's video (hidden until the host plays); set before the first join.
+    virtual void SetRemoteVideoSurface(Engine::SceneObject& videoSurface) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -69,9 +69,17 @@ private:
 
 class NullVideoBreakViewModel final : public IVideoBreakViewModel {
 public:
+    Core::Event<Core::DateTime, const std::string&>& VideoBreakStarted() override { return started_; }
+    Core::Event<>& VideoBreakFinished() override { return finished_; }
+    bool IsVideoBreakActive() const override { return false; }
+    void SetIsVideoBreakActive(bool) override {}
     void UpdateRoundBreakState(const Api::RoundBreak&, Core::DateTime) override {}
     void ScheduleFailsafe(Core::DateTime, bool) override {}
     void TryFinishVideoBrake() override {}
+
+private:
+    Core::Event<Core::DateTime, const std::string&> started_;
+    Core::Event<> finished_;
 };
 
 class NullGiftService final : public IGiftService {
@@ -87,6 +95,7 @@ public:
     void JoinChannel(const std::string&, const std::string&, std::uint32_t) override {}
     void LeaveChannel() override {}
     void MuteStream(bool) override {}
+    void SetRemoteVideoSurface(Engine::SceneObject&) override {}
 };
 
 class NullHostFollowViewModel final : public IHostFollowViewModel {

@@ -89,6 +89,17 @@ public:
 
 class FakeVideoBreakViewModel final : public IVideoBreakViewModel {
 public:
+    Core::Event<Core::DateTime, const std::string&>& VideoBreakStarted() override { return videoBreakStarted; }
+    Core::Event<>& VideoBreakFinished() override { return videoBreakFinished; }
+    bool IsVideoBreakActive() const override { return isVideoBreakActive; }
+    void SetIsVideoBreakActive(bool active) override {
+        isVideoBreakActive = active;
+        calls->push_back(std::string("SetIsVideoBreakActive(") + (active ? "true" : "false") + ")");
+    }
+
+    Core::Event<Core::DateTime, const std::string&> videoBreakStarted;
+    Core::Event<> videoBreakFinished;
+    bool isVideoBreakActive = false;
     void UpdateRoundBreakState(const Api::RoundBreak& roundBreak, Core::DateTime roundStartTime) override;
     void ScheduleFailsafe(Core::DateTime roundStartTime, bool reset) override;
     void TryFinishVideoBrake() override;
@@ -110,7 +121,12 @@ public:
     void JoinChannel(const std::string& channelId, const std::string& token, std::uint32_t uid) override;
     void LeaveChannel() override { calls->emplace_back("LeaveChannel"); }
     void MuteStream(bool mute) override;
+    void SetRemoteVideoSurface(Engine::SceneObject& videoSurface) override {
+        surface = &videoSurface;
+        calls->emplace_back("SetRemoteVideoSurface");
+    }
 
+    Engine::SceneObject* surface = nullptr;
     Application::RemoteVideoState state = RemoteVideoState::Stopped;
     Rx::Subject<Rx::Unit> stateChanged;
     CallLines calls = std::make_shared<std::vector<std::string>>();
