@@ -39,6 +39,7 @@
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/di/Lifetime.h"
 #include "platform/engine/device/Device.h"
+#include "protocol/common.pb.h"
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowViewModel.h"
@@ -99,8 +100,12 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
                 ResolveOrNull<Application::NullMomentsViewModel, Application::IMomentsViewModel>(from);
             dependencies.EmailCollection = ResolveOrNull<Application::NullEmailCollectionViewModel,
                                                          Application::IEmailCollectionViewModel>(from);
-            // Rooms carry no live-host schedule yet, so no room has a scheduled host.
-            dependencies.LiveHostId = [] { return std::string(); };
+            // The current room's live host, as its schedule names it.
+            dependencies.LiveHostId = [application = from.Resolve<Framework::IApplicationService>()] {
+                const std::optional<Framework::ShowGameModel> room = application->CurrentRoomGame();
+                return room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id()
+                                                        : std::string();
+            };
             dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
             dependencies.TransparentLoadingScreen =
                 from.Resolve<Framework::ITransparentLoadingScreenViewModel>();

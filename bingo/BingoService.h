@@ -111,6 +111,7 @@ public:
     bool WasRoundPlayed() const override { return wasRoundPlayed_; }
     bool IsUiOverlapped() const override;
     Api::GameType GameType() const override;
+    bool IsNewbieRoom() const override;
     CardList Cards() const override { return cards_; }
     Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls_; }
     BingoCallList BingoCalls() const override { return bingoCalls_; }

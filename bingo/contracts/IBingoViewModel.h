@@ -59,6 +59,8 @@ public:
     virtual bool WasRoundPlayed() const = 0;
     virtual bool IsUiOverlapped() const = 0;
     virtual Api::GameType GameType() const = 0;
+    // The current room is the one kept for new players.
+    virtual bool IsNewbieRoom() const = 0;
     // The current round's cards, by the server's index.
     virtual CardList Cards() const = 0;
     // Newest first.

@@ -23,6 +23,8 @@ public:
     // The server's onboarding funnel; a default with ftue true when it gave none.
     virtual const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const = 0;
     virtual bool IsActiveNow() const = 0;
+    // The guide keeps the HUD locked.
+    virtual bool IsHudLocked() const = 0;
     virtual int CurrentStep() const = 0;
     // While active, moves to a later step (an earlier or equal one is ignored and answers true); inactive
     // answers false.

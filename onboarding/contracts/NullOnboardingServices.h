@@ -27,6 +27,7 @@ public:
         return DefaultOnboardingFunnel();
     }
     bool IsActiveNow() const override { return false; }
+    bool IsHudLocked() const override { return false; }
     int CurrentStep() const override { return 0; }
     bool TrySetStep(int) override { return false; }
     void InitializeHand() override {}

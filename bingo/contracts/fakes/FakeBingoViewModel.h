@@ -44,6 +44,7 @@ public:
     bool WasRoundPlayed() const override { return wasRoundPlayed; }
     bool IsUiOverlapped() const override { return isUiOverlapped; }
     Api::GameType GameType() const override { return gameType; }
+    bool IsNewbieRoom() const override { return isNewbieRoom; }
     CardList Cards() const override { return cards; }
     Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls; }
     BingoCallList BingoCalls() const override { return bingoCalls; }
@@ -83,6 +84,7 @@ public:
     bool wasRoundPlayed = false;
     bool isUiOverlapped = false;
     Api::GameType gameType{};
+    bool isNewbieRoom = false;
     CardList cards;
     Rx::ReactiveCollection<int> ballCalls;
     BingoCallList bingoCalls;

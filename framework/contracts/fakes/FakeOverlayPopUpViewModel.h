@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,9 +115,15 @@ public:
     Stream ShowLobbyTokenPopup(std::function<void(const std::string&)>) override {
         return Shown("LobbyToken");
     }
-    Stream ShowChangeRoomPopup(bool, std::shared_ptr<Application::IHostViewModel>, const std::string&,
-                               Action) override {
-        return Shown("ChangeRoom");
+    // Keeps what it was given; answers changeRoomReply when the test set one.
+    Stream ShowChangeRoomPopup(bool canReturn, std::shared_ptr<Application::IHostViewModel> host,
+                               const std::string& currentGameRoom, Action doOnConfirm) override {
+        changeRoomCanReturn = canReturn;
+        changeRoomHost = std::move(host);
+        changeRoomCurrentRoom = currentGameRoom;
+        changeRoomConfirm = std::move(doOnConfirm);
+        Stream shownNow = Shown("ChangeRoom");
+        return changeRoomReply ? *changeRoomReply : shownNow;
     }
     Stream ShowHostSchedulePopup() override { return Shown("HostSchedule"); }
     Stream ShowInboxPopupView() override { return Shown("Inbox"); }
@@ -213,6 +220,12 @@ public:
     int locks = 0;
     int waits = 0;
     Stream waitResult = Rx::Observable<>::ReturnUnit();
+    // The change-room pop-up: its reply when set, and what it was given.
+    std::optional<Stream> changeRoomReply;
+    bool changeRoomCanReturn = true;
+    std::shared_ptr<Application::IHostViewModel> changeRoomHost;
+    std::string changeRoomCurrentRoom;
+    Action changeRoomConfirm;
 
 private:
     Stream Collected(std::string name, CollectAction collect) {

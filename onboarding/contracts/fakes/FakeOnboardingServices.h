@@ -19,6 +19,7 @@ class FakePostTutorialService final : public IPostTutorialService {
 public:
     const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override { return funnel; }
     bool IsActiveNow() const override { return isActiveNow; }
+    bool IsHudLocked() const override { return isHudLocked; }
     int CurrentStep() const override { return currentStep; }
     bool TrySetStep(int step) override;
     void InitializeHand() override { Record("InitializeHand"); }
@@ -58,6 +59,7 @@ public:
 
     Api::OnboardingFunnelConfig funnel = DefaultOnboardingFunnel();
     bool isActiveNow = false;
+    bool isHudLocked = false;
     int currentStep = 0;
     bool shouldShowBoosterTutorial = false;
     Core::Event<> powerUpReadied;
