@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/StoreArea.h"
 
 namespace Tovak::Backend {
 
@@ -10,6 +11,7 @@ namespace Tovak::Backend {
 void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LogInArea>();
     backend.AddArea<RoomArea>();
+    backend.AddArea<StoreArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -9,9 +9,9 @@
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/ClosedMiniGame.h"
 #include "bingo/GameService.h"
-#include "bingo/contracts/IStorePurchaseState.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IHttpApiRequestService.h"
@@ -140,10 +140,8 @@ void BindGameService(Di::Container& container, const GameMonoInstallerSettings& 
             dependencies.HostFollows = from.Resolve<IHostFollowViewModel>();
             dependencies.DeepLinks = from.Resolve<IDeepLinkService>();
             dependencies.Rewards = from.Resolve<IRewardViewModel>();
-            dependencies.Store = from.TryResolve<BingoClient::IStorePurchaseState>();
-            if (!dependencies.Store) {
-                dependencies.Store = std::make_shared<BingoClient::NullStorePurchaseState>();
-            }
+            // A scene without the store (a test scene) has nothing in progress.
+            dependencies.Store = from.TryResolve<IStoreViewModel>();
             dependencies.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
             dependencies.SubscribeToApplicationPause = subscribeToPause;
             std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();

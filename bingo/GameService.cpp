@@ -8,8 +8,8 @@
 #include "app/contracts/IDeepLinkService.h"
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
-#include "bingo/contracts/IStorePurchaseState.h"
 #include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/HttpApiErrorException.h"
@@ -316,7 +316,7 @@ Rx::Disposable GameService::ScheduleNextBallCallDue(Core::TimeSpan delay) {
             return;
         }
         isWaitingActivityActivated_ = false;
-        if (!services_.Store->IsPurchaseInProgress()) {
+        if (!services_.Store || !services_.Store->IsPurchaseInProgress()) {
             TransparentLoadingScreenService->SetWaitingActivityActive(false);
         }
     });
@@ -477,8 +477,8 @@ void GameService::OnApplicationPause(bool isPaused) {
     if (isPaused) {
         pauseTime_ = UtcNow();
         channelRejoinRequired_ = false;
-        isInAppInProgress_ =
-            services_.Store->IsInAppPurchaseInProgress() || services_.Store->IsRestorePurchaseInProgress();
+        isInAppInProgress_ = services_.Store && (services_.Store->IsInAppPurchaseInProgress() ||
+                                                 services_.Store->IsRestorePurchaseInProgress());
         if (isInAppInProgress_) {
             leaveChannelOnPauseTTLDisposable_.Set(
                 Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(TimeToLiveOnPauseInPurchaseSeconds),

@@ -11,9 +11,9 @@
 #include "app/contracts/fakes/FakeHostLoadingScreenService.h"
 #include "app/contracts/fakes/FakePlayerViewModel.h"
 #include "bingo/GameService.h"
-#include "bingo/contracts/fakes/FakeStorePurchaseState.h"
 #include "bingo/testing/FakeLiveShowViewModel.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
@@ -84,7 +84,7 @@ protected:
         std::make_shared<Application::FakeDeepLinkService>();
     std::shared_ptr<Application::FakeRewardViewModel> rewards =
         std::make_shared<Application::FakeRewardViewModel>();
-    std::shared_ptr<FakeStorePurchaseState> store = std::make_shared<FakeStorePurchaseState>();
+    std::shared_ptr<Application::FakeStoreViewModel> store = std::make_shared<Application::FakeStoreViewModel>();
     std::shared_ptr<SessionApiService> applicationApi = std::make_shared<SessionApiService>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();

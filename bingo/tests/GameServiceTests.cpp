@@ -172,7 +172,7 @@ TEST_F(GameServiceTest, AStoppedWatchdogHidesItsIndicatorUnlessAPurchaseRuns) {
     Start();
     for (const bool purchase : {false, true}) {
         transparentLoadingScreen->waitingCalls.clear();
-        store->purchase = purchase;
+        store->isPurchaseInProgress = purchase;
         Rx::Disposable watchdog = service->ScheduleNextBallCallDue(Core::TimeSpan::FromSeconds(9));
         Advance(9.5);
         watchdog.Dispose();
@@ -299,7 +299,7 @@ TEST_F(GameServiceTest, PauseLimits) {
         SCOPED_TRACE(std::to_string(row.seconds) + (row.inPurchase ? " in a purchase" : ""));
         application->calls.clear();
         gameApi->closeCount = 0;
-        store->inApp = row.inPurchase;
+        store->isInAppPurchaseInProgress = row.inPurchase;
         Start();
         Pause(true);
         Advance(row.seconds);
@@ -323,7 +323,7 @@ TEST_F(GameServiceTest, APauseLeavesTheVideoAtOnceAndAShortOneJoinsItAgainInALiv
 
     // In a purchase the channel is left only after 130 s.
     video->calls->clear();
-    store->inApp = true;
+    store->isInAppPurchaseInProgress = true;
     Pause(true);
     Advance(20);
     Pause(false);

@@ -62,6 +62,14 @@ ConsumableReceiptValidator::ConsumableReceiptValidator(std::shared_ptr<IInAppSer
                                                        std::shared_ptr<Net::IStoreApiService> storeApi)
     : ReceiptValidator(std::move(inApp), std::move(journal)), storeApi_(std::move(storeApi)) {}
 
+void ConsumableReceiptValidator::Granted(const std::shared_ptr<StoreQueuedProduct>& product,
+                                         const Api::PurchaseValidationResponse& answer) {
+    Framework::Log::Warn(
+        fmt::format("Purchase is validated: {0}, items: {1}", product->Product.id, answer.processed_items_size()));
+    product->Items.assign(answer.processed_items().begin(), answer.processed_items().end());
+    Validated(product);
+}
+
 void ConsumableReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<StoreQueuedProduct>& product) {
     ReceiptValidator::ValidateAndroidReceipt(product);
     const std::optional<GooglePayload> payload = GooglePayload::Read(product->Receipt.Payload);
@@ -78,12 +86,7 @@ void ConsumableReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<St
     request.set_signature(payload->signature);
     Await(
         Requests(), Token(), storeApi_->RequestPurchaseValidation(request),
-        [this, product](const Api::PurchaseValidationResponse& answer) {
-            Framework::Log::Warn(fmt::format("Purchase is validated: {0}, items: {1}", product->Product.id,
-                                             answer.processed_items_size()));
-            product->Items.assign(answer.processed_items().begin(), answer.processed_items().end());
-            Validated(product);
-        },
+        [this, product](const Api::PurchaseValidationResponse& answer) { Granted(product, answer); },
         [this, product](std::exception_ptr error) { Failed(product, error); });
 }
 
@@ -97,12 +100,7 @@ void ConsumableReceiptValidator::ValidateIOSReceipt(const std::shared_ptr<StoreQ
     request.set_receipt_data(product->Receipt.Payload);
     Await(
         Requests(), Token(), storeApi_->RequestPurchaseValidation(request),
-        [this, product](const Api::PurchaseValidationResponse& answer) {
-            Framework::Log::Warn(fmt::format("Purchase is validated: {0}, items: {1}", product->Product.id,
-                                             answer.processed_items_size()));
-            product->Items.assign(answer.processed_items().begin(), answer.processed_items().end());
-            Validated(product);
-        },
+        [this, product](const Api::PurchaseValidationResponse& answer) { Granted(product, answer); },
         [this, product](std::exception_ptr error) { Failed(product, error); });
 }
 
@@ -111,6 +109,13 @@ SubscriptionReceiptValidator::SubscriptionReceiptValidator(std::shared_ptr<IInAp
                                                            std::shared_ptr<Net::IStoreApiService> storeApi)
     : ReceiptValidator(std::move(inApp), std::move(journal)), storeApi_(std::move(storeApi)) {}
 
+void SubscriptionReceiptValidator::Proven(const std::shared_ptr<StoreQueuedProduct>& product,
+                                          const Api::SubscriptionReceiptValidationResponse& answer) {
+    Framework::Log::Warn("Purchase is validated: " + product->Product.id);
+    product->Subscription = std::make_shared<Api::Subscription>(answer.subscription());
+    Validated(product);
+}
+
 void SubscriptionReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<StoreQueuedProduct>& product) {
     ReceiptValidator::ValidateAndroidReceipt(product);
     Api::SubscriptionReceiptValidationRequest request;
@@ -118,11 +123,7 @@ void SubscriptionReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<
     request.mutable_google_receipt()->set_transaction_id(product->Receipt.TransactionID);
     Await(
         Requests(), Token(), storeApi_->RequestPurchaseValidation(request),
-        [this, product](const Api::SubscriptionReceiptValidationResponse& answer) {
-            Framework::Log::Warn("Purchase is validated: " + product->Product.id);
-            product->Subscription = std::make_shared<Api::Subscription>(answer.subscription());
-            Validated(product);
-        },
+        [this, product](const Api::SubscriptionReceiptValidationResponse& answer) { Proven(product, answer); },
         [this, product](std::exception_ptr error) { Failed(product, error); });
 }
 
@@ -135,11 +136,7 @@ void SubscriptionReceiptValidator::ValidateIOSReceipt(const std::shared_ptr<Stor
     }
     Await(
         Requests(), Token(), storeApi_->RequestPurchaseValidation(request),
-        [this, product](const Api::SubscriptionReceiptValidationResponse& answer) {
-            Framework::Log::Warn("Purchase is validated: " + product->Product.id);
-            product->Subscription = std::make_shared<Api::Subscription>(answer.subscription());
-            Validated(product);
-        },
+        [this, product](const Api::SubscriptionReceiptValidationResponse& answer) { Proven(product, answer); },
         [this, product](std::exception_ptr error) { Failed(product, error); });
 }
 

@@ -4,6 +4,11 @@
 
 #include "economy/store/ReceiptValidator.h"
 
+namespace Tovak::Api {
+class PurchaseValidationResponse;
+class SubscriptionReceiptValidationResponse;
+}  // namespace Tovak::Api
+
 namespace Tovak::Net {
 class IStoreApiService;
 }  // namespace Tovak::Net
@@ -22,6 +27,8 @@ protected:
     void ValidateIOSReceipt(const std::shared_ptr<StoreQueuedProduct>& product) override;
 
 private:
+    void Granted(const std::shared_ptr<StoreQueuedProduct>& product, const Api::PurchaseValidationResponse& answer);
+
     std::shared_ptr<Net::IStoreApiService> storeApi_;
 };
 
@@ -37,6 +44,9 @@ protected:
     void ValidateIOSReceipt(const std::shared_ptr<StoreQueuedProduct>& product) override;
 
 private:
+    void Proven(const std::shared_ptr<StoreQueuedProduct>& product,
+                const Api::SubscriptionReceiptValidationResponse& answer);
+
     std::shared_ptr<Net::IStoreApiService> storeApi_;
 };
 

@@ -1,5 +1,6 @@
 #include "economy/store/ReceiptValidator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/contracts/IInAppService.h"
@@ -22,13 +23,14 @@ ReceiptValidator::~ReceiptValidator() {
     requests_.Dispose();
 }
 
+bool ReceiptValidator::Holds(const std::string& transactionId) const {
+    return (current_ && current_->Product.transactionId == transactionId) ||
+           std::any_of(queue_.begin(), queue_.end(),
+                       [&transactionId](const auto& queued) { return queued->Product.transactionId == transactionId; });
+}
+
 void ReceiptValidator::AddPurchase(std::shared_ptr<StoreQueuedProduct> product) {
-    const std::string& transaction = product->Product.transactionId;
-    const bool known = (current_ && current_->Product.transactionId == transaction) ||
-                       std::any_of(queue_.begin(), queue_.end(), [&transaction](const auto& queued) {
-                           return queued->Product.transactionId == transaction;
-                       });
-    if (known) {
+    if (Holds(product->Product.transactionId)) {
         Framework::Log::Warn("purchasedItem '" + product->Product.id + "' is already in the queue, ignore.");
         return;
     }

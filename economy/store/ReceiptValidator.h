@@ -50,8 +50,13 @@ public:
     bool HasPurchasesToValidate() const override { return !queue_.empty(); }
     // Once per transaction: one already queued or under validation is ignored.
     void AddPurchase(std::shared_ptr<StoreQueuedProduct> product) override;
+    // Whether the transaction is queued or under validation.
+    bool Holds(const std::string& transactionId) const;
     void ValidatePurchases(Handler resultCallback, Handler errorCallback) override;
     bool IsSequenceRunning() const { return sequenceRunning_; }
+
+    // A failure's text: its message, or "Unknown error".
+    static std::string TextOf(std::exception_ptr error);
 
 protected:
     // The common start of both: the log line and the analytics of the validation's start.
@@ -62,9 +67,8 @@ protected:
     void Validated(const std::shared_ptr<StoreQueuedProduct>& product);
     // Ends it with the failure: refused for good, or kept for the next start.
     void Failed(const std::shared_ptr<StoreQueuedProduct>& product, std::exception_ptr error);
-    // The text of a failure, and whether it is the server's verdict on the receipt.
+    // Whether a failure is the server's verdict on the receipt.
     static ValidationOutcome OutcomeOf(std::exception_ptr error);
-    static std::string TextOf(std::exception_ptr error);
 
     IInAppService& InApp() const { return *inApp_; }
     // The requests under way, abandoned with the validator.

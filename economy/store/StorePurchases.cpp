@@ -30,16 +30,6 @@ namespace Tovak::Application {
 
 namespace {
 
-std::string TextOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 std::shared_ptr<PurchaseResult> ResultOf(const StoreQueuedProduct& product) {
     auto result = std::make_shared<PurchaseResult>();
     result->ProceedPurchases(product.Product.id, product.Items, product.Receipt.TransactionID);
@@ -49,7 +39,9 @@ std::shared_ptr<PurchaseResult> ResultOf(const StoreQueuedProduct& product) {
 }  // namespace
 
 bool StoreService::IsAnyValidatorValidating() const {
-    return consumableValidator_->IsValidating() || subscriptionValidator_->IsValidating();
+    // A disposed store has no validators and starts nothing.
+    return !consumableValidator_ || !subscriptionValidator_ || consumableValidator_->IsValidating() ||
+           subscriptionValidator_->IsValidating();
 }
 
 void StoreService::ShowLoading(bool active) {
@@ -166,7 +158,7 @@ void StoreService::SoftPurchase(std::shared_ptr<const IStoreItem<IStoreCustomDat
                 if (!alive.IsAlive()) {
                     return;
                 }
-                const std::string text = TextOf(error);
+                const std::string text = ReceiptValidator::TextOf(error);
                 Framework::Log::Error("Purchase error: " + text);
                 isPurchaseInProgress_ = false;
                 EndPurchase(false, nullptr);
@@ -266,6 +258,9 @@ void StoreService::OnPendingReport(const Purchasing::Product& product, const Pur
 void StoreService::ValidateJournal() {
     bool queued = false;
     for (const JournalEntry& entry : journal_->EntriesOf(Framework::Config::PlayerId())) {
+        if (consumableValidator_->Holds(entry.TransactionId) || subscriptionValidator_->Holds(entry.TransactionId)) {
+            continue;  // the platform reported it again
+        }
         const Purchasing::Product product = entry.ToProduct();
         Framework::Log::Info("Complete Pending Purchases: " + product.id);
         Queue(product, PurchaseReceipt::Read(product.receipt), true, false);

@@ -6,6 +6,7 @@
 #include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/store/ConsumableReceiptValidator.h"
+#include "economy/store/ReceiptValidator.h"
 #include "economy/store/PurchaseJournal.h"
 #include "economy/store/StoreItem.h"
 #include "framework/contracts/GenericErrorPopupId.h"
@@ -24,20 +25,6 @@
 namespace Tovak::Application {
 
 using Framework::StoreType;
-
-namespace {
-
-std::string TextOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
-}  // namespace
 
 StoreService::StoreService(std::shared_ptr<IInAppService> inApp, std::shared_ptr<Framework::IPlayerService> player,
                            std::shared_ptr<Framework::IInventoryViewModel> inventory,
@@ -102,7 +89,7 @@ Rx::Observable<Rx::Unit> StoreService::GetCatalogItems() {
         .DoOnError([](std::exception_ptr error) { Framework::Log::Error(error); })
         .Retry(CatalogAttempts, Core::TimeSpan::FromSeconds(CatalogRetrySeconds), Core::TimeKind::Unscaled)
         .Catch([](std::exception_ptr error) {
-            Framework::Log::Error("GetCatalogItems error: " + TextOf(error));
+            Framework::Log::Error("GetCatalogItems error: " + ReceiptValidator::TextOf(error));
             return Rx::Observable<>::ReturnUnit();
         });
 }
@@ -123,7 +110,7 @@ Rx::Observable<Rx::Unit> StoreService::LoadStoreItems(bool retried) {
         .DoOnError([](std::exception_ptr error) { Framework::Log::Error(error); })
         .Retry(CatalogAttempts, Core::TimeSpan::FromSeconds(CatalogRetrySeconds), Core::TimeKind::Unscaled)
         .Catch([](std::exception_ptr error) {
-            Framework::Log::Error("GetStoreItems error: " + TextOf(error));
+            Framework::Log::Error("GetStoreItems error: " + ReceiptValidator::TextOf(error));
             return Rx::Observable<>::ReturnUnit();
         });
 }
@@ -158,7 +145,7 @@ Rx::Observable<Rx::Unit> StoreService::GetStoreOffersLimits() {
                 return Rx::Unit{};
             })
             .Catch([](std::exception_ptr error) {
-                Framework::Log::Error("GetStoreOfferLimits error: " + TextOf(error));
+                Framework::Log::Error("GetStoreOfferLimits error: " + ReceiptValidator::TextOf(error));
                 return Rx::Observable<>::ReturnUnit();
             });
     });
@@ -301,7 +288,14 @@ void StoreService::InitializeStore(std::function<void(bool)> resultCallback) {
                 }
                 return;
             }
-            ValidateJournal();
+            // What the platform reports again comes in the frame after; the journal gives what it does not.
+            Rx::Observable<>::TimerFrame(JournalFrames)
+                .Subscribe([this, alive](std::int64_t) {
+                    if (alive.IsAlive()) {
+                        ValidateJournal();
+                    }
+                })
+                .AddTo(alive);
             if (subscriptionValidator_->IsValidating()) {
                 Validate(nullptr);
             }

@@ -67,6 +67,9 @@ public:
     static constexpr double CatalogSeconds = 6;
     static constexpr int CatalogAttempts = 3;
     static constexpr double CatalogRetrySeconds = 1;
+    // Frames after the platform store's start before the journal's purchases are looked at: the platform's
+    // own reports of them, with their receipts as it holds them now, come first.
+    static constexpr int JournalFrames = 2;
 
     StoreService(std::shared_ptr<IInAppService> inApp, std::shared_ptr<Framework::IPlayerService> player,
                  std::shared_ptr<Framework::IInventoryViewModel> inventory,

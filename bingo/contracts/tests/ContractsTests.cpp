@@ -15,7 +15,6 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/ILuckyDaubViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
-#include "bingo/contracts/IStorePurchaseState.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/fakes/FakeAutoBuyService.h"
 #include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
@@ -31,7 +30,6 @@
 #include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
 #include "bingo/contracts/fakes/FakePowerUpsStore.h"
 #include "bingo/contracts/fakes/FakeRoundCompanions.h"
-#include "bingo/contracts/fakes/FakeStorePurchaseState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

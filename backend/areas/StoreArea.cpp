@@ -1,0 +1,254 @@
+#include "backend/areas/StoreArea.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "economy/contracts/store/StoreConfig.h"
+#include "platform/purchasing/ReceiptSigner.h"
+#include "protocol/ItemIdExtensions.h"
+#include "protocol/StorePrice.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+using Framework::StoreType;
+
+struct Pack {
+    Api::ItemId priceItem;
+    int price;
+    std::vector<std::pair<Api::ItemId, int>> rewards;
+};
+
+Api::StoreItem Item(const std::string& id, const std::string& name, const Pack& pack) {
+    Api::StoreItem item;
+    item.set_item_id(id);
+    item.set_display_name(name);
+    item.mutable_price()->set_item_id(pack.priceItem);
+    item.mutable_price()->set_amount(pack.price);
+    for (const auto& [reward, amount] : pack.rewards) {
+        Api::RewardItem* bundled = item.mutable_bundle()->add_rewards();
+        bundled->set_item_id(reward);
+        bundled->set_amount(amount);
+        item.mutable_bundle()->add_items(reward);
+    }
+    return item;
+}
+
+// One pack of a tab: its place on the tab picks its price and amount.
+Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
+    static const int prices[] = {499, 999, 1999, 4999, 9999, 19999};
+    const int price = prices[std::min<std::size_t>(index, 5)];
+    const int step = static_cast<int>(index) + 1;
+    switch (tab) {
+        case StoreType::Offers:
+            if (id == Application::StoreConfig::StarterPackOffer) {
+                return {Api::RealMoney, 299, {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}}};
+            }
+            return {Api::RealMoney, id == Application::StoreConfig::ClubMembershipOffer ? 1499 : 499, {}};
+        case StoreType::Coins:
+            return {Api::RealMoney, price, {{Api::Coins, 5000 * step * step}}};
+        case StoreType::BingoCredits:
+            return {Api::RealMoney, price, {{Api::BingoCredits, 20 * step * step}}};
+        case StoreType::DiveVoded:
+            return {Api::RealMoney, price, {{Api::DiveVoded, 100 * step * step}}};
+        case StoreType::LuckyCoins:
+            return {Api::RealMoney, index == 0 ? 99 : price, {{Api::LuckyCoins, 10 + 50 * static_cast<int>(index)}}};
+        case StoreType::Packs:
+            return {Api::RealMoney, price, {{Api::MomentsPackCommon, step}}};
+        case StoreType::PowerUps:
+            if (id == "com.tovak.powerups.5") {
+                return {Api::Coins, 500, {{Api::DoubleDaubBooster, 3}}};
+            }
+            if (id == "com.tovak.powerups.6") {
+                return {Api::Coins, 1000, {{Api::TripleDaubBooster, 3}}};
+            }
+            return {Api::RealMoney, price, {{Api::InstantWinBooster, step}, {Api::CoinBooster, step}}};
+        case StoreType::AutoDaubs:
+            return {Api::RealMoney, id == "com.tovak.autodaub.4" ? 999 : price, {{Api::AutoDaubBooster24, step}}};
+        case StoreType::Any:
+            break;
+    }
+    return {Api::RealMoney, price, {}};
+}
+
+std::string NameOf(const std::string& id) {
+    const std::size_t dot = id.rfind('.');
+    std::string family = id.substr(std::string_view("com.tovak.").size());
+    return dot == std::string::npos ? id : family;
+}
+
+}  // namespace
+
+StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_unique<Api::StoreResponse>()) {
+    for (const auto& [tab, ids] : Application::StoreConfig::GetStoreTypes()) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ids[i].ends_with(".")) {
+                continue;  // a family's beginning, not a product
+            }
+            *catalog_->add_items() = Item(ids[i], NameOf(ids[i]), TabPack(tab, ids[i], i));
+        }
+    }
+    *catalog_->add_items() = Item("com.tovak.changename", "Name change", {Api::RealMoney, 199, {}});
+    Api::StoreItem bundle = Item("com.tovak.storebundle.62", "Mega bundle",
+                                 {Api::RealMoney, 1999, {{Api::Coins, 50000}, {Api::LuckyCoins, 50}}});
+    bundle.set_has_bundle_flag(true);
+    bundle.set_custom_data(R"({"IsStoreAvailable": true, "Order": 1, "BadgePercents": "50%"})");
+    bundle.set_purchase_limit_type(Api::individual_lifetime);
+    *catalog_->add_items() = std::move(bundle);
+    catalog_->set_playfab_catalog_id("local-catalog");
+}
+
+StoreArea::~StoreArea() = default;
+
+const Api::StoreItem* StoreArea::Find(const std::string& id) const {
+    for (const Api::StoreItem& item : catalog_->items()) {
+        if (item.item_id() == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const {
+    for (const Api::RewardItem& reward : item.bundle().rewards()) {
+        state_.player.Grant(reward.item_id(), reward.amount());
+        Api::PurchaseValidationItem& granted = *reply.add_processed_items();
+        granted.set_item_id(Api::ItemIdExtensions::ToText(reward.item_id()));
+        const std::int64_t held = state_.player.Amount(reward.item_id());
+        granted.set_remaining_uses(static_cast<std::int32_t>(
+            std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max())));
+        granted.set_uses_incremented_by(reward.amount());
+    }
+}
+
+void StoreArea::Install(BackendRoutes& routes) {
+    routes.Answer("/store/all-items/", [this](const BackendRequest&) { return Reply(*catalog_); });
+    routes.Answer("/store/items/", [this](const BackendRequest&) { return Reply(*catalog_); });
+    routes.Answer("/store/get-purchase-limits/{}", [](const BackendRequest& request) {
+        Api::StoreTimedLimitsResponse limits;
+        if (request.segments.at(0) == "catalogId") {
+            Api::StoreTimedLimit& limit = *limits.add_limits();
+            limit.set_item_id("com.tovak.storebundle.62");
+            limit.set_limit_value(3);
+        }
+        return Reply(limits);
+    });
+    routes.Answer("/store/validate-soft-purchase/", [this](const BackendRequest& request) {
+        Api::VirtualCurrencyPurchaseRequest asked;
+        request.recorded.ParseBody(asked);
+        const Api::StoreItem* item = Find(asked.purchase_item_id());
+        if (item == nullptr || item->price().item_id() != Api::Coins || asked.virtual_currency_type() != Api::Coins ||
+            item->price().amount() != asked.price()) {
+            return Error(400, 12, "no such coin purchase");
+        }
+        if (!state_.player.Spend(Api::Coins, asked.price())) {
+            return Error(400, 11, "not enough coins");
+        }
+        Api::PurchaseValidationResponse reply;
+        Grant(*item, reply);
+        return Reply(reply);
+    });
+    routes.Answer("/store/validate-android-purchase/", [this](const BackendRequest& request) {
+        ++validationRequests_;
+        std::optional<Fault> fault;
+        if (!faults_.empty()) {
+            fault = faults_.front();
+            faults_.pop_front();
+        }
+        if (fault == Fault::Hold) {
+            return Net::Testing::ScriptStep::Hold();
+        }
+        if (fault == Fault::ServerError) {
+            return Error(500, 0, "internal server error");
+        }
+        if (fault == Fault::Refuse) {
+            return Error(400, 7, "receipt refused");
+        }
+        Api::AndroidPurchaseRequest asked;
+        request.recorded.ParseBody(asked);
+        if (receiptKey_.empty() || !Purchasing::ReceiptSigner::Verify(receiptKey_, asked.receipt_json(), asked.signature())) {
+            return Error(400, 8, "the receipt's signature does not hold");
+        }
+        const nlohmann::json data = nlohmann::json::parse(asked.receipt_json(), nullptr, false);
+        const std::string productId = data.is_object() ? data.value("productId", std::string()) : std::string();
+        const std::string orderId = data.is_object() ? data.value("orderId", std::string()) : std::string();
+        const Api::StoreItem* item = Find(productId);
+        if (item == nullptr || item->price().item_id() != Api::RealMoney || orderId != asked.transaction_id()) {
+            return Error(400, 9, "the receipt names no product of the store");
+        }
+        if (!validated_.insert(orderId).second) {
+            return Error(400, 10, "the transaction was validated before");
+        }
+        granted_.push_back(orderId);
+        Api::PurchaseValidationResponse reply;
+        Grant(*item, reply);
+        return fault == Fault::DropAfterReceipt ? Net::Testing::ScriptStep::Close() : Reply(reply);
+    });
+    routes.Answer("/subscriptions/validate-subscription-receipt/", [this](const BackendRequest& request) {
+        Api::SubscriptionReceiptValidationRequest asked;
+        request.recorded.ParseBody(asked);
+        const nlohmann::json payload = nlohmann::json::parse(asked.google_receipt().payload(), nullptr, false);
+        const std::string json = payload.is_object() ? payload.value("json", std::string()) : std::string();
+        const std::string signature = payload.is_object() ? payload.value("signature", std::string()) : std::string();
+        if (receiptKey_.empty() || !Purchasing::ReceiptSigner::Verify(receiptKey_, json, signature)) {
+            return Error(400, 8, "the receipt's signature does not hold");
+        }
+        const nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
+        const std::string productId = data.is_object() ? data.value("productId", std::string()) : std::string();
+        const std::string& transaction = asked.google_receipt().transaction_id();
+        if (!Application::StoreConfig::IsSubscriptionPurchase(productId) || !validated_.insert(transaction).second) {
+            return Error(400, 10, "no new subscription");
+        }
+        granted_.push_back(transaction);
+        Api::SubscriptionReceiptValidationResponse reply;
+        Api::Subscription& subscription = *reply.mutable_subscription();
+        subscription.set_status(Api::active_subscription);
+        subscription.set_product_id(productId);
+        subscription.set_transaction_id(transaction);
+        subscription.set_expiration_date("2099-01-01T00:00:00.000Z");
+        return Reply(reply);
+    });
+}
+
+void StoreArea::SetReceiptKey(std::string publicKey) {
+    std::lock_guard lock(state_.mutex);
+    receiptKey_ = std::move(publicKey);
+}
+
+void StoreArea::ScriptValidations(std::vector<Fault> faults) {
+    std::lock_guard lock(state_.mutex);
+    faults_.assign(faults.begin(), faults.end());
+}
+
+std::map<std::string, StorePrice, std::less<>> StoreArea::LocalPrices() const {
+    std::lock_guard lock(state_.mutex);
+    std::map<std::string, StorePrice, std::less<>> prices;
+    for (const Api::StoreItem& item : catalog_->items()) {
+        if (item.price().item_id() == Api::RealMoney) {
+            const std::string decimal = Api::StorePrice::ToDecimalText(item.price().amount());
+            prices.emplace(item.item_id(), StorePrice{item.display_name(), decimal, "USD", "$" + decimal});
+        }
+    }
+    return prices;
+}
+
+std::vector<std::string> StoreArea::GrantedTransactions() const {
+    std::lock_guard lock(state_.mutex);
+    return granted_;
+}
+
+int StoreArea::ValidationRequests() const {
+    std::lock_guard lock(state_.mutex);
+    return validationRequests_;
+}
+
+}  // namespace Tovak::Backend

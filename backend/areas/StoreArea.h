@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Api {
+class PurchaseValidationResponse;
+class StoreItem;
+class StoreResponse;
+}  // namespace Tovak::Api
+
+namespace Tovak::Backend {
+
+class BackendState;
+
+// A real-money product's price on the local platform store, as the program hands it that store.
+struct StorePrice {
+    std::string title;
+    // Exact decimal text ("4.99").
+    std::string localizedPrice;
+    std::string isoCurrencyCode;
+    std::string localizedPriceString;
+};
+
+// The store: the catalogue ("/store/all-items/") and the store's own list ("/store/items/") with every
+// store tab's products, the coin-priced power-ups 5 and 6, the two subscriptions, the name change, the
+// lucky-coin packs, the starter pack and bundle 62; the limits of the literal catalogue "catalogId"; purchases
+// with coins (the coins spent, refused when short); Google Play receipts (their signature checked with the
+// key the program gives, a transaction validated once) and subscription receipts. What a purchase grants is
+// added to the player, so "inventory/v2" shows it.
+class StoreArea : public BackendArea {
+public:
+    // What the next validations of a receipt meet, one per request, before the normal answer.
+    enum class Fault {
+        // Kept unanswered.
+        Hold,
+        // Answered 500.
+        ServerError,
+        // Refused: 400.
+        Refuse,
+        // Validated and granted, then the connection dropped without an answer.
+        DropAfterReceipt,
+    };
+
+    explicit StoreArea(BackendState& state);
+    ~StoreArea() override;
+    void Install(BackendRoutes& routes) override;
+
+    // The key that signs the local store's receipts (base64 of its DER form); without one every receipt is
+    // refused.
+    void SetReceiptKey(std::string publicKey);
+    void ScriptValidations(std::vector<Fault> faults);
+    // The prices of the catalogue's real-money products, for the local platform store.
+    std::map<std::string, StorePrice, std::less<>> LocalPrices() const;
+    // The transactions validated and granted, in order.
+    std::vector<std::string> GrantedTransactions() const;
+    int ValidationRequests() const;
+
+private:
+    // Under the state's lock.
+    const Api::StoreItem* Find(const std::string& id) const;
+    // Adds the item's bundle to the player and names it in the reply.
+    void Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const;
+
+    BackendState& state_;
+    std::unique_ptr<Api::StoreResponse> catalog_;
+    std::string receiptKey_;
+    std::deque<Fault> faults_;
+    std::set<std::string> validated_;
+    std::vector<std::string> granted_;
+    int validationRequests_ = 0;
+};
+
+}  // namespace Tovak::Backend

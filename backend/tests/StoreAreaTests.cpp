@@ -1,0 +1,134 @@
+// The store's endpoints of the local back end over HTTPS, as the client's transport reaches them.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/StoreArea.h"
+#include "net/HttpTransport.h"
+#include "platform/core/TestDriver.h"
+#include "platform/purchasing/ReceiptSigner.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+class StoreAreaTest : public ::testing::Test {
+protected:
+    StoreAreaTest() { backend.Area<StoreArea>().SetReceiptKey(signer.PublicKey()); }
+
+    Net::HttpTransferOutcome Send(const std::string& method, const std::string& path,
+                                  const std::optional<std::string>& body = std::nullopt) {
+        Net::HttpTransferRequest request;
+        request.url = backend.Environment().ApiEndpointUri + path;
+        request.method = method;
+        request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + backend.SessionToken()};
+        request.body = body;
+        std::optional<Net::HttpTransferOutcome> outcome;
+        transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(Net::HttpTransferOutcome{});
+    }
+    Api::AndroidPurchaseRequest Receipt(const std::string& productId, const std::string& transaction) const {
+        const std::string json = nlohmann::json{{"orderId", transaction}, {"productId", productId}}.dump();
+        Api::AndroidPurchaseRequest receipt;
+        receipt.set_receipt_json(json);
+        receipt.set_signature(signer.Sign(json));
+        receipt.set_transaction_id(transaction);
+        receipt.set_purchase_price(499);
+        receipt.set_currency_code("USD");
+        return receipt;
+    }
+    std::int64_t Coins() {
+        Api::PlayerInventoryResponse inventory;
+        EXPECT_TRUE(Api::Parse(Send("GET", "inventory/v2").body, inventory));
+        return inventory.inventory().wallet().co();
+    }
+
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    Purchasing::ReceiptSigner signer;
+};
+
+TEST_F(StoreAreaTest, TheCatalogueHoldsEveryTabAndTheLimitsOfTheLiteralCatalogue) {
+    Api::StoreResponse catalog;
+    const Net::HttpTransferOutcome all = Send("GET", "store/all-items/");
+    ASSERT_EQ(all.statusCode, 200) << all.body;
+    ASSERT_TRUE(Api::Parse(all.body, catalog));
+    std::vector<std::string> ids;
+    for (const Api::StoreItem& item : catalog.items()) {
+        ids.push_back(item.item_id());
+    }
+    for (const char* id : {"com.tovak.coins.6", "com.tovak.powerups.5", "com.tovak.powerups.6", "com.tovak.autodaub.4",
+                           "com.tovak.membership.1", "com.tovak.changename", "com.tovak.luckycoins.3",
+                           "com.tovak.starterpack.1", "com.tovak.storebundle.62"}) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    }
+    EXPECT_EQ(Send("GET", "store/items/").statusCode, 200);
+    Api::StoreTimedLimitsResponse limits;
+    ASSERT_TRUE(Api::Parse(Send("GET", "store/get-purchase-limits/catalogId").body, limits));
+    ASSERT_EQ(limits.limits_size(), 1);
+    EXPECT_EQ(limits.limits(0).item_id(), "com.tovak.storebundle.62");
+    EXPECT_EQ(backend.Area<StoreArea>().LocalPrices().at("com.tovak.luckycoins.1").localizedPrice, "0.99");
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+TEST_F(StoreAreaTest, ACoinPurchaseSpendsItsCoinsAndIsRefusedWhenShort) {
+    Api::VirtualCurrencyPurchaseRequest first;
+    first.set_purchase_item_id("com.tovak.powerups.5");
+    first.set_virtual_currency_type(Api::Coins);
+    first.set_price(500);
+    EXPECT_EQ(Send("POST", "store/validate-soft-purchase/", Api::Encode(first)).statusCode, 400) << "no coins yet";
+    ASSERT_EQ(Send("POST", "store/validate-android-purchase/", Api::Encode(Receipt("com.tovak.coins.1", "GPA.1")))
+                  .statusCode,
+              200);
+    const std::int64_t before = Coins();
+    ASSERT_EQ(before, 5000);
+    Api::VirtualCurrencyPurchaseRequest buy;
+    buy.set_purchase_item_id("com.tovak.powerups.6");
+    buy.set_virtual_currency_type(Api::Coins);
+    buy.set_price(1000);
+    Api::PurchaseValidationResponse granted;
+    ASSERT_TRUE(Api::Parse(Send("POST", "store/validate-soft-purchase/", Api::Encode(buy)).body, granted));
+    ASSERT_EQ(granted.processed_items_size(), 1);
+    EXPECT_EQ(granted.processed_items(0).item_id(), "TripleDaubBooster");
+    EXPECT_EQ(granted.processed_items(0).uses_incremented_by(), 3);
+    EXPECT_EQ(Coins(), before - 1000);
+
+    buy.set_price(1);
+    EXPECT_EQ(Send("POST", "store/validate-soft-purchase/", Api::Encode(buy)).statusCode, 400) << "not its price";
+    buy.set_price(1000);
+    while (Coins() >= 1000) {
+        ASSERT_EQ(Send("POST", "store/validate-soft-purchase/", Api::Encode(buy)).statusCode, 200);
+    }
+    EXPECT_EQ(Send("POST", "store/validate-soft-purchase/", Api::Encode(buy)).statusCode, 400) << "short of coins";
+}
+
+TEST_F(StoreAreaTest, AReceiptIsCheckedGrantedOnceAndItsFaultsAreScripted) {
+    const std::int64_t before = Coins();
+    const auto validate = [this](const Api::AndroidPurchaseRequest& receipt) {
+        return Send("POST", "store/validate-android-purchase/", Api::Encode(receipt)).statusCode;
+    };
+    EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.1")), 200);
+    EXPECT_EQ(Coins(), before + 5000);
+    EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.1")), 400) << "a repeated transaction";
+    Api::AndroidPurchaseRequest forged = Receipt("com.tovak.coins.1", "GPA.2");
+    forged.set_signature(Purchasing::ReceiptSigner().Sign(forged.receipt_json()));
+    EXPECT_EQ(validate(forged), 400) << "another key's signature";
+
+    backend.Area<StoreArea>().ScriptValidations({StoreArea::Fault::ServerError, StoreArea::Fault::Refuse});
+    EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.3")), 500);
+    EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.3")), 400);
+    EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.3")), 200);
+    EXPECT_EQ(backend.Area<StoreArea>().GrantedTransactions(), (std::vector<std::string>{"GPA.1", "GPA.3"}));
+    EXPECT_EQ(Coins(), before + 10000);
+}
+
+}  // namespace
+}  // namespace Tovak::Backend
