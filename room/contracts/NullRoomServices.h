@@ -5,6 +5,7 @@
 #include "room/contracts/ILeaderboardService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowService.h"
+#include "room/contracts/IStreamService.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 
@@ -97,6 +98,33 @@ public:
     void LeaveChannel() override {}
     void MuteStream(bool) override {}
     void SetRemoteVideoSurface(Engine::SceneObject&) override {}
+};
+
+// No broadcaster: nothing streams and no event is raised.
+class NullStreamService final : public IStreamService {
+public:
+    Core::Event<const std::string&, int>& ChannelBusy() override { return busy_; }
+    Core::Event<const std::string&>& ChannelJoinError() override { return joinError_; }
+    Core::Event<>& ChannelJoined() override { return joined_; }
+    Core::Event<>& ChannelDisconnected() override { return disconnected_; }
+    Core::Event<>& PauseDisconnected() override { return pauseDisconnected_; }
+    bool IsChromaKey() const override { return false; }
+    Core::Event<>& ChromaKeyUpdated() override { return chromaKeyUpdated_; }
+    Core::Event<const StreamStats&>& StreamStatsUpdate() override { return stats_; }
+    void SetLocalVideoSurface(Engine::SceneObject&) override {}
+    void SetStreamActive(bool) override {}
+    void SetChromaKeyActive(bool) override {}
+    void SetStreamSound(bool) override {}
+    void SetPause(bool) override {}
+
+private:
+    Core::Event<const std::string&, int> busy_;
+    Core::Event<const std::string&> joinError_;
+    Core::Event<> joined_;
+    Core::Event<> disconnected_;
+    Core::Event<> pauseDisconnected_;
+    Core::Event<> chromaKeyUpdated_;
+    Core::Event<const StreamStats&> stats_;
 };
 
 class NullHostFollowViewModel final : public IHostFollowViewModel {
