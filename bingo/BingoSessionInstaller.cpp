@@ -12,9 +12,9 @@
 namespace Tovak::BingoClient {
 
 void BingoSessionInstaller::InstallBindings(Di::Container& container) {
-    container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
-    container.BindInterfacesTo<Framework::AutoDaubService>().AsSingle();
-    container.BindInterfacesTo<Application::LuckyDaubService>().AsSingle();
+    container.BindInterfacesTo<BingoClient::MultiplierCardsService>().AsSingle();
+    container.BindInterfacesTo<BingoClient::AutoDaubService>().AsSingle();
+    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
 }
 
 }  // namespace Tovak::BingoClient

@@ -13,7 +13,17 @@ class NullInboxService final : public IInboxService {};
 
 class NullFriendInviteService final : public IFriendInviteService {};
 
-class NullFriendInviteViewModel final : public IFriendInviteViewModel {};
+// No referral track, no inviter (the stream completes without a value), no friends pop-up.
+class NullFriendInviteViewModel final : public IFriendInviteViewModel {
+public:
+    Rx::Observable<Rx::Unit> UpdateInfo() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> GetInviterInfo() override {
+        return Rx::Observable<>::Empty<std::shared_ptr<const Api::InviterInfoResponse>>();
+    }
+    Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger, bool, bool) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+};
 
 class NullReferralCodeService final : public IReferralCodeService {};
 
