@@ -10,14 +10,15 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
+
 namespace {
 
 const Core::TimeSpan ExpiryCheckPeriod = Core::TimeSpan::FromSeconds(1);
 
 }  // namespace
 
-AutoDaubService::AutoDaubService(std::shared_ptr<IInventoryViewModel> inventoryViewModel,
+AutoDaubService::AutoDaubService(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                                  std::shared_ptr<Application::ICrmTriggerService> crmTriggerService,
                                  std::shared_ptr<Engine::PreferencesStore> preferences)
     : inventoryViewModel_(std::move(inventoryViewModel)),
@@ -39,17 +40,17 @@ std::optional<Core::DateTime> AutoDaubService::ParseExpirationTime(std::string_v
 }
 
 void AutoDaubService::Initialize() {
-    ADisposableService::Initialize();
+    Framework::ADisposableService::Initialize();
     autoDaubTimeToExpire_.SetValue(Core::TimeSpan());
     inventoryChanged_ = inventoryViewModel_->InventoryChanged().Connect([this] { OnInventoryChanged(); });
     if (inventoryViewModel_->Level().Value() < inventoryViewModel_->FreeAutoDaubLevel()) {
         autoDaubItemsCount_ = -1;
-        autoDaubType_ = Framework::AutoDaubType::Highlight;
+        autoDaubType_ = BingoClient::AutoDaubType::Highlight;
         return;
     }
     autoDaubItemsCount_ = inventoryViewModel_->GetAutoDaubQuantity();
     if (autoDaubItemsCount_ > 0) {
-        autoDaubType_ = Framework::AutoDaubType::Highlight;
+        autoDaubType_ = BingoClient::AutoDaubType::Highlight;
         StartExpiryCheck();
         StoreExpirationTime();
         return;
@@ -58,15 +59,15 @@ void AutoDaubService::Initialize() {
         ParseExpirationTime(preferences_->GetString(AutoDaubExpirationTimeKey));
     if (expiry && Core::FrameLoop::Main().Clock().UtcNow() > *expiry) {
         crmTriggerService_->TriggerCrmPopup(Api::daub_hint_expired);
-        AnalyticsEvent::Send(AnalyticsHook::daub_hint_expire_on_game_start);
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::daub_hint_expire_on_game_start);
     }
 }
 
 void AutoDaubService::Dispose() {
-    autoDaubType_ = Framework::AutoDaubType::Off;
+    autoDaubType_ = BingoClient::AutoDaubType::Off;
     inventoryChanged_.Disconnect();
     expireTimerObserver_.Dispose();
-    ADisposableService::Dispose();
+    Framework::ADisposableService::Dispose();
 }
 
 void AutoDaubService::StartExpiryCheck() {
@@ -86,7 +87,7 @@ void AutoDaubService::CheckExpirationTime() {
 
 void AutoDaubService::OnInventoryChanged() {
     if (inventoryViewModel_->Level().Value() < inventoryViewModel_->FreeAutoDaubLevel()) {
-        autoDaubType_ = Framework::AutoDaubType::Highlight;
+        autoDaubType_ = BingoClient::AutoDaubType::Highlight;
         return;
     }
     const int amount = inventoryViewModel_->GetAutoDaubQuantity();
@@ -97,23 +98,23 @@ void AutoDaubService::OnInventoryChanged() {
         // Just past the free levels without items: off, with no CRM trigger.
         autoDaubItemsCount_ = 0;
         StartExpiryCheck();
-        autoDaubType_ = Framework::AutoDaubType::Off;
+        autoDaubType_ = BingoClient::AutoDaubType::Off;
         autoDaubStateChanged_.Raise(false);
         return;
     }
     autoDaubItemsCount_ = amount;
     if (amount > 0) {
         StartExpiryCheck();
-        autoDaubType_ = Framework::AutoDaubType::Highlight;
+        autoDaubType_ = BingoClient::AutoDaubType::Highlight;
         autoDaubStateChanged_.Raise(true);
-        AnalyticsEvent::Send(AnalyticsHook::daub_hint_start);
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::daub_hint_start);
         StoreExpirationTime();
         return;
     }
-    autoDaubType_ = Framework::AutoDaubType::Off;
+    autoDaubType_ = BingoClient::AutoDaubType::Off;
     crmTriggerService_->TriggerCrmPopup(Api::daub_hint_expired);
     autoDaubStateChanged_.Raise(false);
-    AnalyticsEvent::Send(AnalyticsHook::daub_hint_expire);
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::daub_hint_expire);
     preferences_->SetString(AutoDaubExpirationTimeKey, "");
 }
 
@@ -122,4 +123,4 @@ void AutoDaubService::StoreExpirationTime() {
                             std::to_string(inventoryViewModel_->GetAutoDaubExpirationTime().Ticks()));
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -20,22 +20,24 @@ class ICrmTriggerService;
 }  // namespace Tovak::Application
 
 namespace Tovak::Framework {
-
 class IInventoryViewModel;
+}  // namespace Tovak::Framework
+
+namespace Tovak::BingoClient {
 
 // Whether called numbers are highlighted on the player's cards: free below the free level, then while an
 // auto-daub item lasts. Keeps the running item's expiry in the preferences, so that a later start with no
 // items can tell the CRM the hint ran out. Session-wide. Main thread only.
-class AutoDaubService final : public ADisposableService, public IAutoDaubViewModel {
+class AutoDaubService final : public Framework::ADisposableService, public IAutoDaubViewModel {
 public:
     using Interfaces = Di::Interfaces<IAutoDaubViewModel>;
-    using Dependencies =
-        Di::Dependencies<IInventoryViewModel, Application::ICrmTriggerService, Engine::PreferencesStore>;
+    using Dependencies = Di::Dependencies<Framework::IInventoryViewModel, Application::ICrmTriggerService,
+                                          Engine::PreferencesStore>;
 
     // The running item's expiry: its tick count as decimal text, empty once the items ran out.
     static constexpr std::string_view AutoDaubExpirationTimeKey = "autoDaubExpirationTime";
 
-    AutoDaubService(std::shared_ptr<IInventoryViewModel> inventoryViewModel,
+    AutoDaubService(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                     std::shared_ptr<Application::ICrmTriggerService> crmTriggerService,
                     std::shared_ptr<Engine::PreferencesStore> preferences);
     ~AutoDaubService() override;
@@ -44,11 +46,11 @@ public:
     void Dispose() override;
 
     Core::Event<bool>& AutoDaubStateChanged() override { return autoDaubStateChanged_; }
-    bool IsActive() const override { return autoDaubType_ != Framework::AutoDaubType::Off; }
+    bool IsActive() const override { return autoDaubType_ != BingoClient::AutoDaubType::Off; }
     Rx::ReadOnlyReactiveProperty<Core::TimeSpan> AutoDaubTimeToExpire() const override {
         return autoDaubTimeToExpire_;
     }
-    Framework::AutoDaubType AutoDaubType() const override { return autoDaubType_; }
+    BingoClient::AutoDaubType AutoDaubType() const override { return autoDaubType_; }
 
     // The stored expiry; none for an empty or unreadable value.
     static std::optional<Core::DateTime> ParseExpirationTime(std::string_view text);
@@ -59,10 +61,10 @@ private:
     void CheckExpirationTime();
     void StoreExpirationTime();
 
-    std::shared_ptr<IInventoryViewModel> inventoryViewModel_;
+    std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel_;
     std::shared_ptr<Application::ICrmTriggerService> crmTriggerService_;
     std::shared_ptr<Engine::PreferencesStore> preferences_;
-    Framework::AutoDaubType autoDaubType_ = Framework::AutoDaubType::Off;
+    BingoClient::AutoDaubType autoDaubType_ = BingoClient::AutoDaubType::Off;
     Rx::ReactiveProperty<Core::TimeSpan> autoDaubTimeToExpire_{Core::TimeSpan()};
     int autoDaubItemsCount_ = 0;
     Rx::Disposable expireTimerObserver_;
@@ -70,4 +72,4 @@ private:
     Core::Event<bool> autoDaubStateChanged_;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -14,7 +14,8 @@
 #include "protocol/RepeatedFieldsExtensions.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
+
 namespace {
 
 using Api::BitArray;
@@ -396,7 +397,7 @@ Api::CardFeatures Bingo75Utils::CreateBoosterEffect(Api::ItemId type, const std:
     Api::CardFeatures effect;
     Api::RepeatedFieldsExtensions::AddBitArray(*effect.mutable_extra_daubs(), EmptyCells(CellsCount()));
     if (type == Api::CoinBooster && roundRules.coin_booster_values().empty()) {
-        Log::Warn("The round has no coin booster values: the coin booster places nothing");
+        Framework::Log::Warn("The round has no coin booster values: the coin booster places nothing");
         return effect;
     }
     for (int cell : cells) {
@@ -461,4 +462,4 @@ void Bingo75Utils::SetRandom(const Core::Random& random) {
     GetRandom() = random;
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

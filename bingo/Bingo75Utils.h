@@ -18,7 +18,7 @@ class RoundRules;
 enum ItemId : int;
 }  // namespace Tovak::Api
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The numbers of the balls called in a round.
 using BallCallsMap = std::set<int>;
@@ -156,4 +156,4 @@ public:
     static void SetRandom(const Core::Random& random);
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -161,7 +161,7 @@ void BingoBuddyService::TryDaubCell(const std::shared_ptr<ICardViewModel>& card,
 
 void BingoBuddyService::TryDaubCellAsync(const std::shared_ptr<ICardViewModel>& card, int ball,
                                          std::function<void(bool)> done) {
-    const int cell = Framework::Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
+    const int cell = Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
     if (cell < 0) {
         done(false);
         return;

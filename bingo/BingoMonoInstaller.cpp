@@ -68,7 +68,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.BingoPopUps = from.Resolve<IBingoPopUpViewModel>();
             dependencies.VideoBreak = from.Resolve<Application::IVideoBreakViewModel>();
             dependencies.Inventory = from.Resolve<Framework::IInventoryViewModel>();
-            dependencies.AutoDaub = from.Resolve<Framework::IAutoDaubViewModel>();
+            dependencies.AutoDaub = from.Resolve<IAutoDaubViewModel>();
             dependencies.FileStorage = from.Resolve<Framework::IFileStorage>();
             dependencies.Audio = from.Resolve<Framework::IAudioService>();
             dependencies.Container = from.Resolve<IContainerViewModel>();
@@ -76,7 +76,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.WaitingFlows = from.Resolve<Application::IWaitingFlowsService>();
             dependencies.PostTutorial = from.Resolve<Application::IPostTutorialService>();
             dependencies.Crm = from.Resolve<Application::ICrmViewModel>();
-            dependencies.Multipliers = from.Resolve<Framework::IMultiplierCardsService>();
+            dependencies.Multipliers = from.Resolve<IMultiplierCardsService>();
             dependencies.Collections = from.Resolve<Application::ICollectionsService>();
             dependencies.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
             dependencies.Gifts = from.Resolve<Application::IGiftService>();
@@ -85,7 +85,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.BadBingoPrevention = from.Resolve<IBadBingoPreventionService>();
             dependencies.Statistics = from.Resolve<IBingoStatisticsViewModel>();
             dependencies.Events = from.Resolve<Application::IEventService>();
-            dependencies.LuckyDaub = from.Resolve<Framework::ILuckyDaubService>();
+            dependencies.LuckyDaub = from.Resolve<ILuckyDaubService>();
             dependencies.SpecialOffers = from.Resolve<Application::ISpecialOfferViewModel>();
             dependencies.Rewards = from.Resolve<Application::IRewardViewModel>();
             dependencies.PushNotifications = from.Resolve<Framework::IPushNotificationService>();
@@ -129,20 +129,20 @@ void BindCardsRound(Di::Container& container) {
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             return std::static_pointer_cast<ICardViewRound>(std::make_shared<CardViewRound>(
-                from.Resolve<IBingoViewModel>(), from.Resolve<Framework::IAutoDaubViewModel>()));
+                from.Resolve<IBingoViewModel>(), from.Resolve<IAutoDaubViewModel>()));
         })
         .AsSingle();
     container.Bind<ICardsPanelServices>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             CardsPanelServicesDependencies services;
-            services.LuckyDaub = from.Resolve<Framework::ILuckyDaubService>();
+            services.LuckyDaub = from.Resolve<ILuckyDaubService>();
             services.Collections = from.Resolve<Application::ICollectionsService>();
             services.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
             services.Events = from.Resolve<Application::IEventService>();
             services.GoldenBallDrop = ResolveOrNull<Application::NullGoldenBallDropViewModel,
                                                     Application::IGoldenBallDropViewModel>(from);
-            services.Multipliers = from.Resolve<Framework::IMultiplierCardsService>();
+            services.Multipliers = from.Resolve<IMultiplierCardsService>();
             return std::static_pointer_cast<ICardsPanelServices>(
                 std::make_shared<CardsPanelServices>(std::move(services)));
         })
@@ -156,9 +156,9 @@ BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
 
 void BingoMonoInstaller::InstallBindings(Di::Container& container) {
     if (settings_.isSpeedBingoMode) {
-        Framework::Bingo75Utils::SetupSpeedBingo();
+        Bingo75Utils::SetupSpeedBingo();
     } else {
-        Framework::Bingo75Utils::SetupDefaultBingo();
+        Bingo75Utils::SetupDefaultBingo();
     }
     BindBingoService(container, settings_.isBadBingoDenied);
     container.Bind<IBingoStatisticsViewModel, BingoStatisticsService, Di::IInitializable, Core::IDisposable>()

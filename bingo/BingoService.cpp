@@ -180,8 +180,8 @@ void BingoService::UpdateCardState(const std::shared_ptr<CardViewModel>& card) {
 }
 
 void BingoService::UpdateGameState() {
-    services_.Container->SetGameState(ballCalls_.Count() > 0 ? Framework::GameState::InGame
-                                                             : Framework::GameState::WaitingToStart);
+    services_.Container->SetGameState(ballCalls_.Count() > 0 ? BingoClient::GameState::InGame
+                                                             : BingoClient::GameState::WaitingToStart);
 }
 
 bool BingoService::AreThereAnyPlayableCards() const {

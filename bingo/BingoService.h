@@ -146,7 +146,7 @@ public:
     void ApplyBooster() override;
     int GetFreeCellsCount(int cardIndex) const override;
     bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override;
-    Framework::BoosterState GetBoosterState() const override;
+    BoosterState GetBoosterState() const override;
     Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
 
     // IMiniGameContainerService

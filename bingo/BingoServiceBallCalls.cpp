@@ -114,7 +114,7 @@ void BingoService::CatchUpAndInsert(const Api::BallCallNotification& notificatio
 void BingoService::HighlightBallOnCards(int ball) {
     const Api::RoundRules* rules = RoundRules();
     const bool hardcore = rules != nullptr && rules->hardcore_daub_hint_enabled();
-    const bool highlight = services_.AutoDaub->AutoDaubType() == Framework::AutoDaubType::Highlight;
+    const bool highlight = services_.AutoDaub->AutoDaubType() == BingoClient::AutoDaubType::Highlight;
     for (const auto& [id, card] : cardsMap_) {
         if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
             continue;
@@ -123,7 +123,7 @@ void BingoService::HighlightBallOnCards(int ball) {
             card->UpdateCell(card->PrevCellIndex());
             card->SetPrevCellIndex(-1);
         }
-        const int cell = Framework::Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
+        const int cell = Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
         if (cell < 0) {
             continue;
         }
@@ -190,7 +190,7 @@ void BingoService::AddCalledCellsAsHandPoints() {
             if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
                 continue;
             }
-            const int cell = Framework::Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
+            const int cell = Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
             if (cell >= 0) {
                 AddCellAsHandPoint(card->CardId(), cell);
             }
@@ -208,7 +208,7 @@ void BingoService::OnAutoDaubStateChanged(bool active) {
 }
 
 void BingoService::UpdateCardHighlight(CardViewModel& card) {
-    if (services_.AutoDaub->AutoDaubType() == Framework::AutoDaubType::Off) {
+    if (services_.AutoDaub->AutoDaubType() == BingoClient::AutoDaubType::Off) {
         return;
     }
     for (std::size_t cell = 0; cell < card.Cells().size(); ++cell) {

@@ -163,8 +163,8 @@ void BingoService::ShowMissingDaubsForBingo(CardViewModel& card, int validDaubs)
         return;
     }
     missingDaubsForBingo_ = card.MissingDaubs();
-    Framework::Bingo75Utils::FindNumbersMissingForPatterns(
-        validDaubs, Framework::Bingo75Utils::BinaryWinningPatterns(), missingDaubsForBingo_);
+    Bingo75Utils::FindNumbersMissingForPatterns(validDaubs, Bingo75Utils::BinaryWinningPatterns(),
+                                                missingDaubsForBingo_);
     for (int cell = 0; cell < static_cast<int>(missingDaubsForBingo_.size()) &&
                        cell < static_cast<int>(card.MissingDaubs().size());
          ++cell) {
@@ -200,16 +200,15 @@ std::shared_ptr<CardViewModel> BingoService::CardModelAt(int cardIndex) const {
 }
 
 int BingoService::ValidDaubsMask(const CardViewModel& card) const {
-    return Framework::BitArrayExtensions::ToInt32(Framework::Bingo75Utils::CalculateValidDaubs(
-        card.Cells(), card.Daubs(), card.CardFeatures(), ballCallsMap_));
+    return BitArrayExtensions::ToInt32(
+        Bingo75Utils::CalculateValidDaubs(card.Cells(), card.Daubs(), card.CardFeatures(), ballCallsMap_));
 }
 
 bool BingoService::MatchesWinningShape(int validDaubs) const {
     if (currentCustomShape_ >= 1) {
-        return Framework::Bingo75Utils::MatchBingoAgainstPattern(validDaubs, currentCustomShape_);
+        return Bingo75Utils::MatchBingoAgainstPattern(validDaubs, currentCustomShape_);
     }
-    return Framework::Bingo75Utils::MatchBingoAgainstPatterns(
-        validDaubs, Framework::Bingo75Utils::BinaryWinningPatterns());
+    return Bingo75Utils::MatchBingoAgainstPatterns(validDaubs, Bingo75Utils::BinaryWinningPatterns());
 }
 
 std::string BingoService::GameMode() const {

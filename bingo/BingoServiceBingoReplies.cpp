@@ -84,7 +84,7 @@ void BingoService::CompleteBingoCall(const BingoCallContext& context, const Api:
 
 void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply) {
     const std::shared_ptr<CardViewModel>& card = context.Card;
-    const int daubs = Framework::Bingo75Utils::GetDaubsCount(card->Daubs());
+    const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
     card->SetCardPlace(reply.place());
     if (reply.animate_jackpot()) {
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));

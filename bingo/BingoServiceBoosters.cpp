@@ -53,8 +53,8 @@ int BingoService::GetFreeCellsCount(int cardIndex) const {
         const bool hasPrize =
             std::any_of(features.cell_prizes().begin(), features.cell_prizes().end(),
                         [i](const Api::CellPrize& prize) { return prize.cell_index() == i; });
-        if (i != Framework::Bingo75Utils::StarCellIndex && cells[static_cast<std::size_t>(i)] != 0 &&
-            !extraDaubed && !ballCallsMap_.contains(cells[static_cast<std::size_t>(i)]) && !hasPrize) {
+        if (i != Bingo75Utils::StarCellIndex && cells[static_cast<std::size_t>(i)] != 0 && !extraDaubed &&
+            !ballCallsMap_.contains(cells[static_cast<std::size_t>(i)]) && !hasPrize) {
             ++count;
         }
     }
@@ -65,17 +65,17 @@ bool BingoService::IsBoosterApplicable(Api::ItemId item, int cardIndex) {
     return services_.BingoApi->IsBoosterApplicable(item, cardIndex);
 }
 
-Framework::BoosterState BingoService::GetBoosterState() const {
+BoosterState BingoService::GetBoosterState() const {
     if (services_.Inventory->GetBoosterQuantity() == 0) {
-        return Framework::BoosterState::NoBoosters;
+        return BoosterState::NoBoosters;
     }
     if (!nextBooster_) {
-        return Framework::BoosterState::Unavailable;
+        return BoosterState::Unavailable;
     }
     const bool anyFree = std::any_of(cards_.begin(), cards_.end(), [this](const auto& card) {
         return GetFreeCellsCount(card->Index()) > 0;
     });
-    return anyFree ? Framework::BoosterState::Available : Framework::BoosterState::NoFreeSpace;
+    return anyFree ? BoosterState::Available : BoosterState::NoFreeSpace;
 }
 
 void BingoService::ApplyBooster() {
@@ -112,7 +112,7 @@ void BingoService::OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api:
     for (const auto& [cardId, effect] : effects) {
         if (const auto found = cardsMap_.find(cardId); found != cardsMap_.end()) {
             // The bingo API may have merged the effect into the same card already: each prize shows once.
-            Framework::Bingo75Utils::MergeEffectOnce(found->second->CardFeatures(), effect);
+            Bingo75Utils::MergeEffectOnce(found->second->CardFeatures(), effect);
             ClaimEventAndGoldenBallItemIfAny(found->second, effect);
         }
     }

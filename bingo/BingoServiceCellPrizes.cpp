@@ -146,7 +146,7 @@ void BingoService::OnInstantWinReply(const std::shared_ptr<CardViewModel>& card,
                                      const Api::BingoCallResponse& reply) {
     card->SetCardPlace(reply.place());
     if (reply.animate_jackpot()) {
-        const int daubs = Framework::Bingo75Utils::GetDaubsCount(card->Daubs());
+        const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));
         card->SetBallCallsOnBingo(ballCalls_.Count());
         card->SetHasJackpotAnimation(true);

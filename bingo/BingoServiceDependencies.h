@@ -12,12 +12,9 @@ class ILiveShowViewModel;
 namespace Tovak::Framework {
 class IApplicationService;
 class IAudioService;
-class IAutoDaubViewModel;
 class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
-class ILuckyDaubService;
-class IMultiplierCardsService;
 class IPushNotificationService;
 class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
@@ -44,10 +41,13 @@ class IWaitingFlowsService;
 
 namespace Tovak::BingoClient {
 
+class IAutoDaubViewModel;
 class IBadBingoPreventionService;
 class IBingoPopUpViewModel;
 class IBingoStatisticsViewModel;
 class IContainerViewModel;
+class ILuckyDaubService;
+class IMultiplierCardsService;
 
 // The services the round service works with, all through their interfaces. None may be null.
 struct BingoServiceDependencies {
@@ -56,7 +56,7 @@ struct BingoServiceDependencies {
     std::shared_ptr<IBingoPopUpViewModel> BingoPopUps;
     std::shared_ptr<Application::IVideoBreakViewModel> VideoBreak;
     std::shared_ptr<Framework::IInventoryViewModel> Inventory;
-    std::shared_ptr<Framework::IAutoDaubViewModel> AutoDaub;
+    std::shared_ptr<IAutoDaubViewModel> AutoDaub;
     std::shared_ptr<Framework::IFileStorage> FileStorage;
     std::shared_ptr<Framework::IAudioService> Audio;
     std::shared_ptr<IContainerViewModel> Container;
@@ -64,7 +64,7 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IWaitingFlowsService> WaitingFlows;
     std::shared_ptr<Application::IPostTutorialService> PostTutorial;
     std::shared_ptr<Application::ICrmViewModel> Crm;
-    std::shared_ptr<Framework::IMultiplierCardsService> Multipliers;
+    std::shared_ptr<IMultiplierCardsService> Multipliers;
     std::shared_ptr<Application::ICollectionsService> Collections;
     std::shared_ptr<Application::ICellTransformRequester> CellTransforms;
     std::shared_ptr<Application::IGiftService> Gifts;
@@ -83,7 +83,7 @@ struct BingoServiceDependencies {
     std::shared_ptr<Application::IMomentsViewModel> Moments;
     std::shared_ptr<Application::IPullTabPartyViewModel> PullTabParty;
     std::shared_ptr<Application::IEmailCollectionViewModel> EmailCollection;
-    std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    std::shared_ptr<ILuckyDaubService> LuckyDaub;
     // The room's live-show status.
     std::shared_ptr<Net::ILiveShowViewModel> LiveShow;
     // Whether the player is still too new for a bad bingo: fewer rounds played than the first-time

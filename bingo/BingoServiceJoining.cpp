@@ -196,7 +196,7 @@ void BingoService::TrySetCustomShape() {
     if (const Api::RoundRules* rules = RoundRules()) {
         switch (Api::RoundRulesExtensions::GetWinningShape(*rules)) {
             case Api::WinningShape::Blackout:
-                shape = Framework::Bingo75Utils::GetBlackoutPattern();
+                shape = Bingo75Utils::GetBlackoutPattern();
                 rule = "blackout";
                 break;
             case Api::WinningShape::Custom:

@@ -67,7 +67,7 @@ void BingoService::ApplyLuckyDaub() {
                     continue;
                 }
                 CardViewModel& card = *found->second;
-                Framework::Bingo75Utils::MergeEffectOnce(card.CardFeatures(), effect);
+                Bingo75Utils::MergeEffectOnce(card.CardFeatures(), effect);
                 if (card.CardState() != Api::playable) {
                     continue;
                 }
@@ -97,7 +97,7 @@ void BingoService::ApplyLuckyDaub() {
                             }
                             // An entry the server sent for the same card takes the client's marks in.
                             if (const auto held = effects.find(cardId); held != effects.end()) {
-                                Framework::Bingo75Utils::MergeEffectOnce(held->second, effect);
+                                Bingo75Utils::MergeEffectOnce(held->second, effect);
                             } else {
                                 effects[cardId] = std::move(effect);
                             }
@@ -199,7 +199,7 @@ void BingoService::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCa
     if (!card || card->CardState() != Api::playable) {
         return;
     }
-    const int daubs = Framework::Bingo75Utils::GetDaubsCount(card->Daubs());
+    const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
     card->SetCardState(Api::bingo);
     card->SetCardPlace(result.place());
     services_.Statistics->BingoWon(RoundId().value_or(""));

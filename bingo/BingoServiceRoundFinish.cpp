@@ -160,8 +160,8 @@ void BingoService::SendRoundFinishAnalytics(int bingosWon) {
     int position = 1;
     for (const auto& card : cards_) {
         const auto& extra = card->CardFeatures().extra_daubs();
-        const int missed = Framework::Bingo75Utils::GetMissedDaubsCount(
-            Api::BitArray(extra.begin(), extra.end()), card->Daubs(), card->MissingDaubs());
+        const int missed = Bingo75Utils::GetMissedDaubsCount(Api::BitArray(extra.begin(), extra.end()),
+                                                             card->Daubs(), card->MissingDaubs());
         data.Set(fmt::format("card_{0}", position++),
                  fmt::format("{0},{1},{2},{3}", BoolText(card->CardState() == Api::bingo),
                              BoolText(card->HasMatchedPatterns()), missed, BoolText(card->IsBuddy())));

@@ -12,9 +12,9 @@
 namespace Tovak::BingoClient {
 
 void BingoSessionInstaller::InstallBindings(Di::Container& container) {
-    container.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
-    container.BindInterfacesTo<Framework::AutoDaubService>().AsSingle();
-    container.BindInterfacesTo<Application::LuckyDaubService>().AsSingle();
+    container.BindInterfacesTo<MultiplierCardsService>().AsSingle();
+    container.BindInterfacesTo<AutoDaubService>().AsSingle();
+    container.BindInterfacesTo<LuckyDaubService>().AsSingle();
 }
 
 }  // namespace Tovak::BingoClient

@@ -8,7 +8,7 @@
 #include "platform/core/Base64.h"
 #include "protocol/RepeatedFieldsExtensions.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 int BitArrayExtensions::ToInt32(const Api::BitArray& bits) {
     std::uint32_t mask = 0;
@@ -47,4 +47,4 @@ void BitArrayExtensions::SetFrom(Api::BitArray& to, const google::protobuf::Repe
     SetFrom(to, Api::RepeatedFieldsExtensions::ToBitArray(from));
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -11,7 +11,7 @@ template <typename Element>
 class RepeatedField;
 }  // namespace google::protobuf
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // A card's daub flags as integer masks, bytes and base64 (bit k = cell k).
 class BitArrayExtensions {
@@ -27,4 +27,4 @@ public:
     static void SetFrom(Api::BitArray& to, const google::protobuf::RepeatedField<bool>& from);
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

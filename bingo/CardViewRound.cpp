@@ -6,7 +6,7 @@
 namespace Tovak::BingoClient {
 
 CardViewRound::CardViewRound(std::shared_ptr<IBingoViewModel> round,
-                             std::shared_ptr<Framework::IAutoDaubViewModel> autoDaub)
+                             std::shared_ptr<IAutoDaubViewModel> autoDaub)
     : round_(std::move(round)), autoDaub_(std::move(autoDaub)) {}
 
 Rx::Observable<int> CardViewRound::BallAdded() {
@@ -53,7 +53,7 @@ bool CardViewRound::IsAutoDaubActive() const {
 }
 
 Api::Card CardViewRound::PlaceholderCard() {
-    return Framework::Bingo75Utils::GenerateRandomCard();
+    return Bingo75Utils::GenerateRandomCard();
 }
 
 Rx::Observable<std::shared_ptr<ICardViewModel>> CardViewRound::CardAdded() {

@@ -12,8 +12,7 @@ namespace Tovak::BingoClient {
 // is drawn for the scene's card geometry. Main thread only.
 class CardViewRound final : public ICardViewRound {
 public:
-    CardViewRound(std::shared_ptr<IBingoViewModel> round,
-                  std::shared_ptr<Framework::IAutoDaubViewModel> autoDaub);
+    CardViewRound(std::shared_ptr<IBingoViewModel> round, std::shared_ptr<IAutoDaubViewModel> autoDaub);
 
     Rx::Observable<int> BallAdded() override;
     int BingoLeft() const override;
@@ -37,7 +36,7 @@ public:
 
 private:
     std::shared_ptr<IBingoViewModel> round_;
-    std::shared_ptr<Framework::IAutoDaubViewModel> autoDaub_;
+    std::shared_ptr<IAutoDaubViewModel> autoDaub_;
     // The id last read, kept so the reference stays valid.
     mutable std::string roundId_;
 };

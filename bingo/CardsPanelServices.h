@@ -15,12 +15,12 @@ namespace Tovak::BingoClient {
 // The services the cards panel needs, each from its subsystem: lucky daub, collections, live events, the
 // golden ball drop, the card-price multiplier and analytics. Main thread only.
 struct CardsPanelServicesDependencies {
-    std::shared_ptr<Framework::ILuckyDaubService> LuckyDaub;
+    std::shared_ptr<ILuckyDaubService> LuckyDaub;
     std::shared_ptr<Application::ICollectionsService> Collections;
     std::shared_ptr<Application::ICellTransformRequester> CellTransforms;
     std::shared_ptr<Application::IEventService> Events;
     std::shared_ptr<Application::IGoldenBallDropViewModel> GoldenBallDrop;
-    std::shared_ptr<Framework::IMultiplierCardsService> Multipliers;
+    std::shared_ptr<IMultiplierCardsService> Multipliers;
 };
 
 class CardsPanelServices final : public ICardsPanelServices {

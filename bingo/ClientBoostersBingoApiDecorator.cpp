@@ -26,10 +26,9 @@
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Application {
-namespace {
+namespace Tovak::BingoClient {
 
-using Framework::Bingo75Utils;
+namespace {
 
 // The card's cards as pointers that share the message holding them.
 template <class TOwner>
@@ -62,15 +61,15 @@ ClientBoostersBingoApiDecorator::ClientBoostersBingoApiDecorator(
     std::shared_ptr<Net::IBingoApiService> bingoApiService,
     std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
     std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
-    std::shared_ptr<ICollectionsService> collectionsService,
+    std::shared_ptr<Application::ICollectionsService> collectionsService,
     std::shared_ptr<Framework::IApplicationService> applicationService,
-    std::shared_ptr<const BingoClient::IBoosterPlacement> placement)
+    std::shared_ptr<const IBoosterPlacement> placement)
     : bingoApiService_(std::move(bingoApiService)),
       inventoryViewModel_(std::move(inventoryViewModel)),
       keyValueStorage_(std::move(keyValueStorage)),
       collectionsService_(std::move(collectionsService)),
       applicationService_(std::move(applicationService)),
-      placement_(placement ? std::move(placement) : std::make_shared<BingoClient::RandomBoosterPlacement>()) {
+      placement_(placement ? std::move(placement) : std::make_shared<RandomBoosterPlacement>()) {
     Net::IBingoApiService& api = *bingoApiService_;
     connections_.push_back(api.GameJoined().Connect([this](const auto& state) { OnGameJoined(state); }));
     connections_.push_back(api.BallCalled().Connect([this](const auto& ball) { OnBallCalled(ball); }));
@@ -189,7 +188,7 @@ void ClientBoostersBingoApiDecorator::SetCustomBingoPattern() {
             currentCustomShape_ = Bingo75Utils::GetBlackoutPattern();
             break;
         case Api::WinningShape::Custom:
-            currentCustomShape_ = Framework::BitArrayExtensions::ToInt32(
+            currentCustomShape_ = BitArrayExtensions::ToInt32(
                 Api::BitArray(rules.custom_bingo_pattern().begin(), rules.custom_bingo_pattern().end()));
             break;
         case Api::WinningShape::Standard:
@@ -250,7 +249,7 @@ Net::ApiReply<Api::BingoCallResponse> ClientBoostersBingoApiDecorator::BingoCall
     const Api::BitArray valid = Bingo75Utils::CalculateValidDaubs(
         std::span<const int>(card.cells().data(), static_cast<std::size_t>(card.cells_size())), daubs,
         card.card_features(), ballCallsMap_);
-    const int mask = Framework::BitArrayExtensions::ToInt32(valid);
+    const int mask = BitArrayExtensions::ToInt32(valid);
     const bool won =
         currentCustomShape_ > 0
             ? Bingo75Utils::MatchBingoAgainstPattern(mask, currentCustomShape_)
@@ -592,4 +591,4 @@ void ClientBoostersBingoApiDecorator::StoreRoundData() {
     keyValueStorage_->StoreText(ClientBoostersDataKey, Core::Base64::Encode(Api::Encode(data)));
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

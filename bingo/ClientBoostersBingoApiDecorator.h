@@ -28,8 +28,10 @@ struct InventoryItem;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Application {
-
 class ICollectionsService;
+}  // namespace Tovak::Application
+
+namespace Tovak::BingoClient {
 
 // The bingo API of a bingo room with the boosters decided on the client. It keeps its own copy of the
 // round (round, winning shape, called balls, the player's cards by id), checks each bingo call against the
@@ -47,13 +49,12 @@ public:
     static constexpr double CollectionCountDelaySeconds = 3.0;
 
     // Random placement unless a placement is given (the aimed one exists in test and mock builds only).
-    ClientBoostersBingoApiDecorator(
-        std::shared_ptr<Net::IBingoApiService> bingoApiService,
-        std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
-        std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
-        std::shared_ptr<ICollectionsService> collectionsService,
-        std::shared_ptr<Framework::IApplicationService> applicationService,
-        std::shared_ptr<const BingoClient::IBoosterPlacement> placement = nullptr);
+    ClientBoostersBingoApiDecorator(std::shared_ptr<Net::IBingoApiService> bingoApiService,
+                                    std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+                                    std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
+                                    std::shared_ptr<Application::ICollectionsService> collectionsService,
+                                    std::shared_ptr<Framework::IApplicationService> applicationService,
+                                    std::shared_ptr<const IBoosterPlacement> placement = nullptr);
     ~ClientBoostersBingoApiDecorator() override;
     ClientBoostersBingoApiDecorator(const ClientBoostersBingoApiDecorator&) = delete;
     ClientBoostersBingoApiDecorator& operator=(const ClientBoostersBingoApiDecorator&) = delete;
@@ -139,9 +140,9 @@ private:
     std::shared_ptr<Net::IBingoApiService> bingoApiService_;
     std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel_;
     std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage_;
-    std::shared_ptr<ICollectionsService> collectionsService_;
+    std::shared_ptr<Application::ICollectionsService> collectionsService_;
     std::shared_ptr<Framework::IApplicationService> applicationService_;
-    std::shared_ptr<const BingoClient::IBoosterPlacement> placement_;
+    std::shared_ptr<const IBoosterPlacement> placement_;
 
     std::unique_ptr<Api::Booster> nextBooster_;
     std::unique_ptr<Api::BoostersConfig> boostersConfig_;
@@ -161,4 +162,4 @@ private:
     Core::Event<const std::shared_ptr<Api::RoundStartTimeChanged>&> roundStartTimeChanged_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

@@ -40,9 +40,9 @@ ClientRoundData* FindEntry(std::vector<ClientRoundData>& list, std::string_view 
 ClientCard ToClientCard(const CardViewModel& card) {
     ClientCard saved;
     saved.CardId = card.CardId();
-    saved.BinaryDaubs = Framework::BitArrayExtensions::ToInt32(card.Daubs());
-    saved.ConsumedBinaryDaubs = Framework::BitArrayExtensions::ToInt32(card.ConsumedDaubs());
-    saved.HintedBinaryDaubs = Framework::BitArrayExtensions::ToInt32(card.HintedDaubs());
+    saved.BinaryDaubs = BitArrayExtensions::ToInt32(card.Daubs());
+    saved.ConsumedBinaryDaubs = BitArrayExtensions::ToInt32(card.ConsumedDaubs());
+    saved.HintedBinaryDaubs = BitArrayExtensions::ToInt32(card.HintedDaubs());
     if (!card.TimeoutServerTime().empty()) {
         saved.BadBingoTimeout = card.TimeoutServerTime();
     }
@@ -161,9 +161,9 @@ std::optional<ClientRoundDataStore::BoosterProgress> ClientRoundDataStore::LoadF
 
 void ClientRoundDataStore::RestoreCard(const ClientCard& saved, const std::shared_ptr<CardViewModel>& card,
                                        const CardStateUpdate& updateCardState) {
-    Framework::Bingo75Utils::SetDaubsFromInt32(card->Daubs(), saved.BinaryDaubs);
-    Framework::Bingo75Utils::SetDaubsFromInt32(card->HintedDaubs(), saved.HintedBinaryDaubs);
-    Framework::Bingo75Utils::SetDaubsFromInt32(card->ConsumedDaubs(), saved.ConsumedBinaryDaubs);
+    Bingo75Utils::SetDaubsFromInt32(card->Daubs(), saved.BinaryDaubs);
+    Bingo75Utils::SetDaubsFromInt32(card->HintedDaubs(), saved.HintedBinaryDaubs);
+    Bingo75Utils::SetDaubsFromInt32(card->ConsumedDaubs(), saved.ConsumedBinaryDaubs);
     if (card->CardState() != Api::bad_bingo) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "platform/rx/Observable.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 ClosedMiniGame::ClosedMiniGame(const std::shared_ptr<Framework::IMiniGameContainerService>& container) {
     if (container == nullptr) {
@@ -27,4 +27,4 @@ void ClosedMiniGame::Dispose() {
     answers_.Dispose();
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

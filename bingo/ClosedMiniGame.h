@@ -10,7 +10,7 @@ namespace Tovak::Framework {
 class IMiniGameContainerService;
 }  // namespace Tovak::Framework
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 // The room scene's mini game while none is composed: never open, it answers the round's end as a closed
 // mini game does, reporting its animations finished one frame after the mini game is disabled. Without
@@ -27,4 +27,4 @@ private:
     Rx::CompositeDisposable answers_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

@@ -26,9 +26,10 @@
 #include "platform/core/Random.h"
 #include "platform/di/Lifetime.h"
 #include "platform/engine/device/Device.h"
+#include "room/contracts/IShowApiService.h"
 #include "room/contracts/NullRoomServices.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 namespace {
 
@@ -49,8 +50,12 @@ void BindBingoApi(Di::Container& container) {
             Di::Container& from = *request.container;
             Net::RoomApiServices room{from.Resolve<Framework::IInventoryViewModel>(),
                                       from.Resolve<Framework::IApplicationService>(),
-                                      from.Resolve<IShowApiService>(),
+                                      {},
                                       {}};
+            if (std::shared_ptr<Application::IShowApiService> shows =
+                    from.Resolve<Application::IShowApiService>()) {
+                room.showGames = [shows] { return shows->ShowGames(); };
+            }
             std::weak_ptr<Framework::IApplicationService> application = room.applicationService;
             room.silentChangeRoom = [application](const Framework::ShowGameModel& model) {
                 if (auto service = application.lock()) {
@@ -58,12 +63,20 @@ void BindBingoApi(Di::Container& container) {
                 }
             };
             std::weak_ptr<Framework::IInventoryViewModel> inventory = room.inventory;
-            Net::BingoApiServices bingo{
-                from.Resolve<IEventService>(), std::make_shared<Framework::JsonSerializer>(),
-                std::make_shared<Core::Random>(), [inventory] {
-                    auto service = inventory.lock();
-                    return service ? service->UpdateInventory(false) : Rx::Observable<>::ReturnUnit();
-                }};
+            Net::BingoApiServices bingo{{},
+                                        std::make_shared<Framework::JsonSerializer>(),
+                                        std::make_shared<Core::Random>(),
+                                        [inventory] {
+                                            auto service = inventory.lock();
+                                            return service ? service->UpdateInventory(false)
+                                                           : Rx::Observable<>::ReturnUnit();
+                                        }};
+            if (std::shared_ptr<Application::IEventService> events =
+                    from.Resolve<Application::IEventService>()) {
+                bingo.trackPlayerEvent = [events](Api::PlayerEvent playerEvent) {
+                    events->TrackPlayerEvent(playerEvent);
+                };
+            }
             auto api = std::make_shared<Net::BingoApiService>(std::move(room), std::move(bingo));
             api->Init(from.Resolve<Net::IApplicationApiService>(),
                       from.Resolve<Framework::IHttpApiRequestService>());
@@ -98,7 +111,8 @@ void BindDecoratedBingoApi(Di::Container& container) {
             return std::make_shared<ClientBoostersBingoApiDecorator>(
                 from.Resolve<Net::IBingoApiService>(GameMonoInstaller::UndecoratedBingoApiId),
                 from.Resolve<Framework::IInventoryViewModel>(), from.Resolve<Framework::IKeyValueStorage>(),
-                from.Resolve<ICollectionsService>(), from.Resolve<Framework::IApplicationService>());
+                from.Resolve<Application::ICollectionsService>(),
+                from.Resolve<Framework::IApplicationService>());
         })
         .AsSingle();
     container.Bind<Core::IDisposable>()
@@ -123,25 +137,25 @@ void BindClosedMiniGame(Di::Container& container) {
 void BindGameService(Di::Container& container, const GameMonoInstallerSettings& settings) {
     auto subscribeToPause = settings.subscribeToApplicationPause;
     container
-        .Bind<Framework::IGameViewModel, BingoClient::IContainerViewModel, Framework::IClosable, GameService,
-              Di::IInitializable, Core::IDisposable>()
+        .Bind<IGameViewModel, IContainerViewModel, Framework::IClosable, GameService, Di::IInitializable,
+              Core::IDisposable>()
         .FromMethod([subscribeToPause](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             GameServiceDependencies dependencies;
-            dependencies.HostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
-            dependencies.Video = from.Resolve<IVideoViewModel>();
+            dependencies.HostLoadingScreen = from.Resolve<Application::IHostLoadingScreenService>();
+            dependencies.Video = from.Resolve<Application::IVideoViewModel>();
             dependencies.GameApi = from.Resolve<Net::IGameApiService>();
-            dependencies.ShowApi = from.Resolve<IShowApiService>();
+            dependencies.ShowApi = from.Resolve<Application::IShowApiService>();
             dependencies.Audio = from.Resolve<Framework::IAudioService>();
-            dependencies.Show = from.Resolve<IShowViewModel>();
+            dependencies.Show = from.Resolve<Application::IShowViewModel>();
             dependencies.LiveShow = from.Resolve<Net::ILiveShowViewModel>();
             dependencies.Player = from.Resolve<Framework::IPlayerService>();
-            dependencies.PlayerViewModel = from.Resolve<IPlayerViewModel>();
-            dependencies.HostFollows = from.Resolve<IHostFollowViewModel>();
-            dependencies.DeepLinks = from.Resolve<IDeepLinkService>();
-            dependencies.Rewards = from.Resolve<IRewardViewModel>();
+            dependencies.PlayerViewModel = from.Resolve<Application::IPlayerViewModel>();
+            dependencies.HostFollows = from.Resolve<Application::IHostFollowViewModel>();
+            dependencies.DeepLinks = from.Resolve<Application::IDeepLinkService>();
+            dependencies.Rewards = from.Resolve<Application::IRewardViewModel>();
             // A scene without the store (a test scene) has nothing in progress.
-            dependencies.Store = from.TryResolve<IStoreViewModel>();
+            dependencies.Store = from.TryResolve<Application::IStoreViewModel>();
             dependencies.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
             dependencies.SubscribeToApplicationPause = subscribeToPause;
             std::shared_ptr<Engine::Device> device = from.TryResolve<Engine::Device>();
@@ -189,14 +203,16 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     }
     BindDecoratedBingoApi(container);
     InstallFeature(container, RoomFeature::Chat, {});
-    InstallFeature(container, RoomFeature::Gifts, BindNull<NullGiftService, IGiftService>());
-    InstallFeature(container, RoomFeature::Video, BindNull<NullVideoViewModel, IVideoViewModel>());
+    InstallFeature(container, RoomFeature::Gifts,
+                   BindNull<Application::NullGiftService, Application::IGiftService>());
+    InstallFeature(container, RoomFeature::Video,
+                   BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
     InstallFeature(container, RoomFeature::VideoBreak,
-                   BindNull<NullVideoBreakViewModel, IVideoBreakViewModel>());
-    container.Bind<BingoClient::IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
+                   BindNull<Application::NullVideoBreakViewModel, Application::IVideoBreakViewModel>());
+    container.Bind<IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
-            auto service = std::make_shared<BingoClient::BadBingoPreventionService>(
+            auto service = std::make_shared<BadBingoPreventionService>(
                 from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IKeyValueStorage>(),
                 from.Resolve<Framework::IGenericPopUpViewModel>());
             from.Inject(*service);
@@ -204,11 +220,11 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
         })
         .AsSingle();
     InstallFeature(container, RoomFeature::HostFollow,
-                   BindNull<NullHostFollowViewModel, IHostFollowViewModel>());
+                   BindNull<Application::NullHostFollowViewModel, Application::IHostFollowViewModel>());
     BindGameService(container, settings_);
     InstallFeature(container, RoomFeature::EventGame, {});
     InstallFeature(container, RoomFeature::PlayerMessageGame, {});
     InstallFeature(container, RoomFeature::MiniGame, BindClosedMiniGame);
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

@@ -8,7 +8,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 // Binds the contracts of one feature of the room scene.
 using SceneRow = std::function<void(Di::Container& container)>;
@@ -60,4 +60,4 @@ private:
     GameMonoInstallerSettings settings_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

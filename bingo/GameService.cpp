@@ -33,7 +33,7 @@
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 namespace {
 
@@ -103,9 +103,9 @@ std::string GameService::WithoutUrlQueries(std::string_view text) {
 }
 
 void GameService::Initialize() {
-    AClosableSceneService::Initialize();
+    Application::AClosableSceneService::Initialize();
     reloadInProgress_ = false;
-    gameState_ = Framework::GameState::WaitingToStart;
+    gameState_ = BingoClient::GameState::WaitingToStart;
     Framework::Config::RoomClosed = false;
     services_.DeepLinks->ResetFlagGoToGame();
 
@@ -166,7 +166,7 @@ void GameService::Initialize() {
 }
 
 void GameService::Dispose() {
-    AClosableSceneService::Dispose();
+    Application::AClosableSceneService::Dispose();
     services_.Audio->PlayBackgroundMusic(BackgroundAudioItem());
 }
 
@@ -176,7 +176,7 @@ void GameService::Close() {
     }
 }
 
-void GameService::SetGameState(Framework::GameState gameState) {
+void GameService::SetGameState(BingoClient::GameState gameState) {
     if (gameState == gameState_) {
         return;
     }
@@ -591,4 +591,4 @@ bool GameService::IsLogInInProgress() const {
     return services_.ApplicationApi->IsLogInInProgress().Value();
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

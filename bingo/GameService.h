@@ -47,25 +47,25 @@ class IStoreViewModel;
 class IVideoViewModel;
 }  // namespace Tovak::Application
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 // The services the game scene's controller works with; none may be null but the store. The loading screens,
 // the navigator, the generic pop-ups and the back-key manager come through the bases' injection.
 struct GameServiceDependencies {
-    std::shared_ptr<IHostLoadingScreenService> HostLoadingScreen;
-    std::shared_ptr<IVideoViewModel> Video;
+    std::shared_ptr<Application::IHostLoadingScreenService> HostLoadingScreen;
+    std::shared_ptr<Application::IVideoViewModel> Video;
     std::shared_ptr<Net::IGameApiService> GameApi;
-    std::shared_ptr<IShowApiService> ShowApi;
+    std::shared_ptr<Application::IShowApiService> ShowApi;
     std::shared_ptr<Framework::IAudioService> Audio;
-    std::shared_ptr<IShowViewModel> Show;
+    std::shared_ptr<Application::IShowViewModel> Show;
     std::shared_ptr<Net::ILiveShowViewModel> LiveShow;
     std::shared_ptr<Framework::IPlayerService> Player;
-    std::shared_ptr<IPlayerViewModel> PlayerViewModel;
-    std::shared_ptr<IHostFollowViewModel> HostFollows;
-    std::shared_ptr<IDeepLinkService> DeepLinks;
-    std::shared_ptr<IRewardViewModel> Rewards;
+    std::shared_ptr<Application::IPlayerViewModel> PlayerViewModel;
+    std::shared_ptr<Application::IHostFollowViewModel> HostFollows;
+    std::shared_ptr<Application::IDeepLinkService> DeepLinks;
+    std::shared_ptr<Application::IRewardViewModel> Rewards;
     // None where no store is bound: nothing is then in progress.
-    std::shared_ptr<IStoreViewModel> Store;
+    std::shared_ptr<Application::IStoreViewModel> Store;
     std::shared_ptr<Net::IApplicationApiService> ApplicationApi;
     // True when the app goes to the background, false when it comes back.
     std::function<Core::EventConnection(std::function<void(bool)>)> SubscribeToApplicationPause;
@@ -78,9 +78,9 @@ struct GameServiceDependencies {
 //
 // Phases: joining, playing, re-joining and leaving; reloadInProgress_ is set in all but playing, and most
 // handlers do nothing while it is set.
-class GameService final : public AClosableSceneService,
-                          public Framework::IGameViewModel,
-                          public BingoClient::IContainerViewModel {
+class GameService final : public Application::AClosableSceneService,
+                          public IGameViewModel,
+                          public IContainerViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"GameService"};
     // The room socket's close code after which the server will not take the player back in this run.
@@ -99,9 +99,9 @@ public:
     // IGameViewModel and IContainerViewModel
     Core::Event<>& ConnectionLost() override { return connectionLost_; }
     Core::Event<>& GameStateChanged() override { return gameStateChanged_; }
-    Framework::GameState GameState() const override { return gameState_; }
+    BingoClient::GameState GameState() const override { return gameState_; }
     Core::Event<>& OnGameLoaded() override { return onGameLoaded_; }
-    void SetGameState(Framework::GameState gameState) override;
+    void SetGameState(BingoClient::GameState gameState) override;
     Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) override;
 
     // Re-joins the room unless a reload is in progress, the room is closed or the session logs in.
@@ -138,7 +138,7 @@ private:
     bool IsLogInInProgress() const;
 
     GameServiceDependencies services_;
-    Framework::GameState gameState_ = Framework::GameState::WaitingToStart;
+    BingoClient::GameState gameState_ = BingoClient::GameState::WaitingToStart;
     Core::DateTime pauseTime_;
     bool reloadInProgress_ = false;
     bool isWaitingActivityActivated_ = false;
@@ -156,4 +156,4 @@ private:
     Core::Event<> onGameLoaded_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

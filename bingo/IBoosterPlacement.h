@@ -12,8 +12,7 @@ namespace Tovak::BingoClient {
 class IBoosterPlacement {
 public:
     virtual ~IBoosterPlacement() = default;
-    virtual std::optional<Api::CardFeatures> PlaceBooster(Api::ItemId type,
-                                                          const Framework::BallCallsMap& ballCallsMap,
+    virtual std::optional<Api::CardFeatures> PlaceBooster(Api::ItemId type, const BallCallsMap& ballCallsMap,
                                                           const Api::Card& card,
                                                           const Api::RoundRules& roundRules) const = 0;
     virtual std::optional<Api::CardFeatures> PlaceLuckyRocket(const Api::Card& card,

@@ -7,7 +7,8 @@
 #include "platform/tasks/Try.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
+
 namespace {
 
 const Core::TimeSpan CountdownStep = Core::TimeSpan::FromMilliseconds(1000);
@@ -17,7 +18,7 @@ const Core::TimeSpan CountdownStep = Core::TimeSpan::FromMilliseconds(1000);
 LuckyDaubService::~LuckyDaubService() = default;
 
 void LuckyDaubService::Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
-                            Di::Optional<Framework::IMultiplierCardsService> multiplierCardsService) {
+                            Di::Optional<IMultiplierCardsService> multiplierCardsService) {
     inventoryViewModel_ = std::move(inventoryViewModel);
     multiplierCardsService_ = std::move(multiplierCardsService);
 }
@@ -91,4 +92,4 @@ void LuckyDaubService::Hide() {
     }
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

@@ -11,18 +11,19 @@
 
 namespace Tovak::Framework {
 class IInventoryViewModel;
-class IMultiplierCardsService;
 }  // namespace Tovak::Framework
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
+
+class IMultiplierCardsService;
 
 // The lucky-daub offer of a round's end: whether the player has it, its price, and its countdown on game
 // time. Session-wide. Main thread only.
 class LuckyDaubService final : public Framework::ADisposableService,
-                               public Framework::ILuckyDaubService,
-                               public BingoClient::ILuckyDaubViewModel {
+                               public ILuckyDaubService,
+                               public ILuckyDaubViewModel {
 public:
-    using Interfaces = Di::Interfaces<Framework::ILuckyDaubService, BingoClient::ILuckyDaubViewModel>;
+    using Interfaces = Di::Interfaces<ILuckyDaubService, ILuckyDaubViewModel>;
     static constexpr int DefaultDurationSeconds = 10;
     static constexpr int DefaultLevelRequired = 1;
 
@@ -31,7 +32,7 @@ public:
 
     // The multipliers belong to a game scene: without them the price is 1.
     void Init(std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
-              Di::Optional<Framework::IMultiplierCardsService> multiplierCardsService);
+              Di::Optional<IMultiplierCardsService> multiplierCardsService);
     using Level = Di::Level<LuckyDaubService>;
     using Injection = Di::Method<&LuckyDaubService::Init>;
 
@@ -59,11 +60,11 @@ public:
 
 private:
     std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel_;
-    std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService_;
+    std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     Rx::ReactiveProperty<bool> isLuckyDaubRoutineInProgress_{false};
     std::optional<Tasks::CancellationTokenSource> countdownCts_;
     bool isPaused_ = false;
     Core::Event<int> timerUpdated_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

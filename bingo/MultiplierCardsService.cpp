@@ -10,7 +10,7 @@
 #include "framework/logging/Log.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 namespace {
 
@@ -276,4 +276,4 @@ MultiplierWinCelebration MultiplierCardsService::GetWinCelebration(int winType) 
     }
 }
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

@@ -22,7 +22,7 @@ namespace Tovak::Framework {
 enum class AudioItem;
 }  // namespace Tovak::Framework
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
 
 // The position last chosen in one room.
 struct SavedMultiplierUserData {
@@ -58,9 +58,9 @@ struct MultiplierWinCelebration {
 // Where the table is short or the stored position stale, it stays safe: a table of fewer than two entries
 // is the feature off with unlock level 0; a value MultiplierHardSet does not know keeps the position (with a
 // warning); a room's restored position is clamped to the table.
-class MultiplierCardsService final : public Framework::AService, public Framework::IMultiplierCardsService {
+class MultiplierCardsService final : public Framework::AService, public IMultiplierCardsService {
 public:
-    using Interfaces = Di::Interfaces<Framework::IMultiplierCardsService>;
+    using Interfaces = Di::Interfaces<IMultiplierCardsService>;
     using Dependencies = Di::Dependencies<Framework::IKeyValueStorage, Framework::IInventoryViewModel,
                                           Framework::IApplicationService>;
 
@@ -123,4 +123,4 @@ private:
     Core::Event<Api::MultiplierWinType> multiplierWinTriggered_;
 };
 
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

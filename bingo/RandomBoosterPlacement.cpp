@@ -5,14 +5,14 @@
 namespace Tovak::BingoClient {
 
 std::optional<Api::CardFeatures> RandomBoosterPlacement::PlaceBooster(
-    Api::ItemId type, const Framework::BallCallsMap& ballCallsMap, const Api::Card& card,
+    Api::ItemId type, const BallCallsMap& ballCallsMap, const Api::Card& card,
     const Api::RoundRules& roundRules) const {
-    return Framework::Bingo75Utils::CreateBoosterForCard(type, ballCallsMap, card, roundRules);
+    return Bingo75Utils::CreateBoosterForCard(type, ballCallsMap, card, roundRules);
 }
 
 std::optional<Api::CardFeatures> RandomBoosterPlacement::PlaceLuckyRocket(
     const Api::Card& card, const Api::RoundRules& roundRules) const {
-    return Framework::Bingo75Utils::CreateBoosterForCard(Api::LuckyRocketBooster, {}, card, roundRules);
+    return Bingo75Utils::CreateBoosterForCard(Api::LuckyRocketBooster, {}, card, roundRules);
 }
 
 }  // namespace Tovak::BingoClient

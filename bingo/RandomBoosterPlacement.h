@@ -8,8 +8,7 @@ namespace Tovak::BingoClient {
 // neither daubed nor extra-daubed, called numbers and prize cells included.
 class RandomBoosterPlacement final : public IBoosterPlacement {
 public:
-    std::optional<Api::CardFeatures> PlaceBooster(Api::ItemId type,
-                                                  const Framework::BallCallsMap& ballCallsMap,
+    std::optional<Api::CardFeatures> PlaceBooster(Api::ItemId type, const BallCallsMap& ballCallsMap,
                                                   const Api::Card& card,
                                                   const Api::RoundRules& roundRules) const override;
     std::optional<Api::CardFeatures> PlaceLuckyRocket(const Api::Card& card,

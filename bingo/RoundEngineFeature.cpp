@@ -15,10 +15,10 @@ Application::FeatureScene RoomScene(const BingoRoomSceneOptions& options, bool s
     Application::FeatureScene scene;
     scene.build = speedBingo ? options.buildSpeedBingoRoundScreen : options.buildRoundScreen;
     scene.install = [options, speedBingo](Di::Container& container, Engine::Scene& loaded) {
-        Application::GameMonoInstallerSettings game;
+        GameMonoInstallerSettings game;
         game.features = options.features;
         game.subscribeToApplicationPause = options.subscribeToApplicationPause;
-        container.Install<Application::GameMonoInstaller>(std::move(game));
+        container.Install<GameMonoInstaller>(std::move(game));
         BingoMonoInstallerSettings bingo;
         bingo.isSpeedBingoMode = speedBingo;
         bingo.bingoViews = options.bingoViews ? options.bingoViews(loaded) : nullptr;

@@ -16,7 +16,7 @@ namespace Tovak::BingoClient {
 
 // What the program hands in for the round engine's room scenes.
 struct BingoRoomSceneOptions {
-    std::map<Application::RoomFeature, Application::SceneRow> features;
+    std::map<RoomFeature, SceneRow> features;
     // The round screens built when the room scenes load: the regular room's (5 x 5 cards) and the speed-bingo
     // room's (3 x 3 cards); empty builds nothing.
     std::function<void(Engine::Scene&)> buildRoundScreen;

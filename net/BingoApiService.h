@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/storage/IJsonSerializer.h"
-#include "liveops/contracts/IEventService.h"
 #include "net/DaubQueue.h"
 #include "net/IBingoApiService.h"
 #include "net/IBingoSlotApiService.h"
@@ -20,13 +20,15 @@
 namespace Tovak::Api {
 class JoinGameNotificationV2;
 class LiveShowGameNotification;
+enum PlayerEvent : int;
 }  // namespace Tovak::Api
 
 namespace Tovak::Net {
 
 // What the bingo API is built with, beyond the room API's services.
 struct BingoApiServices {
-    std::shared_ptr<Application::IEventService> eventService;
+    // Counts a player's action toward the live events' tasks (each daub sent); may be empty.
+    std::function<void(Api::PlayerEvent)> trackPlayerEvent;
     std::shared_ptr<Framework::IJsonSerializer> jsonSerializer;
     // Draws the daub flush period once.
     std::shared_ptr<Core::Random> random;

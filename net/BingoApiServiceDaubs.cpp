@@ -64,8 +64,8 @@ void BingoApiService::FlushDaubs() {
                 Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::number_daubed, daub.Analytics);
             }
         }
-        if (bingo_.eventService) {
-            bingo_.eventService->TrackPlayerEvent(Api::PlayerEvent::cell_daub);
+        if (bingo_.trackPlayerEvent) {
+            bingo_.trackPlayerEvent(Api::PlayerEvent::cell_daub);
         }
     });
 }

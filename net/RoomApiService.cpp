@@ -150,10 +150,10 @@ void RoomApiService::SilentChangeRoomIfNeeded(const std::string& gameId) {
     if (current && (gameId.empty() || gameId == current->GameId)) {
         return;
     }
-    if (!services_.showApiService || !services_.silentChangeRoom) {
+    if (!services_.showGames || !services_.silentChangeRoom) {
         return;
     }
-    const auto& rooms = services_.showApiService->ShowGames();
+    const std::vector<Framework::ShowGameModel> rooms = services_.showGames();
     const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const Framework::ShowGameModel& room) {
         return room.GameId == gameId;
     });

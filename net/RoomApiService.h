@@ -18,7 +18,6 @@
 #include "net/IHostApiService.h"
 #include "net/ILiveShowViewModel.h"
 #include "net/IPlayerMessageApiService.h"
-#include "room/contracts/IShowApiService.h"
 
 namespace Tovak::Api {
 class BatchedNotification;
@@ -32,8 +31,8 @@ struct RoomApiServices {
     std::shared_ptr<Framework::IInventoryViewModel> inventory;
     // For the current room.
     std::shared_ptr<Framework::IApplicationService> applicationService;
-    // For the list of show rooms.
-    std::shared_ptr<Application::IShowApiService> showApiService;
+    // The show rooms known so far (the show API's list); may be empty, which knows none.
+    std::function<std::vector<Framework::ShowGameModel>()> showGames;
     // Makes the room the application's current one without any move (the application service's silent
     // room change); may be empty, which changes nothing.
     std::function<void(const Framework::ShowGameModel&)> silentChangeRoom;

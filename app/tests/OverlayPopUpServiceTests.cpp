@@ -318,7 +318,7 @@ TEST(OverlayPopUpServiceTests, ARewardPopUpClosesAFrameAfterItsCollectActionComp
     }));
     f.Settle();
     EXPECT_EQ(*f.journal, std::vector<std::string>{"SetPayout 5x1"});
-    auto* view = f.OpenPopUp<ARewardPopUpView>("AutoDaub");
+    auto* view = f.OpenPopUp<Framework::ARewardPopUpView>("AutoDaub");
     ASSERT_NE(view, nullptr);
     view->Close();
     view->Confirm();

@@ -121,7 +121,7 @@ void StartGame(AppContext& app) {
     runtime->assets->AddCatalog(runtime->catalog);
     Application::DefaultUnlockables::AddTo(*runtime->catalog);
     Application::OverlayPopUpTemplates::Add(*runtime->catalog);
-    Views::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
+    BingoClient::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
     BingoClient::RoundScreenComposition::AddTemplates(*runtime->catalog);
 
     BingoClient::BingoRoomSceneOptions rooms;

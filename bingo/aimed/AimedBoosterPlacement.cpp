@@ -9,8 +9,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::AimedPlacement;
-
 bool IsDaubed(const Api::Card& card, int cell) {
     return cell >= 0 && cell < card.card_daubs_size() && card.card_daubs(cell);
 }
@@ -18,7 +16,7 @@ bool IsDaubed(const Api::Card& card, int cell) {
 }  // namespace
 
 std::optional<Api::CardFeatures> AimedBoosterPlacement::PlaceBooster(
-    Api::ItemId type, const Framework::BallCallsMap& ballCallsMap, const Api::Card& card,
+    Api::ItemId type, const BallCallsMap& ballCallsMap, const Api::Card& card,
     const Api::RoundRules& roundRules) const {
     for (const Api::CellPrize& prize : card.card_features().cell_prizes()) {
         if (Api::CellPrizeExtensions::HasCollection(&prize)) {
@@ -26,7 +24,7 @@ std::optional<Api::CardFeatures> AimedBoosterPlacement::PlaceBooster(
                                                                prize.cell_index());
         }
     }
-    return Framework::Bingo75Utils::CreateBoosterForCard(type, ballCallsMap, card, roundRules);
+    return Bingo75Utils::CreateBoosterForCard(type, ballCallsMap, card, roundRules);
 }
 
 std::optional<Api::CardFeatures> AimedBoosterPlacement::PlaceLuckyRocket(

@@ -7,7 +7,7 @@
 #include "platform/core/Random.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 std::vector<int> AimedPlacement::GetAlmostRandomFreeCells(int count, const Api::Card& card,
                                                           const BallCallsMap& ballCallsMap, int neededIndex,
@@ -40,4 +40,4 @@ std::optional<Api::CardFeatures> AimedPlacement::CreateCheatedBoosterForCard(
     return Bingo75Utils::CreateBoosterEffect(type, cells, roundRules);
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

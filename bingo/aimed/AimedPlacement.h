@@ -5,7 +5,7 @@
 
 #include "bingo/Bingo75Utils.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // Booster placement aimed at a wanted cell, for tests and mock builds: the release program has none.
 class AimedPlacement {
@@ -24,4 +24,4 @@ public:
                                                                         int neededIndex);
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

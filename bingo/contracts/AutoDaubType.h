@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 enum class AutoDaubType {
     Off = 0,
@@ -8,4 +8,4 @@ enum class AutoDaubType {
     Highlight = 1,
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The booster button's state.
 enum class BoosterState {
@@ -14,4 +14,4 @@ enum class BoosterState {
     Unavailable = 3,
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

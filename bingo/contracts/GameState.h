@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // Whether the room's current round runs.
 enum class GameState {
@@ -9,4 +9,4 @@ enum class GameState {
     InGame = 1,
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

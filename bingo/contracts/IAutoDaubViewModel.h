@@ -5,7 +5,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/ReactiveProperty.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // Whether auto-daub is on, in which mode, and how long the current item lasts.
 class IAutoDaubViewModel {
@@ -17,7 +17,7 @@ public:
     // The type is not Off.
     virtual bool IsActive() const = 0;
     virtual Rx::ReadOnlyReactiveProperty<Core::TimeSpan> AutoDaubTimeToExpire() const = 0;
-    virtual Framework::AutoDaubType AutoDaubType() const = 0;
+    virtual BingoClient::AutoDaubType AutoDaubType() const = 0;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -47,7 +47,7 @@ public:
     virtual void ApplyBooster() = 0;
     virtual int GetFreeCellsCount(int cardIndex) const = 0;
     virtual bool IsBoosterApplicable(Api::ItemId item, int cardIndex) = 0;
-    virtual Framework::BoosterState GetBoosterState() const = 0;
+    virtual BoosterState GetBoosterState() const = 0;
     // Plays the item's landing on the cell, then raises BoosterAppliedToCardCell.
     virtual Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) = 0;
 };

@@ -17,7 +17,7 @@ public:
     // The scene has joined and loaded.
     virtual Core::Event<>& OnGameLoaded() = 0;
     // Stores a different state and raises its change; an equal one does nothing.
-    virtual void SetGameState(Framework::GameState gameState) = 0;
+    virtual void SetGameState(BingoClient::GameState gameState) = 0;
     // Starts the ball-call watchdog: when the delay passes with the handle not disposed, the controller
     // shows its waiting indicator and later re-joins the room. Disposing the handle stops it.
     virtual Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) = 0;

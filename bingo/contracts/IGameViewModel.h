@@ -3,7 +3,7 @@
 #include "bingo/contracts/GameState.h"
 #include "platform/core/Event.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The room's game state as views see it.
 class IGameViewModel {
@@ -13,7 +13,7 @@ public:
     // The room socket closed and a re-join starts.
     virtual Core::Event<>& ConnectionLost() = 0;
     virtual Core::Event<>& GameStateChanged() = 0;
-    virtual Framework::GameState GameState() const = 0;
+    virtual BingoClient::GameState GameState() const = 0;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

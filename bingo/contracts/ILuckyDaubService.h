@@ -3,7 +3,7 @@
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/tasks/Task.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The lucky-daub offer as the round service sees it: whether the player has it, its price and its
 // countdown.
@@ -20,4 +20,4 @@ public:
     virtual Tasks::Task<> Show() = 0;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

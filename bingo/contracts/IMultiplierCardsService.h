@@ -9,7 +9,7 @@ class MultiplierConfigItem;
 enum MultiplierWinType : int;
 }  // namespace Tovak::Api
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The bet multiplier at which the player buys cards: the table's current entry, the range the round's
 // rules leave open, and the choice remembered per room.
@@ -45,4 +45,4 @@ public:
     virtual void StoreData() = 0;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

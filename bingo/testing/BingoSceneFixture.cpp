@@ -39,7 +39,7 @@ void BingoSceneFixture::SetUp() {
     session.Bind<Framework::IClosableManagerViewModel>().FromInstance(closables);
     session.Bind<Framework::IGenericPopUpViewModel>().FromInstance(genericPopUps);
     session.Bind<Framework::IKeyValueStorage>().FromInstance(keyValues);
-    session.Bind<Framework::IAutoDaubViewModel>().FromInstance(autoDaub);
+    session.Bind<IAutoDaubViewModel>().FromInstance(autoDaub);
     session.Bind<Framework::IFileStorage>().FromInstance(fileStorage);
     session.Bind<Application::IWaitingFlowsService>().To<Application::NullWaitingFlowsService>().AsSingle();
     session.Bind<Application::IPostTutorialService>().To<Application::NullPostTutorialService>().AsSingle();
@@ -52,10 +52,10 @@ void BingoSceneFixture::SetUp() {
     session.Bind<Application::ISpecialOfferViewModel>()
         .To<Application::NullSpecialOfferViewModel>()
         .AsSingle();
-    session.BindInterfacesTo<Application::MultiplierCardsService>().AsSingle();
+    session.BindInterfacesTo<MultiplierCardsService>().AsSingle();
     session.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
         transparentLoadingScreenViewModel);
-    session.Bind<Framework::ILuckyDaubService>().FromInstance(luckyDaub);
+    session.Bind<ILuckyDaubService>().FromInstance(luckyDaub);
     session.Bind<Framework::IPushNotificationService>()
         .To<Framework::FakePushNotificationService>()
         .AsSingle();
@@ -66,17 +66,17 @@ void BingoSceneFixture::TearDown() {
     scene.reset();
     project.reset();
     fileStorage->Dispose();
-    Framework::Bingo75Utils::SetupDefaultBingo();
+    Bingo75Utils::SetupDefaultBingo();
     GameServiceFixture::TearDown();
 }
 
-Application::GameMonoInstallerSettings BingoSceneFixture::GameSettings() {
-    Application::GameMonoInstallerSettings settings;
+GameMonoInstallerSettings BingoSceneFixture::GameSettings() {
+    GameMonoInstallerSettings settings;
     settings.roomApi = [this](Di::Container& container) {
         container.Bind<Net::IGameApiService>().FromInstance(gameApi);
         container.Bind<Net::ILiveShowViewModel>().FromInstance(liveShow);
         container.Bind<Net::IBingoApiService>().FromInstance(bingoApi).WithId(
-            std::string(Application::GameMonoInstaller::UndecoratedBingoApiId));
+            std::string(GameMonoInstaller::UndecoratedBingoApiId));
     };
     settings.subscribeToApplicationPause = [this](std::function<void(bool)> handler) {
         return pauseChanged.Connect(std::move(handler));
@@ -84,13 +84,13 @@ Application::GameMonoInstallerSettings BingoSceneFixture::GameSettings() {
     return settings;
 }
 
-void BingoSceneFixture::Compose(bool speedBingo, Application::GameMonoInstallerSettings game,
+void BingoSceneFixture::Compose(bool speedBingo, GameMonoInstallerSettings game,
                                 std::shared_ptr<Di::IInstaller> bingoViews) {
     if (!game.roomApi) {
         game = GameSettings();
     }
     scene = project->CreateChild(speedBingo ? "Game_SpeedBingo" : "Game");
-    scene->Container().Install<Application::GameMonoInstaller>(std::move(game));
+    scene->Container().Install<GameMonoInstaller>(std::move(game));
     BingoMonoInstallerSettings bingo;
     bingo.isSpeedBingoMode = speedBingo;
     bingo.bingoViews = std::move(bingoViews);

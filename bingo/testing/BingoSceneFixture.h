@@ -29,8 +29,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Application::GameMonoInstallerSettings GameSettings();
-    void Compose(bool speedBingo = false, Application::GameMonoInstallerSettings game = {},
+    GameMonoInstallerSettings GameSettings();
+    void Compose(bool speedBingo = false, GameMonoInstallerSettings game = {},
                  std::shared_ptr<Di::IInstaller> bingoViews = nullptr);
     // Each join of the room raises the bingo API's join with the next state, a frame later as a reply
     // comes.
@@ -48,13 +48,11 @@ protected:
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeKeyValueStorage> keyValues =
         std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
-        std::make_shared<Framework::FakeAutoDaubViewModel>();
+    std::shared_ptr<FakeAutoDaubViewModel> autoDaub = std::make_shared<FakeAutoDaubViewModel>();
     std::shared_ptr<FakeBingoApiService> bingoApi = std::make_shared<FakeBingoApiService>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparentLoadingScreenViewModel =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
-        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeLuckyDaubService> luckyDaub = std::make_shared<FakeLuckyDaubService>();
     std::unique_ptr<Di::Context> project;
     std::unique_ptr<Di::Context> scene;
     std::shared_ptr<BingoService> round;

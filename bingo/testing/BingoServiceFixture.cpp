@@ -48,7 +48,7 @@ void BingoServiceFixture::SetUp() {
     Framework::Config::Initialize(*paths, preferences.get());
     Framework::Config::SetPlayerId("player-1");
     memory = LogToMemory(driver);
-    Framework::Bingo75Utils::SetupDefaultBingo();
+    Bingo75Utils::SetupDefaultBingo();
     storage->Initialize();
 
     BingoServiceDependencies dependencies;

@@ -91,8 +91,7 @@ protected:
         std::make_shared<Application::FakeVideoBreakViewModel>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
-    std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
-        std::make_shared<Framework::FakeAutoDaubViewModel>();
+    std::shared_ptr<FakeAutoDaubViewModel> autoDaub = std::make_shared<FakeAutoDaubViewModel>();
     std::shared_ptr<Framework::FileStorage> storage;
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<FakeContainerViewModel> container = std::make_shared<FakeContainerViewModel>();
@@ -102,8 +101,7 @@ protected:
     std::shared_ptr<Application::FakePostTutorialService> postTutorial =
         std::make_shared<Application::FakePostTutorialService>();
     std::shared_ptr<Application::FakeCrmViewModel> crm = std::make_shared<Application::FakeCrmViewModel>();
-    std::shared_ptr<Framework::FakeMultiplierCardsService> multipliers =
-        std::make_shared<Framework::FakeMultiplierCardsService>();
+    std::shared_ptr<FakeMultiplierCardsService> multipliers = std::make_shared<FakeMultiplierCardsService>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
     std::shared_ptr<Application::FakeCellTransformRequester> cellTransforms =
@@ -137,8 +135,7 @@ protected:
         std::make_shared<Application::FakePullTabPartyViewModel>();
     std::shared_ptr<Application::FakeEmailCollectionViewModel> emailCollection =
         std::make_shared<Application::FakeEmailCollectionViewModel>();
-    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
-        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeLuckyDaubService> luckyDaub = std::make_shared<FakeLuckyDaubService>();
     std::shared_ptr<FakeLiveShowViewModel> liveShow = std::make_shared<FakeLiveShowViewModel>();
     // The room's scheduled live host.
     std::string liveHostId;

@@ -32,7 +32,7 @@ void GameServiceFixture::TearDown() {
 }
 
 void GameServiceFixture::Start() {
-    Application::GameServiceDependencies dependencies;
+    GameServiceDependencies dependencies;
     dependencies.HostLoadingScreen = hostLoadingScreen;
     dependencies.Video = video;
     dependencies.GameApi = gameApi;
@@ -51,7 +51,7 @@ void GameServiceFixture::Start() {
         return pauseChanged.Connect(std::move(handler));
     };
     dependencies.IsInternetReachable = [this] { return internetReachable; };
-    service = std::make_shared<Application::GameService>(std::move(dependencies));
+    service = std::make_shared<GameService>(std::move(dependencies));
     service->Inject(genericPopUps);
     service->ASceneService::Init(application, transparentLoadingScreen, loadingScreen);
     service->AClosableSceneService::Init(closables);

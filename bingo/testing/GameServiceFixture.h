@@ -95,7 +95,7 @@ protected:
     Core::Event<bool> pauseChanged;
     bool internetReachable = true;
 
-    std::shared_ptr<Application::GameService> service;
+    std::shared_ptr<GameService> service;
     std::shared_ptr<Logging::MemoryAppender> memory;
 };
 

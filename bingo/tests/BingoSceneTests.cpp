@@ -53,7 +53,7 @@ TEST_F(BingoSceneTest, ARoundPlaysEndToEndAndSurvivesASocketCloseAndAPause) {
     JoinsWith({StateOf("round-1", "round-2", 20), StateOf("round-2", "round-3", 30)});
     Compose();
     // The controller was created with the context and joined the room.
-    auto controller = scene->Container().Resolve<Application::GameService>();
+    auto controller = scene->Container().Resolve<GameService>();
     EXPECT_FALSE(controller->IsReloadInProgress());
     EXPECT_EQ(round->RoundId(), "round-1");
 
@@ -72,7 +72,7 @@ TEST_F(BingoSceneTest, ARoundPlaysEndToEndAndSurvivesASocketCloseAndAPause) {
     Advance(20);
     for (int ball : {1, 2, 3, 4, 5}) {
         bingoApi->CallBall(MakeBall(ball, {}, 10, "round-1"));
-        EXPECT_EQ(controller->GameState(), Framework::GameState::InGame);
+        EXPECT_EQ(controller->GameState(), BingoClient::GameState::InGame);
         round->DaubCell(0, ball - 1);
         Advance(1);
     }
@@ -139,7 +139,7 @@ TEST_F(BingoSceneTest, TheRoundsEndLeadsIntoTheNextRoundWithoutARejoin) {
     auto popUps = std::make_shared<FakeBingoPopUpViewModel>();
     JoinsWith({StateOf("round-1", "round-2", 20)});
     Compose(false, {}, std::make_shared<RecordedPopUps>(popUps));
-    auto controller = scene->Container().Resolve<Application::GameService>();
+    auto controller = scene->Container().Resolve<GameService>();
     Buy("card-1", "round-1", false);
     Advance(20);
     PlayToBingo("round-1", 1);
@@ -181,30 +181,30 @@ TEST_F(BingoSceneTest, TheRoundsEndLeadsIntoTheNextRoundWithoutARejoin) {
 
 TEST_F(BingoSceneTest, TheSceneSelectsItsGeometryAndBindsNullPopUpsWithoutTheRoundScreen) {
     Compose(true);
-    EXPECT_EQ(Framework::Bingo75Utils::CellsCount(), 9);
+    EXPECT_EQ(Bingo75Utils::CellsCount(), 9);
     EXPECT_NE(std::dynamic_pointer_cast<NullBingoPopUpViewModel>(
                   scene->Container().Resolve<IBingoPopUpViewModel>()),
               nullptr);
     EXPECT_NE(scene->Container().Resolve<IBingoBuddyViewModel>(), nullptr);
     // Everyone in the scene gets the client boosters over the room's bingo API.
-    EXPECT_NE(std::dynamic_pointer_cast<Application::ClientBoostersBingoApiDecorator>(
+    EXPECT_NE(std::dynamic_pointer_cast<ClientBoostersBingoApiDecorator>(
                   scene->Container().Resolve<Net::IBingoApiService>()),
               nullptr);
     // The back-key manager never gets the controller itself.
     EXPECT_EQ(scene->Container().TryResolve<Framework::IClosable>(), nullptr);
     scene.reset();
     Compose(false);
-    EXPECT_EQ(Framework::Bingo75Utils::CellsCount(), 25);
+    EXPECT_EQ(Bingo75Utils::CellsCount(), 25);
 }
 
 TEST_F(BingoSceneTest, TheHostModeAndSlotRoomsFailTheCompositionClearly) {
     for (const bool host : {true, false}) {
-        Application::GameMonoInstallerSettings settings = GameSettings();
+        GameMonoInstallerSettings settings = GameSettings();
         settings.hostGameMode = host;
         settings.isSlotGame = !host;
         auto context = project->CreateChild("Game");
         try {
-            context->Container().Install<Application::GameMonoInstaller>(std::move(settings));
+            context->Container().Install<GameMonoInstaller>(std::move(settings));
             FAIL() << "composed";
         } catch (const std::logic_error& error) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(host ? "host game mode" : "slot room"));
@@ -214,8 +214,8 @@ TEST_F(BingoSceneTest, TheHostModeAndSlotRoomsFailTheCompositionClearly) {
 
 TEST_F(BingoSceneTest, AHandedInFeatureReplacesItsNullObject) {
     auto video = std::make_shared<Application::FakeVideoViewModel>();
-    Application::GameMonoInstallerSettings settings = GameSettings();
-    settings.features[Application::RoomFeature::Video] = [video](Di::Container& container) {
+    GameMonoInstallerSettings settings = GameSettings();
+    settings.features[RoomFeature::Video] = [video](Di::Container& container) {
         container.Bind<Application::IVideoViewModel>().FromInstance(video);
     };
     gameApi->isLiveShow = true;

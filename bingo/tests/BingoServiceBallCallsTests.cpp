@@ -177,7 +177,7 @@ TEST_F(BingoServiceBallCallsTest, AutoDaubOnlyHighlightsTheBallsCellAndOffersItA
     struct Case {
         const char* name;
         bool active;
-        Framework::AutoDaubType type;
+        BingoClient::AutoDaubType type;
         bool hardcore;
         std::vector<std::string> cellUpdates;
         std::vector<std::string> columnUpdates;
@@ -186,26 +186,26 @@ TEST_F(BingoServiceBallCallsTest, AutoDaubOnlyHighlightsTheBallsCellAndOffersItA
     const Case cases[] = {
         {"highlight",
          true,
-         Framework::AutoDaubType::Highlight,
+         BingoClient::AutoDaubType::Highlight,
          false,
          {"7 on 6", "8 on 7"},
          {},
          {"AddCalledCell(0, 6)", "AddCalledCell(0, 7)"}},
         {"hardcore",
          true,
-         Framework::AutoDaubType::Highlight,
+         BingoClient::AutoDaubType::Highlight,
          true,
          {"8 on 6"},
          {"7 on 6", "8 on 7"},
          {"AddCalledCell(0, 6)", "AddCalledCell(0, 7)"}},
         {"type off",
          true,
-         Framework::AutoDaubType::Off,
+         BingoClient::AutoDaubType::Off,
          false,
          {},
          {},
          {"AddCalledCell(0, 6)", "AddCalledCell(0, 7)"}},
-        {"auto-daub off", false, Framework::AutoDaubType::Off, false, {}, {}, {}},
+        {"auto-daub off", false, BingoClient::AutoDaubType::Off, false, {}, {}, {}},
     };
     for (const Case& c : cases) {
         Api::RoundState state = State(MakeRound("round-1"));
@@ -240,10 +240,10 @@ TEST_F(BingoServiceBallCallsTest, SwitchingAutoDaubOnHighlightsTheCalledCellsUnl
     std::vector<int> cells;
     auto connection = FirstCard()->CellUpdated().Connect([&](int cell) { cells.push_back(cell); });
 
-    autoDaub->SetActive(true, Framework::AutoDaubType::Off);
+    autoDaub->SetActive(true, BingoClient::AutoDaubType::Off);
     EXPECT_THAT(cells, IsEmpty());
     autoDaub->SetActive(false);
-    autoDaub->SetActive(true, Framework::AutoDaubType::Highlight);
+    autoDaub->SetActive(true, BingoClient::AutoDaubType::Highlight);
     EXPECT_THAT(cells, ElementsAre(2, 6));
 }
 

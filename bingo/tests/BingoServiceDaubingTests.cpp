@@ -251,7 +251,7 @@ protected:
         }
         return -1;
     }
-    int DaubsOf(int card) { return Framework::BitArrayExtensions::ToInt32(Card(card).Daubs()); }
+    int DaubsOf(int card) { return BitArrayExtensions::ToInt32(Card(card).Daubs()); }
     // Runs the work within the next frame.
     void InFrame(std::function<void()> work) {
         Core::PostToMainThread(std::move(work));

@@ -60,7 +60,7 @@ TEST_F(BingoServiceJoiningTest, AScriptedJoinAndPlayThroughPublishTheRound) {
     EXPECT_TRUE(Framework::Config::HasNextRound);
     EXPECT_TRUE(service->WasNumberCalled(9));
     EXPECT_FALSE(service->WasNumberCalled(10));
-    EXPECT_EQ(container->gameState, Framework::GameState::InGame);
+    EXPECT_EQ(container->gameState, BingoClient::GameState::InGame);
     EXPECT_THAT(container->RunningWatchdogs(), ElementsAre(Core::TimeSpan::FromSeconds(9)));
     EXPECT_THAT(Calls("RoundStart"), ElementsAre("RoundStart"));
     EXPECT_THAT(Calls("AddCards"), ElementsAre("AddCards(2)"));
@@ -94,7 +94,7 @@ class BingoServiceShapeTest : public BingoServiceJoiningTest,
 TEST_P(BingoServiceShapeTest, TheRoundRulesGiveTheShapeAndItsRuleText) {
     const ShapeCase& shape = GetParam();
     if (shape.speedBingo) {
-        Framework::Bingo75Utils::SetupSpeedBingo();
+        Bingo75Utils::SetupSpeedBingo();
     }
     Api::Round round = MakeRound("round-1");
     round.mutable_round_rules()->set_blackout_mode_enabled(shape.blackout);
@@ -110,7 +110,7 @@ TEST_P(BingoServiceShapeTest, TheRoundRulesGiveTheShapeAndItsRuleText) {
     EXPECT_EQ(service->CurrentCustomShape(), shape.shape);
     EXPECT_EQ(RoundRule(), shape.rule);
     EXPECT_EQ(updates, shape.shape == -1 ? 0 : 1);
-    Framework::Bingo75Utils::SetupDefaultBingo();
+    Bingo75Utils::SetupDefaultBingo();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +245,7 @@ TEST_F(BingoServiceJoiningTest, ARoundEndWithoutANextRoundMovesToTheMainRoomAndC
     EXPECT_THAT(Balls(), IsEmpty());
     EXPECT_EQ(service->BingoCalls().Count(), 0);
     EXPECT_EQ(service->BingoPool(), 0);
-    EXPECT_EQ(container->gameState, Framework::GameState::WaitingToStart);
+    EXPECT_EQ(container->gameState, BingoClient::GameState::WaitingToStart);
 }
 
 TEST_F(BingoServiceJoiningTest, AStateWithoutARoundIsAnErrorAndChangesNothing) {

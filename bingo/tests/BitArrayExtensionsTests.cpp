@@ -13,7 +13,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::BitArrayExtensions;
 using Testing::Bits;
 
 TEST(BitArrayExtensions, ByteLayoutAndBase64) {
@@ -48,7 +47,7 @@ TEST(BitArrayExtensions, MasksRoundTripOnBothCardSizes) {
             const int mask = BitArrayExtensions::ToInt32(bits);
             EXPECT_EQ(mask >> length, 0);
             Api::BitArray back(static_cast<std::size_t>(length), true);
-            Framework::Bingo75Utils::SetDaubsFromInt32(back, mask);
+            Bingo75Utils::SetDaubsFromInt32(back, mask);
             EXPECT_EQ(back, bits) << "length " << length << ", mask " << mask;
         }
     }

@@ -14,8 +14,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::Bingo75Utils;
-
 // A 5 x 5 card on which every cell is daubed but these: 1 (plain), 2 (its number is called), 3 (a
 // collection prize), 4 (a coin prize). The centre is the extra-daubed free cell.
 Api::Card FewFreeCells(Api::CardState state = Api::playable) {
@@ -31,7 +29,7 @@ Api::Card FewFreeCells(Api::CardState state = Api::playable) {
 }
 
 // Ball 3 is the number of cell 2.
-const Framework::BallCallsMap Called = {3, 60};
+const BallCallsMap Called = {3, 60};
 
 Api::RoundRules Rules(bool onCalledNumbers) {
     Api::RoundRules rules;

@@ -11,7 +11,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::Bingo75Utils;
 using Testing::Bits;
 using Testing::Mask;
 
@@ -181,7 +180,7 @@ TEST(CardRulesDaubs, ValidDaubsAreExtraDaubsAndDaubsOnCalledNumbers) {
         features.add_extra_daubs(extra);
     }
     const Api::BitArray daubs = Bits(9, {0, 1, 4});
-    const Framework::BallCallsMap called = {1, 27, 53, 75};
+    const BallCallsMap called = {1, 27, 53, 75};
 
     const Api::BitArray valid = Bingo75Utils::CalculateValidDaubs(cells, daubs, features, called);
 

@@ -29,9 +29,9 @@ TEST(CardsPanelServices, TheFirstCollectingEventNamesTheItemThatFliesAtTheCardPr
         for (Api::EventType type : c.events) {
             events->activeEvents.emplace_back().set_event_type(type);
         }
-        auto multipliers = std::make_shared<Framework::FakeMultiplierCardsService>();
+        auto multipliers = std::make_shared<FakeMultiplierCardsService>();
         multipliers->currentMultiplier->set_multiplier(3);
-        CardsPanelServices services({std::make_shared<Framework::FakeLuckyDaubService>(),
+        CardsPanelServices services({std::make_shared<FakeLuckyDaubService>(),
                                      std::make_shared<Application::FakeCollectionsService>(),
                                      std::make_shared<Application::FakeCellTransformRequester>(), events,
                                      std::make_shared<Application::FakeGoldenBallDropViewModel>(),

@@ -20,8 +20,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Application::ClientBoostersBingoApiDecorator;
-using Framework::Bingo75Utils;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Testing::MakeBall;
@@ -144,7 +142,7 @@ TEST_F(ClientBoostersTest, AZeroSumOfWeightsChoosesNothing) {
 
     EXPECT_EQ(service->NextBooster(), nullptr);
     EXPECT_THAT(Logged("ERROR", "No Booster found, boosters.Count=2"), SizeIs(1));
-    EXPECT_EQ(service->GetBoosterState(), Framework::BoosterState::Unavailable);
+    EXPECT_EQ(service->GetBoosterState(), BoosterState::Unavailable);
 }
 
 TEST_F(ClientBoostersTest, OnlyTripleDaubsInASpeedRoomLeaveTheButtonUnavailable) {
@@ -153,7 +151,7 @@ TEST_F(ClientBoostersTest, OnlyTripleDaubsInASpeedRoomLeaveTheButtonUnavailable)
     JoinTwoCards();
 
     EXPECT_EQ(service->NextBooster(), nullptr);
-    EXPECT_EQ(service->GetBoosterState(), Framework::BoosterState::Unavailable);
+    EXPECT_EQ(service->GetBoosterState(), BoosterState::Unavailable);
 }
 
 TEST_F(ClientBoostersTest, FreeCellsLeaveOutTheCentrePrizesCalledNumbersAndCardsThatAreNotPlayable) {
@@ -169,7 +167,7 @@ TEST_F(ClientBoostersTest, FreeCellsLeaveOutTheCentrePrizesCalledNumbersAndCards
     EXPECT_EQ(service->GetFreeCellsCount(0), 22);
     EXPECT_EQ(service->GetFreeCellsCount(1), 0);
     EXPECT_EQ(service->GetFreeCellsCount(2), 0);
-    EXPECT_EQ(service->GetBoosterState(), Framework::BoosterState::Available);
+    EXPECT_EQ(service->GetBoosterState(), BoosterState::Available);
     int landed = 0;
     auto connection = service->BoosterAppliedToCardCell().Connect([&](auto, const auto&, int) { ++landed; });
     int answered = 0;

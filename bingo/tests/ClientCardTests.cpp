@@ -13,7 +13,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::Bingo75Utils;
 using Testing::Bits;
 
 // Every column holds distinct numbers of its own range; returns the numbers in cell order.

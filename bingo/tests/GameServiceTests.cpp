@@ -132,7 +132,7 @@ TEST_F(GameServiceTest, WithoutUrlQueriesDropsEveryQueryAndFragment) {
         {"question? not a url", "question? not a url"},
     };
     for (const auto& [text, expected] : rows) {
-        EXPECT_EQ(Application::GameService::WithoutUrlQueries(text), expected) << text;
+        EXPECT_EQ(GameService::WithoutUrlQueries(text), expected) << text;
     }
 }
 
@@ -355,11 +355,11 @@ TEST_F(GameServiceTest, SetGameStateRaisesOnlyOnAChange) {
     Start();
     int changes = 0;
     auto connection = service->GameStateChanged().Connect([&] { ++changes; });
-    service->SetGameState(Framework::GameState::WaitingToStart);
-    service->SetGameState(Framework::GameState::InGame);
-    service->SetGameState(Framework::GameState::InGame);
+    service->SetGameState(BingoClient::GameState::WaitingToStart);
+    service->SetGameState(BingoClient::GameState::InGame);
+    service->SetGameState(BingoClient::GameState::InGame);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(service->GameState(), Framework::GameState::InGame);
+    EXPECT_EQ(service->GameState(), BingoClient::GameState::InGame);
 }
 
 TEST_F(GameServiceTest, ALogInSuccessRejoinsAndHandsTheStreamBack) {

@@ -10,7 +10,8 @@
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Application {
+namespace Tovak::BingoClient {
+
 namespace {
 
 class MultiplierCardsServiceTest : public ::testing::Test {
@@ -249,4 +250,4 @@ TEST_F(MultiplierCardsServiceTest, InvokeBigWinRaisesTheCurrentEntrysTier) {
 }
 
 }  // namespace
-}  // namespace Tovak::Application
+}  // namespace Tovak::BingoClient

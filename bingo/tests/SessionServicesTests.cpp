@@ -30,7 +30,7 @@ class LuckyDaubServiceTest : public Testing::BingoServiceFixture {
 protected:
     void SetUp() override {
         BingoServiceFixture::SetUp();
-        lucky->Init(inventory, std::static_pointer_cast<Framework::IMultiplierCardsService>(multipliers));
+        lucky->Init(inventory, std::static_pointer_cast<IMultiplierCardsService>(multipliers));
         lucky->Initialize();
         timer = lucky->TimerUpdated().Connect([this](int seconds) { raised.push_back(seconds); });
         flag =
@@ -43,7 +43,7 @@ protected:
         BingoServiceFixture::TearDown();
     }
 
-    std::shared_ptr<Application::LuckyDaubService> lucky = std::make_shared<Application::LuckyDaubService>();
+    std::shared_ptr<LuckyDaubService> lucky = std::make_shared<LuckyDaubService>();
     std::vector<int> raised;
     std::vector<bool> flags;
     Core::EventConnection timer;
@@ -110,7 +110,7 @@ TEST_F(LuckyDaubServiceTest, TheServicesEndEndsTheCountdown) {
 class AutoDaubServiceTest : public Testing::BingoServiceFixture {
 protected:
     void Start() {
-        autoDaub = std::make_shared<Framework::AutoDaubService>(inventory, triggers, Preferences());
+        autoDaub = std::make_shared<AutoDaubService>(inventory, triggers, Preferences());
         autoDaub->Initialize();
         changes = autoDaub->AutoDaubStateChanged().Connect([this](bool on) { states.push_back(on); });
     }
@@ -128,7 +128,7 @@ protected:
 
     std::shared_ptr<Application::FakeCrmTriggerService> triggers =
         std::make_shared<Application::FakeCrmTriggerService>();
-    std::shared_ptr<Framework::AutoDaubService> autoDaub;
+    std::shared_ptr<AutoDaubService> autoDaub;
     std::vector<bool> states;
     Core::EventConnection changes;
 };
@@ -219,7 +219,7 @@ TEST_F(AutoDaubServiceTest, AStartWithItemsStoresTheTicksOfTheExpiry) {
 
     EXPECT_TRUE(autoDaub->IsActive());
     EXPECT_EQ(Stored(), "639344448000000000");
-    EXPECT_EQ(Framework::AutoDaubService::ParseExpirationTime(Stored()), expiry);
+    EXPECT_EQ(AutoDaubService::ParseExpirationTime(Stored()), expiry);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
-#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "net/BingoApiService.h"
 #include "net/SocketFrame.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -22,7 +21,6 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
 
 namespace Tovak::Net {
 namespace {
@@ -61,12 +59,10 @@ void BallCallToEvent(benchmark::State& state) {
     session->replies.push_back(Rx::Observable<>::Return(std::shared_ptr<google::protobuf::Message>(join)));
     RoomApiServices room{std::make_shared<Framework::FakeInventoryViewModel>(),
                          std::make_shared<Framework::FakeApplicationService>(),
-                         std::make_shared<Application::FakeShowApiService>(),
+                         {},
                          {}};
-    BingoApiServices bingo{std::make_shared<Application::FakeEventService>(),
-                           std::make_shared<Framework::JsonSerializer>(),
-                           std::make_shared<Core::Random>(1),
-                           {}};
+    BingoApiServices bingo{
+        {}, std::make_shared<Framework::JsonSerializer>(), std::make_shared<Core::Random>(1), {}};
     auto service = std::make_shared<BingoApiService>(std::move(room), std::move(bingo));
     service->Init(session, nullptr);
     service->Initialize();

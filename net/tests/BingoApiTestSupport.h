@@ -14,7 +14,6 @@
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/storage/JsonSerializer.h"
-#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
 #include "net/BingoApiService.h"
 #include "net/MiniGameConfiguration.h"
 #include "net/SocketFrame.h"
@@ -26,7 +25,6 @@
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
 
 namespace Tovak::Net::Testing {
 
@@ -114,11 +112,13 @@ protected:
     }
 
     void Make() {
-        RoomApiServices room{inventory, application, shows, [this](const Framework::ShowGameModel& to) {
-                                 silentChanges.push_back(to.GameId);
-                             }};
-        BingoApiServices bingo{
-            events, std::make_shared<Framework::JsonSerializer>(), std::make_shared<Core::Random>(7), {}};
+        RoomApiServices room{
+            inventory, application, [this] { return showGames; },
+            [this](const Framework::ShowGameModel& to) { silentChanges.push_back(to.GameId); }};
+        BingoApiServices bingo{[this](Api::PlayerEvent playerEvent) { trackedEvents.push_back(playerEvent); },
+                               std::make_shared<Framework::JsonSerializer>(),
+                               std::make_shared<Core::Random>(7),
+                               {}};
         service = std::make_shared<BingoApiService>(std::move(room), std::move(bingo));
         service->Init(session, nullptr);
         service->Initialize();
@@ -201,9 +201,9 @@ protected:
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Application::FakeShowApiService> shows =
-        std::make_shared<Application::FakeShowApiService>();
-    std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
+    // The show rooms the room API finds, and the player events it tracks.
+    std::vector<Framework::ShowGameModel> showGames;
+    std::vector<Api::PlayerEvent> trackedEvents;
     std::vector<std::string> silentChanges;
     std::shared_ptr<BingoApiService> service;
     Rx::CompositeDisposable subscriptions;

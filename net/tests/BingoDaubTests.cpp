@@ -35,7 +35,7 @@ protected:
     }
     // Waits until the frame count's outcome is known: each written frame reports one cell_daub.
     void WaitForWrites(std::size_t frames) {
-        ASSERT_TRUE(driver.PumpIoUntil([&] { return events->calls->size() >= frames; }));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return trackedEvents.size() >= frames; }));
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(BingoDaubTest, DaubsBetweenTwoTicksLeaveInOneFrameInTheirOrder) {
     EXPECT_TRUE(frames[0].add_xp());
     EXPECT_EQ(Cells(frames[0]), (std::vector<std::string>{"c1:4", "c2:7", "c1:9"}));
     EXPECT_EQ(CountLines("number_daubed"), 2u);
-    EXPECT_EQ(*events->calls, std::vector<std::string>{"TrackPlayerEvent(7)"});
+    EXPECT_EQ(trackedEvents, std::vector<Api::PlayerEvent>{Api::PlayerEvent::cell_daub});
     EXPECT_EQ(CountLines("DEBUG|#collection card.Daub='7', card.CardId='c2', force=False"), 1u);
 
     // Later ticks with nothing queued send nothing; a forced daub takes what waits with it, at once.
@@ -87,7 +87,7 @@ TEST_F(BingoDaubTest, DaubsWaitWhileTheSocketIsDownAndLeaveOnceAfterTheRejoin) {
     RunPastTick();
     EXPECT_TRUE(server.Frames().empty());
     EXPECT_EQ(CountLines("number_daubed"), 0u);
-    EXPECT_TRUE(events->calls->empty());
+    EXPECT_TRUE(trackedEvents.empty());
 
     Join();
     // The round engine re-sends its saved daubs after the join: those already waiting are not queued again.

@@ -173,7 +173,7 @@ TEST_F(BingoApiTest, AThrowingGameJoinedHandlerFailsTheJoinAndLeavesItNotJoined)
 }
 
 TEST_F(BingoApiTest, TheJoinReplyIsAppliedInOrder) {
-    shows->showGames = {{"5", "Other room", {}}, {"7", "Main room", {}}};
+    showGames = {{"5", "Other room", {}}, {"7", "Main room", {}}};
     application->currentRoomGame = Framework::ShowGameModel{"5", "Other room", {}};
     Make();
     std::vector<std::string> steps;

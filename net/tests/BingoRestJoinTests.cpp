@@ -17,12 +17,10 @@ protected:
         LogInAsGuest();
         RoomApiServices room{std::make_shared<Framework::FakeInventoryViewModel>(),
                              std::make_shared<Framework::FakeApplicationService>(),
-                             std::make_shared<Application::FakeShowApiService>(),
+                             {},
                              {}};
-        BingoApiServices bingo{std::make_shared<Application::FakeEventService>(),
-                               std::make_shared<Framework::JsonSerializer>(),
-                               std::make_shared<Core::Random>(3),
-                               {}};
+        BingoApiServices bingo{
+            {}, std::make_shared<Framework::JsonSerializer>(), std::make_shared<Core::Random>(3), {}};
         bingoApi = std::make_shared<BingoApiService>(std::move(room), std::move(bingo));
         bingoApi->Init(session, http);
         bingoApi->Initialize();

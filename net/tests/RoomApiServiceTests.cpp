@@ -192,7 +192,7 @@ TEST_F(BingoApiTest, ChatLinesLeaveAsChatFramesAndGiftsNameTheLastJoinedRoom) {
 }
 
 TEST_F(BingoApiTest, SilentRoomChangesOnlyForAListedRoomThatIsNotCurrent) {
-    shows->showGames = {{"5", "Five", {}}, {"7", "Seven", {}}};
+    showGames = {{"5", "Five", {}}, {"7", "Seven", {}}};
     struct Case {
         std::optional<std::string> current;
         std::string replyGameId;

@@ -272,7 +272,7 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
 
 TEST_F(RoundLoopbackTest, ADroppedSocketRejoinsAndSendsTheQueuedDaubsAgain) {
     StartRound();
-    auto game = client.RoomService<Framework::IGameViewModel>();
+    auto game = client.RoomService<BingoClient::IGameViewModel>();
     int lost = 0;
     auto connection = game->ConnectionLost().Connect([&] { ++lost; });
     const std::vector<int> row = TopRow();

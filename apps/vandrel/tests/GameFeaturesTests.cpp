@@ -52,15 +52,15 @@ TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomSce
     roundEngine.sessionInstaller->InstallBindings(container);
     context->Start();
 
-    const auto autoDaub = container.Resolve<Framework::IAutoDaubViewModel>();
-    EXPECT_NE(std::dynamic_pointer_cast<Framework::AutoDaubService>(autoDaub), nullptr);
-    const auto lucky = container.Resolve<Framework::ILuckyDaubService>();
+    const auto autoDaub = container.Resolve<BingoClient::IAutoDaubViewModel>();
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::AutoDaubService>(autoDaub), nullptr);
+    const auto lucky = container.Resolve<BingoClient::ILuckyDaubService>();
     const auto luckyViews = container.Resolve<BingoClient::ILuckyDaubViewModel>();
-    EXPECT_NE(std::dynamic_pointer_cast<Application::LuckyDaubService>(lucky), nullptr);
-    EXPECT_EQ(dynamic_cast<Application::LuckyDaubService*>(luckyViews.get()),
-              dynamic_cast<Application::LuckyDaubService*>(lucky.get()));
-    const auto multipliers = container.Resolve<Framework::IMultiplierCardsService>();
-    EXPECT_NE(std::dynamic_pointer_cast<Application::MultiplierCardsService>(multipliers), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::LuckyDaubService>(lucky), nullptr);
+    EXPECT_EQ(dynamic_cast<BingoClient::LuckyDaubService*>(luckyViews.get()),
+              dynamic_cast<BingoClient::LuckyDaubService*>(lucky.get()));
+    const auto multipliers = container.Resolve<BingoClient::IMultiplierCardsService>();
+    EXPECT_NE(std::dynamic_pointer_cast<BingoClient::MultiplierCardsService>(multipliers), nullptr);
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
     // The offer's price follows the session's multiplier.
     EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
@@ -72,9 +72,9 @@ TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
     Di::Container& container = context->Container();
     container.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
-    container.BindInterfacesTo<Application::LuckyDaubService>().AsSingle();
+    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     context->Start();
-    EXPECT_EQ(container.Resolve<Framework::ILuckyDaubService>()->LuckyDaubPrice(), 1);
+    EXPECT_EQ(container.Resolve<BingoClient::ILuckyDaubService>()->LuckyDaubPrice(), 1);
 }
 
 }  // namespace

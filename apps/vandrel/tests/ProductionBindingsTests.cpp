@@ -71,6 +71,7 @@ namespace {
 
 using namespace Application;
 using namespace Framework;
+using namespace BingoClient;
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;

@@ -13,9 +13,6 @@
 namespace Tovak::BingoClient {
 namespace {
 
-using Framework::AimedPlacement;
-using Framework::Bingo75Utils;
-
 Api::RoundRules Rules() {
     Api::RoundRules rules;
     rules.add_coin_booster_values(50);

@@ -2,7 +2,7 @@
 
 #include "bingo/contracts/IAutoDaubViewModel.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // Auto-daub in the mode a test sets; SetActive changes the mode and raises AutoDaubStateChanged.
 class FakeAutoDaubViewModel final : public IAutoDaubViewModel {
@@ -12,18 +12,18 @@ public:
     Rx::ReadOnlyReactiveProperty<Core::TimeSpan> AutoDaubTimeToExpire() const override {
         return autoDaubTimeToExpire;
     }
-    Framework::AutoDaubType AutoDaubType() const override { return autoDaubType; }
+    BingoClient::AutoDaubType AutoDaubType() const override { return autoDaubType; }
 
-    void SetActive(bool active, Framework::AutoDaubType type = Framework::AutoDaubType::Highlight) {
+    void SetActive(bool active, BingoClient::AutoDaubType type = BingoClient::AutoDaubType::Highlight) {
         isActive = active;
-        autoDaubType = active ? type : Framework::AutoDaubType::Off;
+        autoDaubType = active ? type : BingoClient::AutoDaubType::Off;
         autoDaubStateChanged.Raise(active);
     }
 
     Core::Event<bool> autoDaubStateChanged;
     bool isActive = false;
     Rx::ReactiveProperty<Core::TimeSpan> autoDaubTimeToExpire{Core::TimeSpan()};
-    Framework::AutoDaubType autoDaubType = Framework::AutoDaubType::Off;
+    BingoClient::AutoDaubType autoDaubType = BingoClient::AutoDaubType::Off;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -33,7 +33,7 @@ public:
     void ApplyBooster() override { calls->emplace_back("ApplyBooster"); }
     int GetFreeCellsCount(int) const override { return freeCellsCount; }
     bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override;
-    Framework::BoosterState GetBoosterState() const override { return boosterState; }
+    BoosterState GetBoosterState() const override { return boosterState; }
     Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
 
     int daubsDoneForBooster = 0;
@@ -43,7 +43,7 @@ public:
     int freeCellsCount = 0;
     bool isBoosterApplicable = true;
     bool animateItemOnCellFails = false;
-    Framework::BoosterState boosterState = Framework::BoosterState::NoBoosters;
+    BoosterState boosterState = BoosterState::NoBoosters;
     Core::Event<> boosterProgressUpdated;
     Core::Event<const CardEffects*> applyBoosterToCards;
     Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*> applyLuckyDaubToCards;

@@ -12,10 +12,10 @@ std::string Seconds(Core::TimeSpan span) {
 
 }  // namespace
 
-void FakeContainerViewModel::SetGameState(Framework::GameState state) {
+void FakeContainerViewModel::SetGameState(BingoClient::GameState state) {
     gameState = state;
-    calls->push_back(state == Framework::GameState::InGame ? "SetGameState(InGame)"
-                                                           : "SetGameState(WaitingToStart)");
+    calls->push_back(state == BingoClient::GameState::InGame ? "SetGameState(InGame)"
+                                                             : "SetGameState(WaitingToStart)");
 }
 
 Rx::Disposable FakeContainerViewModel::ScheduleNextBallCallDue(Core::TimeSpan delay) {

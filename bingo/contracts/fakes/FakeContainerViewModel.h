@@ -14,7 +14,7 @@ class FakeContainerViewModel final : public IContainerViewModel {
 public:
     Core::Event<>& ConnectionLost() override { return connectionLost; }
     Core::Event<>& OnGameLoaded() override { return onGameLoaded; }
-    void SetGameState(Framework::GameState state) override;
+    void SetGameState(BingoClient::GameState state) override;
     Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) override;
 
     // The watchdogs whose handles are not disposed yet, by due time, in scheduling order.
@@ -22,7 +22,7 @@ public:
 
     Core::Event<> connectionLost;
     Core::Event<> onGameLoaded;
-    Framework::GameState gameState = Framework::GameState::WaitingToStart;
+    BingoClient::GameState gameState = BingoClient::GameState::WaitingToStart;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:

@@ -2,16 +2,16 @@
 
 #include "bingo/contracts/IGameViewModel.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // A game state a test moves with SetGameState (raising GameStateChanged on a change).
 class FakeGameViewModel final : public IGameViewModel {
 public:
     Core::Event<>& ConnectionLost() override { return connectionLost; }
     Core::Event<>& GameStateChanged() override { return gameStateChanged; }
-    Framework::GameState GameState() const override { return gameState; }
+    BingoClient::GameState GameState() const override { return gameState; }
 
-    void SetGameState(Framework::GameState next) {
+    void SetGameState(BingoClient::GameState next) {
         if (next != gameState) {
             gameState = next;
             gameStateChanged.Raise();
@@ -20,7 +20,7 @@ public:
 
     Core::Event<> connectionLost;
     Core::Event<> gameStateChanged;
-    Framework::GameState gameState = Framework::GameState::WaitingToStart;
+    BingoClient::GameState gameState = BingoClient::GameState::WaitingToStart;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -1,6 +1,6 @@
 #include "bingo/contracts/fakes/FakeLuckyDaubService.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 Tasks::Task<> FakeLuckyDaubService::Show() {
     calls->emplace_back("Show");
@@ -18,4 +18,4 @@ void FakeLuckyDaubService::EndShow() {
     }
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

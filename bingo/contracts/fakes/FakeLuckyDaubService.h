@@ -7,7 +7,7 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // The lucky-daub offer with values a test sets; records "PauseCooldown" and "Show" in calls, which a test
 // may share with other fakes. Show completes at once, or, with holdShow, when the test calls EndShow.
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Tasks::TaskCompletionSource<>> showing_;
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -5,7 +5,7 @@
 
 #include "protocol/common.pb.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 FakeMultiplierCardsService::FakeMultiplierCardsService()
     : currentMultiplier(std::make_unique<Api::MultiplierConfigItem>()) {
@@ -30,4 +30,4 @@ void FakeMultiplierCardsService::MultiplierHardSet(int multiplier) {
     currentMultiplier->set_multiplier(multiplier);
 }
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -6,7 +6,7 @@
 
 #include "bingo/contracts/IMultiplierCardsService.h"
 
-namespace Tovak::Framework {
+namespace Tovak::BingoClient {
 
 // A multiplier table of one current entry that a test sets (currentMultiplier, multiplier 1 at first).
 // Records "MultiplierHardSet(3)", "SetDisabledMultipliers(2,5)", "UpdateMultiplier",
@@ -59,4 +59,4 @@ public:
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
-}  // namespace Tovak::Framework
+}  // namespace Tovak::BingoClient

@@ -67,7 +67,7 @@ TEST(BingoContractsTest, AWatchdogHandleStopsItOnce) {
 }
 
 TEST(BingoContractsTest, TheFakeMultiplierServiceHardSetsTheCurrentValue) {
-    Framework::FakeMultiplierCardsService multipliers;
+    FakeMultiplierCardsService multipliers;
     EXPECT_EQ(multipliers.CurrentMultiplier().multiplier(), 1);
     multipliers.MultiplierHardSet(5);
     multipliers.SetDisabledMultipliers({2, 3});

@@ -16,7 +16,7 @@ AutoDaubView::AutoDaubView(const AutoDaubView& other)
       _freeTillLevelText(other._freeTillLevelText),
       _buyButton(other._buyButton) {}
 
-void AutoDaubView::Init(std::shared_ptr<Framework::IAutoDaubViewModel> autoDaubViewModel,
+void AutoDaubView::Init(std::shared_ptr<IAutoDaubViewModel> autoDaubViewModel,
                         std::shared_ptr<Application::IStoreViewModel> storeViewModel,
                         std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                         std::shared_ptr<ILuckyDaubViewModel> luckyDaubViewModel) {

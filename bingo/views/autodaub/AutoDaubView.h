@@ -41,7 +41,7 @@ public:
     AutoDaubView() = default;
     AutoDaubView(const AutoDaubView& other);
 
-    void Init(std::shared_ptr<Framework::IAutoDaubViewModel> autoDaubViewModel,
+    void Init(std::shared_ptr<IAutoDaubViewModel> autoDaubViewModel,
               std::shared_ptr<Application::IStoreViewModel> storeViewModel,
               std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
               std::shared_ptr<ILuckyDaubViewModel> luckyDaubViewModel);
@@ -61,7 +61,7 @@ private:
 
     int _secondsToShowBuyButton = 600;
     bool _reachedFreeLevel = false;
-    std::shared_ptr<Framework::IAutoDaubViewModel> _autoDaubViewModel;
+    std::shared_ptr<IAutoDaubViewModel> _autoDaubViewModel;
     std::shared_ptr<Application::IStoreViewModel> _storeViewModel;
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     std::shared_ptr<ILuckyDaubViewModel> _luckyDaubViewModel;

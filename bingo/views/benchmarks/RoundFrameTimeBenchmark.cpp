@@ -112,13 +112,13 @@ public:
         SetUp();
         // The program's own logging is not part of the scene's frame; nothing is kept.
         Framework::Log::Configure("<logging/>", &driver.Loop(), &driver.Clock());
-        Framework::Bingo75Utils::SetRandom(Core::Random(51));
+        Bingo75Utils::SetRandom(Core::Random(51));
         Framework::Config::SetPlayerId("player-1");
         Api::RoundState state = StateOf("round-1", "round-2", CountdownFrames * FrameSeconds);
         state.mutable_round()->mutable_round_rules()->mutable_card_packages(0)->set_cards_count(4);
         JoinsWith({state});
-        Application::GameMonoInstallerSettings settings = GameSettings();
-        settings.features[Application::RoomFeature::Chat] = [this](Di::Container& container) {
+        GameMonoInstallerSettings settings = GameSettings();
+        settings.features[RoomFeature::Chat] = [this](Di::Container& container) {
             container.Bind<Net::IChatApiService>().FromInstance(
                 std::static_pointer_cast<Net::IChatApiService>(chat));
         };
@@ -221,7 +221,7 @@ private:
         auto reply = std::make_shared<Api::PurchaseCardResponse>();
         for (int index = 0; index < 4; ++index) {
             Api::Card& card = *reply->add_cards();
-            card = Framework::Bingo75Utils::GenerateRandomCard();
+            card = Bingo75Utils::GenerateRandomCard();
             card.set_card_id("card-" + std::to_string(index));
             card.set_round_id("round-1");
             card.set_index(index);

@@ -271,15 +271,15 @@ bool BoostersView::IsBoosterHidden() const {
            (BingoViewModel->BingoLeft().Value() < 1 && calls > 4);
 }
 
-BoosterMeterViewState BoostersView::GetViewState(Framework::BoosterState state) {
+BoosterMeterViewState BoostersView::GetViewState(BoosterState state) {
     switch (state) {
-        case Framework::BoosterState::NoBoosters:
+        case BoosterState::NoBoosters:
             return BoosterMeterViewState::NotEnoughBoosters;
-        case Framework::BoosterState::NoFreeSpace:
+        case BoosterState::NoFreeSpace:
             return BoosterMeterViewState::NoFreeSpace;
-        case Framework::BoosterState::Unavailable:
+        case BoosterState::Unavailable:
             return BoosterMeterViewState::BoosterNotAvailable;
-        case Framework::BoosterState::Available:
+        case BoosterState::Available:
         default:
             return BoosterMeterViewState::Active;
     }

@@ -70,7 +70,7 @@ private:
     bool IsBoosterHidden() const;
     bool IsBoosterReady() const;
     bool IsCoolingDown() const;
-    static BoosterMeterViewState GetViewState(Framework::BoosterState state);
+    static BoosterMeterViewState GetViewState(BoosterState state);
     bool IsAnyCardPlayable() const;
     bool IsAnyCellAvailable() const;
     void OpenStore();

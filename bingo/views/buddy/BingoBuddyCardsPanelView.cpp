@@ -51,7 +51,7 @@ void BingoBuddyCardsPanelView::UpdateState() {
         const MiniCardsEntry* entry = _mapMiniCards.TryGetEntry(count);
         _gridMiniCards->SetLocalScale(entry ? entry->Scale : Engine::Vector3(1, 1, 0));
     }
-    const bool inGame = _gameViewModel && _gameViewModel->GameState() == Framework::GameState::InGame;
+    const bool inGame = _gameViewModel && _gameViewModel->GameState() == BingoClient::GameState::InGame;
     Object().SetActive(count > 0 && inGame && !IsLuckyDaubRunning());
     SetCardsActive(false);
     if (_bubbleBingo) {

@@ -8,7 +8,7 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/views/ABingoView.h"
 #include "collections/contracts/ICollectionsService.h"
-#include "collections/contracts/views/CollectionBubbleMessageView.h"
+#include "collections/views/CollectionBubbleMessageView.h"
 #include "framework/mapping/AConditionMapping.h"
 #include "framework/ui/BubbleMessageView.h"
 #include "platform/core/Event.h"
@@ -56,8 +56,7 @@ public:
                            &BingoBuddyCardsPanelView::_bubbleYouGot>;
 
     void Init(std::shared_ptr<Application::ICollectionsService> collections,
-              std::shared_ptr<Framework::IGameViewModel> gameViewModel,
-              Di::Optional<Framework::ILuckyDaubService> luckyDaub) {
+              std::shared_ptr<IGameViewModel> gameViewModel, Di::Optional<ILuckyDaubService> luckyDaub) {
         _collections = std::move(collections);
         _gameViewModel = std::move(gameViewModel);
         _luckyDaub = std::move(luckyDaub);
@@ -80,8 +79,8 @@ private:
 
     bool _validateCards = false;
     std::shared_ptr<Application::ICollectionsService> _collections;
-    std::shared_ptr<Framework::IGameViewModel> _gameViewModel;
-    std::shared_ptr<Framework::ILuckyDaubService> _luckyDaub;
+    std::shared_ptr<IGameViewModel> _gameViewModel;
+    std::shared_ptr<ILuckyDaubService> _luckyDaub;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };
 

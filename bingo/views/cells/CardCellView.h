@@ -10,7 +10,7 @@
 #include "bingo/views/cells/ASimpleCardCellView.h"
 #include "bingo/views/cells/CardCellPetAnimation.h"
 #include "bingo/views/cells/ItemAnimation.h"
-#include "economy/contracts/XpRewardView.h"
+#include "economy/views/XpRewardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"

@@ -36,9 +36,7 @@ public:
     using References = Engine::References<&BallCallsHistoryView::_bingoBallsAnimator,
                                           &BallCallsHistoryView::_bingoBallsPosition>;
 
-    void Init(Di::Optional<Framework::ILuckyDaubService> luckyDaub) {
-        _luckyDaubViewModel = std::move(luckyDaub);
-    }
+    void Init(Di::Optional<ILuckyDaubService> luckyDaub) { _luckyDaubViewModel = std::move(luckyDaub); }
     using Injection = Di::Method<&BallCallsHistoryView::Init>;
 
     void AddNewBall(int number);
@@ -56,7 +54,7 @@ protected:
 private:
     void PlaceInSlot(BallView& ball, std::size_t slot);
 
-    std::shared_ptr<Framework::ILuckyDaubService> _luckyDaubViewModel;
+    std::shared_ptr<ILuckyDaubService> _luckyDaubViewModel;
     std::vector<Engine::Ref<BallView>> _bingoBallsPool;
 };
 

@@ -50,13 +50,13 @@ void CardsInfoView::Evaluate() {
             ++count;
         }
     }
-    const Framework::GameState state = _gameViewModel->GameState();
+    const BingoClient::GameState state = _gameViewModel->GameState();
     bool shown = false;
     if (count >= 1) {
-        shown = state == Framework::GameState::WaitingToStart;
+        shown = state == BingoClient::GameState::WaitingToStart;
     } else {
         count = BingoViewModel->ScheduledRoundCardsCount();
-        shown = count >= 1 && state == Framework::GameState::InGame;
+        shown = count >= 1 && state == BingoClient::GameState::InGame;
     }
     Object().SetActive(shown);
     if (!shown) {

@@ -21,9 +21,7 @@ public:
     using Level = Di::Level<CardsInfoView, ABingoView>;
     using References = Engine::References<&CardsInfoView::_cards>;
 
-    void Init(Di::Optional<Framework::IGameViewModel> gameViewModel) {
-        _gameViewModel = std::move(gameViewModel);
-    }
+    void Init(Di::Optional<IGameViewModel> gameViewModel) { _gameViewModel = std::move(gameViewModel); }
     using Injection = Di::Method<&CardsInfoView::Init>;
 
     // The animator's parameter with the count.
@@ -37,7 +35,7 @@ private:
     void Evaluate();
 
     Engine::Ref<Engine::Animator> _animator;
-    std::shared_ptr<Framework::IGameViewModel> _gameViewModel;
+    std::shared_ptr<IGameViewModel> _gameViewModel;
     Engine::NotCopied<Core::EventConnection> gameStateChanged_;
 };
 

@@ -11,7 +11,7 @@
 
 namespace Tovak::BingoClient {
 
-void LuckyDaubContainer::Init(std::shared_ptr<Framework::ILuckyDaubService> luckyDaubService,
+void LuckyDaubContainer::Init(std::shared_ptr<ILuckyDaubService> luckyDaubService,
                               std::shared_ptr<Application::IPlayerViewModel> playerViewModel,
                               std::shared_ptr<Di::Instantiator> instantiator) {
     _luckyDaubService = std::move(luckyDaubService);

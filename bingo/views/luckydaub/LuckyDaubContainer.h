@@ -37,7 +37,7 @@ public:
         Engine::References<&LuckyDaubContainer::_assetView, &LuckyDaubContainer::_cardsContainer,
                            &LuckyDaubContainer::_flyingTokensSnap, &LuckyDaubContainer::_landingFxsSnap>;
 
-    void Init(std::shared_ptr<Framework::ILuckyDaubService> luckyDaubService,
+    void Init(std::shared_ptr<ILuckyDaubService> luckyDaubService,
               std::shared_ptr<Application::IPlayerViewModel> playerViewModel,
               std::shared_ptr<Di::Instantiator> instantiator);
     using Injection = Di::Method<&LuckyDaubContainer::Init>;
@@ -60,7 +60,7 @@ private:
     void Loaded(const std::shared_ptr<Engine::SceneTemplate>& asset);
     void EndLoading();
 
-    std::shared_ptr<Framework::ILuckyDaubService> _luckyDaubService;
+    std::shared_ptr<ILuckyDaubService> _luckyDaubService;
     std::shared_ptr<Application::IPlayerViewModel> _playerViewModel;
     std::shared_ptr<Di::Instantiator> _instantiator;
     Engine::NotCopied<Rx::Disposable> _loadingOperationDisposable;

@@ -13,18 +13,18 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 
-namespace Tovak::Views::AutoDaubUnlockedPopUpTemplate {
+namespace Tovak::BingoClient::AutoDaubUnlockedPopUpTemplate {
 namespace {
 
 namespace Kit = Framework::ViewKit;
-namespace Colors = BingoClient::RoundScreenColors;
+namespace Colors = RoundScreenColors;
 
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> Build() {
-    BingoClient::BingoPopUpFrame frame = BingoClient::BingoPopUpFrame::Build(
-        "AutoDaubUnlockedPopUp", "FREE DAUB HINT",
-        "Called numbers now light up on your cards, so you never miss a daub.", 1000);
+    BingoPopUpFrame frame =
+        BingoPopUpFrame::Build("AutoDaubUnlockedPopUp", "FREE DAUB HINT",
+                               "Called numbers now light up on your cards, so you never miss a daub.", 1000);
     auto& view = frame.popUp->Root().AddComponent<AutoDaubUnlockedPopUpView>();
 
     Engine::RectTransform& disc = Kit::PlaceFromTop(*frame.panel, "IMG_Reward", {0, 350}, {260, 260});
@@ -45,4 +45,4 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return Build(); });
 }
 
-}  // namespace Tovak::Views::AutoDaubUnlockedPopUpTemplate
+}  // namespace Tovak::BingoClient::AutoDaubUnlockedPopUpTemplate

@@ -7,7 +7,7 @@ class AssetCatalog;
 class SceneTemplate;
 }  // namespace Tovak::Engine
 
-namespace Tovak::Views::AutoDaubUnlockedPopUpTemplate {
+namespace Tovak::BingoClient::AutoDaubUnlockedPopUpTemplate {
 
 // The free daub hint's reward pop-up in the round screen's pop-up look: the title, the text, the reward
 // (a gold disc with the hint's check and its payout line) and COLLECT.
@@ -16,4 +16,4 @@ std::shared_ptr<Engine::SceneTemplate> Build();
 // Registers the builder under AutoDaubUnlockedPopUpView::TemplateAddress.
 void Add(Engine::AssetCatalog& catalog);
 
-}  // namespace Tovak::Views::AutoDaubUnlockedPopUpTemplate
+}  // namespace Tovak::BingoClient::AutoDaubUnlockedPopUpTemplate

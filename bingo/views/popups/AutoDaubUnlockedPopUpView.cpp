@@ -10,16 +10,16 @@
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Views {
+namespace Tovak::BingoClient {
 
 void AutoDaubUnlockedPopUpView::OnStart() {
-    BonusRewardPopUpView::OnStart();
+    Application::BonusRewardPopUpView::OnStart();
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::daub_hint_intro_popup_shown);
 }
 
 void AutoDaubUnlockedPopUpView::OnDestroy() {
     closeAnimation_->Dispose();
-    BonusRewardPopUpView::OnDestroy();
+    Application::BonusRewardPopUpView::OnDestroy();
 }
 
 void AutoDaubUnlockedPopUpView::SetPayout(const std::vector<Api::RewardItem>& items) {
@@ -75,4 +75,4 @@ void AutoDaubUnlockedPopUpView::CloseAnimationActions() {
         [](std::exception_ptr error) { Framework::Log::Error(error); }));
 }
 
-}  // namespace Tovak::Views
+}  // namespace Tovak::BingoClient

@@ -22,7 +22,7 @@ namespace Tovak::Framework {
 class IInventoryViewModel;
 }  // namespace Tovak::Framework
 
-namespace Tovak::Views {
+namespace Tovak::BingoClient {
 
 // The reward pop-up that announces the free daub hint: it shows its payout (the reward icon and a line per
 // item), sends "daub_hint_intro_popup_shown" when it starts, collects as every reward pop-up does (the icon
@@ -70,4 +70,4 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> closeAnimation_;
 };
 
-}  // namespace Tovak::Views
+}  // namespace Tovak::BingoClient

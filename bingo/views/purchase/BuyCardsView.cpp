@@ -58,7 +58,7 @@ void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences
                         std::shared_ptr<IBingoPopUpViewModel> bingoPopUps,
                         std::shared_ptr<Application::IPlayerViewModel> player,
                         std::shared_ptr<Application::IPostTutorialService> postTutorial,
-                        std::shared_ptr<Framework::IMultiplierCardsService> multiplier,
+                        std::shared_ptr<IMultiplierCardsService> multiplier,
                         std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUps,
                         std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreen,
                         std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,

@@ -28,7 +28,7 @@ public:
     static constexpr double UnlockAnimationDelay = 2;
     static constexpr double UnlockLockHideDelay = 3;
 
-    void Init(std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService) {
+    void Init(std::shared_ptr<IMultiplierCardsService> multiplierCardsService) {
         multiplierCardsService_ = std::move(multiplierCardsService);
     }
     using Level = Di::Level<MultiplierBuyCardItem>;
@@ -76,7 +76,7 @@ private:
     bool _isLocked = false;
     bool _isLockedByRules = false;
     std::string _lockedLevelFormat = "LVL {0}";
-    std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService_;
+    std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     Engine::NotCopied<std::optional<Core::EventConnection>> click_;
     Engine::NotCopied<Rx::Disposable> unlock_;
 };

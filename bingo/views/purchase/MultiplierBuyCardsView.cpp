@@ -23,7 +23,7 @@ std::vector<Api::MultiplierConfigItem> AscendingTable() {
 }  // namespace
 
 void MultiplierBuyCardsView::Init(std::shared_ptr<Framework::IInventoryViewModel> inventory,
-                                  std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService,
+                                  std::shared_ptr<IMultiplierCardsService> multiplierCardsService,
                                   std::shared_ptr<Application::IPostTutorialService> postTutorial,
                                   std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock,
                                   std::shared_ptr<IContainerViewModel> gameScene) {

@@ -30,7 +30,7 @@ public:
     static constexpr double SweepStep = 0.1;
 
     void Init(std::shared_ptr<Framework::IInventoryViewModel> inventory,
-              std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService,
+              std::shared_ptr<IMultiplierCardsService> multiplierCardsService,
               std::shared_ptr<Application::IPostTutorialService> postTutorial,
               std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock,
               std::shared_ptr<IContainerViewModel> gameScene);
@@ -90,7 +90,7 @@ private:
     void SetInteractable(const Engine::Ref<Framework::SpriteRendererButton>& button, bool on) const;
 
     std::shared_ptr<Framework::IInventoryViewModel> inventory_;
-    std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService_;
+    std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     std::shared_ptr<Application::IPostTutorialService> postTutorial_;
     std::shared_ptr<Application::IFeaturesUnlockService> featuresUnlock_;
     std::shared_ptr<IContainerViewModel> gameScene_;

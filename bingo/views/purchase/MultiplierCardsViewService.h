@@ -14,7 +14,7 @@ namespace Tovak::BingoClient {
 // multiplier, with no lock or range check of its own.
 class MultiplierCardsViewService final : public Framework::ADisposableView {
 public:
-    void Init(std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService) {
+    void Init(std::shared_ptr<IMultiplierCardsService> multiplierCardsService) {
         multiplierCardsService_ = std::move(multiplierCardsService);
     }
     using Level = Di::Level<MultiplierCardsViewService, Framework::ADisposableView>;
@@ -32,7 +32,7 @@ protected:
 private:
     void Change(bool up);
 
-    std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService_;
+    std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };
 

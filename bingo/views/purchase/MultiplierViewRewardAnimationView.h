@@ -18,7 +18,7 @@ public:
     static constexpr double CelebrationDelay = 1;
     static constexpr double LateVoiceDelay = 1.6;
 
-    void Init(std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService) {
+    void Init(std::shared_ptr<IMultiplierCardsService> multiplierCardsService) {
         multiplierCardsService_ = std::move(multiplierCardsService);
     }
     using Level = Di::Level<MultiplierViewRewardAnimationView, Framework::ADisposableView>;
@@ -36,7 +36,7 @@ protected:
 private:
     void Celebrate(int winType);
 
-    std::shared_ptr<Framework::IMultiplierCardsService> multiplierCardsService_;
+    std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
     Engine::NotCopied<Rx::Disposable> celebration_;
     Engine::NotCopied<Rx::Disposable> voice_;

@@ -12,12 +12,13 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Views {
+namespace Tovak::BingoClient {
+
 namespace {
 
 // The pop-up made from its address over the round screen, injected from the fixture's context.
 struct AutoDaubUnlockedPopUp {
-    BingoClient::Testing::BingoPopUpFixture s;
+    Testing::BingoPopUpFixture s;
     AutoDaubUnlockedPopUpView* view = nullptr;
 
     AutoDaubUnlockedPopUp() {
@@ -51,7 +52,7 @@ TEST(AutoDaubUnlockedPopUpView, ShowsItsPayoutAndHoldsTheAnnouncementBack) {
     EXPECT_TRUE(p.s.inventory->freeAutoDaubHintDelayed);
     EXPECT_EQ(p.view->_rewardText->Text(), "1 HOUR OF DAUB HINT");
     EXPECT_EQ(p.view->AppearanceSound(), Framework::AudioItem::RewardPopupAppearance);
-    BingoClient::Testing::RoundScreenShot shot(p.s.f);
+    Testing::RoundScreenShot shot(p.s.f);
     p.s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
     shot.Shoot("auto-daub-unlocked");
 }
@@ -101,4 +102,4 @@ TEST(AutoDaubUnlockedPopUpView, TheCollectAnimationEndsAndTheCloseTakesOneAndAHa
 }
 
 }  // namespace
-}  // namespace Tovak::Views
+}  // namespace Tovak::BingoClient

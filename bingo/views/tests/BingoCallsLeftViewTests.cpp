@@ -121,7 +121,7 @@ TEST(CardsInfoView, CurrentCardsBeforeTheFirstBallAndNextRoundsDuringARoundWitho
     EXPECT_EQ(shownCards(), 2);
 
     Core::ConsoleCapture console;
-    f.game->SetGameState(Framework::GameState::InGame);
+    f.game->SetGameState(BingoClient::GameState::InGame);
     EXPECT_TRUE(console.Contains("GameStateChanged"));
     EXPECT_FALSE(view.Object().ActiveSelf());
 
@@ -130,7 +130,7 @@ TEST(CardsInfoView, CurrentCardsBeforeTheFirstBallAndNextRoundsDuringARoundWitho
     f.f.driver.RunFor(TimeSpan::FromSeconds(1.35));
     EXPECT_TRUE(view.Object().ActiveSelf());
     EXPECT_EQ(shownCards(), 3);
-    f.game->SetGameState(Framework::GameState::WaitingToStart);
+    f.game->SetGameState(BingoClient::GameState::WaitingToStart);
     EXPECT_FALSE(view.Object().ActiveSelf());
 }
 

@@ -54,7 +54,7 @@ struct BingoPopUpFixture {
     std::shared_ptr<Application::FakeStoreViewModel> storeViewModel =
         std::make_shared<Application::FakeStoreViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
+    std::shared_ptr<FakeGameViewModel> game = std::make_shared<FakeGameViewModel>();
     std::shared_ptr<Application::FakePlayerViewModel> player =
         std::make_shared<Application::FakePlayerViewModel>();
     std::shared_ptr<Application::FakePlayerProfileViewModel> profile =
@@ -87,8 +87,7 @@ struct BingoPopUpFixture {
         bindings.Bind<IPowerUpsStore>().FromInstance(std::static_pointer_cast<IPowerUpsStore>(store));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
-        bindings.Bind<Framework::IGameViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IGameViewModel>(game));
+        bindings.Bind<IGameViewModel>().FromInstance(std::static_pointer_cast<IGameViewModel>(game));
         Bind<Application::IPlayerViewModel>(player);
         Bind<Application::IPlayerProfileViewModel>(profile);
         Bind<Framework::IGenericPopUpViewModel>(genericPopUps);

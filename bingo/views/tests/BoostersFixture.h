@@ -53,8 +53,7 @@ struct BoostersFixture : CardsViewFixture {
     std::unique_ptr<Di::Context> boostersContext;
     std::unique_ptr<Di::Context> offerContext;
     std::unique_ptr<Di::Context> badgeContext;
-    std::shared_ptr<Framework::FakeAutoDaubViewModel> autoDaub =
-        std::make_shared<Framework::FakeAutoDaubViewModel>();
+    std::shared_ptr<FakeAutoDaubViewModel> autoDaub = std::make_shared<FakeAutoDaubViewModel>();
     AutoDaubView* badge = nullptr;
     std::shared_ptr<BoosterFlyingTokenView::Pool> pool;
     std::shared_ptr<FakeLuckyDaubViewModel> lucky = std::make_shared<FakeLuckyDaubViewModel>();
@@ -74,7 +73,7 @@ struct BoostersFixture : CardsViewFixture {
         bingo->roundRules->set_daubs_needed_for_booster(NeededDaubs);
         bingo->roundRules->set_booster_cool_down(10);
         bingo->bingoLeft.SetValue(3);
-        boosters->boosterState = Framework::BoosterState::Available;
+        boosters->boosterState = BoosterState::Available;
         boosters->freeCellsCount = 20;
     }
 
@@ -125,8 +124,8 @@ struct BoostersFixture : CardsViewFixture {
         Engine::SceneObject& object = WorldShapes::AddChild(*screen.boosters, "AutoDaub", {3.35f, 1.75f});
         badge = &BuildAutoDaubView(object);
         badgeContext = boostersContext->CreateChild("AutoDaub");
-        badgeContext->Container().Bind<Framework::IAutoDaubViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IAutoDaubViewModel>(autoDaub));
+        badgeContext->Container().Bind<IAutoDaubViewModel>().FromInstance(
+            std::static_pointer_cast<IAutoDaubViewModel>(autoDaub));
         badgeContext->Start();
         badgeContext->Container().InjectSceneObject(object);
         f.driver.Step();

@@ -132,14 +132,14 @@ TEST_F(BoostersViewTests, EachEngineStateHasItsMeterStateAndOnlyTheReadyOneOffer
     StartPanel();
     CallBall(1);
     struct Case {
-        Framework::BoosterState engine;
+        BoosterState engine;
         MeterState meter;
     };
-    for (const Case& c : {Case{Framework::BoosterState::NoBoosters, MeterState::NotEnoughBoosters},
-                          Case{Framework::BoosterState::Available, MeterState::Active},
-                          Case{Framework::BoosterState::NoFreeSpace, MeterState::NoFreeSpace},
-                          Case{Framework::BoosterState::Unavailable, MeterState::BoosterNotAvailable},
-                          Case{static_cast<Framework::BoosterState>(9), MeterState::Active}}) {
+    for (const Case& c : {Case{BoosterState::NoBoosters, MeterState::NotEnoughBoosters},
+                          Case{BoosterState::Available, MeterState::Active},
+                          Case{BoosterState::NoFreeSpace, MeterState::NoFreeSpace},
+                          Case{BoosterState::Unavailable, MeterState::BoosterNotAvailable},
+                          Case{static_cast<BoosterState>(9), MeterState::Active}}) {
         boosters->boosterState = c.engine;
         inventory->inventoryChanged.Raise();
         f.driver.StepFrames(2);

@@ -82,9 +82,8 @@ struct BuddyFixture {
     std::shared_ptr<FakeBingoPopUpViewModel> popUps = std::make_shared<FakeBingoPopUpViewModel>();
     std::shared_ptr<TestTimeService> time = std::make_shared<TestTimeService>();
     std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
-    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
-    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
-        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeGameViewModel> game = std::make_shared<FakeGameViewModel>();
+    std::shared_ptr<FakeLuckyDaubService> luckyDaub = std::make_shared<FakeLuckyDaubService>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
     // What the panels are given; the fake unless a test sets another first.
@@ -108,8 +107,8 @@ struct BuddyFixture {
         c.Bind<Framework::IAudioService>().FromInstance(std::static_pointer_cast<Framework::IAudioService>(
             std::make_shared<Framework::FakeAudioService>()));
         Bind<IBingoViewModel>(round);
-        Bind<Framework::IGameViewModel>(game);
-        Bind<Framework::ILuckyDaubService>(luckyDaub);
+        Bind<IGameViewModel>(game);
+        Bind<ILuckyDaubService>(luckyDaub);
         Bind<Application::ICollectionsService>(collectionsService);
         context->Start();
         Engine::SceneObject& cardsObject = screen.boosters->CreateChild("GRP_BuddyCards");
@@ -149,7 +148,7 @@ struct BuddyPanelsTest : ::testing::Test, BuddyFixture {
 TEST_F(BuddyPanelsTest, TheCardsPanelShowsInTheRoundWithBuddyCardsScaledByTheirCount) {
     Build();
     EXPECT_TRUE(CardsShown());  // as the scene left it until the first update
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     EXPECT_FALSE(CardsShown());
     EXPECT_EQ(cards->_gridMiniCards->LocalScale(), Engine::Vector3(1, 1, 0));
     AddCard(false);
@@ -164,14 +163,14 @@ TEST_F(BuddyPanelsTest, TheCardsPanelShowsInTheRoundWithBuddyCardsScaledByTheirC
     EXPECT_FALSE(CardsShown());
     luckyDaub->isLuckyDaubRoutineInProgress.SetValue(false);
     EXPECT_TRUE(CardsShown());
-    game->SetGameState(Framework::GameState::WaitingToStart);
+    game->SetGameState(BingoClient::GameState::WaitingToStart);
     EXPECT_FALSE(CardsShown());
 }
 
 TEST_F(BuddyPanelsTest, TheBackgroundIsFittedOnceAfterEachUpdateAFrameAfterTheCardsAppear) {
     Build();
     AddCard(true);
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     const float fitted = 3 * 1 + BingoBuddyCardsPanelView::BackgroundMargin;
     cards->SetCardsActive(true);
     EXPECT_TRUE(cards->_panelCards->ActiveSelf());
@@ -195,7 +194,7 @@ TEST_F(BuddyPanelsTest, PressingThePanelThroughThePointerShowsTheCardsUntilRelea
     Build();
     f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
     AddCard(true);
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     f.driver.Step();
     const Engine::Vector3 at = screen.camera->WorldToScreenPoint(cards->GetTransform().Position());
     const Engine::Vector2 onPanel{at.x, at.y};
@@ -225,7 +224,7 @@ TEST_F(BuddyPanelsTest, PressingThePanelThroughThePointerShowsTheCardsUntilRelea
 
 TEST_F(BuddyPanelsTest, ABuddyCardsBingoShowsTheBingoBubble) {
     Build();
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     auto own = AddCard(false);
     auto buddyCard = AddCard(true);
     own->cardState = Api::bingo;
@@ -240,7 +239,7 @@ TEST_F(BuddyPanelsTest, AnAnimalCaughtOnABuddyCardIsNamedInTheCatchBubble) {
     auto naming = NamingCollections();
     collectionsService = naming;
     Build();
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     auto own = AddCard(false);
     auto buddyCard = AddCard(true);
     const auto prize = [](std::shared_ptr<FakeCardViewModel>& card, const char* item,
@@ -372,7 +371,7 @@ TEST_F(BuddyPanelsTest, Screenshot) {
     buddy->endsIn = Framework::LifeSpan::FromSeconds(2 * 3600 + 17 * 60);
     Testing::RoundScreenShot shot(f);
     Build();
-    game->SetGameState(Framework::GameState::InGame);
+    game->SetGameState(BingoClient::GameState::InGame);
     AddCard(true);
     AddCard(true);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 10);

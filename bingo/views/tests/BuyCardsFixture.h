@@ -76,8 +76,7 @@ struct BuyCardsFixture {
     Engine::Testing::SceneFixture f;
     RoundScreen screen = RoundScreen::Build(f.scene);
     std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
-    std::shared_ptr<Framework::FakeMultiplierCardsService> multiplier =
-        std::make_shared<Framework::FakeMultiplierCardsService>();
+    std::shared_ptr<FakeMultiplierCardsService> multiplier = std::make_shared<FakeMultiplierCardsService>();
     std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakeBingoPopUpViewModel> popUps = std::make_shared<FakeBingoPopUpViewModel>();
@@ -171,8 +170,7 @@ struct BuyCardsFixture {
         context = Di::Context::CreateRoot("Bingo");
         Di::Container& c = context->Container();
         c.Bind<IBingoViewModel>().FromInstance(As<IBingoViewModel>(round));
-        c.Bind<Framework::IMultiplierCardsService>().FromInstance(
-            As<Framework::IMultiplierCardsService>(multiplier));
+        c.Bind<IMultiplierCardsService>().FromInstance(As<IMultiplierCardsService>(multiplier));
         c.Bind<Framework::IKeyValueStorage>().FromInstance(As<Framework::IKeyValueStorage>(preferences));
         c.Bind<IBingoPopUpViewModel>().FromInstance(As<IBingoPopUpViewModel>(popUps));
         c.Bind<Application::IPlayerViewModel>().FromInstance(As<Application::IPlayerViewModel>(player));

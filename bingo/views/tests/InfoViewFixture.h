@@ -21,9 +21,8 @@ struct InfoViewFixture {
     Engine::Testing::SceneFixture f;
     RoundScreen screen = RoundScreen::Build(f.scene);
     std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
-    std::shared_ptr<Framework::FakeGameViewModel> game = std::make_shared<Framework::FakeGameViewModel>();
-    std::shared_ptr<Framework::FakeLuckyDaubService> luckyDaub =
-        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeGameViewModel> game = std::make_shared<FakeGameViewModel>();
+    std::shared_ptr<FakeLuckyDaubService> luckyDaub = std::make_shared<FakeLuckyDaubService>();
     std::shared_ptr<FakeImageViewModel> images = std::make_shared<FakeImageViewModel>();
     std::unique_ptr<Di::Context> context = MakeContext();
 
@@ -31,10 +30,9 @@ struct InfoViewFixture {
         auto made = Di::Context::CreateRoot("Bingo");
         Di::Container& bindings = made->Container();
         bindings.Bind<IBingoViewModel>().FromInstance(std::static_pointer_cast<IBingoViewModel>(round));
-        bindings.Bind<Framework::IGameViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IGameViewModel>(game));
-        bindings.Bind<Framework::ILuckyDaubService>().FromInstance(
-            std::static_pointer_cast<Framework::ILuckyDaubService>(luckyDaub));
+        bindings.Bind<IGameViewModel>().FromInstance(std::static_pointer_cast<IGameViewModel>(game));
+        bindings.Bind<ILuckyDaubService>().FromInstance(
+            std::static_pointer_cast<ILuckyDaubService>(luckyDaub));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(
                 std::make_shared<Framework::FakeAudioService>()));

@@ -28,8 +28,7 @@ struct LuckyDaubContainerTests : ::testing::Test, Testing::BoostersFixture {
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets{f.driver.Loop(), types};
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
-    std::shared_ptr<Framework::FakeLuckyDaubService> service =
-        std::make_shared<Framework::FakeLuckyDaubService>();
+    std::shared_ptr<FakeLuckyDaubService> service = std::make_shared<FakeLuckyDaubService>();
     std::shared_ptr<Application::FakePlayerViewModel> player =
         std::make_shared<Application::FakePlayerViewModel>();
     std::unique_ptr<Di::Context> containerContext;
@@ -46,8 +45,7 @@ struct LuckyDaubContainerTests : ::testing::Test, Testing::BoostersFixture {
         StartPanel(2);
         containerContext = boostersContext->CreateChild("LuckyDaubContainer");
         Di::Container& bindings = containerContext->Container();
-        bindings.Bind<Framework::ILuckyDaubService>().FromInstance(
-            std::static_pointer_cast<Framework::ILuckyDaubService>(service));
+        bindings.Bind<ILuckyDaubService>().FromInstance(std::static_pointer_cast<ILuckyDaubService>(service));
         bindings.Bind<Application::IPlayerViewModel>().FromInstance(
             std::static_pointer_cast<Application::IPlayerViewModel>(player));
         containerContext->Start();

@@ -9,8 +9,8 @@
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "economy/contracts/store/StoreItemView.h"
-#include "economy/contracts/store/StoreView.h"
+#include "economy/views/store/StoreItemView.h"
+#include "economy/views/store/StoreView.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -157,13 +157,13 @@ TEST_F(WinnerPopUpTest, InManualModeClosesOnlyWhenTheNextRoundIsInGame) {
     s.game->gameStateChanged.Raise();
     s.f.driver.Step();
     EXPECT_TRUE(s.IsOpen("WinnerPopUp"));
-    s.game->SetGameState(Framework::GameState::InGame);
+    s.game->SetGameState(BingoClient::GameState::InGame);
     EXPECT_FALSE(s.IsOpen("WinnerPopUp"));
     s.FinishClosing();
     EXPECT_EQ(answer.count, 1);
     // Closed, it no longer follows the game state.
-    s.game->SetGameState(Framework::GameState::WaitingToStart);
-    s.game->SetGameState(Framework::GameState::InGame);
+    s.game->SetGameState(BingoClient::GameState::WaitingToStart);
+    s.game->SetGameState(BingoClient::GameState::InGame);
 }
 
 TEST_F(WinnerPopUpTest, Screenshot) {

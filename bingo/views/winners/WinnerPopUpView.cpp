@@ -11,7 +11,7 @@ namespace Tovak::BingoClient {
 
 void WinnerPopUpView::Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
                            std::shared_ptr<Di::Instantiator> instantiator,
-                           Di::Optional<Framework::IGameViewModel> gameViewModel) {
+                           Di::Optional<IGameViewModel> gameViewModel) {
     _imageViewModel = std::move(imageViewModel);
     _instantiator = std::move(instantiator);
     _gameViewModel = std::move(gameViewModel);
@@ -26,9 +26,9 @@ void WinnerPopUpView::Open() {
     APopUpView::Open();
     Engine::Ref<WinnerPopUpView> self(this);
     if (_manualCloseMode && _gameViewModel) {
-        std::shared_ptr<Framework::IGameViewModel> game = _gameViewModel;
+        std::shared_ptr<IGameViewModel> game = _gameViewModel;
         const Core::EventHandlerId id = game->GameStateChanged().Add([self, game] {
-            if (self && game->GameState() == Framework::GameState::InGame) {
+            if (self && game->GameState() == BingoClient::GameState::InGame) {
                 self->Close();
             }
         });

@@ -29,8 +29,7 @@ public:
     using References = Engine::References<&WinnerPopUpView::_winnerContainer>;
 
     void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
-              std::shared_ptr<Di::Instantiator> instantiator,
-              Di::Optional<Framework::IGameViewModel> gameViewModel);
+              std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<IGameViewModel> gameViewModel);
     using Injection = Di::Method<&WinnerPopUpView::Init>;
 
     void SetRewardWinners(std::vector<Api::RewardWinner> winners, bool manualCloseMode);
@@ -54,7 +53,7 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> _autoCloseDisposable;
     std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
     std::shared_ptr<Di::Instantiator> _instantiator;
-    std::shared_ptr<Framework::IGameViewModel> _gameViewModel;
+    std::shared_ptr<IGameViewModel> _gameViewModel;
 };
 
 }  // namespace Tovak::BingoClient

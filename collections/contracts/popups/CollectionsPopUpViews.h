@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/contracts/popups/ARewardPopUpView.h"
 #include "framework/popups/APopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -48,9 +48,9 @@ public:
     virtual void SetData(std::shared_ptr<Engine::Sprite> image) = 0;
 };
 
-class CollectionsRewardPopUpView : public ARewardPopUpView {
+class CollectionsRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<CollectionsRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<CollectionsRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::CollectionRewardData& data) = 0;
     virtual void SetData(const Api::CollectionItemRewardData& data) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
@@ -68,9 +68,9 @@ public:
     virtual void SetData(bool firstTime) = 0;
 };
 
-class EggsOpeningPopUpView : public ARewardPopUpView {
+class EggsOpeningPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<EggsOpeningPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<EggsOpeningPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
@@ -95,29 +95,29 @@ public:
     using Level = Di::Level<MomentsAlbumPopUpView, Framework::APopUpView>;
 };
 
-class MomentsIntroPopUpView : public ARewardPopUpView {
+class MomentsIntroPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<MomentsIntroPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<MomentsIntroPopUpView, Framework::ARewardPopUpView>;
 };
 
-class MomentsPackRewardPopup : public ARewardPopUpView {
+class MomentsPackRewardPopup : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<MomentsPackRewardPopup, ARewardPopUpView>;
+    using Level = Di::Level<MomentsPackRewardPopup, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::PackReward& packReward,
                          const Api::MomentsPackPurchaseRewardData* purchaseRewardData, bool isWelcomePack,
                          bool isLast) = 0;
 };
 
-class MomentsSetCompletePopup : public ARewardPopUpView {
+class MomentsSetCompletePopup : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<MomentsSetCompletePopup, ARewardPopUpView>;
+    using Level = Di::Level<MomentsSetCompletePopup, Framework::ARewardPopUpView>;
     virtual void SetData(const std::string& setId, const std::string& albumId,
                          const std::vector<Api::RewardItem>& payout) = 0;
 };
 
-class MomentsAlbumCompletePopup : public ARewardPopUpView {
+class MomentsAlbumCompletePopup : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<MomentsAlbumCompletePopup, ARewardPopUpView>;
+    using Level = Di::Level<MomentsAlbumCompletePopup, Framework::ARewardPopUpView>;
     virtual void SetData(const std::string& albumId) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/contracts/popups/ARewardPopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
 class BonusReward;
@@ -15,63 +15,63 @@ namespace Tovak::Application {
 
 // The reward pop-ups' members that are set before they open; each view is built by the economy.
 
-class BonusRewardPopUpView : public ARewardPopUpView {
+class BonusRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<BonusRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<BonusRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
-class GenericRewardPopUpView : public ARewardPopUpView {
+class GenericRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<GenericRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<GenericRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
-class LevelUpPopupView : public ARewardPopUpView {
+class LevelUpPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<LevelUpPopupView, ARewardPopUpView>;
+    using Level = Di::Level<LevelUpPopupView, Framework::ARewardPopUpView>;
     virtual void SetLevelFromTo(int fromLevel, int toLevel) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout,
                            const std::vector<Api::UnlockableContentItem>& unlockedItems) = 0;
 };
 
 // The calendar pop-up of the seven-day and calendar rewards.
-class LogInBonusPopUpView : public ARewardPopUpView {
+class LogInBonusPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<LogInBonusPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<LogInBonusPopUpView, Framework::ARewardPopUpView>;
     virtual void SetPayout(const Api::BonusReward& dayReward) = 0;
 };
 
 // The pop-ups that take the whole reward.
-class LogInBonusRewardPopUpView : public ARewardPopUpView {
+class LogInBonusRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<LogInBonusRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<LogInBonusRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 
-class PremiumBoostRewardPopupView : public ARewardPopUpView {
+class PremiumBoostRewardPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<PremiumBoostRewardPopupView, ARewardPopUpView>;
+    using Level = Di::Level<PremiumBoostRewardPopupView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 
 // Its gift-card button goes through the support desk.
-class WheelRewardPopUpView : public ARewardPopUpView {
+class WheelRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<WheelRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<WheelRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 
-class ShowGameRewardPopUpView : public ARewardPopUpView {
+class ShowGameRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<ShowGameRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<ShowGameRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
-class RoundRewardPopupView : public ARewardPopUpView {
+class RoundRewardPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<RoundRewardPopupView, ARewardPopUpView>;
+    using Level = Di::Level<RoundRewardPopupView, Framework::ARewardPopUpView>;
     virtual void SetRoundReward(const Api::RoundReward& roundReward) = 0;
 };
 

@@ -6,8 +6,6 @@
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/contracts/fakes/FakeCrmTriggerService.h"
 #include "economy/contracts/fakes/FakeEconomyServices.h"
-#include "economy/contracts/store/StoreItemView.h"
-#include "economy/contracts/store/StoreView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/contracts/popups/ARewardPopUpView.h"
 #include "framework/popups/APopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
 class BingoHallCodeResponse;
@@ -39,15 +39,15 @@ public:
     using Level = Di::Level<CollectionEventPopupView, AEventIdPopUpView>;
 };
 
-class EventRewardPopUpView : public ARewardPopUpView {
+class EventRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<EventRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<EventRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 
-class GoldenBallEventFinishedPopupView : public ARewardPopUpView {
+class GoldenBallEventFinishedPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<GoldenBallEventFinishedPopupView, ARewardPopUpView>;
+    using Level = Di::Level<GoldenBallEventFinishedPopupView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 
@@ -80,15 +80,15 @@ public:
     virtual void SetData() = 0;
 };
 
-class BingoHallRewardPopUpView : public ARewardPopUpView {
+class BingoHallRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<BingoHallRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<BingoHallRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BingoHallUnclaimedRewardData& data) = 0;
 };
 
-class BingoHallRewardClaimedPopUpView : public ARewardPopUpView {
+class BingoHallRewardClaimedPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<BingoHallRewardClaimedPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<BingoHallRewardClaimedPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData() = 0;
 };
 

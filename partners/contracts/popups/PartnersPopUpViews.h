@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/contracts/popups/ARewardPopUpView.h"
 #include "framework/popups/APopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
 class BonusReward;
@@ -11,9 +11,9 @@ namespace Tovak::Application {
 
 // The partners event's pop-ups that the overlay pop-ups show; the views land with the event.
 
-class PartnersEventFinishedPopupView : public ARewardPopUpView {
+class PartnersEventFinishedPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<PartnersEventFinishedPopupView, ARewardPopUpView>;
+    using Level = Di::Level<PartnersEventFinishedPopupView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "economy/contracts/popups/ARewardPopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 #include "framework/popups/GenericPopUpView.h"
 
 namespace Tovak::Api {
@@ -33,9 +33,9 @@ public:
     virtual void ClearCache() = 0;
 };
 
-class LeaderboardRewardPopUpView : public ARewardPopUpView {
+class LeaderboardRewardPopUpView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<LeaderboardRewardPopUpView, ARewardPopUpView>;
+    using Level = Di::Level<LeaderboardRewardPopUpView, Framework::ARewardPopUpView>;
     virtual void SetData(const Api::LeaderboardRewardData& data, Api::BonusRewardType type,
                          const std::vector<Api::RewardItem>& payout,
                          const std::vector<Api::UnlockableContentItem>& unlockedItems) = 0;

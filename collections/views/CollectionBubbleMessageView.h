@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "collections/contracts/ICollectionsService.h"
+#include "framework/ui/BubbleMessageView.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/rx/Disposable.h"
+
+namespace Tovak::Application {
+
+// The bubble that names an animal caught on a bingo buddy's card: "<name>!" for the bubble's show time,
+// beside the animal's picture from its collection's art (the template's icon without one). Until the
+// collections service finds an item's collection by itself, the caller gives it.
+class CollectionBubbleMessageView : public Framework::BubbleMessageView {
+public:
+    Engine::Ref<Engine::SpriteRenderer> _icon;
+    using Level = Di::Level<CollectionBubbleMessageView, Framework::BubbleMessageView>;
+    using References = Engine::References<&CollectionBubbleMessageView::_icon>;
+
+    void Init(std::shared_ptr<ICollectionsService> collectionsService) {
+        collectionsService_ = std::move(collectionsService);
+    }
+    using Injection = Di::Method<&CollectionBubbleMessageView::Init>;
+
+    // Shows the item once its collection's art and items are known; nothing for an item the collection
+    // lacks or an empty collection id. A failed load of the art is logged and the name still shows.
+    void ShowItem(const std::string& collectionItemId, const std::string& collectionId);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<ICollectionsService> collectionsService_;
+    // The running look-up of the item's collection; a new show replaces it.
+    Engine::NotCopied<Rx::Disposable> lookup_;
+};
+
+}  // namespace Tovak::Application
