@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,37 @@ TEST_F(StorePurchaseTest, ATransactionReportedTwiceIsValidatedOnce) {
     Settle();
     EXPECT_EQ(api->android.size(), 1u);
     EXPECT_EQ(sdk->confirmed, Strings{"GPA.1"});
+}
+
+TEST_F(ApplePurchaseTest, RestoredSubscriptionsAreValidatedEachAndRestoredConsumablesCompleteAsPending) {
+    LogIn();
+    store->RestorePurchases();
+    EXPECT_TRUE(store->IsRestorePurchaseInProgress());
+    ASSERT_EQ(sdk->restores, 1);
+    PurchaseLog seen;
+    Watch(seen);
+    sdk->FinishRestore(true, {{"com.tovak.membership.1", "1001"}, {"com.tovak.coins.1", "1002"}});
+    driver.StepFrames(2);
+    EXPECT_EQ(log.Count("ERROR|Restore Purchases works for Subscriptions only."), 0);
+    driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    ASSERT_EQ(api->subscriptions.size(), 1u);
+    EXPECT_EQ(api->subscriptions[0].ios_receipt().transaction_id(), "1001");
+    ASSERT_EQ(api->ios.size(), 1u) << "a restored consumable asks the server too";
+    EXPECT_EQ(api->ios[0].transaction_id(), "1002");
+    EXPECT_EQ(seen.lines, Strings{"pending completed com.tovak.coins.1"});
+    EXPECT_EQ(popUps->shown, Strings{"Info: Success, All purchases were successfully restored!, OK"});
+    EXPECT_FALSE(store->IsRestorePurchaseInProgress());
+    Strings confirmed = sdk->confirmed;
+    std::sort(confirmed.begin(), confirmed.end());
+    EXPECT_EQ(confirmed, (Strings{"1001", "1002"})) << "each confirmed after its answer";
+
+    // Nothing to restore.
+    popUps->shown.clear();
+    store->RestorePurchases();
+    sdk->FinishRestore(true);
+    driver.StepFrames(2);
+    EXPECT_EQ(popUps->shown, Strings{"Info: Attention, There is nothing to restore yet, OK"});
+    EXPECT_FALSE(store->IsRestorePurchaseInProgress());
 }
 
 }  // namespace

@@ -41,7 +41,18 @@ std::optional<Product> FakePurchasingSdk::FindProduct(std::string_view id) const
     }
     const auto found =
         std::find_if(products_.begin(), products_.end(), [id](const Product& product) { return product.id == id; });
-    return found == products_.end() ? std::nullopt : std::optional<Product>(*found);
+    if (found == products_.end()) {
+        return std::nullopt;
+    }
+    // The type the product was registered with, as a store keeps it.
+    Product product = *found;
+    for (const ProductDefinition& definition : initializations.empty() ? std::vector<ProductDefinition>()
+                                                                        : initializations.back()) {
+        if (definition.id == product.id) {
+            product.type = definition.type;
+        }
+    }
+    return product;
 }
 
 std::string FakePurchasingSdk::ReceiptOf(const std::string& productId, const std::string& transactionId) const {

@@ -11,7 +11,8 @@ namespace Tovak::Purchasing {
 // A scripted platform store for tests. It records what it is asked; the test then plays the platform's
 // answers (CompleteInitialize, DeliverPurchase, FailPurchase, FinishRestore), which are reported at once,
 // during the scripting call. Delivered purchases stay pending until confirmed, and CompleteInitialize reports
-// the pending ones again after Initialized, as a store does at a new start.
+// the pending ones again after Initialized, as a store does at a new start. A product has the type it was
+// registered with.
 class FakePurchasingSdk final : public PurchasingEvents {
 public:
     explicit FakePurchasingSdk(StoreKind store = StoreKind::GooglePlay) : store_(store) {}

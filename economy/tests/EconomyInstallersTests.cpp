@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "economy/EconomyApplicationInstaller.h"
+#include "economy/EconomySessionInstaller.h"
+#include "economy/contracts/IPurchaseService.h"
+#include "economy/store/InAppService.h"
+#include "economy/store/StoreService.h"
+#include "economy/tests/StoreFixture.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+// The economy's installers bind the platform store app-wide over the purchasing layer, and the store and
+// the purchase hub for the session, over what the shell binds.
+TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheApp) {
+    Core::TestDriver driver;
+    auto sdk = std::make_shared<Purchasing::FakePurchasingSdk>();
+    sdk->AddProduct("com.tovak.luckycoins.1", "0.99", "EUR", "0,99 €");
+    std::unique_ptr<Di::Context> app = Di::Context::CreateRoot("Project");
+    Di::Container& project = app->Container();
+    project.Bind<Purchasing::IPurchasingSdk>().FromInstance(sdk).AsSingle();
+    project.Bind<Framework::IGenericPopUpViewModel>()
+        .FromInstance(std::make_shared<Framework::FakeGenericPopUpViewModel>())
+        .AsSingle();
+    project.Bind<Framework::IFileStorage>().FromInstance(std::make_shared<MemoryFileStorage>()).AsSingle();
+    project.Bind<Net::IStoreApiService>().FromInstance(std::make_shared<FakeStoreApi>()).AsSingle();
+    project.Bind<Framework::IAudioService>().FromInstance(std::make_shared<Framework::FakeAudioService>()).AsSingle();
+    project.Bind<Framework::ITransparentLoadingScreenService>()
+        .FromInstance(std::make_shared<Framework::FakeTransparentLoadingScreenService>())
+        .AsSingle();
+    project.Bind<Framework::IPlayerService>().FromInstance(std::make_shared<Framework::FakePlayerService>()).AsSingle();
+    project.Install<EconomyApplicationInstaller>();
+    app->Start();
+
+    std::unique_ptr<Di::Context> session = app->CreateChild("Overlay");
+    session->Container()
+        .Bind<Framework::IInventoryViewModel>()
+        .FromInstance(std::make_shared<Framework::FakeInventoryViewModel>())
+        .AsSingle();
+    session->Container().Bind<ICrmTriggerService>().FromInstance(std::make_shared<FakeCrmTriggerService>()).AsSingle();
+    session->Container().Install<EconomySessionInstaller>();
+    session->Start();
+
+    const auto inApp = project.Resolve<IInAppService>();
+    ASSERT_TRUE(std::dynamic_pointer_cast<InAppService>(inApp));
+    const auto store = session->Container().Resolve<IStoreViewModel>();
+    ASSERT_TRUE(std::dynamic_pointer_cast<StoreService>(store));
+    EXPECT_EQ(std::dynamic_pointer_cast<StoreService>(session->Container().Resolve<IStoreService>()),
+              std::dynamic_pointer_cast<StoreService>(store))
+        << "one store under both interfaces";
+    ASSERT_TRUE(session->Container().Resolve<IPurchaseService>());
+
+    inApp->InitializeStore({}, {}, {});
+    sdk->CompleteInitialize();
+    EXPECT_EQ(store->GetLocalizedPrice("com.tovak.luckycoins.1"), "0,99 €");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
