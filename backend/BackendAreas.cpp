@@ -1,6 +1,7 @@
 #include "backend/BackendAreas.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
@@ -12,6 +13,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LogInArea>();
     backend.AddArea<RoomArea>();
     backend.AddArea<StoreArea>();
+    backend.AddArea<LobbyArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -26,6 +26,11 @@ struct LocalBackendOptions {
     std::string gameId = "room-1";
     std::string gameName = "Loopback Hall";
     std::string firstRoundId = "round-1";
+    // A second room of the games list that asks for a room code: its token is the code's MD5 digest in
+    // Base64, as the server sends it. The room is listed only; it has no round.
+    std::string codedGameId = "room-coded";
+    std::string codedGameName = "Members Hall";
+    std::string codedRoomCode = "1234";
     // The token the log-in hands out.
     std::string sessionToken = "session-token-4f1c";
 };

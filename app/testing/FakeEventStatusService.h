@@ -8,10 +8,11 @@
 
 namespace Tovak::Application::Testing {
 
-// Counts the refreshes; each answers at once, or fails with the failure set.
+// Counts the refreshes; each answers at once, or fails with the failure set. The cached status is the one
+// the test set.
 class FakeEventStatusService final : public Net::IEventStatusService {
 public:
-    std::shared_ptr<const Api::EventsStatusResponse> EventStatus() const override { return nullptr; }
+    std::shared_ptr<const Api::EventsStatusResponse> EventStatus() const override { return status; }
     Core::Event<const Api::EventsStatusResponse&>& EventStatusChanged() override { return changed; }
     Rx::Observable<Rx::Unit> UpdateEventStatus() override {
         ++updates;
@@ -20,6 +21,7 @@ public:
 
     Core::Event<const Api::EventsStatusResponse&> changed;
     std::exception_ptr failure;
+    std::shared_ptr<const Api::EventsStatusResponse> status;
     int updates = 0;
 };
 

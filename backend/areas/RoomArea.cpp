@@ -7,6 +7,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "platform/core/Digest.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
@@ -166,6 +167,13 @@ void RoomArea::Install(BackendRoutes& routes) {
         room.set_game_state(Api::active);
         room.set_game_type(Api::game_type_regular);
         room.set_immortal(true);
+        Api::Game& coded = *list.add_games();
+        coded.set_game_id(state_.options.codedGameId);
+        coded.set_game_name(state_.options.codedGameName);
+        coded.set_online_counter(kOnlineCounter);
+        coded.set_game_state(Api::active);
+        coded.set_game_type(Api::game_type_regular);
+        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
         return Reply(list);
     });
     routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "net/HttpTransport.h"
@@ -86,14 +87,33 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
 }
 
-TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomAsTheOneActiveRoom) {
+TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomThenARoomWithACode) {
     const auto list =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
-    ASSERT_EQ(list.games_size(), 1);
+    ASSERT_EQ(list.games_size(), 2);
+    EXPECT_TRUE(list.games(0).token().empty());
+    EXPECT_EQ(list.games(1).game_id(), "room-coded");
+    EXPECT_FALSE(list.games(1).immortal());
+    // The MD5 digest of "1234" in padded Base64.
+    EXPECT_EQ(list.games(1).token(), "gdyb21LQTcIANtvYMT7QVQ==");
     EXPECT_EQ(list.games(0).game_id(), backend.GameId());
     EXPECT_EQ(list.games(0).game_state(), Api::active);
     EXPECT_EQ(list.games(0).game_type(), Api::game_type_regular);
     EXPECT_FALSE(list.games(0).game_name().empty());
+}
+
+TEST_F(LocalBackendTest, TheSystemStateHasMaintenanceOffUntilAScriptSwitchesItOn) {
+    const auto Maintenance = [this] {
+        return Parsed<Api::SystemStateResponse>(
+                   Send("POST", "authorization/system-state/", Api::Encode(Api::SystemStateRequest()),
+                        backend.SessionToken()))
+            .maintenance_mode_config()
+            .enabled();
+    };
+    EXPECT_FALSE(Maintenance());
+    backend.Area<LobbyArea>().SetMaintenance(true);
+    EXPECT_TRUE(Maintenance());
+    EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
 TEST_F(LocalBackendTest, TheWalletFollowsWhatIsBoughtAndWon) {

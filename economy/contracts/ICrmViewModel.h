@@ -29,6 +29,11 @@ public:
     virtual void SetRoundStartTime(Core::DateTime roundStartTime) = 0;
     // Queues the CRM pop-up that a deep link's answer named, for a later showing.
     virtual void ActivateDeepLinkCrmPopup(std::string popupId) = 0;
+    // Fetches the CRM pop-ups, banners and chain offers; gives up after 6 s, its failures logged and
+    // swallowed.
+    virtual Rx::Observable<Rx::Unit> UpdateCrmPopupsData() = 0;
+    // Moves the pop-ups that deep links asked for to the front of the triggered list.
+    virtual void TriggerDeepLinkCrmPopup() = 0;
     // The player accepted a server-driven push opt-in pop-up (the first one, or a later one).
     virtual Core::Event<>& PushFirstOptIn() = 0;
     virtual Core::Event<>& PushOptIn() = 0;

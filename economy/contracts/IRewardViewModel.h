@@ -30,6 +30,17 @@ public:
     virtual bool IsFacebookRewardAvailable() const = 0;
     // The pending log-in rewards of Facebook, then Apple, then Google.
     virtual Rx::Observable<Rx::Unit> ShowPendingLogInRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingGenericRewards() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowSoftUpdateReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() = 0;
+    virtual Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() = 0;
+    // Prioritised, the calendar's pop-ups come before the other queued ones.
+    virtual Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool prioritize) = 0;
 };
 
 }  // namespace Tovak::Application

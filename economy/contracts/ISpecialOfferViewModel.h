@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/rx/Observable.h"
+#include "platform/rx/Unit.h"
+
 namespace Tovak::Application {
 
 // The special offers.
@@ -13,6 +16,10 @@ public:
     virtual void CardPackagePurchased() = 0;
     // Creates the offer of the product id if missing and attaches the catalogue's store item of that id.
     virtual void SetOffer(std::string offerId) = 0;
+    virtual bool IsOfferReady(const std::string& offerId) const = 0;
+    virtual bool IsOfferPurchased(const std::string& offerId) const = 0;
+    // Opens the offer's pop-up when its rules allow; finishes when it has closed, or at once.
+    virtual Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -29,6 +29,8 @@ public:
     Core::DateTime RoundStartTime() const override { return roundStartTime_; }
     void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
     void ActivateDeepLinkCrmPopup(std::string) override {}
+    Rx::Observable<Rx::Unit> UpdateCrmPopupsData() override { return Rx::Observable<>::ReturnUnit(); }
+    void TriggerDeepLinkCrmPopup() override {}
     Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
     Core::Event<>& PushOptIn() override { return pushOptIn_; }
 
@@ -62,6 +64,16 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override { return Done(); }
     bool IsFacebookRewardAvailable() const override { return false; }
     Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowSoftUpdateReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool) override { return Done(); }
 
 private:
     static Rx::Observable<Rx::Unit> Done() { return Rx::Observable<>::ReturnUnit(); }
@@ -71,6 +83,9 @@ class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
     void CardPackagePurchased() override {}
     void SetOffer(std::string) override {}
+    bool IsOfferReady(const std::string&) const override { return false; }
+    bool IsOfferPurchased(const std::string&) const override { return false; }
+    Rx::Observable<Rx::Unit> OpenPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
 };
 
 // No platform store: not initialised, nothing to buy or restore.

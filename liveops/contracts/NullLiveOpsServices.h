@@ -26,6 +26,12 @@ class NullGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
 public:
     void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed_; }
+    Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    bool IsActive() const override { return false; }
+    bool IsIntroSeen() const override { return false; }
+    bool IsPopUpOpened() const override { return false; }
+    void TrySendCachedResult() override {}
+    Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
 
 private:
     Core::Event<const std::string&, int, int> onCardPrizeClaimed_;

@@ -23,6 +23,11 @@ public:
     // The server's onboarding funnel; a default with ftue true when it gave none.
     virtual const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const = 0;
     virtual bool IsActiveNow() const = 0;
+    // The guide is due: the tutorial is done and the guide has not run to its end.
+    virtual bool IsNeedToShowPostTutorial() const = 0;
+    // Whether the running guide keeps the top HUD's buttons locked.
+    virtual bool IsHudLocked() const = 0;
+    virtual void PostTutorialStart() = 0;
     virtual int CurrentStep() const = 0;
     // While active, moves to a later step (an earlier or equal one is ignored and answers true); inactive
     // answers false.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/contracts/TutorialState.h"
+#include "platform/core/Event.h"
+
 namespace Tovak::Application {
 
 // The scripted tutorial.
@@ -14,6 +17,20 @@ public:
 
     // Marks the tutorial finished and reports the skip.
     virtual void SkipTutorial() = 0;
+
+    // The tutorial's progress.
+    virtual Framework::TutorialState CurrentState() const = 0;
+    // Whether a tutorial checkpoint is set (the tutorial was left part-way).
+    virtual bool Checkpoint() const = 0;
+    // Raised with the new state at each change.
+    virtual Core::Event<Framework::TutorialState>& OnStateChanged() = 0;
+    // Raised once the tutorial has finished.
+    virtual Core::Event<>& OnTutorialFinished() = 0;
+    // When the tutorial was started during this run, moves it to SceneFinished: it is finished.
+    virtual void TriggerTutorialFinish() = 0;
+    // Starts the tutorial's first pop-ups in the lobby.
+    virtual void TriggerTutorial() = 0;
+    virtual void CloseLiveComingSoonPopup() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -29,6 +29,9 @@ public:
         return DefaultOnboardingFunnel();
     }
     bool IsActiveNow() const override { return false; }
+    bool IsNeedToShowPostTutorial() const override { return false; }
+    bool IsHudLocked() const override { return false; }
+    void PostTutorialStart() override {}
     int CurrentStep() const override { return 0; }
     bool TrySetStep(int) override { return false; }
     void InitializeHand() override {}

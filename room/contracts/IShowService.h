@@ -1,11 +1,15 @@
 #pragma once
 
+#include "room/contracts/IShowViewModel.h"
+
 namespace Tovak::Application {
 
-// The live show of the current room.
-class IShowService {
+// The show with the lobby's periodic recount of the displayed player counts.
+class IShowService : public IShowViewModel {
 public:
-    virtual ~IShowService() = default;
+    ~IShowService() override = default;
+
+    virtual void UpdateOnlineCounter() = 0;
 };
 
 }  // namespace Tovak::Application

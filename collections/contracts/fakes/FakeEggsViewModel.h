@@ -1,10 +1,23 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "collections/contracts/IEggsViewModel.h"
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeEggsViewModel final : public IEggsViewModel {};
+// Records "ShowPendingEggs" in calls, which a test may share with other fakes; finishes at once. Also the
+// null object bound until the feature lands.
+class FakeEggsViewModel final : public IEggsViewModel {
+public:
+    Rx::Observable<Rx::Unit> ShowPendingEggs() override {
+        calls->emplace_back("ShowPendingEggs");
+        return Rx::Observable<>::ReturnUnit();
+    }
+
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+};
 
 }  // namespace Tovak::Application

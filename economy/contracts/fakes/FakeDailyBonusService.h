@@ -15,6 +15,15 @@ public:
         calls.emplace_back(retry ? "GetDailyBonusInfo retry" : "GetDailyBonusInfo");
         return Answer(getDailyBonusInfoFailure);
     }
+    bool IsDailyBonusReady() const override { return isDailyBonusReady; }
+    bool IsDailyBonusApplied() const override { return isDailyBonusApplied; }
+    Rx::Observable<Rx::Unit> ShowDailyBonus() override {
+        calls.emplace_back("ShowDailyBonus");
+        return Rx::Observable<>::ReturnUnit();
+    }
+
+    bool isDailyBonusReady = false;
+    bool isDailyBonusApplied = false;
 
     // Set, the stream fails with it.
     std::exception_ptr getDailyBonusInfoFailure;

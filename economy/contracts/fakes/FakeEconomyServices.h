@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,12 +27,20 @@ public:
     void ActivateDeepLinkCrmPopup(std::string popupId) override {
         calls->push_back("ActivateDeepLinkCrmPopup(" + popupId + ")");
     }
+    Rx::Observable<Rx::Unit> UpdateCrmPopupsData() override {
+        calls->emplace_back("UpdateCrmPopupsData");
+        return updateCrmPopupsDataFailure ? Rx::Observable<>::Throw(updateCrmPopupsDataFailure)
+                                          : Rx::Observable<>::ReturnUnit();
+    }
+    void TriggerDeepLinkCrmPopup() override { calls->emplace_back("TriggerDeepLinkCrmPopup"); }
     Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
     Core::Event<>& PushOptIn() override { return pushOptIn; }
 
     Core::Event<> pushFirstOptIn;
     Core::Event<> pushOptIn;
     bool anyPopupTriggered = false;
+    // Set, UpdateCrmPopupsData fails with it.
+    std::exception_ptr updateCrmPopupsDataFailure;
     std::vector<std::string> rateShowCampaignIds;
     Core::DateTime roundStartTime;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
@@ -80,6 +89,18 @@ public:
     }
     bool IsFacebookRewardAvailable() const override { return facebookRewardAvailable; }
     Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Record("ShowPendingLogInRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override { return Record("ShowPendingReferralLoginRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override { return Record("ShowPendingGenericRewards"); }
+    Rx::Observable<Rx::Unit> ShowSoftUpdateReward() override { return Record("ShowSoftUpdateReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() override { return Record("ShowPendingMomentsPackPurchased"); }
+    Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() override { return Record("ShowPendingEggOpenedReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() override { return Record("ShowPendingWildEggOpenedReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override { return Record("ShowPendingPremiumDailyBonusMegaReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() override { return Record("ShowPendingSlotRoomBonusRoundReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override { return Record("ShowPendingLogInBonusRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool prioritize) override {
+        return Record(prioritize ? "ShowPendingCalendarRewards(true)" : "ShowPendingCalendarRewards(false)");
+    }
 
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
@@ -105,7 +126,15 @@ class FakeSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
     void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
     void SetOffer(std::string offerId) override { calls->push_back("SetOffer(" + offerId + ")"); }
+    bool IsOfferReady(const std::string&) const override { return isOfferReady; }
+    bool IsOfferPurchased(const std::string&) const override { return isOfferPurchased; }
+    Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) override {
+        calls->push_back("OpenPopup(" + offerId + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
 
+    bool isOfferReady = false;
+    bool isOfferPurchased = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

@@ -1,5 +1,7 @@
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 
+#include <utility>
+
 namespace Tovak::Framework {
 
 namespace {
@@ -96,7 +98,8 @@ Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowForceUpdateRequiredPopUp
 }
 
 Rx::Observable<Rx::Unit> FakeGenericPopUpViewModel::ShowMaintenancePopUp(Core::DateTime endTime,
-                                                                         std::function<void()> /*onClose*/) {
+                                                                         std::function<void()> onClose) {
+    lastMaintenanceClose = std::move(onClose);
     shown.push_back("Maintenance: " + endTime.ToIsoString());
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     std::function<void()> lastConfirmAction;
     std::function<void()> lastCancelAction;
     std::function<std::string()> lastCountdownText;
+    // The close action of the last maintenance pop-up, for a test to close it.
+    std::function<void()> lastMaintenanceClose;
     Rx::Observable<Rx::Unit> result = Rx::Observable<>::ReturnUnit();
 };
 

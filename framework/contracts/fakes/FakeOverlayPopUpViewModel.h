@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,12 +113,21 @@ public:
         return Collected("LeaderboardReward", std::move(collect));
     }
     Stream ShowReferralCodePopUp() override { return Shown("ReferralCode"); }
-    Stream ShowLobbyTokenPopup(std::function<void(const std::string&)>) override {
-        return Shown("LobbyToken");
+    // Keeps the submit callback for the test; answers lobbyTokenReply when the test set one.
+    Stream ShowLobbyTokenPopup(std::function<void(const std::string&)> validateToken) override {
+        lobbyTokenSubmit = std::move(validateToken);
+        Stream shownNow = Shown("LobbyToken");
+        return lobbyTokenReply ? *lobbyTokenReply : shownNow;
     }
-    Stream ShowChangeRoomPopup(bool, std::shared_ptr<Application::IHostViewModel>, const std::string&,
-                               Action) override {
-        return Shown("ChangeRoom");
+    // Keeps what it was given; answers changeRoomReply when the test set one.
+    Stream ShowChangeRoomPopup(bool canReturn, std::shared_ptr<Application::IHostViewModel> host,
+                               const std::string& currentGameRoom, Action doOnConfirm) override {
+        changeRoomCanReturn = canReturn;
+        changeRoomHost = std::move(host);
+        changeRoomCurrentRoom = currentGameRoom;
+        changeRoomConfirm = std::move(doOnConfirm);
+        Stream shownNow = Shown("ChangeRoom");
+        return changeRoomReply ? *changeRoomReply : shownNow;
     }
     Stream ShowHostSchedulePopup() override { return Shown("HostSchedule"); }
     Stream ShowInboxPopupView() override { return Shown("Inbox"); }
@@ -141,7 +152,10 @@ public:
     Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("MomentsSetCompletedReward", std::move(collect));
     }
-    Stream ShowWelcomeBonusPopUp() override { return Shown("WelcomeBonus"); }
+    Stream ShowWelcomeBonusPopUp() override {
+        Stream shownNow = Shown("WelcomeBonus");
+        return welcomeBonusReply ? *welcomeBonusReply : shownNow;
+    }
     Stream ShowMomentsAlbumPopup(std::function<void(Application::MomentsAlbumPopUpView&)>) override {
         return Shown("MomentsAlbum");
     }
@@ -213,6 +227,16 @@ public:
     int locks = 0;
     int waits = 0;
     Stream waitResult = Rx::Observable<>::ReturnUnit();
+    // The room-code pop-up: its submit callback, and its reply when set.
+    std::function<void(const std::string&)> lobbyTokenSubmit;
+    std::optional<Stream> lobbyTokenReply;
+    std::optional<Stream> welcomeBonusReply;
+    // The change-room pop-up: its reply when set, and what it was given.
+    std::optional<Stream> changeRoomReply;
+    bool changeRoomCanReturn = true;
+    std::shared_ptr<Application::IHostViewModel> changeRoomHost;
+    std::string changeRoomCurrentRoom;
+    Action changeRoomConfirm;
 
 private:
     Stream Collected(std::string name, CollectAction collect) {

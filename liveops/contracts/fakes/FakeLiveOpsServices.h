@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,24 @@ class FakeGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
 public:
     void ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) override;
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed; }
+    Rx::Observable<Rx::Unit> GetEventConfig() override {
+        calls->emplace_back("GetEventConfig");
+        return eventConfigFailure ? Rx::Observable<>::Throw(eventConfigFailure) : Rx::Observable<>::ReturnUnit();
+    }
+    bool IsActive() const override { return isActive; }
+    bool IsIntroSeen() const override { return isIntroSeen; }
+    bool IsPopUpOpened() const override { return isPopUpOpened; }
+    void TrySendCachedResult() override { calls->emplace_back("TrySendCachedResult"); }
+    Rx::Observable<Rx::Unit> ShowPopUp() override {
+        calls->emplace_back("GoldenBall ShowPopUp");
+        return Rx::Observable<>::ReturnUnit();
+    }
 
     Core::Event<const std::string&, int, int> onCardPrizeClaimed;
+    std::exception_ptr eventConfigFailure;
+    bool isActive = false;
+    bool isIntroSeen = false;
+    bool isPopUpOpened = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

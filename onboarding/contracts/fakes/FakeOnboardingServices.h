@@ -19,6 +19,9 @@ class FakePostTutorialService final : public IPostTutorialService {
 public:
     const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override { return funnel; }
     bool IsActiveNow() const override { return isActiveNow; }
+    bool IsNeedToShowPostTutorial() const override { return isNeedToShowPostTutorial; }
+    bool IsHudLocked() const override { return isHudLocked; }
+    void PostTutorialStart() override { Record("PostTutorialStart"); }
     int CurrentStep() const override { return currentStep; }
     bool TrySetStep(int step) override;
     void InitializeHand() override { Record("InitializeHand"); }
@@ -58,6 +61,8 @@ public:
 
     Api::OnboardingFunnelConfig funnel = DefaultOnboardingFunnel();
     bool isActiveNow = false;
+    bool isNeedToShowPostTutorial = false;
+    bool isHudLocked = false;
     int currentStep = 0;
     bool shouldShowBoosterTutorial = false;
     Core::Event<> powerUpReadied;

@@ -17,8 +17,19 @@ public:
         calls.emplace_back("SkipTutorial");
         isTutorialFinished = true;
     }
+    Framework::TutorialState CurrentState() const override { return currentState; }
+    bool Checkpoint() const override { return checkpoint; }
+    Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged; }
+    Core::Event<>& OnTutorialFinished() override { return onTutorialFinished; }
+    void TriggerTutorialFinish() override { calls.emplace_back("TriggerTutorialFinish"); }
+    void TriggerTutorial() override { calls.emplace_back("TriggerTutorial"); }
+    void CloseLiveComingSoonPopup() override { calls.emplace_back("CloseLiveComingSoonPopup"); }
 
     bool isTutorialFinished = true;
+    Framework::TutorialState currentState = Framework::TutorialState::Passed;
+    bool checkpoint = false;
+    Core::Event<Framework::TutorialState> onStateChanged;
+    Core::Event<> onTutorialFinished;
     // The members called, by name, in order.
     std::vector<std::string> calls;
 };

@@ -1,5 +1,7 @@
 #include "room/contracts/fakes/FakeRoomServices.h"
 
+#include <functional>
+
 #include "framework/time/DateTimeUtils.h"
 
 namespace Tovak::Application {
@@ -11,6 +13,43 @@ std::string Iso(Core::DateTime date) {
 }
 
 }  // namespace
+
+namespace {
+
+std::optional<ShowRoomViewModel> FirstRoom(const std::vector<ShowRoomViewModel>& rooms,
+                                           const std::function<bool(const ShowRoomViewModel&)>& match) {
+    for (const ShowRoomViewModel& room : rooms) {
+        if (match(room)) {
+            return room;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ShowRoomViewModel> FakeShowViewModel::MainGame() const {
+    return FirstRoom(rooms, [](const ShowRoomViewModel& room) { return room.Immortal; });
+}
+
+std::optional<ShowRoomViewModel> FakeShowViewModel::NewbieGame() const {
+    return FirstRoom(rooms, [](const ShowRoomViewModel& room) { return room.IsNewbie; });
+}
+
+std::optional<ShowRoomViewModel> FakeShowViewModel::GetRoom(const std::string& roomId) const {
+    return FirstRoom(rooms, [&](const ShowRoomViewModel& room) { return room.GameId == roomId; });
+}
+
+std::shared_ptr<IHostViewModel> FakeShowViewModel::GetHostById(const std::string& hostId) const {
+    if (hosts) {
+        for (const auto& host : *hosts) {
+            if (host && host->Id() == hostId) {
+                return host;
+            }
+        }
+    }
+    return nullptr;
+}
 
 Rx::Observable<Rx::Unit> FakeShowViewModel::JoinMainRoom() {
     calls->emplace_back("JoinMainRoom");
@@ -24,6 +63,24 @@ void FakeShowViewModel::SetHintRoomCloseActive(bool active) {
 Rx::Observable<Rx::Unit> FakeShowApiService::FetchTalkingPointsConfig(const std::string& roomId) {
     calls->push_back("FetchTalkingPointsConfig(" + roomId + ")");
     return Rx::Observable<>::ReturnUnit();
+}
+
+std::optional<Framework::ShowGameModel> FakeShowApiService::MainGame() const {
+    for (const Framework::ShowGameModel& room : showGames) {
+        if (room.Immortal) {
+            return room;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Framework::ShowGameModel> FakeShowApiService::NewbieGame() const {
+    for (const Framework::ShowGameModel& room : showGames) {
+        if (room.IsNewbie) {
+            return room;
+        }
+    }
+    return std::nullopt;
 }
 
 void FakeVideoBreakViewModel::UpdateRoundBreakState(const Api::RoundBreak&, Core::DateTime roundStartTime) {

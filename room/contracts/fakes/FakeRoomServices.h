@@ -9,7 +9,7 @@
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/IShowApiService.h"
-#include "room/contracts/IShowViewModel.h"
+#include "room/contracts/IShowService.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 
@@ -22,26 +22,67 @@ using CallLines = std::shared_ptr<std::vector<std::string>>;
 // "ScheduleFailsafe(2024-01-01T00:00:30.000Z, false)", "TryFinishVideoBrake", "JoinChannel(room-1, token,
 // 7)", "LeaveChannel", "MuteStream(true)", "FetchHostFollowsList") in calls, which a test may share with
 // other fakes. Streams complete at once.
-class FakeShowViewModel final : public IShowViewModel {
+// The rooms and hosts the test sets; the lookups read them.
+class FakeShowViewModel final : public IShowService {
 public:
-    Rx::Observable<Rx::Unit> JoinMainRoom() override;
-    void SetHintRoomCloseActive(bool active) override;
     Core::Event<>& ShowUpdated() override { return showUpdated; }
+    Core::Event<>& RoomCountChanged() override { return roomCountChanged; }
+    Core::Event<>& RoomCloseSoon() override { return roomCloseSoon; }
+    Core::Event<>& HintRoomCloseHide() override { return hintRoomCloseHide; }
+    std::optional<ShowRoomViewModel> MainGame() const override;
+    std::optional<ShowRoomViewModel> NewbieGame() const override;
+    std::optional<ShowRoomViewModel> GetRoom(const std::string& roomId) const override;
+    const std::vector<ShowRoomViewModel>& Rooms() const override { return rooms; }
+    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> Hosts() const override { return hosts; }
+    Rx::ReadOnlyReactiveProperty<std::optional<OnlineCounterMap>> OnlineCounter() const override {
+        return onlineCounter;
+    }
+    void SetHintRoomCloseActive(bool active) override;
+    std::shared_ptr<IHostViewModel> GetHostById(const std::string& hostId) const override;
+    Api::GameType GetGameTypeById(const std::string&) const override { return Api::GameType{}; }
+    Rx::Observable<Rx::Unit> JoinMainRoom() override;
+    void UpdateOnlineCounter() override { calls->emplace_back("UpdateOnlineCounter"); }
 
     Core::Event<> showUpdated;
+    Core::Event<> roomCountChanged;
+    Core::Event<> roomCloseSoon;
+    Core::Event<> hintRoomCloseHide;
+    std::vector<ShowRoomViewModel> rooms;
+    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> hosts;
+    Rx::ReactiveProperty<std::optional<OnlineCounterMap>> onlineCounter;
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 
+// The rooms and hosts the test sets; MainGame and NewbieGame are looked up in them. GetListOfGames and
+// GetListOfGamesStrict record their calls and answer the stream the test set, a completed one when none.
 class FakeShowApiService final : public IShowApiService {
 public:
+    Core::Event<>& OnlineCounterUpdated() override { return onlineCounterUpdated; }
+    Core::Event<>& HostsConfigUpdated() override { return hostsConfigUpdated; }
+    Core::Event<>& ShowScheduleConfigUpdated() override { return showScheduleConfigUpdated; }
     Rx::Observable<Rx::Unit> FetchTalkingPointsConfig(const std::string& roomId) override;
     Rx::Observable<Rx::Unit> GetListOfGames() override {
         calls->emplace_back("GetListOfGames");
-        return Rx::Observable<>::ReturnUnit();
+        return fetchReply ? *fetchReply : Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> GetListOfGamesStrict() override {
+        calls->emplace_back("GetListOfGamesStrict");
+        return fetchReply ? *fetchReply : Rx::Observable<>::ReturnUnit();
     }
     std::vector<Framework::ShowGameModel> ShowGames() const override { return showGames; }
+    std::optional<Framework::ShowGameModel> MainGame() const override;
+    std::optional<Framework::ShowGameModel> NewbieGame() const override;
+    std::shared_ptr<const Api::HostsConfig> HostsConfig() const override { return hostsConfig; }
+    std::shared_ptr<const Application::TalkingPointsConfig> TalkingPointsConfig() const override {
+        return nullptr;
+    }
 
     std::vector<Framework::ShowGameModel> showGames;
+    std::shared_ptr<const Api::HostsConfig> hostsConfig;
+    std::optional<Rx::Observable<Rx::Unit>> fetchReply;
+    Core::Event<> onlineCounterUpdated;
+    Core::Event<> hostsConfigUpdated;
+    Core::Event<> showScheduleConfigUpdated;
 
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "room/contracts/IShowService.h"
+#include "room/contracts/NullRoomServices.h"
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeShowService final : public IShowService {};
+// The null show, bound where the show service is not composed.
+class FakeShowService final : public NullShowViewModel {};
 
 }  // namespace Tovak::Application

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovak::Application {
+
+// Where a friends pop-up was asked for; the values are the wire's.
+enum class InvitePopupShowTrigger {
+    BURGER_MENU = 0,
+    ONBOARDING = 3,
+};
+
+}  // namespace Tovak::Application
