@@ -59,7 +59,10 @@ private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
 };
 
-class NullEggsViewModel final : public IEggsViewModel {};
+class NullEggsViewModel final : public IEggsViewModel {
+public:
+    Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
+};
 
 class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {};
 

@@ -145,6 +145,9 @@ class NullChainOfferViewModel final : public IChainOfferViewModel {};
 class NullDailyBonusService final : public IDailyBonusService {
 public:
     Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool) override { return Rx::Observable<>::ReturnUnit(); }
+    bool IsDailyBonusReady() const override { return false; }
+    bool IsDailyBonusApplied() const override { return false; }
+    Rx::Observable<Rx::Unit> ShowDailyBonus() override { return Rx::Observable<>::ReturnUnit(); }
 };
 
 // The store: no catalogue to fetch, and a store that does not initialise.

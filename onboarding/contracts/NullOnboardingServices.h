@@ -91,6 +91,17 @@ public:
     bool IsTutorialFinished() const override { return true; }
     void PlayTutorial() override {}
     void SkipTutorial() override {}
+    Framework::TutorialState CurrentState() const override { return Framework::TutorialState::Passed; }
+    bool Checkpoint() const override { return false; }
+    Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
+    Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
+    void TriggerTutorialFinish() override {}
+    void TriggerTutorial() override {}
+    void CloseLiveComingSoonPopup() override {}
+
+private:
+    Core::Event<Framework::TutorialState> onStateChanged_;
+    Core::Event<> onTutorialFinished_;
 };
 
 // Every feature step is off and nothing animates.

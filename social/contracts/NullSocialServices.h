@@ -13,7 +13,16 @@ class NullInboxService final : public IInboxService {};
 
 class NullFriendInviteService final : public IFriendInviteService {};
 
-class NullFriendInviteViewModel final : public IFriendInviteViewModel {};
+class NullFriendInviteViewModel final : public IFriendInviteViewModel {
+public:
+    Rx::Observable<Rx::Unit> UpdateInfo() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> GetInviterInfo() override {
+        return Rx::Observable<>::Return(std::shared_ptr<const Api::InviterInfoResponse>());
+    }
+    Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger, bool, bool) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+};
 
 class NullReferralCodeService final : public IReferralCodeService {};
 
