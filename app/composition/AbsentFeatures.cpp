@@ -75,7 +75,7 @@ void BindAbsentSessionFeatures(Di::Container& container) {
     BindNullUnlessBound<NullPlayerMessageService, IPlayerMessageService>(container);
     // The live room: the show's API, the shows and the leaderboard.
     BindNullUnlessBound<NullShowApiService, IShowApiService>(container);
-    BindNullUnlessBound<NullShowService, IShowService>(container);
+    BindNullUnlessBound<NullShowViewModel, IShowService>(container);
     BindNullUnlessBound<NullShowViewModel, IShowViewModel>(container);
     BindNullUnlessBound<NullLeaderboardService, ILeaderboardService>(container);
     // Onboarding: the tutorial, the post-tutorial flow, the waiting flows, the e-mail collection and the

@@ -208,7 +208,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
         // The live room.
         Bound<IShowApiService, NullShowApiService>("IShowApiService"),
-        Bound<IShowService, NullShowService>("IShowService"),
+        Bound<IShowService, NullShowViewModel>("IShowService"),
         Bound<IShowViewModel, NullShowViewModel>("IShowViewModel"),
         Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
         // Onboarding.
