@@ -145,9 +145,6 @@ private:
     std::vector<std::string> followed_;
 };
 
-// The show service's null: the same absent show under the service's own interface.
-class NullShowService final : public NullShowViewModel {};
-
 class NullLeaderboardService final : public ILeaderboardService {};
 
 }  // namespace Tovak::Application
