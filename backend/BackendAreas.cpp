@@ -5,6 +5,7 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/VideoArea.h"
 
 namespace Tovak::Backend {
 
@@ -13,6 +14,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LogInArea>();
     backend.AddArea<RoomArea>();
     backend.AddArea<StoreArea>();
+    backend.AddArea<VideoArea>();
     backend.AddArea<LobbyArea>();
 }
 

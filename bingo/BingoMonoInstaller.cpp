@@ -39,6 +39,7 @@
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/di/Lifetime.h"
 #include "platform/engine/device/Device.h"
+#include "protocol/common.pb.h"
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowViewModel.h"
@@ -68,7 +69,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.BingoPopUps = from.Resolve<IBingoPopUpViewModel>();
             dependencies.VideoBreak = from.Resolve<Application::IVideoBreakViewModel>();
             dependencies.Inventory = from.Resolve<Framework::IInventoryViewModel>();
-            dependencies.AutoDaub = from.Resolve<IAutoDaubViewModel>();
+            dependencies.AutoDaub = from.Resolve<BingoClient::IAutoDaubViewModel>();
             dependencies.FileStorage = from.Resolve<Framework::IFileStorage>();
             dependencies.Audio = from.Resolve<Framework::IAudioService>();
             dependencies.Container = from.Resolve<IContainerViewModel>();
@@ -76,7 +77,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.WaitingFlows = from.Resolve<Application::IWaitingFlowsService>();
             dependencies.PostTutorial = from.Resolve<Application::IPostTutorialService>();
             dependencies.Crm = from.Resolve<Application::ICrmViewModel>();
-            dependencies.Multipliers = from.Resolve<IMultiplierCardsService>();
+            dependencies.Multipliers = from.Resolve<BingoClient::IMultiplierCardsService>();
             dependencies.Collections = from.Resolve<Application::ICollectionsService>();
             dependencies.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
             dependencies.Gifts = from.Resolve<Application::IGiftService>();
@@ -85,7 +86,7 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.BadBingoPrevention = from.Resolve<IBadBingoPreventionService>();
             dependencies.Statistics = from.Resolve<IBingoStatisticsViewModel>();
             dependencies.Events = from.Resolve<Application::IEventService>();
-            dependencies.LuckyDaub = from.Resolve<ILuckyDaubService>();
+            dependencies.LuckyDaub = from.Resolve<BingoClient::ILuckyDaubService>();
             dependencies.SpecialOffers = from.Resolve<Application::ISpecialOfferViewModel>();
             dependencies.Rewards = from.Resolve<Application::IRewardViewModel>();
             dependencies.PushNotifications = from.Resolve<Framework::IPushNotificationService>();
@@ -99,8 +100,12 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
                 ResolveOrNull<Application::NullMomentsViewModel, Application::IMomentsViewModel>(from);
             dependencies.EmailCollection = ResolveOrNull<Application::NullEmailCollectionViewModel,
                                                          Application::IEmailCollectionViewModel>(from);
-            // Rooms carry no live-host schedule yet, so no room has a scheduled host.
-            dependencies.LiveHostId = [] { return std::string(); };
+            // The current room's live host, as its schedule names it.
+            dependencies.LiveHostId = [application = from.Resolve<Framework::IApplicationService>()] {
+                const std::optional<Framework::ShowGameModel> room = application->CurrentRoomGame();
+                return room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id()
+                                                        : std::string();
+            };
             dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
             dependencies.TransparentLoadingScreen =
                 from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
@@ -129,20 +134,20 @@ void BindCardsRound(Di::Container& container) {
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             return std::static_pointer_cast<ICardViewRound>(std::make_shared<CardViewRound>(
-                from.Resolve<IBingoViewModel>(), from.Resolve<IAutoDaubViewModel>()));
+                from.Resolve<IBingoViewModel>(), from.Resolve<BingoClient::IAutoDaubViewModel>()));
         })
         .AsSingle();
     container.Bind<ICardsPanelServices>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             CardsPanelServicesDependencies services;
-            services.LuckyDaub = from.Resolve<ILuckyDaubService>();
+            services.LuckyDaub = from.Resolve<BingoClient::ILuckyDaubService>();
             services.Collections = from.Resolve<Application::ICollectionsService>();
             services.CellTransforms = from.Resolve<Application::ICellTransformRequester>();
             services.Events = from.Resolve<Application::IEventService>();
             services.GoldenBallDrop = ResolveOrNull<Application::NullGoldenBallDropViewModel,
                                                     Application::IGoldenBallDropViewModel>(from);
-            services.Multipliers = from.Resolve<IMultiplierCardsService>();
+            services.Multipliers = from.Resolve<BingoClient::IMultiplierCardsService>();
             return std::static_pointer_cast<ICardsPanelServices>(
                 std::make_shared<CardsPanelServices>(std::move(services)));
         })
@@ -156,9 +161,9 @@ BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
 
 void BingoMonoInstaller::InstallBindings(Di::Container& container) {
     if (settings_.isSpeedBingoMode) {
-        Bingo75Utils::SetupSpeedBingo();
+        BingoClient::Bingo75Utils::SetupSpeedBingo();
     } else {
-        Bingo75Utils::SetupDefaultBingo();
+        BingoClient::Bingo75Utils::SetupDefaultBingo();
     }
     BindBingoService(container, settings_.isBadBingoDenied);
     container.Bind<IBingoStatisticsViewModel, BingoStatisticsService, Di::IInitializable, Core::IDisposable>()
@@ -171,26 +176,6 @@ void BingoMonoInstaller::InstallBindings(Di::Container& container) {
     } else {
         container.Bind<IBingoPopUpViewModel>().To<NullBingoPopUpViewModel>().AsSingle();
     }
-}
-
-std::vector<Engine::SceneDefinition> BingoRoomScenes(const BingoRoomSceneOptions& options) {
-    std::vector<Engine::SceneDefinition> scenes;
-    for (const bool speedBingo : {false, true}) {
-        scenes.push_back(Engine::SceneDefinition{
-            speedBingo ? "Game_SpeedBingo" : "Game", "", [](Engine::Scene&) {},
-            [options, speedBingo](Di::Container& container, Engine::Scene& scene) {
-                GameMonoInstallerSettings game;
-                game.features = options.features;
-                game.subscribeToApplicationPause = options.subscribeToApplicationPause;
-                container.Install<GameMonoInstaller>(std::move(game));
-                BingoMonoInstallerSettings bingo;
-                bingo.isSpeedBingoMode = speedBingo;
-                bingo.bingoViews = options.bingoViews ? options.bingoViews(scene) : nullptr;
-                bingo.isBadBingoDenied = options.isBadBingoDenied;
-                container.Install<BingoMonoInstaller>(std::move(bingo));
-            }});
-    }
-    return scenes;
 }
 
 }  // namespace Tovak::BingoClient

@@ -2,15 +2,9 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
-#include <map>
-#include <vector>
-
-#include "bingo/GameMonoInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
-#include "platform/engine/scenes/SceneDefinition.h"
 
 namespace Tovak::BingoClient {
 
@@ -36,19 +30,5 @@ public:
 private:
     BingoMonoInstallerSettings settings_;
 };
-
-// What the program hands in for the bingo room scenes.
-struct BingoRoomSceneOptions {
-    std::map<RoomFeature, SceneRow> features;
-    // Makes the round screen's installer for a loaded scene; empty leaves the scene's pop-ups null.
-    std::function<std::shared_ptr<Di::IInstaller>(Engine::Scene& scene)> bingoViews;
-    std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
-    // Empty asks the player view model.
-    std::function<bool()> isBadBingoDenied;
-};
-
-// The "Game" (5x5 cards) and "Game_SpeedBingo" (3x3 cards) scenes, each composed by GameMonoInstaller and
-// BingoMonoInstaller.
-std::vector<Engine::SceneDefinition> BingoRoomScenes(const BingoRoomSceneOptions& options);
 
 }  // namespace Tovak::BingoClient

@@ -158,6 +158,11 @@ Api::GameType BingoService::GameType() const {
     return game ? game->GameType : Api::game_type_regular;
 }
 
+bool BingoService::IsNewbieRoom() const {
+    const auto game = services_.Application->CurrentRoomGame();
+    return game && game->IsNewbie;
+}
+
 void BingoService::CardsSideChanged(bool cardsOnLeftPosition) {
     services_.PostTutorial->SetCardsPosition(cardsOnLeftPosition);
 }

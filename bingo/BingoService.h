@@ -66,7 +66,8 @@ class BingoService : public Framework::AService,
                      public std::enable_shared_from_this<BingoService> {
 public:
     static constexpr Core::ClassTag CallerClass{"BingoService"};
-    // The purchase panel buys for the current round only while fewer balls are called.
+    // A tap on the purchase panel buys for the current round, without asking, only while fewer balls are
+    // called.
     static constexpr int RoundEntryClosedBallCall = 5;
     // Seconds before the round start at which the mini game gets ready.
     static constexpr int NotifyRoundStartSeconds = 8;
@@ -111,10 +112,12 @@ public:
     bool WasRoundPlayed() const override { return wasRoundPlayed_; }
     bool IsUiOverlapped() const override;
     Api::GameType GameType() const override;
+    bool IsNewbieRoom() const override;
     CardList Cards() const override { return cards_; }
     Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls_; }
     BingoCallList BingoCalls() const override { return bingoCalls_; }
     Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return bingoLeft_; }
+    CardBuyRound ChooseCardBuyRound(int packageIndex) override;
     Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                  bool isBuddyOn) override;
     void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;

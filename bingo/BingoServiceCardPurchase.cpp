@@ -1,6 +1,6 @@
-// The card purchase: which round's packages are on sale, buying one package, and what follows a bought or
-// refused one. Nothing is shown as bought before the server confirms it, and once it has, the paid cards
-// stay: a later step that fails is logged and the other steps still run.
+// The card purchase: which round's packages are on sale, which round a tap on the panel buys for, buying one
+// package, and what follows a bought or refused one. Nothing is shown as bought before the server confirms
+// it, and once it has, the paid cards stay: a later step that fails is logged and the other steps still run.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,12 +15,14 @@
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
+#include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/time/DateTimeHelper.h"
 #include "liveops/contracts/IEventService.h"
 #include "net/IBingoApiService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -78,6 +80,38 @@ std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() con
     }
     const auto& packages = round->round_rules().card_packages();
     return std::vector<Api::CardPackage>(packages.begin(), packages.end());
+}
+
+CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
+    Application::IPostTutorialService& guide = *services_.PostTutorial;
+    if (guide.IsActiveNow()) {
+        // The guided first round: package 1, for the current round while it can still be joined.
+        if (packageIndex != 1) {
+            return CardBuyRound::GuidedPackage;
+        }
+        guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought, false);
+        const bool started = roundStartTime_ <= Framework::DateTimeHelper::UtcServerTime();
+        if (started && IsPostFtueJoinBingoThresholdValid() && guide.CurrentStep() == 2 &&
+            IsLateRoundJoinBingoThresholdValid()) {
+            guide.TrySetStep(4);
+            return CardBuyRound::Current;
+        }
+        if (!started) {
+            guide.ClearAllGraphics();
+            return CardBuyRound::Current;
+        }
+        return CardBuyRound::Next;
+    }
+    if (ballCalls_.Count() < RoundEntryClosedBallCall) {
+        return CardBuyRound::Current;
+    }
+    if (!Framework::Config::HasNextRound) {
+        return CardBuyRound::MainRoom;
+    }
+    if (IsLateRoundJoinAllowed() && IsLateRoundJoinBingoThresholdValid()) {
+        return ShowLateRoundJoinPopup() ? CardBuyRound::AskLateJoin : CardBuyRound::LateJoin;
+    }
+    return CardBuyRound::Next;
 }
 
 Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,

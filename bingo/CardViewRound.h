@@ -32,6 +32,7 @@ public:
     std::vector<int> BallCalls() const override;
     bool IsUiOverlapped() const override;
     Api::GameType GameType() const override;
+    bool IsNewbieRoom() const override { return round_->IsNewbieRoom(); }
     void CardsSideChanged(bool cardsOnLeftPosition) override;
 
 private:

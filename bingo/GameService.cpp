@@ -589,15 +589,20 @@ std::string GameService::GameId() const {
     return room ? room->GameId : std::string();
 }
 
-// The room record keeps no channel name of its own yet: the channel is the game id, as for a room
-// without one.
+// The room's video channel; a room record made without one (not from the games list) uses its game id, as a
+// room without a channel name does.
 std::string GameService::AgoraRoomId() const {
-    return GameId();
+    const std::optional<Framework::ShowGameModel> room = ApplicationService->CurrentRoomGame();
+    if (!room) {
+        return std::string();
+    }
+    return room->AgoraRoomId.empty() ? room->GameId : room->AgoraRoomId;
 }
 
-// The room record keeps no schedule yet: no room has a scheduled live host.
 std::string GameService::ScheduledLiveHostId() const {
-    return "";
+    const std::optional<Framework::ShowGameModel> room =
+        ApplicationService ? ApplicationService->CurrentRoomGame() : std::nullopt;
+    return room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id() : std::string();
 }
 
 bool GameService::IsLogInInProgress() const {

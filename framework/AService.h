@@ -9,8 +9,10 @@
 namespace Tovak::Framework {
 
 // A plain service that reports failures to the player through the generic pop-ups, which the container
-// injects after construction and before Initialize. A subclass with an injection method of its own
-// declares this class as its base level: Di::Method<&Sub::Init, AService>.
+// injects after construction and before Initialize. A subclass with an injection method of its own names
+// this class as its level's base, so that both methods run, this one first:
+//     using Level = Di::Level<Sub, AService>;
+//     using Injection = Di::Method<&Sub::Init>;
 class AService : public ADisposableService {
 public:
     void Inject(std::shared_ptr<IGenericPopUpViewModel> genericPopUpViewModel) {

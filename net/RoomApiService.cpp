@@ -162,13 +162,15 @@ void RoomApiService::SilentChangeRoomIfNeeded(const std::string& gameId) {
     }
 }
 
-void RoomApiService::UpdateLiveShowStatus(const std::optional<Framework::ShowGameModel>& /*currentRoom*/) {
+void RoomApiService::UpdateLiveShowStatus(const std::optional<Framework::ShowGameModel>& currentRoom) {
     if (liveShowStatusChanged_.Empty()) {
         return;
     }
     auto status = std::make_shared<Api::LiveShowNotification>();
     status->set_status(isLiveShow_ ? Api::LiveShowStatus::started : Api::LiveShowStatus::no_live_show);
-    // The room model carries no schedule, so no live host is named here.
+    if (currentRoom && currentRoom->ShowScheduleConfig) {
+        status->set_host_id(currentRoom->ShowScheduleConfig->live_host_id());
+    }
     liveShowStatusChanged_.Raise(status);
 }
 

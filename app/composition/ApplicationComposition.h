@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/composition/OutsideServices.h"
+#include "app/contracts/Features.h"
 #include "framework/assets/AssetCollections.h"
 #include "framework/images/ImageService.h"
 #include "net/HttpApiSettings.h"
@@ -39,8 +40,8 @@ class IVibrator;
 namespace Tovak::Application {
 
 // What the program hands the app-wide composition: its engine, the outside services (local ones in the
-// programs, fakes in tests), the settings of the connection, and the rows whose classes live above the
-// application shell. Everything it points to outlives the app-wide context.
+// programs, fakes in tests), the settings of the connection, and the features whose app-wide installers run
+// after the shell's own services. Everything it points to outlives the app-wide context.
 struct ApplicationComposition {
     Engine::World* world = nullptr;
     Engine::SceneLoader* scenes = nullptr;
@@ -74,9 +75,12 @@ struct ApplicationComposition {
     // A release build has no mock branch: a missing or false settings object stops the start-up.
     bool releaseBuild = false;
 
-    // The mock branch's rows (M1 support desk, M2 Facebook), from the mocks.
-    std::function<void(Di::Container&)> mockSupportRow;
-    std::function<void(Di::Container&)> mockFacebookRow;
+    // The features the program hands in, as it hands them to the scenes.
+    Features features;
+
+    // The mock branch's support desk and Facebook services, from the mocks.
+    std::function<void(Di::Container&)> mockSupportDesk;
+    std::function<void(Di::Container&)> mockFacebook;
 };
 
 }  // namespace Tovak::Application

@@ -11,6 +11,7 @@
 #include "app/analytics/AwsAnalyticsService.h"
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
+#include "app/composition/AbsentFeatures.h"
 #include "app/composition/ProjectContextSettings.h"
 #include "app/crash/CrashlyticsService.h"
 #include "app/crash/IEngineOnlineServices.h"
@@ -29,14 +30,10 @@
 #include "app/support/ZendeskSupportService.h"
 #include "app/unlockables/DefaultUnlockables.h"
 #include "app/unlockables/UnlockablesService.h"
-#include "economy/contracts/fakes/FakeInAppService.h"
-#include "economy/contracts/fakes/FakeXsollaService.h"
-#include "economy/contracts/fakes/FakeXsollaViewModel.h"
 #include "framework/Config.h"
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/cameras/CameraLocatorInstaller.h"
 #include "framework/contracts/IAudioViewModel.h"
-#include "framework/contracts/fakes/FakeUnlockablesService.h"
 #include "framework/layout/DeviceAspectRatio.h"
 #include "framework/logging/Log.h"
 #include "framework/logging/StdOutToGameConsole.h"
@@ -179,22 +176,28 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
 
     if (production) {
         CreateEventSystem();
-        BindProductionRows(container);
+        BindProductionServices(container);
     } else {
-        BindMockRows(container);
+        BindMockServices(container);
     }
+    for (const Feature& feature : composition_.features) {
+        if (feature.applicationInstaller != nullptr) {
+            feature.applicationInstaller->InstallBindings(container);
+        }
+    }
+    BindAbsentApplicationFeatures(container);
 }
 
 void ApplicationMonoInstaller::BindServices(Di::Container& container, bool production) {
     using namespace Framework;
     const ApplicationComposition& c = composition_;
-    // 1
+    // The HTTP layer.
     container.Bind<IHttpApiRequestService>()
         .FromMethod([settings = c.httpSettings, transport = c.httpTransportOptions] {
             return std::make_shared<Net::HttpApiRequestService>(settings, transport);
         })
         .AsSingle();
-    // 2
+    // Images, downloaded and cached.
     container.BindInterfacesTo<ImageService>()
         .FromMethod(
             [assets = c.assetCollection, settings = c.imageSettings](const Di::InjectContext& request) {
@@ -203,13 +206,11 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
                                                       settings);
             })
         .AsSingle();
-    // 3: over the inventory of the production rows; the mock branch keeps the null object.
-    if (!production) {
-        container.Bind<IUnlockablesService>().To<FakeUnlockablesService>().AsSingle();
-    } else {
+    // The frame catalogue, over the production inventory; the mock branch keeps the null object.
+    if (production) {
         BindUnlockables(container);
     }
-    // 4
+    // The engine's application, resources and preferences, and the audio sub-context.
     if (c.application != nullptr) {
         container.Bind<Engine::Application>().FromInstance(
             std::shared_ptr<Engine::Application>(c.application, [](Engine::Application*) {}));
@@ -225,15 +226,14 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
             c.audioContextTemplate != nullptr ? c.audioContextTemplate : StandardAudioContext(),
             Engine::HandleOf(ProjectObject(*c.startScene)))
         .AsSingle();
-    // 5: a canvas over every scene, kept with the app-wide objects.
+    // The generic pop-ups: a canvas over every scene, kept with the app-wide objects.
     container.Bind<IGenericPopUpViewModel, Di::IInitializable, Core::IDisposable>()
         .FromMethod([scene = c.startScene](const Di::InjectContext& request) {
             return Application::MakeGenericPopUps(ProjectObject(*scene), *request.container);
         })
         .AsSingle();
-    // 6
     container.BindInterfacesTo<JsonSerializer>().AsSingle();
-    // 7: the session token and the device secret are sealed with the keystore.
+    // The key-value storage: the session token and the device secret are sealed with the keystore.
     container.Bind<IKeyValueStorage>()
         .FromMethod([preferences = c.preferences, keystore = c.keystore, session = c.sessionSettings] {
             return std::make_shared<PreferencesKeyValueStorage>(
@@ -241,7 +241,7 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
                 std::set<std::string, std::less<>>{session.tokenKey, session.deviceSecretKey});
         })
         .AsSingle();
-    // 8
+    // The data paths, file storage and the vibrator.
     if (c.dataPaths != nullptr) {
         container.Bind<Engine::DataPaths>().FromInstance(c.dataPaths);
     }
@@ -271,26 +271,25 @@ void ApplicationMonoInstaller::ConfigureLogging() {
 
 void ApplicationMonoInstaller::BindLoadingScreens(Di::Container& container) {
     using namespace Framework;
-    // 9
     container.BindInterfacesTo<NativeBackButtonService>().AsSingle();
-    // 10: reachable only through its two transparent contracts, wrapped by 11 and 12.
+    // The transparent loading screen: reachable only through its two contracts, each wrapped by its
+    // decorator.
     container
         .Bind<Di::IInitializable, Core::IDisposable, ITransparentLoadingScreenViewModel,
               ITransparentLoadingScreenService>()
         .To<TransparentLoadingScreenService>()
         .AsSingle();
-    // 11, 12
     container.Decorate<ITransparentLoadingScreenViewModel>()
         .With<TransparentLoadingScreenViewModelDecorator>();
     container.Decorate<ITransparentLoadingScreenService>().With<TransparentLoadingScreenServiceDecorator>();
 }
 
-void ApplicationMonoInstaller::BindMockRows(Di::Container& container) {
-    if (!composition_.mockSupportRow || !composition_.mockFacebookRow) {
-        throw std::logic_error("The mock branch needs the mock support desk and Facebook rows");
+void ApplicationMonoInstaller::BindMockServices(Di::Container& container) {
+    if (!composition_.mockSupportDesk || !composition_.mockFacebook) {
+        throw std::logic_error("The mock branch needs the mock support desk and Facebook");
     }
-    composition_.mockSupportRow(container);
-    composition_.mockFacebookRow(container);
+    composition_.mockSupportDesk(container);
+    composition_.mockFacebook(container);
 }
 
 void ApplicationMonoInstaller::CreateEventSystem() {
@@ -300,10 +299,10 @@ void ApplicationMonoInstaller::CreateEventSystem() {
     copy.DontDestroyOnLoad();
 }
 
-void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
+void ApplicationMonoInstaller::BindProductionServices(Di::Container& container) {
     using namespace Framework;
     const ApplicationComposition& c = composition_;
-    // P1
+    // Facebook sign-in.
     container.Bind<IFacebookService, IFacebookViewModel, Di::IInitializable, Core::IDisposable>()
         .FromMethod([loop = c.loop](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -312,7 +311,7 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
                 from.Resolve<Native::IUrlOpener>(), FacebookSettings{}, *loop);
         })
         .AsSingle();
-    // P2
+    // Attribution.
     container.Bind<IAppsFlyerService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -320,10 +319,10 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
                                                       from.Resolve<IKeyValueStorage>());
         })
         .AsSingle();
-    // P3: it initialises last, order 100.
+    // Crash reporting: it initialises last, order 100.
     container.BindInterfacesTo<CrashlyticsService>().AsSingle().WithExecutionOrder(
         CrashReportingExecutionOrder);
-    // P4
+    // The scene loader and the navigator.
     container.Bind<ISceneLoader>()
         .FromMethod([scenes = c.scenes, registry = c.registry](const Di::InjectContext& request) {
             return std::make_shared<SceneLoader>(*scenes, *registry, request.container->Owner());
@@ -333,7 +332,7 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
     navigation.application = c.application;
     navigation.aspectRatio = [world = c.world] { return DeviceAspectRatio::CurrentAspectRatio(*world); };
     container.BindInterfacesTo<ApplicationService>().AsSingle().WithArguments(navigation);
-    // P5
+    // The inventory.
     container.Bind<IInventoryViewModel, IInventoryService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([clock = c.clock, session = c.sessionSettings](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -343,7 +342,7 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
                 InventorySettings{session.deviceId, session.platform});
         })
         .AsSingle();
-    // P6
+    // The player.
     container.Bind<IPlayerService, IPlayerViewModel, Di::IInitializable, Core::IDisposable>()
         .FromMethod([loop = c.loop, clock = c.clock](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -351,7 +350,7 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
                                                    from.Resolve<IImageViewModel>(), *loop, *clock);
         })
         .AsSingle();
-    // P7: each log-in reply switches the analytics sink's posts to the backend.
+    // The server session: each log-in reply switches the analytics sink's posts to the backend.
     Net::SessionSettings session = c.sessionSettings;
     if (!session.setSendAnalyticsToBackend) {
         session.setSendAnalyticsToBackend = &AwsAnalyticsService::SetSendAnalyticsToBackend;
@@ -390,18 +389,16 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
             return service;
         })
         .AsSingle();
-    // P8
+    // Google sign-in.
     container.Bind<IGoogleSignInService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             return std::make_shared<GoogleSignInService>(
                 request.container->Resolve<SignIn::IGoogleSignInSdk>());
         })
         .AsSingle();
-    // P9
+    // The engine's online services.
     container.BindInterfacesTo<OnlineServicesService>().AsSingle();
-    // P10: InAppService lands with the economy.
-    container.Bind<IInAppService>().To<FakeInAppService>().AsSingle();
-    // P11, P12: lifetime only.
+    // The analytics sinks, lifetime only.
     container.Bind<Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             return std::make_shared<FirebaseAnalyticsService>(
@@ -414,9 +411,9 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
                 request.container->Resolve<Net::IApplicationApiService>());
         })
         .AsSingle();
-    // P13
     container.BindInterfacesTo<LoadingScreenService>().AsSingle();
-    // P14: the generic pop-ups (5) open support themselves, so the desk reaches them only when it needs them.
+    // The support desk: the generic pop-ups open support themselves, so the desk reaches them only when it
+    // needs them.
     container.Bind<ISupportService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([resources = c.resources, preferences = c.preferences,
                      clock = c.clock](const Di::InjectContext& request) {
@@ -430,9 +427,6 @@ void ApplicationMonoInstaller::BindProductionRows(Di::Container& container) {
             return std::make_shared<ZendeskSupportService>(std::move(collaborators));
         })
         .AsSingle();
-    // P15: XsollaService lands with the economy.
-    container.Bind<IXsollaService>().To<FakeXsollaService>().AsSingle();
-    container.Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
 }
 
 }  // namespace Tovak::Application

@@ -49,7 +49,7 @@ namespace Tovak::Application {
 class IEngineOnlineServices;
 
 // The outside SDK layers the services stand on: the local implementations in the programs, their fakes in
-// tests. The app-wide composition binds each one given; the overlay's rows find them there.
+// tests. The app-wide composition binds each one given; the overlay's services find them there.
 struct OutsideServices {
     std::shared_ptr<Engine::Device> device;
     std::shared_ptr<Native::IUrlOpener> urlOpener;

@@ -252,8 +252,8 @@ void DeepLinkService::ChangeLocationToGame() {
     if (games.empty()) {
         return;
     }
-    // The show game's record carries no schedule, so no live host is known.
-    c_.hostLoadingScreen->SetLiveHost(std::string());
+    c_.hostLoadingScreen->SetLiveHost(
+        games.front().ShowScheduleConfig ? games.front().ShowScheduleConfig->live_host_id() : std::string());
     c_.hostLoadingScreen->SetLoadingScreenActive(true);
     DisposeWithService->Add(c_.shows->GetListOfGames().Subscribe(
         [](const Rx::Unit&) {},

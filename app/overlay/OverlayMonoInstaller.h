@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <map>
-
+#include "app/contracts/Features.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
 
@@ -12,27 +10,25 @@ class Scene;
 
 namespace Tovak::Application {
 
-// Binds one row of the session-wide composition.
-using OverlayRow = std::function<void(Di::Container& container)>;
-
-// The session-wide composition of the overlay scene: its 60 rows in order, so that the services initialise in
-// that order. A row whose class lives above the application shell is handed in by the program under its row
-// number; a row not handed in binds its contract's null object (the recording fake of its owner's contracts),
-// or nothing where the feature has no contract yet.
+// The session-wide composition of the overlay scene. It binds the shell's own session services in the order
+// they initialise (the flying tokens and their pool, the feature pop-ups, the host loading screen, the hands,
+// the native share, the player profile, the overlay's loading phase, deep links, notifications, ads and
+// rewarded videos, haptics, commands, the time service and the server's event statuses), then runs the
+// session installer of each feature the program hands in, in order; whatever no feature bound stays on its
+// null object (BindAbsentSessionFeatures).
 class OverlayMonoInstaller final : public Di::IInstaller {
 public:
-    static constexpr int RowCount = 60;
     static constexpr int FlyingTokenPoolSize = 12;
 
-    OverlayMonoInstaller(Engine::Scene& scene, std::map<int, OverlayRow> handedIn = {});
+    OverlayMonoInstaller(Engine::Scene& scene, Features features = {});
 
     void InstallBindings(Di::Container& container) override;
 
 private:
-    void InstallRow(int row, Di::Container& container);
+    void BindShellServices(Di::Container& container);
 
     Engine::Scene& scene_;
-    std::map<int, OverlayRow> handedIn_;
+    Features features_;
 };
 
 }  // namespace Tovak::Application

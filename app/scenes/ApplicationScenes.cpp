@@ -1,10 +1,15 @@
 #include "app/scenes/ApplicationScenes.h"
 
+#include <array>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/composition/ProjectContextSettings.h"
 #include "app/composition/StartMonoInstaller.h"
 #include "app/login/LogInMonoInstaller.h"
+#include "app/overlay/OverlayMonoInstaller.h"
 #include "app/overlay/OverlaySceneObjects.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/IconFlightTween.h"
@@ -21,8 +26,45 @@ namespace Tovak::Application {
 
 namespace {
 
-Engine::SceneDefinition Placeholder(std::string name) {
-    return Engine::SceneDefinition{std::move(name), "", [](Engine::Scene&) {}, {}};
+// The scenes that features build: those of the build's list, in order, and the addressable ones.
+constexpr std::array<std::string_view, 4> FeatureScenes{"Lobby", "Tutorial", "Game", "Game_SpeedBingo"};
+constexpr std::array<std::string_view, 2> AddressableFeatureScenes{"Lobby_v4", "Game_Slot"};
+
+// Each scene of the table with the feature scene that builds it, if any.
+std::map<std::string_view, const FeatureScene*, std::less<>> SceneTable(const Features& features) {
+    std::map<std::string_view, const FeatureScene*, std::less<>> table;
+    for (std::string_view name : FeatureScenes) {
+        table.emplace(name, nullptr);
+    }
+    for (std::string_view name : AddressableFeatureScenes) {
+        table.emplace(name, nullptr);
+    }
+    for (const Feature& feature : features) {
+        for (const auto& [name, scene] : feature.scenes) {
+            auto entry = table.find(name);
+            if (entry == table.end()) {
+                throw std::logic_error("The feature \"" + feature.name +
+                                       "\" builds a scene the game has not: " + name);
+            }
+            if (entry->second != nullptr) {
+                throw std::logic_error("Two features build the scene " + name);
+            }
+            entry->second = &scene;
+        }
+    }
+    return table;
+}
+
+// The scene of the name as its feature builds it, or an empty placeholder.
+Engine::SceneDefinition SceneOf(std::string_view name, const FeatureScene* scene) {
+    Engine::SceneDefinition definition{std::string(name), "", [](Engine::Scene&) {}, {}};
+    if (scene != nullptr) {
+        if (scene->build) {
+            definition.build = scene->build;
+        }
+        definition.install = scene->install;
+    }
+    return definition;
 }
 
 // A token that flies from its start to its target: a short trail and the item's icon.
@@ -83,20 +125,18 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
                                              }
                                          },
                                          std::move(logIn)});
-    registry.Add(
-        Engine::SceneDefinition{"Overlay", "", &BuildOverlayScene,
-                                [rows = options.overlayRows](Di::Container& container, Engine::Scene& scene) {
-                                    container.Install<OverlayMonoInstaller>(scene, rows);
-                                }});
-    registry.Add(Placeholder("Lobby"));
-    registry.Add(Placeholder("Tutorial"));
-    // The round engine's scenes replace these two.
-    for (const char* name : {"Game", "Game_SpeedBingo"}) {
-        const auto handedIn = options.roomScenes.find(std::string_view(name));
-        registry.Add(handedIn != options.roomScenes.end() ? handedIn->second : Placeholder(name));
+    const auto table = SceneTable(options.features);
+    registry.Add(Engine::SceneDefinition{
+        "Overlay", "", &BuildOverlayScene,
+        [features = options.features](Di::Container& container, Engine::Scene& scene) {
+            container.Install<OverlayMonoInstaller>(scene, features);
+        }});
+    for (std::string_view name : FeatureScenes) {
+        registry.Add(SceneOf(name, table.at(name)));
     }
-    registry.AddAddressable("Lobby_v4", Placeholder("Lobby_v4"));
-    registry.AddAddressable("Game_Slot", Placeholder("Game_Slot"));
+    for (std::string_view name : AddressableFeatureScenes) {
+        registry.AddAddressable(std::string(name), SceneOf(name, table.at(name)));
+    }
 }
 
 }  // namespace Tovak::Application

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <string>
-#include <string_view>
 
-#include "app/overlay/OverlayMonoInstaller.h"
-#include "platform/engine/scenes/SceneDefinition.h"
+#include "app/contracts/Features.h"
 
 namespace Tovak::Engine {
 class Scene;
@@ -15,14 +11,12 @@ class SceneRegistry;
 
 namespace Tovak::Application {
 
-// What the program chooses for the scenes: the start scene's branch and the overlay rows it hands in.
+// What the program chooses for the scenes: the start scene's branch and the features it hands in.
 struct ApplicationSceneOptions {
     // Sets the start scene's ProjectContextSettings flag: the production services or the mock ones.
     bool productionServices = true;
-    std::map<int, OverlayRow> overlayRows;
-    // The room scenes the round engine composes, by name ("Game", "Game_SpeedBingo"); a name not given
-    // stays a placeholder.
-    std::map<std::string, Engine::SceneDefinition, std::less<>> roomScenes;
+    // Their session installers run in the overlay scene's context; their scenes fill the scene table.
+    Features features;
     // Whether the log-in scene runs its log-in service (tests of the navigator alone turn it off).
     bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
@@ -31,7 +25,9 @@ struct ApplicationSceneOptions {
 
 // The scenes of the build's list, in order: Start, LogIn, Overlay, Lobby, Tutorial, Game, Game_SpeedBingo;
 // and the addressable scenes "Lobby_v4" and "Game_Slot". The host game mode's scenes are not in the build.
-// Every scene but Start and Overlay is an empty placeholder until its feature fills it.
+// Start, LogIn and Overlay are the shell's own; each of the others is built by the feature that hands in a
+// scene of its name, and stays an empty placeholder while none does. A feature scene of a name not in the
+// table, or two features building the same scene, stop the registration with std::logic_error.
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options);
 
 // The overlay scene's objects: the flying-token service with its pool root and token template, and the hand

@@ -47,7 +47,7 @@
 namespace Tovak::Application::Testing {
 
 // The whole start-up on the manual clock: the application's scenes in a world, the app-wide composition over
-// the outside services' fakes, in a data folder of its own. The mock rows are the test's own.
+// the outside services' fakes, in a data folder of its own. The mock branch's services are the test's own.
 struct ApplicationFixture {
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
@@ -117,15 +117,16 @@ struct ApplicationFixture {
         return composition;
     }
 
-    // Registers the scenes and starts the program's first scene.
+    // Registers the scenes and starts the program's first scene, with the features handed in.
     void Start(bool production, std::function<void(ApplicationComposition&)> adjust = {},
-               std::map<int, OverlayRow> overlayRows = {}) {
+               Features features = {}) {
         ApplicationSceneOptions scenes;
         scenes.productionServices = production;
-        scenes.overlayRows = std::move(overlayRows);
+        scenes.features = features;
         scenes.logInService = logInService;
         RegisterApplicationScenes(registry, scenes);
         ApplicationComposition composition = Composition();
+        composition.features = std::move(features);
         if (adjust) {
             adjust(composition);
         }

@@ -35,6 +35,7 @@
 #include "app/support/ZendeskSupportService.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
+#include "app/testing/TestFeatures.h"
 #include "app/unlockables/UnlockablesService.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/Config.h"
@@ -154,8 +155,8 @@ bool BoundTo(Di::Container& container) {
     return std::dynamic_pointer_cast<Real>(container.Resolve<Contract>()) != nullptr;
 }
 
-// Each row of the production branch that stands on an outside layer is its real class over the layer's fake;
-// error reporting starts once, before the services.
+// Each service of the production branch that stands on an outside layer is its real class over the layer's
+// fake; error reporting starts once, before the services.
 TEST_F(ApplicationStartTest, TheProductionBranchStandsItsServicesOnTheOutsideLayers) {
     app.Start(true);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
@@ -230,15 +231,15 @@ TEST_F(ApplicationStartTest, TheReleaseLoggingSendsAnalyticsToTheThreeSinks) {
     EXPECT_FALSE(app.analyticsSdk->Events().empty());
 }
 
-TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockRows) {
+TEST_F(ApplicationStartTest, TheMockBranchBindsOnlyTheHandedInMockServices) {
     auto support = std::make_shared<FakeSupportService>();
     auto facebook = std::make_shared<Framework::FakeFacebookService>();
     app.Start(false, [&](ApplicationComposition& composition) {
-        composition.mockSupportRow = [support](Di::Container& container) {
+        composition.mockSupportDesk = [support](Di::Container& container) {
             container.Bind<ISupportService>().FromInstance(
                 std::static_pointer_cast<ISupportService>(support));
         };
-        composition.mockFacebookRow = [facebook](Di::Container& container) {
+        composition.mockFacebook = [facebook](Di::Container& container) {
             container.Bind<Framework::IFacebookService>().FromInstance(
                 std::static_pointer_cast<Framework::IFacebookService>(facebook));
         };
@@ -282,14 +283,14 @@ TEST_F(ApplicationStartTest, AfterALogInWithTheNewLobbyTheLobbyAndTheSlotSceneLo
     EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"Overlay", "Lobby_v4"}));
 }
 
-TEST_F(ApplicationStartTest, AnOverlayRowHandedInReplacesItsNullObjectAndANewPlayerReachesTheTutorial) {
+TEST_F(ApplicationStartTest, AFeatureHandedInReplacesItsNullObjectAndANewPlayerReachesTheTutorial) {
     auto tutorial = std::make_shared<FakeTutorialViewModel>();
     tutorial->isTutorialFinished = false;
-    std::map<int, OverlayRow> rows{{23, [tutorial](Di::Container& container) {
-                                        container.Bind<ITutorialViewModel>().FromInstance(
-                                            std::static_pointer_cast<ITutorialViewModel>(tutorial));
-                                    }}};
-    app.Start(true, {}, rows);
+    Features features{Testing::SessionFeature("tutorial", [tutorial](Di::Container& container) {
+        container.Bind<ITutorialViewModel>().FromInstance(
+            std::static_pointer_cast<ITutorialViewModel>(tutorial));
+    })};
+    app.Start(true, {}, features);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     Navigator()->LogInSuccessful();
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Tutorial));
@@ -315,13 +316,11 @@ public:
 
 TEST_F(ApplicationStartTest, AnExpiredLinkShowsTheOverlaysExpiredLinkPopUp) {
     OverlayPopUpTemplates::Add(*app.catalog);
-    std::map<int, OverlayRow> rows{
-        {14, [](Di::Container& container) {
-             container.Bind<IShowApiService>().To<NullShowApiService>().AsSingle();
-             container.Bind<Net::IApplicationApiService>().FromInstance(
-                 std::static_pointer_cast<Net::IApplicationApiService>(std::make_shared<ExpiredLinks>()));
-         }}};
-    app.Start(true, {}, rows);
+    Features features{Testing::SessionFeature("expired links", [](Di::Container& container) {
+        container.Bind<Net::IApplicationApiService>().FromInstance(
+            std::static_pointer_cast<Net::IApplicationApiService>(std::make_shared<ExpiredLinks>()));
+    })};
+    app.Start(true, {}, features);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));
     Navigator()->LogInSuccessful();
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::Lobby));

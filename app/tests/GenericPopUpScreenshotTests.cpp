@@ -8,6 +8,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
 namespace {
@@ -23,8 +24,7 @@ TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
     ASSERT_NE(target, nullptr);
     f.world.SetScreenSize(target->Box().width, target->Box().height);
     Engine::SceneRenderer renderer(f.world, *target);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vandrel-generic-popups";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("generic-popups");
     const Core::DateTime now = f.driver.Clock().UtcNow();
 
     struct Kind {

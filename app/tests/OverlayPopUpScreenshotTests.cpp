@@ -8,6 +8,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
 namespace {
@@ -22,8 +23,7 @@ TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
     ASSERT_NE(target, nullptr);
     f.world.SetScreenSize(target->Box().width, target->Box().height);
     Engine::SceneRenderer renderer(f.world, *target);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vandrel-overlay-popups";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("overlay-popups");
 
     struct Shot {
         const char* file;

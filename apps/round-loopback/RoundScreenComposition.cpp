@@ -3,8 +3,7 @@
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
 #include "app/scenes/ApplicationScenes.h"
-#include "apps/vandrel/RoomScenes.h"
-#include "apps/vandrel/SessionRows.h"
+#include "apps/vandrel/GameFeatures.h"
 #include "backend/LocalBackend.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
@@ -24,10 +23,7 @@ namespace Composition = BingoClient::RoundScreenComposition;
 void AddRoundLoopbackScenes(Application::ApplicationSceneOptions& scenes, Engine::AssetCatalog& catalog) {
     scenes.productionServices = true;
     scenes.logInService = true;
-    scenes.overlayRows = Apps::RoundEngineOverlayRows();
-    for (Engine::SceneDefinition& room : Apps::RoomScenesWithRoundScreen({})) {
-        scenes.roomScenes.emplace(room.name, std::move(room));
-    }
+    scenes.features = Apps::GameFeatures();
     Composition::AddTemplates(catalog);
 }
 

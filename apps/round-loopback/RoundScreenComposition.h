@@ -26,8 +26,9 @@ class LocalBackend;
 namespace Tovak::RoundLoopback {
 
 // The client against the loopback back end, shared by the round's tests and the test program: the
-// application's scenes on their production services with the log-in service and the round engine's overlay
-// rows, the bingo room scenes with the program's round screen, and the HTTP layer pointed at the back end.
+// application's scenes on their production services with the log-in service and the game's features (the
+// round engine's session services and room scenes with the round screen), and the HTTP layer pointed at the
+// back end.
 void AddRoundLoopbackScenes(Application::ApplicationSceneOptions& scenes, Engine::AssetCatalog& catalog);
 // The endpoint from the configuration's test environment, and the back end's certificate trusted.
 void ConnectToBackend(Application::ApplicationComposition& composition, const Backend::LocalBackend& backend);

@@ -10,8 +10,8 @@
 #include "app/support/ZendeskMain.h"
 #include "app/support/ZendeskSupportService.h"
 #include "app/unlockables/DefaultUnlockables.h"
-#include "apps/vandrel/RoomScenes.h"
-#include "apps/vandrel/SessionRows.h"
+#include "apps/vandrel/GameFeatures.h"
+#include "apps/vandrel/ProjectEnd.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
@@ -124,21 +124,20 @@ void StartGame(AppContext& app) {
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
     BingoClient::RoundScreenComposition::AddTemplates(*runtime->catalog);
 
+    BingoClient::BingoRoomSceneOptions rooms;
+    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
+        return app.application.PauseChanged().Connect(std::move(handler));
+    };
+    const Application::Features features = GameFeatures(std::move(rooms));
+
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
-    scenes.overlayRows = RoundEngineOverlayRows();
+    scenes.features = features;
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false);
     };
-    BingoClient::BingoRoomSceneOptions rooms;
-    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
-        return app.application.PauseChanged().Connect(std::move(handler));
-    };
-    for (Engine::SceneDefinition& room : RoomScenesWithRoundScreen(std::move(rooms))) {
-        scenes.roomScenes.emplace(room.name, std::move(room));
-    }
     Application::RegisterApplicationScenes(runtime->registry, scenes);
 
     Application::ApplicationComposition composition;
@@ -160,10 +159,11 @@ void StartGame(AppContext& app) {
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
     composition.releaseBuild = ReleaseBuild;
-    composition.mockSupportRow = [](Di::Container& container) {
+    composition.features = features;
+    composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
     };
-    composition.mockFacebookRow = [](Di::Container& container) {
+    composition.mockFacebook = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockFacebookService>().AsSingle();
     };
     runtime->project = std::make_unique<Application::ProjectContext>(std::move(composition));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
@@ -27,10 +28,11 @@ using Engine::Color;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-constexpr Color Background = Color::FromBytes(0x24, 0x10, 0x4A);
-constexpr Color Gold = Color::FromBytes(0xFF, 0xD5, 0x4F);
-constexpr Color PanelColor = Color::FromBytes(0x3A, 0x21, 0x6E);
-constexpr Color Soft = Color::FromBytes(0xD8, 0xCC, 0xF0);
+using Framework::ViewKit::AddImage;
+using Framework::ViewKit::Palette::Background;
+using Framework::ViewKit::Palette::Gold;
+using Framework::ViewKit::Palette::Panel;
+using Framework::ViewKit::Palette::Soft;
 
 // A child rectangle anchored at the top middle of its parent, its top edge the given distance down.
 RectTransform& TopStrip(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
@@ -42,22 +44,9 @@ RectTransform& TopStrip(Engine::SceneObject& parent, std::string name, float dow
     return rect;
 }
 
+// The start screen's labels are in the regular face.
 Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color color) {
-    auto& label = rect.Object().AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(size);
-    label.SetColor(color);
-    label.SetAlignment(Engine::TextAlignment::Center);
-    return label;
-}
-
-Engine::Image& AddImage(RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite, Color color,
-                        bool sliced) {
-    auto& image = rect.Object().AddComponent<Engine::Image>();
-    image.SetSprite(std::move(sprite));
-    image.SetColor(color);
-    image.SetType(sliced ? Engine::ImageType::Sliced : Engine::ImageType::Simple);
-    return image;
+    return Framework::ViewKit::AddLabel(rect, std::move(text), size, color, Engine::FontStyle::Normal);
 }
 
 }  // namespace
@@ -109,12 +98,13 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
         ball.SetAnchors({0, 0.5f}, {0, 0.5f});
         ball.SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(index), 0});
         ball.SetSizeDelta({160, 160});
-        AddImage(ball, app.sprites.Load("Balls/" + std::to_string(numbers[index])), Color::White(), false);
+        AddImage(ball, app.sprites.Load("Balls/" + std::to_string(numbers[index])), Color::White(),
+                 Engine::ImageType::Simple);
     }
 
     // The status panel.
     RectTransform& panel = TopStrip(canvasObject, "Panel", 900, {900, 520});
-    AddImage(panel, app.sprites.Load("UI/Panel"), PanelColor, true);
+    AddImage(panel, app.sprites.Load("UI/Panel"), Panel);
     auto& heading = panel.Object().CreateChild<RectTransform>("TMP_Heading");
     heading.SetAnchors({0, 1}, {1, 1});
     heading.SetPivot({0.5f, 1});
@@ -143,11 +133,11 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
     bar.SetPivot({0.5f, 0});
     bar.SetAnchoredPosition({0, 60});
     bar.SetSizeDelta({-120, 40});
-    AddImage(bar, app.sprites.Load("UI/Pill"), Color(0, 0, 0, 0.3f), true);
+    AddImage(bar, app.sprites.Load("UI/Pill"), Color(0, 0, 0, 0.3f));
     auto& fill = bar.Object().CreateChild<RectTransform>("IMG_Fill");
     fill.SetAnchors({0, 0}, {0.66f, 1});
     fill.SetSizeDelta({0, 0});
-    Engine::Image& fillImage = AddImage(fill, app.sprites.Load("UI/Pill"), Gold, true);
+    Engine::Image& fillImage = AddImage(fill, app.sprites.Load("UI/Pill"), Gold);
     fillImage.SetPixelsPerUnitMultiplier(1.6f);
 
     // Icons of what is to come.
@@ -158,7 +148,8 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
         icon.SetAnchors({0, 0.5f}, {0, 0.5f});
         icon.SetAnchoredPosition({70.0f + 140.0f * static_cast<float>(index), 0});
         icon.SetSizeDelta({110, 110});
-        AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold, false);
+        AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold,
+                 Engine::ImageType::Simple);
     }
 
     auto& foot = canvasObject.CreateChild<RectTransform>("TMP_StatusLine");

@@ -9,6 +9,7 @@
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/VideoArea.h"
 #include "net/HttpTransport.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/TestDriver.h"
@@ -160,6 +161,40 @@ TEST_F(LocalBackendTest, ABodyThatIsNotTheMessageIsABadRequest) {
     const Net::HttpTransferOutcome reply =
         Send("POST", "rounds/round-1/bingo-call", std::string("\xff\xff\xff", 3), backend.SessionToken());
     EXPECT_EQ(reply.statusCode, 400);
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+}  // namespace
+}  // namespace Tovak::Backend
+
+namespace Tovak::Backend {
+namespace {
+
+TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTheLiveShow) {
+    Api::StartStreamRequest start;
+    start.set_game_id(backend.GameId());
+    const auto granted = Parsed<Api::StartStreamResponse>(
+        Send("POST", "zuv/start-stream", Api::Encode(start), backend.SessionToken()));
+    EXPECT_FALSE(granted.stream_occupied());
+    EXPECT_EQ(granted.agora_token(), VideoArea::StreamToken);
+
+    backend.Area<VideoArea>().SetStreamBusy("host-9", 3);
+    const auto busy = Parsed<Api::StartStreamResponse>(
+        Send("POST", "zuv/start-stream", Api::Encode(start), backend.SessionToken()));
+    EXPECT_TRUE(busy.stream_occupied());
+    EXPECT_EQ(busy.host_id(), "host-9");
+    EXPECT_EQ(busy.queue_position(), 3);
+
+    backend.Area<VideoArea>().RefuseStreamsDuringLiveShow();
+    const Net::HttpTransferOutcome refused =
+        Send("POST", "zuv/start-stream", Api::Encode(start), backend.SessionToken());
+    EXPECT_EQ(refused.statusCode, 400);
+    EXPECT_NE(refused.body.find(R"("code":27)"), std::string::npos) << refused.body;
+
+    Api::StopStreamRequest stop;
+    stop.set_game_id(backend.GameId());
+    Parsed<Api::StopStreamResponse>(Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
+    EXPECT_EQ(backend.Area<VideoArea>().StoppedStreams(), std::vector<std::string>{backend.GameId()});
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/CardBuyRound.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -59,6 +60,8 @@ public:
     virtual bool WasRoundPlayed() const = 0;
     virtual bool IsUiOverlapped() const = 0;
     virtual Api::GameType GameType() const = 0;
+    // The current room is the one kept for new players.
+    virtual bool IsNewbieRoom() const = 0;
     // The current round's cards, by the server's index.
     virtual CardList Cards() const = 0;
     // Newest first.
@@ -66,6 +69,9 @@ public:
     virtual BingoCallList BingoCalls() const = 0;
     virtual Rx::ReadOnlyReactiveProperty<int> BingoLeft() const = 0;
 
+    // Which round a tap on the purchase panel buys for, with the package at packageIndex offered. While
+    // the guide runs it also keeps the guide's steps (its funnel hook, its graphics, its next step).
+    virtual CardBuyRound ChooseCardBuyRound(int packageIndex) = 0;
     // Yields once after a bought package; a failure is handled inside and completes without a value.
     virtual Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                          bool isBuddyOn) = 0;

@@ -51,6 +51,8 @@ public:
     // The slot lobby or the gift panel covers the screen.
     virtual bool IsUiOverlapped() const = 0;
     virtual Api::GameType GameType() const = 0;
+    // The current room is the one kept for new players.
+    virtual bool IsNewbieRoom() const = 0;
     // The cards panel shows its left pair, or its right pair.
     virtual void CardsSideChanged(bool cardsOnLeftPosition) = 0;
 };

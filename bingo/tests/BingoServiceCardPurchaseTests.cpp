@@ -97,6 +97,73 @@ TEST_F(BingoServiceCardPurchaseTest, PackagesOnSaleFollowTheEntryRule) {
     EXPECT_FALSE(service->GetCardPackages().has_value());
 }
 
+TEST_F(BingoServiceCardPurchaseTest, ATapOnThePanelBuysForTheRoundTheRulesGive) {
+    using enum CardBuyRound;
+    // A pool of 20 bingos: a late entry needs more than 2 left (the round's 10 %, 10 left at 50 %), the
+    // guide's current round more than 5 (25 %). The late-join pop-up asks from level 5.
+    struct Row {
+        const char* name;
+        int balls;
+        bool started;
+        bool lateJoin;
+        int bingoLeft;
+        int joinShare;
+        int level;
+        bool nextRound;
+        bool guided;
+        int step;
+        int package;
+        CardBuyRound expected;
+        std::vector<std::string> guide;
+    };
+    const std::string bought = "FormAndSendAnalytics(funnel_first_round_card_bought, false)";
+    const std::vector<std::string> only = {bought};
+    const std::vector<std::string> cleared = {bought, "ClearAllGraphics"};
+    const std::vector<std::string> stepped = {bought, "TrySetStep(4)"};
+    const std::vector<Row> rows = {
+        {"4 balls", 4, true, false, 10, 10, 10, true, false, 0, 0, Current, {}},
+        {"late entry, pop-up", 5, true, true, 10, 10, 10, true, false, 0, 0, AskLateJoin, {}},
+        {"late entry, below the pop-up's level", 5, true, true, 10, 10, 1, true, false, 0, 0, LateJoin, {}},
+        {"late entry, too few bingos", 5, true, true, 2, 10, 10, true, false, 0, 0, Next, {}},
+        {"no late entry", 5, true, false, 10, 10, 10, true, false, 0, 0, Next, {}},
+        {"no next round", 5, true, true, 10, 10, 10, false, false, 0, 0, MainRoom, {}},
+        {"guided, another package", 0, false, false, 10, 10, 10, true, true, 3, 0, GuidedPackage, {}},
+        {"guided, before the start", 0, false, false, 10, 10, 10, true, true, 3, 1, Current, cleared},
+        {"guided, started at step 2", 6, true, false, 10, 10, 10, true, true, 2, 1, Current, stepped},
+        {"guided, started at step 3", 6, true, false, 10, 10, 10, true, true, 3, 1, Next, only},
+        {"guided, too few bingos for the guide", 6, true, true, 4, 10, 10, true, true, 2, 1, Next, only},
+        {"guided, too few bingos to join", 6, true, true, 8, 50, 10, true, true, 2, 1, Next, only},
+    };
+    for (const Row& row : rows) {
+        Api::Round round = RoundWithPackages("round-1");
+        round.mutable_round_rules()->set_join_active_round_threshold(row.joinShare);
+        round.mutable_round_rules()->set_do_not_show_popup_until_level(5);
+        Api::RoundState state = State(round, row.started ? -10 : 30, row.bingoLeft, 20);
+        if (row.nextRound) {
+            *state.mutable_next_round() = RoundWithPackages("round-2");
+        }
+        for (int ball = 1; ball <= row.balls; ++ball) {
+            state.add_ball_calls(ball);
+        }
+        state.set_active_round_entry_allowed(row.lateJoin);
+        inventory->level.SetValue(row.level);
+        postTutorial->isActiveNow = row.guided;
+        postTutorial->currentStep = row.step;
+        Join(state);
+        calls->clear();
+
+        EXPECT_EQ(service->ChooseCardBuyRound(row.package), row.expected) << row.name;
+        std::vector<std::string> guide;
+        for (const std::string& line : *calls) {
+            if (line.starts_with("FormAndSendAnalytics") || line.starts_with("TrySetStep") ||
+                line == "ClearAllGraphics") {
+                guide.push_back(line);
+            }
+        }
+        EXPECT_EQ(guide, row.guide) << row.name;
+    }
+}
+
 TEST_F(BingoServiceCardPurchaseTest, ACurrentRoundPurchaseInstallsTheCardsBeforeItYields) {
     JoinWith({3, 8});
     multipliers->currentMultiplier->set_multiplier(3);

@@ -66,6 +66,20 @@ TEST_F(GameServiceTest, AJoinLoadsTheSceneInOrderAndTheRoomSessionStarts) {
     EXPECT_THAT(Navigation(), ElementsAre("BackToLobby"));
 }
 
+TEST_F(GameServiceTest, TheRoomsChannelAndScheduledHostComeFromItsRecord) {
+    Framework::ShowGameModel room{"room-1", "Room One", Api::game_type_regular};
+    room.AgoraRoomId = "channel-1";
+    auto schedule = std::make_shared<Api::ShowScheduleConfig>();
+    schedule->set_live_host_id("host-3");
+    room.ShowScheduleConfig = schedule;
+    application->currentRoomGame = room;
+    gameApi->isLiveShow = true;
+    Start();
+    EXPECT_THAT(*video->calls, ElementsAre("JoinChannel(channel-1, token, 7)"));
+    Advance(2.1);
+    EXPECT_EQ(HostId(), "host-3");
+}
+
 TEST_F(GameServiceTest, ALiveShowJoinsTheVideoAndWaitsTwoSecondsBeforeLoading) {
     gameApi->isLiveShow = true;
     Start();

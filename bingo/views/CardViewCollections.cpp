@@ -102,6 +102,7 @@ void CardView::CollectionItemLanded(int cellIndex, const Api::CellPrize& prize, 
             {"collection_item", prize.collection_item_id()},
             {"collection_set", prize.collection_id()},
             {"collection_item_type", static_cast<int>(prize.collection_item_rarity())},
+            {"is_newbie_room", round_->IsNewbieRoom()},
             {"mode", round_->GameType() == Api::game_type_speed_bingo ? "speed_bingo" : "normal"}});
     if (!daubed) {
         ShowCollectionPet(cellIndex, prize);

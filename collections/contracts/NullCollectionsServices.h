@@ -2,6 +2,9 @@
 
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
+#include "collections/contracts/IEggsViewModel.h"
+#include "collections/contracts/IMomentsAlbumLoader.h"
+#include "collections/contracts/IMomentsShadowService.h"
 #include "collections/contracts/IMomentsViewModel.h"
 
 namespace Tovak::Application {
@@ -54,6 +57,20 @@ public:
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
+};
+
+class NullEggsViewModel final : public IEggsViewModel {
+public:
+    Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
+};
+
+class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {};
+
+class NullMomentsShadowService final : public IMomentsShadowService {
+public:
+    void LogIntroPackShow() override {}
+    void LogShadowPackShownAndOpened(const Api::PackReward&, const Api::MomentsPackPurchaseRewardData*,
+                                     bool) override {}
 };
 
 }  // namespace Tovak::Application

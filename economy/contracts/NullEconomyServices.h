@@ -1,9 +1,18 @@
 #pragma once
 
+#include "economy/contracts/IChainOfferViewModel.h"
 #include "economy/contracts/ICrmTriggerService.h"
 #include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IDailyBonusService.h"
+#include "economy/contracts/IInAppService.h"
+#include "economy/contracts/IPremiumBoostViewModel.h"
+#include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
+#include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/IXsollaService.h"
+#include "economy/contracts/IXsollaViewModel.h"
 
 namespace Tovak::Application {
 
@@ -77,6 +86,141 @@ public:
     bool IsOfferReady(const std::string&) const override { return false; }
     bool IsOfferPurchased(const std::string&) const override { return false; }
     Rx::Observable<Rx::Unit> OpenPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+};
+
+// No platform store: not initialised, nothing to buy or restore.
+class NullInAppService final : public IInAppService {
+public:
+    std::vector<Purchasing::SubscriptionInfo> GetSubscriptions() const override { return {}; }
+    std::optional<Purchasing::Product> GetProduct(const std::string&) const override { return std::nullopt; }
+    std::string GetRealMoneyPrice(const std::string&) const override { return "0.00"; }
+    void ConfirmPendingPurchase(const Purchasing::Product&) override {}
+    bool IsStoreInitialized() const override { return false; }
+    bool IsRestorePurchasesSupported() const override { return false; }
+    void InitializeStore(std::map<std::string, std::shared_ptr<const Api::StoreItem>>,
+                         std::function<void(bool)> resultCallback, PurchaseHandler) override {
+        if (resultCallback) {
+            resultCallback(false);
+        }
+    }
+    bool Purchase(const std::string&, PurchaseHandler,
+                  std::function<void(Purchasing::PurchaseFailureReason)>) override {
+        return false;
+    }
+    void Restore(PurchaseHandler, std::function<void(bool)> completeCallback) override {
+        if (completeCallback) {
+            completeCallback(false);
+        }
+    }
+    Purchasing::StoreKind Store() const override { return Purchasing::StoreKind::GooglePlay; }
+};
+
+class NullXsollaService final : public IXsollaService {
+public:
+    void LoadConfig() override {}
+};
+
+class NullXsollaViewModel final : public IXsollaViewModel {};
+
+// The hub of collected purchases: it passes each one on to the event's handlers.
+class NullPurchaseService final : public IPurchaseService {
+public:
+    Core::Event<std::shared_ptr<const IStoreItem<IStoreCustomData>>>& OnSuccessfulPurchaseCollected()
+        override {
+        return collected_;
+    }
+    void TriggerSuccessfulPurchaseCollected(
+        std::shared_ptr<const IStoreItem<IStoreCustomData>> item) override {
+        collected_.RaiseSafe(std::move(item));
+    }
+
+private:
+    Core::Event<std::shared_ptr<const IStoreItem<IStoreCustomData>>> collected_;
+};
+
+class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {};
+
+class NullChainOfferViewModel final : public IChainOfferViewModel {};
+
+class NullDailyBonusService final : public IDailyBonusService {
+public:
+    Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool) override { return Rx::Observable<>::ReturnUnit(); }
+    bool IsDailyBonusReady() const override { return false; }
+    bool IsDailyBonusApplied() const override { return false; }
+    Rx::Observable<Rx::Unit> ShowDailyBonus() override { return Rx::Observable<>::ReturnUnit(); }
+};
+
+// The store: no catalogue to fetch, and a store that does not initialise.
+class NullStoreService final : public IStoreService {
+public:
+    Rx::Observable<Rx::Unit> GetCatalogItems() override { return Rx::Observable<>::ReturnUnit(); }
+    void InitializeStore(std::function<void(bool)> onResult) override {
+        if (onResult) {
+            onResult(false);
+        }
+    }
+};
+
+// The store's catalogue is empty and ready: nothing is found, nothing is on sale, the store does not open
+// and a purchase fails at once.
+class NullStoreViewModel final : public IStoreViewModel {
+public:
+    Core::Event<std::shared_ptr<const IPurchaseResult>>& PendingPurchaseCompleted() override {
+        return pendingPurchaseCompleted_;
+    }
+    PurchaseResultHandler& PurchaseCompleted() override { return purchaseCompleted_; }
+    Core::Event<Framework::StoreType, bool>& OnOpen() override { return onOpen_; }
+    Core::Event<>& OnInitialized() override { return onInitialized_; }
+    Core::Event<>& OnCatalogInitialized() override { return onCatalogInitialized_; }
+    bool IsCatalogInitialized() const override { return true; }
+    bool IsPurchaseInProgress() const override { return false; }
+    bool IsInAppPurchaseInProgress() const override { return false; }
+    bool IsRestorePurchaseInProgress() const override { return false; }
+    const std::string& CatalogName() const override { return catalogName_; }
+    bool IsRestorePurchasesSupported() const override { return false; }
+    std::shared_ptr<const IStoreItem<IStoreItemData>> ItemScrollTo() const override { return nullptr; }
+    void SetItemScrollTo(std::shared_ptr<const IStoreItem<IStoreItemData>>) override {}
+    void OpenPopup(Framework::StoreType, bool, std::function<void(bool)> resultCallback) override {
+        if (resultCallback) {
+            resultCallback(false);
+        }
+    }
+    void Purchase(std::shared_ptr<const IStoreItem<IStoreCustomData>>, bool,
+                  PurchaseCallback resultCallback) override {
+        if (resultCallback) {
+            resultCallback(false, nullptr);
+        }
+    }
+    bool HasOfferIndividualPurchaseLimit(const std::string&) const override { return false; }
+    bool HasOfferGlobalPurchaseLimit(const std::string&) const override { return false; }
+    bool IsBundleAvailable(const std::string&) const override { return false; }
+    bool GetSale() const override { return false; }
+    bool GetSaleByStoreType(Framework::StoreType) const override { return false; }
+    void RestorePurchases() override {}
+    Rx::Observable<Rx::Unit> GetStoreOffersLimits() override { return Rx::Observable<>::ReturnUnit(); }
+    const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string&) const override { return nullptr; }
+    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(
+        const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string&) const override {
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<IStoreItem<IStoreOfferItemData>>> GetStoreBundleItems() const override {
+        return {};
+    }
+    std::shared_ptr<IStoreItem<IStoreItemData>> GetStoreItem(const std::string&, Api::ItemId) const override {
+        return nullptr;
+    }
+    std::optional<std::string> GetLocalizedPrice(const std::string&) const override { return std::nullopt; }
+
+private:
+    Core::Event<std::shared_ptr<const IPurchaseResult>> pendingPurchaseCompleted_;
+    PurchaseResultHandler purchaseCompleted_;
+    Core::Event<Framework::StoreType, bool> onOpen_;
+    Core::Event<> onInitialized_;
+    Core::Event<> onCatalogInitialized_;
+    std::string catalogName_;
 };
 
 }  // namespace Tovak::Application

@@ -6,11 +6,11 @@
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Font.h"
@@ -22,10 +22,11 @@
 namespace Tovak::Framework {
 namespace {
 
+using ViewKit::Palette::Green;
+using ViewKit::Palette::Ink;
+using ViewKit::Palette::Pink;
+// The header's deep purple, darker than the palette's.
 constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
-constexpr Engine::Color Ink = Engine::Color::FromBytes(48, 40, 70);
-constexpr Engine::Color Green = Engine::Color::FromBytes(67, 160, 71);
-constexpr Engine::Color Pink = Engine::Color::FromBytes(233, 30, 99);
 
 Engine::RectTransform& AddRect(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size) {
@@ -37,29 +38,14 @@ Engine::RectTransform& AddRect(Engine::SceneObject& parent, std::string name, En
     return rect;
 }
 
+// A wrapped label in a rectangle anchored at its parent's top middle.
 Engine::Label& AddLabel(Engine::SceneObject& parent, std::string name, Engine::Vector2 position,
                         Engine::Vector2 size, std::string text, float fontSize, Engine::Color color,
                         Engine::FontStyle style) {
-    auto& label =
-        AddRect(parent, std::move(name), {0.5f, 1}, position, size).Object().AddComponent<Engine::Label>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetStyle(style);
-    label.SetAlignment(Engine::TextAlignment::Center);
+    auto& label = ViewKit::AddLabel(AddRect(parent, std::move(name), {0.5f, 1}, position, size),
+                                    std::move(text), fontSize, color, style);
     label.SetWordWrapping(true);
-    label.SetRaycastTarget(false);
     return label;
-}
-
-Engine::Image& AddImage(Engine::SceneObject& object, const char* sprite, Engine::Color color, bool sliced) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(Engine::DrawnSprites::Find(sprite));
-    image.SetColor(color);
-    if (sliced) {
-        image.SetType(Engine::ImageType::Sliced);
-    }
-    return image;
 }
 
 }  // namespace
@@ -99,10 +85,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     backdrop.SetSizeDelta({0, 0});
     backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.72f));
 
-    Engine::SceneObject& panel = AddRect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1060}).Object();
-    AddImage(panel, "UI/Panel", Engine::Color::White(), true);
-    Engine::SceneObject& header = AddRect(panel, "Header", {0.5f, 1}, {0, -90}, {900, 180}).Object();
-    AddImage(header, "UI/Panel", Purple, true);
+    Engine::RectTransform& panelRect = AddRect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1060});
+    Engine::SceneObject& panel = panelRect.Object();
+    ViewKit::AddImage(panelRect, "UI/Panel", Engine::Color::White());
+    ViewKit::AddImage(AddRect(panel, "Header", {0.5f, 1}, {0, -90}, {900, 180}), "UI/Panel", Purple);
     // Square lower corners where the header meets the white body.
     Engine::SceneObject& headerBase = AddRect(panel, "HeaderBase", {0.5f, 1}, {0, -155}, {900, 50}).Object();
     headerBase.AddComponent<Engine::Image>().SetColor(Purple);
@@ -110,10 +96,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto& title = AddLabel(panel, "TMP_Title", {0, -90}, {700, 120}, "", 64, Engine::Color::White(),
                            Engine::FontStyle::Bold);
 
-    Engine::SceneObject& closeObject = AddRect(panel, "BTN_Close", {1, 1}, {-70, -90}, {96, 96}).Object();
-    Engine::Image& closeDisc = AddImage(closeObject, "UI/Circle", Pink, false);
-    Engine::SceneObject& cross = AddRect(closeObject, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}).Object();
-    AddImage(cross, "Icons/Close", Engine::Color::White(), false).SetRaycastTarget(false);
+    Engine::RectTransform& closeRect = AddRect(panel, "BTN_Close", {1, 1}, {-70, -90}, {96, 96});
+    Engine::SceneObject& closeObject = closeRect.Object();
+    Engine::Image& closeDisc = ViewKit::AddImage(closeRect, "UI/Circle", Pink, Engine::ImageType::Simple);
+    ViewKit::AddImage(AddRect(closeObject, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}), "Icons/Close",
+                      Engine::Color::White(), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     auto& closeButton = closeObject.AddComponent<Engine::Button>();
     closeButton.SetTargetGraphic(&closeDisc);
 
@@ -127,9 +115,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto& timerText =
         AddLabel(panel, "TMP_Timer", {0, -770}, {600, 80}, "", 56, Purple, Engine::FontStyle::Bold);
 
-    Engine::SceneObject& confirmObject =
-        AddRect(panel, "BTN_Confirm", {0.5f, 0}, {0, 120}, {520, 140}).Object();
-    Engine::Image& confirmBackground = AddImage(confirmObject, "UI/Button", Green, true);
+    Engine::RectTransform& confirmRect = AddRect(panel, "BTN_Confirm", {0.5f, 0}, {0, 120}, {520, 140});
+    Engine::SceneObject& confirmObject = confirmRect.Object();
+    Engine::Image& confirmBackground = ViewKit::AddImage(confirmRect, "UI/Button", Green);
     auto& confirmButton = confirmObject.AddComponent<Engine::Button>();
     confirmButton.SetTargetGraphic(&confirmBackground);
     auto& confirmLabel = AddLabel(confirmObject, "TMP_Confirm", {0, -70}, {480, 120}, "OK", 60,

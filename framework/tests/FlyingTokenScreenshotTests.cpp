@@ -13,6 +13,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/SpriteLibrary.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
@@ -182,8 +183,7 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     Rx::Disposable volley =
         f.service.SendItemTokenVolley(Api::ItemId::Coins, from, 1001, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
             .Subscribe();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vandrel-flying-tokens";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("flying-tokens");
     double at = 0;
     int shot = 0;
     for (double next : {0.1, 0.3, 0.5, 0.75, 1.0, 1.3, 3.0}) {

@@ -13,6 +13,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
 namespace Tovak::Framework {
@@ -167,7 +168,8 @@ TEST(GenericPopUpViewTests, TheGenericErrorPopUpOnTheCanvas) {
     f.Seconds(0.5);
     EXPECT_EQ(popUp.Timer->_timerText->Text(), "2m 4s");
     EXPECT_EQ(ToString(GenericErrorPopupId::ConnectionLost), "ConnectionLost");
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "GenericErrorPopUp.png";
+    const std::filesystem::path file =
+        Engine::Testing::ScreenshotFolder("framework") / "GenericErrorPopUp.png";
     EXPECT_TRUE(Engine::Screenshot::Write(*target, file));
 }
 

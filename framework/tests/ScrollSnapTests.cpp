@@ -11,6 +11,7 @@
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
@@ -345,7 +346,8 @@ TEST(ScrollSnapView, ScreenshotOfAPagedViewWithItsDots) {
     snap.ChangePage(2);
     f.driver.StepFrames(120);
     f.Draw();
-    ASSERT_TRUE(Engine::Screenshot::Write(*f.target, "ScrollSnapPaged.png"));
+    ASSERT_TRUE(Engine::Screenshot::Write(
+        *f.target, Engine::Testing::ScreenshotFolder("framework") / "ScrollSnapPaged.png"));
     EXPECT_EQ(snap.CurrentPage(), 2);
 }
 

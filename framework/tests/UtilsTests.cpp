@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/formatting/Culture.h"
-#include "framework/utils/ColorUtils.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/FlagUtils.h"
 #include "framework/utils/GaidHelper.h"
@@ -236,27 +235,6 @@ TEST(UtilsTest, ArcPathAndTextureRectangles) {
         EXPECT_EQ(result.y, c.result.y);
         EXPECT_EQ(result.width, c.result.width);
         EXPECT_EQ(result.height, c.result.height);
-    }
-}
-
-TEST(UtilsTest, HsvToRgb) {
-    // A hue of 360 falls in the seventh sector, which reads as the sixth: magenta, not red.
-    struct Case {
-        float hue, saturation, value;
-        Engine::Color color;
-    };
-    const Case cases[] = {
-        {0, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
-        {0, 1, 1, {1, 0, 0, 1}},
-        {120, 1, 1, {0, 1, 0, 1}},
-        {240, 1, 1, {0, 0, 1, 1}},
-        {60, 1, 1, {1, 1, 0, 1}},
-        {300, 1, 1, {1, 0, 1, 1}},
-        {360, 1, 1, {1, 0, 1, 1}},
-        {30, 0.5f, 1, {1, 0.75f, 0.5f, 1}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ColorUtils::ConvertHSVtoRGB(c.hue, c.saturation, c.value), c.color) << c.hue;
     }
 }
 

@@ -45,8 +45,13 @@ Engine::Label& AddLabel(Engine::RectTransform& rect, std::string text, float siz
 
 Engine::Image& AddImage(Engine::RectTransform& rect, const char* sprite, Engine::Color color,
                         Engine::ImageType type) {
+    return AddImage(rect, Engine::DrawnSprites::Find(sprite), color, type);
+}
+
+Engine::Image& AddImage(Engine::RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite,
+                        Engine::Color color, Engine::ImageType type) {
     auto& image = rect.Object().AddComponent<Engine::Image>();
-    image.SetSprite(Engine::DrawnSprites::Find(sprite));
+    image.SetSprite(std::move(sprite));
     image.SetColor(color);
     image.SetType(type);
     return image;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/math/Color.h"
@@ -10,6 +11,7 @@
 namespace Tovak::Engine {
 class RectTransform;
 class SceneObject;
+class Sprite;
 }  // namespace Tovak::Engine
 
 // The game's colours and the few placing helpers that screens and pop-ups built in code share, so every
@@ -45,5 +47,8 @@ Engine::Label& AddLabel(Engine::RectTransform& rect, std::string text, float siz
 // An image of a drawn sprite (DrawnSprites' name), sliced unless told otherwise.
 Engine::Image& AddImage(Engine::RectTransform& rect, const char* sprite, Engine::Color color,
                         Engine::ImageType type = Engine::ImageType::Sliced);
+// The same with a sprite already at hand (a sprite library's).
+Engine::Image& AddImage(Engine::RectTransform& rect, std::shared_ptr<Engine::Sprite> sprite,
+                        Engine::Color color, Engine::ImageType type = Engine::ImageType::Sliced);
 
 }  // namespace Tovak::Framework::ViewKit

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "liveops/contracts/IBingoHallViewModel.h"
 #include "liveops/contracts/IEventService.h"
+#include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 
@@ -43,5 +45,12 @@ public:
     Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
     int GetTokensAmountForMultiplier(int) const override { return 0; }
 };
+
+class NullBingoHallViewModel final : public IBingoHallViewModel {
+public:
+    Rx::Observable<Rx::Unit> LinkBingoHall() override { return Rx::Observable<>::ReturnUnit(); }
+};
+
+class NullGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {};
 
 }  // namespace Tovak::Application

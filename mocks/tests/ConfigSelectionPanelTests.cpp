@@ -22,6 +22,7 @@
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/Files.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Mock {
 
@@ -142,7 +143,8 @@ TEST(ConfigSelectionPanelTests, ThePanelOnTheCanvas) {
     f.world.SetScreenSize(target->Box().width, target->Box().height);
     Engine::SceneRenderer renderer(f.world, *target);
     f.Frames(2);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ConfigSelectionPanel.png";
+    const std::filesystem::path file =
+        Engine::Testing::ScreenshotFolder("framework") / "ConfigSelectionPanel.png";
     EXPECT_TRUE(Engine::Screenshot::Write(*target, file));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 
@@ -104,7 +105,7 @@ TEST(PrototypeSceneTests, TheButtonsDriveTheScriptsAndTheFlyersLandOnCells) {
     EXPECT_EQ(round._text->Text(), std::to_string(round._seconds));
 
     renderer.DrawFrame();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "PrototypeScene.png";
+    const std::filesystem::path file = Engine::Testing::ScreenshotFolder("framework") / "PrototypeScene.png";
     EXPECT_TRUE(Engine::Screenshot::Write(*f.target, file));
 }
 

@@ -22,12 +22,25 @@ ApiReply<Api::PlayerHostFollowsResponse> FakeApplicationApiService::FetchHostFol
     return Reply<Api::PlayerHostFollowsResponse>("FetchHostFollowsList");
 }
 
-ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::FollowHost(const std::vector<std::string>&) {
-    return Reply<Api::FollowHostsResponse>("FollowHost");
+ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::FollowHost(
+    const std::vector<std::string>& hostIds) {
+    return Followed("FollowHost", hostIds);
 }
 
-ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::UnfollowHost(const std::vector<std::string>&) {
-    return Reply<Api::FollowHostsResponse>("UnfollowHost");
+ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::UnfollowHost(
+    const std::vector<std::string>& hostIds) {
+    return Followed("UnfollowHost", hostIds);
+}
+
+ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::Followed(
+    const char* name, const std::vector<std::string>& hostIds) {
+    auto reply = Reply<Api::FollowHostsResponse>(name);
+    auto body = std::make_shared<Api::FollowHostsRequest>();
+    for (const std::string& id : hostIds) {
+        body->add_host_ids(id);
+    }
+    requests.back().body = std::move(body);
+    return reply;
 }
 
 ApiReply<Api::FollowHostsResponse> FakeApplicationApiService::UpdateHostFollowsList(

@@ -142,6 +142,8 @@ public:
         const Api::PullTabRowRevealRequest&) override;
 
 private:
+    // The follow requests carry their ids as a FollowHostsRequest body.
+    ApiReply<Api::FollowHostsResponse> Followed(const char* name, const std::vector<std::string>& hostIds);
     template <class TReply>
     ApiReply<TReply> Reply(const char* name) {
         return SendApiRequest<TReply>(name, Framework::HttpApiMethod::GET);

@@ -175,6 +175,9 @@ TEST_F(BingoApiTest, AThrowingGameJoinedHandlerFailsTheJoinAndLeavesItNotJoined)
 TEST_F(BingoApiTest, TheJoinReplyIsAppliedInOrder) {
     showGames = {{"5", "Other room", {}}, {"7", "Main room", {}}};
     application->currentRoomGame = Framework::ShowGameModel{"5", "Other room", {}};
+    auto schedule = std::make_shared<Api::ShowScheduleConfig>();
+    schedule->set_live_host_id("host-5");
+    application->currentRoomGame->ShowScheduleConfig = schedule;
     Make();
     std::vector<std::string> steps;
     auto c1 = service->MiniGameConfigReceived().Connect(
@@ -194,7 +197,7 @@ TEST_F(BingoApiTest, TheJoinReplyIsAppliedInOrder) {
     });
     auto c5 = service->LiveShowStatusChanged().Connect(
         [&](const std::shared_ptr<Api::LiveShowNotification>& status) {
-            steps.push_back("live show " + std::to_string(status->status()));
+            steps.push_back("live show " + std::to_string(status->status()) + " " + status->host_id());
         });
     auto reply = JoinReply("7");
     reply->set_live_show(true);
@@ -205,7 +208,7 @@ TEST_F(BingoApiTest, TheJoinReplyIsAppliedInOrder) {
 
     EXPECT_EQ(silentChanges, std::vector<std::string>{"7"});
     EXPECT_EQ(steps, (std::vector<std::string>{"minigame 1250 Coins", "joined", "history hello",
-                                               "chat 7 1.500000", "live show 1"}));
+                                               "chat 7 1.500000", "live show 1 host-5"}));
     EXPECT_TRUE(service->IsLiveShow());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
+#include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "protocol/common.pb.h"
 
@@ -81,6 +83,44 @@ public:
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
 public:
     Tasks::Task<> TryShowEmailSharePopUp() override { co_return; }
+};
+
+// Without the tutorial it reads as finished, so a new player goes on to the lobby.
+class NullTutorialViewModel final : public ITutorialViewModel {
+public:
+    bool IsTutorialFinished() const override { return true; }
+    void PlayTutorial() override {}
+    void SkipTutorial() override {}
+    Framework::TutorialState CurrentState() const override { return Framework::TutorialState::Passed; }
+    bool Checkpoint() const override { return false; }
+    Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
+    Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
+    void TriggerTutorialFinish() override {}
+    void TriggerTutorial() override {}
+    void CloseLiveComingSoonPopup() override {}
+
+private:
+    Core::Event<Framework::TutorialState> onStateChanged_;
+    Core::Event<> onTutorialFinished_;
+};
+
+// Every feature step is off and nothing animates.
+class NullFeaturesUnlockService final : public IFeaturesUnlockService {
+public:
+    FeatureStepState CheckStep(Framework::FeaturesUnlockSteps) const override {
+        return FeatureStepState::Off;
+    }
+    void SetStepState(Framework::FeaturesUnlockSteps, FeatureStepState) override {}
+    Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToActiveState() override {
+        return onChangeToActive_;
+    }
+    Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen_; }
+    bool IsAnimationNow() const override { return false; }
+    void AnimationFinish() override {}
+
+private:
+    Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive_;
+    Core::Event<Framework::FeaturesUnlockSteps> onChangeToSeen_;
 };
 
 }  // namespace Tovak::Application

@@ -5,8 +5,10 @@
 
 namespace Tovak::Application {
 
-std::optional<HostScheduleViewModel> HostScheduleViewModel::FromScheduledHost(const Api::ScheduledHost& scheduled) {
-    const std::optional<Core::DateTime> start = Framework::DateTimeUtils::TryParseFromIso(scheduled.start_time());
+std::optional<HostScheduleViewModel> HostScheduleViewModel::FromScheduledHost(
+    const Api::ScheduledHost& scheduled) {
+    const std::optional<Core::DateTime> start =
+        Framework::DateTimeUtils::TryParseFromIso(scheduled.start_time());
     if (!start) {
         return std::nullopt;
     }

@@ -2,8 +2,10 @@
 
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IHostFollowViewModel.h"
+#include "room/contracts/ILeaderboardService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowService.h"
+#include "room/contracts/IStreamService.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 
@@ -21,7 +23,9 @@ public:
     std::optional<ShowRoomViewModel> NewbieGame() const override { return std::nullopt; }
     std::optional<ShowRoomViewModel> GetRoom(const std::string&) const override { return std::nullopt; }
     const std::vector<ShowRoomViewModel>& Rooms() const override { return rooms_; }
-    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> Hosts() const override { return std::nullopt; }
+    std::optional<std::vector<std::shared_ptr<IHostViewModel>>> Hosts() const override {
+        return std::nullopt;
+    }
     Rx::ReadOnlyReactiveProperty<std::optional<OnlineCounterMap>> OnlineCounter() const override {
         return onlineCounter_;
     }
@@ -96,9 +100,51 @@ public:
     void SetRemoteVideoSurface(Engine::SceneObject&) override {}
 };
 
+// No broadcaster: nothing streams and no event is raised.
+class NullStreamService final : public IStreamService {
+public:
+    Core::Event<const std::string&, int>& ChannelBusy() override { return busy_; }
+    Core::Event<const std::string&>& ChannelJoinError() override { return joinError_; }
+    Core::Event<>& ChannelJoined() override { return joined_; }
+    Core::Event<>& ChannelDisconnected() override { return disconnected_; }
+    Core::Event<>& PauseDisconnected() override { return pauseDisconnected_; }
+    bool IsChromaKey() const override { return false; }
+    Core::Event<>& ChromaKeyUpdated() override { return chromaKeyUpdated_; }
+    Core::Event<const StreamStats&>& StreamStatsUpdate() override { return stats_; }
+    void SetLocalVideoSurface(Engine::SceneObject&) override {}
+    void SetStreamActive(bool) override {}
+    void SetChromaKeyActive(bool) override {}
+    void SetStreamSound(bool) override {}
+    void SetPause(bool) override {}
+
+private:
+    Core::Event<const std::string&, int> busy_;
+    Core::Event<const std::string&> joinError_;
+    Core::Event<> joined_;
+    Core::Event<> disconnected_;
+    Core::Event<> pauseDisconnected_;
+    Core::Event<> chromaKeyUpdated_;
+    Core::Event<const StreamStats&> stats_;
+};
+
 class NullHostFollowViewModel final : public IHostFollowViewModel {
 public:
+    Core::Event<>& HostFollowsListFetched() override { return fetched_; }
+    Core::Event<Api::LiveShowStatus, bool>& LiveShowStatusChanged() override { return statusChanged_; }
+    const std::vector<std::string>& FollowedHostsList() const override { return followed_; }
+    bool IsHostLive() const override { return false; }
+    bool IsLiveHostFollowed() const override { return false; }
     Rx::Observable<Rx::Unit> FetchHostFollowsList() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> FollowHost() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> UnfollowHost() override { return Rx::Observable<>::ReturnUnit(); }
+    void UpdateHostFollowsList(const std::vector<std::string>&) override {}
+
+private:
+    Core::Event<> fetched_;
+    Core::Event<Api::LiveShowStatus, bool> statusChanged_;
+    std::vector<std::string> followed_;
 };
+
+class NullLeaderboardService final : public ILeaderboardService {};
 
 }  // namespace Tovak::Application

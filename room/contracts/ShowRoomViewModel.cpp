@@ -8,12 +8,14 @@
 
 namespace Tovak::Application {
 
-void ShowRoomViewModel::SetScheduledHosts(const google::protobuf::RepeatedPtrField<std::string>& hostIds,
-                                          const google::protobuf::RepeatedPtrField<Api::ScheduledHost>& schedule) {
+void ShowRoomViewModel::SetScheduledHosts(
+    const google::protobuf::RepeatedPtrField<std::string>& hostIds,
+    const google::protobuf::RepeatedPtrField<Api::ScheduledHost>& schedule) {
     Schedule.emplace(hostIds.begin(), hostIds.end());
     ScheduledHosts.emplace();
     for (const Api::ScheduledHost& scheduled : schedule) {
-        if (std::optional<HostScheduleViewModel> entry = HostScheduleViewModel::FromScheduledHost(scheduled)) {
+        if (std::optional<HostScheduleViewModel> entry =
+                HostScheduleViewModel::FromScheduledHost(scheduled)) {
             ScheduledHosts->push_back(std::move(*entry));
         } else {
             Framework::Log::Error("Room " + GameId + ": scheduled host " + scheduled.host_id() +
@@ -22,7 +24,8 @@ void ShowRoomViewModel::SetScheduledHosts(const google::protobuf::RepeatedPtrFie
     }
 }
 
-ShowRoomViewModel ShowRoomViewModel::FromShowGame(const Framework::ShowGameModel& room, std::int64_t nowUnixSeconds) {
+ShowRoomViewModel ShowRoomViewModel::FromShowGame(const Framework::ShowGameModel& room,
+                                                  std::int64_t nowUnixSeconds) {
     ShowRoomViewModel view;
     view.GameId = room.GameId;
     view.GameName = room.GameName;
@@ -40,10 +43,13 @@ ShowRoomViewModel ShowRoomViewModel::FromShowGame(const Framework::ShowGameModel
     const Api::ShowScheduleConfig& schedule = *room.ShowScheduleConfig;
     view.LiveHost = schedule.live_host_id();
     view.OfflineAnnounce = schedule.off_live_announcement();
-    if (const Api::ShowConfig* slot = Api::ShowScheduleConfigExtensions::GetPresentedShow(schedule, nowUnixSeconds)) {
+    if (const Api::ShowConfig* slot =
+            Api::ShowScheduleConfigExtensions::GetPresentedShow(schedule, nowUnixSeconds)) {
         view.SetScheduledHosts(slot->hosts_in_show(), slot->schedule());
-        view.StartTime = Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(slot->start_time()));
-        view.EndTime = Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(slot->end_time()));
+        view.StartTime =
+            Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(slot->start_time()));
+        view.EndTime =
+            Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(slot->end_time()));
     }
     return view;
 }

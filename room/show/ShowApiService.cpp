@@ -84,8 +84,9 @@ Rx::Observable<Rx::Unit> ShowApiService::GetListOfGamesStrict() {
 Rx::Observable<Rx::Unit> ShowApiService::GetListOfGames() {
     return GetListOfGamesStrict().Catch([this](std::exception_ptr error) {
         Framework::Log::Error("Games list fetch failed: " + Core::ExceptionMessage(error));
-        const bool emptyGameId = std::any_of(showGames_.begin(), showGames_.end(),
-                                             [](const Framework::ShowGameModel& room) { return room.GameId.empty(); });
+        const bool emptyGameId =
+            std::any_of(showGames_.begin(), showGames_.end(),
+                        [](const Framework::ShowGameModel& room) { return room.GameId.empty(); });
         if (emptyGameId) {
             return Rx::Observable<>::Throw<Rx::Unit>(error);
         }

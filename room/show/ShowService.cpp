@@ -52,8 +52,10 @@ void ShowService::Initialize() {
     hostsMap_.clear();
     rooms_.clear();
     showApiEvents_.push_back(services_.ShowApi->HostsConfigUpdated().Connect([this] { UpdateHosts(); }));
-    showApiEvents_.push_back(services_.ShowApi->ShowScheduleConfigUpdated().Connect([this] { UpdateShow(); }));
-    showApiEvents_.push_back(services_.ShowApi->OnlineCounterUpdated().Connect([this] { UpdateOnlineCounter(); }));
+    showApiEvents_.push_back(
+        services_.ShowApi->ShowScheduleConfigUpdated().Connect([this] { UpdateShow(); }));
+    showApiEvents_.push_back(
+        services_.ShowApi->OnlineCounterUpdated().Connect([this] { UpdateOnlineCounter(); }));
     UpdateHosts();
     UpdateShow();
 }
@@ -128,6 +130,8 @@ void ShowService::Remove(const HostViewModel& host) {
 
 void ShowService::UpdateShow() {
     isShowUpdated_ = false;
+    // A buffer left open by an update that failed half-way is not carried into this one.
+    hostsMapUpdateBuffer_.reset();
     const std::vector<Framework::ShowGameModel> games = services_.ShowApi->ShowGames();
     const std::int64_t now = NowUnixSeconds();
     std::vector<ShowRoomViewModel> rooms;
@@ -144,7 +148,8 @@ void ShowService::UpdateShow() {
         hostsMapUpdateBuffer_.reset();
     }
     const bool firstLiveHost = liveHosts_ && !liveHosts_->empty() && !liveHosts_->front()->Id().empty();
-    Logging::GlobalContext::Set(HostIdProperty, firstLiveHost ? liveHosts_->front()->Id() : std::string(NoHost));
+    Logging::GlobalContext::Set(HostIdProperty,
+                                firstLiveHost ? liveHosts_->front()->Id() : std::string(NoHost));
     if (isShowUpdated_) {
         showUpdated_.Raise();
     }
@@ -238,7 +243,8 @@ void ShowService::UpdateOnlineCounter() {
         const std::int32_t base = std::max(game.OnlineCounter, MinShownCounter);
         const float spread = Framework::RoundHalfToEven(static_cast<float>(base) * 0.01f);
         const float offset = Framework::RoundHalfToEven(random_.Range(0.0f, 1.0f) * spread * 2.0f);
-        counts[game.GameId] = std::max(static_cast<std::int32_t>(static_cast<float>(base) - spread + offset), 0);
+        counts[game.GameId] =
+            std::max(static_cast<std::int32_t>(static_cast<float>(base) - spread + offset), 0);
     }
     const std::size_t before = onlineCounter_.Value() ? onlineCounter_.Value()->size() : 0;
     const std::size_t after = counts.size();
@@ -317,7 +323,8 @@ Rx::Observable<Rx::Unit> ShowService::MoveToMainRoom() {
         if (!hosts_) {
             throw std::runtime_error("The show has no hosts yet");
         }
-        const std::string liveHostId = target->ShowScheduleConfig ? target->ShowScheduleConfig->live_host_id() : "";
+        const std::string liveHostId =
+            target->ShowScheduleConfig ? target->ShowScheduleConfig->live_host_id() : "";
         std::shared_ptr<IHostViewModel> liveHost;
         for (const std::shared_ptr<HostViewModel>& host : *hosts_) {
             if (host->Id() == liveHostId) {
@@ -342,9 +349,8 @@ Rx::Observable<Rx::Unit> ShowService::MoveToMainRoom() {
                 .Select([](const auto&) { return false; })
                 .Concat(Rx::Observable<>::Return(false));
         const Rx::Observable<bool> waitedOut =
-            Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(ChangeRoomPopupWaitSeconds)).Select([](std::int64_t) {
-                return true;
-            });
+            Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(ChangeRoomPopupWaitSeconds))
+                .Select([](std::int64_t) { return true; });
         return closed.Amb(waitedOut).Take(1).Select([this, room](bool timedOut) {
             if (timedOut) {
                 JoinRoomInternal(room);
@@ -355,7 +361,8 @@ Rx::Observable<Rx::Unit> ShowService::MoveToMainRoom() {
 }
 
 void ShowService::JoinRoomInternal(const Framework::ShowGameModel& room) {
-    services_.HostLoadingScreen->SetLiveHost(room.ShowScheduleConfig ? room.ShowScheduleConfig->live_host_id() : "");
+    services_.HostLoadingScreen->SetLiveHost(room.ShowScheduleConfig ? room.ShowScheduleConfig->live_host_id()
+                                                                     : "");
     services_.HostLoadingScreen->SetLoadingScreenActive(true);
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::loading_start,

@@ -41,7 +41,8 @@ public:
     int Held(const std::string& uri) const {
         const auto acquired = acquires.find(uri);
         const auto released = releases.find(uri);
-        return (acquired == acquires.end() ? 0 : acquired->second) - (released == releases.end() ? 0 : released->second);
+        return (acquired == acquires.end() ? 0 : acquired->second) -
+               (released == releases.end() ? 0 : released->second);
     }
 
     std::map<std::string, int> acquires;

@@ -20,11 +20,12 @@ using ::testing::IsEmpty;
 class ShowApiServiceTest : public ::testing::Test, public ShowFixture {
 protected:
     ShowApiServiceTest() : ShowFixture(false) {
-        connections.push_back(api->HostsConfigUpdated().Connect([this] { events.push_back("HostsConfigUpdated"); }));
+        connections.push_back(
+            api->HostsConfigUpdated().Connect([this] { events.push_back("HostsConfigUpdated"); }));
         connections.push_back(
             api->OnlineCounterUpdated().Connect([this] { events.push_back("OnlineCounterUpdated"); }));
-        connections.push_back(
-            api->ShowScheduleConfigUpdated().Connect([this] { events.push_back("ShowScheduleConfigUpdated"); }));
+        connections.push_back(api->ShowScheduleConfigUpdated().Connect(
+            [this] { events.push_back("ShowScheduleConfigUpdated"); }));
         connections.push_back(show->ShowUpdated().Connect([this] { events.push_back("ShowUpdated"); }));
         connections.push_back(show->RoomCountChanged().Connect([this] {
             events.push_back("RoomCountChanged with " + std::to_string(show->Rooms().size()) + " rooms");
@@ -45,8 +46,9 @@ TEST_F(ShowApiServiceTest, SuccessiveListsAnnounceOnlyWhatChanged) {
     list.Host("h1", "Ann");
     list.Host("h2", "Bea");
     Fetch(list);
-    EXPECT_THAT(events, ElementsAre("HostsConfigUpdated", "OnlineCounterUpdated", "RoomCountChanged with 0 rooms",
-                                    "ShowScheduleConfigUpdated", "ShowUpdated"));
+    EXPECT_THAT(events,
+                ElementsAre("HostsConfigUpdated", "OnlineCounterUpdated", "RoomCountChanged with 0 rooms",
+                            "ShowScheduleConfigUpdated", "ShowUpdated"));
     EXPECT_EQ(session->requests.at(0).path, "games/");
     EXPECT_EQ(session->requests.at(0).method, Framework::HttpApiMethod::GET);
 
@@ -57,13 +59,16 @@ TEST_F(ShowApiServiceTest, SuccessiveListsAnnounceOnlyWhatChanged) {
     };
     const std::vector<Step> steps{
         {"identical", [](GamesList&) {}, {}},
-        {"hosts only", [](GamesList& l) { l.reply->mutable_hosts(1)->set_name("Bee"); }, {"HostsConfigUpdated"}},
+        {"hosts only",
+         [](GamesList& l) { l.reply->mutable_hosts(1)->set_name("Bee"); },
+         {"HostsConfigUpdated"}},
         {"one counter",
          [](GamesList& l) { l.reply->mutable_games(1)->set_online_counter(250); },
          {"OnlineCounterUpdated", "ShowScheduleConfigUpdated"}},
         {"a room added",
          [](GamesList& l) { l.Room("C", 50); },
-         {"OnlineCounterUpdated", "RoomCountChanged with 2 rooms", "ShowScheduleConfigUpdated", "ShowUpdated"}},
+         {"OnlineCounterUpdated", "RoomCountChanged with 2 rooms", "ShowScheduleConfigUpdated",
+          "ShowUpdated"}},
         {"a host moved",
          [](GamesList& l) {
              l.reply->mutable_games(0)->mutable_show_config()->set_live_host_id("");
@@ -136,7 +141,8 @@ TEST_F(ShowApiServiceTest, AListAListenerFailedOnIsAppliedAgain) {
         }
     });
     Fetch(list);
-    EXPECT_THAT(events, ElementsAre("HostsConfigUpdated", "OnlineCounterUpdated", "RoomCountChanged with 0 rooms"))
+    EXPECT_THAT(events,
+                ElementsAre("HostsConfigUpdated", "OnlineCounterUpdated", "RoomCountChanged with 0 rooms"))
         << "the failure stops the raise";
     EXPECT_TRUE(log.HasLineContaining("listener broke"));
     events.clear();

@@ -73,12 +73,15 @@ public:
     Core::TestDriver driver;
     std::shared_ptr<Net::Testing::FakeApplicationApiService> session =
         std::make_shared<Net::Testing::FakeApplicationApiService>();
-    std::shared_ptr<Framework::FakeApplicationService> application = std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<FakeHostImages> images = std::make_shared<FakeHostImages>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> waiting =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
-    std::shared_ptr<FakeHostLoadingScreenService> hostLoading = std::make_shared<FakeHostLoadingScreenService>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeHostLoadingScreenService> hostLoading =
+        std::make_shared<FakeHostLoadingScreenService>();
     std::shared_ptr<ShowApiService> api = std::make_shared<ShowApiService>(application);
     std::shared_ptr<ShowService> show;
 };

@@ -8,9 +8,9 @@
 #include "platform/core/Console.h"
 #include "platform/core/DateTime.h"
 #include "protocol/api.pb.h"
+#include "room/contracts/ShowRoomViewModel.h"
 #include "room/show/HostViewModel.h"
 #include "room/show/ShowGameModels.h"
-#include "room/contracts/ShowRoomViewModel.h"
 #include "room/tests/FakeHostImages.h"
 
 namespace Tovak::Application {
@@ -20,7 +20,8 @@ std::int64_t Unix(int hour, int minute) {
     return Core::DateTime(2024, 5, 1, hour, minute, 0, Core::DateTimeKind::Utc).ToUnixTimeSeconds();
 }
 
-Api::ShowConfig* AddSlot(Api::ShowScheduleConfig& schedule, const std::string& id, std::int64_t start, std::int64_t end) {
+Api::ShowConfig* AddSlot(Api::ShowScheduleConfig& schedule, const std::string& id, std::int64_t start,
+                         std::int64_t end) {
     Api::ShowConfig* slot = schedule.add_show_configs();
     slot->set_id(id);
     slot->set_start_time(start);
@@ -85,10 +86,8 @@ TEST(ShowRoomViewModelTest, PresentsTheSlotWithTheEarliestStartNotYetEnded) {
         std::string current;  // empty: none
     };
     const std::map<std::string, std::pair<std::int64_t, std::int64_t>> times{
-        {"A", {Unix(18, 0), Unix(19, 29)}},
-        {"B", {Unix(20, 0), Unix(21, 0)}},
-        {"C", {Unix(19, 0), Unix(22, 0)}},
-        {"D", {Unix(19, 0), Unix(23, 0)}},
+        {"A", {Unix(18, 0), Unix(19, 29)}}, {"B", {Unix(20, 0), Unix(21, 0)}},
+        {"C", {Unix(19, 0), Unix(22, 0)}},  {"D", {Unix(19, 0), Unix(23, 0)}},
         {"E", {Unix(19, 0), Unix(19, 30)}},
     };
     for (const Case& c : std::vector<Case>{{{"A", "B", "C"}, "C"},
@@ -154,8 +153,10 @@ TEST(ShowRoomViewModelTest, LeavesOutAScheduledHostWhoseTimeDoesNotParse) {
     Api::Game game;
     game.set_game_id("g1");
     Api::ShowConfig* slot = AddSlot(*game.mutable_show_config(), "C", Unix(19, 0), Unix(22, 0));
-    for (const auto& [host, time] : std::vector<std::pair<std::string, std::string>>{
-             {"h1", "2024-05-01T19:00:00.000Z"}, {"h2", "2024-05-01T20:00:00Z"}, {"h3", "2024-05-01T21:00:00.500Z"}}) {
+    for (const auto& [host, time] :
+         std::vector<std::pair<std::string, std::string>>{{"h1", "2024-05-01T19:00:00.000Z"},
+                                                          {"h2", "2024-05-01T20:00:00Z"},
+                                                          {"h3", "2024-05-01T21:00:00.500Z"}}) {
         Api::ScheduledHost* entry = slot->add_schedule();
         entry->set_host_id(host);
         entry->set_start_time(time);
@@ -171,7 +172,8 @@ TEST(ShowRoomViewModelTest, LeavesOutAScheduledHostWhoseTimeDoesNotParse) {
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "h2"));
 }
 
-std::shared_ptr<const Api::Host> Record(std::string name, std::vector<std::string> meta, std::string icon, std::string image) {
+std::shared_ptr<const Api::Host> Record(std::string name, std::vector<std::string> meta, std::string icon,
+                                        std::string image) {
     auto host = std::make_shared<Api::Host>();
     host->set_id("h1");
     host->set_name(std::move(name));

@@ -39,7 +39,7 @@ TEST_F(ShowServiceTest, DisplayedCountsSpreadByOnePercentRoundedHalfToEven) {
     struct Case {
         int counter, low, high;
     };
-    const std::vector<Case> cases{{0, 10, 10}, {10, 10, 10}, {49, 49, 49}, {50, 50, 50},
+    const std::vector<Case> cases{{0, 10, 10},     {10, 10, 10},    {49, 49, 49},   {50, 50, 50},
                                   {150, 148, 152}, {250, 248, 252}, {500, 495, 505}};
     GamesList list;
     for (std::size_t i = 0; i < cases.size(); ++i) {

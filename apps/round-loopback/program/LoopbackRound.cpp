@@ -13,7 +13,7 @@
 #include "app/scenes/ApplicationScenes.h"
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
-#include "apps/vandrel/RoomScenes.h"
+#include "apps/vandrel/ProjectEnd.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"

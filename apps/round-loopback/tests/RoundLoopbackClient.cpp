@@ -5,7 +5,7 @@
 #include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/round-loopback/RoundScreenComposition.h"
-#include "apps/vandrel/RoomScenes.h"
+#include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "platform/core/IoActivity.h"
@@ -13,6 +13,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::RoundLoopback::Testing {
 
@@ -98,8 +99,7 @@ void RoundLoopbackClient::Shoot(const std::string& name) {
         app.world.SetScreenSize(1080, 1920);
         renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
     }
-    const std::filesystem::path folder = ROUND_LOOPBACK_SCREENSHOTS;
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-loopback");
     renderer_->DrawFrame();
     EXPECT_TRUE(Engine::Screenshot::Write(*target_, folder / (name + ".png")));
 }

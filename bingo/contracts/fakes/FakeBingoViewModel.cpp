@@ -9,6 +9,11 @@ namespace Tovak::BingoClient {
 FakeBingoViewModel::FakeBingoViewModel() = default;
 FakeBingoViewModel::~FakeBingoViewModel() = default;
 
+CardBuyRound FakeBingoViewModel::ChooseCardBuyRound(int packageIndex) {
+    calls->push_back(fmt::format("ChooseCardBuyRound({})", packageIndex));
+    return cardBuyRound;
+}
+
 Rx::Observable<Rx::Unit> FakeBingoViewModel::PurchaseCardPackage(int packageIndex, bool nextRound,
                                                                  bool silent, bool isBuddyOn) {
     calls->push_back(

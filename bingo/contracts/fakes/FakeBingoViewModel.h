@@ -11,8 +11,8 @@ namespace Tovak::BingoClient {
 
 // The round as views see it, with state a test sets through the public fields (the reactive lists and
 // values are changed in place) and events it raises. The player's actions are recorded as lines
-// ("CallBingo(0, false)", "DaubCell(1, 7)", "PurchaseCardPackage(2, true, false, false)",
-// "SetSlotLobbyOpen(true)") in calls, which a test may share with other fakes; PurchaseCardPackage
+// ("CallBingo(0, false)", "DaubCell(1, 7)", "ChooseCardBuyRound(1)", "PurchaseCardPackage(2, true, false,
+// false)", "SetSlotLobbyOpen(true)") in calls, which a test may share with other fakes; PurchaseCardPackage
 // answers purchaseReply, or yields at once when it is unset.
 class FakeBingoViewModel final : public IBingoViewModel {
 public:
@@ -44,10 +44,12 @@ public:
     bool WasRoundPlayed() const override { return wasRoundPlayed; }
     bool IsUiOverlapped() const override { return isUiOverlapped; }
     Api::GameType GameType() const override { return gameType; }
+    bool IsNewbieRoom() const override { return isNewbieRoom; }
     CardList Cards() const override { return cards; }
     Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls; }
     BingoCallList BingoCalls() const override { return bingoCalls; }
     Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return bingoLeft; }
+    CardBuyRound ChooseCardBuyRound(int packageIndex) override;
     Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                  bool isBuddyOn) override;
     void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;
@@ -83,11 +85,14 @@ public:
     bool wasRoundPlayed = false;
     bool isUiOverlapped = false;
     Api::GameType gameType{};
+    bool isNewbieRoom = false;
     CardList cards;
     Rx::ReactiveCollection<int> ballCalls;
     BingoCallList bingoCalls;
     Rx::ReactiveProperty<int> bingoLeft{0};
     std::optional<std::vector<Api::CardPackage>> cardPackages;
+    // What ChooseCardBuyRound answers.
+    CardBuyRound cardBuyRound = CardBuyRound::Current;
     std::optional<Rx::Observable<Rx::Unit>> purchaseReply;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

@@ -50,6 +50,7 @@ public:
     std::vector<int> BallCalls() const override { return ballCalls; }
     bool IsUiOverlapped() const override { return uiOverlapped; }
     Api::GameType GameType() const override { return gameType; }
+    bool IsNewbieRoom() const override { return isNewbieRoom; }
     void CardsSideChanged(bool left) override { sides.push_back(left); }
 
     void Call(int number) {
@@ -85,6 +86,7 @@ public:
     std::vector<int> ballCalls;
     bool uiOverlapped = false;
     Api::GameType gameType = Api::game_type_regular;
+    bool isNewbieRoom = false;
     std::vector<bool> sides;
 };
 

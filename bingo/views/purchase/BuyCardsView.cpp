@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/Config.h"
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
-#include "framework/sprites/SpriteRendererUIComponentExtensions.h"
 #include "framework/time/DateTimeHelper.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -28,7 +26,6 @@ using State = BuyCardsView::ItemState;
 constexpr State G = State::GreyedOut;
 constexpr State C = State::Colored;
 constexpr State A = State::Animated;
-constexpr int NextRoundBallLimit = 5;
 const Engine::Color Grey(0.5f, 0.5f, 0.5f, 1);
 
 // The package at a position, clamped to the packages on sale (a stored position may lie beyond them); none
@@ -167,7 +164,6 @@ void BuyCardsView::SubscribeToRound() {
 }
 
 void BuyCardsView::SubscribeToButtons() {
-    namespace Clicks = Framework::SpriteRendererUIComponentExtensions;
     if (_cardsBuyMinusButton) {
         connections_->push_back(_cardsBuyMinusButton->onClick().Connect([this] {
             SelectPackage(_selectedPackageIndex - 1);
@@ -505,40 +501,20 @@ void BuyCardsView::OnCardBuy(int index) {
     if (_purchaseInProgress || !IsValidPurchase(index)) {
         return;
     }
-    const Core::DateTime now = Framework::DateTimeHelper::UtcServerTime();
-    const bool started = BingoViewModel->RoundStartTime() <= now;
-    if (services_.postTutorial->IsActiveNow()) {
-        if (index != 1) {
+    switch (BingoViewModel->ChooseCardBuyRound(index)) {
+        case CardBuyRound::GuidedPackage:
             SelectPackage(1);
             return;
-        }
-        services_.postTutorial->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought,
-                                                     false);
-        if (started && BingoViewModel->IsPostFtueJoinBingoThresholdValid() &&
-            services_.postTutorial->CurrentStep() == 2 &&
-            BingoViewModel->IsLateRoundJoinBingoThresholdValid()) {
-            PurchasePackage(index, false, false);
-            services_.postTutorial->TrySetStep(4);
-            return;
-        }
-        if (!started) {
-            services_.postTutorial->ClearAllGraphics();
+        case CardBuyRound::Current:
             PurchasePackage(index, false, false);
             return;
-        }
-        PurchasePackage(index, true, false);
-        return;
-    }
-    if (BingoViewModel->BallCalls().Count() < NextRoundBallLimit) {
-        PurchasePackage(index, false, false);
-        return;
-    }
-    if (!Framework::Config::HasNextRound) {
-        Later(services_.show->JoinMainRoom().Subscribe());
-        return;
-    }
-    if (BingoViewModel->IsLateRoundJoinAllowed() && BingoViewModel->IsLateRoundJoinBingoThresholdValid()) {
-        if (BingoViewModel->ShowLateRoundJoinPopup()) {
+        case CardBuyRound::Next:
+            PurchasePackage(index, true, false);
+            return;
+        case CardBuyRound::MainRoom:
+            Later(services_.show->JoinMainRoom().Subscribe());
+            return;
+        case CardBuyRound::AskLateJoin: {
             Engine::Ref<BuyCardsView> self(this);
             Later(services_.bingoPopUps
                       ->ShowLateRoundJoinConfirmationPopUp([self, index](bool wait, bool selectionMade) {
@@ -549,11 +525,11 @@ void BuyCardsView::OnCardBuy(int index) {
                       .Subscribe());
             return;
         }
-        SendLateRoundJoin(false);
-        PurchasePackage(index, false, false);
-        return;
+        case CardBuyRound::LateJoin:
+            SendLateRoundJoin(false);
+            PurchasePackage(index, false, false);
+            return;
     }
-    PurchasePackage(index, true, false);
 }
 
 void BuyCardsView::SendLateRoundJoin(bool waited) {

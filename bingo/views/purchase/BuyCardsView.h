@@ -63,10 +63,10 @@ struct BuyCardsServices {
 };
 
 // The card purchase panel of a bingo room: the package on offer stepped with minus and plus, its price at
-// the bet multiplier (with the picker inside) and the buddy's factor, Play to buy (held: automatic buying
-// on), the round the tap buys for, the offered icons flying to the bought row, and the collection and moments
-// badges by the meter's position. Its animator's integer "state" is 0 hidden, 1 buying, 2 shown; bool
-// "isBuddy" shows the buddy's part.
+// the bet multiplier (with the picker inside) and the buddy's factor, Play to buy for the round the round
+// engine chooses (held: automatic buying on), the offered icons flying to the bought row, and the collection
+// and moments badges by the meter's position. Its animator's integer "state" is 0 hidden, 1 buying, 2 shown;
+// bool "isBuddy" shows the buddy's part.
 class BuyCardsView final : public ABingoView {
 public:
     enum class ItemState { Off = 0, Unlock = 1, GreyedOut = 2, Colored = 3, Animated = 4 };

@@ -12,6 +12,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "protocol/api.pb.h"
 
@@ -24,8 +25,7 @@ void Shoot(Testing::BingoPopUpFixture& s, const std::string& name) {
     s.f.world.SetScreenSize(target->Box().width, target->Box().height);
     Engine::SceneRenderer renderer(s.f.world, *target, false);
     s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
-    const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-screen");
     renderer.DrawFrame();
     EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
 }

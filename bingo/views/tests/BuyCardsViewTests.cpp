@@ -38,80 +38,40 @@ TEST(BuyCardsViewTests, PricesThePackageAtTheMultiplierWithTheBuddysFactor) {
     EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(0, false, false, true)"));
 }
 
-TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRulesGive) {
+TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRoundEngineChooses) {
     struct Case {
-        const char* name;
-        int balls;
-        bool lateAllowed;
-        bool threshold;
-        bool showPopUp;
-        bool hasNextRound;
+        CardBuyRound round;
         std::vector<std::string> purchases;
         bool popUp;
         bool mainRoom;
         bool lateJoinEvent;
+        int offered;
     };
+    const std::string current = "PurchaseCardPackage(0, false, false, false)";
+    const std::string next = "PurchaseCardPackage(0, true, false, false)";
     const std::vector<Case> cases = {
-        {"4 balls",
-         4,
-         false,
-         false,
-         false,
-         true,
-         {"PurchaseCardPackage(1, false, false, false)"},
-         false,
-         false,
-         false},
-        {"late entry, pop-up", 5, true, true, true, true, {}, true, false, false},
-        {"late entry, below the level",
-         5,
-         true,
-         true,
-         false,
-         true,
-         {"PurchaseCardPackage(1, false, false, false)"},
-         false,
-         false,
-         true},
-        {"late entry, too few bingos",
-         5,
-         true,
-         false,
-         true,
-         true,
-         {"PurchaseCardPackage(1, true, false, false)"},
-         false,
-         false,
-         false},
-        {"no late entry",
-         5,
-         false,
-         true,
-         true,
-         true,
-         {"PurchaseCardPackage(1, true, false, false)"},
-         false,
-         false,
-         false},
-        {"no next round", 5, false, false, false, false, {}, false, true, false},
+        {CardBuyRound::Current, {current}, false, false, false, 0},
+        {CardBuyRound::AskLateJoin, {}, true, false, false, 0},
+        {CardBuyRound::LateJoin, {current}, false, false, true, 0},
+        {CardBuyRound::Next, {next}, false, false, false, 0},
+        {CardBuyRound::MainRoom, {}, false, true, false, 0},
+        // The guided first round offers package 1 instead of buying.
+        {CardBuyRound::GuidedPackage, {}, false, false, false, 1},
     };
     for (const Case& row : cases) {
+        const int name = static_cast<int>(row.round);
         Testing::BuyCardsFixture s;
         s.Show();
-        s.round->roundStartTime =
-            Framework::DateTimeHelper::UtcServerTime() - Core::TimeSpan::FromSeconds(30);
-        s.Call(row.balls);
-        s.round->isLateRoundJoinAllowed = row.lateAllowed;
-        s.round->isLateRoundJoinBingoThresholdValid = row.threshold;
-        s.round->showLateRoundJoinPopup = row.showPopUp;
-        Framework::Config::HasNextRound = row.hasNextRound;
+        s.view->SelectPackage(0);
+        s.round->cardBuyRound = row.round;
         s.Play();
-        EXPECT_EQ(s.Purchases(), row.purchases) << row.name;
-        EXPECT_EQ(static_cast<bool>(s.popUps->lateRoundJoinConfirm), row.popUp) << row.name;
-        EXPECT_EQ(!s.show->calls->empty() && s.show->calls->front() == "JoinMainRoom", row.mainRoom)
-            << row.name;
+        EXPECT_THAT(*s.round->calls, ::testing::Contains("ChooseCardBuyRound(0)")) << name;
+        EXPECT_EQ(s.Purchases(), row.purchases) << name;
+        EXPECT_EQ(static_cast<bool>(s.popUps->lateRoundJoinConfirm), row.popUp) << name;
+        EXPECT_EQ(!s.show->calls->empty() && s.show->calls->front() == "JoinMainRoom", row.mainRoom) << name;
         EXPECT_EQ(s.Analytics(Framework::AnalyticsHook::late_round_join).size(), row.lateJoinEvent ? 1u : 0u)
-            << row.name;
+            << name;
+        EXPECT_EQ(s.view->SelectedPackageIndex(), row.offered) << name;
     }
 }
 
@@ -130,9 +90,7 @@ TEST(BuyCardsViewTests, TheLateJoinConfirmationBuysAsChosen) {
         s.Show();
         s.Call(6);
         s.round->bingoLeft.SetValue(30);
-        s.round->isLateRoundJoinAllowed = true;
-        s.round->isLateRoundJoinBingoThresholdValid = true;
-        s.round->showLateRoundJoinPopup = true;
+        s.round->cardBuyRound = CardBuyRound::AskLateJoin;
         s.Play();
         ASSERT_TRUE(s.popUps->lateRoundJoinConfirm);
         s.popUps->lateRoundJoinConfirm(row.wait, row.selectionMade);
@@ -140,21 +98,6 @@ TEST(BuyCardsViewTests, TheLateJoinConfirmationBuysAsChosen) {
         EXPECT_EQ(s.player->calls.back(), row.player);
         EXPECT_EQ(s.Analytics(Framework::AnalyticsHook::late_round_join).size(), 1u);
     }
-}
-
-TEST(BuyCardsViewTests, TheGuidedFirstRoundOffersPackageOneFirst) {
-    Testing::BuyCardsFixture s;
-    s.guide->isActiveNow = true;
-    s.guide->currentStep = 3;
-    s.Show();
-    s.view->SelectPackage(0);
-    s.Play();
-    EXPECT_EQ(s.view->SelectedPackageIndex(), 1);
-    EXPECT_THAT(s.Purchases(), IsEmpty());
-    s.Play();
-    EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(1, false, false, false)"));
-    EXPECT_THAT(*s.guide->calls,
-                ::testing::Contains("FormAndSendAnalytics(funnel_first_round_card_bought, false)"));
 }
 
 TEST(BuyCardsViewTests, WhileGuidedTheLoadingScreensSwitchOffMovesTheGuideToStepTwo) {

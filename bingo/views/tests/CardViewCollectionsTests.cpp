@@ -85,7 +85,7 @@ TEST(CardViewCollections, AnItemLandsAsAPetThatTakesItsCollectionsPicture) {
                                 "SetSwipeLock(true)", "LoadCollectionData(forest, true)"));
         EXPECT_THAT(analytics.Sent(Framework::AnalyticsHook::collection_item_appeared),
                     ElementsAre("collection_item_appeared, [[collection_item: fox][collection_set: forest]"
-                                "[collection_item_type: 1][mode: normal]]"));
+                                "[collection_item_type: 1][is_newbie_room: False][mode: normal]]"));
         // The pet stands on its cell under its highlight; the art arrived at once, so it shows the fox, as
         // does the reward area's card in the silver look.
         ASSERT_NE(c.Pet(), nullptr);

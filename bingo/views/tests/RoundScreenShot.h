@@ -10,6 +10,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::BingoClient::Testing {
 
@@ -24,8 +25,7 @@ struct RoundScreenShot {
     }
 
     void Shoot(const std::string& name) {
-        const std::filesystem::path folder = BINGO_VIEWS_SCREENSHOTS;
-        std::filesystem::create_directories(folder);
+        const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-screen");
         renderer->DrawFrame();
         EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
     }

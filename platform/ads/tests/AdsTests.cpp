@@ -18,6 +18,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
 namespace Tovak::Ads {
@@ -217,7 +218,8 @@ TEST(AdsTests, TheStandInIsDrawnOverTheGameAtThreeSecondsLeft) {
     sdk.ShowRewardedAd(Unit, std::nullopt);
     f.driver.Step(TimeSpan::FromSeconds(2));
     ASSERT_EQ(f.Seconds(sdk), "3");
-    ASSERT_TRUE(Engine::Screenshot::Write(*target, "RewardedAdStandIn-3s.png"));
+    ASSERT_TRUE(Engine::Screenshot::Write(
+        *target, Engine::Testing::ScreenshotFolder("ads") / "RewardedAdStandIn-3s.png"));
 
     // The backdrop covers the corners, and the Close button is red in the middle at the bottom.
     const auto pixels = target->ReadPixels();

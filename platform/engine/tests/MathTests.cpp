@@ -230,6 +230,27 @@ TEST(MathTests, ColoursBlendAndConvertToHsv) {
     EXPECT_TRUE(Color::HSVToRGB(hsv.hue, hsv.saturation, hsv.value) == Color(0.2f, 0.4f, 0.6f));
 }
 
+TEST(MathTests, HsvHuesGoRoundTheSixSectors) {
+    // Hue as a share of the circle; a full turn is red again.
+    struct Case {
+        float hue, saturation, value;
+        Color color;
+    };
+    const Case cases[] = {
+        {0, 0, 0.5f, {0.5f, 0.5f, 0.5f, 1}},
+        {0, 1, 1, Color::Red()},
+        {1.0f / 6, 1, 1, Color::Yellow()},
+        {1.0f / 3, 1, 1, Color::Green()},
+        {2.0f / 3, 1, 1, Color::Blue()},
+        {5.0f / 6, 1, 1, Color::Magenta()},
+        {1, 1, 1, Color::Red()},
+        {1.0f / 12, 0.5f, 1, {1, 0.75f, 0.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Color::HSVToRGB(c.hue, c.saturation, c.value) == c.color) << c.hue;
+    }
+}
+
 TEST(MathTests, CurvesEvaluateCubicHermiteSegments) {
     const float infinity = std::numeric_limits<float>::infinity();
     AnimationCurve looped = AnimationCurve::Linear(0, 0, 1, 1);

@@ -132,15 +132,36 @@ public:
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 
-// Answers the stream the test set, a completed one when none is set.
+// Answers the stream the test set for each call, a completed one when none is set; the follow state is
+// what the test sets.
 class FakeHostFollowViewModel final : public IHostFollowViewModel {
 public:
+    Core::Event<>& HostFollowsListFetched() override { return hostFollowsListFetched; }
+    Core::Event<Api::LiveShowStatus, bool>& LiveShowStatusChanged() override { return liveShowStatusChanged; }
+    const std::vector<std::string>& FollowedHostsList() const override { return followedHostsList; }
+    bool IsHostLive() const override { return isHostLive; }
+    bool IsLiveHostFollowed() const override { return isLiveHostFollowed; }
     Rx::Observable<Rx::Unit> FetchHostFollowsList() override {
         calls->emplace_back("FetchHostFollowsList");
         return reply ? *reply : Rx::Observable<>::ReturnUnit();
     }
+    Rx::Observable<Rx::Unit> FollowHost() override {
+        calls->emplace_back("FollowHost");
+        return followReply ? *followReply : Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> UnfollowHost() override {
+        calls->emplace_back("UnfollowHost");
+        return followReply ? *followReply : Rx::Observable<>::ReturnUnit();
+    }
+    void UpdateHostFollowsList(const std::vector<std::string>&) override {}
 
+    Core::Event<> hostFollowsListFetched;
+    Core::Event<Api::LiveShowStatus, bool> liveShowStatusChanged;
+    std::vector<std::string> followedHostsList;
+    bool isHostLive = false;
+    bool isLiveHostFollowed = false;
     std::optional<Rx::Observable<Rx::Unit>> reply;
+    std::optional<Rx::Observable<Rx::Unit>> followReply;
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 

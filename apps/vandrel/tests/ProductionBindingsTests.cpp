@@ -1,0 +1,252 @@
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/ApplicationService.h"
+#include "app/SceneLoader.h"
+#include "app/ads/AdvertisementApiService.h"
+#include "app/ads/RewardedVideoService.h"
+#include "app/attribution/AppsFlyerService.h"
+#include "app/composition/ProjectContext.h"
+#include "app/crash/CrashlyticsService.h"
+#include "app/crash/OnlineServicesService.h"
+#include "app/deeplinks/DeepLinkService.h"
+#include "app/inventory/InventoryService.h"
+#include "app/loading/HostLoadingScreenService.h"
+#include "app/loading/LoadingScreenService.h"
+#include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
+#include "app/native/NativeBackButtonService.h"
+#include "app/native/NativeShareService.h"
+#include "app/notifications/NotificationsService.h"
+#include "app/overlay/OverlayService.h"
+#include "app/overlaypopups/OverlayPopUpService.h"
+#include "app/player/PlayerProfileService.h"
+#include "app/player/PlayerService.h"
+#include "app/popups/GenericPopUpService.h"
+#include "app/signin/FacebookService.h"
+#include "app/signin/GoogleSignInService.h"
+#include "app/support/ZendeskSupportService.h"
+#include "app/testing/ApplicationFixture.h"
+#include "app/unlockables/UnlockablesService.h"
+#include "apps/vandrel/GameFeatures.h"
+#include "bingo/AutoDaubService.h"
+#include "bingo/LuckyDaubService.h"
+#include "bingo/MultiplierCardsService.h"
+#include "collections/contracts/NullCollectionsServices.h"
+#include "economy/contracts/NullEconomyServices.h"
+#include "framework/CommandService.h"
+#include "framework/audio/AudioService.h"
+#include "framework/contracts/ICollectionTopHudView.h"
+#include "framework/contracts/IFlyingTokenLeaderboardIconView.h"
+#include "framework/contracts/IPlayerLevelView.h"
+#include "framework/contracts/NullUnlockablesService.h"
+#include "framework/flyingtokens/FlyingTokenService.h"
+#include "framework/hands/HandService.h"
+#include "framework/haptics/HapticService.h"
+#include "framework/images/ImageService.h"
+#include "framework/storage/FileStorage.h"
+#include "framework/storage/JsonSerializer.h"
+#include "framework/storage/PreferencesKeyValueStorage.h"
+#include "framework/time/TimeService.h"
+#include "liveops/contracts/NullLiveOpsServices.h"
+#include "lobby/contracts/NullLobbyServices.h"
+#include "net/ApplicationApiService.h"
+#include "net/EventStatusService.h"
+#include "net/HttpApiRequestService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
+#include "partners/contracts/NullPartnersServices.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "room/contracts/NullRoomServices.h"
+#include "social/contracts/NullSocialServices.h"
+
+namespace Tovak::Apps {
+namespace {
+
+using namespace Application;
+using namespace Framework;
+using namespace BingoClient;
+
+std::string Demangled(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 ? std::string(name.get()) : std::string(type.name());
+}
+
+// One interface of a composition, by its name, and the class it must resolve to.
+struct Binding {
+    std::string contract;
+    std::string boundClass;
+    std::function<std::string(Di::Container&)> resolvedClass;
+};
+
+template <class Contract, class Class>
+Binding Bound(std::string contract) {
+    return Binding{std::move(contract), Demangled(typeid(Class)), [](Di::Container& container) {
+                       const std::shared_ptr<Contract> resolved = container.Resolve<Contract>();
+                       return resolved != nullptr ? Demangled(typeid(*resolved)) : std::string("nothing");
+                   }};
+}
+
+void ExpectBindings(Di::Container& container, const std::vector<Binding>& bindings) {
+    for (const Binding& binding : bindings) {
+        EXPECT_EQ(binding.resolvedClass(container), binding.boundClass) << binding.contract;
+    }
+}
+
+// The app-wide services of the production branch, the outside layers aside (the program's own instances).
+std::vector<Binding> ApplicationBindings() {
+    return {
+        Bound<IHttpApiRequestService, Net::HttpApiRequestService>("IHttpApiRequestService"),
+        Bound<IImageService, ImageService>("IImageService"),
+        Bound<IImageViewModel, ImageService>("IImageViewModel"),
+        Bound<IUnlockablesService, UnlockablesService>("IUnlockablesService"),
+        Bound<IAudioService, AudioService>("IAudioService"),
+        Bound<IAudioViewModel, AudioService>("IAudioViewModel"),
+        Bound<IGenericPopUpViewModel, GenericPopUpService>("IGenericPopUpViewModel"),
+        Bound<IJsonSerializer, JsonSerializer>("IJsonSerializer"),
+        Bound<IKeyValueStorage, PreferencesKeyValueStorage>("IKeyValueStorage"),
+        Bound<IFileStorage, FileStorage>("IFileStorage"),
+        Bound<IClosableManagerViewModel, NativeBackButtonService>("IClosableManagerViewModel"),
+        Bound<ITransparentLoadingScreenViewModel, TransparentLoadingScreenViewModelDecorator>(
+            "ITransparentLoadingScreenViewModel"),
+        Bound<ITransparentLoadingScreenService, TransparentLoadingScreenServiceDecorator>(
+            "ITransparentLoadingScreenService"),
+        Bound<IFacebookService, FacebookService>("IFacebookService"),
+        Bound<IFacebookViewModel, FacebookService>("IFacebookViewModel"),
+        Bound<IAppsFlyerService, AppsFlyerService>("IAppsFlyerService"),
+        Bound<ICrashlyticsService, CrashlyticsService>("ICrashlyticsService"),
+        Bound<ISceneLoader, SceneLoader>("ISceneLoader"),
+        Bound<IApplicationService, ApplicationService>("IApplicationService"),
+        Bound<IInventoryViewModel, InventoryService>("IInventoryViewModel"),
+        Bound<IInventoryService, InventoryService>("IInventoryService"),
+        Bound<IPlayerService, PlayerService>("IPlayerService"),
+        Bound<IPlayerViewModel, PlayerService>("IPlayerViewModel"),
+        Bound<Net::IApplicationApiService, Net::ApplicationApiService>("Net::IApplicationApiService"),
+        Bound<Net::ICollectionApiService, Net::ApplicationApiService>("Net::ICollectionApiService"),
+        Bound<Net::IStoreApiService, Net::ApplicationApiService>("Net::IStoreApiService"),
+        Bound<Net::IMomentsApiService, Net::ApplicationApiService>("Net::IMomentsApiService"),
+        Bound<Net::IEggsApiService, Net::ApplicationApiService>("Net::IEggsApiService"),
+        Bound<Net::IPartnersApiService, Net::ApplicationApiService>("Net::IPartnersApiService"),
+        Bound<Net::IBingoHallApiService, Net::ApplicationApiService>("Net::IBingoHallApiService"),
+        Bound<Net::IGoldenBallDropApiService, Net::ApplicationApiService>("Net::IGoldenBallDropApiService"),
+        Bound<IGoogleSignInService, GoogleSignInService>("IGoogleSignInService"),
+        Bound<IOnlineServicesService, OnlineServicesService>("IOnlineServicesService"),
+        Bound<ILoadingScreenService, LoadingScreenService>("ILoadingScreenService"),
+        Bound<ILoadingScreenViewModel, LoadingScreenService>("ILoadingScreenViewModel"),
+        Bound<ISupportService, ZendeskSupportService>("ISupportService"),
+        // The store's purchases and the web shop, until the economy hands them in.
+        Bound<IInAppService, NullInAppService>("IInAppService"),
+        Bound<IXsollaService, NullXsollaService>("IXsollaService"),
+        Bound<IXsollaViewModel, NullXsollaViewModel>("IXsollaViewModel"),
+    };
+}
+
+// The session-wide services: the shell's own, the round engine's, and the null objects of the features the
+// game does not hand in yet.
+std::vector<Binding> SessionBindings() {
+    return {
+        Bound<IFlyingTokenViewModel, FlyingTokenService>("IFlyingTokenViewModel"),
+        Bound<ITutorialFakeCoins, FlyingTokenService>("ITutorialFakeCoins"),
+        Bound<IOverlayPopUpViewModel, OverlayPopUpService>("IOverlayPopUpViewModel"),
+        Bound<IHostLoadingScreenViewModel, HostLoadingScreenService>("IHostLoadingScreenViewModel"),
+        Bound<IHostLoadingScreenService, HostLoadingScreenService>("IHostLoadingScreenService"),
+        Bound<IHandViewModel, HandService>("IHandViewModel"),
+        Bound<IShareService, NativeShareService>("IShareService"),
+        Bound<IPlayerProfileViewModel, PlayerProfileService>("IPlayerProfileViewModel"),
+        Bound<ITopHudViewModel, OverlayService>("ITopHudViewModel"),
+        Bound<IMenuViewModel, OverlayService>("IMenuViewModel"),
+        Bound<IDeepLinkService, DeepLinkService>("IDeepLinkService"),
+        Bound<IPushNotificationService, NotificationsService>("IPushNotificationService"),
+        Bound<ILocalNotificationService, NotificationsService>("ILocalNotificationService"),
+        Bound<IAdvertisementApiService, AdvertisementApiService>("IAdvertisementApiService"),
+        Bound<IRewardedVideoService, RewardedVideoService>("IRewardedVideoService"),
+        Bound<IHapticService, HapticService>("IHapticService"),
+        Bound<ICommandService, CommandService>("ICommandService"),
+        Bound<ITimeService, TimeService>("ITimeService"),
+        Bound<Net::IEventStatusService, Net::EventStatusService>("Net::IEventStatusService"),
+        // The round engine.
+        Bound<IMultiplierCardsService, MultiplierCardsService>("IMultiplierCardsService"),
+        Bound<IAutoDaubViewModel, AutoDaubService>("IAutoDaubViewModel"),
+        Bound<ILuckyDaubService, LuckyDaubService>("ILuckyDaubService"),
+        Bound<BingoClient::ILuckyDaubViewModel, LuckyDaubService>("BingoClient::ILuckyDaubViewModel"),
+        // The top bar's flying-token targets.
+        Bound<ICollectionTopHudView, NullCollectionTopHudView>("ICollectionTopHudView"),
+        Bound<IFlyingTokenLeaderboardIconView, NullFlyingTokenLeaderboardIconView>(
+            "IFlyingTokenLeaderboardIconView"),
+        Bound<IPlayerLevelView, NullPlayerLevelView>("IPlayerLevelView"),
+        // The economy.
+        Bound<ICrmTriggerService, NullCrmTriggerService>("ICrmTriggerService"),
+        Bound<ICrmViewModel, NullCrmViewModel>("ICrmViewModel"),
+        Bound<IPurchaseService, NullPurchaseService>("IPurchaseService"),
+        Bound<IRewardViewModel, NullRewardViewModel>("IRewardViewModel"),
+        Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
+        Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
+        Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
+        Bound<IChainOfferViewModel, NullChainOfferViewModel>("IChainOfferViewModel"),
+        Bound<IStoreService, NullStoreService>("IStoreService"),
+        Bound<IStoreViewModel, NullStoreViewModel>("IStoreViewModel"),
+        // Collections.
+        Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
+        Bound<ICollectionsService, NullCollectionsService>("ICollectionsService"),
+        Bound<ICellTransformRequester, NullCellTransformRequester>("ICellTransformRequester"),
+        Bound<IMomentsShadowService, NullMomentsShadowService>("IMomentsShadowService"),
+        Bound<IMomentsViewModel, NullMomentsViewModel>("IMomentsViewModel"),
+        Bound<IEggsViewModel, NullEggsViewModel>("IEggsViewModel"),
+        // Social.
+        Bound<IInboxService, NullInboxService>("IInboxService"),
+        Bound<IFriendInviteViewModel, NullFriendInviteViewModel>("IFriendInviteViewModel"),
+        Bound<IFriendInviteService, NullFriendInviteService>("IFriendInviteService"),
+        Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
+        Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
+        // The live room.
+        Bound<IShowApiService, NullShowApiService>("IShowApiService"),
+        Bound<IShowService, NullShowViewModel>("IShowService"),
+        Bound<IShowViewModel, NullShowViewModel>("IShowViewModel"),
+        Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
+        // Onboarding.
+        Bound<ITutorialViewModel, NullTutorialViewModel>("ITutorialViewModel"),
+        Bound<IPostTutorialService, NullPostTutorialService>("IPostTutorialService"),
+        Bound<IWaitingFlowsService, NullWaitingFlowsService>("IWaitingFlowsService"),
+        Bound<IEmailCollectionViewModel, NullEmailCollectionViewModel>("IEmailCollectionViewModel"),
+        Bound<IFeaturesUnlockService, NullFeaturesUnlockService>("IFeaturesUnlockService"),
+        // Live-ops.
+        Bound<IBingoHallViewModel, NullBingoHallViewModel>("IBingoHallViewModel"),
+        Bound<IEventService, NullEventService>("IEventService"),
+        Bound<IGoldenBallDropViewModel, NullGoldenBallDropViewModel>("IGoldenBallDropViewModel"),
+        Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
+            "IGoldenBallDropRewardViewModel"),
+        Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
+        // The lobby's token lobby and the partners event.
+        Bound<ITokenLobbyService, NullTokenLobbyService>("ITokenLobbyService"),
+        Bound<IPartnersViewModel, NullPartnersViewModel>("IPartnersViewModel"),
+    };
+}
+
+// The game's production composition with its features: every interface the shell resolves, app-wide and
+// session-wide, bound to its class.
+TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
+    Application::Testing::ApplicationFixture app;
+    app.Start(true, {}, GameFeatures());
+    app.driver.Step();
+    ASSERT_NE(app.project->Context(), nullptr);
+    auto application = [&app] { return app.Container().Resolve<IApplicationService>(); };
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
+    application()->LogInSuccessful();
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 600));
+    app.driver.StepFrames(10);
+
+    ExpectBindings(app.Container(), ApplicationBindings());
+    Engine::Scene* overlay = app.project->Scenes().GetSceneByName("Overlay");
+    ExpectBindings(app.project->Scenes().ContextOf(*overlay)->Container(), SessionBindings());
+}
+
+}  // namespace
+}  // namespace Tovak::Apps

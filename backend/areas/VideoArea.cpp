@@ -1,0 +1,106 @@
+#include "backend/areas/VideoArea.h"
+
+#include <mutex>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Backend {
+
+namespace {
+// The server's refusal of a stream while the room's live show runs.
+constexpr int StreamNotAllowedDueToLiveShow = 27;
+}  // namespace
+
+VideoArea::VideoArea(BackendState& state) : state_(state) {}
+
+void VideoArea::Install(BackendRoutes& routes) {
+    routes.Answer("/zuv/start-stream", [this](const BackendRequest& request) {
+        Api::StartStreamRequest asked;
+        request.recorded.ParseBody(asked);
+        Api::StartStreamResponse reply;
+        switch (slot_) {
+            case Slot::LiveShow:
+                return Error(400, StreamNotAllowedDueToLiveShow, "stream is not allowed due to liveshow");
+            case Slot::Busy:
+                reply.set_stream_occupied(true);
+                reply.set_host_id(busyHost_);
+                reply.set_queue_position(busyPosition_);
+                return Reply(reply);
+            case Slot::Granted:
+                break;
+        }
+        reply.set_agora_token(StreamToken);
+        reply.set_agora_channel_name(asked.game_id());
+        reply.set_host_id(state_.player.id);
+        return Reply(reply);
+    });
+    routes.Answer("/zuv/stop-stream", [this](const BackendRequest& request) {
+        Api::StopStreamRequest asked;
+        request.recorded.ParseBody(asked);
+        stopped_.push_back(asked.game_id());
+        return Reply(Api::StopStreamResponse());
+    });
+}
+
+void VideoArea::GrantStreams() {
+    const std::lock_guard lock(state_.mutex);
+    slot_ = Slot::Granted;
+}
+
+void VideoArea::SetStreamBusy(const std::string& hostId, int queuePosition) {
+    const std::lock_guard lock(state_.mutex);
+    slot_ = Slot::Busy;
+    busyHost_ = hostId;
+    busyPosition_ = queuePosition;
+}
+
+void VideoArea::RefuseStreamsDuringLiveShow() {
+    const std::lock_guard lock(state_.mutex);
+    slot_ = Slot::LiveShow;
+}
+
+std::vector<std::string> VideoArea::StoppedStreams() const {
+    const std::lock_guard lock(state_.mutex);
+    return stopped_;
+}
+
+void VideoArea::StartLiveShow(const std::string& hostId) {
+    Api::LiveShowNotification push;
+    push.set_status(Api::LiveShowStatus::started);
+    push.set_host_id(hostId);
+    state_.Send("live_show", push);
+}
+
+void VideoArea::FinishLiveShow() {
+    Api::LiveShowNotification push;
+    push.set_status(Api::LiveShowStatus::finished);
+    state_.Send("live_show", push);
+}
+
+void VideoArea::ChangeBreakList(const std::vector<std::string>& videos) {
+    Api::VideoRoundBreakListChangedNotification push;
+    for (const auto& video : videos) {
+        push.add_videos(video);
+    }
+    state_.Send("video_round_break_list_changed_notification", push);
+}
+
+void VideoArea::ScheduleBreak() {
+    state_.Send("video_round_break_scheduled_notification", Api::VideoRoundBreakScheduledNotification());
+}
+
+void VideoArea::StartBreak(const std::string& roundStartIso, bool clips) {
+    Api::VideoRoundBreakStartNotification push;
+    push.set_round_start_time(roundStartIso);
+    push.set_is_video_round_break(clips);
+    state_.Send("video_round_break_start_notification", push);
+}
+
+void VideoArea::StopBreak() {
+    state_.Send("video_round_break_stop_notification", Api::VideoRoundBreakStopNotification());
+}
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Backend {
+
+class BackendState;
+
+// The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": granted with a
+// token by default, or busy, or refused during the live show with code 27) and the pushes of the live show
+// ("live_show": started, finished) and of the video breaks (types 28 to 31).
+class VideoArea : public BackendArea {
+public:
+    static constexpr const char* StreamToken = "stream-token-1";
+
+    explicit VideoArea(BackendState& state);
+    void Install(BackendRoutes& routes) override;
+
+    // The next start-stream answers: the slot granted (the default), taken by a host at a queue position,
+    // or refused while the room's live show runs.
+    void GrantStreams();
+    void SetStreamBusy(const std::string& hostId, int queuePosition);
+    void RefuseStreamsDuringLiveShow();
+    // The games the stop-stream requests named, in order.
+    std::vector<std::string> StoppedStreams() const;
+
+    void StartLiveShow(const std::string& hostId);
+    void FinishLiveShow();
+    void ChangeBreakList(const std::vector<std::string>& videos);
+    void ScheduleBreak();
+    // The next round's start in the ISO form; clips false ends a running clip break.
+    void StartBreak(const std::string& roundStartIso, bool clips = true);
+    void StopBreak();
+
+private:
+    enum class Slot { Granted, Busy, LiveShow };
+
+    BackendState& state_;
+    // Under the state's lock.
+    Slot slot_ = Slot::Granted;
+    std::string busyHost_;
+    int busyPosition_ = 0;
+    std::vector<std::string> stopped_;
+};
+
+}  // namespace Tovak::Backend
