@@ -26,7 +26,11 @@ std::vector<std::uint8_t> ToneWav(WavEncoding encoding, int channels, int rate, 
             wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         }
     };
-    auto text = [&wav](const char* chars) { wav.insert(wav.end(), chars, chars + 4); };
+    auto text = [&wav](const char* chars) {
+        for (int i = 0; i < 4; ++i) {
+            wav.push_back(static_cast<std::uint8_t>(chars[i]));
+        }
+    };
     const auto dataBytes = static_cast<std::uint32_t>(frames * channels * bytesPerSample);
     text("RIFF");
     put(36 + dataBytes, 4);
