@@ -2,13 +2,16 @@
 
 #include "app/contracts/Features.h"
 #include "bingo/RoundEngineFeature.h"
+#include "lobby/LobbyFeature.h"
 
 namespace Tovak::Apps {
 
-// The features the game hands to the shell: today the round engine, its room scenes building their whole
-// round screen (BingoClient::RoundScreenComposition) and installing the round screen's services over it.
-// The options' round screen builders and installer are replaced by the composition's own; the templates the
-// screens load come from BingoClient::RoundScreenComposition::AddTemplates.
-Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms = {});
+// The features the game hands to the shell: the round engine, its room scenes building their whole round
+// screen (BingoClient::RoundScreenComposition) and installing the round screen's services over it; then the
+// lobby, its session's room-code check and its scenes "Lobby" and "Lobby_v4" over the screen the options
+// build. The options' round screen builders and installer are replaced by the composition's own; the
+// templates the screens load come from BingoClient::RoundScreenComposition::AddTemplates.
+Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms = {},
+                                   Application::LobbyFeatureOptions lobby = {});
 
 }  // namespace Tovak::Apps

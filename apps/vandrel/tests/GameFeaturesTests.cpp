@@ -11,6 +11,8 @@
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "lobby/TokenLobbyService.h"
+#include "platform/engine/scene/World.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
@@ -20,12 +22,12 @@
 namespace Tovak::Apps {
 namespace {
 
-// The game's one feature so far is the round engine, with its session services and its two room scenes.
+// The round engine comes first, with its session services and its two room scenes.
 TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomScenes) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
     const Application::Features features = GameFeatures();
-    ASSERT_EQ(features.size(), 1u);
+    ASSERT_EQ(features.size(), 2u);
     const Application::Feature& roundEngine = features.front();
     EXPECT_EQ(roundEngine.name, "round engine");
     ASSERT_NE(roundEngine.sessionInstaller, nullptr);
@@ -64,6 +66,37 @@ TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomSce
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
     // The offer's price follows the session's multiplier.
     EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
+}
+
+// The lobby: the session's room-code check and the two lobby scenes, the placeholder screen unless the
+// program hands in its own.
+TEST(GameFeaturesTests, TheLobbyBindsTheRoomCodeCheckAndBuildsBothLobbyScenes) {
+    Core::TestDriver driver;
+    int built = 0;
+    Application::LobbyFeatureOptions options;
+    options.buildLobbyScreen = [&built](Engine::Scene&) { ++built; };
+    const Application::Features features = GameFeatures({}, options);
+    ASSERT_EQ(features.size(), 2u);
+    const Application::Feature& lobby = features.back();
+    EXPECT_EQ(lobby.name, "lobby");
+    EXPECT_EQ(lobby.applicationInstaller, nullptr);
+    ASSERT_NE(lobby.sessionInstaller, nullptr);
+    ASSERT_EQ(lobby.scenes.size(), 2u);
+    for (const char* name : {"Lobby", "Lobby_v4"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(lobby.scenes.count(name), 1u);
+        EXPECT_TRUE(lobby.scenes.find(name)->second.install);
+    }
+    Engine::World world(driver.Loop());
+    lobby.scenes.find("Lobby_v4")->second.build(world.CreateScene("Lobby_v4"));
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(GameFeatures().back().scenes.find("Lobby")->second.build) << "the placeholder";
+
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    lobby.sessionInstaller->InstallBindings(context->Container());
+    context->Start();
+    const auto tokens = context->Container().Resolve<Application::ITokenLobbyService>();
+    EXPECT_NE(std::dynamic_pointer_cast<Application::TokenLobbyService>(tokens), nullptr);
 }
 
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {

@@ -55,6 +55,7 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
@@ -224,8 +225,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
             "IGoldenBallDropRewardViewModel"),
         Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
-        // The lobby's token lobby and the partners event.
-        Bound<ITokenLobbyService, NullTokenLobbyService>("ITokenLobbyService"),
+        // The lobby's room-code check, and the partners event.
+        Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),
         Bound<IPartnersViewModel, NullPartnersViewModel>("IPartnersViewModel"),
     };
 }
