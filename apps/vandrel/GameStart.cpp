@@ -158,10 +158,11 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    scenes.logInContent = [&app](Engine::Scene& scene) {
+    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
+    scenes.logInContent = [&app, backend](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
-            false);
+            false, backend);
     };
     const Application::Features features = AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
 

@@ -1,6 +1,8 @@
 #include "backend/areas/LogInArea.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -20,13 +22,20 @@ constexpr std::int64_t kTokenValidTo = 4102444800;
 LogInArea::LogInArea(BackendState& state) : state_(state) {}
 
 void LogInArea::Install(BackendRoutes& routes) {
-    routes.Answer("/authorization/public-config",
-                  [](const BackendRequest&) { return Reply(Api::PublicConfigResponse()); });
+    routes.Answer("/authorization/public-config", [this](const BackendRequest&) {
+        Api::PublicConfigResponse reply;
+        reply.set_single_screen_log_in(singleScreenLogIn_);
+        return Reply(reply);
+    });
     routes.Answer("/authorization/v2", [this](const BackendRequest& request) {
         Api::AuthorizationRequest asked;
         request.recorded.ParseBody(asked);
-        const bool bearer =
-            request.recorded.Header("authorization") == "Bearer " + state_.options.sessionToken;
+        const std::optional<std::string> authorization = request.recorded.Header("authorization");
+        const bool bearer = authorization == "Bearer " + state_.options.sessionToken;
+        if (!bearer && authorization.has_value()) {
+            // A silent log-in with a token this server never issued.
+            return Error(401, 1, "unauthorized");
+        }
         if (!bearer) {
             // A device guest proves itself with its secret, sealed with the server's public key.
             std::string secret;
@@ -62,6 +71,11 @@ void LogInArea::Install(BackendRoutes& routes) {
     });
     routes.Answer("/events/status-and-balances",
                   [](const BackendRequest&) { return Reply(Api::EventsStatusResponse()); });
+}
+
+void LogInArea::SetSingleScreenLogIn(bool single) {
+    std::lock_guard lock(state_.mutex);
+    singleScreenLogIn_ = single;
 }
 
 std::vector<std::string> LogInArea::DeviceSecrets() const {

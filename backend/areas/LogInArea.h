@@ -19,11 +19,15 @@ public:
 
     // The device secrets the guest log-ins proved, opened, in order.
     std::vector<std::string> DeviceSecrets() const;
+    // Whether the public configuration asks for the single log-in screen (off at start): a first start then
+    // shows the log-in screen instead of logging in as a device guest at once.
+    void SetSingleScreenLogIn(bool single);
 
 private:
     BackendState& state_;
     // Under the state's lock.
     std::vector<std::string> deviceSecrets_;
+    bool singleScreenLogIn_ = false;
 };
 
 }  // namespace Tovak::Backend

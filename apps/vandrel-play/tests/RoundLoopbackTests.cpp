@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/round-loopback/tests/RoundLoopbackClient.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"

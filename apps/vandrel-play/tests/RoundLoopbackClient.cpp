@@ -1,10 +1,11 @@
-#include "apps/round-loopback/tests/RoundLoopbackClient.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include "app/scenes/ApplicationScenes.h"
-#include "apps/round-loopback/RoundScreenComposition.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
+#include "apps/vandrel/GameStart.h"
 #include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
@@ -36,12 +37,13 @@ RoundLoopbackClient::~RoundLoopbackClient() {
 }
 
 void RoundLoopbackClient::Start() {
-    Application::ApplicationSceneOptions scenes;
-    AddRoundLoopbackScenes(scenes, *app.catalog);
-    Application::RegisterApplicationScenes(app.registry, scenes);
-
+    Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, Apps::GameSceneOptions{});
     Application::ApplicationComposition composition = app.Composition();
-    ConnectToBackend(composition, backend_);
+    composition.features = std::move(features);
+    const Apps::GameConnection connection =
+        Apps::GameConnection::ForTestEnvironment(backend_.Environment(), backend_.CertificatePem());
+    Apps::ConnectComposition(composition, connection, *composition.outside.device, app.application,
+                             [this] { return app.project.get(); });
     app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
     app.project->Start();
 }
@@ -106,7 +108,7 @@ void RoundLoopbackClient::Shoot(const std::string& name) {
 
 bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
     Engine::Scene* scene = RoomScene();
-    const auto point = scene != nullptr ? CellScreenPoint(*scene, cardIndex, cellIndex) : std::nullopt;
+    const auto point = scene != nullptr ? Play::CellScreenPoint(*scene, cardIndex, cellIndex) : std::nullopt;
     if (point) {
         TapAt(*point);
     }
@@ -115,7 +117,7 @@ bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
 
 bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
     Engine::Scene* scene = RoomScene();
-    const auto point = scene != nullptr ? BingoButtonScreenPoint(*scene, cardIndex) : std::nullopt;
+    const auto point = scene != nullptr ? Play::BingoButtonScreenPoint(*scene, cardIndex) : std::nullopt;
     if (point) {
         TapAt(*point);
     }
@@ -130,7 +132,7 @@ void RoundLoopbackClient::TapAt(Engine::Vector3 screen) {
 }
 
 Di::Context* RoundLoopbackClient::RoomContext() {
-    return app.project != nullptr ? RoomContextOf(*app.project) : nullptr;
+    return app.project != nullptr ? Play::RoomContextOf(*app.project) : nullptr;
 }
 
 std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {

@@ -1,14 +1,9 @@
-#include "apps/round-loopback/RoundScreenComposition.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
 
-#include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
-#include "app/scenes/ApplicationScenes.h"
-#include "apps/vandrel/GameFeatures.h"
-#include "backend/LocalBackend.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "framework/Config.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
@@ -16,27 +11,19 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scenes/SceneLoader.h"
 
-namespace Tovak::RoundLoopback {
+namespace Tovak::Play {
 
 namespace Composition = BingoClient::RoundScreenComposition;
 
-void AddRoundLoopbackScenes(Application::ApplicationSceneOptions& scenes, Engine::AssetCatalog& catalog) {
-    scenes.productionServices = true;
-    scenes.logInService = true;
-    scenes.features = Apps::GameFeatures();
-    Composition::AddTemplates(catalog);
-}
-
-void ConnectToBackend(Application::ApplicationComposition& composition,
-                      const Backend::LocalBackend& backend) {
-    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
-    composition.httpTransportOptions.extraTrustedCertificatePem = backend.CertificatePem();
+Di::Context* SceneContextOf(const Application::ProjectContext& project, const char* name) {
+    Engine::Scene* scene = project.Scenes().GetSceneByName(name);
+    return scene != nullptr ? project.Scenes().ContextOf(*scene) : nullptr;
 }
 
 Di::Context* RoomContextOf(const Application::ProjectContext& project) {
     for (const char* name : {"Game", "Game_SpeedBingo"}) {
-        if (Engine::Scene* scene = project.Scenes().GetSceneByName(name)) {
-            return project.Scenes().ContextOf(*scene);
+        if (Di::Context* context = SceneContextOf(project, name)) {
+            return context;
         }
     }
     return nullptr;
@@ -65,4 +52,4 @@ std::optional<Engine::Vector3> BingoButtonScreenPoint(Engine::Scene& scene, int 
     return camera->WorldToScreenPoint(card->_bingoButton->Object().Transform().Position());
 }
 
-}  // namespace Tovak::RoundLoopback
+}  // namespace Tovak::Play
