@@ -16,7 +16,6 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
-#include "lobby/contracts/ILobbyViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -255,10 +254,6 @@ private:
                     Navigator()->BackToLobby();
                     leaving_ = true;
                 } else if (InState(ApplicationState::Lobby) && SceneContext("Lobby") != nullptr) {
-                    // Connected in the frame the lobby loaded, before its start-up chain runs.
-                    lobby_.reset();
-                    playAllowed_ = false;
-                    WatchLobby();
                     Reached(Stage::LobbyAgain);
                 }
                 break;
@@ -276,18 +271,7 @@ private:
         }
     }
 
-    // Whether the lobby has allowed play, connecting to it once its scene has loaded.
-    bool WatchLobby() {
-        if (lobby_ == nullptr) {
-            lobby_ = SceneService<Application::ILobbyViewModel>("Lobby");
-            if (lobby_ != nullptr) {
-                connections_.push_back(lobby_->PlayGameAllowed().Connect([this](bool allowed) {
-                    playAllowed_ = allowed;
-                }));
-            }
-        }
-        return playAllowed_;
-    }
+    bool WatchLobby() const { return LobbyAllowsPlay(project_); }
 
     // The balls: the first card's top row among others, so that a bingo is there to be called.
     void ChooseBalls() {
@@ -346,10 +330,8 @@ private:
     Core::DateTime next_{};
     std::optional<Engine::Vector3> release_;
     std::shared_ptr<Application::ILogInViewModel> logIn_;
-    std::shared_ptr<Application::ILobbyViewModel> lobby_;
     std::vector<Core::EventConnection> connections_;
     bool methods_ = false;
-    bool playAllowed_ = false;
     bool entered_ = false;
     Rx::CompositeDisposable purchases_;
     bool buying_ = false;

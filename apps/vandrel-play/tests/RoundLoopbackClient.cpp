@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
+
 #include "app/scenes/ApplicationScenes.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel/GameStart.h"
+#include "backend/areas/LogInArea.h"
 #include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
@@ -49,6 +52,9 @@ void RoundLoopbackClient::Start() {
 }
 
 bool RoundLoopbackClient::Settled() {
+    if (watch) {
+        watch();
+    }
     // An open room socket stays in flight for as long as it is open, and a request the back end holds until
     // the client gives it up on its clock.
     return Core::IoActivity::InFlight() <= backend_.OpenSockets() + backend_.HeldRequests() &&
@@ -95,15 +101,58 @@ Engine::Scene* RoundLoopbackClient::RoomScene() {
     return app.project != nullptr ? app.project->Scenes().GetSceneByName("Game") : nullptr;
 }
 
-void RoundLoopbackClient::Shoot(const std::string& name) {
+void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subject) {
     if (!target_) {
         target_ = Engine::HeadlessTarget::Create(1080, 1920);
         app.world.SetScreenSize(1080, 1920);
         renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
     }
-    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-loopback");
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
     renderer_->DrawFrame();
     EXPECT_TRUE(Engine::Screenshot::Write(*target_, folder / (name + ".png")));
+}
+
+std::vector<std::string> RoundLoopbackClient::OutgoingTexts(
+    const Application::Testing::AppLogCapture& log) const {
+    std::vector<std::string> texts = log.Lines();
+    for (const auto& [key, value] : app.crashReporter->CustomKeys()) {
+        texts.push_back(key + "=" + value);
+    }
+    if (const auto& user = app.crashReporter->User()) {
+        texts.push_back(user->id + " " + user->userName);
+    }
+    for (const auto& event : app.analyticsSdk->Events()) {
+        std::string text = event.name;
+        for (const auto& parameter : event.parameters) {
+            if (const auto* value = std::get_if<std::string>(&parameter.value)) {
+                text += " " + parameter.name + "=" + *value;
+            }
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void RoundLoopbackClient::ExpectNoSecretLeft(const Application::Testing::AppLogCapture& log) const {
+    std::vector<std::string> secrets = backend_.LogIn().DeviceSecrets();
+    ASSERT_FALSE(secrets.empty());
+    secrets.push_back(backend_.SessionToken());
+    secrets.push_back("token=");
+    secrets.push_back("game_id=");
+    for (const std::string& text : OutgoingTexts(log)) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text.substr(0, 300);
+        }
+    }
+}
+
+std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture& log, std::size_t count) {
+    const std::vector<std::string> lines = log.Lines();
+    std::string text;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
+        text += lines[i].substr(0, 300) + "\n";
+    }
+    return text;
 }
 
 bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {

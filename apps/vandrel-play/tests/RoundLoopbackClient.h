@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/ApplicationFixture.h"
@@ -73,10 +74,21 @@ public:
     bool TapCell(int cardIndex, int cellIndex);
     // A tap on the card's bingo button, likewise.
     bool TapBingoButton(int cardIndex);
-    // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder.
-    void Shoot(const std::string& name);
+    // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
+    void Shoot(const std::string& name, const std::string& subject = "round-loopback");
+    // Every text the client handed out of the process: the log's lines, the crash reporter's keys and user,
+    // and the analytics events with their text parameters.
+    std::vector<std::string> OutgoingTexts(const Application::Testing::AppLogCapture& log) const;
+    // Expects none of those texts to hold the session token, a device secret the back end saw, "token=" or
+    // "game_id=".
+    void ExpectNoSecretLeft(const Application::Testing::AppLogCapture& log) const;
+    // The log's last lines, for a failure's message.
+    static std::string Tail(const Application::Testing::AppLogCapture& log, std::size_t count = 40);
 
     Core::TestDriver& Driver() { return app.driver; }
+    // Called after every frame and every drain of the main-thread queue while the I/O settles, so that a
+    // test sees states that last only while replies come in.
+    std::function<void()> watch;
     Application::Testing::ApplicationFixture app;
 
 private:

@@ -118,25 +118,7 @@ protected:
     }
     // No log line, analytics event or crash-report field holds the session token, the device secret or the
     // socket address's query.
-    void ExpectNoSecretLeft() {
-        std::vector<std::string> secrets = backend.LogIn().DeviceSecrets();
-        ASSERT_FALSE(secrets.empty());
-        secrets.push_back(backend.SessionToken());
-        secrets.push_back("token=");
-        secrets.push_back("game_id=");
-        std::vector<std::string> texts = log.Lines();
-        for (const auto& [key, value] : client.app.crashReporter->CustomKeys()) {
-            texts.push_back(key + "=" + value);
-        }
-        if (const auto& user = client.app.crashReporter->User()) {
-            texts.push_back(user->id + " " + user->userName);
-        }
-        for (const std::string& text : texts) {
-            for (const std::string& secret : secrets) {
-                EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text.substr(0, 300);
-            }
-        }
-    }
+    void ExpectNoSecretLeft() { client.ExpectNoSecretLeft(log); }
     BingoClient::WinnerPopUpView* WinnerPopUp() {
         Engine::Scene* scene = client.RoomScene();
         Framework::APopUpView* popUp =
