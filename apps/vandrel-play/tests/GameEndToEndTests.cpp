@@ -13,6 +13,7 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/LogInArea.h"
+#include "net/testing/LoopbackWebSocketServer.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IGameViewModel.h"
@@ -22,6 +23,7 @@
 #include "framework/popups/GenericPopUpView.h"
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
+#include "platform/engine/device/Device.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -51,8 +53,14 @@ protected:
                 states.push_back(navigator->State());
             }
         }
-        if (client.app.project == nullptr) {
+        if (client.app.project == nullptr || client.app.project->Context() == nullptr) {
             return;
+        }
+        if (!online) {
+            // The device is online, whatever this machine's interfaces say.
+            client.app.Container().Resolve<Engine::Device>()->SetInternetReachability(
+                Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+            online = true;
         }
         Di::Context* logInScene = Play::SceneContextOf(*client.app.project, "LogIn");
         auto logIn = logInScene != nullptr ? logInScene->Container().TryResolve<Application::ILogInViewModel>()
@@ -125,6 +133,9 @@ protected:
         }
         const int index = static_cast<int>(cell - cells.begin());
         EXPECT_TRUE(client.TapCell(0, index));
+        if (!client.Round()->Cards()[0]->Daubs()[static_cast<std::size_t>(index)]) {
+            return std::nullopt;  // the tap did not reach the card (a re-join's waiting indicator was up)
+        }
         return HeldDaub{client.Round()->Cards()[0]->CardId(), index};
     }
     bool PopUpOpen() const { return !client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty(); }
@@ -162,6 +173,7 @@ protected:
     std::vector<Core::EventConnection> connections;
     std::shared_ptr<Application::ILogInViewModel> logIn_;
     int methodsShown = 0;
+    bool online = false;
 };
 
 // Whether the lines hold the wanted ones in this order (others between them).
@@ -350,6 +362,87 @@ TEST_F(GameEndToEndTest, ABackEndUnreachableAtStartIsRetriedAfterThePopUp) {
         EXPECT_EQ(report.find(secrets[0]), std::string::npos) << report;
     }
     client.ExpectNoSecretLeft(log);
+}
+
+// A socket dropped after a daub frame: one re-join, each daub held once, the round goes on. Then dropped
+// again with the next four upgrades refused: "Unsuccessful reconnect", and the room is loaded again.
+TEST_F(GameEndToEndTest, ASocketDroppedRejoinsOnceThenFourRefusalsReloadTheRoom) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([&] { return Joined(); })) << Tail();
+    Buy(2);
+    client.RunFor(Core::TimeSpan::FromSeconds(31));
+    auto game = client.RoomService<BingoClient::IGameViewModel>();
+    int lost = 0;
+    auto connection = game->ConnectionLost().Connect([&] { ++lost; });
+    backend.Room().DropSocketAfterDaubFrames(1);
+    std::vector<HeldDaub> daubed;
+    const std::vector<int> row = TopRow();
+    for (std::size_t at = 0; at < 3; ++at) {
+        if (auto daub = PlayBall(row[at])) {
+            daubed.push_back(*daub);
+        }
+        client.RunFor(Core::TimeSpan::FromSeconds(3));
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        return lost == 1 && backend.RequestsTo(JoinPath()).size() == 2 && backend.OpenSockets() == 1;
+    })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return backend.Room().HeldDaubs().size() >= daubed.size(); })) << Tail();
+    std::vector<HeldDaub> held = backend.Room().HeldDaubs();
+    std::sort(held.begin(), held.end());
+    std::sort(daubed.begin(), daubed.end());
+    EXPECT_EQ(held, daubed);
+    for (const auto& [daub, arrivals] : backend.Room().DaubArrivals()) {
+        EXPECT_EQ(arrivals, 1) << daub.cardId << ":" << daub.cellIndex;
+    }
+    const int before = client.Round()->BallCalls().Count();
+    Ball(70);
+    EXPECT_EQ(client.Round()->BallCalls().Count(), before + 1) << "the round goes on";
+
+    // Refused with no error of the server's in the body: a failed connection, which the socket and the
+    // re-join each try again four times; every upgrade is refused until the re-join has given up.
+    backend.State().Socket().SetRefusal(503, "text/plain", "Service Unavailable");
+    backend.State().Socket().ScriptUpgrades(
+        std::vector<Net::Testing::UpgradeStep>(200, Net::Testing::UpgradeStep::Refuse));
+    const std::size_t upgradesBefore = backend.UpgradeTargets().size();
+    backend.Room().DropSocketAfterDaubFrames(1);
+    PlayBall(row[3]);
+    ASSERT_TRUE(RunUntil([&] { return log.HasLineContaining("Unsuccessful reconnect") && PopUpOpen(); }, 4000))
+        << Tail();
+    EXPECT_GE(backend.UpgradeTargets().size() - upgradesBefore, 5u) << "the attempt and four retries";
+    backend.State().Socket().ScriptUpgrades({Net::Testing::UpgradeStep::Accept});
+    const std::size_t joins = backend.RequestsTo(JoinPath()).size();
+    ASSERT_TRUE(RunUntil([&] { return ClosePopUp(); })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return backend.RequestsTo(JoinPath()).size() > joins && Joined(); })) << Tail();
+    EXPECT_TRUE(InState(ApplicationState::Game)) << "the room loaded again";
+}
+
+// A room entry refused by the server, first as an unknown room (404, code 31), then with a 500: each time the
+// join's error pop-up (the unknown room's, then the technical issues'), then the lobby with play allowed; the
+// next entry goes in.
+TEST_F(GameEndToEndTest, ARefusedRoomEntryReturnsToTheLobbyAndTheNextEntryGoesIn) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    backend.Room().ScheduleRound(InSeconds(60));
+    for (const int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        backend.Room().RefuseUpgrades(1, status, status == 404 ? 31 : 0);
+        const int popUps = log.Count("error_popup");
+        EnterRoom();
+        ASSERT_TRUE(RunUntil([&] { return log.Count("error_popup") > popUps && PopUpOpen(); })) << Tail();
+        client.RunFor(Core::TimeSpan::FromSeconds(0.5));  // opened
+        ASSERT_TRUE(ClosePopUp());
+        ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    }
+    EXPECT_TRUE(backend.RequestsTo(JoinPath()).empty()) << "refused at the socket, before the join";
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([&] { return Joined(); })) << Tail();
+    EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 1u);
+    // The unknown room's pop-up of the join, then the technical-issues pop-up of a server error, once each.
+    EXPECT_EQ(log.Count("error_popup, [[popup: 3][location: JoinGame]"), 1);
+    EXPECT_EQ(log.Count("error_popup, [[popup: 5]"), 1);
 }
 
 }  // namespace
