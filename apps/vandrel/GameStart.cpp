@@ -158,7 +158,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
+    const std::string backend = connection.testEnvironment ? "local" : std::string();
     scenes.logInContent = [&app, backend](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
