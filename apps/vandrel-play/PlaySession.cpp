@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
@@ -42,8 +43,13 @@ PlaySession::~PlaySession() = default;
 void PlaySession::Start(Apps::AppContext& app) {
     std::cout << "The local back end answers on " << backend_->Environment().ApiEndpointUri << "\n";
     const std::size_t before = app.held.size();
+    Apps::GameStartOptions start;
+    if (!options_.tour.empty()) {
+        start.adjustScenes = [](Apps::GameSceneOptions& scenes) { AddLobbyPlayProbe(scenes.lobby); };
+    }
     Application::ProjectContext& project = Apps::StartGame(
-        app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()));
+        app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
+        std::move(start));
     auto running = std::make_shared<Running>();
     // The game's runtime leaves app.held for Running, which ends it after what plays it.
     if (app.held.size() > before) {

@@ -9,6 +9,7 @@
 
 #include "app/composition/ProjectContext.h"
 #include "app/contracts/ILogInViewModel.h"
+#include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RoomArea.h"

@@ -5,8 +5,6 @@
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/sprites/SpriteRendererButton.h"
-#include "lobby/LobbyPlaceholderScreen.h"
-#include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -29,21 +27,6 @@ Di::Context* RoomContextOf(const Application::ProjectContext& project) {
         }
     }
     return nullptr;
-}
-
-bool LobbyAllowsPlay(const Application::ProjectContext& project) {
-    for (const char* name : {"Lobby", "Lobby_v4"}) {
-        Engine::Scene* scene = project.Scenes().GetSceneByName(name);
-        if (scene == nullptr) {
-            continue;
-        }
-        for (Engine::SceneObject* root : scene->Roots()) {
-            if (auto* view = root->GetComponentInChildren<Application::LobbyPlaceholderView>()) {
-                return view->_playButton.Get() != nullptr && view->_playButton->Interactable();
-            }
-        }
-    }
-    return false;
 }
 
 std::optional<Engine::Vector3> CellScreenPoint(Engine::Scene& scene, int cardIndex, int cellIndex) {

@@ -23,10 +23,6 @@ Di::Context* RoomContextOf(const Application::ProjectContext& project);
 // The context of the loaded scene of that name; null when it is not loaded.
 Di::Context* SceneContextOf(const Application::ProjectContext& project, const char* name);
 
-// Whether the loaded lobby allows play: its screen's PLAY button takes input (it follows the lobby's
-// PlayGameAllowed from the screen's start, before the lobby's start-up chain runs). False without a lobby.
-bool LobbyAllowsPlay(const Application::ProjectContext& project);
-
 // Where the card's cell and its bingo button are on the screen, through the round camera; nothing without
 // the cards panel.
 std::optional<Engine::Vector3> CellScreenPoint(Engine::Scene& scene, int cardIndex, int cellIndex);

@@ -164,6 +164,9 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
             false, backend);
     };
+    if (options.adjustScenes) {
+        options.adjustScenes(scenes);
+    }
     const Application::Features features = AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
 
     Application::ApplicationComposition composition;

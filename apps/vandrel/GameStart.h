@@ -44,6 +44,9 @@ void ConnectComposition(Application::ApplicationComposition& composition, const 
                         const std::function<Application::ProjectContext*()>& project);
 
 struct GameStartOptions {
+    // Called on the scenes' options before the scenes are registered: the play program adds what follows
+    // the lobby for its tour.
+    std::function<void(GameSceneOptions&)> adjustScenes;
     // Called on the app-wide composition just before the project starts: the play program hands its local
     // outside services' settings in here, a test its fakes.
     std::function<void(Application::ApplicationComposition&)> adjustComposition;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/contracts/ILogInViewModel.h"
+#include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/LogInArea.h"

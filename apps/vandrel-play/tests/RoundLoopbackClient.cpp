@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/scenes/ApplicationScenes.h"
+#include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel/GameStart.h"
 #include "backend/areas/LogInArea.h"
@@ -40,7 +41,9 @@ RoundLoopbackClient::~RoundLoopbackClient() {
 }
 
 void RoundLoopbackClient::Start() {
-    Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, Apps::GameSceneOptions{});
+    Apps::GameSceneOptions scenes;
+    Play::AddLobbyPlayProbe(scenes.lobby);
+    Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, std::move(scenes));
     Application::ApplicationComposition composition = app.Composition();
     composition.features = std::move(features);
     const Apps::GameConnection connection =
