@@ -271,6 +271,22 @@ private:
         // Whether another card was still playable when the call was sent.
         bool AnyCardPlayable = false;
     };
+    // A claim sent and not answered yet. The round's end may settle it first (its winners name the player's
+    // places); a reply after that is dropped.
+    struct PendingClaim {
+        BingoCallContext Context;
+        bool Settled = false;
+        // A "round not active" answer, held until the round's end shows whether the claim counted.
+        std::exception_ptr RoundNotActive;
+    };
+    void OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
+                          const std::shared_ptr<Api::BingoCallResponse>& reply);
+    // Whether the failure is held for the round's end: a "round not active" answer to a complete card.
+    bool HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim, const std::exception_ptr& error);
+    // Gives the round's complete cards still without a place the player's places the winners name and no
+    // card of the round shows, lowest first, in card order; a held "round not active" answer whose claim
+    // got no place is shown then.
+    void SettleClaimsFromWinners(const Api::RoundFinishedNotification& notification);
     std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
     int ValidDaubsMask(const CardViewModel& card) const;
     bool MatchesWinningShape(int validDaubs) const;
@@ -372,6 +388,8 @@ private:
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
     bool wasRoundPlayed_ = false;
+    // The bingo claims sent and not answered, by card id.
+    std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
     // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <mutex>
 #include <numeric>
+#include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "platform/core/Digest.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
+#include "platform/core/Digest.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -97,6 +98,7 @@ struct RoomArea::Round {
     bool holdNextJoin = false;
     std::optional<std::string> refuseNextBingo;
     std::optional<std::pair<int, int>> failNextBingo;
+    bool delayNextBingoReply = false;
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
 
@@ -242,6 +244,9 @@ void RoomArea::Install(BackendRoutes& routes) {
             r.failNextBingo.reset();
             return Error(status, code, "bingo call failed");
         }
+        if (id != r.roundId) {
+            return Error(400, Api::bingo_round_not_active, "round finished");
+        }
         Api::BingoCallResponse reply;
         reply.set_ball_call(static_cast<int>(r.balls.size()));
         if (r.refuseNextBingo) {
@@ -268,6 +273,9 @@ void RoomArea::Install(BackendRoutes& routes) {
             calls.set_bingo_left(r.bingoLeft);
             calls.set_round_id(r.roundId);
             state_.Send("batched", batched);
+        }
+        if (std::exchange(r.delayNextBingoReply, false)) {
+            return ScriptStep::Hold();
         }
         return Reply(reply);
     });
@@ -439,6 +447,11 @@ void RoomArea::RefuseUpgrades(int count, int status, int code) {
                                                  Net::Testing::UpgradeStep::Refuse);
     steps.push_back(Net::Testing::UpgradeStep::Accept);
     state_.Socket().ScriptUpgrades(std::move(steps));
+}
+
+void RoomArea::DelayNextBingoReply() {
+    std::lock_guard lock(state_.mutex);
+    round_->delayNextBingoReply = true;
 }
 
 void RoomArea::FailNextBingo(int status, int code) {

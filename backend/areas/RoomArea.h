@@ -54,13 +54,14 @@ struct RoundBingo {
 // The room and its round: "games/" lists the one room as the active room; its join (the round's state,
 // with every daub held so far in each card's "card_daubs"), card purchases (cards dealt from the seed,
 // paid from the player's credits; the reply holds all the player's cards of the round) and bingo calls
-// (checked against the card's numbers and the balls called, answered with the next place); on the room
+// (checked against the card's numbers and the balls called, answered with the next place; one for a round
+// that has ended is refused with code 3); on the room
 // socket, the round's frames and the client's daubs.
 //
 // Scripted by events: the next ball, others' bingos, the round's end with its winners and the next round,
 // chat lines, raw frames; and faults: a socket dropped after the n-th daub frame (with balls called
-// meanwhile), a held join, a refused or failing bingo, a close frame followed by a reset, a frame over the
-// client's limit, refused upgrades.
+// meanwhile), a held join, a refused or failing bingo, a bingo reply held past the time-out, a close frame
+// followed by a reset, a frame over the client's limit, refused upgrades.
 class RoomArea : public BackendArea {
 public:
     // Bingos a round has before the first is called.
@@ -99,6 +100,9 @@ public:
     void RefuseNextBingo(const std::string& lockEndIso);
     // Answers the next bingo call with the status and the error code.
     void FailNextBingo(int status, int code);
+    // Applies the next bingo call as usual (its place counted, the room told) and holds its reply, past the
+    // client's time-out.
+    void DelayNextBingoReply();
     // Sends a close frame with the code, then resets the connection, so the client's echo fails.
     void CloseSocketThenDrop(int code);
     // Sends a frame header announcing more than the client takes (2^62 bytes).

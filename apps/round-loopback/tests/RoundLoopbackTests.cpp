@@ -478,6 +478,38 @@ public:
         EXPECT_TRUE(test.InState(ApplicationState::Game));
     }
 
+    // The claim's reply held past the client's time-out while the server counted it: the round's winners
+    // give the card its place; the claim sent again after the round's end is refused, and that changes
+    // nothing.
+    void LateBingoReply() {
+        auto& test = *this;
+        test.StartRound();
+        test.CompleteTopRow();
+        const std::string bingoPath = test.BingoPath();
+        const auto card = test.client.Round()->Cards()[0];
+        test.backend.Room().DelayNextBingoReply();
+        test.client.Round()->CallBingo(0, false);
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.HeldRequests() == 1; })) << test.Tail();
+        const std::vector<Backend::RoundBingo> counted = test.backend.Room().RoundBingos();
+        ASSERT_EQ(counted.size(), 1u);
+        ASSERT_TRUE(counted[0].player);
+        EXPECT_EQ(card->CardPlace(), 0);
+
+        test.backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, test.InSeconds(40));
+        ASSERT_TRUE(test.client.RunUntil([&] { return card->CardPlace() == 1; })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.RequestsTo(bingoPath).size() == 2; }))
+            << test.Tail();
+        test.backend.ForgetHeldRequests();
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.log.HasLineContaining("BingoCall failed after the round's end settled it");
+        })) << test.Tail();
+        EXPECT_EQ(card->CardPlace(), 1);
+        EXPECT_TRUE(test.log.HasLineContaining("settled by the round's winners: place 1")) << test.Tail();
+        EXPECT_TRUE(test.client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty());
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
     // A close frame 1011 and then a reset: the player is silently re-joined, every daub kept.
     void CloseThenDrop() {
         auto& test = *this;
@@ -577,6 +609,7 @@ TEST_P(ServerFaultTest, ThePlayerLosesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ServerFaultTest,
     ::testing::Values(ServerFault{"RevokedTokenAtTheBingo", &ServerFaultTest::RevokedTokenAtTheBingo},
+                      ServerFault{"LateBingoReply", &ServerFaultTest::LateBingoReply},
                       ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
                       ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
                       ServerFault{"UpgradeRefusedWith404", &ServerFaultTest::UpgradeRefused},
