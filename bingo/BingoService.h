@@ -341,6 +341,10 @@ private:
     };
     bool IsRoundEntryAllowed() const;
     void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
+    void OnPurchaseOutcomeUnknown(std::exception_ptr error);
+    void RefreshPlayerStateAfterPurchase();
+    // After the join that followed a purchase of unknown outcome: the error pop-up when it brought no card.
+    void ReportUnknownPurchaseOutcome();
     void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
     void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
     // Drops the event-item prizes of the reply's cards while no item-collection event runs.
@@ -390,6 +394,8 @@ private:
     bool wasRoundPlayed_ = false;
     // The bingo claims sent and not answered, by card id.
     std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
+    // How many cards the service held when a purchase's outcome became unknown; none otherwise.
+    std::optional<std::size_t> unknownPurchaseCards_;
     // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;

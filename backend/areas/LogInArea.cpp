@@ -1,6 +1,7 @@
 #include "backend/areas/LogInArea.h"
 
 #include <exception>
+#include <mutex>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -17,7 +18,7 @@ constexpr std::int64_t kTokenValidTo = 4102444800;
 
 }  // namespace
 
-LogInArea::LogInArea(BackendState& state) : state_(state) {}
+LogInArea::LogInArea(BackendState& state) : state_(state), tokenValidTo_(kTokenValidTo) {}
 
 void LogInArea::Install(BackendRoutes& routes) {
     routes.Answer("/authorization/public-config",
@@ -42,9 +43,16 @@ void LogInArea::Install(BackendRoutes& routes) {
             deviceSecrets_.push_back(secret);
         }
         Api::AuthorizationResponseV2 reply;
+        if (!bannedUntil_.empty()) {
+            Api::AuthorizationBlockedResponse& blocked = *reply.mutable_authorization_blocked_response();
+            blocked.set_player_id(state_.player.id);
+            blocked.set_reason(Api::ban);
+            blocked.set_expires_at(bannedUntil_);
+            return Reply(reply);
+        }
         Api::AuthorizationResponse& response = *reply.mutable_authorization_response();
         response.set_token(state_.options.sessionToken);
-        response.set_token_valid_to(kTokenValidTo);
+        response.set_token_valid_to(tokenValidTo_);
         response.set_tutorial_finished(true);
         Api::PlayerProfile& profile = *response.mutable_player_profile();
         profile.set_id(state_.player.id);
@@ -62,6 +70,16 @@ void LogInArea::Install(BackendRoutes& routes) {
     });
     routes.Answer("/events/status-and-balances",
                   [](const BackendRequest&) { return Reply(Api::EventsStatusResponse()); });
+}
+
+void LogInArea::SetTokenValidTo(std::int64_t unixSeconds) {
+    std::lock_guard lock(state_.mutex);
+    tokenValidTo_ = unixSeconds;
+}
+
+void LogInArea::BanPlayer(const std::string& untilIso) {
+    std::lock_guard lock(state_.mutex);
+    bannedUntil_ = untilIso;
 }
 
 std::vector<std::string> LogInArea::DeviceSecrets() const {

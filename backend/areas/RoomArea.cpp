@@ -1,6 +1,7 @@
 #include "backend/areas/RoomArea.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <numeric>
 #include <utility>
@@ -99,6 +100,20 @@ struct RoomArea::Round {
     std::optional<std::string> refuseNextBingo;
     std::optional<std::pair<int, int>> failNextBingo;
     bool delayNextBingoReply = false;
+    bool delayNextPurchaseReply = false;
+    std::deque<int> failNextPurchases;
+    std::deque<int> failNextJoins;
+    int purchasesPaid = 0;
+
+    // The next status to answer with alone; none once they are used up.
+    static std::optional<int> TakeFailure(std::deque<int>& failures) {
+        if (failures.empty()) {
+            return std::nullopt;
+        }
+        const int status = failures.front();
+        failures.pop_front();
+        return status;
+    }
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
 
@@ -183,6 +198,9 @@ void RoomArea::Install(BackendRoutes& routes) {
             r.holdNextJoin = false;
             return ScriptStep::Hold();
         }
+        if (const std::optional<int> status = Round::TakeFailure(r.failNextJoins)) {
+            return ScriptStep::Answer(*status);
+        }
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(state_.options.gameId);
         *reply.mutable_round_state() = CurrentRoundState();
@@ -194,6 +212,9 @@ void RoomArea::Install(BackendRoutes& routes) {
         const std::string& id = request.segments.at(0);
         Api::PurchaseCardRequest asked;
         request.recorded.ParseBody(asked);
+        if (const std::optional<int> status = Round::TakeFailure(r.failNextPurchases)) {
+            return ScriptStep::Answer(*status);
+        }
         if (id != r.roundId || asked.card_package_id() != kPackageId) {
             return Error(400, 5, "no such package");
         }
@@ -202,6 +223,7 @@ void RoomArea::Install(BackendRoutes& routes) {
                                  static_cast<std::int64_t>(kPackageCredits) * multiplier)) {
             return Error(400, 6, "not enough credits");
         }
+        ++r.purchasesPaid;
         for (int dealt = 0; dealt < kPackageCards; ++dealt) {
             Api::Card card;
             card.set_card_id("card-" + std::to_string(++r.cardsDealt));
@@ -233,6 +255,9 @@ void RoomArea::Install(BackendRoutes& routes) {
         *reply.mutable_cards() = CurrentRoundState().cards();
         // The power-up the meter fires first.
         reply.mutable_boosters_config()->add_prioritized_boosters()->set_item_id(Api::DoubleDaubBooster);
+        if (std::exchange(r.delayNextPurchaseReply, false)) {
+            return ScriptStep::Hold();
+        }
         return Reply(reply);
     });
     routes.Answer("/rounds/{}/bingo-call", [this, &r](const BackendRequest& request) {
@@ -260,6 +285,13 @@ void RoomArea::Install(BackendRoutes& routes) {
         if (card != nullptr && id == r.roundId && IsBingo(*card, daubs, r.balls)) {
             reply.set_bingo(true);
             reply.set_place(r.NextPlace());
+            // A join later in the round carries the card's place.
+            for (Api::Card& dealt : r.cards) {
+                if (dealt.card_id() == card->card_id()) {
+                    dealt.set_place(reply.place());
+                    dealt.set_card_state(Api::bingo);
+                }
+            }
             r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true});
             r.bingoLeft = std::max(0, r.bingoLeft - 1);
             // The room hears of it as of anyone's bingo.
@@ -452,6 +484,26 @@ void RoomArea::RefuseUpgrades(int count, int status, int code) {
 void RoomArea::DelayNextBingoReply() {
     std::lock_guard lock(state_.mutex);
     round_->delayNextBingoReply = true;
+}
+
+void RoomArea::DelayNextPurchaseReply() {
+    std::lock_guard lock(state_.mutex);
+    round_->delayNextPurchaseReply = true;
+}
+
+void RoomArea::FailNextPurchases(std::vector<int> statuses) {
+    std::lock_guard lock(state_.mutex);
+    round_->failNextPurchases.assign(statuses.begin(), statuses.end());
+}
+
+void RoomArea::FailNextJoins(std::vector<int> statuses) {
+    std::lock_guard lock(state_.mutex);
+    round_->failNextJoins.assign(statuses.begin(), statuses.end());
+}
+
+int RoomArea::PurchasesPaid() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->purchasesPaid;
 }
 
 void RoomArea::FailNextBingo(int status, int code) {
