@@ -19,6 +19,12 @@ Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
     return rect;
 }
 
+Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color color) {
+    Engine::Image& image = Stretch(parent, std::move(name)).Object().AddComponent<Engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
 Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                         Engine::Vector2 size) {
     auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
@@ -29,8 +35,9 @@ Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string
     return rect;
 }
 
-Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
-                          std::string caption, Engine::Color color, float fontSize, Engine::Color captionColor) {
+Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
+                          Engine::Vector2 size, std::string caption, Engine::Color color, float fontSize,
+                          Engine::Color captionColor) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
     Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
     auto& button = rect.Object().AddComponent<Engine::Button>();
@@ -39,12 +46,12 @@ Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine:
     return button;
 }
 
-Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon, Engine::Color disc,
-                              float size) {
+Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon,
+                              Engine::Color disc, float size) {
     Engine::RectTransform& rect = Kit::Centred(parent, std::move(name), {size, size});
     Engine::Image& face = Kit::AddImage(rect, "UI/Circle", disc, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.6f, size * 0.6f}), icon, Engine::Color::White(),
-                  Engine::ImageType::Simple)
+    Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.6f, size * 0.6f}), icon,
+                  Engine::Color::White(), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     auto& button = rect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);
@@ -60,11 +67,13 @@ Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine:
     Engine::RectTransform& knob = Kit::Centred(on.Object(), "IMG_Knob", {size.y - 12, size.y - 12});
     knob.SetAnchors({1, 0.5f}, {1, 0.5f});
     knob.SetAnchoredPosition({-size.y / 2, 0});
-    Kit::AddImage(knob, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddImage(knob, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     Engine::RectTransform& offKnob = Kit::Centred(rect.Object(), "IMG_KnobOff", {size.y - 12, size.y - 12});
     offKnob.SetAnchors({0, 0.5f}, {0, 0.5f});
     offKnob.SetAnchoredPosition({size.y / 2, 0});
-    Kit::AddImage(offKnob, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddImage(offKnob, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     auto& toggle = rect.Object().AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&track);
     toggle.SetGraphic(&onImage);
@@ -81,11 +90,12 @@ Engine::InputField& AddTextField(Engine::SceneObject& parent, std::string name, 
     box.SetOffsetMax({-6, -6});
     Kit::AddImage(box, "UI/Panel", Engine::Color::White());
     auto& input = box.Object().AddComponent<Engine::InputField>();
-    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", fontSize, Kit::Palette::Ink,
-                                          Engine::FontStyle::Bold, Engine::TextAlignment::Center));
+    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", fontSize,
+                                          Kit::Palette::Ink, Engine::FontStyle::Bold,
+                                          Engine::TextAlignment::Center));
     input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 40), std::move(placeholder),
-                                        fontSize, Engine::Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
-                                        Engine::TextAlignment::Center));
+                                        fontSize, Engine::Color::FromBytes(150, 140, 170),
+                                        Engine::FontStyle::Italic, Engine::TextAlignment::Center));
     return input;
 }
 

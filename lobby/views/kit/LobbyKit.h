@@ -10,6 +10,7 @@
 namespace Tovak::Engine {
 class AnimatorController;
 class Button;
+class Image;
 class InputField;
 class RectTransform;
 class SceneObject;
@@ -27,16 +28,18 @@ inline constexpr Engine::Color Dim = Engine::Color(0.05f, 0.02f, 0.12f, 0.72f);
 
 // A child filling its parent.
 Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name);
+// A child filling its parent with a plain colour.
+Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color color);
 // A child at the parent's top left: its top-left corner `at` across and down.
 Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                         Engine::Vector2 size);
 // A rounded button with a bold white caption, its top edge `at.y` down its parent's top middle.
-Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
-                          std::string caption, Engine::Color color, float fontSize = 56,
+Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
+                          Engine::Vector2 size, std::string caption, Engine::Color color, float fontSize = 56,
                           Engine::Color captionColor = Engine::Color::White());
 // A round button with an icon (an "Icons/" sprite) on a disc.
-Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon, Engine::Color disc,
-                              float size);
+Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon,
+                              Engine::Color disc, float size);
 // An on-off switch: a pill track that turns green with a knob, for a settings row.
 Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine::Vector2 size);
 // A one-line text field with its placeholder, on a white panel in a gold rim.

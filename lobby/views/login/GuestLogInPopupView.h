@@ -24,7 +24,8 @@ public:
     GuestLogInPopupView() = default;
     GuestLogInPopupView(const GuestLogInPopupView& other) = default;
 
-    void Init(std::shared_ptr<ILogInViewModel> logInViewModel, std::shared_ptr<IPlayerViewModel> playerViewModel);
+    void Init(std::shared_ptr<ILogInViewModel> logInViewModel,
+              std::shared_ptr<IPlayerViewModel> playerViewModel);
     using Injection = Di::Method<&GuestLogInPopupView::Init>;
 
     void Open() override;

@@ -40,15 +40,16 @@ constexpr float AgeSlotHeight = 110;
 
 void AddTitle(Engine::SceneObject& canvas) {
     Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Title", {0, 170}, {1000, 170}), "VANDREL", 150, Gold);
-    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Tagline", {0, 340}, {1000, 70}), "LIVE BINGO WITH REAL HOSTS",
-                  44, Soft, Engine::FontStyle::Normal);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Tagline", {0, 340}, {1000, 70}),
+                  "LIVE BINGO WITH REAL HOSTS", 44, Soft, Engine::FontStyle::Normal);
     Engine::RectTransform& balls = Kit::PlaceFromTop(canvas, "GRP_Balls", {0, 450}, {900, 160});
     const int numbers[] = {3, 19, 41, 58, 72};
     for (int index = 0; index < 5; ++index) {
         Engine::RectTransform& ball =
             PlaceFromTopLeft(balls.Object(), "Ball" + std::to_string(numbers[index]),
                              {10.0f + 180.0f * static_cast<float>(index), 0}, {160, 160});
-        Kit::AddImage(ball, Engine::DrawnSprites::Ball(numbers[index]), Color::White(), Engine::ImageType::Simple)
+        Kit::AddImage(ball, Engine::DrawnSprites::Ball(numbers[index]), Color::White(),
+                      Engine::ImageType::Simple)
             .SetRaycastTarget(false);
     }
 }
@@ -66,31 +67,33 @@ void AddLogInScreen(Engine::SceneObject& canvas, LogInView& view) {
     Engine::RectTransform& buttons = Stretch(panel.Object(), "GRP_TwoScreensLogInButtons");
     view._twoScreensLogInButtons = &buttons.Object();
     Engine::SceneObject& group = buttons.Object();
-    view._newPlayerButton = &AddButton(group, "BTN_NewPlayer", {0, 240}, {ButtonWidth, ButtonHeight}, "NEW PLAYER",
-                                       Green, 60);
-    view._returningPlayerButton = &AddButton(group, "BTN_ReturningPlayer", {0, 420}, {ButtonWidth, ButtonHeight},
-                                             "RETURNING PLAYER", Blue, 56);
-    view._facebookButton =
-        &AddButton(group, "BTN_Facebook", {0, 220}, {ButtonWidth, 120}, "CONTINUE WITH FACEBOOK", Facebook, 42);
-    view._googleLogInButton = &AddButton(group, "BTN_Google", {0, 370}, {ButtonWidth, 120}, "CONTINUE WITH GOOGLE",
-                                         Color::White(), 42, Ink);
+    view._newPlayerButton =
+        &AddButton(group, "BTN_NewPlayer", {0, 240}, {ButtonWidth, ButtonHeight}, "NEW PLAYER", Green, 60);
+    view._returningPlayerButton = &AddButton(group, "BTN_ReturningPlayer", {0, 420},
+                                             {ButtonWidth, ButtonHeight}, "RETURNING PLAYER", Blue, 56);
+    view._facebookButton = &AddButton(group, "BTN_Facebook", {0, 220}, {ButtonWidth, 120},
+                                      "CONTINUE WITH FACEBOOK", Facebook, 42);
+    view._googleLogInButton = &AddButton(group, "BTN_Google", {0, 370}, {ButtonWidth, 120},
+                                         "CONTINUE WITH GOOGLE", Color::White(), 42, Ink);
     view._guestButton =
         &AddButton(group, "BTN_Guest", {0, 520}, {ButtonWidth, 120}, "PLAY AS GUEST", Purple, 46);
-    view._appleSignInButton = &AddButton(group, "BTN_Apple", {0, 670}, {ButtonWidth, 120}, "SIGN IN WITH APPLE",
-                                         Color::FromBytes(20, 20, 24), 46);
+    view._appleSignInButton = &AddButton(group, "BTN_Apple", {0, 670}, {ButtonWidth, 120},
+                                         "SIGN IN WITH APPLE", Color::FromBytes(20, 20, 24), 46);
     for (Engine::Button* hidden : {view._facebookButton.Get(), view._googleLogInButton.Get(),
                                    view._guestButton.Get(), view._appleSignInButton.Get()}) {
         hidden->Object().SetActive(false);
     }
 
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_RefCode", {0, 660}, {800, 50}), "Got a referral code?",
-                  36, Soft, Engine::FontStyle::Normal);
+    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_RefCode", {0, 660}, {800, 50}),
+                  "Got a referral code?", 36, Soft, Engine::FontStyle::Normal);
     view._refCodeInputField =
         &AddTextField(panel.Object(), "INP_RefCode", {0, 720}, {640, 120}, "Referral code (optional)", 44);
     view._refCodeInputField->SetCharacterLimit(10);
 
-    Engine::RectTransform& privacy = Kit::PlaceFromTop(screen.Object(), "BTN_PrivacyPolicy", {0, 1720}, {600, 90});
-    Engine::Label& privacyLabel = Kit::AddLabel(privacy, "Privacy Policy", 40, Gold, Engine::FontStyle::Normal);
+    Engine::RectTransform& privacy =
+        Kit::PlaceFromTop(screen.Object(), "BTN_PrivacyPolicy", {0, 1720}, {600, 90});
+    Engine::Label& privacyLabel =
+        Kit::AddLabel(privacy, "Privacy Policy", 40, Gold, Engine::FontStyle::Normal);
     privacyLabel.SetRaycastTarget(true);
     auto& privacyButton = privacy.Object().AddComponent<Engine::Button>();
     privacyButton.SetTargetGraphic(&privacyLabel);
@@ -102,13 +105,14 @@ void AddAgeScreen(Engine::SceneObject& canvas, LogInView& view) {
     view._ageValidation = &screen.Object();
     Engine::RectTransform& panel = Kit::PlaceFromTop(screen.Object(), "IMG_Panel", {0, 700}, {900, 1000});
     Kit::AddImage(panel, "UI/Panel", Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Heading", {0, 50}, {800, 80}), "HOW OLD ARE YOU?", 60,
-                  Color::White());
+    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Heading", {0, 50}, {800, 80}), "HOW OLD ARE YOU?",
+                  60, Color::White());
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Prompt", {0, 130}, {800, 60}),
                   "Turn the wheel to your age", 38, Soft, Engine::FontStyle::Normal);
 
     const float wheelHeight = AgeSlots * AgeSlotHeight;
-    Engine::RectTransform& wheel = Kit::PlaceFromTop(panel.Object(), "GRP_AgeWheel", {0, 220}, {420, wheelHeight});
+    Engine::RectTransform& wheel =
+        Kit::PlaceFromTop(panel.Object(), "GRP_AgeWheel", {0, 220}, {420, wheelHeight});
     Kit::AddImage(wheel, "UI/Panel", Color(0, 0, 0, 0.25f));
     Engine::RectTransform& band = Kit::Centred(wheel.Object(), "IMG_Selection", {420, AgeSlotHeight});
     Kit::AddImage(band, "UI/Panel", Gold).SetRaycastTarget(false);
@@ -123,13 +127,13 @@ void AddAgeScreen(Engine::SceneObject& canvas, LogInView& view) {
         picker._items.emplace_back(&age);
     }
     view._agePicker = &picker;
-    view._submitAgeButton =
-        &AddButton(panel.Object(), "BTN_SubmitAge", {0, 820}, {ButtonWidth, ButtonHeight}, "SUBMIT", Green, 60);
+    view._submitAgeButton = &AddButton(panel.Object(), "BTN_SubmitAge", {0, 820}, {ButtonWidth, ButtonHeight},
+                                       "SUBMIT", Green, 60);
 }
 
 void AddGuestPopUp(Engine::SceneObject& canvas, LogInView& view) {
     Engine::RectTransform& root = Stretch(canvas, "GuestLogInPopUp");
-    Kit::AddImage(Stretch(root.Object(), "IMG_Backdrop"), "UI/Panel", Dim);
+    Fill(root.Object(), "IMG_Backdrop", Dim);
     Engine::RectTransform& panel = Kit::Centred(root.Object(), "IMG_Panel", {900, 760});
     Kit::AddImage(panel, "UI/Panel", Color::White());
     Engine::RectTransform& header = Kit::PlaceFromTop(panel.Object(), "IMG_Header", {0, 0}, {900, 170});
@@ -137,14 +141,15 @@ void AddGuestPopUp(Engine::SceneObject& canvas, LogInView& view) {
     Kit::AddLabel(Kit::Inset(header.Object(), "TMP_Title", 120), "WELCOME!", 64, Color::White());
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Description", {0, 230}, {780, 70}),
                   "You are playing as", 46, Ink, Engine::FontStyle::Normal);
-    Engine::Label& name = Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_GuestName", {0, 320}, {840, 100}),
-                                        "", 64, Purple);
+    Engine::Label& name = Kit::AddLabel(
+        Kit::PlaceFromTop(panel.Object(), "TMP_GuestName", {0, 320}, {840, 100}), "", 64, Purple);
     name.SetWordWrapping(false);
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Hint", {0, 440}, {780, 60}),
                   "You can change your name later in your profile", 34, Ink, Engine::FontStyle::Normal);
     Engine::Button& confirm =
         AddButton(panel.Object(), "BTN_Confirm", {0, 560}, {520, 140}, "LET'S PLAY!", Green, 56);
-    Engine::Button& close = AddIconButton(header.Object(), "BTN_Close", "Icons/Close", Kit::Palette::Pink, 96);
+    Engine::Button& close =
+        AddIconButton(header.Object(), "BTN_Close", "Icons/Close", Kit::Palette::Pink, 96);
     auto& closeRect = static_cast<Engine::RectTransform&>(close.GetTransform());
     closeRect.SetAnchors({1, 0.5f}, {1, 0.5f});
     closeRect.SetAnchoredPosition({-80, 0});

@@ -14,7 +14,8 @@
 
 namespace Tovak::Application::Views {
 
-void LogInView::Init(std::shared_ptr<ILogInViewModel> logInViewModel, Di::Optional<Native::IUrlOpener> urlOpener) {
+void LogInView::Init(std::shared_ptr<ILogInViewModel> logInViewModel,
+                     Di::Optional<Native::IUrlOpener> urlOpener) {
     _logInViewModel = std::move(logInViewModel);
     urlOpener_ = std::move(urlOpener);
 }
@@ -62,23 +63,24 @@ void LogInView::OnStart() {
                                   return !locked;
                               })
                               .Select([](const std::tuple<int, bool>&) { return Rx::Unit(); }));
-    inputBackOn.push_back(Rx::Observable<>::FromEvent(_logInViewModel->SelectLogInMethod()).Select([self](Rx::Unit) {
-        if (self) {
-            if (self->_twoScreensLogInButtons) {
-                self->_twoScreensLogInButtons->SetActive(true);
+    inputBackOn.push_back(
+        Rx::Observable<>::FromEvent(_logInViewModel->SelectLogInMethod()).Select([self](Rx::Unit) {
+            if (self) {
+                if (self->_twoScreensLogInButtons) {
+                    self->_twoScreensLogInButtons->SetActive(true);
+                }
+                if (self->_ageValidation) {
+                    self->_ageValidation->SetActive(false);
+                }
+                if (self->_logInScreen) {
+                    self->_logInScreen->SetActive(true);
+                }
+                if (self->_refCodeInputField) {
+                    self->_refCodeInputField->SetText("");
+                }
             }
-            if (self->_ageValidation) {
-                self->_ageValidation->SetActive(false);
-            }
-            if (self->_logInScreen) {
-                self->_logInScreen->SetActive(true);
-            }
-            if (self->_refCodeInputField) {
-                self->_refCodeInputField->SetText("");
-            }
-        }
-        return Rx::Unit();
-    }));
+            return Rx::Unit();
+        }));
     Rx::Observable<>::Merge(std::move(inputBackOn))
         .Subscribe([self](Rx::Unit) {
             if (self) {
@@ -139,9 +141,8 @@ void LogInView::OnStart() {
     logIn(_facebookButton, "facebook", &ILogInViewModel::LogInByFacebook);
     logIn(_googleLogInButton, "google", &ILogInViewModel::LogInWithGoogle);
     if (_submitAgeButton) {
-        OnLogInButton(*_submitAgeButton, [this] {
-            _logInViewModel->SubmitAge(_agePicker ? _agePicker->SelectedIndex() : 0);
-        });
+        OnLogInButton(*_submitAgeButton,
+                      [this] { _logInViewModel->SubmitAge(_agePicker ? _agePicker->SelectedIndex() : 0); });
     }
 
     if (_appleSignInButton) {
@@ -195,7 +196,8 @@ void LogInView::OpenGuestLoginPopup() {
 }
 
 void LogInView::SendLoginButtonPressAnalyticEvent(const std::string& type) {
-    const Framework::AnalyticsData data{{"log_in_location", "login_screen"}, {"type", type}, {"log_out", false}};
+    const Framework::AnalyticsData data{
+        {"log_in_location", "login_screen"}, {"type", type}, {"log_out", false}};
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::login_button_press, data);
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::funnel_login_login_button_press, data);
 }

@@ -38,13 +38,12 @@ public:
     Engine::Ref<Engine::Button> _returningPlayerButton;
     Engine::Ref<Engine::SceneObject> _twoScreensLogInButtons;
     using Level = Di::Level<LogInView, Framework::ADisposableView>;
-    using References =
-        Engine::References<&LogInView::_ageValidation, &LogInView::_logInScreen, &LogInView::_guestLogInPopUp,
-                           &LogInView::_facebookButton, &LogInView::_guestButton,
-                           &LogInView::_privacyPolicyButton, &LogInView::_submitAgeButton,
-                           &LogInView::_appleSignInButton, &LogInView::_googleLogInButton,
-                           &LogInView::_refCodeInputField, &LogInView::_agePicker, &LogInView::_newPlayerButton,
-                           &LogInView::_returningPlayerButton, &LogInView::_twoScreensLogInButtons>;
+    using References = Engine::References<
+        &LogInView::_ageValidation, &LogInView::_logInScreen, &LogInView::_guestLogInPopUp,
+        &LogInView::_facebookButton, &LogInView::_guestButton, &LogInView::_privacyPolicyButton,
+        &LogInView::_submitAgeButton, &LogInView::_appleSignInButton, &LogInView::_googleLogInButton,
+        &LogInView::_refCodeInputField, &LogInView::_agePicker, &LogInView::_newPlayerButton,
+        &LogInView::_returningPlayerButton, &LogInView::_twoScreensLogInButtons>;
 
     LogInView() = default;
     LogInView(const LogInView& other) = default;

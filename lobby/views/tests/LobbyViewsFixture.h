@@ -37,7 +37,9 @@ struct LobbyViewsFixture {
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     // The audio service as a view's base takes it.
-    Di::Optional<Framework::IAudioService> Audio() const { return std::shared_ptr<Framework::IAudioService>(audio); }
+    Di::Optional<Framework::IAudioService> Audio() const {
+        return std::shared_ptr<Framework::IAudioService>(audio);
+    }
     // The tap sounds played so far.
     int Taps() const {
         int taps = 0;
@@ -50,7 +52,8 @@ struct LobbyViewsFixture {
     void Shoot(const std::string& name) {
         Engine::SceneRenderer renderer(f.world, *target, false);
         renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
+        EXPECT_TRUE(
+            Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
     }
 };
 

@@ -35,14 +35,17 @@ protected:
     }
 
     bool Shown(const Engine::Ref<Engine::SceneObject>& object) const { return object->ActiveInHierarchy(); }
-    bool Shown(const Engine::Ref<Engine::Button>& button) const { return button->Object().ActiveInHierarchy(); }
+    bool Shown(const Engine::Ref<Engine::Button>& button) const {
+        return button->Object().ActiveInHierarchy();
+    }
     // Which of the seven buttons are interactable, in the order of the input switch.
     std::string Interactable() const {
         std::string flags;
         for (const Engine::Button* button :
              {view->_facebookButton.Get(), view->_guestButton.Get(), view->_appleSignInButton.Get(),
-              view->_googleLogInButton.Get(), view->_newPlayerButton.Get(), view->_returningPlayerButton.Get(),
-              view->_privacyPolicyButton.Get(), view->_submitAgeButton.Get()}) {
+              view->_googleLogInButton.Get(), view->_newPlayerButton.Get(),
+              view->_returningPlayerButton.Get(), view->_privacyPolicyButton.Get(),
+              view->_submitAgeButton.Get()}) {
             flags += button->Interactable() ? '1' : '0';
         }
         return flags;
@@ -110,10 +113,10 @@ TEST_F(LogInViewTest, EachButtonSendsItsTwoEventsCallsTheServiceWithTheCodeAndTu
         const int taps = Taps();
         (view->*c.button)->Press();
         EXPECT_THAT(logIn->calls, ElementsAre(c.call));
-        const std::string data = std::string("[[log_in_location: login_screen][type: ") + c.type +
-                                 "][log_out: False]]";
-        EXPECT_THAT(log.Analytics(), ElementsAre("login_button_press, " + data,
-                                                 "funnel_login_login_button_press, " + data));
+        const std::string data =
+            std::string("[[log_in_location: login_screen][type: ") + c.type + "][log_out: False]]";
+        EXPECT_THAT(log.Analytics(),
+                    ElementsAre("login_button_press, " + data, "funnel_login_login_button_press, " + data));
         EXPECT_EQ(Taps(), taps + 1);
         EXPECT_EQ(Interactable(), "00000000");
         (view->*c.button)->Press();
