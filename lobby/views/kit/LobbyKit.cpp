@@ -35,6 +35,17 @@ Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string
     return rect;
 }
 
+Engine::Image& AddPill(Engine::RectTransform& rect, Engine::Color color) {
+    // The pill's sprite is 64 pixels high with ends of 32: scaled so that its ends are half the height.
+    constexpr float SpriteHeight = 64;
+    Engine::Image& image = Kit::AddImage(rect, "UI/Pill", color);
+    const float height = rect.SizeDelta().y;
+    if (height > 0) {
+        image.SetPixelsPerUnitMultiplier(SpriteHeight / height);
+    }
+    return image;
+}
+
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                           Engine::Vector2 size, std::string caption, Engine::Color color, float fontSize,
                           Engine::Color captionColor) {
@@ -60,9 +71,9 @@ Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, con
 
 Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine::Vector2 size) {
     Engine::RectTransform& rect = Kit::Centred(parent, std::move(name), size);
-    Engine::Image& track = Kit::AddImage(rect, "UI/Pill", Engine::Color::FromBytes(90, 70, 130));
-    Engine::RectTransform& on = Stretch(rect.Object(), "IMG_On");
-    Engine::Image& onImage = Kit::AddImage(on, "UI/Pill", Kit::Palette::Green);
+    Engine::Image& track = AddPill(rect, Engine::Color::FromBytes(90, 70, 130));
+    Engine::RectTransform& on = Kit::Centred(rect.Object(), "IMG_On", size);
+    Engine::Image& onImage = AddPill(on, Kit::Palette::Green);
     onImage.SetRaycastTarget(false);
     Engine::RectTransform& knob = Kit::Centred(on.Object(), "IMG_Knob", {size.y - 12, size.y - 12});
     knob.SetAnchors({1, 0.5f}, {1, 0.5f});

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/core/TimeSpan.h"
@@ -13,6 +17,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -29,10 +34,26 @@ struct LobbyViewsFixture {
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
 
+    // The counts of the limited analytics, in a file of this process's own, fresh for each test.
+    std::filesystem::path countsFile = FreshFile();
+    Engine::PreferencesStore counts{countsFile};
+
     LobbyViewsFixture() {
         f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
+        Framework::AnalyticsEvent::UsePreferences(&counts);
+    }
+    ~LobbyViewsFixture() {
+        Framework::AnalyticsEvent::UsePreferences(nullptr);
+        std::filesystem::remove(countsFile);
+    }
+
+    static std::filesystem::path FreshFile() {
+        const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                           ("lobby-views-counts-" + std::to_string(::getpid()) + ".json");
+        std::filesystem::remove(file);
+        return file;
     }
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
