@@ -61,6 +61,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
+#include "platform/native/IClipboard.h"
 #include "platform/native/IKeystore.h"
 #include "platform/native/INativeShare.h"
 #include "platform/native/IPermissions.h"
@@ -111,6 +112,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.urlOpener);
     BindGiven(container, outside.advertisingId);
     BindGiven(container, outside.nativeShare);
+    BindGiven(container, outside.clipboard);
     BindGiven(container, outside.permissions);
     BindGiven(container, outside.crashReporter);
     BindGiven(container, outside.errorReporter);

@@ -26,6 +26,7 @@ class Device;
 
 namespace Tovak::Native {
 class IAdvertisingId;
+class IClipboard;
 class INativeShare;
 class IPermissions;
 class IUrlOpener;
@@ -55,6 +56,7 @@ struct OutsideServices {
     std::shared_ptr<Native::IUrlOpener> urlOpener;
     std::shared_ptr<Native::IAdvertisingId> advertisingId;
     std::shared_ptr<Native::INativeShare> nativeShare;
+    std::shared_ptr<Native::IClipboard> clipboard;
     std::shared_ptr<Native::IPermissions> permissions;
     std::shared_ptr<Crash::ICrashReporter> crashReporter;
     std::shared_ptr<Crash::IErrorReporter> errorReporter;

@@ -34,6 +34,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/FakeAdvertisingId.h"
+#include "platform/native/FakeClipboard.h"
 #include "platform/native/FakeKeystore.h"
 #include "platform/native/FakeNativeShare.h"
 #include "platform/native/FakePermissions.h"
@@ -99,6 +100,7 @@ struct ApplicationFixture {
         outside.urlOpener = urlOpener;
         outside.advertisingId = std::make_shared<Native::FakeAdvertisingId>();
         outside.nativeShare = std::make_shared<Native::FakeNativeShare>();
+        outside.clipboard = std::make_shared<Native::FakeClipboard>();
         outside.permissions = std::make_shared<Native::FakePermissions>();
         outside.crashReporter = crashReporter;
         outside.errorReporter = crashReporter;

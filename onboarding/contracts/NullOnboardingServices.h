@@ -95,6 +95,8 @@ public:
     bool Checkpoint() const override { return false; }
     Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
     Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
+    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed_; }
+    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading_; }
     void TriggerTutorialFinish() override {}
     void TriggerTutorial() override {}
     void CloseLiveComingSoonPopup() override {}
@@ -102,6 +104,8 @@ public:
 private:
     Core::Event<Framework::TutorialState> onStateChanged_;
     Core::Event<> onTutorialFinished_;
+    Core::Event<> onTutorialPlayed_;
+    Core::Event<> onTutorialHostLoading_;
 };
 
 // Every feature step is off and nothing animates.

@@ -77,8 +77,13 @@ public:
     Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
     bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
+    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards; }
+    const Api::MomentsAlbumResponse* Album() const override { return album; }
 
     bool momentsAvailableForPlayer = false;
+    Rx::ReactiveProperty<bool> hasUnseenCards{false};
+    // Not owned; none until a test sets one.
+    const Api::MomentsAlbumResponse* album = nullptr;
     // Set, UpdateMomentsStatus fails with it.
     std::exception_ptr updateFailure;
     Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};
