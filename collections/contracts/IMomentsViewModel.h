@@ -15,6 +15,8 @@ public:
     virtual Rx::Observable<Rx::Unit> UpdateMomentsStatus() = 0;
     virtual bool MomentsAvailableForPlayer() const = 0;
     virtual Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const = 0;
+    // Whether the moments albums are open to the player now.
+    virtual Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const = 0;
 };
 
 }  // namespace Tovak::Application

@@ -54,9 +54,11 @@ public:
     Rx::Observable<Rx::Unit> UpdateMomentsStatus() override { return Rx::Observable<>::ReturnUnit(); }
     bool MomentsAvailableForPlayer() const override { return false; }
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled_; }
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
+    Rx::ReactiveProperty<bool> momentsEnabled_{false};
 };
 
 class NullEggsViewModel final : public IEggsViewModel {
@@ -64,7 +66,10 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
 };
 
-class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {};
+class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {
+public:
+    void Open(const std::string&) override {}
+};
 
 class NullMomentsShadowService final : public IMomentsShadowService {
 public:

@@ -77,8 +77,10 @@ public:
     Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
     bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled; }
 
     bool momentsAvailableForPlayer = false;
+    Rx::ReactiveProperty<bool> momentsEnabled{false};
     // Set, UpdateMomentsStatus fails with it.
     std::exception_ptr updateFailure;
     Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};

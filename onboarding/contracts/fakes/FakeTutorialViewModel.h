@@ -24,12 +24,19 @@ public:
     void TriggerTutorialFinish() override { calls.emplace_back("TriggerTutorialFinish"); }
     void TriggerTutorial() override { calls.emplace_back("TriggerTutorial"); }
     void CloseLiveComingSoonPopup() override { calls.emplace_back("CloseLiveComingSoonPopup"); }
+    Core::Event<>& OnTutorialTriggered() override { return onTutorialTriggered; }
+    void JoinTutorial() override { calls.emplace_back("JoinTutorial"); }
+    void SetCurrentState(Framework::TutorialState state) override {
+        calls.push_back("SetCurrentState " + std::to_string(static_cast<int>(state)));
+        currentState = state;
+    }
 
     bool isTutorialFinished = true;
     Framework::TutorialState currentState = Framework::TutorialState::Passed;
     bool checkpoint = false;
     Core::Event<Framework::TutorialState> onStateChanged;
     Core::Event<> onTutorialFinished;
+    Core::Event<> onTutorialTriggered;
     // The members called, by name, in order.
     std::vector<std::string> calls;
 };
