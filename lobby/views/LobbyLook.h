@@ -19,7 +19,9 @@ inline constexpr Engine::Color Bar = Engine::Color::FromBytes(0x2E, 0x16, 0x5C);
 
 // A smiling face on a soft violet disc: the picture of a host who has none.
 std::shared_ptr<Engine::Sprite> EmptyHostSprite();
-// A rounded pink-to-violet strip with light diagonal bands (480 x 180): the default banner's art.
+// A rounded strip (480 x 180) shading from one colour to the other with light diagonal bands.
+std::shared_ptr<Engine::Sprite> BannerArt(Engine::Color from, Engine::Color to);
+// The pink-to-violet strip: the default banner's art, drawn once.
 std::shared_ptr<Engine::Sprite> DefaultBannerSprite();
 
 }  // namespace Tovak::Application::Views::LobbyLook

@@ -33,7 +33,7 @@ Engine::RectTransform& Fill(Engine::SceneObject& parent, std::string name) {
 void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
     Engine::RectTransform& caption = Fill(item, "GRP_DefaultCaption");
     Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
-    Kit::AddLabel(title, "SPECIAL OFFER", 76, Engine::Color::White(), Engine::FontStyle::Bold,
+    Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
     Engine::RectTransform& line = Kit::PlaceFromTop(caption.Object(), "TMP_Line", {-120, 180}, {660, 110});
     Engine::Label& text = Kit::AddLabel(line, "A bundle of coins and bingo credits, ready when you are.", 40,
