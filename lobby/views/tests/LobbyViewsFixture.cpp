@@ -61,7 +61,7 @@ void LobbyViewsFixture::Start(const std::function<void(Di::Container&)>& bind) {
     if (bind) {
         bind(c);
     }
-    context->InjectOnStart(Engine::HandleOf(canvasObject));
+    Engine::InjectOnStart(*context, scene);
     context->Start();
     driver.Step();
 }
