@@ -6,18 +6,18 @@
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
 #include "platform/di/MemoryPool.h"
+#include "platform/engine/animation/Animation.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
 #include "lobby/contracts/views/HostBinding.h"
 
 namespace Tovak::Engine {
-class Animation;
 class AnimationState;
 class Image;
 class Label;
-class LayoutElement;
 class SceneObject;
 }  // namespace Tovak::Engine
 

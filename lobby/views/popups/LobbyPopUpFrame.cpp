@@ -42,9 +42,9 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     frame.title = &Kit::AddLabel(titleRect, std::move(title), 56, Engine::Color::White());
 
     Engine::RectTransform& text =
-        Kit::PlaceFromTop(card.Object(), "TMP_Description", {0, HeaderHeight + 40}, {Width - 120, 180});
+        Kit::PlaceFromTop(card.Object(), "TMP_Description", {0, HeaderHeight + 30}, {Width - 120, 180});
     frame.description = &Kit::AddLabel(text, std::move(description), 44, Kit::Palette::Cell,
-                                       Engine::FontStyle::Normal);
+                                       Engine::FontStyle::Normal, Engine::TextAlignment::Top);
     frame.description->SetWordWrapping(true);
 
     Engine::RectTransform& close = Kit::PlaceFromTop(card.Object(), "BTN_Close", {Width / 2 - 70, 28}, {94, 94});

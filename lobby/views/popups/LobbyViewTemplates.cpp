@@ -85,9 +85,10 @@ HostScheduleView& ScheduleLine(Engine::SceneObject& parent) {
     Engine::RectTransform& name = Kit::PlaceFromTop(line.Object(), "TMP_Name", {30, 30}, {420, 70});
     view._name = &Kit::AddLabel(name, "Host", 46, Engine::Color::White(), Engine::FontStyle::Bold,
                                 Engine::TextAlignment::Left);
-    Engine::RectTransform& time = Kit::PlaceFromTop(line.Object(), "TMP_Schedule", {280, 30}, {180, 70});
+    Engine::RectTransform& time = Kit::PlaceFromTop(line.Object(), "TMP_Schedule", {240, 30}, {260, 70});
     view._schedule = &Kit::AddLabel(time, "", 44, Kit::Palette::Gold, Engine::FontStyle::Bold,
                                     Engine::TextAlignment::Right);
+    view._schedule->SetWordWrapping(false);
     return view;
 }
 
@@ -154,8 +155,8 @@ MultipleRoomChangePopUpView& BuildMultipleRoomChangePopUp(Engine::SceneObject& r
 }
 
 HostSchedulePopUpView& BuildHostSchedulePopUp(Engine::SceneObject& root) {
-    LobbyPopUpFrame frame = LobbyPopUpFrame::Build(root, "TODAY'S HOSTS", "Who hosts today, and when.", 1360);
-    Engine::RectTransform& list = Kit::PlaceFromTop(*frame.panel, "GRP_List", {0, 300}, {780, 900});
+    LobbyPopUpFrame frame = LobbyPopUpFrame::Build(root, "TODAY'S HOSTS", "Who hosts today, and when:", 1360);
+    Engine::RectTransform& list = Kit::PlaceFromTop(*frame.panel, "GRP_List", {0, 290}, {780, 900});
     auto& column = list.Object().AddComponent<Engine::VerticalLayoutGroup>();
     column.SetSpacing(16);
     column.SetChildControlWidth(false);
