@@ -100,12 +100,16 @@ public:
     void TriggerTutorialFinish() override {}
     void TriggerTutorial() override {}
     void CloseLiveComingSoonPopup() override {}
+    Core::Event<>& OnTutorialTriggered() override { return onTutorialTriggered_; }
+    void JoinTutorial() override {}
+    void SetCurrentState(Framework::TutorialState) override {}
 
 private:
     Core::Event<Framework::TutorialState> onStateChanged_;
     Core::Event<> onTutorialFinished_;
     Core::Event<> onTutorialPlayed_;
     Core::Event<> onTutorialHostLoading_;
+    Core::Event<> onTutorialTriggered_;
 };
 
 // Every feature step is off and nothing animates.

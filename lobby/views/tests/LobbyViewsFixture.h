@@ -1,81 +1,72 @@
 #pragma once
 
-#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include "framework/analytics/AnalyticsEvent.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "protocol/common.pb.h"
 #include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/ui/ViewKit.h"
-#include "platform/core/TimeSpan.h"
-#include "platform/di/Declarations.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/images/NullImageViewModel.h"
+#include "lobby/contracts/fakes/FakeLobbyViewModel.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/core/TimeZone.h"
+#include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/storage/PreferencesStore.h"
-#include "platform/engine/testing/SceneFixture.h"
-#include "platform/engine/testing/ScreenshotFolder.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/testing/EventFixture.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
 
-namespace Tovak::Application::Views::Testing {
+namespace Tovak::Application::Testing {
 
-// A portrait canvas at 1080 x 1920 on a manual clock, for the lobby's screens; shots go into the build
-// tree's screenshots/lobby.
-struct LobbyViewsFixture {
-    Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-
-    // The counts of the limited analytics, in a file of this process's own, fresh for each test.
-    std::filesystem::path countsFile = FreshFile();
-    Engine::PreferencesStore counts{countsFile};
-
-    LobbyViewsFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
-        canvas.AddComponent<Engine::Canvas>();
-        canvas.AddComponent<Engine::CanvasScaler>();
-        Framework::AnalyticsEvent::UsePreferences(&counts);
-    }
-    ~LobbyViewsFixture() {
-        Framework::AnalyticsEvent::UsePreferences(nullptr);
-        std::filesystem::remove(countsFile);
-    }
-
-    static std::filesystem::path FreshFile() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("lobby-views-counts-" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(file);
-        return file;
-    }
-
-    void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
-    // The audio service as a view's base takes it.
-    Di::Optional<Framework::IAudioService> Audio() const {
-        return std::shared_ptr<Framework::IAudioService>(audio);
-    }
-    // The tap sounds played so far.
-    int Taps() const {
-        int taps = 0;
-        for (const std::string& call : audio->calls) {
-            taps += call.rfind("PlaySound(ButtonTap", 0) == 0 ? 1 : 0;
-        }
-        return taps;
-    }
-
-    void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(
-            Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
-    }
+// Banner art by address: a drawn picture for every address but the empty one, which never arrives.
+class TestImages final : public Framework::NullImageViewModel {
+public:
+    Rx::Disposable RequestSprite(const std::string& uri,
+                                 std::function<void(std::shared_ptr<Engine::Sprite>)> callback) override;
 };
 
-}  // namespace Tovak::Application::Views::Testing
+// The lobby's screen on a 1080 x 1920 canvas with an event system, its views injected from a context of
+// recording fakes at 12:00 UTC on a device in UTC; shots go into the build tree's screenshots/lobby.
+struct LobbyViewsFixture : Engine::Testing::EventFixture {
+    std::shared_ptr<FakeShowViewModel> show = std::make_shared<FakeShowViewModel>();
+    std::shared_ptr<FakeLobbyViewModel> lobby = std::make_shared<FakeLobbyViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> preferences = std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
+    std::shared_ptr<TestImages> images = std::make_shared<TestImages>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeMomentsAlbumLoader> albums = std::make_shared<FakeMomentsAlbumLoader>();
+    std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+
+    LobbyViewsFixture();
+    ~LobbyViewsFixture();
+
+    // Binds the fakes (and whatever `bind` adds), starts the context and injects everything under the canvas.
+    void Start(const std::function<void(Di::Container&)>& bind = {});
+    // The UTC time now on the test's clock.
+    Core::DateTime Now() { return driver.Clock().UtcNow(); }
+    void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    void Shoot(const std::string& name);
+};
+
+}  // namespace Tovak::Application::Testing
