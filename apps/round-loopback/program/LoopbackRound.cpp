@@ -55,6 +55,7 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/signin/FakeFacebookSdk.h"
 #include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/video/LocalVideoSdk.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::RoundLoopback {
@@ -151,6 +152,7 @@ private:
         outside.pushMessaging = std::make_shared<Push::FakePushMessaging>();
         outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
         outside.rewardedAds = std::make_shared<Ads::FakeRewardedAdsSdk>();
+        outside.videoSdk = std::make_shared<Video::LocalVideoSdk>(app_.world, app_.resources.Directory() / "Video");
         composition.imageSettings.persistentDataPath = app_.paths->PersistentDataPath();
         return composition;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/vandrel/GameFeatures.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
@@ -15,17 +16,20 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/Canvas.h"
+#include "room/views/RoomScreenComposition.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Apps {
 namespace {
 
-// The game's one feature so far is the round engine, with its session services and its two room scenes.
+// The round engine, with its session services and its two room scenes.
 TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomScenes) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
     const Application::Features features = GameFeatures();
-    ASSERT_EQ(features.size(), 1u);
+    ASSERT_EQ(features.size(), 2u);
     const Application::Feature& roundEngine = features.front();
     EXPECT_EQ(roundEngine.name, "round engine");
     ASSERT_NE(roundEngine.sessionInstaller, nullptr);
@@ -64,6 +68,29 @@ TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomSce
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
     // The offer's price follows the session's multiplier.
     EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
+}
+
+// Both room scenes build the round screen with the live room's video behind it, on the round camera, and
+// the follow toggle over it; the live room binds its show services for the session.
+TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSessionServices) {
+    const Application::Features features = GameFeatures();
+    ASSERT_EQ(features.size(), 2u);
+    EXPECT_EQ(features[1].name, "live room");
+    EXPECT_NE(features[1].sessionInstaller, nullptr);
+    for (const char* name : {"Game", "Game_SpeedBingo"}) {
+        SCOPED_TRACE(name);
+        Engine::Testing::SceneFixture f;
+        features.front().scenes.find(name)->second.build(f.scene);
+        const auto views = Application::Views::RoomScreenComposition::FindVideoViews(f.scene);
+        EXPECT_NE(views.background, nullptr);
+        EXPECT_NE(views.hostVideo, nullptr);
+        EXPECT_NE(views.breakClip, nullptr);
+        EXPECT_NE(Application::Views::RoomScreenComposition::FindHostFollowView(f.scene), nullptr);
+        const auto* video = f.scene.FindRoot("Canvas_RoomVideo")->GetComponent<Engine::Canvas>();
+        EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));
+        EXPECT_LT(video->SortingOrder(), -10) << "behind the round screen's backdrop";
+    }
 }
 
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
