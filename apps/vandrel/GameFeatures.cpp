@@ -19,6 +19,7 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
     buildRoundScreen(scene);
     if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
         RoomScreen::Add(scene, *camera);
+        RoundScreen::SeeThroughBackdrop(scene);
     }
 }
 

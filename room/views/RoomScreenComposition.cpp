@@ -26,9 +26,10 @@ constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
 // Over the round screen, under its pop-ups' canvas.
 constexpr int RoomCanvasOrder = -1;
-// The toggle's place: the top right of the picture, clear of the round's information row.
-constexpr float FollowTop = RoomVideoTemplate::PictureTop + 20;
-constexpr float FollowRight = 30;
+// The toggle's place: bottom left, over the boosters panel and beside the auto-daub badge, clear of the
+// cards, the round's information and the winners.
+constexpr float FollowLeft = 30;
+constexpr float FollowBottom = 345;
 
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
@@ -56,9 +57,9 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     Engine::SceneObject& room = ScreenCanvas(scene, RoomCanvasName);
     room.GetComponent<Engine::Canvas>()->SetSortingOrder(RoomCanvasOrder);
     auto& follow = room.CreateChild<Engine::RectTransform>(FollowName);
-    follow.SetAnchors({1, 1}, {1, 1});
-    follow.SetPivot({1, 1});
-    follow.SetAnchoredPosition({-FollowRight, -FollowTop});
+    follow.SetAnchors({0, 0}, {0, 0});
+    follow.SetPivot({0, 0});
+    follow.SetAnchoredPosition({FollowLeft, FollowBottom});
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
 }

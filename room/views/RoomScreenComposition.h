@@ -15,8 +15,7 @@ class HostFollowView;
 //
 //   "Canvas_RoomVideo": the room's video layer (the background animation, the host's video and the break
 //     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
-//   "Canvas_Room": the follow toggle at the top right of the picture, over the round screen and under its
-//     pop-ups.
+//   "Canvas_Room": the follow toggle at the bottom left, over the round screen and under its pop-ups.
 //
 // The views find their services in the scene's context when it starts.
 namespace RoomScreenComposition {

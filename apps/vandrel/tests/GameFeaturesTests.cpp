@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "apps/vandrel/GameFeatures.h"
-#include "bingo/views/RoundScreenComposition.h"
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "economy/contracts/fakes/FakeCrmTriggerService.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
@@ -15,11 +15,12 @@
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
-#include "room/views/RoomScreenComposition.h"
 #include "protocol/common.pb.h"
+#include "room/views/RoomScreenComposition.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -90,6 +91,9 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
         EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
         EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));
         EXPECT_LT(video->SortingOrder(), -10) << "behind the round screen's backdrop";
+        const auto* band =
+            f.scene.FindRoot("Screen_Bingo")->Find("IMG_Band")->GetComponent<Engine::SpriteRenderer>();
+        EXPECT_LT(band->Color().a, 1) << "the backdrop lets the video through";
     }
 }
 
