@@ -1,6 +1,7 @@
 // The local back end over HTTPS, as the client's transport reaches it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "net/HttpTransport.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -62,8 +64,17 @@ protected:
             .bc();
     }
 
+    // The break clips the video area serves: one file, "Break10.mp4".
+    static LocalBackend::Options WithClips(const Core::TempDirectory& folder) {
+        std::ofstream(folder / "Break10.mp4", std::ios::binary) << "clip-bytes";
+        LocalBackend::Options options;
+        options.clipsFolder = folder.Path();
+        return options;
+    }
+
     Core::TestDriver driver;
-    LocalBackend backend;
+    Core::TempDirectory clips;
+    LocalBackend backend{WithClips(clips)};
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
 };
 
@@ -157,9 +168,9 @@ TEST_F(LocalBackendTest, TheFollowedHostsAreKeptForThePlayer) {
 
 TEST_F(LocalBackendTest, TheSystemStateHasMaintenanceOffUntilAScriptSwitchesItOn) {
     const auto Maintenance = [this] {
-        return Parsed<Api::SystemStateResponse>(
-                   Send("POST", "authorization/system-state/", Api::Encode(Api::SystemStateRequest()),
-                        backend.SessionToken()))
+        return Parsed<Api::SystemStateResponse>(Send("POST", "authorization/system-state/",
+                                                     Api::Encode(Api::SystemStateRequest()),
+                                                     backend.SessionToken()))
             .maintenance_mode_config()
             .enabled();
     };
@@ -190,6 +201,27 @@ TEST_F(LocalBackendTest, TheWalletFollowsWhatIsBoughtAndWon) {
     backend.Room().FinishRound({{"Bob", 1, 600}}, "2030-01-01T00:00:00.000Z");
     EXPECT_EQ(Credits(), 0);
     EXPECT_EQ(backend.Room().RoundId(), "round-2");
+}
+
+// The main room's join: the live show on, the viewer's video token and user, and the break clips at the back
+// end's https addresses, served from its clips folder (a clip missing there is 404).
+TEST_F(LocalBackendTest, TheJoinCarriesTheLiveShowItsVideoAndTheBreakClipsItServes) {
+    const auto join = Parsed<Api::JoinGameNotificationV2>(
+        Send("POST", "games/" + backend.GameId() + "/join", std::string(), backend.SessionToken()));
+    EXPECT_TRUE(join.live_show());
+    EXPECT_EQ(join.agora_token(), RoomArea::ViewerToken);
+    EXPECT_EQ(join.agora_uid(), RoomArea::ViewerUid);
+    const auto& videos = join.round_state().round_break().videos();
+    ASSERT_EQ(videos.size(), 2);
+    for (const std::string& video : videos) {
+        EXPECT_EQ(video.rfind("https://", 0), 0u) << video;
+    }
+    const auto path = [](const std::string& address) { return address.substr(address.find("/clips/") + 1); };
+    const auto served = Send("GET", path(videos[0]));
+    EXPECT_EQ(served.statusCode, 200);
+    EXPECT_EQ(served.body, "clip-bytes");
+    EXPECT_EQ(Send("GET", path(videos[1])).statusCode, 404);
+    EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
 TEST_F(LocalBackendTest, UnknownPathsAreAnswered404AndListed) {
@@ -245,7 +277,8 @@ TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTh
 
     Api::StopStreamRequest stop;
     stop.set_game_id(backend.GameId());
-    Parsed<Api::StopStreamResponse>(Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
+    Parsed<Api::StopStreamResponse>(
+        Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
     EXPECT_EQ(backend.Area<VideoArea>().StoppedStreams(), std::vector<std::string>{backend.GameId()});
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
