@@ -15,6 +15,7 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "net/testing/FakeLiveShowViewModel.h"
+#include "platform/rx/testing/Recorder.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 #include "room/follow/HostFollowService.h"
@@ -109,6 +110,26 @@ TEST_F(ShowBackendTest, TheShowComesFromTheBackEndAndAFetchWithOnlyNewCountersRe
     EXPECT_EQ(showUpdates, 1);
     EXPECT_EQ(f.images->acquires[picture], asked);
     EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// The closing room's player is asked to move; the back end's list is fetched and its main room entered.
+TEST_F(ShowBackendTest, TheClosingRoomsPlayerMovesToTheBackEndsMainRoom) {
+    Run(f.api->GetListOfGamesStrict());
+    f.application->state = Framework::ApplicationState::Game;
+    f.application->currentRoomGame = f.api->ShowGames()[3];
+    Rx::Subject<Rx::Unit> popUp;
+    f.popUps->changeRoomReply = popUp;
+    Rx::Testing::Recorder<Rx::Unit> moving;
+    moving.Watch(f.show->JoinMainRoom());
+    ASSERT_TRUE(f.driver.PumpIoUntil([&] { return static_cast<bool>(f.popUps->changeRoomConfirm); }));
+    EXPECT_EQ(f.popUps->changeRoomCurrentRoom, "Last Call");
+    ASSERT_TRUE(f.popUps->changeRoomHost);
+    EXPECT_EQ(f.popUps->changeRoomHost->Id(), "h1");
+    f.popUps->changeRoomConfirm();
+    popUp.OnCompleted();
+    EXPECT_EQ(f.application->calls, Ids{"PlayGame " + backend.GameId()});
+    EXPECT_EQ(moving.completions, 1);
+    EXPECT_EQ(backend.RequestsTo("/games/").size(), 2u);
 }
 
 // The main room's live host is followed on the back end; once the show names two hosts, both are followed
