@@ -59,6 +59,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/DataPaths.h"
+#include "platform/video/IVideoEngine.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
 #include "platform/native/IClipboard.h"
@@ -125,6 +126,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.pushMessaging);
     BindGiven(container, outside.localNotifications);
     BindGiven(container, outside.rewardedAds);
+    BindGiven(container, outside.videoSdk);
 }
 
 // The frame catalogue over the inventory and the images.

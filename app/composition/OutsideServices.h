@@ -45,6 +45,10 @@ class IFacebookSdk;
 class IGoogleSignInSdk;
 }  // namespace Tovak::SignIn
 
+namespace Tovak::Video {
+class IVideoSdk;
+}  // namespace Tovak::Video
+
 namespace Tovak::Application {
 
 class IEngineOnlineServices;
@@ -69,6 +73,7 @@ struct OutsideServices {
     std::shared_ptr<Push::IPushMessaging> pushMessaging;
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
+    std::shared_ptr<Video::IVideoSdk> videoSdk;
 };
 
 }  // namespace Tovak::Application

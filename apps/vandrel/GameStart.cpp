@@ -51,6 +51,7 @@
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
+#include "platform/video/LocalVideoSdk.h"
 
 namespace Tovak::Apps {
 
@@ -99,6 +100,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
     outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
+    outside.videoSdk = std::make_shared<Video::LocalVideoSdk>(app.world, app.resources.Directory() / "Video");
     return outside;
 }
 

@@ -84,7 +84,7 @@ protected:
     void Ball(int number) {
         const int before = client.Round()->BallCalls().Count();
         backend.Room().CallBall(number);
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; })) << Tail();
     }
     // Logs in, joins, buys two packages and lets the round start.
     void StartRound() {

@@ -65,6 +65,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "room/contracts/NullRoomServices.h"
+#include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
 #include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Apps {
@@ -208,9 +210,10 @@ std::vector<Binding> SessionBindings() {
         Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
         Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
         // The live room.
-        Bound<IShowApiService, NullShowApiService>("IShowApiService"),
-        Bound<IShowService, NullShowViewModel>("IShowService"),
-        Bound<IShowViewModel, NullShowViewModel>("IShowViewModel"),
+        Bound<IShowApiService, ShowApiService>("IShowApiService"),
+        Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
+        Bound<IShowService, ShowService>("IShowService"),
+        Bound<IShowViewModel, ShowService>("IShowViewModel"),
         Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, NullTutorialViewModel>("ITutorialViewModel"),
