@@ -184,6 +184,7 @@ void RoomArea::Install(BackendRoutes& routes) {
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(state_.options.gameId);
         *reply.mutable_round_state() = CurrentRoundState();
+        state_.FillJoin(reply);
         r.joinedWith.push_back(r.held);
         return Reply(reply);
     });
@@ -276,7 +277,12 @@ void RoomArea::Install(BackendRoutes& routes) {
 
 bool RoomArea::OnClientFrame(const std::string& text) {
     const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(text);
-    if (!frame || frame->type != "daub") {
+    if (!frame) {
+        return false;
+    }
+    if (frame->type != "daub") {
+        const std::lock_guard lock(state_.mutex);
+        state_.DispatchClientFrame(frame->type, frame->payload);
         return false;
     }
     Api::DaubWebsocketNotification daubs;
