@@ -39,13 +39,7 @@ void ChatMutePlayerView::Init(Di::Optional<Framework::IImageViewModel> imageView
 
 void ChatMutePlayerView::OnStart() {
     ADisposableView::OnStart();
-    _closeDelay = Core::TimeSpan::FromSeconds(_isZuvMode ? ModeratorCloseSeconds : CloseSeconds);
-    if (Engine::Image* icon = _inviteButtonIcon.Get()) {
-        _defaultIcon = icon->Sprite();
-    }
-    if (Engine::Image* image = _playerImage.Get()) {
-        _defaultPlayerImage = image->Sprite();
-    }
+    TakeDefaults();
     if (Engine::Button* mute = _muteButton.Get()) {
         DisposeOnDestroy().Add(mute->OnClickAsObservable().Subscribe([this](Rx::Unit) { ShowMutePopup(); }));
     }
@@ -54,6 +48,21 @@ void ChatMutePlayerView::OnStart() {
     }
     if (Engine::Button* close = _closeButton.Get()) {
         DisposeOnDestroy().Add(close->OnClickAsObservable().Subscribe([this](Rx::Unit) { EndLife(); }));
+    }
+}
+
+void ChatMutePlayerView::TakeDefaults() {
+    if (_defaultsTaken) {
+        return;
+    }
+    // Before the first opening changes them: the panel may first start when it opens.
+    _defaultsTaken = true;
+    _closeDelay = Core::TimeSpan::FromSeconds(_isZuvMode ? ModeratorCloseSeconds : CloseSeconds);
+    if (Engine::Image* icon = _inviteButtonIcon.Get()) {
+        _defaultIcon = icon->Sprite();
+    }
+    if (Engine::Image* image = _playerImage.Get()) {
+        _defaultPlayerImage = image->Sprite();
     }
 }
 
@@ -82,6 +91,7 @@ void ChatMutePlayerView::Open(const ChatMessagePtr& message) {
     if (message == nullptr || message->player_id() == Api::ChatMessageExtensions::AdminPlayerId) {
         return;
     }
+    TakeDefaults();
     EndLife();
     _message = message;
     if (Engine::AText* name = _playerName.Get()) {
@@ -93,9 +103,6 @@ void ChatMutePlayerView::Open(const ChatMessagePtr& message) {
     SetupButtons();
     LoadPicture();
 
-    if (_closeDelay == Core::TimeSpan()) {
-        _closeDelay = Core::TimeSpan::FromSeconds(_isZuvMode ? ModeratorCloseSeconds : CloseSeconds);
-    }
     Object().SetActive(true);
     Rx::Disposable timer = Rx::Observable<>::Timer(_closeDelay).Subscribe([this](std::int64_t) { EndLife(); });
     *_ttlDisposable = Rx::Disposable::Create([this, timer]() mutable {

@@ -82,8 +82,10 @@ private:
     void Close();
     void EndLife();
     void LoadPicture();
+    void TakeDefaults();
     void ShowInvite(const char* text, bool interactable, const std::shared_ptr<Engine::Sprite>& icon);
 
+    bool _defaultsTaken = false;
     std::shared_ptr<Engine::Sprite> _defaultIcon;
     std::shared_ptr<Engine::Sprite> _defaultPlayerImage;
     ChatMessagePtr _message;

@@ -85,11 +85,13 @@ void ChatMutePopupView::OnDestroy() {
     Application::ChatMutePopupView::OnDestroy();
 }
 
+std::shared_ptr<Engine::SceneTemplate> ChatMutePopupView::BuildTemplate(bool moderator) {
+    return moderator ? BuildMutePopUp("ZuvChatMutePopUp", true) : BuildMutePopUp("PersonalChatMutePopUp", false);
+}
+
 void ChatMutePopupView::AddTemplates(Engine::AssetCatalog& catalog) {
-    catalog.Add<Engine::SceneTemplate>(ZuvTemplateAddress,
-                                       [] { return BuildMutePopUp("ZuvChatMutePopUp", true); });
-    catalog.Add<Engine::SceneTemplate>(PersonalTemplateAddress,
-                                       [] { return BuildMutePopUp("PersonalChatMutePopUp", false); });
+    catalog.Add<Engine::SceneTemplate>(ZuvTemplateAddress, [] { return BuildTemplate(true); });
+    catalog.Add<Engine::SceneTemplate>(PersonalTemplateAddress, [] { return BuildTemplate(false); });
 }
 
 }  // namespace Tovak::Application::Views

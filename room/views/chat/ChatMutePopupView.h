@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -9,6 +10,7 @@
 
 namespace Tovak::Engine {
 class AssetCatalog;
+class SceneTemplate;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application::Views {
@@ -32,6 +34,8 @@ public:
 
     void SetData(std::function<void()> silentMute) override;
 
+    // The moderator's form has the silent-mute button.
+    static std::shared_ptr<Engine::SceneTemplate> BuildTemplate(bool moderator);
     // The moderator's and the personal mute pop-ups under their addresses.
     static void AddTemplates(Engine::AssetCatalog& catalog);
 

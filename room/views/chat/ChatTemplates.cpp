@@ -12,6 +12,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
@@ -335,20 +336,21 @@ HostModeChatView& BuildHostModeChatView(Engine::SceneObject& object, Engine::Sce
     BuildInput(object, view);
 
     std::shared_ptr<Engine::SceneTemplate> clear = Framework::BuildGenericPopUpTemplate();
-    std::shared_ptr<Engine::SceneObject> made =
-        std::dynamic_pointer_cast<Engine::SceneObject>(clear->Instantiate(&popUpParent, {}));
-    Engine::SceneObject& copy = *made;
-    copy.SetName("PlayerClearPopUp");
-    auto& texts = *copy.GetComponent<Framework::PopUpTextView>();
+    Engine::SceneObject& layout = clear->Root();
+    layout.SetName("PlayerClearPopUp");
+    auto& texts = *layout.GetComponent<Framework::PopUpTextView>();
     texts._titleText->SetText("CLEAR MESSAGES");
     texts._titleText->SetFontSize(56);
     texts._confirmButtonText->SetText("CLEAR");
-    copy.Find("Panel/IMG_Icon")->SetActive(false);
-    auto& panel = copy.Find("Panel")->TransformAs<Engine::RectTransform>();
+    layout.Find("Panel/IMG_Icon")->SetActive(false);
+    auto& panel = layout.Find("Panel")->TransformAs<Engine::RectTransform>();
     panel.SetSizeDelta({panel.SizeDelta().x, 760});
     auto& description = texts._descriptionText->Object().TransformAs<Engine::RectTransform>();
     description.SetAnchoredPosition({0, -330});
     description.SetSizeDelta({780, 260});
+    Engine::SceneObject& copy = Engine::Instantiate(layout, popUpParent);
+    // A pop-up of the scene: out of sight until it opens.
+    copy.Transform().SetLocalScale({0, 0, 0});
     view._playerClearPopUp = copy.GetComponent<Framework::GenericPopUpView>();
     return view;
 }

@@ -149,6 +149,9 @@ TEST(ChatViewTest, TheCooldownCountsDownInWholeSecondsOfGameTime) {
             captions.push_back(s.view->_userMessageAlert->Text());
             if (second == 0) {
                 s.Run(0.1);
+                if (c.delay == 3) {
+                    s.Shoot("chat-cooldown");
+                }
                 s.view->SendMessage("again");
                 EXPECT_EQ(s.chat->sent.size(), 1u) << "a send during the cooldown is ignored";
                 s.Run(0.9);
@@ -160,9 +163,6 @@ TEST(ChatViewTest, TheCooldownCountsDownInWholeSecondsOfGameTime) {
         EXPECT_EQ(captions, c.captions);
         EXPECT_TRUE(input.Interactable());
         EXPECT_FALSE(s.view->_userMessageAlert->Object().ActiveSelf());
-        if (c.delay == 3) {
-            s.Shoot("chat-cooldown-after");
-        }
     }
 }
 
