@@ -192,6 +192,7 @@ void RoomArea::Install(BackendRoutes& routes) {
         for (const char* clip : VideoArea::BreakClips) {
             clips.add_videos(VideoArea::ClipAddress(request, clip));
         }
+        state_.FillJoin(reply);
         r.joinedWith.push_back(r.held);
         return Reply(reply);
     });
@@ -304,7 +305,12 @@ void RoomArea::Install(BackendRoutes& routes) {
 
 bool RoomArea::OnClientFrame(const std::string& text) {
     const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(text);
-    if (!frame || frame->type != "daub") {
+    if (!frame) {
+        return false;
+    }
+    if (frame->type != "daub") {
+        const std::lock_guard lock(state_.mutex);
+        state_.DispatchClientFrame(frame->type, frame->payload);
         return false;
     }
     Api::DaubWebsocketNotification daubs;

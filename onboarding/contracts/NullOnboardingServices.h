@@ -70,6 +70,7 @@ public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame>) override {}
     void SetupShowGameApi(std::shared_ptr<IShowApiService>) override {}
     void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel>) override {}
+    void SetupChatViewModel(std::shared_ptr<IChatViewModel>) override {}
     void RoundStart() override {}
     void RoundFinish() override {}
     void CardPurchase(Core::DateTime) override {}
@@ -124,6 +125,7 @@ public:
     }
     Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen_; }
     bool IsAnimationNow() const override { return false; }
+    void AnimationStart() override {}
     void AnimationFinish() override {}
 
 private:
