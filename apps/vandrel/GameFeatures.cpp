@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bingo/views/RoundScreenComposition.h"
+#include "economy/EconomyFeature.h"
 
 namespace Tovak::Apps {
 
@@ -11,8 +12,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms) {
     rooms.buildRoundScreen = &RoundScreen::Build;
     rooms.buildSpeedBingoRoundScreen = &RoundScreen::BuildSpeedBingo;
     rooms.bingoViews = &RoundScreen::MakeInstaller;
-    Application::Feature roundEngine = BingoClient::RoundEngineFeature(rooms);
-    return Application::Features{std::move(roundEngine)};
+    Application::Features features;
+    features.push_back(BingoClient::RoundEngineFeature(rooms));
+    features.push_back(Application::EconomyFeature());
+    return features;
 }
 
 }  // namespace Tovak::Apps

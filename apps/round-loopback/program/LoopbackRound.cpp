@@ -16,6 +16,7 @@
 #include "apps/vandrel/ProjectEnd.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/StoreArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
@@ -51,6 +52,7 @@
 #include "platform/native/FakeUrlOpener.h"
 #include "platform/native/FakeVibrator.h"
 #include "platform/notifications/FakeLocalNotifications.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/push/FakePushMessaging.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/signin/FakeFacebookSdk.h"
@@ -151,6 +153,14 @@ private:
         outside.pushMessaging = std::make_shared<Push::FakePushMessaging>();
         outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
         outside.rewardedAds = std::make_shared<Ads::FakeRewardedAdsSdk>();
+        // The local platform store sells the back end's catalogue, whose receipts the back end checks.
+        auto purchasing = std::make_shared<Purchasing::LocalPurchasingSdk>(
+            app_.world, app_.paths->PersistentDataPath() / "purchasing",
+            backend_.Area<Backend::StoreArea>().LocalPrices(),
+            windowed_ ? Purchasing::LocalPurchasingSdk::Sheet::Shown
+                      : Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+        backend_.Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
+        outside.purchasing = purchasing;
         composition.imageSettings.persistentDataPath = app_.paths->PersistentDataPath();
         return composition;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "apps/vandrel/GameFeatures.h"
 #include "bingo/AutoDaubService.h"
@@ -20,12 +22,19 @@
 namespace Tovak::Apps {
 namespace {
 
-// The game's one feature so far is the round engine, with its session services and its two room scenes.
+const Application::Feature* Named(const Application::Features& features, std::string_view name) {
+    const auto found =
+        std::find_if(features.begin(), features.end(),
+                     [name](const Application::Feature& feature) { return feature.name == name; });
+    return found != features.end() ? &*found : nullptr;
+}
+
+// The round engine comes first, with its session services and its two room scenes.
 TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomScenes) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
     const Application::Features features = GameFeatures();
-    ASSERT_EQ(features.size(), 1u);
+    ASSERT_FALSE(features.empty());
     const Application::Feature& roundEngine = features.front();
     EXPECT_EQ(roundEngine.name, "round engine");
     ASSERT_NE(roundEngine.sessionInstaller, nullptr);
@@ -64,6 +73,17 @@ TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomSce
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
     // The offer's price follows the session's multiplier.
     EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
+}
+
+// The economy binds the platform store app-wide and the store for the session, and builds no scene (the
+// bindings themselves: ProductionBindingsTests).
+TEST(GameFeaturesTests, TheEconomyHandsInBothInstallers) {
+    const Application::Features features = GameFeatures();
+    const Application::Feature* economy = Named(features, "economy");
+    ASSERT_NE(economy, nullptr);
+    EXPECT_NE(economy->applicationInstaller, nullptr);
+    EXPECT_NE(economy->sessionInstaller, nullptr);
+    EXPECT_TRUE(economy->scenes.empty());
 }
 
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
