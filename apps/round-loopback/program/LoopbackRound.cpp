@@ -87,6 +87,7 @@ public:
         AddRoundLoopbackScenes(scenes, *catalog_);
         Application::RegisterApplicationScenes(registry_, scenes);
         Application::ApplicationComposition composition = Composition();
+        composition.features = scenes.features;
         ConnectToBackend(composition, backend_);
         backend_.Room().ScheduleRound(InSeconds(windowed_ ? 20 : 4));
         project_ = std::make_unique<Application::ProjectContext>(std::move(composition));

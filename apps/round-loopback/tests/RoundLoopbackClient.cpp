@@ -41,7 +41,11 @@ void RoundLoopbackClient::Start() {
     Application::RegisterApplicationScenes(app.registry, scenes);
 
     Application::ApplicationComposition composition = app.Composition();
+    composition.features = scenes.features;
     ConnectToBackend(composition, backend_);
+    if (purchasing != nullptr) {
+        composition.outside.purchasing = purchasing;
+    }
     app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
     app.project->Start();
 }

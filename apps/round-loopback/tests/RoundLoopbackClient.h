@@ -16,6 +16,10 @@ class HeadlessTarget;
 class SceneRenderer;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
 namespace Tovak::BingoClient {
 class BingoService;
 class IBingoViewModel;
@@ -78,6 +82,8 @@ public:
 
     Core::TestDriver& Driver() { return app.driver; }
     Application::Testing::ApplicationFixture app;
+    // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 
 private:
     Di::Context* RoomContext();
