@@ -69,6 +69,7 @@
 #include "platform/native/IUrlOpener.h"
 #include "platform/native/IVibrator.h"
 #include "platform/notifications/ILocalNotifications.h"
+#include "platform/purchasing/IPurchasingSdk.h"
 #include "platform/push/IPushMessaging.h"
 #include "platform/signin/IFacebookSdk.h"
 #include "platform/signin/IGoogleSignInSdk.h"
@@ -127,6 +128,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.localNotifications);
     BindGiven(container, outside.rewardedAds);
     BindGiven(container, outside.videoSdk);
+    BindGiven(container, outside.purchasing);
 }
 
 // The frame catalogue over the inventory and the images.

@@ -36,6 +36,10 @@ namespace Tovak::Notifications {
 class ILocalNotifications;
 }  // namespace Tovak::Notifications
 
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
 namespace Tovak::Push {
 class IPushMessaging;
 }  // namespace Tovak::Push
@@ -74,6 +78,7 @@ struct OutsideServices {
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
     std::shared_ptr<Video::IVideoSdk> videoSdk;
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 };
 
 }  // namespace Tovak::Application

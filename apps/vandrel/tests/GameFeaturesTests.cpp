@@ -141,6 +141,16 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
     }
 }
 
+// The economy binds the platform store app-wide and the store for the session, and builds no scene (the
+// bindings themselves: ProductionBindingsTests).
+TEST(GameFeaturesTests, TheEconomyHandsInBothInstallers) {
+    const Application::Features features = GameFeatures();
+    const Application::Feature& economy = Named(features, "economy");
+    EXPECT_NE(economy.applicationInstaller, nullptr);
+    EXPECT_NE(economy.sessionInstaller, nullptr);
+    EXPECT_TRUE(economy.scenes.empty());
+}
+
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
