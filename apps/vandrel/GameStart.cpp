@@ -1,5 +1,7 @@
 #include "apps/vandrel/GameStart.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,10 +49,12 @@
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/push/LocalPushMessaging.h"
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
+#include "platform/video/LocalVideoSdk.h"
 
 namespace Tovak::Apps {
 
@@ -99,6 +103,11 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
     outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
+    outside.videoSdk = std::make_shared<Video::LocalVideoSdk>(app.world, app.resources.Directory() / "Video");
+    // No platform store prices a product here: every one is unavailable, so the store shows no real-money
+    // price and sells nothing for money. The play program prices the local back end's catalogue instead.
+    outside.purchasing = std::make_shared<Purchasing::LocalPurchasingSdk>(
+        app.world, state / "purchasing", std::map<std::string, Purchasing::LocalPrice, std::less<>>{});
     return outside;
 }
 

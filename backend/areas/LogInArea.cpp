@@ -1,6 +1,7 @@
 #include "backend/areas/LogInArea.h"
 
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,7 @@ constexpr std::int64_t kTokenValidTo = 4102444800;
 
 }  // namespace
 
-LogInArea::LogInArea(BackendState& state) : state_(state) {}
+LogInArea::LogInArea(BackendState& state) : state_(state), tokenValidTo_(kTokenValidTo) {}
 
 void LogInArea::Install(BackendRoutes& routes) {
     routes.Answer("/authorization/public-config", [this](const BackendRequest&) {
@@ -58,9 +59,16 @@ void LogInArea::Install(BackendRoutes& routes) {
             tokenForgotten_ = false;
         }
         Api::AuthorizationResponseV2 reply;
+        if (!bannedUntil_.empty()) {
+            Api::AuthorizationBlockedResponse& blocked = *reply.mutable_authorization_blocked_response();
+            blocked.set_player_id(state_.player.id);
+            blocked.set_reason(Api::ban);
+            blocked.set_expires_at(bannedUntil_);
+            return Reply(reply);
+        }
         Api::AuthorizationResponse& response = *reply.mutable_authorization_response();
         response.set_token(state_.options.sessionToken);
-        response.set_token_valid_to(kTokenValidTo);
+        response.set_token_valid_to(tokenValidTo_);
         response.set_tutorial_finished(true);
         Api::PlayerProfile& profile = *response.mutable_player_profile();
         profile.set_id(state_.player.id);
@@ -112,6 +120,16 @@ void LogInArea::ForgetSessionToken() {
 std::vector<std::string> LogInArea::FailureReports() const {
     std::lock_guard lock(state_.mutex);
     return failureReports_;
+}
+
+void LogInArea::SetTokenValidTo(std::int64_t unixSeconds) {
+    std::lock_guard lock(state_.mutex);
+    tokenValidTo_ = unixSeconds;
+}
+
+void LogInArea::BanPlayer(const std::string& untilIso) {
+    std::lock_guard lock(state_.mutex);
+    bannedUntil_ = untilIso;
 }
 
 std::vector<std::string> LogInArea::DeviceSecrets() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class BackendState;
 // Log-in and loading: the public configuration, the log-in ("authorization/v2": a device guest proves
 // itself with its device token, sealed with the back end's public key; a bearer of the session token logs
 // in again, a bearer of any other token is refused), the player's inventory, the events' status and
-// balances, and the log-in failure report ("events/log", kept as sent).
+// balances, and the log-in failure report ("events/log", kept as sent). Scripted: the token's end of
+// validity, a ban.
 class LogInArea : public BackendArea {
 public:
     explicit LogInArea(BackendState& state);
@@ -32,6 +34,12 @@ public:
     // The bodies of the log-in failure reports, in order.
     std::vector<std::string> FailureReports() const;
 
+    // --- Faults and states
+    // The session token the next log-ins hand out is good until then (Unix seconds).
+    void SetTokenValidTo(std::int64_t unixSeconds);
+    // Log-ins are refused from now on: the player is banned until then (ISO 8601, UTC).
+    void BanPlayer(const std::string& untilIso);
+
 private:
     BackendState& state_;
     // Under the state's lock.
@@ -40,6 +48,8 @@ private:
     bool unreachable_ = false;
     bool tokenForgotten_ = false;
     std::vector<std::string> failureReports_;
+    std::int64_t tokenValidTo_;
+    std::string bannedUntil_;
 };
 
 }  // namespace Tovak::Backend

@@ -50,6 +50,9 @@ void RoundLoopbackClient::Start() {
         Apps::GameConnection::ForTestEnvironment(backend_.Environment(), backend_.CertificatePem());
     Apps::ConnectComposition(composition, connection, *composition.outside.device, app.application,
                              [this] { return app.project.get(); });
+    if (purchasing != nullptr) {
+        composition.outside.purchasing = purchasing;
+    }
     app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
     app.project->Start();
 }

@@ -17,6 +17,10 @@ class HeadlessTarget;
 class SceneRenderer;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
 namespace Tovak::BingoClient {
 class BingoService;
 class IBingoViewModel;
@@ -90,6 +94,8 @@ public:
     // test sees states that last only while replies come in.
     std::function<void()> watch;
     Application::Testing::ApplicationFixture app;
+    // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 
 private:
     Di::Context* RoomContext();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "bingo/views/winners/WinnerLabelView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
 #include "bingo/views/winners/WinnerView.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "net/WebSocketConnection.h"
@@ -82,7 +84,7 @@ protected:
     void Ball(int number) {
         const int before = client.Round()->BallCalls().Count();
         backend.Room().CallBall(number);
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; })) << Tail();
     }
     // Logs in, joins, buys two packages and lets the round start.
     void StartRound() {
@@ -460,6 +462,151 @@ public:
         EXPECT_TRUE(test.InState(ApplicationState::Game));
     }
 
+    // A second 401 on the replayed claim is the claim's error: one silent log-in, the error pop-up, no loop.
+    void TokenRefusedAgainAfterTheLogIn() {
+        auto& test = *this;
+        test.StartRound();
+        test.CompleteTopRow();
+        test.backend.RefuseTokenOnPath(test.BingoPath(), 2);
+        test.client.Round()->CallBingo(0, false);
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.log.HasLineContaining(
+                "error_popup, [[popup: 3][location: Bingo Service -> BingoCall Exception]");
+        })) << test.Tail();
+        EXPECT_EQ(test.backend.RefusedTokenCalls(), std::vector<std::string>(2, "POST " + test.BingoPath()));
+        EXPECT_EQ(test.backend.RequestsTo("/authorization/v2").size(), 2u);
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
+    // A token past its end of validity: a silent log-in before the claim goes, which counts at once.
+    void ExpiredToken() {
+        auto& test = *this;
+        const Core::DateTime start = test.client.Driver().Clock().UtcNow();
+        test.backend.LogIn().SetTokenValidTo((start + Core::TimeSpan::FromSeconds(40)).ToUnixTimeSeconds());
+        test.backend.Room().ScheduleRound(test.InSeconds(30));
+        test.LogIn();
+        test.backend.LogIn().SetTokenValidTo((start + Core::TimeSpan::FromDays(1)).ToUnixTimeSeconds());
+        test.Join();
+        test.Buy(2);
+        test.client.RunFor(Core::TimeSpan::FromSeconds(31));
+        test.CompleteTopRow();
+        ASSERT_GT(test.client.Driver().Clock().UtcNow(), start + Core::TimeSpan::FromSeconds(40));
+        test.client.Round()->CallBingo(0, false);
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.client.Round()->Cards()[0]->CardPlace() == 1; }))
+            << test.Tail();
+        EXPECT_EQ(test.backend.RequestsTo("/authorization/v2").size(), 2u);
+        EXPECT_EQ(test.backend.RequestsTo(test.BingoPath()).size(), 1u);
+        EXPECT_TRUE(test.backend.RefusedTokenCalls().empty());
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+    }
+
+    // The REST join answered 503 twice: sent again 2 s apart, the third joins; no pop-up.
+    void JoinAnswered503() {
+        auto& test = *this;
+        test.backend.Room().ScheduleRound(test.InSeconds(60));
+        test.LogIn();
+        test.backend.Room().FailNextJoins({503, 503});
+        test.Join();
+        EXPECT_EQ(test.backend.RequestsTo(test.JoinPath()).size(), 3u);
+        EXPECT_EQ(test.log.Count("OnGameJoined()"), 1);
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
+    // A banned player's log-in is refused: the ban's pop-up on the log-in scene, no lobby, nothing loaded.
+    void BannedPlayer() {
+        auto& test = *this;
+        test.backend.LogIn().BanPlayer(test.InSeconds(3600));
+        test.client.Start();
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            const auto open = test.client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+            return std::any_of(open.begin(), open.end(), [](const Framework::GenericPopUpView* view) {
+                return view->Object().Name().find("PlayerBanned") != std::string::npos;
+            });
+        })) << test.Tail();
+        EXPECT_FALSE(test.InState(ApplicationState::Lobby));
+        EXPECT_TRUE(test.backend.RequestsTo("/inventory/v2").empty());
+        EXPECT_EQ(test.backend.RequestsTo("/authorization/v2").size(), 1u);
+    }
+
+    // Buys once more with the back end's fault on, and checks what the player holds against what the back
+    // end charged: every paid card shown, nothing paid twice, the balance the server's.
+    void BuyOnceMoreAgainst(const std::function<void()>& fault, std::size_t sent) {
+        auto& test = *this;
+        test.backend.Room().ScheduleRound(test.InSeconds(60));
+        test.LogIn();
+        test.Join();
+        test.Buy(1);
+        fault();
+        test.purchases.Add(
+            test.client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {
+            }));
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.client.Round()->Cards().Count() == 4; }))
+            << test.Tail();
+        test.backend.ForgetHeldRequests();
+        test.client.RunFor(Core::TimeSpan::FromSeconds(1));
+        const std::string path = "/rounds/" + test.backend.Room().RoundId() + "/purchase-card-package";
+        EXPECT_EQ(test.backend.RequestsTo(path).size(), sent);
+        EXPECT_EQ(test.backend.Room().PurchasesPaid(), 2);
+        std::int64_t wallet = 0;
+        {
+            std::lock_guard lock(test.backend.State().mutex);
+            wallet = test.backend.State().player.Amount(Api::BingoCredits);
+        }
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.client.app.Container()
+                       .Resolve<Framework::IInventoryViewModel>()
+                       ->BingoCredits()
+                       .Value() == wallet;
+        })) << wallet
+            << test.Tail();
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+    }
+
+    // The purchase's reply held past the time-out after the server charged: not sent again; the join that
+    // follows shows the paid cards at once, the inventory the balance.
+    void PurchaseWithoutAnswer() {
+        BuyOnceMoreAgainst([this] { backend.Room().DelayNextPurchaseReply(); }, 2);
+        EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
+    }
+
+    // The purchase answered 503, then 429: the server did nothing, so it is sent again; paid once.
+    void PurchaseAnswered503And429() {
+        BuyOnceMoreAgainst([this] { backend.Room().FailNextPurchases({503, 429}); }, 4);
+    }
+
+    // The claim's reply held past the client's time-out while the server counted it: the round's winners
+    // give the card its place; the claim sent again after the round's end is refused, and that changes
+    // nothing.
+    void LateBingoReply() {
+        auto& test = *this;
+        test.StartRound();
+        test.CompleteTopRow();
+        const std::string bingoPath = test.BingoPath();
+        const auto card = test.client.Round()->Cards()[0];
+        test.backend.Room().DelayNextBingoReply();
+        test.client.Round()->CallBingo(0, false);
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.HeldRequests() == 1; })) << test.Tail();
+        const std::vector<Backend::RoundBingo> counted = test.backend.Room().RoundBingos();
+        ASSERT_EQ(counted.size(), 1u);
+        ASSERT_TRUE(counted[0].player);
+        EXPECT_EQ(card->CardPlace(), 0);
+
+        test.backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, test.InSeconds(40));
+        ASSERT_TRUE(test.client.RunUntil([&] { return card->CardPlace() == 1; })) << test.Tail();
+        ASSERT_TRUE(test.client.RunUntil([&] { return test.backend.RequestsTo(bingoPath).size() == 2; }))
+            << test.Tail();
+        test.backend.ForgetHeldRequests();
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return test.log.HasLineContaining("BingoCall failed after the round's end settled it");
+        })) << test.Tail();
+        EXPECT_EQ(card->CardPlace(), 1);
+        EXPECT_TRUE(test.log.HasLineContaining("settled by the round's winners: place 1")) << test.Tail();
+        EXPECT_TRUE(test.client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty());
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
     // A close frame 1011 and then a reset: the player is silently re-joined, every daub kept.
     void CloseThenDrop() {
         auto& test = *this;
@@ -559,6 +706,14 @@ TEST_P(ServerFaultTest, ThePlayerLosesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ServerFaultTest,
     ::testing::Values(ServerFault{"RevokedTokenAtTheBingo", &ServerFaultTest::RevokedTokenAtTheBingo},
+                      ServerFault{"TokenRefusedAgainAfterTheLogIn",
+                                  &ServerFaultTest::TokenRefusedAgainAfterTheLogIn},
+                      ServerFault{"ExpiredToken", &ServerFaultTest::ExpiredToken},
+                      ServerFault{"JoinAnswered503", &ServerFaultTest::JoinAnswered503},
+                      ServerFault{"BannedPlayer", &ServerFaultTest::BannedPlayer},
+                      ServerFault{"PurchaseWithoutAnswer", &ServerFaultTest::PurchaseWithoutAnswer},
+                      ServerFault{"PurchaseAnswered503And429", &ServerFaultTest::PurchaseAnswered503And429},
+                      ServerFault{"LateBingoReply", &ServerFaultTest::LateBingoReply},
                       ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
                       ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
                       ServerFault{"UpgradeRefusedWith404", &ServerFaultTest::UpgradeRefused},

@@ -1,11 +1,11 @@
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 
 #include <vector>
 
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/RichText.h"
 
-namespace Tovak::BingoClient {
+namespace Tovak::Framework {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string FittedName(const Engine::AText& text, std::string_view name, float w
     return Shortened(name, low == 0 ? 0 : cuts[low - 1]);
 }
 
-}  // namespace Tovak::BingoClient
+}  // namespace Tovak::Framework
