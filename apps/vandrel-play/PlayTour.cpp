@@ -17,6 +17,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "lobby/contracts/ILobbyViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -193,13 +194,13 @@ private:
             case Stage::RoomLoading:
                 if (!entered_) {
                     // Replaced by the room picker's tap on the coded room and "1234" in the room-code pop-up
-                    // once the lobby's views are handed in; today the lobby's room entry by the navigator.
+                    // once the lobby's views are handed in; today the lobby's own entry into the main room.
+                    auto lobby = SceneService<Application::ILobbyViewModel>("Lobby");
+                    if (lobby == nullptr) {
+                        break;
+                    }
                     backend_.Room().ScheduleRound(InSeconds(12));
-                    Framework::ShowGameModel room;
-                    room.GameId = backend_.GameId();
-                    room.GameName = "Main Hall";
-                    room.GameType = Api::game_type_regular;
-                    Navigator()->PlayGame(room);
+                    lobby->PlayGame(backend_.GameId());
                     entered_ = true;
                 } else if (InState(ApplicationState::Game) && RoomScene() != nullptr) {
                     Reached(Stage::Purchase);

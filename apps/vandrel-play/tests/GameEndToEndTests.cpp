@@ -21,6 +21,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "lobby/contracts/ILobbyViewModel.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
@@ -98,13 +99,11 @@ protected:
     bool InLobbyWithPlayAllowed() {
         return InState(ApplicationState::Lobby) && Play::LobbyAllowsPlay(*client.app.project);
     }
-    // Enters the main room the way the lobby does once its room picker is handed in.
+    // Enters the main room through the lobby's entry, as its room picker's tap does.
     void EnterRoom() {
-        Framework::ShowGameModel room;
-        room.GameId = backend.GameId();
-        room.GameName = "Main Hall";
-        room.GameType = Api::game_type_regular;
-        client.Navigator()->PlayGame(room);
+        Di::Context* lobby = Play::SceneContextOf(*client.app.project, "Lobby");
+        ASSERT_NE(lobby, nullptr);
+        lobby->Container().Resolve<Application::ILobbyViewModel>()->PlayGame(backend.GameId());
     }
     bool Joined() { return client.Round() != nullptr && client.Round()->RoundId().has_value(); }
     void Buy(int times) {
@@ -256,9 +255,11 @@ TEST_F(GameEndToEndTest, FromTheLogInScreenThroughARoundBackToTheLobby) {
     client.Shoot("lobby", "game");
 
     backend.Room().ScheduleRound(InSeconds(30));
-    const std::size_t gamesBefore = GamesListRequests();
     EnterRoom();
     ASSERT_TRUE(RunUntil([&] { return Joined(); })) << Tail();
+    // The entry's fresh list went out from the lobby; from here on the lobby is unloaded.
+    const std::size_t gamesBefore = GamesListRequests();
+    EXPECT_GE(gamesBefore, 1u);
     Buy(2);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     client.Shoot("cards-bought", "game");
