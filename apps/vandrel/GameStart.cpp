@@ -136,6 +136,8 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     scenes.productionServices = options.productionServices;
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
+    scenes.loadingScreen = std::move(options.loadingScreen);
+    scenes.overlayScreens = std::move(options.overlayScreens);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "app/contracts/Features.h"
 #include "apps/vandrel/AppHost.h"
@@ -15,6 +16,7 @@ class SceneRegistry;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application {
+class OverlaySceneObjects;
 class ProjectContext;
 struct ApplicationComposition;
 }  // namespace Tovak::Application
@@ -22,10 +24,13 @@ struct ApplicationComposition;
 namespace Tovak::Apps {
 
 // What a program hands into the game's scenes beside the features: the branch of the start scene, what the
-// log-in scene shows until the log-in screen fills it, and the lobby's and rooms' options.
+// log-in scene shows until the log-in screen fills it, the loading screens and the overlay's screens (as the
+// shell's scene options take them), and the lobby's and rooms' options.
 struct GameSceneOptions {
     bool productionServices = true;
     std::function<void(Engine::Scene&)> logInContent;
+    std::function<void(Engine::Scene&)> loadingScreen;
+    std::vector<std::function<void(Engine::Scene&, Application::OverlaySceneObjects&)>> overlayScreens;
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;
 };
