@@ -115,6 +115,11 @@ void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     now_ = std::move(nowUnixSeconds);
 }
 
+void ShowArea::SetListsFailing(bool failing) {
+    const std::lock_guard lock(state_.mutex);
+    listsFailing_ = failing;
+}
+
 std::vector<std::string> ShowArea::FollowedHosts() const {
     const std::lock_guard lock(state_.mutex);
     const auto found = followed_.find(state_.player.id);
@@ -123,6 +128,9 @@ std::vector<std::string> ShowArea::FollowedHosts() const {
 
 void ShowArea::Install(BackendRoutes& routes) {
     routes.Answer("/games/", [this](const BackendRequest& request) {
+        if (listsFailing_) {
+            return Error(503, 0, "games list unavailable");
+        }
         const std::int64_t now = now_();
         const std::string base =
             "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/hosts/";

@@ -33,6 +33,8 @@ public:
     // The back end's clock in Unix seconds (the system's unless a test sets one); the schedules are laid
     // around it at each fetch.
     void SetClock(std::function<std::int64_t()> nowUnixSeconds);
+    // Every fetch of the list fails with 503 while on.
+    void SetListsFailing(bool failing);
     // The player's followed hosts, in the order followed.
     std::vector<std::string> FollowedHosts() const;
 
@@ -40,6 +42,7 @@ private:
     BackendState& state_;
     std::function<std::int64_t()> now_;
     std::map<std::string, std::vector<std::string>> followed_;
+    bool listsFailing_ = false;
     // The counters' own draws from the seed, so that the other areas' deals do not depend on how often the
     // list is fetched.
     std::mt19937_64 random_;

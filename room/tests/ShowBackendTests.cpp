@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/AppLogCapture.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/ShowArea.h"
 #include "framework/Config.h"
@@ -68,6 +69,7 @@ protected:
     Ids Followed() const { return backend.Area<ShowArea>().FollowedHosts(); }
 
     ShowFixture f{false};
+    AppLogCapture log{&f.driver.Clock()};
     Backend::LocalBackend backend;
     std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
         Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
@@ -130,6 +132,23 @@ TEST_F(ShowBackendTest, TheClosingRoomsPlayerMovesToTheBackEndsMainRoom) {
     EXPECT_EQ(f.application->calls, Ids{"PlayGame " + backend.GameId()});
     EXPECT_EQ(moving.completions, 1);
     EXPECT_EQ(backend.RequestsTo("/games/").size(), 2u);
+}
+
+// While the back end fails the list, the move is tried 4 times 2 s apart, then the player goes to the lobby.
+TEST_F(ShowBackendTest, FailedListsSendThePlayerToTheLobbyAfterFourRuns) {
+    Run(f.api->GetListOfGamesStrict());
+    f.application->state = Framework::ApplicationState::Game;
+    f.application->currentRoomGame = f.api->ShowGames()[3];
+    backend.Area<ShowArea>().SetListsFailing(true);
+    Rx::Testing::Recorder<Rx::Unit> moving;
+    moving.Watch(f.show->JoinMainRoom());
+    for (int step = 0; step < 400 && moving.completions == 0; ++step) {
+        f.driver.PumpIo(std::chrono::seconds(2));
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    }
+    EXPECT_EQ(f.application->calls, Ids{"BackToLobby"});
+    EXPECT_EQ(moving.completions, 1);
+    EXPECT_EQ(log.Count("Moving to the main room failed"), 4);
 }
 
 // The main room's live host is followed on the back end; once the show names two hosts, both are followed
