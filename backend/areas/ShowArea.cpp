@@ -90,6 +90,17 @@ Api::ShowConfig* AddSlot(Api::ShowScheduleConfig& schedule, const std::string& i
     return slot;
 }
 
+Api::Game& AddRoom(Api::GetListOfGamesResponse& list, const std::string& id, const std::string& name,
+                   int counter, Api::GameState state) {
+    Api::Game& game = *list.add_games();
+    game.set_game_id(id);
+    game.set_game_name(name);
+    game.set_online_counter(counter);
+    game.set_game_state(state);
+    game.set_game_type(Api::game_type_regular);
+    return game;
+}
+
 std::string IsoOf(std::int64_t unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(unixSeconds);
     std::tm utc{};
@@ -110,6 +121,27 @@ ShowArea::ShowArea(BackendState& state)
       }),
       random_(state.options.seed) {}
 
+void ShowArea::AddShow(Api::GetListOfGamesResponse& list) {
+    const std::int64_t now = now_();
+    list.set_agora_app_id(AppId);
+    const std::string closingHost = list.hosts_size() > 1 ? list.hosts(1).id() : std::string();
+    Api::Game& newbies = AddRoom(list, NewbieRoomId, "First Steps", 40, Api::active);
+    newbies.set_is_newbie(true);
+    newbies.mutable_show_config()->set_off_live_announcement("Practice rounds all day");
+    Api::Game& closing = AddRoom(list, ClosingRoomId, "Last Call", 120, Api::closing);
+    closing.set_state("closing");
+    Api::ShowScheduleConfig& closingShow = *closing.mutable_show_config();
+    closingShow.set_off_live_announcement("This room closes after the round");
+    AddSlot(closingShow, "show-ending", now - 2 * Hour, now + 60, {closingHost});
+    std::uniform_int_distribution<int> drift(-6, 6);
+    for (Api::Game& game : *list.mutable_games()) {
+        if (game.game_id() == state_.options.gameId) {
+            game.set_agora_channel_name(ChannelOf(game.game_id()));
+        }
+        game.set_online_counter(std::max(0, game.online_counter() + drift(random_)));
+    }
+}
+
 void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
     now_ = std::move(nowUnixSeconds);
@@ -127,16 +159,12 @@ std::vector<std::string> ShowArea::FollowedHosts() const {
 }
 
 void ShowArea::Install(BackendRoutes& routes) {
+    // The rooms of the list, with the hosts and their pictures.
     routes.Answer("/games/", [this](const BackendRequest& request) {
-        if (listsFailing_) {
-            return Error(503, 0, "games list unavailable");
-        }
         const std::int64_t now = now_();
         const std::string base =
             "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/hosts/";
-        std::uniform_int_distribution<int> drift(-6, 6);
         Api::GetListOfGamesResponse list;
-        list.set_agora_app_id(AppId);
         for (const HostRecord& record : Hosts) {
             Api::Host& host = *list.add_hosts();
             host.set_id(record.id);
@@ -147,20 +175,8 @@ void ShowArea::Install(BackendRoutes& routes) {
             host.set_image_url(base + record.id + ".png");
             host.set_host_image_url(base + record.id + ".png");
         }
-
-        auto room = [&](const std::string& id, const std::string& name, int counter, Api::GameState state) {
-            Api::Game& game = *list.add_games();
-            game.set_game_id(id);
-            game.set_game_name(name);
-            game.set_online_counter(counter + drift(random_));
-            game.set_game_state(state);
-            game.set_game_type(Api::game_type_regular);
-            return std::ref(game);
-        };
-
-        Api::Game& main = room(state_.options.gameId, state_.options.gameName, 480, Api::active);
+        Api::Game& main = AddRoom(list, state_.options.gameId, state_.options.gameName, 480, Api::active);
         main.set_immortal(true);
-        main.set_agora_channel_name(ChannelOf(state_.options.gameId));
         Api::ShowScheduleConfig& mainShow = *main.mutable_show_config();
         mainShow.set_live_host_id("h1");
         mainShow.set_off_live_announcement("Mia is back tonight at 8");
@@ -172,21 +188,22 @@ void ShowArea::Install(BackendRoutes& routes) {
         second->set_host_id("h2");
         second->set_start_time(IsoOf(now));
         AddSlot(mainShow, "show-later", now + 2 * Hour, now + 3 * Hour, {"h2"});
-
-        Api::Game& coded = room(state_.options.codedGameId, state_.options.codedGameName, 60, Api::active);
-        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
-
-        Api::Game& newbies = room(NewbieRoomId, "First Steps", 40, Api::active);
-        newbies.set_is_newbie(true);
-        newbies.mutable_show_config()->set_off_live_announcement("Practice rounds all day");
-
-        Api::Game& closing = room(ClosingRoomId, "Last Call", 120, Api::closing);
-        closing.set_state("closing");
-        Api::ShowScheduleConfig& closingShow = *closing.mutable_show_config();
-        closingShow.set_off_live_announcement("This room closes after the round");
-        AddSlot(closingShow, "show-ending", now - 2 * Hour, now + 60, {"h2"});
-
+        AddRoom(list, state_.options.codedGameId, state_.options.codedGameName, 60, Api::active)
+            .set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
         return Reply(list);
+    });
+    // The show over whichever rooms the list holds.
+    routes.Complete("/games/", [this](const BackendRequest&, Net::Testing::ScriptStep& step) {
+        if (listsFailing_) {
+            step = Error(503, 0, "games list unavailable");
+            return;
+        }
+        Api::GetListOfGamesResponse list;
+        if (step.reply.status != 200 || !list.ParseFromString(step.reply.body)) {
+            return;
+        }
+        AddShow(list);
+        step = Reply(list);
     });
     for (const HostRecord& record : Hosts) {
         const std::string picture = HostPicture(record.rgb);

@@ -9,16 +9,21 @@
 
 #include "backend/BackendArea.h"
 
+namespace Tovak::Api {
+class GetListOfGamesResponse;
+}  // namespace Tovak::Api
+
 namespace Tovak::Backend {
 
 class BackendState;
 
-// The show: "games/" lists the round's room as the main room (immortal, host "h1" live, its video channel),
-// a room for new players, a room closing after its round and the room that asks for a code (its token the
-// code's MD5 digest in Base64, as the server sends it; listed only), with the hosts configuration (names,
-// short facts and the pictures served at "/hosts/<id>.png"), schedules around the back end's clock and the
-// video SDK's app id. The rooms' player counters move between fetches, drawn from the seed. The followed
-// hosts are kept per player ("profile/follows", "hosts/follow", "hosts/unfollow").
+// The show: "games/" lists the round's room as the main room (immortal, host "h1" live) and the room that
+// asks for a code (its token the code's MD5 digest in Base64, as the server sends it; listed only), with the
+// hosts configuration (names, short facts and the pictures served at "/hosts/<id>.png"). The show completes
+// the list, whichever area answers it: the video SDK's app id, the main room's video channel, a room for new
+// players and a room closing after its round (schedules around the back end's clock), and player counters
+// that move between fetches, drawn from the seed. The followed hosts are kept per player
+// ("profile/follows", "hosts/follow", "hosts/unfollow").
 class ShowArea : public BackendArea {
 public:
     static constexpr const char* AppId = "local-video-app";
@@ -39,6 +44,10 @@ public:
     std::vector<std::string> FollowedHosts() const;
 
 private:
+    // Under the state's lock: the video SDK's app id, the main room's channel, the rooms for new players and
+    // closing, and counters moved by a draw.
+    void AddShow(Api::GetListOfGamesResponse& list);
+
     BackendState& state_;
     std::function<std::int64_t()> now_;
     std::map<std::string, std::vector<std::string>> followed_;
