@@ -158,8 +158,7 @@ std::vector<std::string> ShowArea::FollowedHosts() const {
     return found == followed_.end() ? std::vector<std::string>() : found->second;
 }
 
-void ShowArea::Install(BackendRoutes& routes) {
-    // The rooms of the list, with the hosts and their pictures.
+void ShowArea::AnswerRooms(BackendRoutes& routes) {
     routes.Answer("/games/", [this](const BackendRequest& request) {
         const std::int64_t now = now_();
         const std::string base =
@@ -192,6 +191,19 @@ void ShowArea::Install(BackendRoutes& routes) {
             .set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
         return Reply(list);
     });
+    for (const HostRecord& record : Hosts) {
+        const std::string picture = HostPicture(record.rgb);
+        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture](const BackendRequest&) {
+            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "image/png", picture});
+        });
+    }
+}
+
+void ShowArea::Install(BackendRoutes& routes) {
+    // The rooms of the list, with the hosts and their pictures, unless an area added before lists them.
+    if (!routes.Knows("/games/")) {
+        AnswerRooms(routes);
+    }
     // The show over whichever rooms the list holds.
     routes.Complete("/games/", [this](const BackendRequest&, Net::Testing::ScriptStep& step) {
         if (listsFailing_) {
@@ -205,12 +217,6 @@ void ShowArea::Install(BackendRoutes& routes) {
         AddShow(list);
         step = Reply(list);
     });
-    for (const HostRecord& record : Hosts) {
-        const std::string picture = HostPicture(record.rgb);
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture](const BackendRequest&) {
-            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "image/png", picture});
-        });
-    }
     routes.Answer("/profile/follows", [this](const BackendRequest&) {
         Api::PlayerHostFollowsResponse reply;
         for (const std::string& id : followed_[state_.player.id]) {

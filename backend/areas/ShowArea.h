@@ -44,6 +44,8 @@ public:
     std::vector<std::string> FollowedHosts() const;
 
 private:
+    // The main and coded rooms with the hosts, and the hosts' pictures.
+    void AnswerRooms(BackendRoutes& routes);
     // Under the state's lock: the video SDK's app id, the main room's channel, the rooms for new players and
     // closing, and counters moved by a draw.
     void AddShow(Api::GetListOfGamesResponse& list);
