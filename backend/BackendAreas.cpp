@@ -1,6 +1,7 @@
 #include "backend/BackendAreas.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/ChatArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
@@ -18,6 +19,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<VideoArea>();
     backend.AddArea<LobbyArea>();
     backend.AddArea<ShowArea>();
+    backend.AddArea<ChatArea>();
 }
 
 }  // namespace Tovak::Backend

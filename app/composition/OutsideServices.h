@@ -26,6 +26,7 @@ class Device;
 
 namespace Tovak::Native {
 class IAdvertisingId;
+class IClipboard;
 class INativeShare;
 class IPermissions;
 class IUrlOpener;
@@ -34,6 +35,10 @@ class IUrlOpener;
 namespace Tovak::Notifications {
 class ILocalNotifications;
 }  // namespace Tovak::Notifications
+
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
 
 namespace Tovak::Push {
 class IPushMessaging;
@@ -59,6 +64,7 @@ struct OutsideServices {
     std::shared_ptr<Native::IUrlOpener> urlOpener;
     std::shared_ptr<Native::IAdvertisingId> advertisingId;
     std::shared_ptr<Native::INativeShare> nativeShare;
+    std::shared_ptr<Native::IClipboard> clipboard;
     std::shared_ptr<Native::IPermissions> permissions;
     std::shared_ptr<Crash::ICrashReporter> crashReporter;
     std::shared_ptr<Crash::IErrorReporter> errorReporter;
@@ -72,6 +78,7 @@ struct OutsideServices {
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
     std::shared_ptr<Video::IVideoSdk> videoSdk;
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 };
 
 }  // namespace Tovak::Application

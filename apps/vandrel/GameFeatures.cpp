@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bingo/views/RoundScreenComposition.h"
+#include "economy/EconomyFeature.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
@@ -25,7 +26,8 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
 
 }  // namespace
 
-Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms) {
+Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
+                                   Application::LobbyFeatureOptions lobby) {
     using BingoClient::RoomFeature;
     rooms.buildRoundScreen = [](Engine::Scene& scene) { BuildRoomScreen(scene, &RoundScreen::Build); };
     rooms.buildSpeedBingoRoundScreen = [](Engine::Scene& scene) {
@@ -36,8 +38,12 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms) {
     rooms.features.try_emplace(RoomFeature::Video, &Application::RoomSceneRows::BindVideo);
     rooms.features.try_emplace(RoomFeature::VideoBreak, &Application::RoomSceneRows::BindVideoBreak);
     rooms.features.try_emplace(RoomFeature::HostFollow, &Application::RoomSceneRows::BindHostFollow);
-    Application::Feature roundEngine = BingoClient::RoundEngineFeature(rooms);
-    return Application::Features{std::move(roundEngine), Application::LiveRoomFeature()};
+    Application::Features features;
+    features.push_back(BingoClient::RoundEngineFeature(rooms));
+    features.push_back(Application::LobbyFeature(lobby));
+    features.push_back(Application::LiveRoomFeature());
+    features.push_back(Application::EconomyFeature());
+    return features;
 }
 
 }  // namespace Tovak::Apps
