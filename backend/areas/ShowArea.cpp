@@ -31,7 +31,10 @@ struct HostRecord {
 constexpr HostRecord Hosts[] = {
     {"h1", "Mia", {"Loves a full house", "Hosts the night show"}, {233, 30, 99}},
     {"h2", "Leo", {"Calls the fastest balls", "Weekend mornings"}, {30, 136, 229}},
+    // Her picture is gone: its address answers 404.
+    {"h3", "Zoe", {"Members' nights", "VIP evenings"}, {126, 87, 194}},
 };
+constexpr const char* GonePictureHost = "h3";
 
 void PutUint32(std::string& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -189,12 +192,33 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         AddSlot(mainShow, "show-later", now + 2 * Hour, now + 3 * Hour, {"h2"});
         AddRoom(list, state_.options.codedGameId, state_.options.codedGameName, 60, Api::active)
             .set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
+
+        // The lobby's other cards: a room that opens later today with Leo, one unlocked at level 12, and one
+        // this player may not enter.
+        Api::Game& night = AddRoom(list, NightRoomId, "Night Owls", 25, Api::inactive);
+        Api::ShowScheduleConfig& nightShow = *night.mutable_show_config();
+        nightShow.set_off_live_announcement("Opens tonight");
+        Api::ShowConfig* tonight = AddSlot(nightShow, "show-tonight", now + 2 * Hour, now + 6 * Hour, {"h2"});
+        Api::ScheduledHost* opener = tonight->add_schedule();
+        opener->set_host_id("h2");
+        opener->set_start_time(IsoOf(now + 2 * Hour));
+        Api::Game& gold = AddRoom(list, GoldRoomId, "Gold Room", 90, Api::active);
+        gold.set_iq_level(12);
+        gold.mutable_show_config()->set_live_host_id("h2");
+        AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"});
+        Api::Game& vip = AddRoom(list, VipRoomId, "VIP Lounge", 30, Api::active);
+        vip.set_locked_for_player(true);
+        vip.mutable_show_config()->set_live_host_id(GonePictureHost);
+        AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost});
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
         const std::string picture = HostPicture(record.rgb);
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture](const BackendRequest&) {
-            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "image/png", picture});
+        const bool gone = std::string(record.id) == GonePictureHost;
+        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture, gone](const BackendRequest&) {
+            return Net::Testing::ScriptStep::Answer(
+                gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
+                     : Net::Testing::ScriptedReply{200, "image/png", picture});
         });
     }
 }

@@ -29,6 +29,9 @@ public:
     static constexpr const char* AppId = "local-video-app";
     static constexpr const char* NewbieRoomId = "room-newbies";
     static constexpr const char* ClosingRoomId = "room-closing";
+    static constexpr const char* NightRoomId = "room-night";
+    static constexpr const char* GoldRoomId = "room-gold";
+    static constexpr const char* VipRoomId = "room-vip";
     // The main room's video channel.
     static std::string ChannelOf(const std::string& gameId) { return "channel-" + gameId; }
 

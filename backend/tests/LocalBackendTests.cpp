@@ -132,6 +132,10 @@ TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
     const Api::Game& closing = room(ShowArea::ClosingRoomId);
     EXPECT_EQ(closing.state(), "closing");
     EXPECT_EQ(closing.show_config().show_configs(0).end_time(), now + 60);
+    // The lobby's other cards: opening later, level-locked, and locked for this player.
+    EXPECT_EQ(room(ShowArea::NightRoomId).game_state(), Api::inactive);
+    EXPECT_EQ(room(ShowArea::GoldRoomId).iq_level(), 12);
+    EXPECT_TRUE(room(ShowArea::VipRoomId).locked_for_player());
     EXPECT_EQ(first.agora_app_id(), ShowArea::AppId);
     bool moved = false;
     for (int i = 0; i < first.games_size(); ++i) {
@@ -149,6 +153,14 @@ TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
     const auto image = Send("GET", picture.substr(picture.find("/hosts/") + 1));
     EXPECT_EQ(image.statusCode, 200);
     EXPECT_EQ(image.body.substr(0, 4), "\x89PNG");
+    const std::string& vipHost = room(ShowArea::VipRoomId).show_config().live_host_id();
+    for (const Api::Host& one : first.hosts()) {
+        if (one.id() == vipHost) {
+            const std::string& gone = one.host_image_url();
+            EXPECT_EQ(Send("GET", gone.substr(gone.find("/hosts/") + 1)).statusCode, 404)
+                << "a picture that is gone";
+        }
+    }
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
