@@ -39,6 +39,10 @@ void BackendRoutes::Answer(const std::string& route, Handler handler) {
     routes_.push_back(Route{route, Split(route), std::move(handler)});
 }
 
+void BackendRoutes::Complete(const std::string& route, Completer completer) {
+    completers_.emplace_back(route, std::move(completer));
+}
+
 const BackendRoutes::Route* BackendRoutes::Find(const std::string& path,
                                                 std::vector<std::string>* matched) const {
     for (const Route& route : routes_) {
@@ -78,7 +82,14 @@ std::optional<Net::Testing::ScriptStep> BackendRoutes::Dispatch(
     if (route == nullptr) {
         return std::nullopt;
     }
-    return route->handler(BackendRequest{request, std::move(segments)});
+    const BackendRequest asked{request, std::move(segments)};
+    Net::Testing::ScriptStep step = route->handler(asked);
+    for (const auto& [completed, completer] : completers_) {
+        if (completed == route->route) {
+            completer(asked, step);
+        }
+    }
+    return step;
 }
 
 bool BackendRoutes::Knows(const std::string& path) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/testing/LoopbackHttpsServer.h"
@@ -17,13 +18,17 @@ struct BackendRequest {
 
 // The back end's REST routes: a path ("/inventory/v2") or a pattern whose "{}" segments match any one
 // segment ("/rounds/{}/bingo-call"). An exact path wins over a pattern; patterns are tried in the order
-// they were added. The query is not part of the path.
+// they were added. The query is not part of the path. A route one area answers may be completed by others:
+// each completer sees the answer in turn, in the order added, and may change it.
 class BackendRoutes {
 public:
     using Handler = std::function<Net::Testing::ScriptStep(const BackendRequest&)>;
+    using Completer = std::function<void(const BackendRequest&, Net::Testing::ScriptStep&)>;
 
     // Throws std::invalid_argument for a route already taken.
     void Answer(const std::string& route, Handler handler);
+    // Completes the answers of the route (the route as it is answered, "/games/"), whichever area answers it.
+    void Complete(const std::string& route, Completer completer);
     // The step of the route the request's path matches; none for a path no route knows.
     std::optional<Net::Testing::ScriptStep> Dispatch(const Net::Testing::RecordedRequest& request) const;
     // Whether the path ("/games/room-1/join") has a route.
@@ -38,6 +43,7 @@ private:
     const Route* Find(const std::string& path, std::vector<std::string>* matched) const;
 
     std::vector<Route> routes_;
+    std::vector<std::pair<std::string, Completer>> completers_;
 };
 
 // The request target without its query.

@@ -76,6 +76,9 @@ void RoundDriver::FinishRound(Core::DateTime now) {
     const Core::DateTime next = now + options_.countdown;
     room_.FinishRound(winners, next.ToIsoString());
     ++roundsFinished_;
+    if (options_.betweenRounds) {
+        options_.betweenRounds(next);
+    }
     BeginRound(next);
 }
 

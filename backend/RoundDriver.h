@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
         std::vector<std::string> othersNames{"Rosa", "Bob", "Mireille", "Tom", "Ada"};
         // The credits of the winners by place; places beyond the list win the last amount.
         std::vector<int> prizes{1200, 600, 300, 150};
+        // Called when a round has ended, with the next round's start (the play program's video break).
+        std::function<void(Core::DateTime nextRoundStart)> betweenRounds;
     };
 
     // Starts at the loop's next frame, with the first count-down; a round the room has already scheduled

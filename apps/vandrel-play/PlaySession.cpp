@@ -10,7 +10,9 @@
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/assets/Resources.h"
 
 namespace Tovak::Play {
 
@@ -32,7 +34,8 @@ struct Running {
 }  // namespace
 
 PlaySession::PlaySession(PlaySessionOptions options)
-    : options_(std::move(options)), backend_(std::make_unique<Backend::LocalBackend>()),
+    : options_(std::move(options)),
+      backend_(std::make_unique<Backend::LocalBackend>()),
       result_(std::make_shared<PlayTourResult>()) {
     // A first start shows the log-in screen.
     backend_->LogIn().SetSingleScreenLogIn(true);
@@ -56,10 +59,17 @@ void PlaySession::Start(Apps::AppContext& app) {
         running->game = std::move(app.held.back());
         app.held.pop_back();
     }
+    // The break clips are the game's own.
+    Backend::VideoArea& video = backend_->Area<Backend::VideoArea>();
+    video.ServeClipsFrom(app.resources.Directory() / "Video" / "Breaks");
     if (!options_.tour.empty()) {
         running->tour = StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour}, result_);
     } else {
-        running->driver = std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop);
+        // A break clip between rounds.
+        Backend::RoundDriver::Options rounds;
+        rounds.betweenRounds = [&video](Core::DateTime next) { video.StartBreak(next.ToIsoString()); };
+        running->driver =
+            std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop, std::move(rounds));
     }
     app.held.push_back(std::move(running));
 }

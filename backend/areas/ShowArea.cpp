@@ -31,7 +31,10 @@ struct HostRecord {
 constexpr HostRecord Hosts[] = {
     {"h1", "Mia", {"Loves a full house", "Hosts the night show"}, {233, 30, 99}},
     {"h2", "Leo", {"Calls the fastest balls", "Weekend mornings"}, {30, 136, 229}},
+    // Her picture is gone: its address answers 404.
+    {"h3", "Zoe", {"Members' nights", "VIP evenings"}, {126, 87, 194}},
 };
+constexpr const char* GonePictureHost = "h3";
 
 void PutUint32(std::string& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -90,6 +93,17 @@ Api::ShowConfig* AddSlot(Api::ShowScheduleConfig& schedule, const std::string& i
     return slot;
 }
 
+Api::Game& AddRoom(Api::GetListOfGamesResponse& list, const std::string& id, const std::string& name,
+                   int counter, Api::GameState state) {
+    Api::Game& game = *list.add_games();
+    game.set_game_id(id);
+    game.set_game_name(name);
+    game.set_online_counter(counter);
+    game.set_game_state(state);
+    game.set_game_type(Api::game_type_regular);
+    return game;
+}
+
 std::string IsoOf(std::int64_t unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(unixSeconds);
     std::tm utc{};
@@ -110,9 +124,35 @@ ShowArea::ShowArea(BackendState& state)
       }),
       random_(state.options.seed) {}
 
+void ShowArea::AddShow(Api::GetListOfGamesResponse& list) {
+    const std::int64_t now = now_();
+    list.set_agora_app_id(AppId);
+    const std::string closingHost = list.hosts_size() > 1 ? list.hosts(1).id() : std::string();
+    Api::Game& newbies = AddRoom(list, NewbieRoomId, "First Steps", 40, Api::active);
+    newbies.set_is_newbie(true);
+    newbies.mutable_show_config()->set_off_live_announcement("Practice rounds all day");
+    Api::Game& closing = AddRoom(list, ClosingRoomId, "Last Call", 120, Api::closing);
+    closing.set_state("closing");
+    Api::ShowScheduleConfig& closingShow = *closing.mutable_show_config();
+    closingShow.set_off_live_announcement("This room closes after the round");
+    AddSlot(closingShow, "show-ending", now - 2 * Hour, now + 60, {closingHost});
+    std::uniform_int_distribution<int> drift(-6, 6);
+    for (Api::Game& game : *list.mutable_games()) {
+        if (game.game_id() == state_.options.gameId) {
+            game.set_agora_channel_name(ChannelOf(game.game_id()));
+        }
+        game.set_online_counter(std::max(0, game.online_counter() + drift(random_)));
+    }
+}
+
 void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
     now_ = std::move(nowUnixSeconds);
+}
+
+void ShowArea::SetListsFailing(bool failing) {
+    const std::lock_guard lock(state_.mutex);
+    listsFailing_ = failing;
 }
 
 std::vector<std::string> ShowArea::FollowedHosts() const {
@@ -121,14 +161,12 @@ std::vector<std::string> ShowArea::FollowedHosts() const {
     return found == followed_.end() ? std::vector<std::string>() : found->second;
 }
 
-void ShowArea::Install(BackendRoutes& routes) {
+void ShowArea::AnswerRooms(BackendRoutes& routes) {
     routes.Answer("/games/", [this](const BackendRequest& request) {
         const std::int64_t now = now_();
         const std::string base =
             "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/hosts/";
-        std::uniform_int_distribution<int> drift(-6, 6);
         Api::GetListOfGamesResponse list;
-        list.set_agora_app_id(AppId);
         for (const HostRecord& record : Hosts) {
             Api::Host& host = *list.add_hosts();
             host.set_id(record.id);
@@ -139,20 +177,8 @@ void ShowArea::Install(BackendRoutes& routes) {
             host.set_image_url(base + record.id + ".png");
             host.set_host_image_url(base + record.id + ".png");
         }
-
-        auto room = [&](const std::string& id, const std::string& name, int counter, Api::GameState state) {
-            Api::Game& game = *list.add_games();
-            game.set_game_id(id);
-            game.set_game_name(name);
-            game.set_online_counter(counter + drift(random_));
-            game.set_game_state(state);
-            game.set_game_type(Api::game_type_regular);
-            return std::ref(game);
-        };
-
-        Api::Game& main = room(state_.options.gameId, state_.options.gameName, 480, Api::active);
+        Api::Game& main = AddRoom(list, state_.options.gameId, state_.options.gameName, 480, Api::active);
         main.set_immortal(true);
-        main.set_agora_channel_name(ChannelOf(state_.options.gameId));
         Api::ShowScheduleConfig& mainShow = *main.mutable_show_config();
         mainShow.set_live_host_id("h1");
         mainShow.set_off_live_announcement("Mia is back tonight at 8");
@@ -164,28 +190,57 @@ void ShowArea::Install(BackendRoutes& routes) {
         second->set_host_id("h2");
         second->set_start_time(IsoOf(now));
         AddSlot(mainShow, "show-later", now + 2 * Hour, now + 3 * Hour, {"h2"});
+        AddRoom(list, state_.options.codedGameId, state_.options.codedGameName, 60, Api::active)
+            .set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
 
-        Api::Game& coded = room(state_.options.codedGameId, state_.options.codedGameName, 60, Api::active);
-        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
-
-        Api::Game& newbies = room(NewbieRoomId, "First Steps", 40, Api::active);
-        newbies.set_is_newbie(true);
-        newbies.mutable_show_config()->set_off_live_announcement("Practice rounds all day");
-
-        Api::Game& closing = room(ClosingRoomId, "Last Call", 120, Api::closing);
-        closing.set_state("closing");
-        Api::ShowScheduleConfig& closingShow = *closing.mutable_show_config();
-        closingShow.set_off_live_announcement("This room closes after the round");
-        AddSlot(closingShow, "show-ending", now - 2 * Hour, now + 60, {"h2"});
-
+        // The lobby's other cards: a room that opens later today with Leo, one unlocked at level 12, and one
+        // this player may not enter.
+        Api::Game& night = AddRoom(list, NightRoomId, "Night Owls", 25, Api::inactive);
+        Api::ShowScheduleConfig& nightShow = *night.mutable_show_config();
+        nightShow.set_off_live_announcement("Opens tonight");
+        Api::ShowConfig* tonight = AddSlot(nightShow, "show-tonight", now + 2 * Hour, now + 6 * Hour, {"h2"});
+        Api::ScheduledHost* opener = tonight->add_schedule();
+        opener->set_host_id("h2");
+        opener->set_start_time(IsoOf(now + 2 * Hour));
+        Api::Game& gold = AddRoom(list, GoldRoomId, "Gold Room", 90, Api::active);
+        gold.set_iq_level(12);
+        gold.mutable_show_config()->set_live_host_id("h2");
+        AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"});
+        Api::Game& vip = AddRoom(list, VipRoomId, "VIP Lounge", 30, Api::active);
+        vip.set_locked_for_player(true);
+        vip.mutable_show_config()->set_live_host_id(GonePictureHost);
+        AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost});
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
         const std::string picture = HostPicture(record.rgb);
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture](const BackendRequest&) {
-            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "image/png", picture});
+        const bool gone = std::string(record.id) == GonePictureHost;
+        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture, gone](const BackendRequest&) {
+            return Net::Testing::ScriptStep::Answer(
+                gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
+                     : Net::Testing::ScriptedReply{200, "image/png", picture});
         });
     }
+}
+
+void ShowArea::Install(BackendRoutes& routes) {
+    // The rooms of the list, with the hosts and their pictures, unless an area added before lists them.
+    if (!routes.Knows("/games/")) {
+        AnswerRooms(routes);
+    }
+    // The show over whichever rooms the list holds.
+    routes.Complete("/games/", [this](const BackendRequest&, Net::Testing::ScriptStep& step) {
+        if (listsFailing_) {
+            step = Error(503, 0, "games list unavailable");
+            return;
+        }
+        Api::GetListOfGamesResponse list;
+        if (step.reply.status != 200 || !list.ParseFromString(step.reply.body)) {
+            return;
+        }
+        AddShow(list);
+        step = Reply(list);
+    });
     routes.Answer("/profile/follows", [this](const BackendRequest&) {
         Api::PlayerHostFollowsResponse reply;
         for (const std::string& id : followed_[state_.player.id]) {

@@ -16,7 +16,12 @@ namespace {
 constexpr int StreamNotAllowedDueToLiveShow = 27;
 }  // namespace
 
-VideoArea::VideoArea(BackendState& state) : state_(state) {}
+VideoArea::VideoArea(BackendState& state) : state_(state), clipsFolder_(state.options.clipsFolder) {}
+
+void VideoArea::ServeClipsFrom(std::filesystem::path folder) {
+    const std::lock_guard lock(state_.mutex);
+    clipsFolder_ = std::move(folder);
+}
 
 std::string VideoArea::ClipAddress(const BackendRequest& request, const std::string& clip) {
     return "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/clips/" + clip;
@@ -45,12 +50,13 @@ void VideoArea::Install(BackendRoutes& routes) {
     });
     for (const char* clip : BreakClips) {
         routes.Answer(std::string("/clips/") + clip, [this, clip](const BackendRequest&) {
-            std::ifstream file(state_.options.clipsFolder / clip, std::ios::binary);
-            if (state_.options.clipsFolder.empty() || !file) {
+            std::ifstream file(clipsFolder_ / clip, std::ios::binary);
+            if (clipsFolder_.empty() || !file) {
                 return Error(404, 0, "no such clip");
             }
             std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "video/mp4", std::move(bytes)});
+            return Net::Testing::ScriptStep::Answer(
+                Net::Testing::ScriptedReply{200, "video/mp4", std::move(bytes)});
         });
     }
     routes.Answer("/zuv/stop-stream", [this](const BackendRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct BackendRequest;
 
 // The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": granted with a
 // token by default, or busy, or refused during the live show with code 27), the break clips over HTTPS
-// ("/clips/<name>", read from the options' clips folder; none served without one) and the pushes of the
+// ("/clips/<name>", read from the clips folder; none served without one) and the pushes of the
 // live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31).
 class VideoArea : public BackendArea {
 public:
@@ -34,6 +35,9 @@ public:
     // The games the stop-stream requests named, in order.
     std::vector<std::string> StoppedStreams() const;
 
+    // The folder the break clips are served from (the options' clips folder until then).
+    void ServeClipsFrom(std::filesystem::path folder);
+
     void StartLiveShow(const std::string& hostId);
     // The live host changed: one id, or several joined by "&".
     void ChangeLiveHost(const std::string& hostIds);
@@ -53,6 +57,7 @@ private:
     std::string busyHost_;
     int busyPosition_ = 0;
     std::vector<std::string> stopped_;
+    std::filesystem::path clipsFolder_;
 };
 
 }  // namespace Tovak::Backend

@@ -57,5 +57,25 @@ TEST(BackendRoutesTest, PathsAndPatternsChooseTheirRoute) {
     EXPECT_THROW(routes.Answer("/games/", answer(200)), std::invalid_argument);
 }
 
+// Completers of a route change its answers in the order added, whether they come before or after the route
+// is answered; other routes' answers stay as they are.
+TEST(BackendRoutesTest, CompletersChangeTheAnswersOfTheirRouteInTurn) {
+    BackendRoutes routes;
+    routes.Complete("/rounds/{}/bingo-call", [](const BackendRequest& request, ScriptStep& step) {
+        step.reply.body += " first " + request.segments.at(0);
+    });
+    routes.Answer("/rounds/{}/bingo-call", [](const BackendRequest&) {
+        return ScriptStep::Answer(Net::Testing::ScriptedReply{200, "text/plain", "answer"});
+    });
+    routes.Answer("/games/", [](const BackendRequest&) { return ScriptStep::Answer(200); });
+    routes.Complete("/rounds/{}/bingo-call",
+                    [](const BackendRequest&, ScriptStep& step) { step.reply.body += " second"; });
+    RecordedRequest request;
+    request.target = "/rounds/r-1/bingo-call";
+    EXPECT_EQ(routes.Dispatch(request)->reply.body, "answer first r-1 second");
+    request.target = "/games/";
+    EXPECT_EQ(routes.Dispatch(request)->reply.body, "");
+}
+
 }  // namespace
 }  // namespace Tovak::Backend

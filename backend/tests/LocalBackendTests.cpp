@@ -1,6 +1,7 @@
 // The local back end over HTTPS, as the client's transport reaches it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -101,32 +102,40 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
 }
 
 // The games list is a show: the round's room as the main room with its live host and channel, the coded
-// room, a room for new players and a closing one; the hosts' pictures over HTTPS; counters that move.
+// room, a room for new players and a closing one; the live host's picture over HTTPS; counters that move.
 TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
-    // 2024-05-01 19:30:00 UTC.
     constexpr std::int64_t now = 1'714'591'800;
     backend.Area<ShowArea>().SetClock([] { return now; });
     const auto first =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
     const auto second =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
-    ASSERT_EQ(first.games_size(), 4);
-    const Api::Game& main = first.games(0);
-    EXPECT_EQ(main.game_id(), backend.GameId());
+    auto room = [&](const std::string& id) -> const Api::Game& {
+        for (const Api::Game& game : first.games()) {
+            if (game.game_id() == id) {
+                return game;
+            }
+        }
+        ADD_FAILURE() << "no room " << id;
+        return Api::Game::default_instance();
+    };
+    EXPECT_EQ(first.games(0).game_id(), backend.GameId());
+    const Api::Game& main = room(backend.GameId());
     EXPECT_EQ(main.game_state(), Api::active);
     EXPECT_EQ(main.game_type(), Api::game_type_regular);
     EXPECT_TRUE(main.immortal());
     EXPECT_TRUE(main.token().empty());
     EXPECT_EQ(main.agora_channel_name(), ShowArea::ChannelOf(backend.GameId()));
-    EXPECT_EQ(main.show_config().live_host_id(), "h1");
-    EXPECT_EQ(main.show_config().show_configs(0).start_time(), now - 3600);
-    EXPECT_EQ(main.show_config().show_configs(0).schedule(1).start_time(), "2024-05-01T19:30:00.000Z");
-    EXPECT_EQ(first.games(1).game_id(), "room-coded");
-    EXPECT_FALSE(first.games(1).immortal());
     // The MD5 digest of "1234" in padded Base64.
-    EXPECT_EQ(first.games(1).token(), "gdyb21LQTcIANtvYMT7QVQ==");
-    EXPECT_TRUE(first.games(2).is_newbie());
-    EXPECT_EQ(first.games(3).state(), "closing");
+    EXPECT_EQ(room("room-coded").token(), "gdyb21LQTcIANtvYMT7QVQ==");
+    EXPECT_TRUE(room(ShowArea::NewbieRoomId).is_newbie());
+    const Api::Game& closing = room(ShowArea::ClosingRoomId);
+    EXPECT_EQ(closing.state(), "closing");
+    EXPECT_EQ(closing.show_config().show_configs(0).end_time(), now + 60);
+    // The lobby's other cards: opening later, level-locked, and locked for this player.
+    EXPECT_EQ(room(ShowArea::NightRoomId).game_state(), Api::inactive);
+    EXPECT_EQ(room(ShowArea::GoldRoomId).iq_level(), 12);
+    EXPECT_TRUE(room(ShowArea::VipRoomId).locked_for_player());
     EXPECT_EQ(first.agora_app_id(), ShowArea::AppId);
     bool moved = false;
     for (int i = 0; i < first.games_size(); ++i) {
@@ -134,14 +143,24 @@ TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
     }
     EXPECT_TRUE(moved) << "the counters move between fetches";
 
-    ASSERT_EQ(first.hosts_size(), 2);
-    EXPECT_EQ(first.hosts(0).name(), "Mia");
-    EXPECT_EQ(first.hosts(0).meta_strings_size(), 2);
-    const std::string& picture = first.hosts(0).host_image_url();
+    const std::string& live = main.show_config().live_host_id();
+    const auto host = std::find_if(first.hosts().begin(), first.hosts().end(),
+                                   [&](const Api::Host& one) { return one.id() == live; });
+    ASSERT_NE(host, first.hosts().end()) << live;
+    EXPECT_FALSE(host->name().empty());
+    const std::string& picture = host->host_image_url();
     ASSERT_EQ(picture.rfind("https://", 0), 0u) << picture;
     const auto image = Send("GET", picture.substr(picture.find("/hosts/") + 1));
     EXPECT_EQ(image.statusCode, 200);
     EXPECT_EQ(image.body.substr(0, 4), "\x89PNG");
+    const std::string& vipHost = room(ShowArea::VipRoomId).show_config().live_host_id();
+    for (const Api::Host& one : first.hosts()) {
+        if (one.id() == vipHost) {
+            const std::string& gone = one.host_image_url();
+            EXPECT_EQ(Send("GET", gone.substr(gone.find("/hosts/") + 1)).statusCode, 404)
+                << "a picture that is gone";
+        }
+    }
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 

@@ -115,5 +115,20 @@ TEST(RoundDriverTest, ARoundTheRoomHasScheduledStartsAtItsOwnTime) {
     EXPECT_EQ(backend.Room().BallsCalled().size(), 1u);
 }
 
+// Between rounds the driver names the next round's start, once a round, as the room schedules it.
+TEST(RoundDriverTest, EachRoundsEndNamesTheNextRoundsStart) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    RoundDriver::Options options;
+    std::vector<std::string> between;
+    options.betweenRounds = [&between](Core::DateTime next) { between.push_back(next.ToIsoString()); };
+    RoundDriver rounds(backend.Room(), driver.Loop(), options);
+    while (rounds.RoundsFinished() < 2) {
+        driver.Step();
+    }
+    ASSERT_EQ(between.size(), 2u);
+    EXPECT_EQ(between.back(), backend.Room().RoundStartIso());
+}
+
 }  // namespace
 }  // namespace Tovak::Backend

@@ -1,10 +1,12 @@
 // The show and the host follow over the local back end and the real REST session.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/testing/AppLogCapture.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/ShowArea.h"
 #include "framework/Config.h"
@@ -27,8 +29,10 @@ namespace {
 using Backend::ShowArea;
 using Ids = std::vector<std::string>;
 
-// 2024-05-01 19:30:00 UTC, on both sides.
-constexpr std::int64_t Now = 1'714'591'800;
+// The system's time, on both sides, as the back end's other areas lay their schedules around it.
+const std::int64_t Now =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 
 class ShowBackendTest : public ::testing::Test {
 protected:
@@ -66,8 +70,20 @@ protected:
         EXPECT_FALSE(failed);
     }
     Ids Followed() const { return backend.Area<ShowArea>().FollowedHosts(); }
+    // The room of the list by id.
+    Framework::ShowGameModel Room(const std::string& id) const {
+        for (const Framework::ShowGameModel& room : f.api->ShowGames()) {
+            if (room.GameId == id) {
+                return room;
+            }
+        }
+        ADD_FAILURE() << "no room " << id;
+        return {};
+    }
+    std::string MainLiveHost() const { return f.api->MainGame()->ShowScheduleConfig->live_host_id(); }
 
     ShowFixture f{false};
+    AppLogCapture log{&f.driver.Clock()};
     Backend::LocalBackend backend;
     std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
         Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
@@ -87,19 +103,21 @@ TEST_F(ShowBackendTest, TheShowComesFromTheBackEndAndAFetchWithOnlyNewCountersRe
     Run(f.api->GetListOfGamesStrict());
     EXPECT_EQ(Framework::Config::AgoraAppId, ShowArea::AppId);
     const std::vector<ShowRoomViewModel>& rooms = f.show->Rooms();
-    ASSERT_EQ(rooms.size(), 4u);
-    EXPECT_EQ(rooms[0].GameId, backend.GameId());
-    EXPECT_EQ(rooms[0].LiveHost, "h1");
-    EXPECT_EQ(rooms[0].StartTime, Core::DateTime::FromUnixTimeSeconds(Now - 3600));
+    ASSERT_GE(rooms.size(), 4u);
     ASSERT_TRUE(f.api->MainGame());
+    EXPECT_EQ(f.api->MainGame()->GameId, backend.GameId());
     EXPECT_EQ(f.api->MainGame()->AgoraRoomId, ShowArea::ChannelOf(backend.GameId()));
+    const std::string live = MainLiveHost();
+    ASSERT_FALSE(live.empty());
+    EXPECT_EQ(rooms[0].LiveHost, live);
+    EXPECT_LE(rooms[0].StartTime, Core::DateTime::FromUnixTimeSeconds(Now));
     ASSERT_TRUE(f.api->NewbieGame());
     EXPECT_EQ(f.api->NewbieGame()->GameId, ShowArea::NewbieRoomId);
-    EXPECT_TRUE(f.api->ShowGames()[3].IsClosing);
-    ASSERT_NE(f.show->GetHostById("h1"), nullptr);
-    EXPECT_EQ(f.show->GetHostById("h1")->Name(), "Mia");
-    EXPECT_EQ(f.show->GetHostById("h2")->MetaStrings()->size(), 2u);
-    const std::string picture = f.api->HostsConfig()->hosts(0).host_image_url();
+    EXPECT_TRUE(Room(ShowArea::ClosingRoomId).IsClosing);
+    const Api::Host& record = f.api->HostsConfig()->hosts(0);
+    ASSERT_NE(f.show->GetHostById(record.id()), nullptr);
+    EXPECT_EQ(f.show->GetHostById(record.id())->Name(), record.name());
+    const std::string picture = record.host_image_url();
     const int asked = f.images->acquires[picture];
     EXPECT_GT(asked, 0);
     EXPECT_EQ(showUpdates, 1);
@@ -116,7 +134,7 @@ TEST_F(ShowBackendTest, TheShowComesFromTheBackEndAndAFetchWithOnlyNewCountersRe
 TEST_F(ShowBackendTest, TheClosingRoomsPlayerMovesToTheBackEndsMainRoom) {
     Run(f.api->GetListOfGamesStrict());
     f.application->state = Framework::ApplicationState::Game;
-    f.application->currentRoomGame = f.api->ShowGames()[3];
+    f.application->currentRoomGame = Room(ShowArea::ClosingRoomId);
     Rx::Subject<Rx::Unit> popUp;
     f.popUps->changeRoomReply = popUp;
     Rx::Testing::Recorder<Rx::Unit> moving;
@@ -124,12 +142,29 @@ TEST_F(ShowBackendTest, TheClosingRoomsPlayerMovesToTheBackEndsMainRoom) {
     ASSERT_TRUE(f.driver.PumpIoUntil([&] { return static_cast<bool>(f.popUps->changeRoomConfirm); }));
     EXPECT_EQ(f.popUps->changeRoomCurrentRoom, "Last Call");
     ASSERT_TRUE(f.popUps->changeRoomHost);
-    EXPECT_EQ(f.popUps->changeRoomHost->Id(), "h1");
+    EXPECT_EQ(f.popUps->changeRoomHost->Id(), MainLiveHost());
     f.popUps->changeRoomConfirm();
     popUp.OnCompleted();
     EXPECT_EQ(f.application->calls, Ids{"PlayGame " + backend.GameId()});
     EXPECT_EQ(moving.completions, 1);
     EXPECT_EQ(backend.RequestsTo("/games/").size(), 2u);
+}
+
+// While the back end fails the list, the move is tried 4 times 2 s apart, then the player goes to the lobby.
+TEST_F(ShowBackendTest, FailedListsSendThePlayerToTheLobbyAfterFourRuns) {
+    Run(f.api->GetListOfGamesStrict());
+    f.application->state = Framework::ApplicationState::Game;
+    f.application->currentRoomGame = Room(ShowArea::ClosingRoomId);
+    backend.Area<ShowArea>().SetListsFailing(true);
+    Rx::Testing::Recorder<Rx::Unit> moving;
+    moving.Watch(f.show->JoinMainRoom());
+    for (int step = 0; step < 400 && moving.completions == 0; ++step) {
+        f.driver.PumpIo(std::chrono::seconds(2));
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    }
+    EXPECT_EQ(f.application->calls, Ids{"BackToLobby"});
+    EXPECT_EQ(moving.completions, 1);
+    EXPECT_EQ(log.Count("Moving to the main room failed"), 4);
 }
 
 // The main room's live host is followed on the back end; once the show names two hosts, both are followed
@@ -144,17 +179,17 @@ TEST_F(ShowBackendTest, FollowingTheLiveHostsIsKeptByTheBackEnd) {
     EXPECT_TRUE(follow->IsHostLive());
 
     Run(follow->FollowHost());
-    EXPECT_EQ(Followed(), Ids{"h1"});
+    EXPECT_EQ(Followed(), Ids{MainLiveHost()});
     EXPECT_TRUE(follow->IsLiveHostFollowed());
     auto changed = std::make_shared<Api::LiveShowNotification>();
     changed->set_status(Api::LiveShowStatus::host_changed);
-    changed->set_host_id("h1&h2");
+    changed->set_host_id(MainLiveHost() + "&h2");
     liveShow->liveShowStatusChanged.Raise(changed);
     EXPECT_FALSE(follow->IsLiveHostFollowed());
     Run(follow->FollowHost());
-    EXPECT_EQ(Followed(), (Ids{"h1", "h2"}));
+    EXPECT_EQ(Followed(), (Ids{MainLiveHost(), "h2"}));
     Run(follow->FetchHostFollowsList());
-    EXPECT_EQ(follow->FollowedHostsList(), (Ids{"h1", "h2"}));
+    EXPECT_EQ(follow->FollowedHostsList(), (Ids{MainLiveHost(), "h2"}));
     Run(follow->UnfollowHost());
     EXPECT_TRUE(Followed().empty());
     EXPECT_TRUE(follow->FollowedHostsList().empty());

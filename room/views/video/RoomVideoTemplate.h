@@ -31,9 +31,9 @@ struct StreamViews {
 };
 
 struct RoomVideoTemplate {
-    // The picture area: a full-width square from the top of the screen, its middle just above the round's
-    // cards.
-    static constexpr float PictureTop = 0;
+    // The picture area: a full-width square from just below the top of the screen, its middle under the
+    // round's cards and its upper part showing between the round's panels.
+    static constexpr float PictureTop = 40;
     static constexpr float PictureHeight = 1080;
 
     static RoomVideoViews BuildRoom(Engine::SceneObject& layer);
