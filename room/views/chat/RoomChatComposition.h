@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Tovak::Di {
+class Container;
+}  // namespace Tovak::Di
+
+namespace Tovak::Engine {
+class RectTransform;
+class Scene;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class ChatMutePlayerView;
+class ChatView;
+
+// The room chat's part of a room scene: the chat panel at the canvas's left edge over the host's video (it
+// slides out to the left), the sender panel below it, the HUD badge at its top and the swipe detector.
+namespace RoomChatComposition {
+
+inline constexpr const char* PanelName = "Chat";
+inline constexpr const char* PlayerPanelName = "ChatPlayer";
+inline constexpr const char* HudName = "ChatHud";
+inline constexpr const char* TouchInputName = "TouchInput";
+// The panel's place on the 1080 x 1920 canvas: its top edge this far down, and its height.
+inline constexpr float PanelTop = 150;
+inline constexpr float PanelHeight = 620;
+
+// Builds the chat's views under the canvas and the swipe detector as a root of the scene.
+ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas);
+// Binds the scene's swipe detector for ITouchInputService; nothing when the scene has none.
+void BindTouchInput(Di::Container& container, Engine::Scene& scene);
+
+}  // namespace RoomChatComposition
+
+}  // namespace Tovak::Application::Views
