@@ -5,6 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatHudView.h"
@@ -43,15 +44,15 @@ ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas) {
     return view;
 }
 
-void BindTouchInput(Di::Container& container, Engine::Scene& scene) {
-    Engine::SceneObject* root = scene.FindRoot(TouchInputName);
-    TouchInputService* swipes = root != nullptr ? root->GetComponent<TouchInputService>() : nullptr;
-    if (swipes == nullptr) {
-        return;
-    }
-    // The component lives with its scene, as the scene's context does.
-    container.Bind<ITouchInputService>().FromInstance(
-        std::shared_ptr<ITouchInputService>(std::shared_ptr<ITouchInputService>(), swipes));
+void BindTouchInput(Di::Container& container) {
+    container.Bind<ITouchInputService>()
+        .FromMethod([](const Di::InjectContext&) {
+            const Engine::World* world = Engine::World::Current();
+            TouchInputService* swipes = world != nullptr ? world->FindObjectOfType<TouchInputService>() : nullptr;
+            // The component lives with its scene, as the scene's context does: the handle does not own it.
+            return std::shared_ptr<ITouchInputService>(std::shared_ptr<ITouchInputService>(), swipes);
+        })
+        .AsSingle();
 }
 
 }  // namespace Tovak::Application::Views::RoomChatComposition

@@ -29,8 +29,9 @@ inline constexpr float PanelHeight = 620;
 
 // Builds the chat's views under the canvas and the swipe detector as a root of the scene.
 ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas);
-// Binds the scene's swipe detector for ITouchInputService; nothing when the scene has none.
-void BindTouchInput(Di::Container& container, Engine::Scene& scene);
+// Binds the swipe detector that Build put in the loaded room scene for ITouchInputService (a room scene's
+// row: it is looked up in the world when first asked for; none when no scene has one).
+void BindTouchInput(Di::Container& container);
 
 }  // namespace RoomChatComposition
 

@@ -108,7 +108,7 @@ TEST(ChatWidgetsTest, TheRoomsChatSitsAtTheLeftEdgeAndItsSwipesAreBound) {
     view.Init(std::shared_ptr<IChatViewModel>(s.chat), {}, {}, {}, {});
     view._chatList->Init(std::shared_ptr<Framework::IImageViewModel>(s.images), {});
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
-    Views::RoomChatComposition::BindTouchInput(context->Container(), s.f.scene);
+    Views::RoomChatComposition::BindTouchInput(context->Container());
     EXPECT_NE(context->Container().TryResolve<ITouchInputService>(), nullptr);
     s.f.driver.Step();
     s.f.driver.Step();
