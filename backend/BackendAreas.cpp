@@ -5,6 +5,7 @@
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 
@@ -17,6 +18,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<StoreArea>();
     backend.AddArea<VideoArea>();
     backend.AddArea<LobbyArea>();
+    backend.AddArea<ShowArea>();
     backend.AddArea<ChatArea>();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <vector>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "backend/BackendPlayer.h"
 
@@ -38,6 +39,8 @@ struct LocalBackendOptions {
     std::string codedGameId = "room-coded";
     std::string codedGameName = "Members Hall";
     std::string codedRoomCode = "1234";
+    // The folder of the break clips the video area serves (the assets' "Video/Breaks"); empty serves none.
+    std::filesystem::path clipsFolder;
     // The token the log-in hands out.
     std::string sessionToken = "session-token-4f1c";
 };
