@@ -31,14 +31,13 @@ Engine::RectTransform& AtTopLeft(Engine::SceneObject& canvas, const char* name, 
 
 ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas) {
     Engine::RectTransform& panel =
-        AtTopLeft(canvas, PanelName, 0, PanelTop, {ChatTemplates::PanelWidth, PanelHeight});
+        AtTopLeft(canvas, PanelName, 0, PanelTop, {PanelWidth, PanelHeight});
     ChatView& view = ChatTemplates::BuildChatView(panel.Object());
     Engine::RectTransform& player =
         AtTopLeft(canvas, PlayerPanelName, (1080 - ChatTemplates::PlayerPanelWidth) / 2, PanelTop + PanelHeight + 20,
                   {ChatTemplates::PlayerPanelWidth, ChatTemplates::PlayerPanelHeight});
     view._chatMutePlayerView = &ChatTemplates::BuildChatMutePlayerView(player.Object(), false);
-    Engine::RectTransform& hud = AtTopLeft(canvas, HudName, ChatTemplates::PanelWidth + 100, PanelTop,
-                                           {ChatTemplates::HudSize, ChatTemplates::HudSize});
+    Engine::RectTransform& hud = AtTopLeft(canvas, HudName, PanelWidth + 100, PanelTop + 10, {HudSize, HudSize});
     ChatTemplates::BuildChatHudView(hud.Object());
     scene.CreateObject(TouchInputName).AddComponent<TouchInputService>();
     return view;
