@@ -7,6 +7,7 @@
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
+#include "room/views/chat/RoomChatComposition.h"
 
 namespace Tovak::Apps {
 
@@ -38,6 +39,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::Video, &Application::RoomSceneRows::BindVideo);
     rooms.features.try_emplace(RoomFeature::VideoBreak, &Application::RoomSceneRows::BindVideoBreak);
     rooms.features.try_emplace(RoomFeature::HostFollow, &Application::RoomSceneRows::BindHostFollow);
+    rooms.features.try_emplace(RoomFeature::Chat, &Application::RoomSceneRows::BindChat);
+    rooms.features.try_emplace(RoomFeature::TouchInput, &Application::Views::RoomChatComposition::BindTouchInput);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));

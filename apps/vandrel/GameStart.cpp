@@ -16,6 +16,7 @@
 #include "apps/vandrel/ProjectEnd.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "room/views/chat/ChatMutePopupView.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -131,6 +132,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     Application::OverlayPopUpTemplates::Add(catalog);
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
+    Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/core/Console.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
 #include "platform/tween/Tweens.h"
 
@@ -413,7 +415,7 @@ void ListAdapterBase::ChangeItemsCount(ItemCountChangeMode mode, int count, int 
     }
     ClampContentOffset();
     if (std::fabs(ContentOffset() - previousOffset) > 0.001f) {
-        RebaseDrag();
+        RebaseDrag(ContentOffset() - previousOffset);
     }
     if (!keepVelocity) {
         if (Engine::ScrollRect* scroll = scrollRect_.Get()) {
@@ -538,7 +540,7 @@ void ListAdapterBase::OnEndDrag(Engine::PointerEventData&) {
     state_->drag.reset();
 }
 
-void ListAdapterBase::RebaseDrag() {
+void ListAdapterBase::RebaseDrag(float offsetShift) {
     Engine::ScrollRect* scroll = scrollRect_.Get();
     const std::shared_ptr<Engine::PointerEventData>& drag = state_->drag;
     // The scroll rect places a dragged content at its start position plus the pointer's move; without a new
@@ -549,7 +551,28 @@ void ListAdapterBase::RebaseDrag() {
         drag->position = state_->dragPosition;
         scroll->OnBeginDrag(*drag);
         drag->position = now;
+        // A vertical content's anchored y is the offset; a horizontal one's x is its negative.
+        state_->dragShift += Vertical() ? offsetShift : -offsetShift;
     }
+}
+
+void ListAdapterBase::TakeDragShiftOutOfVelocity() {
+    State& state = *state_;
+    const float shift = state.dragShift;
+    state.dragShift = 0;
+    Engine::ScrollRect* scroll = scrollRect_.Get();
+    if (shift == 0 || scroll == nullptr || !scroll->IsDragging() || !scroll->Inertia()) {
+        return;
+    }
+    const auto deltaTime = static_cast<float>(Object().World()->Loop().UnscaledDeltaTime());
+    if (deltaTime <= 0) {
+        return;
+    }
+    // The scroll rect blends each frame's move into its estimate by deltaTime * 10: the rows' share goes.
+    const float share = std::min(deltaTime * 10, 1.0f);
+    Engine::Vector2 velocity = scroll->Velocity();
+    (Vertical() ? velocity.y : velocity.x) -= share * shift / deltaTime;
+    scroll->SetVelocity(velocity);
 }
 
 void ListAdapterBase::ScheduleMeasureVisibleItems() {
@@ -569,6 +592,7 @@ void ListAdapterBase::OnLateUpdate() {
     if (!state.initialized) {
         return;
     }
+    TakeDragShiftOutOfVelocity();
     const float viewport = ViewportSize();
     if (std::fabs(viewport - state.viewportSize) > 0.01f) {
         state.viewportSize = viewport;

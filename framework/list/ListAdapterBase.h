@@ -37,7 +37,8 @@ struct VisibleItem {
 // on screen, or the end in sight when the list stood at its end. Changes of the item count keep the rows in
 // sight in place too, unless the end edge is held (the content's end then stays where it is in the viewport);
 // during a drag as well: the list follows the drags on its object and moves the drag's start with the rows,
-// so the rows under the finger stay under it while rows come and go before them.
+// so the rows under the finger stay under it while rows come and go before them, and a release does not fling
+// them by the rows that moved (the list's late update runs after its scroll rect's).
 //
 // The hooks are the virtual operations below; a typed list derives from ListAdapter<TParams, THolder>.
 // Scrolling, measuring and binding run on the main thread, in the list's late update and in the calls.
@@ -154,6 +155,9 @@ private:
         std::shared_ptr<Engine::PointerEventData> drag;
         // Where the pointer was at the drag's last step, which the scroll rect has followed.
         Engine::Vector2 dragPosition;
+        // How far the rows moved the dragged content this frame, along the axis in the content's anchored
+        // position; taken out of the scroll rect's velocity estimate in the late update.
+        float dragShift = 0;
     };
 
     bool Vertical() const { return BaseParameters().axis == ListAxis::Vertical; }
@@ -176,7 +180,8 @@ private:
     float ComputeScrollTarget(int itemIndex, float viewportOffset, float itemPivot) const;
     void ReportScroll();
     // The content moved under a drag in progress: the drag goes on from where the content is now.
-    void RebaseDrag();
+    void RebaseDrag(float offsetShift);
+    void TakeDragShiftOutOfVelocity();
 
     Engine::Ref<Engine::ScrollRect> scrollRect_;
     mutable Engine::NotCopied<State> state_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,29 @@ TEST(RecyclingListDrag, RowsComingAndGoingBeforeTheViewMidDragKeepTheDraggedRows
         EXPECT_NEAR(f.OnScreen(moved), before - 50, 0.5f) << "then following the finger from there";
         f.Release({540, 1050});
     }
+}
+
+// Lines at every frame under a finger held still: once it lets go, the rows do not fly off by the rows that
+// went.
+TEST(RecyclingListDrag, AReleaseAfterRowsWentUnderAStillFingerDoesNotFling) {
+    DragFixture f;
+    f.Press({540, 900});
+    f.MoveTo({540, 940});
+    f.MoveTo({540, 960});
+    const int held = f.list.VisibleItems().front().itemIndex + 20;
+    const float before = f.OnScreen(held);
+    for (int frame = 0; frame < 20; ++frame) {
+        f.list.data->RemoveItems(0, 1);
+        f.driver.Step();
+    }
+    const int moved = held - 20;
+    EXPECT_NEAR(f.OnScreen(moved), before, 0.5f);
+    EXPECT_LT(std::fabs(f.list.GetScrollRect()->Velocity().y), 50) << "the velocity is the finger's";
+    f.Release({540, 960});
+    for (int frame = 0; frame < 30; ++frame) {
+        f.driver.Step();
+    }
+    EXPECT_NEAR(f.OnScreen(moved), before, 5) << "no fling on release";
 }
 
 }  // namespace

@@ -13,6 +13,13 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/video/IVideoEngine.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "net/IChatApiService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "room/chat/ChatService.h"
+#include "room/contracts/IShowApiService.h"
 #include "room/follow/HostFollowService.h"
 #include "room/video/VideoBreakService.h"
 #include "room/video/VideoClipCache.h"
@@ -62,6 +69,26 @@ void BindHostFollow(Di::Container& container) {
                                                        from.Resolve<Framework::IApplicationService>());
         })
         .AsSingle();
+}
+
+void BindChat(Di::Container& container) {
+    container.Bind<ChatService, IChatService, IChatViewModel, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            ChatServiceDependencies services{from.Resolve<Net::IChatApiService>(),
+                                             from.Resolve<IShowApiService>(),
+                                             from.Resolve<Net::IApplicationApiService>(),
+                                             from.Resolve<Framework::IApplicationService>(),
+                                             from.Resolve<Framework::IInventoryViewModel>(),
+                                             from.TryResolve<IWaitingFlowsService>(),
+                                             from.Resolve<Framework::IKeyValueStorage>(),
+                                             from.Resolve<Engine::PreferencesStore>()};
+            auto service = std::make_shared<ChatService>(std::move(services));
+            service->Inject(from.TryResolve<Framework::IGenericPopUpViewModel>());
+            return service;
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace Tovak::Application::RoomSceneRows

@@ -17,6 +17,9 @@ void BindVideo(Di::Container& container);
 void BindVideoBreak(Di::Container& container);
 // Following the live host (HostFollowService under IHostFollowViewModel).
 void BindHostFollow(Di::Container& container);
+// The room's chat (ChatService under IChatService and IChatViewModel), created with the scene, keeping the
+// last 35 lines.
+void BindChat(Di::Container& container);
 
 }  // namespace RoomSceneRows
 

@@ -70,7 +70,7 @@ void StreamMonoInstaller::InstallBindings(Di::Container& container) {
     const StreamRow rows[] = {
         {RoomFeature::TouchInput, {}},
         {std::nullopt, settings_.roundEngine},
-        {RoomFeature::Chat, {}},
+        {RoomFeature::Chat, &RoomSceneRows::BindChat},
         {RoomFeature::Gifts, BindNull<NullGiftService, IGiftService>()},
         {std::nullopt, &BindInertVideo},
         {std::nullopt, &BindStream},

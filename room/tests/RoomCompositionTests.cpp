@@ -9,6 +9,8 @@
 #include "framework/contracts/fakes/FakeAudioService.h"
 #include "framework/contracts/fakes/FakeAudioViewModel.h"
 #include "framework/contracts/fakes/FakeHttpApiRequestService.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "framework/contracts/fakes/FakeLoadingScreens.h"
 #include "framework/contracts/fakes/FakeNotificationServices.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
@@ -22,13 +24,16 @@
 #include "platform/native/FakePermissions.h"
 #include "platform/video/testing/FakeVideoSdk.h"
 #include "protocol/api.pb.h"
+#include "room/chat/ChatService.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/composition/StreamMonoInstaller.h"
 #include "room/contracts/NullRoomServices.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
 #include "room/follow/HostFollowService.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
+#include "room/tests/FakeChatApiService.h"
 #include "room/tests/FakeHostImages.h"
 #include "room/video/StreamService.h"
 #include "room/video/VideoBreakService.h"
@@ -71,6 +76,9 @@ struct CompositionFixture {
             std::make_shared<Engine::PreferencesStore>(data / "preferences.json"));
         c.Bind<Engine::DataPaths>().FromInstance(
             std::make_shared<Engine::DataPaths>(data.Path(), data / "streaming"));
+        c.Bind<Net::IChatApiService>().To<Testing::FakeChatApiService>().AsSingle();
+        c.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
+        c.Bind<Framework::IKeyValueStorage>().To<Framework::FakeKeyValueStorage>().AsSingle();
     }
 
     template <class Concrete, class Contract>
@@ -143,6 +151,8 @@ TEST(RoomCompositionTests, TheStreamSceneTakesItsRowsAndBroadcasts) {
     };
     settings.features[RoomFeature::Video] = [&ran](Di::Container&) { ran.push_back("viewer video"); };
     settings.features[RoomFeature::VideoBreak] = [&ran](Di::Container&) { ran.push_back("video break"); };
+    // The session's games list, which the chat's moderation falls back on.
+    f.c.Bind<IShowApiService>().To<FakeShowApiService>().AsSingle();
     f.c.Install<StreamMonoInstaller>(std::move(settings));
     f.context->Start();
 
@@ -152,6 +162,10 @@ TEST(RoomCompositionTests, TheStreamSceneTakesItsRowsAndBroadcasts) {
     EXPECT_FALSE(f.c.HasBinding<IVideoBreakViewModel>());
     EXPECT_TRUE((f.IsBoundTo<StreamService, IStreamService>()));
     EXPECT_TRUE((f.IsBoundTo<HostFollowService, IHostFollowViewModel>()));
+    EXPECT_TRUE((f.IsBoundTo<ChatService, IChatViewModel>()));
+    EXPECT_EQ(std::dynamic_pointer_cast<ChatService>(f.c.Resolve<IChatService>()),
+              std::dynamic_pointer_cast<ChatService>(f.c.Resolve<IChatViewModel>()))
+        << "one chat for both faces";
 }
 
 }  // namespace

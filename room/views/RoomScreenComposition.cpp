@@ -8,6 +8,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "room/views/follow/HostFollowView.h"
+#include "room/views/chat/RoomChatComposition.h"
 #include "room/views/follow/HostFollowViewTemplate.h"
 #include "room/views/video/BackgroundAnimationView.h"
 #include "room/views/video/VideoBreakSurfaceView.h"
@@ -62,6 +63,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     follow.SetAnchoredPosition({FollowLeft, FollowBottom});
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
+    RoomChatComposition::Build(scene, room);
 }
 
 RoomVideoViews FindVideoViews(Engine::Scene& scene) {

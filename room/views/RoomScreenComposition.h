@@ -15,7 +15,9 @@ class HostFollowView;
 //
 //   "Canvas_RoomVideo": the room's video layer (the background animation, the host's video and the break
 //     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
-//   "Canvas_Room": the follow toggle at the bottom left, over the round screen and under its pop-ups.
+//   "Canvas_Room": the follow toggle at the bottom left and the room's chat (RoomChatComposition: the panel at
+//     the left edge over the host's video, its sender panel and HUD badge), over the round screen and under its
+//     pop-ups; the chat's swipe detector is a root of the scene.
 //
 // The views find their services in the scene's context when it starts.
 namespace RoomScreenComposition {

@@ -68,7 +68,7 @@ struct ChatRoom {
         place.SetSizeDelta({Views::ChatTemplates::PanelWidth, Views::ChatTemplates::PanelHeight});
         view = &Views::ChatTemplates::BuildChatView(place.Object());
         view->Init(std::shared_ptr<IChatViewModel>(chat), {}, {}, {}, {});
-        view->_chatList->Init(std::make_shared<Framework::NullImageViewModel>(), {});
+        view->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(std::make_shared<Framework::NullImageViewModel>()), {});
         f.driver.Step();
         f.driver.Step();
         for (int i = 0; i < SaveLimit; ++i) {

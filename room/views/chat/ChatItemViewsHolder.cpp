@@ -38,6 +38,10 @@ void ChatItemViewsHolder::CollectViews() {
     _playerVerifiedView = root.Object().Find("Icons/Icon_verified");
     if (Framework::ProfileAvatarView* avatar = _avatar.Get()) {
         avatar->AFrameView::Init(_unlockablesService);
+        if (Engine::Image* ring = avatar->_frameImage.Get()) {
+            _defaultFrame = ring->Sprite();
+            _defaultFrameColor = ring->Color();
+        }
     }
     _nameplates.clear();
     if (Engine::AText* name = NameText.Get()) {
@@ -98,6 +102,11 @@ void ChatItemViewsHolder::SetSenderLooks(const Api::ChatMessage& message) {
 void ChatItemViewsHolder::SetFrame(Api::ItemId frame, int unlockableFrame) {
     if (Framework::ProfileAvatarView* avatar = _avatar.Get()) {
         avatar->SetFrame(frame, unlockableFrame);
+        Engine::Image* ring = avatar->_frameImage.Get();
+        if (ring != nullptr && ring->Sprite() == nullptr) {
+            ring->SetSprite(_defaultFrame);
+            ring->SetColor(_defaultFrameColor);
+        }
     }
 }
 

@@ -70,6 +70,9 @@ protected:
 
     std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
     std::shared_ptr<Framework::IUnlockablesService> _unlockablesService;
+    // The row's own ring, kept for a frame that has no picture.
+    std::shared_ptr<Engine::Sprite> _defaultFrame;
+    Engine::Color _defaultFrameColor;
     // Connections to the row's buttons, cut with the row.
     std::vector<Core::EventConnection> _connections;
 

@@ -1,5 +1,6 @@
 #include "room/views/chat/ChatTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -216,7 +217,8 @@ TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool l
     params.spacing = 10;
     params.defaultItemSize = 120;
     params.recycleBinCapacity = 4;
-    params.nameWidth = 520;
+    // A name leaves room on its line for the colon and the first words.
+    params.nameWidth = std::max(0.0f, parent.TransformAs<Engine::RectTransform>().SizeDelta().x - 200);
     TList& list = view.Object().AddComponent<TList>(params);
     list._rectMask = &mask;
     return list;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
@@ -328,6 +329,60 @@ TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {
     s.view->_messageText->SetText("Good luck everyone");
     s.Run(0.1);
     s.Shoot("chat-panel");
+}
+
+// The server's configuration with the feature-unlock presentation switched on, while it lives.
+struct FeatureUnlocksOn {
+    FeatureUnlocksOn() {
+        Api::ClientConfig config;
+        config.mutable_ftue();
+        config.mutable_slots_config();
+        config.set_game_websocket_url("wss://example.invalid/socket");
+        config.set_feature_unlock_animation_enabled(true);
+        Framework::Config::SetClientConfig(&config);
+    }
+    ~FeatureUnlocksOn() { Framework::Config::ResetToDefaults(); }
+};
+
+TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {
+    ChatViewsFixture s;
+    FeatureUnlocksOn unlocksOn;
+    s.unlocks->steps[Framework::FeaturesUnlockSteps::ChatEnterMessage] = FeatureStepState::Active;
+    s.Open();
+    auto& rect = s.view->Object().TransformAs<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.Pivot().x, 1) << "out of sight until the history step";
+    EXPECT_TRUE(s.view->_messageText->Object().ActiveSelf());
+    EXPECT_TRUE(s.view->_stepShowMessageGraphics->ActiveSelf());
+    EXPECT_THAT(*s.unlocks->calls, ElementsAre("AnimationStart"));
+    EXPECT_THAT(*s.postTutorial->calls, ElementsAre("SetHandsActive(false, 0)"));
+
+    s.view->_stepShowMessageButton->OnClick().Raise();
+    EXPECT_THAT(*s.unlocks->calls, ElementsAre("AnimationStart", "SetStepState(20, 2)", "SetStepState(21, 2)"));
+    EXPECT_FALSE(s.view->_stepShowMessageGraphics->ActiveSelf());
+    EXPECT_TRUE(s.view->_stepShowHistoryGraphics->ActiveSelf());
+    s.Run(0.55);
+    EXPECT_FLOAT_EQ(rect.Pivot().x, 0);
+
+    s.view->_stepShowHistoryHintButton->OnClickAction().Raise();
+    EXPECT_FALSE(s.view->_stepShowHistoryGraphics->ActiveSelf());
+    EXPECT_TRUE(s.view->_stepShowHistoryHandGraphics->ActiveSelf());
+    EXPECT_TRUE(s.view->_stepShowHistoryHandAnimator->GetBool("swipe"));
+    s.view->_stepShowHistoryButton->OnClickAction().Raise();
+    EXPECT_FALSE(s.view->_stepShowHistoryHandGraphics->ActiveSelf());
+    EXPECT_EQ(s.unlocks->calls->back(), "AnimationFinish");
+    EXPECT_EQ(s.postTutorial->calls->back(), "SetHandsActive(true, 0)");
+}
+
+TEST(ChatViewTest, AViewGoneMidUnlockFinishesTheAnimationItBegan) {
+    ChatViewsFixture s;
+    FeatureUnlocksOn unlocksOn;
+    s.Open();
+    EXPECT_FALSE(s.view->_messageText->Object().ActiveSelf()) << "the input waits for its step";
+    s.unlocks->onChangeToActive.Raise(Framework::FeaturesUnlockSteps::ChatEnterMessage);
+    EXPECT_THAT(*s.unlocks->calls, ElementsAre("AnimationStart"));
+    s.view->Object().Destroy();
+    s.f.driver.Step();
+    EXPECT_THAT(*s.unlocks->calls, ElementsAre("AnimationStart", "AnimationFinish"));
 }
 
 }  // namespace

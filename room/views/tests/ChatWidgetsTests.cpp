@@ -9,7 +9,9 @@
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "room/views/chat/ChatAreaSelect.h"
 #include "room/views/chat/ChatHudView.h"
+#include "room/views/chat/RoomChatComposition.h"
 #include "room/views/chat/TouchInputService.h"
+#include "platform/di/Context.h"
 #include "room/views/tests/ChatViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -96,6 +98,28 @@ TEST(ChatWidgetsTest, TheHudBadgeStepsAsideDuringTheLuckyDaubAndTheToggleShowsIt
     toggle.SetIsOn(true);
     EXPECT_TRUE(faces._onView->ActiveSelf());
     EXPECT_FALSE(faces._offView->ActiveSelf());
+}
+
+// The chat as a room scene has it: the panel over the host's video at the left edge, and the scene's swipe
+// detector bound for the views that ask.
+TEST(ChatWidgetsTest, TheRoomsChatSitsAtTheLeftEdgeAndItsSwipesAreBound) {
+    ChatViewsFixture s;
+    Views::ChatView& view = Views::RoomChatComposition::Build(s.f.scene, s.canvas);
+    view.Init(std::shared_ptr<IChatViewModel>(s.chat), {}, {}, {}, {});
+    view._chatList->Init(std::shared_ptr<Framework::IImageViewModel>(s.images), {});
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
+    Views::RoomChatComposition::BindTouchInput(context->Container());
+    EXPECT_NE(context->Container().TryResolve<ITouchInputService>(), nullptr);
+    s.f.driver.Step();
+    s.f.driver.Step();
+    for (int i = 0; i < 8; ++i) {
+        s.chat->messages.Add(Line(std::to_string(i), "p-" + std::to_string(i), "Player " + std::to_string(i),
+                                  i % 2 == 0 ? "Good luck everyone!" : "One more for a line!", 5 + i * 3));
+    }
+    s.Run(0.2);
+    auto& rect = view.Object().TransformAs<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.Pivot().x, 0);
+    s.Shoot("room-chat");
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The room's chat end to end: the game's compositions against the local back end's chat.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/areas/ChatArea.h"
+#include "backend/areas/RoomArea.h"
+#include "bingo/BingoService.h"
+#include "framework/Config.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/ShowGameModel.h"
+#include "platform/engine/scene/World.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/IChatViewModel.h"
+#include "room/views/chat/AChatView.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Framework::ApplicationState;
+using ::testing::ElementsAre;
+
+class ChatLoopbackTest : public ::testing::Test {
+protected:
+    ~ChatLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
+
+    bool InState(ApplicationState state) {
+        auto navigator = client.Navigator();
+        return navigator != nullptr && navigator->State() == state;
+    }
+    // Logs in and enters the back end's room; its join carries the chat's history.
+    void EnterTheRoom() {
+        backend.Room().ScheduleRound(InSeconds(300));
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return InState(ApplicationState::Lobby); })) << Tail();
+        Framework::ShowGameModel room;
+        room.GameId = backend.GameId();
+        room.GameName = "Loopback Hall";
+        room.GameType = Api::game_type_regular;
+        client.Navigator()->PlayGame(room);
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+            << Tail();
+        chat = client.RoomService<Application::IChatViewModel>();
+        ASSERT_NE(chat, nullptr);
+        ASSERT_TRUE(client.RunUntil([&] { return chat->ChatMessages().Count() > 0; })) << Tail();
+        client.RunFor(Core::TimeSpan::FromSeconds(2));
+        panel = client.app.world.FindObjectOfType<Application::Views::ChatView>();
+        ASSERT_NE(panel, nullptr);
+    }
+    std::string Tail() const {
+        const std::vector<std::string> lines = log.Lines();
+        std::string text;
+        for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) {
+            text += lines[i].substr(0, 300) + "\n";
+        }
+        return text;
+    }
+    std::string InSeconds(double seconds) {
+        return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    const Api::ChatMessage& Last() const { return *chat->ChatMessages().Items().back(); }
+    Backend::ChatArea& Room() { return backend.Area<Backend::ChatArea>(); }
+
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+    std::shared_ptr<Application::IChatViewModel> chat;
+    Application::Views::ChatView* panel = nullptr;
+};
+
+TEST_F(ChatLoopbackTest, TheHistoryShowsALineSentComesBackAndTheCooldownHolds) {
+    EnterTheRoom();
+    EXPECT_EQ(chat->ChatMessages().Count(), 35) << "the last 35 of the join's 50 lines";
+    EXPECT_EQ(panel->_chatList->Count(), 35);
+    EXPECT_EQ(panel->ChatGameConfig().ChatDelay, 3) << "the room's delay";
+
+    panel->SendMessage("Hello room!");
+    ASSERT_TRUE(client.PumpUntil([&] { return Last().message() == "Hello room!"; })) << Tail();
+    EXPECT_EQ(Last().player_id(), Framework::Config::PlayerId());
+    EXPECT_FALSE(Last().message_id().empty());
+    EXPECT_EQ(chat->ChatMessages().Count(), 35) << "the oldest went";
+    EXPECT_TRUE(panel->IsCoolingDown());
+    panel->SendMessage("too soon");
+    client.RunFor(Core::TimeSpan::FromSeconds(3.1));
+    EXPECT_FALSE(panel->IsCoolingDown());
+    EXPECT_THAT(Room().ClientLines(), ElementsAre("Hello room!"));
+
+    Room().SendBotLine();
+    ASSERT_TRUE(client.PumpUntil([&] { return Last().name() == "Ivy"; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot("chat-loopback");
+}
+
+TEST_F(ChatLoopbackTest, APersonalMuteHidesTheBotAndTheServerMutesAndRefusesModeration) {
+    EnterTheRoom();
+    auto lucky = std::make_shared<Api::ChatMessage>();
+    lucky->set_player_id("bot");
+    lucky->set_name("Lucky");
+    chat->PersonallyMutePlayer(*lucky);
+    for (const auto& line : chat->ChatMessages()) {
+        EXPECT_NE(line->name(), "Lucky");
+    }
+    bool luckSeen = false;
+    for (int i = 0; i < 9; ++i) {
+        Room().SendBotLine();
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(client.PumpUntil([&] { return Last().name() == "Ivy"; })) << Tail();
+    for (const auto& line : chat->ChatMessages()) {
+        EXPECT_NE(line->name(), "Lucky") << "Lucky stays muted";
+        luckSeen = luckSeen || line->name() == "Luck";
+    }
+    EXPECT_TRUE(luckSeen) << "another bot is not";
+
+    Room().MuteOnWord("spam", InSeconds(600));
+    chat->SendMessage("spam spam");
+    ASSERT_TRUE(client.PumpUntil([&] { return chat->IsMuted(); })) << Tail();
+
+    chat->MutePlayer("p-eve", false);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Room().ModeratorRequests().empty()) << "the server refused: no moderator right";
+    EXPECT_EQ(backend.RequestsTo("/moderator/mute-player").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback
