@@ -14,6 +14,7 @@
 #include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
+#include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/RoomCarouselTemplate.h"
@@ -92,7 +93,7 @@ void Build(Engine::Scene& scene) {
     canvas.AddComponent<Engine::CanvasScaler>();
     Stretch(canvas, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
     Engine::RectTransform& glow = Kit::PlaceFromTop(canvas, "IMG_Glow", {0, RoomsTop + 120}, {1080, 720});
-    Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.18f), Engine::ImageType::Simple)
+    Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.1f), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     Kit::PlaceFromTop(canvas, "GRP_TopHud", {0, 0}, {1080, TopHudHeight});
 
@@ -105,6 +106,10 @@ void Build(Engine::Scene& scene) {
     Engine::RectTransform& popUps = Stretch(canvas, "PopUps");
     auto& welcome = popUps.Object().CreateChild<Engine::RectTransform>("TutorialWelcomePopup");
     LobbyViewTemplates::BuildTutorialWelcomePopUp(welcome.Object());
+    // Placed closed: its animator's hidden state keeps the scale it starts with, and it lets the lobby under
+    // it be touched until it opens.
+    welcome.SetLocalScale({0, 0, 0});
+    welcome.Object().AddComponent<PopUpInputGate>();
 }
 
 LobbyViewFactorySettings ObjectsOf(Engine::Scene& scene) {
