@@ -7,7 +7,6 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "platform/core/Digest.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
@@ -26,8 +25,6 @@ constexpr int kCentre = 12;
 constexpr const char* kPackageId = "pack-2";
 constexpr int kPackageCards = 2;
 constexpr int kPackageCredits = 10;
-// How many players the games list says are in the room.
-constexpr int kOnlineCounter = 148;
 
 Api::RoundRules Rules() {
     Api::RoundRules rules;
@@ -157,25 +154,6 @@ std::vector<int> Column(int column, std::mt19937_64& random) {
 
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
-    // The lobby's games list: the round's room, the one active room.
-    routes.Answer("/games/", [this](const BackendRequest&) {
-        Api::GetListOfGamesResponse list;
-        Api::Game& room = *list.add_games();
-        room.set_game_id(state_.options.gameId);
-        room.set_game_name(state_.options.gameName);
-        room.set_online_counter(kOnlineCounter);
-        room.set_game_state(Api::active);
-        room.set_game_type(Api::game_type_regular);
-        room.set_immortal(true);
-        Api::Game& coded = *list.add_games();
-        coded.set_game_id(state_.options.codedGameId);
-        coded.set_game_name(state_.options.codedGameName);
-        coded.set_online_counter(kOnlineCounter);
-        coded.set_game_state(Api::active);
-        coded.set_game_type(Api::game_type_regular);
-        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
-        return Reply(list);
-    });
     routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest&) {
         if (r.holdNextJoin) {
             r.holdNextJoin = false;

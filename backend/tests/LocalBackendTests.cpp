@@ -88,19 +88,41 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
 }
 
-TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomThenARoomWithACode) {
+TEST_F(LocalBackendTest, TheGamesListHoldsARoomOfEveryKindTheLobbyShows) {
     const auto list =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
-    ASSERT_EQ(list.games_size(), 2);
+    ASSERT_EQ(list.games_size(), 5);
+    EXPECT_EQ(list.games(0).game_id(), backend.GameId());
+    EXPECT_TRUE(list.games(0).immortal());
     EXPECT_TRUE(list.games(0).token().empty());
+    EXPECT_EQ(list.games(0).show_config().live_host_id(), "host-mia");
     EXPECT_EQ(list.games(1).game_id(), "room-coded");
-    EXPECT_FALSE(list.games(1).immortal());
     // The MD5 digest of "1234" in padded Base64.
     EXPECT_EQ(list.games(1).token(), "gdyb21LQTcIANtvYMT7QVQ==");
-    EXPECT_EQ(list.games(0).game_id(), backend.GameId());
-    EXPECT_EQ(list.games(0).game_state(), Api::active);
-    EXPECT_EQ(list.games(0).game_type(), Api::game_type_regular);
-    EXPECT_FALSE(list.games(0).game_name().empty());
+    EXPECT_EQ(list.games(2).game_state(), Api::inactive);
+    EXPECT_TRUE(list.games(2).show_config().live_host_id().empty());
+    EXPECT_EQ(list.games(2).show_config().show_configs(0).schedule(0).host_id(), "host-leo");
+    EXPECT_EQ(list.games(3).iq_level(), 12);
+    EXPECT_TRUE(list.games(4).locked_for_player());
+    for (const Api::Game& game : list.games()) {
+        EXPECT_GT(game.online_counter(), 0) << game.game_id();
+        EXPECT_EQ(game.show_config().show_configs_size(), 1) << game.game_id();
+    }
+
+    // The hosts' pictures are PNGs on the back end; one is gone.
+    ASSERT_EQ(list.hosts_size(), 5);
+    for (const Api::Host& host : list.hosts()) {
+        const std::string prefix = "https://";
+        ASSERT_EQ(host.host_image_url().rfind(prefix, 0), 0u) << host.host_image_url();
+        const std::string path = host.host_image_url().substr(host.host_image_url().find('/', prefix.size()) + 1);
+        const Net::HttpTransferOutcome picture = Send("GET", path, std::nullopt, backend.SessionToken());
+        if (host.id() == "host-zoe") {
+            EXPECT_EQ(picture.statusCode, 404);
+            continue;
+        }
+        EXPECT_EQ(picture.statusCode, 200) << path;
+        EXPECT_EQ(picture.body.substr(1, 3), "PNG") << path;
+    }
 }
 
 TEST_F(LocalBackendTest, TheSystemStateHasMaintenanceOffUntilAScriptSwitchesItOn) {
