@@ -29,17 +29,6 @@ namespace {
 
 namespace Screen = Views::LobbyScreen;
 
-ShowRoomViewModel Room(std::string id, std::string name, Api::GameState state, int unlockLevel,
-                       std::string liveHost = "") {
-    ShowRoomViewModel room;
-    room.GameId = std::move(id);
-    room.GameName = std::move(name);
-    room.GameState = state;
-    room.UnlockLevel = unlockLevel;
-    room.LiveHost = std::move(liveHost);
-    return room;
-}
-
 // The whole lobby screen over two live rooms and a level-locked one, with the card and banner factories
 // bound over the screen's own templates.
 struct ScreenFixture : LobbyViewsFixture {
@@ -51,9 +40,9 @@ struct ScreenFixture : LobbyViewsFixture {
     ScreenFixture() {
         Screen::Build(scene);
         show->hosts = std::vector<std::shared_ptr<IHostViewModel>>{mia, leo};
-        show->rooms = {Room("main", "Lucky Lounge", Api::active, 0, "host-mia"),
-                       Room("gold", "Gold Room", Api::active, 12, "host-leo"),
-                       Room("night", "Night Owls", Api::inactive, 0)};
+        show->rooms = {TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"),
+                       TestRoom("gold", "Gold Room", Api::active, 12, "host-leo"),
+                       TestRoom("night", "Night Owls", Api::inactive, 0)};
         show->onlineCounter.SetValue(OnlineCounterMap{{"main", 310}, {"gold", 95}, {"night", 12}});
         inventory->level.SetValue(6);
         videos->available.SetValue(true);
