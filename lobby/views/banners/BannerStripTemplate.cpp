@@ -6,7 +6,7 @@
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ViewKit.h"
-#include "lobby/views/LobbyKit.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "lobby/views/banners/LobbyBannerItemView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
@@ -25,7 +25,7 @@ namespace {
 namespace Kit = Framework::ViewKit;
 
 void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
-    Engine::RectTransform& caption = LobbyKit::Stretch(item, "GRP_DefaultCaption");
+    Engine::RectTransform& caption = LobbyLayout::Stretch(item, "GRP_DefaultCaption");
     Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
     Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
@@ -47,7 +47,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
     rect.SetSizeDelta({BannerWidth, BannerHeight});
     auto& view = item.AddComponent<LobbyBannerItemView>();
 
-    Engine::RectTransform& art = LobbyKit::Stretch(item, "IMG_Banner");
+    Engine::RectTransform& art = LobbyLayout::Stretch(item, "IMG_Banner");
     Engine::Image& image = art.Object().AddComponent<Engine::Image>();
     view._bannerImage = &image;
     auto& button = item.AddComponent<Engine::Button>();
@@ -74,7 +74,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
 
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
-    Framework::PickerScrollList& scroll = LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
+    Framework::PickerScrollList& scroll = LobbyLayout::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
 

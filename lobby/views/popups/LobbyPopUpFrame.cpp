@@ -5,7 +5,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
-#include "lobby/views/LobbyKit.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -29,7 +29,7 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    LobbyKit::Stretch(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(
+    LobbyLayout::Stretch(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(
         Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
 
     Engine::RectTransform& card = Kit::Centred(root, "Card", {Width, height});

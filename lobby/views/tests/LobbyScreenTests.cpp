@@ -17,7 +17,7 @@
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
@@ -31,7 +31,7 @@ namespace Screen = Views::LobbyScreen;
 
 // The whole lobby screen over two live rooms and a level-locked one, with the card and banner factories
 // bound over the screen's own templates.
-struct ScreenFixture : LobbyViewsFixture {
+struct ScreenFixture : LobbySceneFixture {
     std::shared_ptr<FakeRewardedVideoService> videos = std::make_shared<FakeRewardedVideoService>();
     std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia");
     std::shared_ptr<TestHost> leo =

@@ -14,7 +14,7 @@
 #include "lobby/views/rooms/ShowRoomOfflineStateView.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
@@ -28,7 +28,7 @@ namespace {
 using Views::ShowRoomView;
 
 // The carousel under the canvas with its card factory, over the fixture's show.
-struct RoomsFixture : LobbyViewsFixture {
+struct RoomsFixture : LobbySceneFixture {
     Views::RoomCarouselTemplate::Parts parts = Views::RoomCarouselTemplate::Build(canvasObject, 420);
     std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia", std::vector<std::string>{});
     std::shared_ptr<TestHost> leo = std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{},

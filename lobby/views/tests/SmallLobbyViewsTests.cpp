@@ -7,7 +7,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "lobby/views/ShowView.h"
 #include "lobby/views/bottom/NotificationsPopupView.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST(ShowView, TheFirstUpdateInitialisesAndUpdatesAskedMeanwhileRunOnceAfter) {
-    LobbyViewsFixture f;
+    LobbySceneFixture f;
     auto& view = f.canvasObject.CreateChild<Engine::RectTransform>("Shows").Object().AddComponent<SlowShowView>();
     f.Start();
     EXPECT_TRUE(view.Initialized());
@@ -57,7 +57,7 @@ TEST(ShowView, TheFirstUpdateInitialisesAndUpdatesAskedMeanwhileRunOnceAfter) {
 }
 
 TEST(NotificationsPopupView, ItsButtonTurnsNotificationsOffAndCloses) {
-    LobbyViewsFixture f;
+    LobbySceneFixture f;
     auto& root = f.canvasObject.CreateChild<Engine::RectTransform>("Notifications").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     auto& off = root.CreateChild<Engine::RectTransform>("BTN_Off").Object();

@@ -12,7 +12,7 @@ class PickerScrollList;
 }  // namespace Tovak::Framework
 
 // The placing helpers the lobby's templates share beside Framework::ViewKit's.
-namespace Tovak::Application::Views::LobbyKit {
+namespace Tovak::Application::Views::LobbyLayout {
 
 // A child filling its parent.
 Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name);
@@ -23,4 +23,4 @@ Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name);
 Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string name, float top, float height,
                                         float spacing);
 
-}  // namespace Tovak::Application::Views::LobbyKit
+}  // namespace Tovak::Application::Views::LobbyLayout

@@ -1,4 +1,4 @@
-#include "lobby/views/LobbyKit.h"
+#include "lobby/views/LobbyLayout.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
-namespace Tovak::Application::Views::LobbyKit {
+namespace Tovak::Application::Views::LobbyLayout {
 
 Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
     auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
@@ -30,4 +30,4 @@ Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string
     return scroll;
 }
 
-}  // namespace Tovak::Application::Views::LobbyKit
+}  // namespace Tovak::Application::Views::LobbyLayout
