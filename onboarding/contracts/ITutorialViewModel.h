@@ -26,6 +26,9 @@ public:
     virtual Core::Event<Framework::TutorialState>& OnStateChanged() = 0;
     // Raised once the tutorial has finished.
     virtual Core::Event<>& OnTutorialFinished() = 0;
+    // Raised when the tutorial is played, and when its host-loading step begins.
+    virtual Core::Event<>& OnTutorialPlayed() = 0;
+    virtual Core::Event<>& OnTutorialHostLoading() = 0;
     // When the tutorial was started during this run, moves it to SceneFinished: it is finished.
     virtual void TriggerTutorialFinish() = 0;
     // Starts the tutorial's first pop-ups in the lobby.

@@ -21,6 +21,8 @@ public:
     bool Checkpoint() const override { return checkpoint; }
     Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged; }
     Core::Event<>& OnTutorialFinished() override { return onTutorialFinished; }
+    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed; }
+    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading; }
     void TriggerTutorialFinish() override { calls.emplace_back("TriggerTutorialFinish"); }
     void TriggerTutorial() override { calls.emplace_back("TriggerTutorial"); }
     void CloseLiveComingSoonPopup() override { calls.emplace_back("CloseLiveComingSoonPopup"); }
@@ -36,6 +38,8 @@ public:
     bool checkpoint = false;
     Core::Event<Framework::TutorialState> onStateChanged;
     Core::Event<> onTutorialFinished;
+    Core::Event<> onTutorialPlayed;
+    Core::Event<> onTutorialHostLoading;
     Core::Event<> onTutorialTriggered;
     // The members called, by name, in order.
     std::vector<std::string> calls;
