@@ -44,6 +44,13 @@ Application::LobbyMonoInstallerSettings LobbyScreenSettings(Engine::Scene& scene
 
 }  // namespace
 
+Application::LobbyFeatureOptions LobbyScreenOptions() {
+    Application::LobbyFeatureOptions options;
+    options.buildLobbyScreen = &Application::Views::LobbyScreen::Build;
+    options.installerSettings = &LobbyScreenSettings;
+    return options;
+}
+
 Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
                                    Application::LobbyFeatureOptions lobby) {
     using BingoClient::RoomFeature;
@@ -56,11 +63,6 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::Video, &Application::RoomSceneRows::BindVideo);
     rooms.features.try_emplace(RoomFeature::VideoBreak, &Application::RoomSceneRows::BindVideoBreak);
     rooms.features.try_emplace(RoomFeature::HostFollow, &Application::RoomSceneRows::BindHostFollow);
-    // The lobby's own screen, unless the caller handed one in.
-    if (!lobby.buildLobbyScreen) {
-        lobby.buildLobbyScreen = &Application::Views::LobbyScreen::Build;
-        lobby.installerSettings = &LobbyScreenSettings;
-    }
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));

@@ -80,7 +80,9 @@ Parts Build(Engine::SceneObject& parent, float top) {
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
     LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);
+    // Until the first banners arrive the strip shows the default banner, its art in place.
     defaultBanner._bannerImage->SetSprite(LobbyLook::DefaultBannerSprite());
+    defaultBanner._loader->SetActive(false);
     auto& item = band.CreateChild<Engine::RectTransform>("Banner_Template");
     BuildItem(item.Object(), false);
     item.Object().SetActive(false);
@@ -104,6 +106,7 @@ Parts Build(Engine::SceneObject& parent, float top) {
     paginator._pagePlaceholder = &page;
     paginator._pagesCount = LobbyBannerPicker::MaxBanners;
     dots.Object().SetActive(true);
+    paginator.SetPagesCount(1);
 
     auto& picker = band.AddComponent<LobbyBannerPicker>();
     picker._pickerScroll = &scroll;
