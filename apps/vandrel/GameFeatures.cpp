@@ -4,6 +4,8 @@
 
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
+#include "lobby/views/LobbyScreen.h"
+#include "platform/di/Container.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
@@ -25,7 +27,30 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
     }
 }
 
+// The lobby's installer settings over the screen LobbyScreen built: its card and banner templates and the
+// factories that copy them.
+Application::LobbyMonoInstallerSettings LobbyScreenSettings(Engine::Scene& scene) {
+    const Application::Views::LobbyViewFactorySettings objects = Application::Views::LobbyScreen::ObjectsOf(scene);
+    Application::LobbyMonoInstallerSettings settings;
+    settings._showRoomViewTemplate = objects._showRoomViewTemplate;
+    settings._showRoomsContainer = objects._showRoomsContainer;
+    settings._bannerItemViewTemplate = objects._bannerItemViewTemplate;
+    settings._bannerItemsContainer = objects._bannerItemsContainer;
+    settings.bindViewFactories = [](Di::Container& container, const Application::LobbyMonoInstallerSettings& on) {
+        Application::Views::BindViewFactories(container, {on._showRoomViewTemplate, on._showRoomsContainer,
+                                                          on._bannerItemViewTemplate, on._bannerItemsContainer});
+    };
+    return settings;
+}
+
 }  // namespace
+
+Application::LobbyFeatureOptions LobbyScreenOptions() {
+    Application::LobbyFeatureOptions options;
+    options.buildLobbyScreen = &Application::Views::LobbyScreen::Build;
+    options.installerSettings = &LobbyScreenSettings;
+    return options;
+}
 
 Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
                                    Application::LobbyFeatureOptions lobby) {

@@ -16,4 +16,8 @@ namespace Tovak::Apps {
 Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms = {},
                                    Application::LobbyFeatureOptions lobby = {});
 
+// The lobby's own screen (Application::Views::LobbyScreen) with its card and banner factories, for the
+// game's scene options.
+Application::LobbyFeatureOptions LobbyScreenOptions();
+
 }  // namespace Tovak::Apps

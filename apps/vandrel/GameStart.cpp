@@ -21,6 +21,7 @@
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
+#include "lobby/views/popups/LobbyViewTemplates.h"
 #include "platform/di/Context.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
@@ -133,6 +134,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
+    Application::Views::LobbyViewTemplates::Add(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
@@ -168,6 +170,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
 
     GameSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.lobby = LobbyScreenOptions();
     scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };

@@ -7,6 +7,7 @@
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/contracts/views/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/banners/BannerStripTemplate.h"
@@ -14,6 +15,7 @@
 #include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
+#include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/RoomCarouselTemplate.h"
@@ -36,13 +38,6 @@ constexpr float TopHudHeight = 200;
 constexpr float BannersTop = 220;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 
-Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
 // The free-credits icon, hidden until a rewarded video is available.
 void IconColumn(Engine::SceneObject& canvas) {
     Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {-455, RoomsTop + 40}, {150, 400});
@@ -63,7 +58,7 @@ void IconColumn(Engine::SceneObject& canvas) {
 }
 
 void Toast(Engine::SceneObject& canvas) {
-    auto& holder = Stretch(canvas, "GRP_Toast");
+    auto& holder = LobbyLayout::Stretch(canvas, "GRP_Toast");
     auto& view = holder.Object().AddComponent<LobbyToastView>();
     Engine::RectTransform& toast = Kit::PlaceFromTop(holder.Object(), "IMG_Toast", {0, 1520}, {940, 120});
     Kit::AddImage(toast, "UI/Panel", Engine::Color(0.05f, 0.02f, 0.12f, 0.9f)).SetRaycastTarget(false);
@@ -90,9 +85,9 @@ void Build(Engine::Scene& scene) {
     Engine::SceneObject& canvas = canvasRect.Object();
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
-    Stretch(canvas, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+    LobbyLayout::Stretch(canvas, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
     Engine::RectTransform& glow = Kit::PlaceFromTop(canvas, "IMG_Glow", {0, RoomsTop + 120}, {1080, 720});
-    Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.18f), Engine::ImageType::Simple)
+    Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.1f), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     Kit::PlaceFromTop(canvas, "GRP_TopHud", {0, 0}, {1080, TopHudHeight});
 
@@ -102,9 +97,13 @@ void Build(Engine::Scene& scene) {
     BottomBarTemplate::Build(canvas);
     Toast(canvas);
 
-    Engine::RectTransform& popUps = Stretch(canvas, "PopUps");
+    Engine::RectTransform& popUps = LobbyLayout::Stretch(canvas, "PopUps");
     auto& welcome = popUps.Object().CreateChild<Engine::RectTransform>("TutorialWelcomePopup");
     LobbyViewTemplates::BuildTutorialWelcomePopUp(welcome.Object());
+    // Placed closed: its animator's hidden state keeps the scale it starts with, and it lets the lobby under
+    // it be touched until it opens.
+    welcome.SetLocalScale({0, 0, 0});
+    welcome.Object().AddComponent<PopUpInputGate>();
 }
 
 LobbyViewFactorySettings ObjectsOf(Engine::Scene& scene) {

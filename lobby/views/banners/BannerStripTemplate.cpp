@@ -6,6 +6,7 @@
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ViewKit.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "lobby/views/banners/LobbyBannerItemView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
@@ -23,15 +24,8 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-Engine::RectTransform& Fill(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
 void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
-    Engine::RectTransform& caption = Fill(item, "GRP_DefaultCaption");
+    Engine::RectTransform& caption = LobbyLayout::Stretch(item, "GRP_DefaultCaption");
     Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
     Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
@@ -53,7 +47,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
     rect.SetSizeDelta({BannerWidth, BannerHeight});
     auto& view = item.AddComponent<LobbyBannerItemView>();
 
-    Engine::RectTransform& art = Fill(item, "IMG_Banner");
+    Engine::RectTransform& art = LobbyLayout::Stretch(item, "IMG_Banner");
     Engine::Image& image = art.Object().AddComponent<Engine::Image>();
     view._bannerImage = &image;
     auto& button = item.AddComponent<Engine::Button>();
@@ -80,19 +74,16 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
 
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
-    Engine::RectTransform& band = Kit::PlaceFromTop(parent, "GRP_Banners", {0, top}, {1080, BannerHeight});
-    band.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
-    auto& content = band.Object().CreateChild<Engine::RectTransform>("Content");
-    content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    content.SetSizeDelta({0, 0});
-    auto& scroll = band.Object().AddComponent<Framework::PickerScrollList>();
-    scroll._content = &content;
-    scroll._itemSpacing = 1080;
+    Framework::PickerScrollList& scroll = LobbyLayout::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
+    Engine::RectTransform& content = *scroll._content;
+    Engine::SceneObject& band = scroll.Object();
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
     LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);
+    // Until the first banners arrive the strip shows the default banner, its art in place.
     defaultBanner._bannerImage->SetSprite(LobbyLook::DefaultBannerSprite());
-    auto& item = band.Object().CreateChild<Engine::RectTransform>("Banner_Template");
+    defaultBanner._loader->SetActive(false);
+    auto& item = band.CreateChild<Engine::RectTransform>("Banner_Template");
     BuildItem(item.Object(), false);
     item.Object().SetActive(false);
 
@@ -115,8 +106,9 @@ Parts Build(Engine::SceneObject& parent, float top) {
     paginator._pagePlaceholder = &page;
     paginator._pagesCount = LobbyBannerPicker::MaxBanners;
     dots.Object().SetActive(true);
+    paginator.SetPagesCount(1);
 
-    auto& picker = band.Object().AddComponent<LobbyBannerPicker>();
+    auto& picker = band.AddComponent<LobbyBannerPicker>();
     picker._pickerScroll = &scroll;
     picker._defaultBanner = &defaultBanner;
     picker._paginator = &paginator;

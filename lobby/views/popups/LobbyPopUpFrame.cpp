@@ -5,6 +5,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -28,10 +29,8 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
+    LobbyLayout::Stretch(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(
+        Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
 
     Engine::RectTransform& card = Kit::Centred(root, "Card", {Width, height});
     Kit::AddImage(card, "UI/Panel", LobbyLook::CardBody);

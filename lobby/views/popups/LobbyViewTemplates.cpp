@@ -8,6 +8,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/views/HostIconView.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "lobby/views/popups/LobbyPopUpFrame.h"
 #include "lobby/views/popups/LobbyTokenPopUpView.h"
@@ -189,9 +190,7 @@ MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent) {
     constexpr float hidden = 260;
     Engine::RectTransform& slot = Kit::PlaceFromTop(parent, "GRP_RoomClosingHint", {0, 30}, {1000, 160});
     auto& hint = slot.Object().AddComponent<MultipleRoomTopHudHint>();
-    Engine::RectTransform& band = slot.Object().CreateChild<Engine::RectTransform>("IMG_Hint");
-    band.SetAnchors({0, 0}, {1, 1});
-    band.SetSizeDelta({0, 0});
+    Engine::RectTransform& band = LobbyLayout::Stretch(slot.Object(), "IMG_Hint");
     band.SetAnchoredPosition({0, hidden});
     Kit::AddImage(band, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
     Engine::RectTransform& text = Kit::Inset(band.Object(), "TMP_Hint", 40);

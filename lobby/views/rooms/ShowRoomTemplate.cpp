@@ -7,6 +7,7 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
 #include "lobby/views/rooms/ShowRoomLiveStateView.h"
 #include "lobby/views/rooms/ShowRoomOfflineStateView.h"
@@ -25,13 +26,6 @@ namespace Tovak::Application::Views::ShowRoomTemplate {
 namespace {
 
 namespace Kit = Framework::ViewKit;
-
-Engine::RectTransform& Fill(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
 
 Engine::Label& Line(Engine::SceneObject& parent, std::string name, float top, float height, float size,
                     Engine::Color color) {
@@ -65,18 +59,18 @@ Engine::SceneObject& Badge(Engine::SceneObject& parent, std::string name, float 
 }
 
 void LiveFace(Engine::SceneObject& card, ShowRoomView& view) {
-    Engine::RectTransform& face = Fill(card, "Live");
+    Engine::RectTransform& face = LobbyLayout::Stretch(card, "Live");
     auto& live = face.Object().AddComponent<ShowRoomLiveStateView>();
     live._hostImage = &HostPicture(face.Object(), 130, LobbyLook::LiveRed);
     Engine::Label* badge = nullptr;
     Badge(face.Object(), "IMG_LiveBadge", 170, 28, 170, LobbyLook::LiveRed, &badge, 38);
     badge->SetText("LIVE");
 
-    Engine::RectTransform& selected = Fill(face.Object(), "Selected");
+    Engine::RectTransform& selected = LobbyLayout::Stretch(face.Object(), "Selected");
     selected.Object().AddComponent<Engine::CanvasGroup>();
     live._selectedRoomNameText = &Line(selected.Object(), "TMP_RoomName", 580, 80, 60, Engine::Color::White());
     live._selectedHostNameText = &Line(selected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Gold);
-    Engine::RectTransform& unselected = Fill(face.Object(), "Unselected");
+    Engine::RectTransform& unselected = LobbyLayout::Stretch(face.Object(), "Unselected");
     unselected.Object().AddComponent<Engine::CanvasGroup>();
     live._unselectedRoomNameText = &Line(unselected.Object(), "TMP_RoomName", 580, 80, 56, Kit::Palette::Soft);
     live._unselectedHostNameText = &Line(unselected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Soft);
@@ -84,7 +78,7 @@ void LiveFace(Engine::SceneObject& card, ShowRoomView& view) {
 }
 
 void OfflineFace(Engine::SceneObject& card, ShowRoomView& view) {
-    Engine::RectTransform& face = Fill(card, "Offline");
+    Engine::RectTransform& face = LobbyLayout::Stretch(card, "Offline");
     auto& offline = face.Object().AddComponent<ShowRoomOfflineStateView>();
     offline._hostImage = &HostPicture(face.Object(), 130, Kit::Palette::Soft);
     offline._grayscaleMaterial = std::make_shared<Engine::Material>("UI/Grayscale");

@@ -241,6 +241,10 @@ void ShowRoomView::Animate() {
 void ShowRoomView::SetAnimationNormalizedTime(float time) {
     _isSelected = time >= 0.99f;
     if (Engine::Animation* animation = _scrollAnimation.Get()) {
+        // A card shown again, or scrolled before its animation ran, plays its state first.
+        if (!animation->IsPlaying(ScrollStateName)) {
+            Animate();
+        }
         if (Engine::AnimationState* state = animation->State(ScrollStateName)) {
             state->SetNormalizedTime(time);
         }

@@ -15,7 +15,7 @@
 #include "lobby/views/banners/LobbyBannerItemView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/banners/PageDotLook.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -39,7 +39,7 @@ std::shared_ptr<const Api::CRMPopup> Banner(const std::string& id, int priority,
     return banner;
 }
 
-struct BannersFixture : LobbyViewsFixture {
+struct BannersFixture : LobbySceneFixture {
     Views::BannerStripTemplate::Parts parts = Views::BannerStripTemplate::Build(canvasObject, 240);
 
     BannersFixture() {

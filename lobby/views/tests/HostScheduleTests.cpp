@@ -10,7 +10,7 @@
 #include "lobby/views/schedule/HostSchedulePopUpView.h"
 #include "lobby/views/schedule/HostScheduleView.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/core/TimeZone.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -40,7 +40,7 @@ ShowRoomViewModel Room(std::string id, std::vector<HostScheduleViewModel> appear
     return room;
 }
 
-struct ScheduleFixture : LobbyViewsFixture {
+struct ScheduleFixture : LobbySceneFixture {
     std::vector<std::shared_ptr<TestHost>> hosts{
         std::make_shared<TestHost>("mia", "Mia"), std::make_shared<TestHost>("leo", "Leo"),
         std::make_shared<TestHost>("ana", "Ana"), std::make_shared<TestHost>("kai", std::nullopt)};
@@ -143,7 +143,7 @@ TEST(HostScheduleView, TimesReadOnATwelveHourClock) {
 }
 
 TEST(HostIconView, BindsOneHostAtATimeAndGivesItsPictureBack) {
-    LobbyViewsFixture f;
+    LobbySceneFixture f;
     auto& card = f.canvasObject.CreateChild<Engine::RectTransform>("HostIcon").Object();
     auto& icon = card.AddComponent<HostIconView>();
     auto& avatar = card.CreateChild<Engine::RectTransform>("Avatar").Object().AddComponent<Engine::Image>();

@@ -9,7 +9,7 @@
 #include "lobby/contracts/views/AHudIconView.h"
 #include "lobby/contracts/views/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/animation/Animator.h"
@@ -61,7 +61,7 @@ Icon& AddIcon(Engine::SceneObject& parent, const std::string& name) {
 
 TEST(AHudIconView, FollowsThePlayGateOnlyInTheLobby) {
     for (bool inLobby : {true, false}) {
-        LobbyViewsFixture f;
+        LobbySceneFixture f;
         TestIcon& icon = AddIcon<TestIcon>(f.canvasObject, "Icon");
         if (inLobby) {
             f.Start();
@@ -84,7 +84,7 @@ TEST(AHudIconView, FollowsThePlayGateOnlyInTheLobby) {
 }
 
 TEST(AHudIconView, ADelayedIconStartsAfterItsDelayAndCanHideInTheHierarchy) {
-    LobbyViewsFixture f;
+    LobbySceneFixture f;
     TestIcon& icon = AddIcon<TestIcon>(f.canvasObject, "Icon");
     icon._delayedStart = true;
     icon._needToHideInHierarchy = true;
@@ -109,7 +109,7 @@ TEST(AHudIconView, ADelayedIconStartsAfterItsDelayAndCanHideInTheHierarchy) {
     EXPECT_TRUE(icon._iconButton->Interactable());
 }
 
-struct RewardedVideoFixture : LobbyViewsFixture {
+struct RewardedVideoFixture : LobbySceneFixture {
     std::shared_ptr<FakeRewardedVideoService> videos = std::make_shared<FakeRewardedVideoService>();
     RewardedVideoView& icon = AddIcon<RewardedVideoView>(canvasObject, "RewardedVideo");
     TestRewardView& reward = canvasObject.CreateChild<Engine::RectTransform>("Reward").Object().AddComponent<TestRewardView>();

@@ -13,7 +13,7 @@
 #include "lobby/views/popups/MultipleRoomTopHudHint.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -27,7 +27,7 @@ namespace {
 namespace Templates = Views::LobbyViewTemplates;
 
 // A pop-up built under the canvas, its context with a back-key manager.
-struct PopUpFixture : LobbyViewsFixture {
+struct PopUpFixture : LobbySceneFixture {
     std::shared_ptr<Framework::FakeClosableManagerViewModel> backKey =
         std::make_shared<Framework::FakeClosableManagerViewModel>();
 

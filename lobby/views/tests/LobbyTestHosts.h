@@ -9,7 +9,9 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common.pb.h"
 #include "room/contracts/IHostViewModel.h"
+#include "room/contracts/ShowRoomViewModel.h"
 
 namespace Tovak::Application::Testing {
 
@@ -72,5 +74,17 @@ private:
     std::shared_ptr<TestPicture> picture_;
     Core::Event<> updated_;
 };
+
+// A room of the show, by its state, unlock level and the host on air (none for an empty id).
+inline ShowRoomViewModel TestRoom(std::string id, std::string name, Api::GameState state, int unlockLevel,
+                                  std::string liveHost = "") {
+    ShowRoomViewModel room;
+    room.GameId = std::move(id);
+    room.GameName = std::move(name);
+    room.GameState = state;
+    room.UnlockLevel = unlockLevel;
+    room.LiveHost = std::move(liveHost);
+    return room;
+}
 
 }  // namespace Tovak::Application::Testing

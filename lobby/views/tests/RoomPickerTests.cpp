@@ -14,7 +14,7 @@
 #include "lobby/views/rooms/ShowRoomOfflineStateView.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
@@ -27,19 +27,8 @@ namespace {
 
 using Views::ShowRoomView;
 
-ShowRoomViewModel Room(std::string id, std::string name, Api::GameState state, int unlockLevel,
-                       std::string liveHost = "") {
-    ShowRoomViewModel room;
-    room.GameId = std::move(id);
-    room.GameName = std::move(name);
-    room.GameState = state;
-    room.UnlockLevel = unlockLevel;
-    room.LiveHost = std::move(liveHost);
-    return room;
-}
-
 // The carousel under the canvas with its card factory, over the fixture's show.
-struct RoomsFixture : LobbyViewsFixture {
+struct RoomsFixture : LobbySceneFixture {
     Views::RoomCarouselTemplate::Parts parts = Views::RoomCarouselTemplate::Build(canvasObject, 420);
     std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia", std::vector<std::string>{});
     std::shared_ptr<TestHost> leo = std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{},
@@ -97,11 +86,11 @@ TEST(LobbyRoomPicker, OrdersOpenRoomsFirstThenByLevelAndDoublesTwo) {
     };
     for (const Case& c : {
              Case{"a live room at level 10 before an inactive one at level 1",
-                  {Room("later", "Later", inactive, 1), Room("live", "Live", active, 10, "host-mia")},
+                  {TestRoom("later", "Later", inactive, 1), TestRoom("live", "Live", active, 10, "host-mia")},
                   {"live", "later", "live", "later"}},
-             Case{"one room", {Room("only", "Only", active, 0, "host-mia")}, {"only"}},
+             Case{"one room", {TestRoom("only", "Only", active, 0, "host-mia")}, {"only"}},
              Case{"three rooms, equal levels keep their order",
-                  {Room("c", "C", inactive, 3), Room("a", "A", active, 5), Room("b", "B", closing, 5)},
+                  {TestRoom("c", "C", inactive, 3), TestRoom("a", "A", active, 5), TestRoom("b", "B", closing, 5)},
                   {"a", "b", "c"}},
          }) {
         RoomsFixture f;
@@ -112,15 +101,15 @@ TEST(LobbyRoomPicker, OrdersOpenRoomsFirstThenByLevelAndDoublesTwo) {
 
 TEST(LobbyRoomPicker, SurplusCardsHideAndComeBackReused) {
     RoomsFixture f;
-    f.Open({Room("a", "A", Api::active, 0, "host-mia"), Room("b", "B", Api::active, 0, "host-leo"),
-            Room("c", "C", Api::inactive, 0)});
+    f.Open({TestRoom("a", "A", Api::active, 0, "host-mia"), TestRoom("b", "B", Api::active, 0, "host-leo"),
+            TestRoom("c", "C", Api::inactive, 0)});
     const std::vector<ShowRoomView*> made = f.parts.picker->Cards();
     ASSERT_EQ(made.size(), 3u);
-    f.SetRooms({Room("a", "A", Api::active, 0, "host-mia")});
+    f.SetRooms({TestRoom("a", "A", Api::active, 0, "host-mia")});
     f.show->showUpdated.Raise();
     EXPECT_EQ(f.ShownIds(), std::vector<std::string>{"a"});
-    f.SetRooms({Room("a", "A", Api::active, 0, "host-mia"), Room("c", "C", Api::inactive, 0),
-                Room("d", "D", Api::inactive, 0)});
+    f.SetRooms({TestRoom("a", "A", Api::active, 0, "host-mia"), TestRoom("c", "C", Api::inactive, 0),
+                TestRoom("d", "D", Api::inactive, 0)});
     f.show->showUpdated.Raise();
     EXPECT_EQ(f.ShownIds(), (std::vector<std::string>{"a", "c", "d"}));
     EXPECT_EQ(f.parts.picker->Cards(), made) << "no card made or destroyed";
@@ -131,8 +120,8 @@ TEST(LobbyRoomPicker, CardsScaleAndAnimateByTheirDistanceFromTheCentre) {
     f.parts.scroll->_itemSpacing = 50;
     f.parts.picker->_minDistance = 100;
     f.parts.picker->_minScale = 0.5f;
-    f.Open({Room("a", "A", Api::active, 0, "host-mia"), Room("b", "B", Api::active, 0, "host-leo"),
-            Room("c", "C", Api::active, 0, "host-mia"), Room("d", "D", Api::active, 0, "host-leo")});
+    f.Open({TestRoom("a", "A", Api::active, 0, "host-mia"), TestRoom("b", "B", Api::active, 0, "host-leo"),
+            TestRoom("c", "C", Api::active, 0, "host-mia"), TestRoom("d", "D", Api::active, 0, "host-leo")});
     f.Centre(0);
     struct Expect {
         std::size_t card;
@@ -166,21 +155,21 @@ TEST(ShowRoomView, ATapCountsOnlyOnTheCentredCardAndSaysWhyARoomCannotBeEntered)
         std::vector<std::string> lobbyCalls;
         std::vector<std::string> popUps;
     };
-    ShowRoomViewModel forOthers = Room("vip", "VIP Lounge", Api::active, 0, "host-mia");
+    ShowRoomViewModel forOthers = TestRoom("vip", "VIP Lounge", Api::active, 0, "host-mia");
     forOthers.IsLockedForPlayer = true;
     for (const Case& c : {
-             Case{"a card beside the centre", Room("main", "Main", Api::active, 0, "host-mia"), 20, false, {}, {}},
-             Case{"a level-locked offline room", Room("night", "Night Owls", Api::inactive, 10), 3, true,
+             Case{"a card beside the centre", TestRoom("main", "Main", Api::active, 0, "host-mia"), 20, false, {}, {}},
+             Case{"a level-locked offline room", TestRoom("night", "Night Owls", Api::inactive, 10), 3, true,
                   {"ShowToastMessage Reach <b>LEVEL 10</b> to unlock"},
                   {}},
              Case{"a room for eligible players only", forOthers, 20, true, {}, {"Only eligible players can enter this room."}},
-             Case{"an open room", Room("main", "Main", Api::active, 0, "host-mia"), 20, true, {"PlayGame main"}, {}},
-             Case{"an inactive room with no future host", Room("night", "Night Owls", Api::inactive, 0), 20, true,
+             Case{"an open room", TestRoom("main", "Main", Api::active, 0, "host-mia"), 20, true, {"PlayGame main"}, {}},
+             Case{"an inactive room with no future host", TestRoom("night", "Night Owls", Api::inactive, 0), 20, true,
                   {"ShowToastMessage Room opens in !"},
                   {}},
          }) {
         RoomsFixture f;
-        f.Open({c.room, Room("other", "Other", Api::inactive, 99)}, c.level);
+        f.Open({c.room, TestRoom("other", "Other", Api::inactive, 99)}, c.level);
         f.Centre(c.centred ? 0 : 1);
         ShowRoomView& card = f.Card(0);
         f.audio->calls.clear();
@@ -202,7 +191,7 @@ TEST(ShowRoomView, ATapCountsOnlyOnTheCentredCardAndSaysWhyARoomCannotBeEntered)
 
 TEST(ShowRoomView, EnteringARoomLeavesTheHostPictureToTheRoomsLoadingScreen) {
     RoomsFixture f;
-    f.Open({Room("main", "Main", Api::active, 0, "host-mia")});
+    f.Open({TestRoom("main", "Main", Api::active, 0, "host-mia")});
     f.Centre(0);
     const int held = f.mia->HeldReferences();
     EXPECT_GE(held, 1);
@@ -213,7 +202,7 @@ TEST(ShowRoomView, EnteringARoomLeavesTheHostPictureToTheRoomsLoadingScreen) {
     EXPECT_EQ(f.mia->HeldReferences(), held) << "the card no longer gives the entered room's picture back";
 
     RoomsFixture g;
-    g.Open({Room("main", "Main", Api::active, 0, "host-mia")});
+    g.Open({TestRoom("main", "Main", Api::active, 0, "host-mia")});
     g.parts.picker->Object().Destroy();
     g.driver.Step();
     EXPECT_EQ(g.mia->HeldReferences(), 0) << "without an entry every picture goes back";
@@ -221,7 +210,7 @@ TEST(ShowRoomView, EnteringARoomLeavesTheHostPictureToTheRoomsLoadingScreen) {
 
 TEST(ShowRoomView, ALevelRiseUnlocksACardAtOnce) {
     RoomsFixture f;
-    f.Open({Room("gold", "Gold Room", Api::active, 10, "host-mia")}, 9);
+    f.Open({TestRoom("gold", "Gold Room", Api::active, 10, "host-mia")}, 9);
     ShowRoomView& card = f.Card(0);
     EXPECT_TRUE(card._lockedFrame->ActiveSelf());
     EXPECT_FALSE(card._playGroup->ActiveSelf());
@@ -252,7 +241,7 @@ TEST(ShowRoomOfflineStateView, CountdownTexts) {
 TEST(ShowRoomOfflineStateView, CountsDownToTheEarliestFutureHostWithTheSecondsCut) {
     RoomsFixture f;
     f.driver.Clock().SetUtcNow(f.Now() + Core::TimeSpan::FromSeconds(30));
-    ShowRoomViewModel room = Room("night", "Night Owls", Api::inactive, 0);
+    ShowRoomViewModel room = TestRoom("night", "Night Owls", Api::inactive, 0);
     // 12:10:50 opens at 12:10:00: 9 min 30 s from 12:00:30, less the frames run since.
     const Core::DateTime start = f.Now() + Core::TimeSpan::FromMinutes(10) + Core::TimeSpan::FromSeconds(20);
     room.ScheduledHosts = std::vector<HostScheduleViewModel>{
@@ -277,7 +266,7 @@ TEST(ShowRoomView, NamesInTheCardsMarkupAreEscaped) {
     RoomsFixture f;
     auto sly = std::make_shared<TestHost>("host-sly", "<color=red>Sly</color>");
     f.show->hosts->push_back(sly);
-    f.Open({Room("r", "<b>Big</b> Room", Api::active, 0, "host-sly")});
+    f.Open({TestRoom("r", "<b>Big</b> Room", Api::active, 0, "host-sly")});
     ShowRoomView& card = f.Card(0);
     EXPECT_EQ(card.liveState->_selectedRoomNameText->PlainText(), "<b>Big</b> Room");
     EXPECT_EQ(card.liveState->_selectedHostNameText->PlainText(), "with <color=red>Sly</color>");
@@ -285,10 +274,10 @@ TEST(ShowRoomView, NamesInTheCardsMarkupAreEscaped) {
 
 TEST(LobbyRoomPicker, ASwipeCentresTheNextCard) {
     RoomsFixture f;
-    ShowRoomViewModel night = Room("night", "Night Owls", Api::inactive, 0);
+    ShowRoomViewModel night = TestRoom("night", "Night Owls", Api::inactive, 0);
     night.ScheduledHosts = std::vector<HostScheduleViewModel>{
         {"host-leo", f.Now() + Core::TimeSpan::FromHours(5) + Core::TimeSpan::FromMinutes(12)}};
-    f.Open({Room("main", "Lucky Lounge", Api::active, 0, "host-mia"), night, Room("gold", "Gold Room", Api::active, 12, "host-leo")},
+    f.Open({TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"), night, TestRoom("gold", "Gold Room", Api::active, 12, "host-leo")},
            6);
     f.Centre(0);
     f.Run(0.5);

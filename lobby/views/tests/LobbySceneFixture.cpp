@@ -1,4 +1,4 @@
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
 
 #include "framework/ui/ViewKit.h"
 #include "lobby/views/LobbyLook.h"
@@ -24,7 +24,7 @@ Rx::Disposable TestImages::RequestSprite(const std::string& uri,
     return Rx::Disposable();
 }
 
-LobbyViewsFixture::LobbyViewsFixture() {
+LobbySceneFixture::LobbySceneFixture() {
     driver.Clock().SetUtcNow(Core::DateTime(2026, 3, 14, 12, 0, 0, Core::DateTimeKind::Utc));
     Core::TimeZone::SetLocal(Core::TimeZone::Utc());
     world.SetScreenSize(target->Box().width, target->Box().height);
@@ -32,12 +32,12 @@ LobbyViewsFixture::LobbyViewsFixture() {
     back.Object().AddComponent<Engine::Image>().SetColor(Framework::ViewKit::Palette::Background);
 }
 
-LobbyViewsFixture::~LobbyViewsFixture() {
+LobbySceneFixture::~LobbySceneFixture() {
     context.reset();
     Core::TimeZone::ResetLocal();
 }
 
-void LobbyViewsFixture::Start(const std::function<void(Di::Container&)>& bind) {
+void LobbySceneFixture::Start(const std::function<void(Di::Container&)>& bind) {
     Di::Container& c = context->Container();
     c.Bind<IShowViewModel>().FromInstance(std::static_pointer_cast<IShowViewModel>(show));
     c.Bind<ILobbyViewModel>().FromInstance(std::static_pointer_cast<ILobbyViewModel>(lobby));
@@ -66,7 +66,7 @@ void LobbyViewsFixture::Start(const std::function<void(Di::Container&)>& bind) {
     driver.Step();
 }
 
-void LobbyViewsFixture::Shoot(const std::string& name) {
+void LobbySceneFixture::Shoot(const std::string& name) {
     Engine::SceneRenderer renderer(world, *target, false);
     renderer.DrawFrame();
     EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));

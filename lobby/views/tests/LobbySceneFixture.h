@@ -36,7 +36,7 @@ public:
 
 // The lobby's screen on a 1080 x 1920 canvas with an event system, its views injected from a context of
 // recording fakes at 12:00 UTC on a device in UTC; shots go into the build tree's screenshots/lobby.
-struct LobbyViewsFixture : Engine::Testing::EventFixture {
+struct LobbySceneFixture : Engine::Testing::EventFixture {
     std::shared_ptr<FakeShowViewModel> show = std::make_shared<FakeShowViewModel>();
     std::shared_ptr<FakeLobbyViewModel> lobby = std::make_shared<FakeLobbyViewModel>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
@@ -58,8 +58,8 @@ struct LobbyViewsFixture : Engine::Testing::EventFixture {
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
 
-    LobbyViewsFixture();
-    ~LobbyViewsFixture();
+    LobbySceneFixture();
+    ~LobbySceneFixture();
 
     // Binds the fakes (and whatever `bind` adds), starts the context and injects everything under the canvas.
     void Start(const std::function<void(Di::Container&)>& bind = {});

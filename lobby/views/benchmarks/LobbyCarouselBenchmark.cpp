@@ -1,0 +1,143 @@
+// Main-thread time per frame of the lobby screen (banners, an eight-card carousel, the icon column, the
+// bottom bar), drawn headless to a 1080 x 1920 surface each frame, over recording fakes of its services.
+// LobbyCarouselScroll drags the carousel every frame, back and forth across its cards, so that every frame
+// moves the content and rescales the cards in the band; LobbyCarouselFloor is the same screen standing
+// still, in the same run. One iteration is one frame, the clock moved 1/60 s: the time per iteration is the
+// frame's.
+//
+//   build/bench/lobby/views/lobby_views_benchmarks --benchmark_filter=LobbyCarousel
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/images/NullImageViewModel.h"
+#include "framework/popups/PopUpTextView.h"
+#include "lobby/contracts/fakes/FakeLobbyViewModel.h"
+#include "lobby/contracts/views/RewardView.h"
+#include "lobby/views/LobbyScreen.h"
+#include "lobby/views/LobbyViewFactories.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/core/TestDriver.h"
+#include "platform/di/Binders.h"
+#include "platform/di/Context.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+
+namespace Tovak::Application {
+namespace {
+
+template <class Contract, class Fake>
+void BindFake(Di::Container& container) {
+    container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Fake>()));
+}
+
+// The lobby scene with eight open rooms of three hosts, drawn by a headless renderer.
+struct LobbyBench {
+    Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
+    Engine::Scene& scene = world.CreateScene("Lobby");
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    std::unique_ptr<Engine::SceneRenderer> renderer;
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
+    std::shared_ptr<FakeShowViewModel> show = std::make_shared<FakeShowViewModel>();
+    std::vector<std::shared_ptr<IHostViewModel>> hosts;
+
+    LobbyBench() {
+        world.SetScreenSize(1080, 1920);
+        scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+        Views::LobbyScreen::Build(scene);
+        OnlineCounterMap counts;
+        for (int index = 0; index < 8; ++index) {
+            ShowRoomViewModel room;
+            room.GameId = "room-" + std::to_string(index);
+            room.GameName = "Room " + std::to_string(index + 1);
+            room.GameState = Api::active;
+            room.LiveHost = index % 2 == 0 ? "host-mia" : "";
+            room.UnlockLevel = index;
+            show->rooms.push_back(room);
+            counts[room.GameId] = 100 + index;
+        }
+        show->onlineCounter.SetValue(counts);
+        Di::Container& c = context->Container();
+        c.Bind<IShowViewModel>().FromInstance(std::static_pointer_cast<IShowViewModel>(show));
+        BindFake<ILobbyViewModel, FakeLobbyViewModel>(c);
+        BindFake<Framework::IInventoryViewModel, Framework::FakeInventoryViewModel>(c);
+        BindFake<Framework::IGenericPopUpViewModel, Framework::FakeGenericPopUpViewModel>(c);
+        BindFake<Framework::IKeyValueStorage, Framework::FakeKeyValueStorage>(c);
+        BindFake<ICrmViewModel, FakeCrmViewModel>(c);
+        BindFake<IStoreViewModel, FakeStoreViewModel>(c);
+        BindFake<Framework::IImageViewModel, Framework::NullImageViewModel>(c);
+        BindFake<Framework::IOverlayPopUpViewModel, Framework::FakeOverlayPopUpViewModel>(c);
+        BindFake<IMomentsViewModel, FakeMomentsViewModel>(c);
+        BindFake<IMomentsAlbumLoader, FakeMomentsAlbumLoader>(c);
+        BindFake<ITutorialViewModel, FakeTutorialViewModel>(c);
+        BindFake<Framework::IAudioService, Framework::FakeAudioService>(c);
+        BindFake<Framework::IApplicationService, Framework::FakeApplicationService>(c);
+        BindFake<IRewardedVideoService, FakeRewardedVideoService>(c);
+        Views::BindViewFactories(c, Views::LobbyScreen::ObjectsOf(scene));
+        Engine::InjectOnStart(*context, scene);
+        context->Start();
+        renderer = std::make_unique<Engine::SceneRenderer>(world, *target, false);
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+        }
+    }
+    ~LobbyBench() { context.reset(); }
+
+    void Frame() {
+        driver.Step();
+        renderer->DrawFrame();
+    }
+};
+
+void LobbyCarouselScroll(benchmark::State& state) {
+    LobbyBench bench;
+    Engine::Input& pointer = bench.world.Input();
+    float x = 980;
+    float step = -24;
+    pointer.PressPointer({x, 1100});
+    bench.Frame();
+    for (auto _ : state) {
+        x += step;
+        if (x < 100 || x > 980) {
+            step = -step;
+        }
+        pointer.MovePointer({x, 1100});
+        bench.Frame();
+    }
+    pointer.ReleasePointer({x, 1100});
+}
+BENCHMARK(LobbyCarouselScroll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void LobbyCarouselFloor(benchmark::State& state) {
+    LobbyBench bench;
+    for (auto _ : state) {
+        bench.Frame();
+    }
+}
+BENCHMARK(LobbyCarouselFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/PickerScrollList.h"
+#include "lobby/contracts/views/RewardView.h"
+#include "lobby/views/LobbyScreen.h"
+#include "lobby/views/LobbyToastView.h"
+#include "lobby/views/LobbyViewFactories.h"
+#include "lobby/views/banners/LobbyBannerPicker.h"
+#include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/popups/TutorialPopUpViews.h"
+#include "lobby/views/rooms/LobbyRoomPicker.h"
+#include "lobby/views/rooms/ShowRoomView.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
+#include "lobby/views/tests/LobbySceneFixture.h"
+#include "platform/di/Binders.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+namespace Screen = Views::LobbyScreen;
+
+// The whole lobby screen over two live rooms and a level-locked one, with the card and banner factories
+// bound over the screen's own templates.
+struct ScreenFixture : LobbySceneFixture {
+    std::shared_ptr<FakeRewardedVideoService> videos = std::make_shared<FakeRewardedVideoService>();
+    std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia");
+    std::shared_ptr<TestHost> leo =
+        std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{}, Engine::Color::FromBytes(0x29, 0x79, 0xFF));
+
+    ScreenFixture() {
+        Screen::Build(scene);
+        show->hosts = std::vector<std::shared_ptr<IHostViewModel>>{mia, leo};
+        show->rooms = {TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"),
+                       TestRoom("gold", "Gold Room", Api::active, 12, "host-leo"),
+                       TestRoom("night", "Night Owls", Api::inactive, 0)};
+        show->onlineCounter.SetValue(OnlineCounterMap{{"main", 310}, {"gold", 95}, {"night", 12}});
+        inventory->level.SetValue(6);
+        videos->available.SetValue(true);
+        Start([this](Di::Container& c) {
+            Views::BindViewFactories(c, Screen::ObjectsOf(scene));
+            c.Bind<IRewardedVideoService>().FromInstance(std::static_pointer_cast<IRewardedVideoService>(videos));
+        });
+        crm->dataUpdated.Raise();
+        Run(2);
+    }
+    Views::LobbyRoomPicker& Picker() { return *Screen::FindRoomPicker(scene); }
+    Views::ShowRoomView& Card(std::size_t index) { return *Picker().Cards().at(index); }
+    Views::LobbyToastView& Toast() {
+        return *scene.FindRoot(Screen::CanvasName)->Find("GRP_Toast")->GetComponent<Views::LobbyToastView>();
+    }
+};
+
+TEST(LobbyScreen, BuildsTheLobbyAndItsFactoriesFindTheirTemplates) {
+    ScreenFixture f;
+    const Views::LobbyViewFactorySettings objects = Screen::ObjectsOf(f.scene);
+    EXPECT_NE(objects._showRoomViewTemplate, nullptr);
+    EXPECT_NE(objects._showRoomsContainer, nullptr);
+    EXPECT_NE(objects._bannerItemViewTemplate, nullptr);
+    EXPECT_NE(objects._bannerItemsContainer, nullptr);
+    ASSERT_NE(Screen::FindBannerPicker(f.scene), nullptr);
+    ASSERT_NE(Screen::FindBottomView(f.scene), nullptr);
+    ASSERT_NE(Screen::FindWelcomePopUp(f.scene), nullptr);
+    ASSERT_EQ(f.Picker().Cards().size(), 3u);
+    EXPECT_EQ(f.Card(0).RoomId(), "main");
+    EXPECT_EQ(f.Card(2).RoomId(), "night");
+    EXPECT_TRUE(f.Card(0).IsSelected());
+    f.Shoot("lobby");
+
+    // The first play allowed turns the carousel to its first room and remembers it.
+    f.lobby->playGameAllowed.Raise(true);
+    EXPECT_EQ(f.preferences->GetInt(Views::LobbyRoomPicker::PlayerPrefsLobbyLoaded, 0), 1);
+
+    f.tutorial->onTutorialTriggered.Raise();
+    f.Run(0.5);
+    EXPECT_FALSE(Screen::FindWelcomePopUp(f.scene)->IsClosed());
+    EXPECT_EQ(f.events.RaycastAll({540, 700}).front().gameObject->Name(), "BTN_Join") << "open, it takes the pointer";
+}
+
+TEST(LobbyScreen, ALockedCardsTapShowsItsToastForTwoSeconds) {
+    ScreenFixture f;
+    f.Drag({800, 1100}, {620, 1100}, 6);
+    f.Run(1.5);
+    ASSERT_TRUE(f.Card(1).IsSelected());
+    f.Card(1)._button->OnClick().Raise();
+    EXPECT_TRUE(f.Toast()._toast->ActiveSelf());
+    EXPECT_EQ(f.Toast()._text->Text(), "Reach <b>LEVEL 12</b> to unlock");
+    f.Shoot("lobby-locked-toast");
+    f.Run(1.9);
+    EXPECT_TRUE(f.Toast()._toast->ActiveSelf());
+    f.Run(0.2);
+    EXPECT_FALSE(f.Toast()._toast->ActiveSelf());
+}
+
+TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
+    ScreenFixture f;
+    Views::LobbyBottomView& bar = *Screen::FindBottomView(f.scene);
+    EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
+    f.moments->momentsEnabled.SetValue(true);
+    EXPECT_TRUE(bar._momentsButton->Object().ActiveSelf());
+    f.Run(0.3);
+    f.Shoot("bottom-bar");
+    f.audio->calls.clear();
+    for (Views::LobbyBottomView* view : {&bar}) {
+        view->_collectionButton->OnClick().Raise();
+        view->_storeButton->OnClick().Raise();
+        view->_scheduleButton->OnClick().Raise();
+        view->_momentsButton->OnClick().Raise();
+    }
+    EXPECT_EQ(f.overlay->shown, (std::vector<std::string>{"Collections", "HostSchedule"}));
+    EXPECT_EQ(f.lobby->calls, std::vector<std::string>{"OpenStore"});
+    EXPECT_EQ(f.albums->calls, std::vector<std::string>{"Open()"});
+    EXPECT_EQ(f.audio->calls.size(), 4u);
+    f.moments->momentsEnabled.SetValue(false);
+    EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
