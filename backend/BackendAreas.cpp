@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
@@ -16,6 +17,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<StoreArea>();
     backend.AddArea<VideoArea>();
     backend.AddArea<LobbyArea>();
+    backend.AddArea<RewardArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -7,10 +7,10 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "platform/core/Digest.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
+#include "platform/core/Digest.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -99,6 +99,26 @@ struct RoomArea::Round {
     std::optional<std::pair<int, int>> failNextBingo;
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
+
+    int BallCallOf(int place) const {
+        for (const RoundBingo& bingo : bingos) {
+            if (bingo.place == place) {
+                return bingo.ballCall;
+            }
+        }
+        return static_cast<int>(balls.size());
+    }
+
+    // The highest multiplier of the player's cards in this round.
+    int PlayerMultiplier() const {
+        int multiplier = 1;
+        for (const Api::Card& card : cards) {
+            if (card.round_id() == roundId) {
+                multiplier = std::max(multiplier, card.multiplier());
+            }
+        }
+        return multiplier;
+    }
 
     bool PlayerHolds(int place) const {
         return std::any_of(bingos.begin(), bingos.end(),
@@ -255,7 +275,8 @@ void RoomArea::Install(BackendRoutes& routes) {
         if (card != nullptr && id == r.roundId && IsBingo(*card, daubs, r.balls)) {
             reply.set_bingo(true);
             reply.set_place(r.NextPlace());
-            r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true});
+            r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true,
+                                          static_cast<int>(r.balls.size())});
             r.bingoLeft = std::max(0, r.bingoLeft - 1);
             // The room hears of it as of anyone's bingo.
             Api::BatchedNotification batched;
@@ -376,7 +397,9 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
         credits.set_item_id(Api::BingoCredits);
         credits.set_amount(winner.amount);
         if (player) {
-            state_.player.Grant(Api::BingoCredits, winner.amount);
+            // Paid when the player collects the round's reward ("rewards/").
+            state_.roundWins.push_back(RoundWin{r.roundId, winner.place, r.BallCallOf(winner.place),
+                                                winner.amount, r.PlayerMultiplier()});
         }
     }
     r.finished.push_back(winners);

@@ -40,6 +40,7 @@
 #include "bingo/MultiplierCardsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -189,7 +190,7 @@ std::vector<Binding> SessionBindings() {
         Bound<ICrmTriggerService, NullCrmTriggerService>("ICrmTriggerService"),
         Bound<ICrmViewModel, NullCrmViewModel>("ICrmViewModel"),
         Bound<IPurchaseService, PurchaseTriggerService>("IPurchaseService"),
-        Bound<IRewardViewModel, NullRewardViewModel>("IRewardViewModel"),
+        Bound<IRewardViewModel, RewardService>("IRewardViewModel"),
         Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
         Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
         Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
