@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "app/contracts/IInventoryService.h"
@@ -15,6 +16,7 @@
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/contracts/ITransparentLoadingScreenService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
@@ -80,7 +82,8 @@ RewardService::RewardService(
     std::shared_ptr<Framework::IPlayerService> player, std::shared_ptr<IPlayerViewModel> playerView,
     std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps, std::shared_ptr<ICrmTriggerService> crm,
     std::shared_ptr<IPurchaseService> purchases, std::shared_ptr<IDailyBonusService> dailyBonus,
-    std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus)
+    std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus,
+    std::shared_ptr<Framework::ITransparentLoadingScreenService> loading)
     : api_(std::move(api)),
       inventory_(std::move(inventory)),
       player_(std::move(player)),
@@ -90,7 +93,8 @@ RewardService::RewardService(
       purchases_(std::move(purchases)),
       dailyBonus_(std::move(dailyBonus)),
       store_(std::move(store)),
-      eventStatus_(std::move(eventStatus)) {}
+      eventStatus_(std::move(eventStatus)),
+      loading_(std::move(loading)) {}
 
 RewardService::~RewardService() {
     alive_.Kill();
@@ -99,8 +103,101 @@ RewardService::~RewardService() {
 void RewardService::Initialize() {
     AService::Initialize();
     initialized_ = true;
-    DisposeWithService->Add(
-        Rx::Disposable::Create([property = pendingRewardsCount_]() mutable { property.Dispose(); }));
+    const Core::LivenessToken alive = alive_.Token();
+    purchaseCollected_ = purchases_->OnSuccessfulPurchaseCollected().Connect(
+        [this, alive](std::shared_ptr<const IStoreItem<IStoreCustomData>> item) {
+            if (alive.IsAlive()) {
+                OnSuccessfulPurchase(item);
+            }
+        });
+    DisposeWithService->Add(Rx::Disposable::Create([this, property = pendingRewardsCount_]() mutable {
+        purchaseCollected_.Disconnect();
+        property.Dispose();
+    }));
+}
+
+// --- Purchases ---
+
+void RewardService::OnSuccessfulPurchase(const std::shared_ptr<const IStoreItem<IStoreCustomData>>& item) {
+    if (item == nullptr) {
+        return;
+    }
+    const std::string id = item->Id();
+    Log::Info("[REWARDS] Purchase completed. " + id);
+    const IStoreCustomData& data = item->CustomData();
+    bool moments = false;
+    if (Framework::Config::MomentsEnabled() || Framework::Config::MomentsShadowMode()) {
+        if (!data.MomentsPacks()) {
+            Log::Info("[MOMENTS] No moments data");
+        } else if (!data.MomentsPacks()->HasCards()) {
+            Log::Info("[MOMENTS] No cards in purchase data");
+        } else {
+            for (const PackData& group : *data.MomentsPacks()->Groups) {
+                Log::Info("[MOMENTS] Group data - " + std::to_string(group.NumberOfPacks) + " " +
+                          Api::ItemIdExtensions::ToText(group.PackRarity));
+            }
+            moments = true;
+        }
+    }
+    const bool eggs =
+        data.Eggs() && data.Eggs()->EggsPlain + data.Eggs()->EggsSilver + data.Eggs()->EggsGold > 0;
+    const bool wildEggs =
+        data.EggsWild() && (data.EggsWild()->EggsPlainWild > 0 || data.EggsWild()->EggsSilverWild > 0 ||
+                            data.EggsWild()->EggsGoldWild > 0);
+    const std::vector<Api::RewardItem> bundled = item->BundledItems();
+    const auto tokens = std::find_if(bundled.begin(), bundled.end(), [](const Api::RewardItem& reward) {
+        return Api::ItemIdExtensions::IsEventTokens(reward.item_id());
+    });
+    if (tokens == bundled.end() || tokens->amount() > 0) {
+        Track(eventStatus_->UpdateEventStatus().Subscribe(
+            [](Rx::Unit) {},
+            [](std::exception_ptr error) { Log::Error("Events status refresh failed", error); }));
+    }
+    if (!moments && !eggs && !wildEggs) {
+        Log::Info("[REWARDS] Purchase " + id + " doesn't contain moments nor eggs.");
+        return;
+    }
+    loading_->SetWaitingActivityActive(true);
+    const Core::LivenessToken alive = alive_.Token();
+    Track(FetchPurchaseRewards(id)
+              .Retry(PurchaseRewardAttempts, Core::TimeSpan::FromSeconds(PurchaseRewardRetrySeconds),
+                     Core::TimeKind::Unscaled)
+              .Subscribe([](Rx::Unit) {},
+                         [this, alive](std::exception_ptr) {
+                             if (!alive.IsAlive()) {
+                                 return;
+                             }
+                             loading_->SetWaitingActivityActive(false);
+                             Track(ShowError(Framework::GenericErrorPopupId::StoreAdditionalRewardError, "")
+                                       .Subscribe());
+                         }));
+}
+
+Rx::Observable<Rx::Unit> RewardService::FetchPurchaseRewards(const std::string& itemId) {
+    const Core::LivenessToken alive = alive_.Token();
+    return Rx::Observable<>::Defer([this, alive, itemId] {
+               // A failed fetch is a failed attempt.
+               return FetchRewardsOrFail().SelectMany([this, alive, itemId](const Rx::Unit&) {
+                   if (!alive.IsAlive()) {
+                       return Nothing();
+                   }
+                   if (CountOf({Type::moments_pack_purchase, Type::collection_item_egg_reward,
+                                Type::wild_egg_reward}) == 0) {
+                       Log::Info("[REWARDS] Purchase " + itemId +
+                                 " doesn't contain moments nor eggs, but SHOULD!");
+                       return Rx::Observable<>::Throw(std::make_exception_ptr(
+                           std::runtime_error("The purchase's rewards have not arrived")));
+                   }
+                   loading_->SetWaitingActivityActive(false);
+                   return popUps_->WaitForAllPopUps()
+                       .ContinueWith(
+                           Rx::Observable<>::Defer([this] { return ShowPendingMomentsPackPurchased(); }))
+                       .ContinueWith(Rx::Observable<>::Defer([this] { return ShowPendingEggOpenedReward(); }))
+                       .ContinueWith(Rx::Observable<>::Defer([this] { return ShowPendingWildEggReward(); }));
+               });
+           })
+        .DoOnError(
+            [](std::exception_ptr) { Log::Warn("[REWARDS] No moments pack or eggs purchased reward yet!"); });
 }
 
 void RewardService::Track(Rx::Disposable subscription) {
@@ -164,21 +261,24 @@ void RewardService::PublishPendingRewardsCount() {
 
 // --- Fetching ---
 
-Rx::Observable<Rx::Unit> RewardService::FetchRewards() {
+Rx::Observable<Rx::Unit> RewardService::FetchRewardsOrFail() {
     const Core::LivenessToken alive = alive_.Token();
     return Rx::Observable<>::Defer([this, alive] {
-               return api_->RewardsList().Take(1).Select(
-                   [this, alive](const std::shared_ptr<Api::RewardsListResponse>& response) {
-                       if (alive.IsAlive() && response != nullptr) {
-                           Merge(*response);
-                       }
-                       return Rx::Unit{};
-                   });
-           })
-        .Catch([](std::exception_ptr error) {
-            Log::Error("RewardService::FetchRewards() failed", error);
-            return Rx::Observable<>::Empty();
-        });
+        return api_->RewardsList().Take(1).Select(
+            [this, alive](const std::shared_ptr<Api::RewardsListResponse>& response) {
+                if (alive.IsAlive() && response != nullptr) {
+                    Merge(*response);
+                }
+                return Rx::Unit{};
+            });
+    });
+}
+
+Rx::Observable<Rx::Unit> RewardService::FetchRewards() {
+    return FetchRewardsOrFail().Catch([](std::exception_ptr error) {
+        Log::Error("RewardService::FetchRewards() failed", error);
+        return Rx::Observable<>::Empty();
+    });
 }
 
 void RewardService::Merge(const Api::RewardsListResponse& response) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreItem.h"
 #include "framework/AService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "platform/core/Event.h"
@@ -56,7 +57,11 @@ public:
     using Dependencies =
         Di::Dependencies<Net::IApplicationApiService, IInventoryService, Framework::IPlayerService,
                          IPlayerViewModel, Framework::IOverlayPopUpViewModel, ICrmTriggerService,
-                         IPurchaseService, IDailyBonusService, IStoreService, Net::IEventStatusService>;
+                         IPurchaseService, IDailyBonusService, IStoreService, Net::IEventStatusService,
+                         Framework::ITransparentLoadingScreenService>;
+    // A purchase's bonus rewards (its moments packs and eggs): the fetches tried, and the pause between.
+    static constexpr int PurchaseRewardAttempts = 10;
+    static constexpr double PurchaseRewardRetrySeconds = 2;
 
     RewardService(std::shared_ptr<Net::IApplicationApiService> api,
                   std::shared_ptr<IInventoryService> inventory,
@@ -65,7 +70,8 @@ public:
                   std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
                   std::shared_ptr<ICrmTriggerService> crm, std::shared_ptr<IPurchaseService> purchases,
                   std::shared_ptr<IDailyBonusService> dailyBonus, std::shared_ptr<IStoreService> store,
-                  std::shared_ptr<Net::IEventStatusService> eventStatus);
+                  std::shared_ptr<Net::IEventStatusService> eventStatus,
+                  std::shared_ptr<Framework::ITransparentLoadingScreenService> loading);
     ~RewardService() override;
 
     void Initialize() override;
@@ -111,6 +117,9 @@ public:
     // The round rewards' collection, and the level-up's, with what follows them.
     Rx::Observable<Rx::Unit> CollectRoundReward(const std::shared_ptr<const Api::RoundReward>& reward);
     Rx::Observable<Rx::Unit> CollectLevelUpReward(const Reward& reward);
+    // A purchase the server validated: what it bought of moments packs and eggs reaches the player as bonus
+    // rewards, fetched (up to PurchaseRewardAttempts times, PurchaseRewardRetrySeconds apart) and shown.
+    void OnSuccessfulPurchase(const std::shared_ptr<const IStoreItem<IStoreCustomData>>& item);
     // The ids queued in a chain and not yet done with, front first.
     const std::deque<std::string>& QueuedRewardIds() const { return queue_; }
 
@@ -140,6 +149,10 @@ private:
     // Whether the studio reward is still to be shown after the wild-egg rule.
     bool ApplyStudioWildEggRule(Api::BonusReward& reward);
 
+    // The fetch whose failure passes on.
+    Stream FetchRewardsOrFail();
+    // One fetch of a purchase's rewards; fails when none has arrived yet.
+    Stream FetchPurchaseRewards(const std::string& itemId);
     void Merge(const Api::RewardsListResponse& response);
     void RemoveBonusReward(const std::string& rewardId);
     void Unqueue(const std::string& rewardId);
@@ -161,6 +174,8 @@ private:
     std::shared_ptr<IDailyBonusService> dailyBonus_;
     std::shared_ptr<IStoreService> store_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
+    std::shared_ptr<Framework::ITransparentLoadingScreenService> loading_;
+    Core::EventConnection purchaseCollected_;
 
     bool initialized_ = false;
     Held<Api::RoundReward> roundRewards_;

@@ -18,8 +18,11 @@
 #include "economy/contracts/fakes/FakePurchaseService.h"
 #include "economy/contracts/fakes/FakeStoreService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/store/StoreItem.h"
+#include "economy/tests/EconomyTestSupport.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/fakes/FakePlayerService.h"
 #include "net/ApplicationApiService.h"
@@ -70,6 +73,21 @@ protected:
         return ended;
     }
     void Fetch() { ASSERT_TRUE(Run(hub->FetchRewards())); }
+    // Moves the clock a frame at a time, each frame's I/O waited for.
+    void Advance(double seconds) {
+        const Core::DateTime end = driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds);
+        while (driver.Clock().UtcNow() < end) {
+            driver.Step();
+            driver.PumpIoUntil([] { return Core::IoActivity::InFlight() == 0; });
+        }
+    }
+    // A catalogue item whose custom data names the eggs it gives.
+    static std::shared_ptr<const IStoreItem<IStoreCustomData>> EggsPack() {
+        auto message = std::make_shared<Api::StoreItem>();
+        message->set_item_id("com.tovak.eggs.1");
+        message->set_custom_data(R"({"Eggs": {"EggsPlain": 3}})");
+        return std::make_shared<StoreItemOfItemData>(message, Api::RealMoney);
+    }
     RewardArea& Area() { return backend.Area<RewardArea>(); }
     std::string Add(Api::BonusRewardType type, const RewardArea::Payout& payout, int level = 0,
                     const std::string& eventId = "") {
@@ -113,10 +131,12 @@ protected:
     std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
     std::shared_ptr<FakeStoreService> store = std::make_shared<FakeStoreService>();
     std::shared_ptr<FakeEventStatusService> eventStatus = std::make_shared<FakeEventStatusService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenService> loading =
+        std::make_shared<Framework::FakeTransparentLoadingScreenService>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> errors =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<RewardService> hub = std::make_shared<RewardService>(
-        api, inventory, player, playerView, popUps, crm, purchases, dailyBonus, store, eventStatus);
+        api, inventory, player, playerView, popUps, crm, purchases, dailyBonus, store, eventStatus, loading);
 };
 
 TEST_F(RewardServiceTest, AFetchKeepsTheHeldRewardAndAlwaysRepublishesTheInviteCount) {
@@ -279,6 +299,35 @@ TEST_F(RewardServiceTest, AWheelGiftWithoutItsSecondPartIsAPlainReward) {
     ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
     EXPECT_EQ(popUps->shown, Strings{"DeepLinkReward"});
     EXPECT_EQ(Area().Collected(), (Strings{credits, gift}));
+}
+
+// A purchase of three eggs whose egg reward the server creates late: fetched again every 2 s, and shown once
+// it is there, after every open pop-up; one that never comes ends in the error pop-up after ten fetches.
+TEST_F(RewardServiceTest, APurchasesEggsAreFetchedUntilTheyArriveOrTenTimes) {
+    LogCapture log(driver.Clock());
+    purchases->TriggerSuccessfulPurchaseCollected(EggsPack());
+    Advance(1);
+    EXPECT_EQ(log.Count("No moments pack or eggs purchased reward yet!"), 1);
+    Advance(4);
+    EXPECT_EQ(log.Count("No moments pack or eggs purchased reward yet!"), 3);
+    Add(Api::collection_item_egg_reward, {{Api::EggsPlain, 3}});
+    Advance(3);
+    EXPECT_EQ(log.Count("No moments pack or eggs purchased reward yet!"), 3);
+    EXPECT_EQ(popUps->waits, 1);
+    EXPECT_EQ(popUps->shown, Strings{"EggOpen"});
+    EXPECT_EQ(loading->waitingCalls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(errors->errorIds.empty());
+
+    log.Clear();
+    popUps->shown.clear();
+    loading->waitingCalls.clear();
+    purchases->TriggerSuccessfulPurchaseCollected(EggsPack());
+    Advance(25);
+    EXPECT_EQ(log.Count("No moments pack or eggs purchased reward yet!"), 10);
+    EXPECT_EQ(errors->errorIds, std::vector<Framework::GenericErrorPopupId>{
+                                    Framework::GenericErrorPopupId::StoreAdditionalRewardError});
+    EXPECT_EQ(loading->waitingCalls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(popUps->shown.empty());
 }
 
 TEST_F(RewardServiceTest, ARoundWonIsShownCollectedOnceAndGone) {

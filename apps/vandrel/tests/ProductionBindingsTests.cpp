@@ -244,8 +244,9 @@ TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
     auto application = [&app] { return app.Container().Resolve<IApplicationService>(); };
     ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
     application()->LogInSuccessful();
-    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts.
-    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 2400));
+    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts and the
+    // session's retries of the other loads.
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 6000));
     app.driver.StepFrames(10);
 
     ExpectBindings(app.Container(), ApplicationBindings());
