@@ -7,6 +7,7 @@
 #include "economy/contracts/IInAppService.h"
 #include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IXsollaViewModel.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"

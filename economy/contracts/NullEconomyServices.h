@@ -132,7 +132,14 @@ public:
     void LoadConfig() override {}
 };
 
-class NullXsollaViewModel final : public IXsollaViewModel {};
+// No web shop: nobody comes back from it.
+class NullXsollaViewModel final : public IXsollaViewModel {
+public:
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
+
+private:
+    Core::Event<> webstorePurchase_;
+};
 
 // The hub of collected purchases: it passes each one on to the event's handlers.
 class NullPurchaseService final : public IPurchaseService {

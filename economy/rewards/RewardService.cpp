@@ -11,6 +11,7 @@
 #include "economy/contracts/IDailyBonusService.h"
 #include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IXsollaViewModel.h"
 #include "economy/rewards/BonusRewardPopUps.h"
 #include "economy/rewards/RewardAnalytics.h"
 #include "framework/Config.h"
@@ -83,7 +84,8 @@ RewardService::RewardService(
     std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps, std::shared_ptr<ICrmTriggerService> crm,
     std::shared_ptr<IPurchaseService> purchases, std::shared_ptr<IDailyBonusService> dailyBonus,
     std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus,
-    std::shared_ptr<Framework::ITransparentLoadingScreenService> loading)
+    std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
+    std::shared_ptr<IXsollaViewModel> webShop)
     : api_(std::move(api)),
       inventory_(std::move(inventory)),
       player_(std::move(player)),
@@ -94,7 +96,8 @@ RewardService::RewardService(
       dailyBonus_(std::move(dailyBonus)),
       store_(std::move(store)),
       eventStatus_(std::move(eventStatus)),
-      loading_(std::move(loading)) {}
+      loading_(std::move(loading)),
+      webShop_(std::move(webShop)) {}
 
 RewardService::~RewardService() {
     alive_.Kill();
@@ -110,13 +113,28 @@ void RewardService::Initialize() {
                 OnSuccessfulPurchase(item);
             }
         });
+    webstorePurchase_ = webShop_->OnWebstorePurchase().Connect([this, alive] {
+        if (alive.IsAlive()) {
+            HandleWebstorePurchase();
+        }
+    });
     DisposeWithService->Add(Rx::Disposable::Create([this, property = pendingRewardsCount_]() mutable {
         purchaseCollected_.Disconnect();
+        webstorePurchase_.Disconnect();
         property.Dispose();
     }));
 }
 
 // --- Purchases ---
+
+void RewardService::HandleWebstorePurchase() {
+    const Core::LivenessToken alive = alive_.Token();
+    Track(FetchRewards()
+              .ContinueWith([this, alive](const Rx::Unit&) {
+                  return alive.IsAlive() ? ShowPendingDeepLinkRewards() : Nothing();
+              })
+              .Subscribe());
+}
 
 void RewardService::OnSuccessfulPurchase(const std::shared_ptr<const IStoreItem<IStoreCustomData>>& item) {
     if (item == nullptr) {

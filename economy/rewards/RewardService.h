@@ -44,6 +44,7 @@ class IInventoryService;
 class IPlayerViewModel;
 class IPurchaseService;
 class IStoreService;
+class IXsollaViewModel;
 struct RewardHubActions;
 
 // The reward hub: the rewards the server holds for the player, round and bonus, kept in the order they first
@@ -58,7 +59,7 @@ public:
         Di::Dependencies<Net::IApplicationApiService, IInventoryService, Framework::IPlayerService,
                          IPlayerViewModel, Framework::IOverlayPopUpViewModel, ICrmTriggerService,
                          IPurchaseService, IDailyBonusService, IStoreService, Net::IEventStatusService,
-                         Framework::ITransparentLoadingScreenService>;
+                         Framework::ITransparentLoadingScreenService, IXsollaViewModel>;
     // A purchase's bonus rewards (its moments packs and eggs): the fetches tried, and the pause between.
     static constexpr int PurchaseRewardAttempts = 10;
     static constexpr double PurchaseRewardRetrySeconds = 2;
@@ -71,7 +72,8 @@ public:
                   std::shared_ptr<ICrmTriggerService> crm, std::shared_ptr<IPurchaseService> purchases,
                   std::shared_ptr<IDailyBonusService> dailyBonus, std::shared_ptr<IStoreService> store,
                   std::shared_ptr<Net::IEventStatusService> eventStatus,
-                  std::shared_ptr<Framework::ITransparentLoadingScreenService> loading);
+                  std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
+                  std::shared_ptr<IXsollaViewModel> webShop);
     ~RewardService() override;
 
     void Initialize() override;
@@ -120,6 +122,8 @@ public:
     // A purchase the server validated: what it bought of moments packs and eggs reaches the player as bonus
     // rewards, fetched (up to PurchaseRewardAttempts times, PurchaseRewardRetrySeconds apart) and shown.
     void OnSuccessfulPurchase(const std::shared_ptr<const IStoreItem<IStoreCustomData>>& item);
+    // The return from the web shop: its rewards fetched and shown.
+    void HandleWebstorePurchase();
     // The ids queued in a chain and not yet done with, front first.
     const std::deque<std::string>& QueuedRewardIds() const { return queue_; }
 
@@ -175,7 +179,9 @@ private:
     std::shared_ptr<IStoreService> store_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
     std::shared_ptr<Framework::ITransparentLoadingScreenService> loading_;
+    std::shared_ptr<IXsollaViewModel> webShop_;
     Core::EventConnection purchaseCollected_;
+    Core::EventConnection webstorePurchase_;
 
     bool initialized_ = false;
     Held<Api::RoundReward> roundRewards_;

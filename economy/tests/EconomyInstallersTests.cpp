@@ -9,6 +9,7 @@
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
+#include "economy/contracts/fakes/FakeXsollaViewModel.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
@@ -69,6 +70,7 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .To<Framework::FakeOverlayPopUpViewModel>()
         .AsSingle();
     session->Container().Bind<IDailyBonusService>().To<FakeDailyBonusService>().AsSingle();
+    session->Container().Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
     session->Container().Install<EconomySessionInstaller>();
     session->Start();
 

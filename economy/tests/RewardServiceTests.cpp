@@ -17,6 +17,7 @@
 #include "economy/contracts/fakes/FakeDailyBonusService.h"
 #include "economy/contracts/fakes/FakePurchaseService.h"
 #include "economy/contracts/fakes/FakeStoreService.h"
+#include "economy/contracts/fakes/FakeXsollaViewModel.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/StoreItem.h"
 #include "economy/tests/EconomyTestSupport.h"
@@ -131,12 +132,14 @@ protected:
     std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
     std::shared_ptr<FakeStoreService> store = std::make_shared<FakeStoreService>();
     std::shared_ptr<FakeEventStatusService> eventStatus = std::make_shared<FakeEventStatusService>();
+    std::shared_ptr<FakeXsollaViewModel> webShop = std::make_shared<FakeXsollaViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenService> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenService>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> errors =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<RewardService> hub = std::make_shared<RewardService>(
-        api, inventory, player, playerView, popUps, crm, purchases, dailyBonus, store, eventStatus, loading);
+    std::shared_ptr<RewardService> hub =
+        std::make_shared<RewardService>(api, inventory, player, playerView, popUps, crm, purchases,
+                                        dailyBonus, store, eventStatus, loading, webShop);
 };
 
 TEST_F(RewardServiceTest, AFetchKeepsTheHeldRewardAndAlwaysRepublishesTheInviteCount) {
@@ -328,6 +331,17 @@ TEST_F(RewardServiceTest, APurchasesEggsAreFetchedUntilTheyArriveOrTenTimes) {
                                     Framework::GenericErrorPopupId::StoreAdditionalRewardError});
     EXPECT_EQ(loading->waitingCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(popUps->shown.empty());
+}
+
+TEST_F(RewardServiceTest, BackFromTheWebShopItsRewardsAreFetchedAndShown) {
+    webShop->webstorePurchase.RaiseSafe();
+    Advance(1);
+    EXPECT_TRUE(popUps->shown.empty()) << "nothing pending, nothing shown";
+    const std::string shop = Area().AddWebstoreReward({{Api::Coins, 900}}, "com.tovak.web.1", 4.99F);
+    webShop->webstorePurchase.RaiseSafe();
+    Advance(1);
+    EXPECT_EQ(popUps->shown, Strings{"WebStoreCongrats"});
+    EXPECT_EQ(Area().Collected(), Strings{shop});
 }
 
 TEST_F(RewardServiceTest, ARoundWonIsShownCollectedOnceAndGone) {
