@@ -706,6 +706,7 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
     // The inbox is not built yet: it takes nothing, so every reward shows now.
     static_cast<void>(moveToInbox);
     Stream chain = Nothing();
+    std::vector<std::string> picked;
     std::string lastEventId;
     bool hasLastEvent = false;
     for (const auto& [id, reward] : bonusRewards_) {
@@ -723,6 +724,7 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
         if (IsQueued(id)) {
             continue;
         }
+        picked.push_back(id);
         if (prioritize) {
             queue_.push_front(id);
             chain = ShowQueued(reward).ContinueWith(chain);
@@ -731,7 +733,19 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
             chain = chain.ContinueWith(ShowQueued(reward));
         }
     }
-    return chain;
+    if (picked.empty()) {
+        return chain;
+    }
+    // A chain that stops early (a pop-up failed, the chain was cancelled) never reaches the rewards behind
+    // the stop: they leave the queue with it.
+    const Core::LivenessToken alive = alive_.Token();
+    return chain.Finally([this, alive, picked] {
+        if (alive.IsAlive()) {
+            for (const std::string& id : picked) {
+                Unqueue(id);
+            }
+        }
+    });
 }
 
 Rx::Observable<Rx::Unit> RewardService::ShowLists(std::vector<Api::BonusRewardType> types, bool moveToInbox) {
