@@ -333,6 +333,22 @@ TEST_F(RewardServiceTest, APurchasesEggsAreFetchedUntilTheyArriveOrTenTimes) {
     EXPECT_TRUE(popUps->shown.empty());
 }
 
+// The invitee's reward comes before the inviter's; the bingo hall's rewards wait for its section of the
+// configuration.
+TEST_F(RewardServiceTest, SingleRewardsAndRewardsWithoutAPopUp) {
+    Add(Api::ref_code_inviter, {{Api::Coins, 1}});
+    const std::string invitee = Add(Api::ref_code_invitee, {{Api::Coins, 2}});
+    Add(Api::bingo_hall_unclaimed_reward, {{Api::Coins, 3}});
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowNextPendingFriendInviteReward()));
+    EXPECT_EQ(popUps->shown, Strings{"FriendInviteeReward"});
+    EXPECT_EQ(Area().Collected(), Strings{invitee});
+    popUps->shown.clear();
+    ASSERT_TRUE(Run(hub->ShowPendingBingoHallMilestoneRewards()));
+    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_EQ(Area().Collected().size(), 1u);
+}
+
 TEST_F(RewardServiceTest, BackFromTheWebShopItsRewardsAreFetchedAndShown) {
     webShop->webstorePurchase.RaiseSafe();
     Advance(1);
