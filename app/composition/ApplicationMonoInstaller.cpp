@@ -59,8 +59,10 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/DataPaths.h"
+#include "platform/video/IVideoEngine.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
+#include "platform/native/IClipboard.h"
 #include "platform/native/IKeystore.h"
 #include "platform/native/INativeShare.h"
 #include "platform/native/IPermissions.h"
@@ -112,6 +114,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.urlOpener);
     BindGiven(container, outside.advertisingId);
     BindGiven(container, outside.nativeShare);
+    BindGiven(container, outside.clipboard);
     BindGiven(container, outside.permissions);
     BindGiven(container, outside.crashReporter);
     BindGiven(container, outside.errorReporter);
@@ -124,6 +127,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.pushMessaging);
     BindGiven(container, outside.localNotifications);
     BindGiven(container, outside.rewardedAds);
+    BindGiven(container, outside.videoSdk);
     BindGiven(container, outside.purchasing);
 }
 

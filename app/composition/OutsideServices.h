@@ -26,6 +26,7 @@ class Device;
 
 namespace Tovak::Native {
 class IAdvertisingId;
+class IClipboard;
 class INativeShare;
 class IPermissions;
 class IUrlOpener;
@@ -48,6 +49,10 @@ class IFacebookSdk;
 class IGoogleSignInSdk;
 }  // namespace Tovak::SignIn
 
+namespace Tovak::Video {
+class IVideoSdk;
+}  // namespace Tovak::Video
+
 namespace Tovak::Application {
 
 class IEngineOnlineServices;
@@ -59,6 +64,7 @@ struct OutsideServices {
     std::shared_ptr<Native::IUrlOpener> urlOpener;
     std::shared_ptr<Native::IAdvertisingId> advertisingId;
     std::shared_ptr<Native::INativeShare> nativeShare;
+    std::shared_ptr<Native::IClipboard> clipboard;
     std::shared_ptr<Native::IPermissions> permissions;
     std::shared_ptr<Crash::ICrashReporter> crashReporter;
     std::shared_ptr<Crash::IErrorReporter> errorReporter;
@@ -71,6 +77,7 @@ struct OutsideServices {
     std::shared_ptr<Push::IPushMessaging> pushMessaging;
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
+    std::shared_ptr<Video::IVideoSdk> videoSdk;
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 };
 

@@ -59,6 +59,7 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
@@ -68,6 +69,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "room/contracts/NullRoomServices.h"
+#include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
 #include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Apps {
@@ -211,9 +214,10 @@ std::vector<Binding> SessionBindings() {
         Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
         Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
         // The live room.
-        Bound<IShowApiService, NullShowApiService>("IShowApiService"),
-        Bound<IShowService, NullShowViewModel>("IShowService"),
-        Bound<IShowViewModel, NullShowViewModel>("IShowViewModel"),
+        Bound<IShowApiService, ShowApiService>("IShowApiService"),
+        Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
+        Bound<IShowService, ShowService>("IShowService"),
+        Bound<IShowViewModel, ShowService>("IShowViewModel"),
         Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, NullTutorialViewModel>("ITutorialViewModel"),
@@ -228,8 +232,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
             "IGoldenBallDropRewardViewModel"),
         Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
-        // The lobby's token lobby and the partners event.
-        Bound<ITokenLobbyService, NullTokenLobbyService>("ITokenLobbyService"),
+        // The lobby's room-code check, and the partners event.
+        Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),
         Bound<IPartnersViewModel, NullPartnersViewModel>("IPartnersViewModel"),
     };
 }
