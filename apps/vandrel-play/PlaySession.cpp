@@ -1,15 +1,20 @@
 #include "apps/vandrel-play/PlaySession.h"
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
+#include "app/composition/ApplicationComposition.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/StoreArea.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 
 namespace Tovak::Play {
 
@@ -31,7 +36,8 @@ struct Running {
 }  // namespace
 
 PlaySession::PlaySession(PlaySessionOptions options)
-    : options_(std::move(options)), backend_(std::make_unique<Backend::LocalBackend>()),
+    : options_(std::move(options)),
+      backend_(std::make_unique<Backend::LocalBackend>()),
       result_(std::make_shared<PlayTourResult>()) {
     // A first start shows the log-in screen.
     backend_->LogIn().SetSingleScreenLogIn(true);
@@ -42,8 +48,21 @@ PlaySession::~PlaySession() = default;
 void PlaySession::Start(Apps::AppContext& app) {
     std::cout << "The local back end answers on " << backend_->Environment().ApiEndpointUri << "\n";
     const std::size_t before = app.held.size();
+    Apps::GameStartOptions start;
+    start.adjustComposition = [this, &app](Application::ApplicationComposition& composition) {
+        // The local platform store sells the back end's catalogue at its prices, with a purchase sheet in the
+        // window (bought at once headless); the back end checks its receipts with the store's key.
+        auto purchasing = std::make_shared<Purchasing::LocalPurchasingSdk>(
+            app.world, app.paths->PersistentDataPath() / "purchasing",
+            backend_->Area<Backend::StoreArea>().LocalPrices(),
+            app.windowed ? Purchasing::LocalPurchasingSdk::Sheet::Shown
+                         : Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+        backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
+        composition.outside.purchasing = purchasing;
+    };
     Application::ProjectContext& project = Apps::StartGame(
-        app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()));
+        app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
+        std::move(start));
     auto running = std::make_shared<Running>();
     // The game's runtime leaves app.held for Running, which ends it after what plays it.
     if (app.held.size() > before) {
