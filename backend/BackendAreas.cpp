@@ -4,6 +4,7 @@
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "backend/areas/StoreArea.h"
@@ -20,6 +21,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LobbyArea>();
     backend.AddArea<ShowArea>();
     backend.AddArea<ChatArea>();
+    backend.AddArea<RewardArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -1,5 +1,7 @@
 #include "backend/BackendPlayer.h"
 
+#include <algorithm>
+
 #include "protocol/common.pb.h"
 
 namespace Tovak::Backend {
@@ -26,6 +28,20 @@ BackendPlayer::~BackendPlayer() = default;
 
 const Api::PlayerInventory& BackendPlayer::Inventory() const {
     return *inventory_;
+}
+
+std::vector<int> BackendPlayer::AddXp(int xp) {
+    Api::PlayerStats& stats = *inventory_->mutable_stats();
+    std::vector<int> reached;
+    int total = stats.xp() + std::max(0, xp);
+    while (total >= XpPerLevel) {
+        total -= XpPerLevel;
+        stats.set_level(stats.level() + 1);
+        reached.push_back(stats.level());
+    }
+    stats.set_xp(total);
+    stats.set_xp_threshold(XpPerLevel);
+    return reached;
 }
 
 int BackendPlayer::Level() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tovak::Api {
 class PlayerInventory;
@@ -33,6 +34,10 @@ public:
     bool Grant(Api::ItemId item, std::int64_t amount);
     // Takes the amount when the player has it; false (and nothing changes) otherwise.
     bool Spend(Api::ItemId item, std::int64_t amount);
+    // Adds experience; every XpPerLevel of it takes the player a level up. Returns the levels reached, in
+    // order.
+    std::vector<int> AddXp(int xp);
+    static constexpr int XpPerLevel = 1000;
 
 private:
     std::unique_ptr<Api::PlayerInventory> inventory_;

@@ -45,6 +45,17 @@ struct LocalBackendOptions {
     std::string sessionToken = "session-token-4f1c";
 };
 
+// A place the player's bingo took in a finished round: the room records it, the rewards keep it as the
+// round's reward until it is collected.
+struct RoundWin {
+    std::string roundId;
+    int place = 0;
+    int ballCall = 0;
+    std::int32_t credits = 0;
+    // The multiplier of the player's cards in that round; 1 without one.
+    int multiplier = 1;
+};
+
 // What the areas of the back end share: its lock, its seeded randomness, its key pair, the player and the
 // room socket. Every route handler runs under the lock; an area's script members take it themselves.
 class BackendState {
@@ -58,6 +69,8 @@ public:
     const LocalBackendOptions options;
     std::mt19937_64 random;
     BackendPlayer player;
+    // The player's wins not yet taken into a round reward, in order.
+    std::vector<RoundWin> roundWins;
 
     // The server's RSA public key in the XML key-value form the client's configuration takes.
     std::string PublicKeyXml() const;

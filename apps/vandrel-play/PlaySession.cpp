@@ -1,8 +1,10 @@
 #include "apps/vandrel-play/PlaySession.h"
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
+#include "app/composition/ApplicationComposition.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
@@ -10,9 +12,12 @@
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 
 namespace Tovak::Play {
 
@@ -50,6 +55,17 @@ void PlaySession::Start(Apps::AppContext& app) {
     if (!options_.tour.empty()) {
         start.adjustScenes = [](Apps::GameSceneOptions& scenes) { AddLobbyPlayProbe(scenes.lobby); };
     }
+    start.adjustComposition = [this, &app](Application::ApplicationComposition& composition) {
+        // The local platform store sells the back end's catalogue at its prices, with a purchase sheet in the
+        // window (bought at once headless); the back end checks its receipts with the store's key.
+        auto purchasing = std::make_shared<Purchasing::LocalPurchasingSdk>(
+            app.world, app.paths->PersistentDataPath() / "purchasing",
+            backend_->Area<Backend::StoreArea>().LocalPrices(),
+            app.windowed ? Purchasing::LocalPurchasingSdk::Sheet::Shown
+                         : Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+        backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
+        composition.outside.purchasing = purchasing;
+    };
     Application::ProjectContext& project = Apps::StartGame(
         app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
         std::move(start));

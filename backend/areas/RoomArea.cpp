@@ -116,6 +116,26 @@ struct RoomArea::Round {
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
 
+    int BallCallOf(int place) const {
+        for (const RoundBingo& bingo : bingos) {
+            if (bingo.place == place) {
+                return bingo.ballCall;
+            }
+        }
+        return static_cast<int>(balls.size());
+    }
+
+    // The highest multiplier of the player's cards in this round.
+    int PlayerMultiplier() const {
+        int multiplier = 1;
+        for (const Api::Card& card : cards) {
+            if (card.round_id() == roundId) {
+                multiplier = std::max(multiplier, card.multiplier());
+            }
+        }
+        return multiplier;
+    }
+
     bool PlayerHolds(int place) const {
         return std::any_of(bingos.begin(), bingos.end(),
                            [place](const RoundBingo& bingo) { return bingo.player && bingo.place == place; });
@@ -281,7 +301,8 @@ void RoomArea::Install(BackendRoutes& routes) {
                     dealt.set_card_state(Api::bingo);
                 }
             }
-            r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true});
+            r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true,
+                                          static_cast<int>(r.balls.size())});
             r.bingoLeft = std::max(0, r.bingoLeft - 1);
             // The room hears of it as of anyone's bingo.
             Api::BatchedNotification batched;
@@ -410,7 +431,9 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
         credits.set_item_id(Api::BingoCredits);
         credits.set_amount(winner.amount);
         if (player) {
-            state_.player.Grant(Api::BingoCredits, winner.amount);
+            // Paid when the player collects the round's reward ("rewards/").
+            state_.roundWins.push_back(RoundWin{r.roundId, winner.place, r.BallCallOf(winner.place),
+                                                winner.amount, r.PlayerMultiplier()});
         }
     }
     r.finished.push_back(winners);

@@ -49,6 +49,8 @@ struct RoundBingo {
     int place = 0;
     int level = 1;
     bool player = false;
+    // The balls called when the bingo was accepted.
+    int ballCall = 0;
 };
 
 // The room and its round (the show area lists it as the main room): its join (the round's state,

@@ -52,36 +52,48 @@ public:
 
 class NullRewardViewModel final : public IRewardViewModel {
 public:
-    Rx::Observable<Rx::Unit> FetchRewards() override { return Done(); }
+    bool IsFacebookRewardAvailable() const override { return false; }
+    bool HasMomentsPackPurchaseReward() const override { return false; }
     int GetPendingLevelUpCount() const override { return 0; }
-    Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() override { return Done(); }
+    int GetPendingCollectionRewardsCount() const override { return 0; }
+    Reward GetPendingSlotRoomBonusRoundReward() const override { return nullptr; }
+    Rx::ReadOnlyReactiveProperty<int> PendingRewardsCount() const override { return pendingRewardsCount_; }
+    Rx::Observable<Rx::Unit> FetchRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowNextPendingFriendInviteReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool) override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool) override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool) override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override { return Done(); }
-    bool IsFacebookRewardAvailable() const override { return false; }
-    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override { return Done(); }
+    Reward GetBonusRewardByRewardId(const std::string&) const override { return nullptr; }
+    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward&, const Api::CollectRewardsRequest*) override {
+        return Done();
+    }
+    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowSoftUpdateReward() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPartnersTokensConvertReward() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override { return Done(); }
-    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool) override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override { return Done(); }
+    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override { return Done(); }
 
 private:
     static Rx::Observable<Rx::Unit> Done() { return Rx::Observable<>::ReturnUnit(); }
+    Rx::ReactiveProperty<int> pendingRewardsCount_{0};
 };
 
 class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
@@ -125,7 +137,14 @@ public:
     void LoadConfig() override {}
 };
 
-class NullXsollaViewModel final : public IXsollaViewModel {};
+// No web shop: nobody comes back from it.
+class NullXsollaViewModel final : public IXsollaViewModel {
+public:
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
+
+private:
+    Core::Event<> webstorePurchase_;
+};
 
 // The hub of collected purchases: it passes each one on to the event's handlers.
 class NullPurchaseService final : public IPurchaseService {

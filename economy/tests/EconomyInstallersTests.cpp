@@ -2,12 +2,20 @@
 
 #include <memory>
 
+#include "app/contracts/fakes/FakeInventoryService.h"
+#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/testing/FakeEventStatusService.h"
 #include "economy/EconomyApplicationInstaller.h"
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
+#include "economy/contracts/fakes/FakeDailyBonusService.h"
+#include "economy/contracts/fakes/FakeXsollaViewModel.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
 #include "economy/tests/StoreFixture.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "net/testing/FakeApplicationApiService.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 
@@ -28,11 +36,15 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .AsSingle();
     project.Bind<Framework::IFileStorage>().FromInstance(std::make_shared<MemoryFileStorage>()).AsSingle();
     project.Bind<Net::IStoreApiService>().FromInstance(std::make_shared<FakeStoreApi>()).AsSingle();
-    project.Bind<Framework::IAudioService>().FromInstance(std::make_shared<Framework::FakeAudioService>()).AsSingle();
+    project.Bind<Framework::IAudioService>()
+        .FromInstance(std::make_shared<Framework::FakeAudioService>())
+        .AsSingle();
     project.Bind<Framework::ITransparentLoadingScreenService>()
         .FromInstance(std::make_shared<Framework::FakeTransparentLoadingScreenService>())
         .AsSingle();
-    project.Bind<Framework::IPlayerService>().FromInstance(std::make_shared<Framework::FakePlayerService>()).AsSingle();
+    project.Bind<Framework::IPlayerService>()
+        .FromInstance(std::make_shared<Framework::FakePlayerService>())
+        .AsSingle();
     project.Install<EconomyApplicationInstaller>();
     app->Start();
 
@@ -41,7 +53,24 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .Bind<Framework::IInventoryViewModel>()
         .FromInstance(std::make_shared<Framework::FakeInventoryViewModel>())
         .AsSingle();
-    session->Container().Bind<ICrmTriggerService>().FromInstance(std::make_shared<FakeCrmTriggerService>()).AsSingle();
+    session->Container()
+        .Bind<ICrmTriggerService>()
+        .FromInstance(std::make_shared<FakeCrmTriggerService>())
+        .AsSingle();
+    // What the reward hub stands on.
+    session->Container()
+        .Bind<Net::IApplicationApiService>()
+        .To<Net::Testing::FakeApplicationApiService>()
+        .AsSingle();
+    session->Container().Bind<IInventoryService>().To<FakeInventoryService>().AsSingle();
+    session->Container().Bind<IPlayerViewModel>().To<FakePlayerViewModel>().AsSingle();
+    session->Container().Bind<Net::IEventStatusService>().To<FakeEventStatusService>().AsSingle();
+    session->Container()
+        .Bind<Framework::IOverlayPopUpViewModel>()
+        .To<Framework::FakeOverlayPopUpViewModel>()
+        .AsSingle();
+    session->Container().Bind<IDailyBonusService>().To<FakeDailyBonusService>().AsSingle();
+    session->Container().Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
     session->Container().Install<EconomySessionInstaller>();
     session->Start();
 
@@ -53,6 +82,7 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
               std::dynamic_pointer_cast<StoreService>(store))
         << "one store under both interfaces";
     ASSERT_TRUE(session->Container().Resolve<IPurchaseService>());
+    EXPECT_TRUE(std::dynamic_pointer_cast<RewardService>(session->Container().Resolve<IRewardViewModel>()));
 
     inApp->InitializeStore({}, {}, {});
     sdk->CompleteInitialize();

@@ -17,6 +17,7 @@
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "platform/core/IoActivity.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
@@ -111,15 +112,16 @@ protected:
         driver.PumpIoUntil([&] { return backend.Area<StoreArea>().ValidationRequests() > requestsBefore; },
                            std::chrono::seconds(10));
         for (double passed = 0; passed < seconds; passed += 0.25) {
-            if (backend.HeldRequests() == 0) {
-                driver.PumpIo(std::chrono::seconds(5));
-            }
+            SettleIo();
             driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
         }
-        if (backend.HeldRequests() == 0) {
-            driver.PumpIo(std::chrono::seconds(5));
-        }
+        SettleIo();
         driver.StepFrames(2);
+    }
+    // Waits for the I/O in flight but the requests the back end holds (a held one stays in flight).
+    void SettleIo() {
+        driver.PumpIoUntil([this] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
+                           std::chrono::seconds(5));
     }
     std::int64_t ServerCoins() const {
         std::lock_guard lock(backend.State().mutex);

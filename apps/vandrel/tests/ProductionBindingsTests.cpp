@@ -40,6 +40,7 @@
 #include "bingo/MultiplierCardsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -192,7 +193,7 @@ std::vector<Binding> SessionBindings() {
         Bound<ICrmTriggerService, NullCrmTriggerService>("ICrmTriggerService"),
         Bound<ICrmViewModel, NullCrmViewModel>("ICrmViewModel"),
         Bound<IPurchaseService, PurchaseTriggerService>("IPurchaseService"),
-        Bound<IRewardViewModel, NullRewardViewModel>("IRewardViewModel"),
+        Bound<IRewardViewModel, RewardService>("IRewardViewModel"),
         Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
         Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
         Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
@@ -247,8 +248,9 @@ TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
     auto application = [&app] { return app.Container().Resolve<IApplicationService>(); };
     ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
     application()->LogInSuccessful();
-    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts.
-    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 2400));
+    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts and the
+    // session's retries of the other loads.
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 6000));
     app.driver.StepFrames(10);
 
     ExpectBindings(app.Container(), ApplicationBindings());

@@ -58,17 +58,38 @@ public:
 
 class FakeRewardViewModel final : public IRewardViewModel {
 public:
-    Rx::Observable<Rx::Unit> FetchRewards() override { return Record("FetchRewards"); }
+    bool IsFacebookRewardAvailable() const override { return facebookRewardAvailable; }
+    bool HasMomentsPackPurchaseReward() const override { return false; }
     int GetPendingLevelUpCount() const override { return pendingLevelUpCount; }
+    int GetPendingCollectionRewardsCount() const override { return 0; }
+    Reward GetPendingSlotRoomBonusRoundReward() const override { return nullptr; }
+    Rx::ReadOnlyReactiveProperty<int> PendingRewardsCount() const override { return pendingRewardsCount; }
+    Rx::Observable<Rx::Unit> FetchRewards() override { return Record("FetchRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Record("ShowPendingRoundRewards"); }
     Rx::Observable<Rx::Unit> ShowPendingLevelUpRewards() override {
         return Record("ShowPendingLevelUpRewards");
     }
-    Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Record("ShowPendingRoundRewards"); }
-    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override {
-        return Record("ShowPendingCollectionRewards");
+    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Record("ShowPendingLogInRewards"); }
+    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override {
+        return Record("ShowPendingLogInBonusRewards");
     }
-    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override {
-        return Record("ShowPendingStudioRewards");
+    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override {
+        return Record("ShowPendingGenericRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override {
+        return Record("ShowPendingDeepLinkRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowNextPendingFriendInviteReward() override {
+        return Record("ShowNextPendingFriendInviteReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool moveToInbox) override {
+        return Record(moveToInbox ? "ShowPendingEventRewards(true)" : "ShowPendingEventRewards(false)");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool prioritize) override {
+        return Record(prioritize ? "ShowPendingCalendarRewards(true)" : "ShowPendingCalendarRewards(false)");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override {
+        return Record("ShowPendingWheelGameRewards");
     }
     Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() override {
         return Record("ShowPendingLeagueChangeRewards");
@@ -76,8 +97,32 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() override {
         return Record("ShowPendingLeagueCompleteRewards");
     }
-    Rx::Observable<Rx::Unit> ShowPendingWheelGameRewards() override {
-        return Record("ShowPendingWheelGameRewards");
+    Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override {
+        return Record("ShowPendingReferralLoginRewards");
+    }
+    Reward GetBonusRewardByRewardId(const std::string&) const override { return nullptr; }
+    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward&, const Api::CollectRewardsRequest*) override {
+        return Record("CollectBonusReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override {
+        return Record("ShowPendingCollectionRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowSoftUpdateReward() override { return Record("ShowSoftUpdateReward"); }
+    Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() override {
+        return Record("ShowPendingMomentsPackPurchased");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingStudioRewards() override {
+        return Record("ShowPendingStudioRewards");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() override {
+        return Record("ShowPendingEggOpenedReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override {
+        return Record("ShowPendingWildEggReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() override {
+        return Record("ShowPendingWildEggOpenedReward");
     }
     Rx::Observable<Rx::Unit> ShowPendingBingoHallMilestoneRewards() override {
         return Record("ShowPendingBingoHallMilestoneRewards");
@@ -85,33 +130,20 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingBingoHallPullTabRewards() override {
         return Record("ShowPendingBingoHallPullTabRewards");
     }
-    Rx::Observable<Rx::Unit> ShowPendingWildEggReward() override {
-        return Record("ShowPendingWildEggReward");
+    Rx::Observable<Rx::Unit> ShowPartnersTokensConvertReward() override {
+        return Record("ShowPartnersTokensConvertReward");
+    }
+    Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() override {
+        return Record("ShowPendingSlotRoomBonusRoundReward");
     }
     Rx::Observable<Rx::Unit> ShowPendingGoldenBallEventFinishReward() override {
         return Record("ShowPendingGoldenBallEventFinishReward");
     }
-    Rx::Observable<Rx::Unit> ShowPendingEventRewards(bool moveToInbox) override {
-        return Record(moveToInbox ? "ShowPendingEventRewards(true)" : "ShowPendingEventRewards(false)");
-    }
-    Rx::Observable<Rx::Unit> ShowPendingDeepLinkRewards() override {
-        return Record("ShowPendingDeepLinkRewards");
-    }
-    bool IsFacebookRewardAvailable() const override { return facebookRewardAvailable; }
-    Rx::Observable<Rx::Unit> ShowPendingLogInRewards() override { return Record("ShowPendingLogInRewards"); }
-    Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override { return Record("ShowPendingReferralLoginRewards"); }
-    Rx::Observable<Rx::Unit> ShowPendingGenericRewards() override { return Record("ShowPendingGenericRewards"); }
-    Rx::Observable<Rx::Unit> ShowSoftUpdateReward() override { return Record("ShowSoftUpdateReward"); }
-    Rx::Observable<Rx::Unit> ShowPendingMomentsPackPurchased() override { return Record("ShowPendingMomentsPackPurchased"); }
-    Rx::Observable<Rx::Unit> ShowPendingEggOpenedReward() override { return Record("ShowPendingEggOpenedReward"); }
-    Rx::Observable<Rx::Unit> ShowPendingWildEggOpenedReward() override { return Record("ShowPendingWildEggOpenedReward"); }
-    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override { return Record("ShowPendingPremiumDailyBonusMegaReward"); }
-    Rx::Observable<Rx::Unit> ShowPendingSlotRoomBonusRoundReward() override { return Record("ShowPendingSlotRoomBonusRoundReward"); }
-    Rx::Observable<Rx::Unit> ShowPendingLogInBonusRewards() override { return Record("ShowPendingLogInBonusRewards"); }
-    Rx::Observable<Rx::Unit> ShowPendingCalendarRewards(bool prioritize) override {
-        return Record(prioritize ? "ShowPendingCalendarRewards(true)" : "ShowPendingCalendarRewards(false)");
+    Rx::Observable<Rx::Unit> ShowPendingPremiumDailyBonusMegaReward() override {
+        return Record("ShowPendingPremiumDailyBonusMegaReward");
     }
 
+    Rx::ReactiveProperty<int> pendingRewardsCount{0};
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
     // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with

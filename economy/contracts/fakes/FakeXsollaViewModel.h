@@ -4,7 +4,12 @@
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeXsollaViewModel final : public IXsollaViewModel {};
+// A web shop whose return from a purchase the test raises.
+class FakeXsollaViewModel final : public IXsollaViewModel {
+public:
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase; }
+
+    Core::Event<> webstorePurchase;
+};
 
 }  // namespace Tovak::Application

@@ -73,8 +73,9 @@ public:
         return Collected("EmailVerificationReward", std::move(collect));
     }
     Stream ShowCrmPopUp(const Api::CRMPopup&, Action, Action, Action) override { return Shown("Crm"); }
-    Stream ShowStoreCongratsPopUp(StoreType, std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
-                                  std::shared_ptr<const Application::IPurchaseResult>) override {
+    Stream ShowStoreCongratsPopUp(
+        StoreType, std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
+        std::shared_ptr<const Application::IPurchaseResult>) override {
         return Shown("StoreCongrats");
     }
     Stream ShowWebStoreCongratsPopUp(const Api::BonusReward&, CollectAction collect) override {
@@ -233,6 +234,9 @@ public:
     Action muteSilently;
     std::vector<std::pair<std::string, bool>> collects;
     std::vector<CollectAction> collectActions;
+    // When set, a reward pop-up's stream is its collect action, as a player pressing collect: it yields
+    // when the collection has.
+    bool pressCollect = false;
     bool anyOpened = false;
     int locks = 0;
     int waits = 0;
@@ -251,8 +255,9 @@ public:
 private:
     Stream Collected(std::string name, CollectAction collect) {
         collects.emplace_back(name, static_cast<bool>(collect));
-        collectActions.push_back(std::move(collect));
-        return Shown(std::move(name));
+        collectActions.push_back(collect);
+        Stream shownNow = Shown(std::move(name));
+        return pressCollect && collect ? collect() : shownNow;
     }
     Stream Shown(std::string name) {
         shown.push_back(std::move(name));

@@ -1,4 +1,4 @@
-#include "app/overlaypopups/BonusRewardPopUps.h"
+#include "economy/rewards/BonusRewardPopUps.h"
 
 #include <memory>
 #include <vector>

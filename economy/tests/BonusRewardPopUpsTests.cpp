@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/overlaypopups/BonusRewardPopUps.h"
+#include "economy/rewards/BonusRewardPopUps.h"
 #include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
 #include "protocol/common.pb.h"
 

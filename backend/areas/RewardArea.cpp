@@ -1,0 +1,200 @@
+#include "backend/areas/RewardArea.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+constexpr int AlreadyCollectedCode = 9;
+
+void AddItem(google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, Api::ItemId item, int amount) {
+    Api::RewardItem& added = *payout.Add();
+    added.set_item_id(item);
+    added.set_amount(amount);
+}
+
+void AddPayout(google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, const RewardArea::Payout& items) {
+    for (const auto& [item, amount] : items) {
+        AddItem(payout, item, amount);
+    }
+}
+
+}  // namespace
+
+struct RewardArea::Held {
+    Api::RewardsListResponse pending;
+    std::vector<std::string> collected;
+    int failures = 0;
+    int next = 0;
+};
+
+RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
+
+RewardArea::~RewardArea() = default;
+
+void RewardArea::Install(BackendRoutes& routes) {
+    routes.Answer("/rewards/", [this](const BackendRequest&) {
+        TakeRoundWins();
+        return Reply(held_->pending);
+    });
+    routes.Answer("/rewards/{}/collect", [this](const BackendRequest& request) {
+        TakeRoundWins();
+        const std::string& id = request.segments.at(0);
+        if (held_->failures > 0) {
+            --held_->failures;
+            return Error(500, 1, "the reward could not be collected");
+        }
+        if (std::find(held_->collected.begin(), held_->collected.end(), id) != held_->collected.end()) {
+            return Error(400, AlreadyCollectedCode, "rewards already collected");
+        }
+        // What the reward pays; a line of an item the inventory does not keep (experience) pays nothing.
+        google::protobuf::RepeatedPtrField<Api::RewardItem> payout;
+        auto& rounds = *held_->pending.mutable_round_rewards();
+        auto& bonuses = *held_->pending.mutable_bonus_rewards();
+        const auto round = std::find_if(rounds.begin(), rounds.end(), [&id](const Api::RoundReward& reward) {
+            return reward.reward_id() == id;
+        });
+        const auto bonus =
+            std::find_if(bonuses.begin(), bonuses.end(),
+                         [&id](const Api::BonusReward& reward) { return reward.reward_id() == id; });
+        if (round != rounds.end()) {
+            for (const Api::RoundRewardItem& line : round->round_reward_items()) {
+                payout.MergeFrom(line.payout());
+            }
+            rounds.erase(round);
+        } else if (bonus != bonuses.end()) {
+            payout = bonus->payout();
+            bonuses.erase(bonus);
+        } else {
+            return Error(404, 3, "no such reward");
+        }
+        for (const Api::RewardItem& item : payout) {
+            state_.player.Grant(item.item_id(), item.amount());
+        }
+        held_->collected.push_back(id);
+        Api::CollectRewardsResponse reply;
+        reply.set_coins(state_.player.Amount(Api::Coins));
+        reply.set_bingocredits(state_.player.Amount(Api::BingoCredits));
+        reply.set_divevoded(state_.player.Amount(Api::DiveVoded));
+        reply.set_luckycoins(state_.player.Amount(Api::LuckyCoins));
+        return Reply(reply);
+    });
+}
+
+void RewardArea::TakeRoundWins() const {
+    std::map<std::string, Api::RoundReward*> byRound;
+    for (const RoundWin& win : state_.roundWins) {
+        Api::RoundReward*& reward = byRound[win.roundId];
+        if (reward == nullptr) {
+            reward = held_->pending.add_round_rewards();
+            reward->set_round_id(win.roundId);
+            reward->set_reward_id("round-reward-" + win.roundId);
+            reward->set_multiplier(win.multiplier);
+            reward->set_game_type(Api::game_type_regular);
+        }
+        Api::RoundRewardItem& line = *reward->add_round_reward_items();
+        line.set_type(Api::parimutuel);
+        line.set_place(win.place);
+        line.set_ball_call(win.ballCall);
+        AddItem(*line.mutable_payout(), Api::BingoCredits, win.credits);
+        AddItem(*line.mutable_payout(), Api::Xp, XpPerPlace);
+        if (win.multiplier > 1) {
+            Api::RoundRewardItem& multiplied = *reward->add_round_reward_items();
+            multiplied.set_type(Api::multiplier);
+            multiplied.set_place(win.place);
+            AddItem(*multiplied.mutable_payout(), Api::BingoCredits, win.credits * (win.multiplier - 1));
+        }
+    }
+    state_.roundWins.clear();
+}
+
+std::string RewardArea::Add(Api::BonusReward reward) {
+    if (reward.reward_id().empty()) {
+        reward.set_reward_id("bonus-" + std::to_string(++held_->next));
+    }
+    const std::string id = reward.reward_id();
+    *held_->pending.add_bonus_rewards() = std::move(reward);
+    return id;
+}
+
+std::string RewardArea::AddBonusReward(const Api::BonusReward& reward) {
+    std::lock_guard lock(state_.mutex);
+    return Add(reward);
+}
+
+std::vector<std::string> RewardArea::AddExperience(int xp) {
+    std::lock_guard lock(state_.mutex);
+    std::vector<std::string> ids;
+    for (const int level : state_.player.AddXp(xp)) {
+        Api::BonusReward reward;
+        reward.set_type(Api::level_up_reward);
+        reward.mutable_level_up_reward_data()->set_level(level);
+        reward.mutable_level_up_reward_data()->set_xp(BackendPlayer::XpPerLevel);
+        AddItem(*reward.mutable_payout(), Api::Coins, 100 * level);
+        AddItem(*reward.mutable_payout(), Api::BingoCredits, 5);
+        ids.push_back(Add(std::move(reward)));
+    }
+    return ids;
+}
+
+std::string RewardArea::AddDeepLinkReward(const Payout& payout, const std::string& title) {
+    Api::BonusReward reward;
+    reward.set_type(Api::deep_link);
+    reward.mutable_deeplink_reward_data()->set_title(title);
+    AddPayout(*reward.mutable_payout(), payout);
+    return AddBonusReward(reward);
+}
+
+std::pair<std::string, std::string> RewardArea::AddWheelGiftReward(int giftCardDollars, int credits) {
+    std::lock_guard lock(state_.mutex);
+    Api::BonusReward creditsPart;
+    creditsPart.set_type(Api::wheel_game);
+    AddItem(*creditsPart.mutable_payout(), Api::BingoCredits, credits);
+    const std::string creditsId = Add(std::move(creditsPart));
+    Api::BonusReward gift;
+    gift.set_type(Api::partial_wheel_game_gift);
+    gift.mutable_partial_wheel_game_reward_data()->set_second_part_reward_id(creditsId);
+    gift.mutable_partial_wheel_game_reward_data()->set_gift_card(giftCardDollars);
+    AddItem(*gift.mutable_payout(), Api::Coins, giftCardDollars);
+    return {Add(std::move(gift)), creditsId};
+}
+
+std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price) {
+    Api::BonusReward reward;
+    reward.set_type(Api::webstore);
+    Api::WebStoreRewardData& data = *reward.mutable_web_store_reward_data();
+    data.set_store_item_id(storeItemId);
+    Api::WebStoreRewardBundleData& bundle = *data.add_bundles();
+    bundle.set_store_item_id(storeItemId);
+    bundle.set_currency("USD");
+    bundle.set_price(price);
+    AddPayout(*reward.mutable_payout(), payout);
+    return AddBonusReward(reward);
+}
+
+void RewardArea::FailNextCollects(int count) {
+    std::lock_guard lock(state_.mutex);
+    held_->failures = count;
+}
+
+Api::RewardsListResponse RewardArea::Pending() const {
+    std::lock_guard lock(state_.mutex);
+    TakeRoundWins();
+    return held_->pending;
+}
+
+std::vector<std::string> RewardArea::Collected() const {
+    std::lock_guard lock(state_.mutex);
+    return held_->collected;
+}
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Api {
+class BonusReward;
+class RewardsListResponse;
+enum ItemId : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Backend {
+
+class BackendState;
+
+// The player's pending rewards: "rewards/" lists them, "rewards/{id}/collect" pays one out to the player
+// (so "inventory/v2" shows it) and forgets it; a reward collected before answers code 9 (already
+// collected). Each round the player wins becomes a round reward: a line per place won (its credits and
+// experience) and, when the round's cards were bought with a multiplier, a multiplier line with what the
+// multiplier adds. Bonus rewards come from the script: a level-up when scripted experience crosses a level,
+// deep-link, wheel (with its gift part) and web-shop rewards.
+class RewardArea : public BackendArea {
+public:
+    using Payout = std::vector<std::pair<Api::ItemId, int>>;
+    static constexpr int XpPerPlace = 25;
+
+    explicit RewardArea(BackendState& state);
+    ~RewardArea() override;
+    void Install(BackendRoutes& routes) override;
+
+    // A bonus reward as given, kept after those already pending; an empty id is made up. Returns the id.
+    std::string AddBonusReward(const Api::BonusReward& reward);
+    // Experience for the player; a `level_up_reward` for each level it reaches. Returns their ids.
+    std::vector<std::string> AddExperience(int xp);
+    std::string AddDeepLinkReward(const Payout& payout, const std::string& title);
+    // The wheel's prize split in two: the credits part (`wheel_game`) and the gift part
+    // (`partial_wheel_game_gift`, naming the credits part); returns the gift part's id, then the credits
+    // part's.
+    std::pair<std::string, std::string> AddWheelGiftReward(int giftCardDollars, int credits);
+    std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
+    // The next collections answer 500 and pay nothing.
+    void FailNextCollects(int count);
+
+    // What "rewards/" answers now.
+    Api::RewardsListResponse Pending() const;
+    // The ids collected, in order.
+    std::vector<std::string> Collected() const;
+
+private:
+    struct Held;
+
+    // Under the state's lock: the player's new wins taken into round rewards (also when only read).
+    void TakeRoundWins() const;
+    std::string Add(Api::BonusReward reward);
+
+    BackendState& state_;
+    std::unique_ptr<Held> held_;
+};
+
+}  // namespace Tovak::Backend
