@@ -19,6 +19,7 @@
 #include "framework/assets/DefaultAssetCollections.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
@@ -132,6 +133,9 @@ void StartGame(AppContext& app) {
 
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = app.options.services == ServicesKind::Production;
+    if (!app.options.releaseBuild) {
+        scenes.developmentFirstScene = Mock::ConfigSelectionScene();
+    }
     scenes.features = features;
     scenes.logInContent = [&app](Engine::Scene& scene) {
         BuildStartScreenInto(
@@ -158,7 +162,7 @@ void StartGame(AppContext& app) {
     composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
-    composition.releaseBuild = ReleaseBuild;
+    composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
     composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
