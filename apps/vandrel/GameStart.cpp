@@ -14,6 +14,9 @@
 #include "apps/vandrel/ProjectEnd.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
+#ifdef VANDREL_AIMED_PLACEMENT
+#include "bingo/aimed/AimedBoosterPlacement.h"
+#endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -125,10 +128,25 @@ void StartGame(AppContext& app) {
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
     BingoClient::RoundScreenComposition::AddTemplates(*runtime->catalog);
 
+    // The backend the command line names.
+    if (app.options.backend == BackendEnvironment::Development) {
+        Framework::Config::SetDevConfig();
+    } else if (app.options.backend == BackendEnvironment::Staging) {
+        Framework::Config::SetStageConfig();
+    }
+
     BingoClient::BingoRoomSceneOptions rooms;
     rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
+#ifdef VANDREL_AIMED_PLACEMENT
+    // A development build on the development backend aims its boosters at the cards' prizes.
+    if (!app.options.releaseBuild) {
+        rooms.developmentBoosterPlacement = [] {
+            return std::make_shared<BingoClient::AimedBoosterPlacement>();
+        };
+    }
+#endif
     const Application::Features features = GameFeatures(std::move(rooms));
 
     Application::ApplicationSceneOptions scenes;
