@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/contracts/Features.h"
 #include "platform/engine/scenes/SceneDefinition.h"
@@ -12,6 +13,8 @@ class SceneRegistry;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application {
+
+class OverlaySceneObjects;
 
 // What the program chooses for the scenes: the start scene's branch and the features it hands in.
 struct ApplicationSceneOptions {
@@ -26,6 +29,12 @@ struct ApplicationSceneOptions {
     // Development builds only: the scene before Start (the environment-selection panel), which starts the
     // game by loading build index 1 as the only scene.
     std::optional<Engine::SceneDefinition> developmentFirstScene;
+    // Builds the loading screens into the start scene; their object keeps itself across scene loads once it
+    // has started. Nothing when empty.
+    std::function<void(Engine::Scene&)> loadingScreen;
+    // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
+    // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
+    std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;
 };
 
 // The scenes of the build's list, in order: the development first scene when there is one, Start, LogIn,
@@ -36,8 +45,10 @@ struct ApplicationSceneOptions {
 // registration with std::logic_error.
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options);
 
-// The overlay scene's objects: the flying-token service with its pool root and token template, and the hand
-// service.
-void BuildOverlayScene(Engine::Scene& scene);
+// The overlay scene's objects: the flying-token service with its pool root and token template, the hand
+// service and the feature pop-ups' canvas; then the screens given, in order.
+OverlaySceneObjects& BuildOverlayScene(
+    Engine::Scene& scene,
+    const std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>>& screens = {});
 
 }  // namespace Tovak::Application

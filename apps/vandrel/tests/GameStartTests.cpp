@@ -37,7 +37,7 @@ std::vector<std::vector<std::string>> RunGame(bool releaseBuild) {
     options.releaseBuild = releaseBuild;
     std::vector<std::vector<std::string>> seen;
     const int code = RunApp(options, {"Vandrel", "vandrel"}, [&seen](AppContext& app) {
-        StartGame(app);
+        StartGame(app, GameConnection::ForEnvironment(app.options.backend));
         app.loop.AddPhaseHandler(Core::FramePhase::Update, [&seen, &app, frame = 0]() mutable {
             ++frame;
             if (frame != 10 && frame != 40) {

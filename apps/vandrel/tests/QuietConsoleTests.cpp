@@ -69,7 +69,9 @@ TEST(QuietConsoleTests, TheReleaseGameHeadlessPrintsOnlyItsScreenshotLineAndLogs
     {
         DescriptorToFile stdoutFile(STDOUT_FILENO, folder / "stdout.txt");
         DescriptorToFile stderrFile(STDERR_FILENO, folder / "stderr.txt");
-        code = RunApp(options, {"Vandrel", "vandrel"}, [](AppContext& app) { StartGame(app); });
+        code = RunApp(options, {"Vandrel", "vandrel"}, [](AppContext& app) {
+            StartGame(app, GameConnection::ForEnvironment(app.options.backend));
+        });
         out = stdoutFile.Text();
         err = stderrFile.Text();
     }
