@@ -11,7 +11,9 @@
 #include <string>
 
 #include "apps/vandrel/AppHost.h"
+#include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
+#include "framework/Config.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/Files.h"
 
@@ -78,7 +80,14 @@ TEST(QuietConsoleTests, TheReleaseGameHeadlessPrintsOnlyItsScreenshotLineAndLogs
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, "Wrote " + options.screenshot + " (1080 x 1920, frame 60)\n");
-    EXPECT_EQ(err, "");
+    // The one warning a user can act on: a build that names no server says so.
+    const bool namesNoServer = IsUnderInvalidDomain(Framework::Config::ApiEndpointUri);
+    if (namesNoServer) {
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        EXPECT_TRUE(err.starts_with("Warning: The production API address ")) << err;
+    } else {
+        EXPECT_EQ(err, "");
+    }
     // The rest is in the log file: the outside layers' own lines, the absent sign-in said once at info
     // level, the analytics events once each (the sinks' echoes are debug lines, left out).
     const std::string log = "\n" + Engine::Files::ReadAllText(folder / "data" / "vandrel.log");
