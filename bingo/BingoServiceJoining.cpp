@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "app/contracts/IPlayerViewModel.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
@@ -101,8 +102,14 @@ void BingoService::StartPostFtue() {
         services_.PostTutorial->PostTutorialEnd();
         return;
     }
-    services_.PostTutorial->InitializeHand();
-    services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.1f);
+    // The hand needs the player's assets: it is set up once they are loaded.
+    services_.Player->WaitForAddressablesLoaded()
+        .Take(1)
+        .Subscribe([this](const Rx::Unit&) {
+            services_.PostTutorial->InitializeHand();
+            services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.1f);
+        })
+        .AddTo(*DisposeWithService);
 }
 
 void BingoService::SetRound(const Api::Round& round, const Api::Round* scheduledRound) {

@@ -418,8 +418,9 @@ void ClientBoostersBingoApiDecorator::CatchCollectionPrizeWithBoosterIfAny(const
 void ClientBoostersBingoApiDecorator::CatchCollectionPrizeWithLuckyDaubIfAny(const Api::CellPrize* prize,
                                                                              int index) {
     if (prize != nullptr && prize->cell_index() == index) {
+        // Counted as caught mid-round, so that the catch is announced.
         collectionsService_->AddCollectedCountForItemId(prize->collection_item_id(),
-                                                        prize->collection_item_rarity(), false);
+                                                        prize->collection_item_rarity(), true);
     }
 }
 

@@ -48,7 +48,8 @@ public:
     // A booster daub that caught a collection item is counted this long after it was sent.
     static constexpr double CollectionCountDelaySeconds = 3.0;
 
-    // Random placement unless a placement is given (the aimed one exists in test and mock builds only).
+    // Random placement unless a placement is given (the aimed one exists in test, mock and development
+    // builds only).
     ClientBoostersBingoApiDecorator(std::shared_ptr<Net::IBingoApiService> bingoApiService,
                                     std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                                     std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,

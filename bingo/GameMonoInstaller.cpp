@@ -12,6 +12,7 @@
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "framework/Config.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IHttpApiRequestService.h"
@@ -104,15 +105,20 @@ private:
 };
 
 // Every service of the scene that asks for the bingo API gets the client boosters over the room's own.
-void BindDecoratedBingoApi(Di::Container& container) {
+void BindDecoratedBingoApi(Di::Container& container,
+                           const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed) {
     container.Bind<Net::IBingoApiService, ClientBoostersBingoApiDecorator>()
-        .FromMethod([](const Di::InjectContext& request) {
+        .FromMethod([aimed](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
+            std::shared_ptr<const IBoosterPlacement> placement;
+            if (aimed && Framework::Config::IsDevelopmentEnvironment()) {
+                placement = aimed();
+            }
             return std::make_shared<ClientBoostersBingoApiDecorator>(
                 from.Resolve<Net::IBingoApiService>(GameMonoInstaller::UndecoratedBingoApiId),
                 from.Resolve<Framework::IInventoryViewModel>(), from.Resolve<Framework::IKeyValueStorage>(),
                 from.Resolve<Application::ICollectionsService>(),
-                from.Resolve<Framework::IApplicationService>());
+                from.Resolve<Framework::IApplicationService>(), std::move(placement));
         })
         .AsSingle();
     container.Bind<Core::IDisposable>()
@@ -201,7 +207,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     } else {
         BindBingoApi(container);
     }
-    BindDecoratedBingoApi(container);
+    BindDecoratedBingoApi(container, settings_.developmentBoosterPlacement);
     InstallFeature(container, RoomFeature::Chat, {});
     InstallFeature(container, RoomFeature::Gifts,
                    BindNull<Application::NullGiftService, Application::IGiftService>());

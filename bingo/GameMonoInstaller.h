@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 
+#include "bingo/IBoosterPlacement.h"
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
 #include "platform/di/IInstaller.h"
@@ -40,6 +42,9 @@ struct GameMonoInstallerSettings {
     std::map<RoomFeature, SceneRow> features;
     // True when the app goes to the background, false when it comes back; empty for none.
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
+    // A development build's booster placement aimed at the cards' prizes, used while the development
+    // configuration is in force; empty (a release build) keeps placement random everywhere.
+    std::function<std::shared_ptr<const IBoosterPlacement>()> developmentBoosterPlacement;
 };
 
 // The room scene's composition: the room's API with the client boosters over its bingo face, its social and

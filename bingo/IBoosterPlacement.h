@@ -8,7 +8,7 @@ namespace Tovak::BingoClient {
 
 // How the client places a booster or a lucky rocket on a card: the effect as a features delta, none when
 // the card may not take it. The boosters decorator holds one: random placement in the game, aimed
-// placement in tests and mock builds.
+// placement in tests, mock and development builds.
 class IBoosterPlacement {
 public:
     virtual ~IBoosterPlacement() = default;

@@ -18,6 +18,7 @@ Application::FeatureScene RoomScene(const BingoRoomSceneOptions& options, bool s
         BingoClient::GameMonoInstallerSettings game;
         game.features = options.features;
         game.subscribeToApplicationPause = options.subscribeToApplicationPause;
+        game.developmentBoosterPlacement = options.developmentBoosterPlacement;
         container.Install<BingoClient::GameMonoInstaller>(std::move(game));
         BingoMonoInstallerSettings bingo;
         bingo.isSpeedBingoMode = speedBingo;

@@ -26,6 +26,8 @@ struct BingoRoomSceneOptions {
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
     // Empty asks the player view model.
     std::function<bool()> isBadBingoDenied;
+    // A development build's aimed booster placement (GameMonoInstallerSettings).
+    std::function<std::shared_ptr<const IBoosterPlacement>()> developmentBoosterPlacement;
 };
 
 // The round engine as a feature of the game: its session services (BingoSessionInstaller) and the room

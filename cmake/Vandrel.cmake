@@ -11,6 +11,8 @@
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_heavy_sources(<target> <source>...)
+#       Compiles those sources of the target in the heavy-compile job pool: see below.
 #   vandrel_generated_code(<target>)
 #       Builds a target of generated code fast: see below.
 #   vandrel_precompile_headers(<target> <header>...)
@@ -82,6 +84,35 @@ function(vandrel_compile_failure_probes name)
     set_tests_properties(${name}.compile_fail.${probe} PROPERTIES WILL_FAIL TRUE TIMEOUT 300 LABELS ${name}
                          RESOURCE_LOCK build_tree)
   endforeach()
+endfunction()
+
+# The units on Boost.Beast (the websocket connection, the loopback servers) take about 3 GB each to compile
+# under the sanitizers, several times a usual unit. Ninja compiles them in a pool of their own, one job for
+# every 8 GB of the machine's memory (at least one), so that a cold build beside other work stays within the
+# machine's memory whatever -j it runs with. The pool is sized when the build is configured.
+cmake_host_system_information(RESULT vandrel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR vandrel_heavy_jobs "${vandrel_memory_mb} / 8192")
+if(vandrel_heavy_jobs LESS 1)
+  set(vandrel_heavy_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS vandrel_heavy_compile=${vandrel_heavy_jobs})
+message(STATUS "Heavy units compile ${vandrel_heavy_jobs} at a time (${vandrel_memory_mb} MB of memory)")
+
+# The sources (relative to the current folder) leave the target for an object library in the pool, compiled
+# with the target's own settings and dependencies; the target takes its objects.
+function(vandrel_heavy_sources target)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE heavy_sources)
+  get_target_property(sources ${target} SOURCES)
+  list(REMOVE_ITEM sources ${heavy_sources})
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+  set(heavy ${target}_heavy)
+  add_library(${heavy} OBJECT ${heavy_sources})
+  set_property(TARGET ${heavy} PROPERTY JOB_POOL_COMPILE vandrel_heavy_compile)
+  target_include_directories(${heavy} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${heavy} PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+  target_compile_definitions(${heavy} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_compile_options(${heavy} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${heavy}>)
 endfunction()
 
 # Generated code (the schema's classes: over 100,000 lines) is compiled without sanitizer

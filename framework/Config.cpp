@@ -117,7 +117,7 @@ void Config::SetDevConfig() {
     ApiEndpointUri = BuildSettings::ApiUrlDev;
     PublicClientConfigEndpointUri =
         std::string(BuildSettings::ConfigHostDev) + std::string(PublicClientConfigFile);
-    TokenKey = "DevToken";
+    TokenKey = std::string(DevTokenKey);
     SentryDsn = SentryDsnDev;
 }
 

@@ -84,6 +84,9 @@ public:
 
     // "Setting DEV config": development API and configuration host, "DevToken", the development DSN.
     static void SetDevConfig();
+    // Whether the development configuration is in force (its token key).
+    static bool IsDevelopmentEnvironment() { return TokenKey == DevTokenKey; }
+    static constexpr std::string_view DevTokenKey = "DevToken";
     // Staging API, "StageToken", the staging DSN.
     static void SetStageConfig();
     // "Setting PROD config": "ProdToken".

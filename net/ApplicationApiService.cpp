@@ -605,7 +605,8 @@ Rx::Observable<Unit> ApplicationApiService::RenewToken() {
             if (self && self->GenericPopUpViewModel && self->DisposeWithService) {
                 auto application = self->collaborators_.application;
                 self->GenericPopUpViewModel
-                    ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrongAndReload, {})
+                    ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrongAndReload,
+                                     {"Validate Token Exception"})
                     .Subscribe([application](const Unit&) {
                         if (application) {
                             application->RestartApplication();
@@ -681,7 +682,9 @@ Rx::Observable<Unit> ApplicationApiService::NotifyConnectionLostAndReload() {
         return Rx::Observable<>::ReturnUnit();
     }
     const std::weak_ptr<ApplicationApiService> weak = weak_from_this();
-    return GenericPopUpViewModel->ShowErrorPopUp(Framework::GenericErrorPopupId::ConnectionLost, {})
+    return GenericPopUpViewModel
+        ->ShowErrorPopUp(Framework::GenericErrorPopupId::ConnectionLost,
+                         {"AppApiService -> NotifyConnectionLostAndReload"})
         .Do([weak](const Unit&) {
             auto self = weak.lock();
             if (!self) {

@@ -68,7 +68,7 @@ void AppsFlyerAnalyticsAppender::AppendAnalytics(const Framework::AnalyticsEvent
             return;
         }
     }
-    Core::Console::Log(Core::Format("Appending event to AppsFlyer: {0}", event.ToString()));
+    Core::Console::Debug(Core::Format("Appending event to AppsFlyer: {0}", event.ToString()));
     Attribution::EventValues values;
     for (const PayloadEntry& entry : BuildAnalyticsPayload(event, "AppsFlyer")) {
         values.emplace_back(entry.key, entry.value ? entry.value->ToString() : std::string());

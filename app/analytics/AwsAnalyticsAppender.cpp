@@ -17,7 +17,7 @@ void AwsAnalyticsAppender::Append(const Logging::LoggingEvent& event) {
     if (AnalyticsRouting::IsIgnoredByAws(name)) {
         return;
     }
-    Core::Console::Log(Core::Format("Appending event to AWS: {0}", analytics->ToString()));
+    Core::Console::Debug(Core::Format("Appending event to AWS: {0}", analytics->ToString()));
     AwsAnalyticsService::TryLogEvent(name, BuildAnalyticsPayload(*analytics, "AWS"));
 }
 

@@ -59,7 +59,7 @@ void FirebaseAnalyticsAppender::AppendAnalytics(const Framework::AnalyticsEvent&
     if (AnalyticsRouting::IsIgnoredByFirebase(name)) {
         return;
     }
-    Core::Console::Log(Core::Format("Appending event to Firebase: {0}", event.ToString()));
+    Core::Console::Debug(Core::Format("Appending event to Firebase: {0}", event.ToString()));
     Analytics::AnalyticsParameters parameters;
     for (const PayloadEntry& entry : BuildAnalyticsPayload(event, "Firebase")) {
         if (entry.value) {

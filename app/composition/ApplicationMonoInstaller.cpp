@@ -269,7 +269,9 @@ void ApplicationMonoInstaller::ConfigureLogging() {
     if (outside.attributionSdk != nullptr && outside.analyticsSdk != nullptr) {
         RegisterAnalyticsAppenders(outside.attributionSdk, outside.analyticsSdk);
     }
-    Log::ConfigureFromResources(*composition_.resources, "LogConfigRelease", persistent, composition_.loop,
+    // No shutdown at quitting: the services still send their last events while the contexts end after the
+    // loop, so the project context shuts logging down once its app-wide context has ended.
+    Log::ConfigureFromResources(*composition_.resources, "LogConfigRelease", persistent, nullptr,
                                 composition_.clock);
     Framework::StdOutToGameConsole::Redirect();
     Framework::TraceToGameConsole::Redirect();

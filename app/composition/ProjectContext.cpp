@@ -10,8 +10,19 @@
 #include "platform/di/Context.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneOperation.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/tasks/FrameWaits.h"
+#include "platform/tasks/OperationCanceledException.h"
 
 namespace Tovak::Application {
+
+namespace {
+
+constexpr std::string_view StartSceneName = "Start";
+
+}  // namespace
 
 ProjectContext::ProjectContext(ApplicationComposition composition) : composition_(std::move(composition)) {
     if (composition_.world == nullptr || composition_.registry == nullptr) {
@@ -26,9 +37,15 @@ ProjectContext::ProjectContext(ApplicationComposition composition) : composition
 }
 
 ProjectContext::~ProjectContext() {
+    ending_.Cancel();
     composing_ = {};
     scenes_.reset();
+    firstSceneContext_.reset();
     context_.reset();
+    // Logging ends after the services, so that what they log while they end is kept.
+    if (composition_.configureLogging) {
+        Framework::Log::Shutdown();
+    }
     // The preferences end with the project.
     if (composition_.dataPaths != nullptr && composition_.preferences != nullptr) {
         Framework::Config::Initialize(*composition_.dataPaths, nullptr);
@@ -40,15 +57,40 @@ void ProjectContext::Start() {
 }
 
 Tasks::Task<> ProjectContext::Compose() {
-    std::shared_ptr<Engine::SceneOperation> start = scenes_->LoadSceneAsync(0, Engine::LoadSceneMode::Single);
     std::exception_ptr failure;
     try {
-        co_await start->Wait();
-        composition_.startScene = start->GetScene();
+        const Engine::SceneDefinition* firstScene = composition_.registry->ByBuildIndex(0);
+        const bool panelFirst = firstScene != nullptr && firstScene->name != StartSceneName;
+        if (panelFirst) {
+            firstSceneContext_ = Di::Context::CreateRoot("FirstScene");
+            if (composition_.preferences != nullptr) {
+                firstSceneContext_->Container().Bind<Engine::PreferencesStore>().FromInstance(
+                    composition_.preferences);
+            }
+            if (composition_.dataPaths != nullptr) {
+                firstSceneContext_->Container().Bind<Engine::DataPaths>().FromInstance(
+                    composition_.dataPaths);
+            }
+            firstSceneContext_->Start();
+        }
+        std::shared_ptr<Engine::SceneOperation> first =
+            scenes_->LoadSceneAsync(0, Engine::LoadSceneMode::Single, firstSceneContext_.get());
+        co_await first->Wait();
+        composition_.startScene = first->GetScene();
+        if (panelFirst) {
+            Engine::SceneLoader& scenes = *scenes_;
+            co_await Tasks::WaitUntil([&scenes] { return scenes.GetSceneByName(StartSceneName) != nullptr; },
+                                      ending_.Token());
+            firstSceneContext_.reset();
+            composition_.startScene = scenes_->GetSceneByName(StartSceneName);
+        }
         auto context = Di::Context::CreateRoot("ProjectContext");
         context->Container().Install<ApplicationMonoInstaller>(composition_);
         context_ = std::move(context);
         context_->Start();
+    } catch (const Tasks::OperationCanceledException&) {
+        // The project ended before the game started.
+        co_return;
     } catch (...) {
         failure = std::current_exception();
     }

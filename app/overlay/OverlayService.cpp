@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/signin/GooglePlayGamesSignInException.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/logging/Log.h"
+#include "platform/core/CompositeFormat.h"
 #include "platform/tasks/OperationCanceledException.h"
 #include "protocol/common.pb.h"
 
@@ -36,7 +38,8 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
                                std::shared_ptr<ICollectionsService> collectionsService,
                                std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                                std::shared_ptr<Framework::IFacebookService> facebookService,
-                               std::shared_ptr<Net::IEventStatusService> eventStatusService)
+                               std::shared_ptr<Net::IEventStatusService> eventStatusService,
+                               std::shared_ptr<IPlayerViewModel> playerViewModel)
     : _audioService(std::move(audioService)),
       _applicationApiService(std::move(applicationApiService)),
       _showApiService(std::move(showApiService)),
@@ -56,7 +59,8 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
       _collectionsService(std::move(collectionsService)),
       _unlockablesService(std::move(unlockablesService)),
       _facebookService(std::move(facebookService)),
-      _eventStatusService(std::move(eventStatusService)) {}
+      _eventStatusService(std::move(eventStatusService)),
+      _playerViewModel(std::move(playerViewModel)) {}
 
 void OverlayService::Track(Rx::Disposable subscription) {
     DisposeWithService->Add(std::move(subscription));
@@ -217,6 +221,14 @@ void OverlayService::LinkGoogle(Net::LogInMethod method) {
 
 Rx::Observable<Rx::Unit> OverlayService::LinkAccount(Net::LogInMethod method) {
     return _rewardViewModel->FetchRewards().ContinueWith([this, method](const Rx::Unit&) {
+        if (method == Net::LogInMethod::Facebook && _playerViewModel != nullptr &&
+            !_playerViewModel->UsedRefCode().empty()) {
+            Framework::AnalyticsEvent::Send(
+                Framework::AnalyticsHook::referral_invite,
+                Framework::AnalyticsData{{std::string(Framework::AnalyticsDataKeys::ReferralCode),
+                                          _playerViewModel->UsedRefCode()}},
+                std::vector<std::string>{"user_id"});
+        }
         SetMenuActive(false);
         TransparentLoadingScreenService->SetLoadingScreenActive(false);
         _providerLinkedSubject.OnNext(Rx::Unit{});
@@ -241,6 +253,13 @@ void OverlayService::OnLinkFailed(std::exception_ptr error) {
         // The player closed the provider's dialog.
         TransparentLoadingScreenService->SetLoadingScreenActive(false);
         return;
+    } catch (const GooglePlayGamesSignInException& failure) {
+        if (failure.Status == SignInStatus::Canceled) {
+            TransparentLoadingScreenService->SetLoadingScreenActive(false);
+            Log::Info("GooglePlayGames login cancelled");
+            return;
+        }
+        Log::Error(Core::Format("GooglePlayGames login error: signInStatus={0}", ToString(failure.Status)));
     } catch (...) {
     }
     TransparentLoadingScreenService->SetLoadingScreenActive(false);

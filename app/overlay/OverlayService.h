@@ -6,6 +6,7 @@
 #include "app/contracts/ASceneService.h"
 #include "app/contracts/IMenuViewModel.h"
 #include "app/contracts/IOnlineServicesService.h"
+#include "app/contracts/IPlayerViewModel.h"
 #include "app/contracts/ITopHudViewModel.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/IMomentsViewModel.h"
@@ -50,7 +51,7 @@ public:
                          Framework::IImageService, Framework::IPlayerService,
                          Framework::IOverlayPopUpViewModel, ITutorialViewModel, IDailyBonusService,
                          IPostTutorialService, ICollectionsService, Framework::IUnlockablesService,
-                         Framework::IFacebookService, Net::IEventStatusService>;
+                         Framework::IFacebookService, Net::IEventStatusService, IPlayerViewModel>;
 
     OverlayService(std::shared_ptr<Framework::IAudioService> audioService,
                    std::shared_ptr<Net::IApplicationApiService> applicationApiService,
@@ -71,7 +72,8 @@ public:
                    std::shared_ptr<ICollectionsService> collectionsService,
                    std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                    std::shared_ptr<Framework::IFacebookService> facebookService,
-                   std::shared_ptr<Net::IEventStatusService> eventStatusService);
+                   std::shared_ptr<Net::IEventStatusService> eventStatusService,
+                   std::shared_ptr<IPlayerViewModel> playerViewModel);
 
     void Initialize() override;
 
@@ -134,6 +136,7 @@ private:
     std::shared_ptr<Framework::IUnlockablesService> _unlockablesService;
     std::shared_ptr<Framework::IFacebookService> _facebookService;
     std::shared_ptr<Net::IEventStatusService> _eventStatusService;
+    std::shared_ptr<IPlayerViewModel> _playerViewModel;
 
     Core::Event<bool> topHudSetActive_;
     Rx::Subject<Rx::Unit> _providerLinkedSubject;

@@ -72,6 +72,8 @@ std::shared_ptr<Engine::SceneTemplate> FlyingTokenTemplate() {
     return Engine::SceneTemplate::Build("FlyingToken", [](Engine::SceneObject& root) {
         auto& trail = root.AddComponent<Engine::TrailRenderer>();
         trail.SetTime(0.15f);
+        // In front of the panel the token flies from, under its icon.
+        trail.SetSortingOrder(9);
         auto& flight = root.AddComponent<Framework::IconFlightTween>();
         flight._scaleSettings.TransformToScale = &root.Transform();
         auto& icon = root.CreateChild("Icon").AddComponent<Engine::SpriteRenderer>();
@@ -113,6 +115,9 @@ OverlaySceneObjects& BuildOverlayScene(
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {
     const bool production = options.productionServices;
+    if (options.developmentFirstScene) {
+        registry.Add(*options.developmentFirstScene);
+    }
     registry.Add(Engine::SceneDefinition{"Start", "",
                                          [production, loading = options.loadingScreen](Engine::Scene& scene) {
                                              scene.CreateObject("ProjectContextSettings")

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/contracts/Features.h"
+#include "platform/engine/scenes/SceneDefinition.h"
 
 namespace Tovak::Engine {
 class Scene;
@@ -24,6 +26,9 @@ struct ApplicationSceneOptions {
     bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
+    // Development builds only: the scene before Start (the environment-selection panel), which starts the
+    // game by loading build index 1 as the only scene.
+    std::optional<Engine::SceneDefinition> developmentFirstScene;
     // Builds the loading screens into the start scene; their object keeps itself across scene loads once it
     // has started. Nothing when empty.
     std::function<void(Engine::Scene&)> loadingScreen;
@@ -32,11 +37,12 @@ struct ApplicationSceneOptions {
     std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;
 };
 
-// The scenes of the build's list, in order: Start, LogIn, Overlay, Lobby, Tutorial, Game, Game_SpeedBingo;
-// and the addressable scenes "Lobby_v4" and "Game_Slot". The host game mode's scenes are not in the build.
-// Start, LogIn and Overlay are the shell's own; each of the others is built by the feature that hands in a
-// scene of its name, and stays an empty placeholder while none does. A feature scene of a name not in the
-// table, or two features building the same scene, stop the registration with std::logic_error.
+// The scenes of the build's list, in order: the development first scene when there is one, Start, LogIn,
+// Overlay, Lobby, Tutorial, Game, Game_SpeedBingo; and the addressable scenes "Lobby_v4" and "Game_Slot". The
+// host game mode's scenes are not in the build. Start, LogIn and Overlay are the shell's own; each of the
+// others is built by the feature that hands in a scene of its name, and stays an empty placeholder while none
+// does. A feature scene of a name not in the table, or two features building the same scene, stop the
+// registration with std::logic_error.
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options);
 
 // The overlay scene's objects: the flying-token service with its pool root and token template, the hand

@@ -49,6 +49,16 @@ public:
         }
         return events;
     }
+    // The analytics events themselves (their context keys too).
+    std::vector<Framework::AnalyticsEvent> AnalyticsEvents() const {
+        std::vector<Framework::AnalyticsEvent> events;
+        for (const auto& entry : memory_->Entries()) {
+            if (const auto* event = entry.event.message.As<Framework::AnalyticsEvent>()) {
+                events.push_back(*event);
+            }
+        }
+        return events;
+    }
     // How many lines contain the text.
     int Count(const std::string& text) const {
         const auto lines = Lines();

@@ -139,6 +139,13 @@ TEST_F(AnalyticsSinksTest, EachSinkLeavesOutItsListAndTheAttributionSinkPassesSo
 
     EXPECT_THAT(AttributionNames(), ElementsAre("first_splash_shown", "tut_step1_welcome", "low_balance"));
     EXPECT_THAT(FirebaseNames(), ElementsAre("tut_step1_welcome", "tut_step1_welcome", "low_balance"));
+    // Each sink echoes what it takes on a debug line, which a release terminal and log file leave out.
+    EXPECT_TRUE(
+        console.Contains(Core::ConsoleLevel::Debug, "Appending event to AppsFlyer: first_splash_shown"));
+    EXPECT_TRUE(
+        console.Contains(Core::ConsoleLevel::Debug, "Appending event to Firebase: tut_step1_welcome"));
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Debug, "Appending event to AWS: low_balance"));
+    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "Appending event to"));
     std::vector<std::string> posted = Posted();
     posted.erase(posted.begin(), posted.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_THAT(posted,

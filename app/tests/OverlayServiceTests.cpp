@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/contracts/fakes/FakeOnlineServicesService.h"
+#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/signin/GooglePlayGamesSignInException.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeEventStatusService.h"
 #include "collections/contracts/fakes/FakeCollectionsServices.h"
@@ -33,6 +35,7 @@
 #include "net/ApplicationApiService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "net/testing/FakeApplicationApiService.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
@@ -82,7 +85,8 @@ protected:
         storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
     }
 
-    void Start() {
+    // Over the real session, or over the one given.
+    void Start(std::shared_ptr<Net::IApplicationApiService> session = nullptr) {
         Stop();
         Net::SessionCollaborators collaborators;
         collaborators.facebook = facebook;
@@ -92,10 +96,10 @@ protected:
         images = std::make_shared<Framework::ImageService>(http, facebook, collections,
                                                            Framework::ImageServiceSettings{data.Path()});
         images->Initialize();
-        overlay = std::make_shared<OverlayService>(audio, api, showApi, push, online, store, offers, rewards,
-                                                   moments, bingoHall, images, player, overlayPopUps,
-                                                   tutorial, dailyBonus, postTutorial, collectionsService,
-                                                   unlockables, facebook, eventStatus);
+        overlay = std::make_shared<OverlayService>(
+            audio, session != nullptr ? session : api, showApi, push, online, store, offers, rewards, moments,
+            bingoHall, images, player, overlayPopUps, tutorial, dailyBonus, postTutorial, collectionsService,
+            unlockables, facebook, eventStatus, playerViewModel);
         overlay->Inject(popUps);
         overlay->Init(application, transparent, loading);
         overlay->Initialize();
@@ -127,6 +131,7 @@ protected:
     std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
     std::shared_ptr<FakeBingoHallViewModel> bingoHall = std::make_shared<FakeBingoHallViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
+    std::shared_ptr<FakePlayerViewModel> playerViewModel = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
         std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
@@ -304,6 +309,59 @@ TEST_F(OverlayServiceTest, AFacebookLinkEndsQuietlyWhenTheDialogIsCancelledAndOt
         EXPECT_EQ(transparent->loadingCalls, (std::vector<bool>{true, false}));
         EXPECT_EQ(popUps->shown, shown);
         EXPECT_TRUE(application->calls.empty());
+    }
+}
+
+// A player who came with a referral code reports it once the Facebook link has logged in; a Google link
+// does not.
+TEST_F(OverlayServiceTest, AFacebookLinkOfAReferredPlayerSendsTheReferralInvite) {
+    for (const auto method : {Net::LogInMethod::Facebook, Net::LogInMethod::Google}) {
+        auto session = std::make_shared<Net::Testing::FakeApplicationApiService>();
+        Start(session);
+        playerViewModel->usedRefCode = "FRIEND7";
+        log.Clear();
+        if (method == Net::LogInMethod::Facebook) {
+            overlay->LinkFacebook();
+        } else {
+            overlay->LogInWithGoogle();
+        }
+        driver.StepFrames(2);
+        const auto events = log.AnalyticsEvents();
+        // The event's text holds its data; "user_id" travels as a context key, filled in by the sinks.
+        const bool sent =
+            std::any_of(events.begin(), events.end(), [](const Framework::AnalyticsEvent& event) {
+                const auto& keys = event.ContextKeys;
+                return event.ToString() == "referral_invite, [[referral_code: FRIEND7]]" &&
+                       std::find(keys.begin(), keys.end(), "user_id") != keys.end();
+            });
+        EXPECT_EQ(sent, method == Net::LogInMethod::Facebook) << static_cast<int>(method);
+    }
+}
+
+// A Google Play Games link that the player cancelled ends quietly with a line; another failure of the
+// service is logged with its status and ends with the log-in failure pop-up.
+TEST_F(OverlayServiceTest, AGooglePlayGamesLinkFailureIsToldByItsSignInStatus) {
+    struct Case {
+        SignInStatus status;
+        const char* line;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{SignInStatus::Canceled, "INFO|GooglePlayGames login cancelled", {}},
+                          Case{SignInStatus::InternalError,
+                               "ERROR|GooglePlayGames login error: signInStatus=InternalError",
+                               {"LogInFail"}}}) {
+        auto session = std::make_shared<Net::Testing::FakeApplicationApiService>();
+        session->logInResult = Rx::Observable<>::Throw<Rx::Unit>(
+            std::make_exception_ptr(GooglePlayGamesSignInException(c.status)));
+        Start(session);
+        popUps->shown.clear();
+        transparent->loadingCalls.clear();
+        log.Clear();
+        overlay->LogInWithGooglePlayGames();
+        driver.StepFrames(2);
+        EXPECT_TRUE(log.HasLineContaining(c.line)) << c.line;
+        EXPECT_EQ(transparent->loadingCalls, (std::vector<bool>{true, false}));
+        EXPECT_EQ(popUps->shown, c.shown);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -61,6 +62,51 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
     return {};
 }
 
+// The program's log file: in the user's state folder, or in the data directory of a run given its own.
+std::filesystem::path LogFile(const AppOptions& options, const std::string& application) {
+    const std::string name = application + ".log";
+    if (!options.dataDir.empty()) {
+        return options.dataDir / name;
+    }
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && *state == '/') {
+        return std::filesystem::path(state) / application / name;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".local" / "state" / application / name;
+    }
+    return {};
+}
+
+// The console of the run: a release terminal shows warnings and errors only, a debug one plain lines too;
+// the log file keeps every plain line, and a debug build's its debug lines as well. The earlier output
+// comes back when the run ends.
+class RunConsole {
+public:
+    RunConsole(const AppOptions& options, const std::string& application)
+        : previous_(Core::Console::Output()) {
+        Core::ConsoleOutput output;
+        output.terminalLevel = options.releaseBuild ? Core::ConsoleLevel::Warning : Core::ConsoleLevel::Log;
+        output.fileLevel = options.releaseBuild ? Core::ConsoleLevel::Log : Core::ConsoleLevel::Debug;
+        output.logFile = LogFile(options, application);
+        Core::Console::SetOutput(output);
+    }
+    ~RunConsole() { Core::Console::SetOutput(previous_); }
+    RunConsole(const RunConsole&) = delete;
+    RunConsole& operator=(const RunConsole&) = delete;
+
+private:
+    Core::ConsoleOutput previous_;
+};
+
+// A line the user asked for (the screenshot written): on standard output as it stands, whatever the
+// console shows.
+void TellUser(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
 // The program's assets: the "assets" folder beside its executable (the build links the build's assets
 // folder there).
 std::filesystem::path AssetsFolder() {
@@ -105,6 +151,7 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
                   << "\" cannot be used: " << created.message() << "\n";
         return 1;
     }
+    const RunConsole console(options, identity.dataFolder);
 
     // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.
     std::unique_ptr<Core::IClock> clock;
@@ -213,8 +260,9 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         if (!Engine::Screenshot::Write(*target, options.screenshot)) {
             return 1;
         }
-        std::cout << "Wrote " << options.screenshot << " (" << target->PixelWidth() << " x "
-                  << target->PixelHeight() << ", frame " << loop.FrameCount() << ")\n";
+        TellUser("Wrote " + options.screenshot + " (" + std::to_string(target->PixelWidth()) + " x " +
+                 std::to_string(target->PixelHeight()) + ", frame " + std::to_string(loop.FrameCount()) +
+                 ")\n");
     }
     return screenshotsFailed ? 1 : 0;
 }

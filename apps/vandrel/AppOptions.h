@@ -16,6 +16,13 @@ enum class ServicesKind { Production, Mock };
 
 std::string_view ToString(BackendEnvironment environment);
 
+// A release build (NDEBUG) ships only the production services.
+#ifdef NDEBUG
+inline constexpr bool ReleaseBuild = true;
+#else
+inline constexpr bool ReleaseBuild = false;
+#endif
+
 // What the command line of a program asks for.
 struct AppOptions {
     // The persistent data directory; the program's default when empty.
@@ -32,16 +39,13 @@ struct AppOptions {
     // A "vandrel://" link the program is started with.
     std::string launchUrl;
     bool help = false;
+    // Whether the run is configured as a release build is: its terminal shows warnings and errors only (the
+    // rest goes to the log file), and the game opens on the log-in, not on the development environment
+    // panel. The build decides; not an option of the command line, tests choose it.
+    bool releaseBuild = ReleaseBuild;
 
     static constexpr long long DefaultHeadlessFrames = 60;
 };
-
-// A release build (NDEBUG) ships only the production services.
-#ifdef NDEBUG
-inline constexpr bool ReleaseBuild = true;
-#else
-inline constexpr bool ReleaseBuild = false;
-#endif
 
 struct ParsedOptions {
     AppOptions options;

@@ -16,15 +16,17 @@
 #include "apps/vandrel/ProjectEnd.h"
 #include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "room/views/chat/ChatMutePopupView.h"
+#ifdef VANDREL_AIMED_PLACEMENT
+#include "bingo/aimed/AimedBoosterPlacement.h"
+#endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
-#include "platform/di/Context.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
@@ -33,6 +35,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/crash/LocalCrashReporter.h"
 #include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -57,6 +60,7 @@
 #include "platform/signin/LocalGoogleSignInSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/video/LocalVideoSdk.h"
+#include "room/views/chat/ChatMutePopupView.h"
 
 namespace Tovak::Apps {
 
@@ -142,6 +146,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     scenes.logInContent = std::move(options.logInContent);
     scenes.loadingScreen = std::move(options.loadingScreen);
     scenes.overlayScreens = std::move(options.overlayScreens);
+    scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;
 }
@@ -156,7 +161,10 @@ void ConnectComposition(Application::ApplicationComposition& composition, const 
         if (context == nullptr || context->Context() == nullptr) {
             return {};
         }
-        return context->Context()->Container().Resolve<Framework::IImageService>()->GetRandomProfileImageKey();
+        return context->Context()
+            ->Container()
+            .Resolve<Framework::IImageService>()
+            ->GetRandomProfileImageKey();
     });
 }
 
@@ -174,7 +182,20 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    const std::string backend = connection.testEnvironment ? "local" : std::string();
+    // A development build on one of the build's environments opens on the environment panel; a back end on
+    // this machine (tests, the play program) needs no choosing.
+    if (!app.options.releaseBuild && !connection.testEnvironment) {
+        scenes.developmentFirstScene = Mock::ConfigSelectionScene();
+    }
+#ifdef VANDREL_AIMED_PLACEMENT
+    // A development build on the development backend aims its boosters at the cards' prizes.
+    if (!app.options.releaseBuild) {
+        scenes.rooms.developmentBoosterPlacement = [] {
+            return std::make_shared<BingoClient::AimedBoosterPlacement>();
+        };
+    }
+#endif
+    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
     scenes.logInContent = [&app, backend](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
@@ -204,7 +225,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     ConnectComposition(composition, connection, app.device, app.application,
                        [held = runtime.get()] { return held->project.get(); });
-    composition.releaseBuild = ReleaseBuild;
+    composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
     composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();

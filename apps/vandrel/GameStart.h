@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/contracts/Features.h"
@@ -8,6 +9,7 @@
 #include "apps/vandrel/GameConnection.h"
 #include "bingo/RoundEngineFeature.h"
 #include "lobby/LobbyFeature.h"
+#include "platform/engine/scenes/SceneDefinition.h"
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -33,6 +35,8 @@ struct GameSceneOptions {
     std::vector<std::function<void(Engine::Scene&, Application::OverlaySceneObjects&)>> overlayScreens;
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;
+    // Development builds only: the environment panel before the start scene.
+    std::optional<Engine::SceneDefinition> developmentFirstScene;
 };
 
 // The game's scenes with its features (GameFeatures), and every template they load, into the registry and

@@ -223,5 +223,27 @@ TEST_F(BingoSceneTest, AHandedInFeatureReplacesItsNullObject) {
     EXPECT_THAT(*video->calls, ElementsAre("JoinChannel(room-1, token, 7)"));
 }
 
+// The aimed placement a development build hands in serves only while the development configuration is in
+// force; elsewhere the boosters land at random.
+TEST_F(BingoSceneTest, TheDevelopmentPlacementServesOnlyTheDevelopmentConfiguration) {
+    for (const bool development : {false, true}) {
+        Framework::Config::ResetToDefaults();
+        if (development) {
+            Framework::Config::SetDevConfig();
+        }
+        int asked = 0;
+        GameMonoInstallerSettings settings = GameSettings();
+        settings.developmentBoosterPlacement = [&asked]() -> std::shared_ptr<const IBoosterPlacement> {
+            ++asked;
+            return nullptr;
+        };
+        Compose(false, std::move(settings));
+        EXPECT_EQ(asked, development ? 1 : 0) << (development ? "development" : "production");
+        round.reset();
+        scene.reset();
+    }
+    Framework::Config::ResetToDefaults();
+}
+
 }  // namespace
 }  // namespace Tovak::BingoClient

@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "BlackoutBeatsACustomPattern", false, true, {true, false}, 33554431, "blackout"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BingoServiceJoiningTest, ThePostTutorialHandIsSetUpOnceThePlayersAssetsAreLoaded) {
+    Rx::Subject<Rx::Unit> loaded;
+    player->addressablesLoaded = loaded.AsObservable();
+    Join(ScriptedState());
+    EXPECT_THAT(Calls("InitializeHand"), IsEmpty()) << "not at joining";
+
+    loaded.OnNext(Rx::Unit{});
+    loaded.OnNext(Rx::Unit{});
+    EXPECT_THAT(Calls("InitializeHand"), ElementsAre("InitializeHand"));
+    EXPECT_THAT(Calls("CardPackageBuyActive"), ElementsAre("CardPackageBuyActive(false, 0.1)"))
+        << "the joined round has cards";
+}
+
 TEST_F(BingoServiceJoiningTest, TheShapeIsAnnouncedOnlyWhenItChangesBetweenRounds) {
     Api::Round custom = MakeRound("round-1");
     custom.mutable_round_rules()->add_custom_bingo_pattern(true);

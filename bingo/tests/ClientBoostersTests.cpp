@@ -526,7 +526,7 @@ TEST_F(ClientLuckyDaubTest, ARocketsCatchIsCountedAtOnceAndSendsNoDaub) {
 
     service->ApplyLuckyDaub();
 
-    EXPECT_THAT(Calls("AddCollected"), ElementsAre("AddCollectedCountForItemId(pet-1, 0, false)"));
+    EXPECT_THAT(Calls("AddCollected"), ElementsAre("AddCollectedCountForItemId(pet-1, 0, true)"));
     EXPECT_THAT(Calls("DaubCell("), IsEmpty());
 }
 

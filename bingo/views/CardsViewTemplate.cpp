@@ -30,9 +30,10 @@ constexpr int HintOrder = 40;
 constexpr float PairX = 2.68f;
 // The lucky-rocket layout: the four cards two by two.
 constexpr Vector2 RocketPlaces[] = {{-PairX, 3.7f}, {PairX, 3.7f}, {-PairX, -3.6f}, {PairX, -3.6f}};
-constexpr float EdgeX = 4.85f;
-// The glow runs along the screen's edge, outside the arrow.
-constexpr float GlowOffset = 0.45f;
+// The arrows in the margins, at the panel's scale; the glow runs along the screen's edge, outside the arrow.
+constexpr float EdgeX = 5.76f;
+constexpr float ArrowScale = 0.71f;
+constexpr float GlowOffset = 0.33f;
 
 SceneObject& Child(SceneObject& parent, std::string name, Vector2 position) {
     SceneObject& child = parent.CreateChild(std::move(name));
@@ -46,7 +47,9 @@ SceneObject& EdgeHint(SceneObject& panel, std::string name, float x, std::string
     const float glowX = x < 0 ? -GlowOffset : GlowOffset;
     AddSprite(hint, "IMG_Glow", "Card/Badge", Color(1, 0.86f, 0.3f, 0.9f), {glowX, 0}, HintOrder,
               {0.22f, 6.0f});
-    AddSprite(hint, "IMG_Arrow", arrow, Color::White(), {0, 0}, HintOrder + 1);
+    AddSprite(hint, "IMG_Arrow", arrow, Color::White(), {0, 0}, HintOrder + 1)
+        .GetTransform()
+        .SetLocalScale({ArrowScale, ArrowScale, 1});
     hint.SetActive(false);
     return hint;
 }
@@ -73,6 +76,7 @@ void Hints(CardsView& view, SceneObject& panel) {
 
 CardsView& BuildCardsView(SceneObject& parent, Engine::Camera& camera) {
     SceneObject& panel = parent.CreateChild("CardsView");
+    panel.Transform().SetLocalScale({CardsPanelScale, CardsPanelScale, 1});
     auto& view = panel.AddComponent<CardsView>();
     view._camera = &camera;
     SceneObject& group = Child(panel, "GRP_CardsGroup", {0, 0});

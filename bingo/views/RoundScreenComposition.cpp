@@ -22,6 +22,7 @@
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/rules/RulesViewTemplate.h"
 #include "bingo/views/tutorial/CollectionTutorialTemplate.h"
+#include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/WinnerView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -114,6 +115,8 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     winnersCanvas.SetPlaneDistance(WinnersCanvasDistance);
     winnersCanvas.SetSortingOrder(WinnersCanvasOrder);
     screen.AddWinners(winners);
+    // Hidden while a round runs; in front of the cards between rounds.
+    winners.AddComponent<BetweenRoundsWinnersView>()._canvas = &winnersCanvas;
 
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));

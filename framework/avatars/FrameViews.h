@@ -18,8 +18,10 @@ public:
         return _frameImage ? &_frameImage->Object() : nullptr;
     }
     using AFrameView::SetFrame;
+    // No frame sprite (an item without a frame) draws no frame, rather than the image's plain rectangle.
     void SetFrame(std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) override {
         if (Engine::Image* image = _frameImage.Get()) {
+            image->SetEnabled(sprite != nullptr);
             image->SetSprite(std::move(sprite));
             image->SetColor(color);
         }

@@ -59,6 +59,11 @@ void FlyingTokenService::Dispose() {
     for (const std::shared_ptr<FlyingTokenVolley>& volley : volleys) {
         volley->Dispose();
     }
+    std::map<std::uint64_t, Rx::Disposable> running = std::move(_running);
+    _running.clear();
+    for (const auto& [id, subscription] : running) {
+        subscription.Dispose();
+    }
     _sendNextVolley.OnCompleted();
     _speedUp.OnCompleted();
     AMonoService::Dispose();
@@ -196,6 +201,24 @@ Rx::Observable<Rx::Unit> FlyingTokenService::WaitForVolleyInProgress() {
         .Take(1);
 }
 
+void FlyingTokenService::KeepWhileRunning(const Rx::Observable<Rx::Unit>& stream) {
+    const std::uint64_t id = ++_lastRunningId;
+    auto ended = std::make_shared<bool>(false);
+    Engine::Ref<FlyingTokenService> self(this);
+    Rx::Disposable subscription = stream
+                                      .Finally([self, id, ended] {
+                                          *ended = true;
+                                          if (self) {
+                                              self->_running.erase(id);
+                                          }
+                                      })
+                                      .Subscribe();
+    // A stream that ended within the subscription has nothing left to keep.
+    if (!*ended) {
+        _running.emplace(id, std::move(subscription));
+    }
+}
+
 void FlyingTokenService::RemoveVolley(const std::shared_ptr<FlyingTokenVolley>& volley) {
     auto found = std::find(_volleys.begin(), _volleys.end(), volley);
     if (found != _volleys.end()) {
@@ -246,40 +269,33 @@ Rx::Observable<Rx::Unit> FlyingTokenService::SendItemTokenVolley(
 
     Engine::Ref<FlyingTokenService> self(this);
     std::weak_ptr<FlyingTokenVolley> weakVolley = volley;
-    volley->VolleyFinished()
-        .Take(1)
-        .DoOnCancelOrTerminate([self, state, weakVolley] {
-            if (FlyingTokenTargetView* target = state->target.Get()) {
-                target->Release();
-            }
-            std::shared_ptr<FlyingTokenVolley> finished = weakVolley.lock();
-            if (self && finished) {
-                self->RemoveVolley(finished);
-            }
-            if (finished) {
-                finished->Dispose();
-            }
-        })
-        .Subscribe()
-        .AddTo(*DisposeWithService);
+    KeepWhileRunning(volley->VolleyFinished().Take(1).DoOnCancelOrTerminate([self, state, weakVolley] {
+        if (FlyingTokenTargetView* target = state->target.Get()) {
+            target->Release();
+        }
+        std::shared_ptr<FlyingTokenVolley> finished = weakVolley.lock();
+        if (self && finished) {
+            self->RemoveVolley(finished);
+        }
+        if (finished) {
+            finished->Dispose();
+        }
+    }));
 
     auto departed = std::make_shared<bool>(false);
-    volley->LastTokenDeparted()
-        .Take(1)
-        .Do([departed](const Rx::Unit&) { *departed = true; })
-        .Delay(Core::TimeSpan::FromSeconds(nextVolleyDelay))
-        .DoOnCancelOrTerminate([self] {
-            if (self) {
-                self->_volleyInProgress = false;
-                self->_sendNextVolley.OnNext(Rx::Unit());
-            }
-        })
-        .Subscribe()
-        .AddTo(*DisposeWithService);
+    KeepWhileRunning(volley->LastTokenDeparted()
+                         .Take(1)
+                         .Do([departed](const Rx::Unit&) { *departed = true; })
+                         .Delay(Core::TimeSpan::FromSeconds(nextVolleyDelay))
+                         .DoOnCancelOrTerminate([self] {
+                             if (self) {
+                                 self->_volleyInProgress = false;
+                                 self->_sendNextVolley.OnNext(Rx::Unit());
+                             }
+                         }));
 
-    WaitForVolleyInProgress()
-        .Take(1)
-        .Subscribe([self, state, weakVolley, item, amount](const Rx::Unit&) {
+    KeepWhileRunning(
+        WaitForVolleyInProgress().Take(1).Do([self, state, weakVolley, item, amount](const Rx::Unit&) {
             std::shared_ptr<FlyingTokenVolley> turn = weakVolley.lock();
             if (!self || !turn) {
                 return;
@@ -291,8 +307,7 @@ Rx::Observable<Rx::Unit> FlyingTokenService::SendItemTokenVolley(
             turn->IsVolleySent = true;
             turn->SendVolley();
             self->UpdateBalance(item, amount);
-        })
-        .AddTo(*DisposeWithService);
+        }));
 
     if (count <= 1) {
         return Rx::Observable<>::ReturnUnit();

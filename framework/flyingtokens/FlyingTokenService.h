@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -82,6 +83,8 @@ public:
 
     bool VolleyInProgress() const { return _volleyInProgress; }
     std::size_t VolleyCount() const { return _volleys.size(); }
+    // The volleys' subscriptions still running.
+    std::size_t RunningSubscriptionCount() const { return _running.size(); }
 
 private:
     FlyingTokenTargetView* GetAnimationTarget(Api::ItemId item);
@@ -89,6 +92,9 @@ private:
     Rx::Observable<Rx::Unit> WaitForVolleyInProgress();
     Engine::Vector3 ScreenToWorld(Engine::Vector2 screenPoint) const;
     void RemoveVolley(const std::shared_ptr<FlyingTokenVolley>& volley);
+    // The volleys' subscriptions are kept while they run and leave once they end, so that a finished
+    // volley leaves nothing behind; what still runs is disposed with the service.
+    void KeepWhileRunning(const Rx::Observable<Rx::Unit>& stream);
 
     std::shared_ptr<FlyingTokenVolley::Factory> _volleyFactory;
     std::shared_ptr<IInventoryViewModel> _inventoryViewModel;
@@ -102,6 +108,8 @@ private:
     bool _volleyInProgress = false;
     Rx::Subject<Rx::Unit> _sendNextVolley;
     Rx::Subject<Rx::Unit> _speedUp;
+    std::map<std::uint64_t, Rx::Disposable> _running;
+    std::uint64_t _lastRunningId = 0;
 };
 
 }  // namespace Tovak::Framework

@@ -218,7 +218,8 @@ ImageSource ImageService::RequestImageForHandle(const std::string& uri, bool ign
     }
     if (parts.scheme == ResourcesUriScheme) {
         std::shared_ptr<Engine::TextureLoader> loader = textureLoader_;
-        const std::string path = parts.path;
+        // The URI's absolute path names the picture from the package's root, as the loader takes it.
+        const std::string path = parts.path.starts_with('/') ? parts.path.substr(1) : parts.path;
         return {Rx::Observable<>::Create<std::shared_ptr<Engine::Sprite>>(
                     [loader, path](Rx::Observer<std::shared_ptr<Engine::Sprite>> observer) {
                         if (loader == nullptr) {

@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/assets/AddressableViews.h"
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/tests/PopUpFixture.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scenes/SceneDefinition.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/scenes/SceneOperation.h"
+#include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "protocol/common.pb.h"
 
@@ -122,6 +129,75 @@ TEST(AssetLoadingTests, AnAddressableImageShowsItsSpriteOrKeepsItsLoadingViewAnd
             f.Frames(1);
         }
         EXPECT_EQ(f.HeldReferences("Art/Star"), 0);
+    }
+}
+
+// What else goes through the helper: each row runs, then says what it saw; nothing stays loaded after it.
+TEST(AssetLoadingTests, SpritesCancelledCallbacksAndScenesGoThroughTheHelperAndLeaveNothingLoaded) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::string>(AssetFixture&)> run;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {"an addressable sprite shows its sprite on its renderer",
+         [](AssetFixture& f) {
+             Engine::SceneObject& object = f.scene.CreateObject("Star");
+             Engine::SceneObject& spinner = f.scene.CreateObject("Loading");
+             auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+             auto& view = Engine::AddInjectedComponent<AddressableSprite>(object, f.context->Container());
+             view._assetReference = Engine::AssetReference<Engine::Sprite>("Art/Star");
+             view._loadingView = &spinner;
+             std::vector<std::string> seen;
+             f.Frames(2);
+             seen.push_back(std::string("loading ") +
+                            (spinner.ActiveSelf() && !renderer.Enabled() ? "on" : "off"));
+             f.Frames(3);
+             seen.push_back(renderer.Sprite() == f.star && renderer.Enabled() ? "star" : "nothing");
+             seen.push_back(std::string("loading ") + (spinner.ActiveSelf() ? "on" : "off"));
+             object.Destroy();
+             f.Frames(1);
+             return seen;
+         },
+         {"loading on", "star", "loading off"}},
+        {"a callback-style load cancelled on the way runs neither callback",
+         [](AssetFixture& f) {
+             std::vector<std::string> seen;
+             Tasks::CancellationTokenSource source;
+             AssetLoadingHelper::LoadAssetAsync<Engine::Sprite>(
+                 "Art/Star", [&seen](std::shared_ptr<Engine::Sprite>) { seen.push_back("loaded"); },
+                 [&seen] { seen.push_back("failed"); }, source.Token());
+             f.Frames(1);
+             source.Cancel();
+             f.Frames(3);
+             return seen;
+         },
+         {}},
+        {"a scene loads and unloads through the helper",
+         [](AssetFixture& f) {
+             Engine::SceneRegistry registry;
+             registry.AddAddressable(
+                 "Lobby_v4", Engine::SceneDefinition{
+                                 "Lobby", "", [](Engine::Scene& scene) { scene.CreateObject("Rooms"); }, {}});
+             Engine::SceneLoader loader(f.world, registry);
+             std::vector<std::string> seen;
+             auto load = AssetLoadingHelper::LoadSceneAsync("Lobby_v4", Engine::LoadSceneMode::Additive);
+             f.Frames(2);
+             Engine::Scene* lobby = load->GetScene();
+             seen.push_back(lobby != nullptr && lobby->FindRoot("Rooms") != nullptr ? "loaded" : "missing");
+             if (lobby != nullptr) {
+                 auto unload = AssetLoadingHelper::UnloadSceneAsync(*lobby);
+                 f.Frames(2);
+                 seen.push_back(f.world.FindScene("Lobby") == nullptr ? "unloaded" : "still there");
+             }
+             return seen;
+         },
+         {"loaded", "unloaded"}},
+    };
+    for (const Case& c : cases) {
+        AssetFixture f;
+        EXPECT_EQ(c.run(f), c.seen) << c.name;
+        EXPECT_EQ(f.HeldReferences("Art/Star"), 0) << c.name;
     }
 }
 

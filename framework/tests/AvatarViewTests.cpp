@@ -102,6 +102,11 @@ TEST(AvatarViewTests, AnUnlockableFrameBringsExactlyOneDecorationAndAPlainFrameN
     EXPECT_EQ(frameImage.Color(), Engine::Color::FromBytes(152, 255, 204));
     f.Frames(1);
     EXPECT_EQ(frameImage.Object().ChildCount(), 0u);
+    // An item without a frame sprite draws no frame, not a plain white square; a frame again shows.
+    view.SetFrame(Api::ItemId(0), 0);
+    EXPECT_FALSE(frameImage.Enabled());
+    view.SetFrame(Api::PlayerFrameMint, 0);
+    EXPECT_TRUE(frameImage.Enabled());
 }
 
 TEST(AvatarViewTests, AnAvatarWhosePictureFailsShowsTheLayoutPicture) {

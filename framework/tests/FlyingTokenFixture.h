@@ -105,6 +105,7 @@ struct FlyingTokenFixture {
         return Engine::SceneTemplate::Build("FlyingToken", [offset](Engine::SceneObject& root) {
             auto& trail = root.AddComponent<Engine::TrailRenderer>();
             trail.SetTime(0.15f);
+            trail.SetSortingOrder(9);
             auto& flight = root.AddComponent<IconFlightTween>();
             flight._movementSettings.EaseType = Tween::Ease::InOutSine;
             flight._movementSettings.Offset = offset;

@@ -69,6 +69,7 @@ TEST_F(FlyingTokenTest, CoinsSplitOverTheirTokensAndCreditOnceAtTheStart) {
     CountingTarget& coins = AddCounter("Coins", {-3, 8, 0});
     f.service._coins = &coins;
     f.Start();
+    const std::size_t disposeList = f.service.DisposeWithService->Count();
 
     Rx::Testing::Recorder<Rx::Unit> departed;
     Rx::Disposable watch = departed.Watch(Send(ItemId::Coins, 1001));
@@ -92,6 +93,9 @@ TEST_F(FlyingTokenTest, CoinsSplitOverTheirTokensAndCreditOnceAtTheStart) {
     EXPECT_EQ(f.inventory->sourcedCurrencies.size(), 1u);
     EXPECT_EQ(f.pool->NumActive(), 0);
     EXPECT_EQ(f.service.VolleyCount(), 0u);
+    // The finished volley leaves nothing on the service's lists.
+    EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
+    EXPECT_EQ(f.service.DisposeWithService->Count(), disposeList);
     EXPECT_FALSE(coins.Object().ActiveSelf());
     EXPECT_EQ(f.images->lastItem, ItemId::Coins);
 }
@@ -171,6 +175,7 @@ TEST_F(FlyingTokenTest, VolleysTakeTurnsAndSpeedUpReleasesTheWaiting) {
     EXPECT_EQ(coins.Amount(), 1750);
     EXPECT_EQ(credits.Amount(), 70);
     Run(2);
+    EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
 }
 
 TEST_F(FlyingTokenTest, MissingTargetStillCreditsAndAnEarlierDepartureIsReported) {

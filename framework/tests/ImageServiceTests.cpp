@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/fakes/FakeHttpApiRequestService.h"
@@ -14,8 +15,10 @@
 #include "framework/images/ImageService.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"
+#include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/graphics/TextureLoader.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/Files.h"
 #include "protocol/common.pb.h"
@@ -179,6 +182,41 @@ TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
     }
     EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "));
     EXPECT_FALSE(f.console.Contains(Core::ConsoleLevel::Error, "not loaded"));
+    service->Dispose();
+}
+
+// A "resources" address reads a picture of the program's package, at the address's path, in the
+// background; one that is not there gives no picture and an error line.
+TEST(ImageServiceTests, AResourcesAddressReadsThePackagePictureAtItsPath) {
+    ImageFixture f;
+    const std::filesystem::path package = f.folder / "package";
+    std::filesystem::create_directories(package / "Icons");
+    const std::vector<std::uint8_t> rgba(4 * 4 * 4, 200);
+    Engine::Files::WriteAllBytes(package / "Icons" / "Coin.png", Engine::ImageCodec::EncodePng(4, 4, rgba));
+    auto loader = std::make_shared<Engine::TextureLoader>(package, f.driver.Loop());
+    auto service = std::make_shared<ImageService>(f.http, f.facebook, f.collections,
+                                                  ImageServiceSettings{f.folder}, loader);
+    service->Initialize();
+    struct Case {
+        const char* address;
+        int width;
+    };
+    for (const Case& c :
+         {Case{"resources:///Icons/Coin.png", 4}, Case{"resources:///Icons/Missing.png", 0}}) {
+        int answers = 0;
+        std::shared_ptr<Engine::Sprite> shown;
+        auto request = service->RequestSprite(c.address, [&](std::shared_ptr<Engine::Sprite> sprite) {
+            ++answers;
+            shown = std::move(sprite);
+        });
+        ASSERT_TRUE(f.driver.PumpIoUntil([&] { return answers > 0; })) << c.address;
+        EXPECT_EQ(answers, 1) << c.address;
+        EXPECT_EQ(shown != nullptr ? shown->Texture()->Width() : 0, c.width) << c.address;
+        request.Dispose();
+    }
+    EXPECT_TRUE(
+        f.console.Contains(Core::ConsoleLevel::Error, "The package picture Icons/Missing.png did not load"));
+    EXPECT_THAT(f.http->requests, IsEmpty()) << "nothing is downloaded";
     service->Dispose();
 }
 

@@ -92,6 +92,29 @@ TEST(SpriteRendererLongPressButton, ALongPressIsHeldItsTimeAndTakesTheClick) {
     }
 }
 
+// A submit clicks at once and holds the pressed look for the fade duration of unscaled time, also while the
+// game's time stands still.
+TEST(SpriteRendererButton, ASubmitHoldsThePressedLookForTheFadeDurationOfUnscaledTime) {
+    SpriteFixture f;
+    auto& button = f.Add<SpriteRendererButton>();
+    Engine::ColorBlock colors = button.colors();
+    colors.fadeDuration = 0.5f;
+    button.SetColors(colors);
+    auto clicks = SpriteRendererUIComponentExtensions::OnClickAsObservable(button).Subscribe(
+        [&](Rx::Unit) { f.heard.push_back("click"); });
+    f.driver.Loop().SetTimeScale(0);
+    Engine::BaseEventData submit(nullptr);
+    button.OnSubmit(submit);
+    EXPECT_EQ(f.heard, std::vector<std::string>{"click"});
+    // The look fades towards the pressed colour and stays there until the fade duration has passed.
+    f.driver.RunFor(TimeSpan::FromSeconds(0.45));
+    EXPECT_LT(f.renderer.Color().r, 0.6f) << "held";
+    f.driver.RunFor(TimeSpan::FromSeconds(1.5));
+    EXPECT_TRUE(Engine::Testing::Near(f.renderer.Color(), button.colors().normalColor)) << "back to normal";
+    f.driver.Loop().SetTimeScale(1);
+    clicks.Dispose();
+}
+
 TEST(SpriteRendererSelectable, StatesShowOnlyWhileInteractableAndASettingShowsTheCurrentOne) {
     SpriteFixture f;
     auto& button = f.Add<SpriteRendererButton>();

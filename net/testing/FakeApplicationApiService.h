@@ -30,6 +30,8 @@ public:
     // Per request, in order; empty gives the reply type's default instance.
     std::vector<Rx::Observable<std::shared_ptr<google::protobuf::Message>>> replies;
 
+    // What every log-in answers.
+    Rx::Observable<Rx::Unit> logInResult = Rx::Observable<>::ReturnUnit();
     // What BaseClientConfig answers; none until the test sets one.
     std::shared_ptr<const Net::BaseClientConfig> baseClientConfig;
 
@@ -67,9 +69,7 @@ public:
         requests.back().retryAfterDelivery = request.retryAfterDelivery;
         return reply;
     }
-    Rx::Observable<Rx::Unit> LogIn(std::optional<LogInMethod>, std::string) override {
-        return Rx::Observable<>::ReturnUnit();
-    }
+    Rx::Observable<Rx::Unit> LogIn(std::optional<LogInMethod>, std::string) override { return logInResult; }
     void LogOut() override {}
     void ClearTokenData() override { token.reset(); }
     std::optional<std::string> Token() const override { return token; }

@@ -95,6 +95,7 @@ struct LoopbackWebSocketServer::Impl {
     void Opened(const std::shared_ptr<ISession>& session) {
         std::lock_guard lock(mutex);
         open.push_back(session);
+        ++opened;
     }
     void Ended(const ISession* session) {
         std::lock_guard lock(mutex);
@@ -127,6 +128,7 @@ struct LoopbackWebSocketServer::Impl {
     std::vector<std::string> targets;
     std::vector<std::string> frames;
     std::vector<std::shared_ptr<ISession>> open;
+    std::size_t opened = 0;
     std::vector<std::shared_ptr<ISession>> held;
     std::vector<std::uint16_t> closeCodes;
     int refusalStatus = 403;
@@ -392,6 +394,11 @@ std::vector<std::string> LoopbackWebSocketServer::UpgradeTargets() const {
 std::size_t LoopbackWebSocketServer::OpenCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->open.size();
+}
+
+std::size_t LoopbackWebSocketServer::OpenedCount() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->opened;
 }
 
 std::vector<std::uint16_t> LoopbackWebSocketServer::ClientCloseCodes() const {

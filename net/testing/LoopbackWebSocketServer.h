@@ -69,7 +69,9 @@ public:
 
     // The targets (path and query) of the upgrade requests, in order.
     std::vector<std::string> UpgradeTargets() const;
+    // The connections open now, and all that have been opened.
     std::size_t OpenCount() const;
+    std::size_t OpenedCount() const;
     // The client's text frames, in arrival order.
     std::vector<std::string> Frames() const;
     // The codes of the client's close frames, in arrival order (0 for a close without a code).

@@ -273,6 +273,24 @@ TEST_F(SessionTest, AnExpiredTokenLogsInSilentlyOnceWithItsBearer) {
     EXPECT_EQ(server.RequestsTo("/profile/follows").at(0).Header("authorization"), "Bearer new-token");
 }
 
+// The reload pop-ups carry where they were raised, which their analytics send as "location".
+TEST_F(SessionTest, TheReloadPopUpsNameThePlaceTheyWereRaised) {
+    AnswerLogIn(server, Authorized("old-token", "p1", Now().AddSeconds(60)));
+    LogInAsGuest();
+    server.Script("/authorization/v2", {ScriptStep::Answer(400)});
+    driver.RunFor(TimeSpan::FromSeconds(61));
+    Recorder<std::shared_ptr<Api::PlayerHostFollowsResponse>> call;
+    call.Watch(
+        session->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", HttpApiMethod::GET));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return call.Ended(); }));
+
+    Recorder<Rx::Unit> lost;
+    lost.Watch(session->NotifyConnectionLostAndReload());
+    EXPECT_EQ(popUps->shown, (std::vector<std::string>{
+                                 "Error SomethingWentWrongAndReload: Validate Token Exception",
+                                 "Error ConnectionLost: AppApiService -> NotifyConnectionLostAndReload"}));
+}
+
 TEST_F(SessionTest, ChecksMadeDuringALogInWaitForItAndGoWithTheNewToken) {
     server.Script("/authorization/v2", {ScriptStep::Hold()});
     server.Script("/profile/follows", {ScriptStep::Answer(200)});

@@ -141,18 +141,20 @@ protected:
     // Starts a join and waits until its REST join is asked for.
     void StartJoin(const std::string& gameId = "7") {
         join = {};
-        join.Watch(service->JoinGame(gameId)).AddTo(subscriptions);
         const std::size_t before = session->requests.size();
+        join.Watch(service->JoinGame(gameId)).AddTo(subscriptions);
         ASSERT_TRUE(driver.PumpIoUntil([&] { return session->requests.size() > before || join.Ended(); }));
     }
 
-    // A join answered at once with the reply.
+    // A join answered at once with the reply. It ends once the server has this join's connection open too, so
+    // that a next join never closes a connection whose upgrade the server has not finished.
     void Join(std::shared_ptr<Api::JoinGameNotificationV2> reply = JoinReply("7")) {
+        const std::size_t opened = server.OpenedCount();
         auto answer = QueueReply();
         StartJoin(reply->game_id());
         answer.EmitAndComplete(reply);
         ASSERT_EQ(join.completions, 1) << (join.errors.empty() ? "" : join.errors[0]);
-        ASSERT_TRUE(driver.PumpIoUntil([&] { return server.OpenCount() >= 1; }));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return server.OpenedCount() > opened; }));
     }
 
     // Sends the frames, then a bad one, and waits until the bad one was read: every frame before it was

@@ -1,11 +1,15 @@
 #include "platform/attribution/LocalAttributionSdk.h"
 
+#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 
 namespace Tovak::Attribution {
 
 LocalAttributionSdk::LocalAttributionSdk(std::shared_ptr<Analytics::AnalyticsJournal> journal)
-    : journal_(std::move(journal)) {}
+    : journal_(std::move(journal)) {
+    Core::Console::LogOnce(
+        "Attribution is not available on this platform: its events go to the analytics file");
+}
 
 void LocalAttributionSdk::SetCustomerUserId(std::string_view userId) {
     if (!userId.empty()) {

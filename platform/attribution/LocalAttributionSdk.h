@@ -9,9 +9,9 @@
 
 namespace Tovak::Attribution {
 
-// No attribution on the desktop: no callback ever fires (links that open the app come through the
-// application's link activation instead), in-app events go to the analytics journal with the sink
-// "attribution", and an invite link fails with InviteLinkUnavailable in the next frame.
+// No attribution on the desktop (the first one made says so once): no callback ever fires (links that open
+// the app come through the application's link activation instead), in-app events go to the analytics journal
+// with the sink "attribution", and an invite link fails with InviteLinkUnavailable in the next frame.
 class LocalAttributionSdk final : public AttributionEvents {
 public:
     static constexpr std::string_view Sink = "attribution";

@@ -2,8 +2,12 @@
 
 #include "platform/core/ExceptionText.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <set>
+#include <system_error>
 
 namespace Tovak::Core {
 
@@ -19,8 +23,22 @@ ConsoleCapture*& ActiveCapture() {
     return capture;
 }
 
+// The output in force and its open log file; guarded by the console's mutex.
+struct OutputState {
+    ConsoleOutput output;
+    std::FILE* file = nullptr;
+    std::set<std::string, std::less<>> saidOnce;
+};
+
+OutputState& State() {
+    static OutputState state;
+    return state;
+}
+
 const char* Prefix(ConsoleLevel level) {
     switch (level) {
+        case ConsoleLevel::Debug:
+            return "Debug: ";
         case ConsoleLevel::Log:
             return "";
         case ConsoleLevel::Warning:
@@ -33,12 +51,87 @@ const char* Prefix(ConsoleLevel level) {
     return "";
 }
 
+void WriteLine(std::FILE* out, ConsoleLevel level, std::string_view text) {
+    std::fprintf(out, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    std::fflush(out);
+}
+
+// Opens the log file afresh, keeping the previous run's beside it; null with the reason when it cannot.
+std::FILE* OpenLogFile(const std::filesystem::path& path, std::string& reason) {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    if (!error && std::filesystem::exists(path, error)) {
+        std::filesystem::path previous = path;
+        previous += ".1";
+        std::filesystem::rename(path, previous, error);
+    }
+    if (error) {
+        reason = error.message();
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+    }
+    return file;
+}
+
 }  // namespace
 
-void Console::Log(std::string_view text) { Write(ConsoleLevel::Log, text); }
-void Console::Warning(std::string_view text) { Write(ConsoleLevel::Warning, text); }
-void Console::Error(std::string_view text) { Write(ConsoleLevel::Error, text); }
-void Console::Exception(const std::exception& error) { Write(ConsoleLevel::Exception, error.what()); }
+bool Console::SetOutput(const ConsoleOutput& output) {
+    std::string reason;
+    std::FILE* file = output.logFile.empty() ? nullptr : OpenLogFile(output.logFile, reason);
+    const bool opened = file != nullptr || output.logFile.empty();
+    {
+        std::lock_guard lock(ConsoleMutex());
+        OutputState& state = State();
+        if (state.file != nullptr) {
+            std::fclose(state.file);
+        }
+        state.output = output;
+        state.file = file;
+        if (!opened) {
+            state.output.logFile.clear();
+        }
+    }
+    if (!opened) {
+        Warning("The log file " + output.logFile.string() + " cannot be written (" + reason + ")");
+    }
+    return opened;
+}
+
+ConsoleOutput Console::Output() {
+    std::lock_guard lock(ConsoleMutex());
+    return State().output;
+}
+
+void Console::Debug(std::string_view text) {
+    Write(ConsoleLevel::Debug, text);
+}
+void Console::Log(std::string_view text) {
+    Write(ConsoleLevel::Log, text);
+}
+
+void Console::LogOnce(std::string_view text) {
+    {
+        std::lock_guard lock(ConsoleMutex());
+        if (!State().saidOnce.emplace(text).second) {
+            return;
+        }
+    }
+    Write(ConsoleLevel::Log, text);
+}
+void Console::Warning(std::string_view text) {
+    Write(ConsoleLevel::Warning, text);
+}
+void Console::Error(std::string_view text) {
+    Write(ConsoleLevel::Error, text);
+}
+void Console::Exception(const std::exception& error) {
+    Write(ConsoleLevel::Exception, error.what());
+}
 
 void Console::Exception(std::exception_ptr error) {
     if (error) {
@@ -55,9 +148,13 @@ void Console::Write(ConsoleLevel level, std::string_view text) {
             return;
         }
     }
-    std::FILE* out = level == ConsoleLevel::Log ? stdout : stderr;
-    std::fprintf(out, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-    std::fflush(out);
+    const OutputState& state = State();
+    if (state.file != nullptr && level >= state.output.fileLevel) {
+        WriteLine(state.file, level, text);
+    }
+    if (level >= state.output.terminalLevel) {
+        WriteLine(level <= ConsoleLevel::Log ? stdout : stderr, level, text);
+    }
 }
 
 ConsoleCapture::ConsoleCapture(bool echo) : echo_(echo) {

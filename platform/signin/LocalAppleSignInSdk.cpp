@@ -5,6 +5,10 @@
 
 namespace Tovak::SignIn {
 
+LocalAppleSignInSdk::LocalAppleSignInSdk() {
+    SayNotAvailable("Apple");
+}
+
 void LocalAppleSignInSdk::SignIn(Core::LivenessToken owner, ResultCallback onResult) {
     if (onResult) {
         Core::PostToMainThread(std::move(owner), [onResult = std::move(onResult)] {

@@ -4,10 +4,11 @@
 
 namespace Tovak::SignIn {
 
-// No Sign in with Apple on the desktop: not available; a sign-in fails in the next frame with "Apple
-// sign-in is not available on this platform".
+// No Sign in with Apple on the desktop: not available (the first one made says so once); a sign-in fails in
+// the next frame with "Apple sign-in is not available on this platform".
 class LocalAppleSignInSdk final : public IAppleSignInSdk {
 public:
+    LocalAppleSignInSdk();
     bool IsAvailable() const override { return false; }
     void SignIn(Core::LivenessToken owner, ResultCallback onResult) override;
 };

@@ -5,6 +5,10 @@
 
 namespace Tovak::SignIn {
 
+LocalFacebookSdk::LocalFacebookSdk() {
+    SayNotAvailable("Facebook");
+}
+
 void LocalFacebookSdk::Init(Core::LivenessToken owner, InitCallback onInitComplete) {
     Core::PostToMainThread(alive_.Token(),
                            [this, owner = std::move(owner), onInitComplete = std::move(onInitComplete)] {

@@ -4,11 +4,13 @@
 
 namespace Tovak::SignIn {
 
-// The desktop has no social-network app: not available, so the log-in screen hides the button. Init
+// The desktop has no social-network app: not available (the first one made says so once), so the log-in
+// screen hides the button. Init
 // completes (in the next frame) so that start-up goes on; log-in, refresh and Graph requests fail in the
 // next frame with "Facebook sign-in is not available on this platform"; there is never a token.
 class LocalFacebookSdk final : public IFacebookSdk {
 public:
+    LocalFacebookSdk();
     bool IsAvailable() const override { return false; }
     bool IsInitialized() const override { return initialized_; }
     void Init(Core::LivenessToken owner, InitCallback onInitComplete) override;

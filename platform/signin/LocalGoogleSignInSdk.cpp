@@ -5,18 +5,11 @@
 
 namespace Tovak::SignIn {
 
-void LocalGoogleSignInSdk::ResumeSession(Core::LivenessToken owner, UserCallback onUser,
-                                         TokenCallback onToken) {
-    Core::PostToMainThread(std::move(owner), [onUser = std::move(onUser), onToken = std::move(onToken)] {
-        const std::string error = NotAvailableText("Google");
-        if (onUser) {
-            onUser({std::nullopt, error});
-        }
-        if (onToken) {
-            onToken({"", error});
-        }
-    });
+LocalGoogleSignInSdk::LocalGoogleSignInSdk() {
+    SayNotAvailable("Google");
 }
+
+void LocalGoogleSignInSdk::ResumeSession(Core::LivenessToken, UserCallback, TokenCallback) {}
 
 void LocalGoogleSignInSdk::ValidateIdToken(std::string_view, Core::LivenessToken owner,
                                            ValidationCallback onResult) {

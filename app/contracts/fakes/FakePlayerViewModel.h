@@ -39,7 +39,7 @@ public:
     void SetLoadingAdditionalContent(bool isLoading) override {
         Record(std::string("SetLoadingAdditionalContent(") + (isLoading ? "true)" : "false)"));
     }
-    Rx::Observable<Rx::Unit> WaitForAddressablesLoaded() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> WaitForAddressablesLoaded() override { return addressablesLoaded; }
     void UpdateName(std::string value) override { Record("UpdateName(" + value + ")"); }
     void UpdateUsedRefCode(std::string value) override { Record("UpdateUsedRefCode(" + value + ")"); }
     Rx::Observable<Rx::Unit> UpdateProfileImage(std::string uri) override {
@@ -98,6 +98,8 @@ public:
     std::int32_t unlockableProfileFrame = 0;
     Api::ItemId chatNameplate{};
     std::string usedRefCode;
+    // What WaitForAddressablesLoaded answers: loaded at once unless a test waits with a stream of its own.
+    Rx::Observable<Rx::Unit> addressablesLoaded = Rx::Observable<>::ReturnUnit();
     std::shared_ptr<Api::PlayerState> playerState;
     std::int32_t rewardedVideoLeft = 0;
     bool verifiedAccount = false;

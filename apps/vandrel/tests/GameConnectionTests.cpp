@@ -96,11 +96,12 @@ TEST(GameConnectionTests, OnlyHostsUnderTheInvalidDomainAreInvalid) {
         const char* url;
         bool invalid;
     };
-    for (const Case& c : {Case{"https://api.prod.invalid/", true}, Case{"https://invalid/", true},
-                          Case{"https://API.Dev.INVALID:8443/v1", true}, Case{"https://a.invalid./", true},
-                          Case{"https://user@x.invalid/", true}, Case{"https://api.example.com/", false},
-                          Case{"https://invalid.example.com/", false}, Case{"https://notinvalid/", false},
-                          Case{"https://127.0.0.1:4443/", false}, Case{"https://example.com/?h=x.invalid", false}}) {
+    for (const Case& c :
+         {Case{"https://api.prod.invalid/", true}, Case{"https://invalid/", true},
+          Case{"https://API.Dev.INVALID:8443/v1", true}, Case{"https://a.invalid./", true},
+          Case{"https://user@x.invalid/", true}, Case{"https://api.example.com/", false},
+          Case{"https://invalid.example.com/", false}, Case{"https://notinvalid/", false},
+          Case{"https://127.0.0.1:4443/", false}, Case{"https://example.com/?h=x.invalid", false}}) {
         EXPECT_EQ(IsUnderInvalidDomain(c.url), c.invalid) << c.url;
     }
 }

@@ -17,11 +17,11 @@
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "lobby/TokenLobbyService.h"
-#include "platform/engine/scene/World.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
@@ -33,8 +33,9 @@ namespace {
 
 // The feature of that name; the test fails without it.
 const Application::Feature& Named(const Application::Features& features, std::string_view name) {
-    const auto found = std::find_if(features.begin(), features.end(),
-                                    [name](const Application::Feature& feature) { return feature.name == name; });
+    const auto found =
+        std::find_if(features.begin(), features.end(),
+                     [name](const Application::Feature& feature) { return feature.name == name; });
     if (found == features.end()) {
         throw std::logic_error("no feature " + std::string(name));
     }

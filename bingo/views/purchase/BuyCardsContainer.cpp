@@ -10,8 +10,16 @@ namespace Tovak::BingoClient {
 
 void BuyCardsContainer::OnStart() {
     ADisposableView::OnStart();
+    *loading_ = true;
     player_->SetLoadingAdditionalContent(true);
     Load().Forget();
+}
+
+void BuyCardsContainer::EndLoading() {
+    if (*loading_) {
+        *loading_ = false;
+        player_->SetLoadingAdditionalContent(false);
+    }
 }
 
 Tasks::Task<void> BuyCardsContainer::Load() {
@@ -32,17 +40,24 @@ Tasks::Task<void> BuyCardsContainer::Load() {
         Framework::AssetLoadingHelper::ReleaseAsset(loaded);
         co_return;
     }
+    if (!failure) {
+        *template_ = loaded;
+        try {
+            instance_ =
+                Engine::SceneObject::From(instantiator_->InstantiateTemplate(*loaded, &Object()).get());
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+    }
     if (failure) {
         Core::Console::Exception(failure);
-        player_->SetLoadingAdditionalContent(false);
-        co_return;
     }
-    *template_ = loaded;
-    instance_ = Engine::SceneObject::From(instantiator_->InstantiateTemplate(*loaded, &Object()).get());
-    player_->SetLoadingAdditionalContent(false);
+    EndLoading();
 }
 
 void BuyCardsContainer::OnDestroy() {
+    // A load cut short lowers its mark too, or the next room would wait on its loading screen for ever.
+    EndLoading();
     if (Engine::SceneObject* instance = instance_.Get()) {
         instance->Destroy();
     }

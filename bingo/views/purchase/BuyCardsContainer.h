@@ -11,8 +11,9 @@
 namespace Tovak::BingoClient {
 
 // Loads the purchase panel from the asset catalogue and places an injected copy under itself, holding the
-// player's count of contents still loading up meanwhile. A failed load is logged and lowers the count too,
-// so the join does not wait for it; the room then has no purchase panel.
+// player's count of contents still loading up meanwhile. However the load ends (done, failed, its copy
+// failing, or the container destroyed first) the count comes down once, so the join never waits for it for
+// ever; without a panel the failure is logged and the room has no purchase panel.
 class BuyCardsContainer final : public Framework::ADisposableView {
 public:
     void Init(std::shared_ptr<Application::IPlayerViewModel> player,
@@ -34,11 +35,13 @@ protected:
 
 private:
     Tasks::Task<void> Load();
+    void EndLoading();
 
     std::shared_ptr<Application::IPlayerViewModel> player_;
     std::shared_ptr<Di::Instantiator> instantiator_;
     Engine::Ref<Engine::SceneObject> instance_;
     Engine::NotCopied<std::shared_ptr<Engine::SceneTemplate>> template_;
+    Engine::NotCopied<bool> loading_;
 };
 
 }  // namespace Tovak::BingoClient

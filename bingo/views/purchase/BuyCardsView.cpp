@@ -391,9 +391,11 @@ void BuyCardsView::ShowBigWinLabel() {
     if (_bigWinFrame) {
         _bigWinFrame->SetActive(largest && winType > Api::multiplier_win_type_normal);
     }
-    for (std::size_t i = 0; i < _bigWinLabels.size(); ++i) {
-        if (_bigWinLabels[i]) {
-            _bigWinLabels[i]->SetActive(i < _bigWinLabelTypes.size() && _bigWinLabelTypes[i] == winType);
+    for (const Framework::MultiplierBigWinTypeGraphicsData& data : _bigWinLabels) {
+        for (const Engine::Ref<Engine::SceneObject>& label : data.Graphics) {
+            if (label) {
+                label->SetActive(data.WinType == winType);
+            }
         }
     }
 }

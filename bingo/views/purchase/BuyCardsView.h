@@ -23,6 +23,7 @@
 #include "framework/contracts/ILoadingScreenViewModel.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/sprites/SpriteRendererButton.h"
+#include "framework/views/MultiplierBigWinTypeGraphicsData.h"
 #include "liveops/contracts/IEventService.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
@@ -111,9 +112,8 @@ public:
     Engine::Ref<Engine::WorldText> _packageCost;
     Engine::Ref<Engine::WorldText> _playText;
     Engine::Ref<Engine::WorldText> _playTextAutoBuy;
-    // One graphic per entry, shown for the win type at the same position of _bigWinLabelTypes.
-    std::vector<Engine::Ref<Engine::SceneObject>> _bigWinLabels;
-    std::vector<int> _bigWinLabelTypes;
+    // The graphics of each win type, shown while the current multiplier's win type is theirs.
+    std::vector<Framework::MultiplierBigWinTypeGraphicsData> _bigWinLabels;
     Engine::Ref<Engine::SceneObject> _bigWinFrame;
     Engine::Ref<Engine::SpriteRenderer> _bigWinBackground;
     Engine::Ref<Engine::SpriteRenderer> _bigWinBackgroundAdditive;

@@ -58,10 +58,12 @@ void MultiplierViewRewardAnimationView::OnStart() {
 }
 
 void MultiplierViewRewardAnimationView::Celebrate(int winType) {
-    for (std::size_t i = 0; i < _multiplierBigWinTypeData.size(); ++i) {
-        if (Engine::SceneObject* graphic = _multiplierBigWinTypeData[i].Get()) {
-            graphic->SetActive(false);
-            graphic->SetActive(i < _winTypes.size() && _winTypes[i] == winType);
+    for (const Framework::MultiplierBigWinTypeGraphicsData& data : _multiplierBigWinTypeData) {
+        for (const Engine::Ref<Engine::SceneObject>& ref : data.Graphics) {
+            if (Engine::SceneObject* graphic = ref.Get()) {
+                graphic->SetActive(false);
+                graphic->SetActive(data.WinType == winType);
+            }
         }
     }
     const std::optional<WinSounds> sounds = SoundsFor(winType);

@@ -5,6 +5,7 @@
 
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "framework/views/ADisposableView.h"
+#include "framework/views/MultiplierBigWinTypeGraphicsData.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Disposable.h"
@@ -24,9 +25,8 @@ public:
     using Level = Di::Level<MultiplierViewRewardAnimationView, Framework::ADisposableView>;
     using Injection = Di::Method<&MultiplierViewRewardAnimationView::Init>;
 
-    // One graphic per entry, shown for the win type at the same position of _winTypes.
-    std::vector<Engine::Ref<Engine::SceneObject>> _multiplierBigWinTypeData;
-    std::vector<int> _winTypes;
+    // The graphics of each win type: those of the type raised restart, the others hide.
+    std::vector<Framework::MultiplierBigWinTypeGraphicsData> _multiplierBigWinTypeData;
     using References = Engine::References<&MultiplierViewRewardAnimationView::_multiplierBigWinTypeData>;
 
 protected:

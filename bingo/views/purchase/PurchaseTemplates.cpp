@@ -290,8 +290,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     for (const auto& [type, text] : labels) {
         auto& label = AddText(meter, std::string("TMP_") + text, text, 2.2f, Colors::Gold, {0, -0.42f}, 11);
         label.Object().SetActive(false);
-        view._bigWinLabels.emplace_back(&label.Object());
-        view._bigWinLabelTypes.push_back(type);
+        view._bigWinLabels.push_back({type, {&label.Object()}});
     }
 
     // The badges: the collection's animals at the left, the moments' packs at the right.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
+#include "platform/core/Console.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::BingoClient {
@@ -279,6 +282,12 @@ TEST(BuyCardsViewTests, TheBigWinFrameShowsOnlyOnTheLargestPackageAboveNormal) {
         s.SetMultiplier(row.position);
         s.view->SelectPackage(row.package);
         EXPECT_EQ(s.view->_bigWinFrame->ActiveSelf(), row.frame) << row.package << " " << row.position;
+        // Only the current win type's label shows.
+        const int winType = s.multiplier->CurrentMultiplier().win_type();
+        for (const Framework::MultiplierBigWinTypeGraphicsData& data : s.view->_bigWinLabels) {
+            ASSERT_EQ(data.Graphics.size(), 1u);
+            EXPECT_EQ(data.Graphics[0]->ActiveSelf(), data.WinType == winType) << data.WinType;
+        }
     }
 }
 
@@ -305,6 +314,49 @@ TEST(BuyCardsViewTests, ThePanelComesBackAtAResetOnlyWithoutCardsOfEitherRound) 
         s.Run(0.2);
         EXPECT_EQ(s.view->IsShown(), row.shown) << row.name;
         EXPECT_EQ(s.view->_animator->GetInteger("state"), row.shown ? 2 : 0) << row.name;
+    }
+}
+
+// A part of a panel copy whose injection throws.
+class BrokenPart final : public Engine::Component {
+public:
+    void Init() { throw std::runtime_error("this part cannot be made"); }
+    using Level = Di::Level<BrokenPart>;
+    using Injection = Di::Method<&BrokenPart::Init>;
+};
+
+TEST(BuyCardsViewTests, ALoadCutShortLowersTheLoadingMarkOnce) {
+    for (const bool destroyedMidLoad : {true, false}) {
+        Testing::BuyCardsFixture s;
+        Engine::AssetSystem assets(s.f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+        auto catalog = std::make_shared<Engine::AssetCatalog>();
+        RoundScreenTemplates::Add(*catalog);
+        // The panel takes its time, so that the container can go first.
+        catalog->Find(RoundScreenTemplates::BuyCardsView)->Frames(30);
+        catalog->Add<Engine::SceneTemplate>("Bingo/Broken", [] {
+            return Engine::SceneTemplate::Build(
+                "Broken", [](Engine::SceneObject& root) { root.AddComponent<BrokenPart>(); });
+        });
+        assets.AddCatalog(catalog);
+        s.Bind();
+        Engine::SceneObject& holder = s.screen.buyCards->CreateChild("BuyCardsContainer");
+        auto& container = holder.AddComponent<BuyCardsContainer>();
+        if (!destroyedMidLoad) {
+            container._buyCardsViewReference = Engine::AssetReference<Engine::SceneTemplate>("Bingo/Broken");
+        }
+        Core::ConsoleCapture console;
+        s.context->Container().InjectSceneObject(holder);
+        s.f.driver.Step();
+        if (destroyedMidLoad) {
+            ASSERT_EQ(container.Instance(), nullptr) << "still loading";
+            holder.Destroy();
+        }
+        s.Run(0.5);
+        EXPECT_THAT(s.player->calls,
+                    ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"))
+            << (destroyedMidLoad ? "destroyed mid-load" : "the copy failing");
+        EXPECT_EQ(console.Contains(Core::ConsoleLevel::Exception, "this part cannot be made"),
+                  !destroyedMidLoad);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bingo/views/CardCellPetTemplate.h"
+#include "bingo/views/CardsViewTemplate.h"
 #include "framework/Config.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -17,8 +18,10 @@ namespace {
 using Core::TimeSpan;
 using Testing::CardModel;
 
-// The round screen drawn headless at 1080 x 1920.
+// The round screen drawn headless at 1080 x 1920, the cards at the cards panel's scale.
 struct ScreenshotFixture : Testing::CardViewFixture {
+    ScreenshotFixture() { screen.cards->Transform().SetLocalScale({CardsPanelScale, CardsPanelScale, 1}); }
+
     Testing::RoundScreenShot shot{f};
 
     void Shoot(const std::string& name) { shot.Shoot(name); }

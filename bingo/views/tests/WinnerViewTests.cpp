@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bingo/views/tests/BingoPopUpFixture.h"
+#include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/HostWinnersView.h"
 #include "bingo/views/winners/WinnerView.h"
 #include "bingo/views/winners/WinnerViewTemplate.h"
@@ -93,6 +95,37 @@ TEST_F(WinnerViewTest, ARoundsWinnersStayUntilTheFirstBallOfTheNextRound) {
     Won("Next", 1);
     s.round->ballCalls.Insert(0, 18);
     EXPECT_EQ(view->_topWinners->Count(), 1);
+}
+
+// Between rounds the winners' canvas comes in front of the cards; while a round is played, and before the
+// first one ends, it is hidden behind them.
+TEST(BetweenRoundsWinnersViewTest, TheWinnersShowInFrontOfTheCardsFromTheRoundsEndToTheNextFirstBall) {
+    Testing::BingoPopUpFixture s;
+    Engine::SceneObject& object = s.f.scene.CreateObject<Engine::RectTransform>("Canvas_Winners").Object();
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.SetSortingOrder(-3);
+    auto& view = object.AddComponent<BetweenRoundsWinnersView>();
+    view._canvas = &canvas;
+    s.context->Container().InjectSceneObject(object);
+    s.Frames(2);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool shown;
+        int order;
+    };
+    const std::vector<Step> steps = {
+        {"before the first round ends", [] {}, false, -3},
+        {"a ball of the round", [&s] { s.round->ballCalls.Insert(0, 7); }, false, -3},
+        {"the round finished", [&s] { s.round->roundFinished.Raise(); }, true, 45},
+        {"the next round's ball list", [&s] { s.round->ballCalls.Clear(); }, true, 45},
+        {"the next round's first ball", [&s] { s.round->ballCalls.Insert(0, 12); }, false, -3},
+    };
+    for (const Step& step : steps) {
+        step.run();
+        EXPECT_EQ(canvas.Enabled(), step.shown) << step.what;
+        EXPECT_EQ(canvas.SortingOrder(), step.order) << step.what;
+    }
 }
 
 // The host winners list over the fake round's calls.

@@ -15,7 +15,8 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
     : Component(other),
       time_(other.time_),
       minVertexDistance_(other.minVertexDistance_),
-      emitting_(other.emitting_) {}
+      emitting_(other.emitting_),
+      sortingOrder_(other.sortingOrder_) {}
 
 TrailRenderer::~TrailRenderer() = default;
 

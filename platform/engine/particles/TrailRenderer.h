@@ -28,6 +28,9 @@ public:
     void SetMinVertexDistance(float distance) { minVertexDistance_ = distance; }
     bool Emitting() const { return emitting_; }
     void SetEmitting(bool emitting) { emitting_ = emitting; }
+    // Its place among the world's renderers of the default layer, as a sprite renderer's order.
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // Oldest first.
     int PositionCount() const { return static_cast<int>(points_->size()); }
@@ -50,6 +53,7 @@ private:
     float time_ = 5;
     float minVertexDistance_ = 0.1f;
     bool emitting_ = true;
+    int sortingOrder_ = 0;
     NotCopied<std::vector<Point>> points_;
     NotCopied<FrameStep> frameStep_;
 };

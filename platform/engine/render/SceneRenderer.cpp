@@ -380,7 +380,7 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     }
     for (TrailRenderer* trail : all.trails) {
         if (trail->IsActiveAndEnabled() && trail->PositionCount() > 1) {
-            add(WorldItem::Kind::Trail, *trail, "Default", 0);
+            add(WorldItem::Kind::Trail, *trail, "Default", trail->SortingOrder());
         }
     }
     for (Canvas* canvas : all.canvases) {

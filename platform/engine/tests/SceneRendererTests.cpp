@@ -15,6 +15,7 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/particles/ParticleSystem.h"
+#include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/testing/RenderTesting.h"
@@ -627,6 +628,25 @@ TEST(SceneRendererTests, InactiveObjectsAndDisabledGraphicsAndCanvasesDrawNothin
     f.canvas.SetEnabled(false);
     f.Draw();
     EXPECT_EQ(f.At(100, 100), Black);
+}
+
+// A trail behind a camera canvas draws in front of it once its sorting order is above the canvas's.
+TEST(SceneRendererTests, ATrailDrawsByItsSortingOrderAgainstACameraCanvas) {
+    for (const auto& [order, seen] : {std::pair{0, Green}, std::pair{9, White}}) {
+        RenderFixture f;
+        Camera& camera = f.AddCamera(Color::Black());
+        f.canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        f.canvas.SetWorldCamera(&camera);
+        f.canvas.SetPlaneDistance(5);
+        AddImage(Fill(f.canvasObject, "Panel"), Color::Green());
+        SceneObject& token = f.scene.CreateObject("Token");
+        token.Transform().SetPosition({-3, 0, 0});
+        token.AddComponent<TrailRenderer>().SetSortingOrder(order);
+        f.Draw();
+        token.Transform().SetPosition({3, 0, 0});
+        f.Draw();
+        EXPECT_EQ(f.At(108, 192), seen) << "order " << order;
+    }
 }
 
 TEST(SceneRendererTests, ParticlesAreDiscsOfTheirSizeAndColour) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/signin/FakeAppleSignInSdk.h"
 #include "platform/signin/FakeFacebookSdk.h"
@@ -19,11 +20,18 @@ using Core::Liveness;
 using Core::LivenessToken;
 using Core::TestDriver;
 
-TEST(SignInTests, LocalProvidersAreUnavailableAndEveryCallFailsInTheNextFrame) {
+TEST(SignInTests, LocalProvidersSayOnceTheyAreAbsentAndWhatIsAskedFailsInTheNextFrame) {
     TestDriver driver;
+    Core::ConsoleCapture console;
     LocalFacebookSdk facebook;
     LocalGoogleSignInSdk google;
     LocalAppleSignInSdk apple;
+    LocalGoogleSignInSdk second;
+    // Each absent provider says so once, as a plain line: nothing has failed. A resume has no saved session
+    // to answer with; only what a player asks for fails.
+    EXPECT_EQ(console.Lines().size(), 3u);
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Log), 3u);
+    EXPECT_TRUE(console.Contains("Google sign-in is not available on this platform"));
     EXPECT_FALSE(facebook.IsAvailable());
     EXPECT_FALSE(google.IsAvailable());
     EXPECT_FALSE(apple.IsAvailable());
@@ -61,7 +69,7 @@ TEST(SignInTests, LocalProvidersAreUnavailableAndEveryCallFailsInTheNextFrame) {
                  owner, [&out](const GoogleUserResult& r) { out.push_back("user: " + r.error); },
                  [&out](const GoogleTokenResult& r) { out.push_back("token: " + r.error); });
          },
-         {"user: " + googleText, "token: " + googleText}},
+         {}},
         {"Google signature check",
          [&](LivenessToken owner, std::vector<std::string>& out) {
              google.ValidateIdToken("id-token", owner,

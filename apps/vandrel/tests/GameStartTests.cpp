@@ -1,0 +1,82 @@
+// The game's first scenes, as the program starts them headless.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "apps/vandrel/AppHost.h"
+#include "apps/vandrel/GameStart.h"
+#include "mocks/scenes/environment/ConfigSelectionPanelView.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+
+namespace Tovak::Apps {
+namespace {
+
+std::vector<std::string> SceneNames(const Engine::World& world) {
+    std::vector<std::string> names;
+    for (const Engine::Scene* scene : world.Scenes()) {
+        names.push_back(scene->Name());
+    }
+    return names;
+}
+
+// Runs the game for 40 frames; at frame 10 the scenes are noted and, when the panel is there, its DEV button
+// is pressed; at frame 40 the scenes are noted again.
+std::vector<std::vector<std::string>> RunGame(bool releaseBuild) {
+    Core::TempDirectory folder;
+    AppOptions options;
+    options.dataDir = folder / "data";
+    options.window = false;
+    options.frames = 40;
+    options.releaseBuild = releaseBuild;
+    std::vector<std::vector<std::string>> seen;
+    const int code = RunApp(options, {"Vandrel", "vandrel"}, [&seen](AppContext& app) {
+        StartGame(app, GameConnection::ForEnvironment(app.options.backend));
+        app.loop.AddPhaseHandler(Core::FramePhase::Update, [&seen, &app, frame = 0]() mutable {
+            ++frame;
+            if (frame != 10 && frame != 40) {
+                return;
+            }
+            seen.push_back(SceneNames(app.world));
+            Engine::Scene* panel = app.world.FindScene("ConfigSelection");
+            if (frame == 10 && panel != nullptr) {
+                panel->FindRoot("Canvas")
+                    ->GetComponent<Mock::ConfigSelectionPanelView>()
+                    ->_playOnDevButton->OnClick()
+                    .Raise();
+            }
+        });
+    });
+    EXPECT_EQ(code, 0);
+    return seen;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(GameStartTests, ADevelopmentBuildOpensOnTheEnvironmentPanelAndItsButtonGoesOnToTheLogIn) {
+    const auto seen = RunGame(false);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::vector<std::string>{"ConfigSelection"}) << "nothing of the game before the panel";
+    EXPECT_FALSE(Has(seen[1], "ConfigSelection"));
+    EXPECT_TRUE(Has(seen[1], "LogIn"));
+}
+
+TEST(GameStartTests, AReleaseBuildOpensOnTheLogInWithoutThePanel) {
+    const auto seen = RunGame(true);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& names : seen) {
+        EXPECT_FALSE(Has(names, "ConfigSelection"));
+        EXPECT_TRUE(Has(names, "LogIn"));
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Apps
