@@ -46,14 +46,15 @@ struct LobbyViewsFixture {
     }
     ~LobbyViewsFixture() {
         Framework::AnalyticsEvent::UsePreferences(nullptr);
-        std::filesystem::remove(countsFile);
+        std::filesystem::remove_all(countsFile.parent_path());
     }
 
     static std::filesystem::path FreshFile() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("lobby-views-counts-" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(file);
-        return file;
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("lobby-views-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder / "preferences.json";
     }
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
