@@ -20,8 +20,11 @@ constexpr std::int64_t kTokenValidTo = 4102444800;
 LogInArea::LogInArea(BackendState& state) : state_(state) {}
 
 void LogInArea::Install(BackendRoutes& routes) {
-    routes.Answer("/authorization/public-config",
-                  [](const BackendRequest&) { return Reply(Api::PublicConfigResponse()); });
+    routes.Answer("/authorization/public-config", [this](const BackendRequest&) {
+        Api::PublicConfigResponse config;
+        config.set_single_screen_log_in(singleScreenLogIn_);
+        return Reply(config);
+    });
     routes.Answer("/authorization/v2", [this](const BackendRequest& request) {
         Api::AuthorizationRequest asked;
         request.recorded.ParseBody(asked);
@@ -62,6 +65,11 @@ void LogInArea::Install(BackendRoutes& routes) {
     });
     routes.Answer("/events/status-and-balances",
                   [](const BackendRequest&) { return Reply(Api::EventsStatusResponse()); });
+}
+
+void LogInArea::SetSingleScreenLogIn(bool single) {
+    std::lock_guard lock(state_.mutex);
+    singleScreenLogIn_ = single;
 }
 
 std::vector<std::string> LogInArea::DeviceSecrets() const {

@@ -19,11 +19,16 @@ public:
 
     // The device secrets the guest log-ins proved, opened, in order.
     std::vector<std::string> DeviceSecrets() const;
+    // Script: the public configuration's single_screen_log_in, which makes the log-in screen the way in for
+    // a device that has not logged in before (off, such a device is logged in at once as a guest). Off at
+    // start.
+    void SetSingleScreenLogIn(bool single);
 
 private:
     BackendState& state_;
     // Under the state's lock.
     std::vector<std::string> deviceSecrets_;
+    bool singleScreenLogIn_ = false;
 };
 
 }  // namespace Tovak::Backend

@@ -88,6 +88,28 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
 }
 
+TEST_F(LocalBackendTest, ThePublicConfigOffersTheLogInScreenWhenTheScriptSaysSoAndTheInventoryEveryBalance) {
+    const auto Config = [this] {
+        return Parsed<Api::PublicConfigResponse>(
+            Send("POST", "authorization/public-config", Api::Encode(Api::PublicConfigRequest())));
+    };
+    EXPECT_FALSE(Config().single_screen_log_in());
+    backend.Area<LogInArea>().SetSingleScreenLogIn(true);
+    EXPECT_TRUE(Config().single_screen_log_in());
+    EXPECT_FALSE(Config().log_in_bypass());
+
+    const Api::PlayerInventory inventory =
+        Parsed<Api::PlayerInventoryResponse>(
+            Send("GET", "inventory/v2", std::nullopt, backend.SessionToken()))
+            .inventory();
+    EXPECT_EQ(inventory.wallet().bc(), 500);
+    EXPECT_GT(inventory.wallet().sb(), 0u);
+    EXPECT_GT(inventory.wallet().lc(), 0);
+    EXPECT_GT(inventory.stats().xp_threshold(), inventory.stats().xp());
+    EXPECT_GT(inventory.stats().xp(), 0);
+    ASSERT_EQ(inventory.boosters_size(), 1);
+}
+
 TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomThenARoomWithACode) {
     const auto list =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
@@ -105,9 +127,9 @@ TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomThenARoomWithACode) {
 
 TEST_F(LocalBackendTest, TheSystemStateHasMaintenanceOffUntilAScriptSwitchesItOn) {
     const auto Maintenance = [this] {
-        return Parsed<Api::SystemStateResponse>(
-                   Send("POST", "authorization/system-state/", Api::Encode(Api::SystemStateRequest()),
-                        backend.SessionToken()))
+        return Parsed<Api::SystemStateResponse>(Send("POST", "authorization/system-state/",
+                                                     Api::Encode(Api::SystemStateRequest()),
+                                                     backend.SessionToken()))
             .maintenance_mode_config()
             .enabled();
     };
@@ -193,7 +215,8 @@ TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTh
 
     Api::StopStreamRequest stop;
     stop.set_game_id(backend.GameId());
-    Parsed<Api::StopStreamResponse>(Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
+    Parsed<Api::StopStreamResponse>(
+        Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
     EXPECT_EQ(backend.Area<VideoArea>().StoppedStreams(), std::vector<std::string>{backend.GameId()});
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
