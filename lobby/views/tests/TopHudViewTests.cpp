@@ -50,8 +50,8 @@ protected:
             view->Framework::ADisposableView::Init(Audio());
         }
         hud->_playerLevel->Init(player, inventory);
-        hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial, application, postTutorial, video,
-                  moments, album, lucky, eggs);
+        hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial,
+                  application, postTutorial, video, moments, album, lucky, eggs);
         f.driver.Step();
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object->ActiveSelf(); }
