@@ -8,7 +8,7 @@
 namespace Tovak::Application::Views {
 
 void LoadingScreenView::Init(
-    std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
+    Di::Optional<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
     Di::Optional<IPlayerViewModel> playerViewModel) {
     LoadingScreenViewModel = std::move(loadingScreenViewModel);

@@ -23,7 +23,7 @@ using Core::TimeSpan;
 class AutoDaubViewTest : public ::testing::Test, public LobbyViewsFixture {
 protected:
     AutoDaubViewTest() {
-        LobbyKit::Fill(canvas, "IMG_Lobby", Framework::ViewKit::Palette::Background);
+        LobbyBackdrop();
         inventory->freeAutoDaubLevel = 5;
         inventory->level.SetValue(8);
         application->state = Framework::ApplicationState::Lobby;

@@ -40,7 +40,7 @@ using ::testing::ElementsAre;
 class MenuViewTest : public ::testing::Test, public LobbyViewsFixture {
 protected:
     MenuViewTest() {
-        LobbyKit::Fill(canvas, "IMG_Lobby", Framework::ViewKit::Palette::Background);
+        LobbyBackdrop();
         player->name = "Mia <b>Star</b>";
         inventory->xpThreshold = 2000;
         inventory->xp.SetValue(800);
@@ -178,6 +178,7 @@ TEST_F(MenuViewTest, TheControlTableByStateLogInMethodAndStreamer) {
         if (std::string(c.name) == "Facebook in the lobby") {
             Shoot("menu-facebook");
         } else if (std::string(c.name) == "streamer in a room") {
+            RoomBackdrop();
             Shoot("menu-room");
         }
         menu->Object().Destroy();

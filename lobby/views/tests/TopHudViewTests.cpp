@@ -37,7 +37,7 @@ using ::testing::ElementsAre;
 class TopHudTest : public ::testing::Test, public LobbyViewsFixture {
 protected:
     TopHudTest() {
-        LobbyKit::Fill(canvas, "IMG_Lobby", Framework::ViewKit::Palette::Background);
+        LobbyBackdrop();
         inventory->xpThreshold = 2000;
         inventory->level.SetValue(12);
     }
@@ -228,6 +228,7 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     Open();
     EXPECT_FALSE(Free()) << "not in the lobby";
     EnterRoom();
+    RoomBackdrop();
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
@@ -261,6 +262,7 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     Api::MomentsAlbumResponse albumData;
     moments->album = &albumData;
     EnterRoom();
+    RoomBackdrop();
     EXPECT_TRUE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_iconsHolder));
     EXPECT_TRUE(Shown(hud->_momentsButton));
