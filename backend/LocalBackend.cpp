@@ -39,6 +39,11 @@ ScriptStep LocalBackend::Route(const RecordedRequest& request) {
         if (revokeAtCall_ > 0 && --revokeAtCall_ == 0) {
             tokenRevoked_ = true;
         }
+        if (path == refusedPath_ && refusalsOnPath_ > 0) {
+            --refusalsOnPath_;
+            refusedTokenCalls_.push_back(request.method + " " + path);
+            return Error(401, 0, "token revoked");
+        }
         if (tokenRevoked_) {
             refusedTokenCalls_.push_back(request.method + " " + path);
             return Error(401, 0, "token revoked");
@@ -114,6 +119,12 @@ std::size_t LocalBackend::RequestCount() const {
 void LocalBackend::RevokeTokenAtCall(int n) {
     std::lock_guard lock(state_->mutex);
     revokeAtCall_ = n;
+}
+
+void LocalBackend::RefuseTokenOnPath(const std::string& path, int count) {
+    std::lock_guard lock(state_->mutex);
+    refusedPath_ = path;
+    refusalsOnPath_ = count;
 }
 
 std::vector<std::string> LocalBackend::RefusedTokenCalls() const {

@@ -81,6 +81,9 @@ public:
     // Revokes the session token at the n-th call from now that carries it (1 for the next): that call and
     // every later one with the token are answered 401 until the client logs in again.
     void RevokeTokenAtCall(int n);
+    // Answers the next calls to the path ("/rounds/round-1/bingo-call") that carry the session token, the
+    // count given, 401 as for a revoked token, whatever log-ins come between.
+    void RefuseTokenOnPath(const std::string& path, int count);
 
     // --- Records
     // The calls answered 401 for a revoked token, as "POST /path", in order.
@@ -112,6 +115,8 @@ private:
     std::vector<std::string> unknown_;
     int revokeAtCall_ = 0;
     bool tokenRevoked_ = false;
+    std::string refusedPath_;
+    int refusalsOnPath_ = 0;
     std::vector<std::string> refusedTokenCalls_;
 };
 

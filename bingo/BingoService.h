@@ -271,6 +271,22 @@ private:
         // Whether another card was still playable when the call was sent.
         bool AnyCardPlayable = false;
     };
+    // A claim sent and not answered yet. The round's end may settle it first (its winners name the player's
+    // places); a reply after that is dropped.
+    struct PendingClaim {
+        BingoCallContext Context;
+        bool Settled = false;
+        // A "round not active" answer, held until the round's end shows whether the claim counted.
+        std::exception_ptr RoundNotActive;
+    };
+    void OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
+                          const std::shared_ptr<Api::BingoCallResponse>& reply);
+    // Whether the failure is held for the round's end: a "round not active" answer to a complete card.
+    bool HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim, const std::exception_ptr& error);
+    // Gives the round's complete cards still without a place the player's places the winners name and no
+    // card of the round shows, lowest first, in card order; a held "round not active" answer whose claim
+    // got no place is shown then.
+    void SettleClaimsFromWinners(const Api::RoundFinishedNotification& notification);
     std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
     int ValidDaubsMask(const CardViewModel& card) const;
     bool MatchesWinningShape(int validDaubs) const;
@@ -325,6 +341,10 @@ private:
     };
     bool IsRoundEntryAllowed() const;
     void OnPurchaseRefused(std::exception_ptr error, int packageIndex);
+    void OnPurchaseOutcomeUnknown(std::exception_ptr error);
+    void RefreshPlayerStateAfterPurchase();
+    // After the join that followed a purchase of unknown outcome: the error pop-up when it brought no card.
+    void ReportUnknownPurchaseOutcome();
     void OnCardsPurchased(const Purchase& purchase, const std::shared_ptr<Api::PurchaseCardResponse>& reply);
     void SendFunnelsRoundJoinAnalytics(bool joinNextRound);
     // Drops the event-item prizes of the reply's cards while no item-collection event runs.
@@ -372,6 +392,10 @@ private:
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
     bool wasRoundPlayed_ = false;
+    // The bingo claims sent and not answered, by card id.
+    std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
+    // How many cards the service held when a purchase's outcome became unknown; none otherwise.
+    std::optional<std::size_t> unknownPurchaseCards_;
     // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;

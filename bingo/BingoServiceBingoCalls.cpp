@@ -69,21 +69,70 @@ void BingoService::CallBingo(int cardIndex, bool calledBySpeechRecognition) {
     request.set_is_valid(matched);
     request.set_player_level(services_.Inventory->Level().Value());
 
-    const BingoCallContext context{card, cardIndex, calledBySpeechRecognition, anyCardPlayable};
+    auto claim = std::make_shared<PendingClaim>();
+    claim->Context = BingoCallContext{card, cardIndex, calledBySpeechRecognition, anyCardPlayable};
+    pendingClaims_[card->CardId()] = claim;
     services_.BingoApi->BingoCall(card->RoundId(), request)
-        .Catch([this](std::exception_ptr error) {
+        .Catch([this, claim](std::exception_ptr error) {
+            if (claim->Settled) {
+                Framework::Log::Info("BingoCall failed after the round's end settled it: dropped");
+                return Rx::Observable<>::Empty<std::shared_ptr<Api::BingoCallResponse>>();
+            }
+            if (HoldRoundNotActive(claim, error)) {
+                return Rx::Observable<>::Empty<std::shared_ptr<Api::BingoCallResponse>>();
+            }
             return HandleBingoRoundNotActive(error).Select(
                 [](const Rx::Unit&) { return std::shared_ptr<Api::BingoCallResponse>(); });
         })
         .Subscribe(
-            [this, context](const std::shared_ptr<Api::BingoCallResponse>& reply) {
-                if (reply) {
-                    ApplyBingoVerdict(*context.Card, *reply);
-                    CompleteBingoCall(context, *reply);
-                }
+            [this, claim](const std::shared_ptr<Api::BingoCallResponse>& reply) {
+                OnBingoCallReply(claim, reply);
             },
-            [this, card](std::exception_ptr error) { OnBingoCallFailed(card, error); }, [] {})
+            [this, claim](std::exception_ptr error) {
+                if (claim->Settled) {
+                    Framework::Log::Info("BingoCall failed after the round's end settled it: dropped");
+                    return;
+                }
+                pendingClaims_.erase(claim->Context.Card->CardId());
+                OnBingoCallFailed(claim->Context.Card, error);
+            },
+            [] {})
         .AddTo(*DisposeWithService);
+}
+
+void BingoService::OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
+                                    const std::shared_ptr<Api::BingoCallResponse>& reply) {
+    if (claim->Settled) {
+        Framework::Log::Info("BingoCall reply after the round's end settled it: dropped");
+        return;
+    }
+    pendingClaims_.erase(claim->Context.Card->CardId());
+    if (reply) {
+        ApplyBingoVerdict(*claim->Context.Card, *reply);
+        CompleteBingoCall(claim->Context, *reply);
+    }
+}
+
+bool BingoService::HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim,
+                                      const std::exception_ptr& error) {
+    const CardViewModel& card = *claim->Context.Card;
+    if (card.CardState() != Api::bingo || card.RoundId() != RoundId().value_or("")) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const Framework::HttpApiErrorException& httpError) {
+        if (!httpError.ApiServerError() || httpError.ApiServerError()->code != Api::bingo_round_not_active) {
+            return false;
+        }
+    } catch (...) {
+        return false;
+    }
+    // A re-sent claim whose first sending counted is answered so once the round has ended: the round's
+    // winners tell.
+    Framework::Log::Info("BingoCall answered \"round not active\": settled at the round's end");
+    claim->RoundNotActive = error;
+    return true;
 }
 
 // Denied to a new player, or caught by a save: nothing goes to the server.

@@ -4,12 +4,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
+#include "bingo/contracts/IContainerViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
@@ -24,10 +26,12 @@
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeHelper.h"
 #include "liveops/contracts/IEventService.h"
+#include "net/DeliveredNetworkErrorException.h"
 #include "net/IBingoApiService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/rx/Exceptions.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -156,6 +160,10 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
 }
 
 void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex) {
+    if (Rx::IsError<Net::DeliveredNetworkErrorException>(error)) {
+        OnPurchaseOutcomeUnknown(error);
+        return;
+    }
     if (!IsNotEnoughCredits(error)) {
         Framework::Log::Error("PurchaseCardPackage failed", error);
         ResetCards();
@@ -195,18 +203,47 @@ void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex)
         .AddTo(*DisposeWithService);
 }
 
+// The request reached the server and no answer came (a time-out, a lost reply, a server failure): the
+// server may have charged and dealt the cards. Nothing is dropped; the round's cards are read again
+// through a join and the balance through the inventory, so whatever was paid for shows at once. The join
+// tells whether anything was bought (ReportUnknownPurchaseOutcome).
+void BingoService::OnPurchaseOutcomeUnknown(std::exception_ptr error) {
+    Framework::Log::Error(
+        "PurchaseCardPackage: no answer after the request reached the server; the round's "
+        "cards and the balance are read again",
+        error);
+    unknownPurchaseCards_ = cardsMap_.size();
+    RefreshPlayerStateAfterPurchase();
+    services_.Container->Rejoin();
+}
+
+// Not waited for; a failure is logged.
+void BingoService::RefreshPlayerStateAfterPurchase() {
+    services_.BingoApi->UpdatePlayerState()
+        .Subscribe([](const Rx::Unit&) {},
+                   [](std::exception_ptr error) {
+                       Framework::Log::Error("PurchaseCardPackage: the player state refresh failed", error);
+                   },
+                   [] {})
+        .AddTo(*DisposeWithService);
+}
+
+void BingoService::ReportUnknownPurchaseOutcome() {
+    const std::optional<std::size_t> before = std::exchange(unknownPurchaseCards_, std::nullopt);
+    if (!before || cardsMap_.size() > *before) {
+        return;
+    }
+    // Nothing was bought: the player may try again.
+    services_.GenericPopUps
+        ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
+                         {"Bingo Service -> PurchaseCardPackage Exception"})
+        .Subscribe()
+        .AddTo(*DisposeWithService);
+}
+
 void BingoService::OnCardsPurchased(const Purchase& purchase,
                                     const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-    RunStep("UpdatePlayerState", [&] {
-        services_.BingoApi->UpdatePlayerState()
-            .Subscribe([](const Rx::Unit&) {},
-                       [](std::exception_ptr error) {
-                           Framework::Log::Error("PurchaseCardPackage: the player state refresh failed",
-                                                 error);
-                       },
-                       [] {})
-            .AddTo(*DisposeWithService);
-    });
+    RunStep("UpdatePlayerState", [&] { RefreshPlayerStateAfterPurchase(); });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
     RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
     RunStep("ResetBoosterProgress", [&] {

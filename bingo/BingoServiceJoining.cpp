@@ -92,6 +92,7 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
     } else {
         RoundChangedForCollections();
     }
+    ReportUnknownPurchaseOutcome();
 }
 
 void BingoService::StartPostFtue() {

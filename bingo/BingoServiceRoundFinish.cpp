@@ -107,6 +107,7 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
     if (!notification->round_id().empty() && notification->round_id() != currentRoundId) {
         return;
     }
+    SettleClaimsFromWinners(*notification);
     wasRoundPlayed_ = false;
     services_.Moments->UpdateMomentsStatus()
         .Subscribe(

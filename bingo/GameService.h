@@ -108,6 +108,7 @@ public:
     Core::Event<>& OnGameLoaded() override { return onGameLoaded_; }
     void SetGameState(BingoClient::GameState gameState) override;
     Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) override;
+    void Rejoin() override { Reconnect(); }
 
     // Re-joins the room unless a reload is in progress, the room is closed or the session logs in.
     void Reconnect();

@@ -79,11 +79,19 @@ void CheckError(const HttpTransferOutcome& outcome, const std::string& uri) {
                                 outcome.statusCode, outcome.contentType, outcome.body);
 }
 
-// A status of 500 or above is a network error holding the HTTP error; lower ones pass unchanged.
+// The server says it did nothing and may be asked again later.
+constexpr long kServiceUnavailable = 503;
+constexpr long kTooManyRequests = 429;
+
+// A status of 500 or above is a network error holding the HTTP error; lower ones pass unchanged. A 503 says
+// the server did not act; any other may come after it acted.
 std::exception_ptr MapServerFailure(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const HttpApiErrorException& http) {
+        if (http.StatusCode() == kServiceUnavailable) {
+            return std::make_exception_ptr(NetworkErrorException(http.what(), error));
+        }
         if (http.StatusCode() >= 500) {
             return std::make_exception_ptr(DeliveredNetworkErrorException(http.what(), error));
         }
@@ -92,6 +100,9 @@ std::exception_ptr MapServerFailure(std::exception_ptr error) {
     return error;
 }
 
+// Network errors are sent again, except one that came after the request reached the server when the
+// request forbids that. A request that forbids it (one that spends) is also sent again after a 429, which
+// says the server did nothing.
 bool MayRetry(std::exception_ptr error, bool retryAfterDelivery) {
     try {
         std::rethrow_exception(error);
@@ -99,6 +110,8 @@ bool MayRetry(std::exception_ptr error, bool retryAfterDelivery) {
         return retryAfterDelivery;
     } catch (const NetworkErrorException&) {
         return true;
+    } catch (const HttpApiErrorException& http) {
+        return !retryAfterDelivery && http.StatusCode() == kTooManyRequests;
     } catch (...) {
         return false;
     }

@@ -36,6 +36,10 @@ namespace Tovak::Notifications {
 class ILocalNotifications;
 }  // namespace Tovak::Notifications
 
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
 namespace Tovak::Push {
 class IPushMessaging;
 }  // namespace Tovak::Push
@@ -44,6 +48,10 @@ namespace Tovak::SignIn {
 class IFacebookSdk;
 class IGoogleSignInSdk;
 }  // namespace Tovak::SignIn
+
+namespace Tovak::Video {
+class IVideoSdk;
+}  // namespace Tovak::Video
 
 namespace Tovak::Application {
 
@@ -69,6 +77,8 @@ struct OutsideServices {
     std::shared_ptr<Push::IPushMessaging> pushMessaging;
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
+    std::shared_ptr<Video::IVideoSdk> videoSdk;
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 };
 
 }  // namespace Tovak::Application

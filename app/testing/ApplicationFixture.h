@@ -41,9 +41,11 @@
 #include "platform/native/FakeUrlOpener.h"
 #include "platform/native/FakeVibrator.h"
 #include "platform/notifications/FakeLocalNotifications.h"
+#include "platform/purchasing/testing/FakePurchasingSdk.h"
 #include "platform/push/FakePushMessaging.h"
 #include "platform/signin/FakeFacebookSdk.h"
 #include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/video/testing/FakeVideoSdk.h"
 
 namespace Tovak::Application::Testing {
 
@@ -71,6 +73,9 @@ struct ApplicationFixture {
     std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
         std::make_shared<Analytics::FakeAnalyticsSdk>();
     std::shared_ptr<Ads::FakeRewardedAdsSdk> rewardedAds = std::make_shared<Ads::FakeRewardedAdsSdk>();
+    std::shared_ptr<Video::Testing::FakeVideoSdk> videoSdk = std::make_shared<Video::Testing::FakeVideoSdk>();
+    std::shared_ptr<Purchasing::FakePurchasingSdk> purchasing =
+        std::make_shared<Purchasing::FakePurchasingSdk>();
 
     // Off by default: the navigator's tests log in by hand, so no log-in service races them.
     bool logInService = false;
@@ -113,6 +118,8 @@ struct ApplicationFixture {
         outside.pushMessaging = pushMessaging;
         outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
         outside.rewardedAds = rewardedAds;
+        outside.videoSdk = videoSdk;
+        outside.purchasing = purchasing;
         composition.imageSettings.persistentDataPath = data.Path();
         composition.httpSettings.apiEndpointUri = [] { return std::string("https://api.invalid/"); };
         composition.configureLogging = false;

@@ -1,16 +1,19 @@
 #include "backend/areas/RoomArea.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <numeric>
+#include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "platform/core/Digest.h"
+#include "backend/areas/VideoArea.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
+#include "platform/core/Digest.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -26,8 +29,6 @@ constexpr int kCentre = 12;
 constexpr const char* kPackageId = "pack-2";
 constexpr int kPackageCards = 2;
 constexpr int kPackageCredits = 10;
-// How many players the games list says are in the room.
-constexpr int kOnlineCounter = 148;
 
 Api::RoundRules Rules() {
     Api::RoundRules rules;
@@ -97,6 +98,21 @@ struct RoomArea::Round {
     bool holdNextJoin = false;
     std::optional<std::string> refuseNextBingo;
     std::optional<std::pair<int, int>> failNextBingo;
+    bool delayNextBingoReply = false;
+    bool delayNextPurchaseReply = false;
+    std::deque<int> failNextPurchases;
+    std::deque<int> failNextJoins;
+    int purchasesPaid = 0;
+
+    // The next status to answer with alone; none once they are used up.
+    static std::optional<int> TakeFailure(std::deque<int>& failures) {
+        if (failures.empty()) {
+            return std::nullopt;
+        }
+        const int status = failures.front();
+        failures.pop_front();
+        return status;
+    }
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
 
@@ -157,33 +173,26 @@ std::vector<int> Column(int column, std::mt19937_64& random) {
 
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
-    // The lobby's games list: the round's room, the one active room.
-    routes.Answer("/games/", [this](const BackendRequest&) {
-        Api::GetListOfGamesResponse list;
-        Api::Game& room = *list.add_games();
-        room.set_game_id(state_.options.gameId);
-        room.set_game_name(state_.options.gameName);
-        room.set_online_counter(kOnlineCounter);
-        room.set_game_state(Api::active);
-        room.set_game_type(Api::game_type_regular);
-        room.set_immortal(true);
-        Api::Game& coded = *list.add_games();
-        coded.set_game_id(state_.options.codedGameId);
-        coded.set_game_name(state_.options.codedGameName);
-        coded.set_online_counter(kOnlineCounter);
-        coded.set_game_state(Api::active);
-        coded.set_game_type(Api::game_type_regular);
-        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
-        return Reply(list);
-    });
-    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest&) {
+    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest& request) {
         if (r.holdNextJoin) {
             r.holdNextJoin = false;
             return ScriptStep::Hold();
         }
+        if (const std::optional<int> status = Round::TakeFailure(r.failNextJoins)) {
+            return ScriptStep::Answer(*status);
+        }
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(state_.options.gameId);
         *reply.mutable_round_state() = CurrentRoundState();
+        // The main room's live show: the viewer's video token and user, and the break clips it plays.
+        reply.set_live_show(true);
+        reply.set_agora_token(ViewerToken);
+        reply.set_agora_uid(ViewerUid);
+        Api::RoundBreak& clips = *reply.mutable_round_state()->mutable_round_break();
+        for (const char* clip : VideoArea::BreakClips) {
+            clips.add_videos(VideoArea::ClipAddress(request, clip));
+        }
+        state_.FillJoin(reply);
         r.joinedWith.push_back(r.held);
         return Reply(reply);
     });
@@ -192,6 +201,9 @@ void RoomArea::Install(BackendRoutes& routes) {
         const std::string& id = request.segments.at(0);
         Api::PurchaseCardRequest asked;
         request.recorded.ParseBody(asked);
+        if (const std::optional<int> status = Round::TakeFailure(r.failNextPurchases)) {
+            return ScriptStep::Answer(*status);
+        }
         if (id != r.roundId || asked.card_package_id() != kPackageId) {
             return Error(400, 5, "no such package");
         }
@@ -200,6 +212,7 @@ void RoomArea::Install(BackendRoutes& routes) {
                                  static_cast<std::int64_t>(kPackageCredits) * multiplier)) {
             return Error(400, 6, "not enough credits");
         }
+        ++r.purchasesPaid;
         for (int dealt = 0; dealt < kPackageCards; ++dealt) {
             Api::Card card;
             card.set_card_id("card-" + std::to_string(++r.cardsDealt));
@@ -231,6 +244,9 @@ void RoomArea::Install(BackendRoutes& routes) {
         *reply.mutable_cards() = CurrentRoundState().cards();
         // The power-up the meter fires first.
         reply.mutable_boosters_config()->add_prioritized_boosters()->set_item_id(Api::DoubleDaubBooster);
+        if (std::exchange(r.delayNextPurchaseReply, false)) {
+            return ScriptStep::Hold();
+        }
         return Reply(reply);
     });
     routes.Answer("/rounds/{}/bingo-call", [this, &r](const BackendRequest& request) {
@@ -241,6 +257,9 @@ void RoomArea::Install(BackendRoutes& routes) {
             const auto [status, code] = *r.failNextBingo;
             r.failNextBingo.reset();
             return Error(status, code, "bingo call failed");
+        }
+        if (id != r.roundId) {
+            return Error(400, Api::bingo_round_not_active, "round finished");
         }
         Api::BingoCallResponse reply;
         reply.set_ball_call(static_cast<int>(r.balls.size()));
@@ -255,6 +274,13 @@ void RoomArea::Install(BackendRoutes& routes) {
         if (card != nullptr && id == r.roundId && IsBingo(*card, daubs, r.balls)) {
             reply.set_bingo(true);
             reply.set_place(r.NextPlace());
+            // A join later in the round carries the card's place.
+            for (Api::Card& dealt : r.cards) {
+                if (dealt.card_id() == card->card_id()) {
+                    dealt.set_place(reply.place());
+                    dealt.set_card_state(Api::bingo);
+                }
+            }
             r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true});
             r.bingoLeft = std::max(0, r.bingoLeft - 1);
             // The room hears of it as of anyone's bingo.
@@ -269,6 +295,9 @@ void RoomArea::Install(BackendRoutes& routes) {
             calls.set_round_id(r.roundId);
             state_.Send("batched", batched);
         }
+        if (std::exchange(r.delayNextBingoReply, false)) {
+            return ScriptStep::Hold();
+        }
         return Reply(reply);
     });
     state_.Socket().DropOnClientFrame([this](const std::string& text) { return OnClientFrame(text); });
@@ -276,7 +305,12 @@ void RoomArea::Install(BackendRoutes& routes) {
 
 bool RoomArea::OnClientFrame(const std::string& text) {
     const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(text);
-    if (!frame || frame->type != "daub") {
+    if (!frame) {
+        return false;
+    }
+    if (frame->type != "daub") {
+        const std::lock_guard lock(state_.mutex);
+        state_.DispatchClientFrame(frame->type, frame->payload);
         return false;
     }
     Api::DaubWebsocketNotification daubs;
@@ -439,6 +473,31 @@ void RoomArea::RefuseUpgrades(int count, int status, int code) {
                                                  Net::Testing::UpgradeStep::Refuse);
     steps.push_back(Net::Testing::UpgradeStep::Accept);
     state_.Socket().ScriptUpgrades(std::move(steps));
+}
+
+void RoomArea::DelayNextBingoReply() {
+    std::lock_guard lock(state_.mutex);
+    round_->delayNextBingoReply = true;
+}
+
+void RoomArea::DelayNextPurchaseReply() {
+    std::lock_guard lock(state_.mutex);
+    round_->delayNextPurchaseReply = true;
+}
+
+void RoomArea::FailNextPurchases(std::vector<int> statuses) {
+    std::lock_guard lock(state_.mutex);
+    round_->failNextPurchases.assign(statuses.begin(), statuses.end());
+}
+
+void RoomArea::FailNextJoins(std::vector<int> statuses) {
+    std::lock_guard lock(state_.mutex);
+    round_->failNextJoins.assign(statuses.begin(), statuses.end());
+}
+
+int RoomArea::PurchasesPaid() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->purchasesPaid;
 }
 
 void RoomArea::FailNextBingo(int status, int code) {

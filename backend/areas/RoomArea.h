@@ -51,20 +51,26 @@ struct RoundBingo {
     bool player = false;
 };
 
-// The room and its round: "games/" lists the one room as the active room; its join (the round's state,
+// The room and its round (the show area lists it as the main room): its join (the round's state,
 // with every daub held so far in each card's "card_daubs"), card purchases (cards dealt from the seed,
 // paid from the player's credits; the reply holds all the player's cards of the round) and bingo calls
-// (checked against the card's numbers and the balls called, answered with the next place); on the room
+// (checked against the card's numbers and the balls called, answered with the next place; one for a round
+// that has ended is refused with code 3); on the room
 // socket, the round's frames and the client's daubs.
 //
 // Scripted by events: the next ball, others' bingos, the round's end with its winners and the next round,
 // chat lines, raw frames; and faults: a socket dropped after the n-th daub frame (with balls called
-// meanwhile), a held join, a refused or failing bingo, a close frame followed by a reset, a frame over the
+// meanwhile), a held join, a refused or failing bingo, a bingo or purchase reply held past the time-out,
+// purchases and joins answered with a status alone, a close frame followed by a reset, a frame over the
 // client's limit, refused upgrades.
 class RoomArea : public BackendArea {
 public:
     // Bingos a round has before the first is called.
     static constexpr int BingosPerRound = 30;
+    // The join's video fields: the viewer's token and user in the room's channel (the break clips come
+    // from the video area).
+    static constexpr const char* ViewerToken = "viewer-token-1";
+    static constexpr std::uint32_t ViewerUid = 1001;
 
     explicit RoomArea(BackendState& state);
     ~RoomArea() override;
@@ -99,6 +105,15 @@ public:
     void RefuseNextBingo(const std::string& lockEndIso);
     // Answers the next bingo call with the status and the error code.
     void FailNextBingo(int status, int code);
+    // Applies the next bingo call as usual (its place counted, the room told) and holds its reply, past the
+    // client's time-out.
+    void DelayNextBingoReply();
+    // Applies the next card purchase as usual (paid, cards dealt) and holds its reply, past the time-out.
+    void DelayNextPurchaseReply();
+    // Answers the next card purchases, one status each in order, and does nothing else (503, 429).
+    void FailNextPurchases(std::vector<int> statuses);
+    // Answers the next REST joins, one status each in order, and does nothing else.
+    void FailNextJoins(std::vector<int> statuses);
     // Sends a close frame with the code, then resets the connection, so the client's echo fails.
     void CloseSocketThenDrop(int code);
     // Sends a frame header announcing more than the client takes (2^62 bytes).
@@ -112,6 +127,8 @@ public:
     std::vector<std::vector<HeldDaub>> JoinedWithDaubs() const;
     // The cards dealt so far, in order.
     std::vector<Api::Card> Cards() const;
+    // Card purchases paid for, of every round.
+    int PurchasesPaid() const;
     // Every daub held, in order of arrival; a daub the client sent twice is held once.
     std::vector<HeldDaub> HeldDaubs() const;
     // How many times each daub arrived.

@@ -21,6 +21,9 @@ public:
     // Starts the ball-call watchdog: when the delay passes with the handle not disposed, the controller
     // shows its waiting indicator and later re-joins the room. Disposing the handle stops it.
     virtual Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) = 0;
+    // Joins the room again, as after a lost socket, so that the round's state (its cards among it) comes
+    // from the server anew: after a purchase whose outcome is unknown.
+    virtual void Rejoin() = 0;
 };
 
 }  // namespace Tovak::BingoClient

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bingo/CardViewModel.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "platform/rx/Exceptions.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -190,10 +193,12 @@ TEST_F(BingoServiceBingoCallsTest, FailedCallsKeepOrReturnTheCardsState) {
     };
     const std::string errorPopUp = "Error SomethingWentWrong: Bingo Service -> BingoCall Exception";
     const Case cases[] = {
-        {"round not active",
-         true,
+        // Held for the round's end, whose winners tell whether the claim counted.
+        {"round not active", true, ServerError(3), Api::bingo, {}},
+        {"round not active, bad bingo",
+         false,
          ServerError(3),
-         Api::bingo,
+         Api::bad_bingo,
          {"Info: Sorry..., This round is finished, try it next one, "}},
         {"repeated request", true, ServerError(13), Api::bingo, {errorPopUp}},
         {"card already used", true, ServerError(16), Api::bingo, {errorPopUp}},
@@ -210,6 +215,92 @@ TEST_F(BingoServiceBingoCallsTest, FailedCallsKeepOrReturnTheCardsState) {
         EXPECT_EQ(Card(0).CardState(), c.state) << c.name;
         EXPECT_EQ(genericPopUps->shown, c.popUps) << c.name;
     }
+}
+
+TEST_F(BingoServiceBingoCallsTest, TheRoundsWinnersSettleAClaimWhoseReplyIsLateOrLost) {
+    struct Case {
+        const char* name;
+        // How card-a's claim is answered before the round's end.
+        std::function<Net::ApiReply<Api::BingoCallResponse>()> answer;
+        std::vector<int> playerPlaces;
+        int place;
+        std::vector<std::string> popUps;
+    };
+    const std::string roundOver = "Info: Sorry..., This round is finished, try it next one, ";
+    Rx::Subject<Reply> late;
+    const Case cases[] = {
+        {"unanswered", [&] { return Net::ApiReply<Api::BingoCallResponse>(late); }, {3}, 3, {}},
+        {"round not active", [] { return Rx::Observable<>::Throw<Reply>(ServerError(3)); }, {3}, 3, {}},
+        {"round not active, no place counted",
+         [] { return Rx::Observable<>::Throw<Reply>(ServerError(3)); },
+         {},
+         0,
+         {roundOver}},
+    };
+    for (const Case& c : cases) {
+        late = Rx::Subject<Reply>();
+        JoinAndDaub(true, std::string("round-") + c.name);
+        api->bingoCallReply = c.answer();
+        service->CallBingo(0, false);
+        EXPECT_THAT(genericPopUps->shown, IsEmpty()) << c.name;
+        EXPECT_EQ(Card(0).CardPlace(), 0) << c.name;
+
+        Api::RoundFinishedNotification finished;
+        finished.set_round_id(std::string("round-") + c.name);
+        *finished.mutable_next_round() = MakeRound(std::string("next-") + c.name);
+        Api::RewardWinner& other = *finished.add_winners();
+        other.set_player_id("player-9");
+        other.set_place(1);
+        for (int place : c.playerPlaces) {
+            Api::RewardWinner& own = *finished.add_winners();
+            own.set_player_id("player-1");
+            own.set_place(place);
+        }
+        const std::shared_ptr<ICardViewModel> card = service->Cards()[0];
+        api->FinishRound(finished);
+
+        EXPECT_EQ(card->CardPlace(), c.place) << c.name;
+        EXPECT_EQ(genericPopUps->shown, c.popUps) << c.name;
+        EXPECT_THAT(Calls("BingoWon("), SizeIs(c.place > 0 ? 1 : 0)) << c.name;
+        // A reply after the settlement changes nothing.
+        Api::BingoCallResponse refused;
+        refused.set_bingo(false);
+        late.EmitAndComplete(std::make_shared<Api::BingoCallResponse>(refused));
+        EXPECT_EQ(card->CardPlace(), c.place) << c.name;
+        EXPECT_EQ(card->CardState(), Api::bingo) << c.name;
+        EXPECT_EQ(genericPopUps->shown, c.popUps) << c.name;
+        service->MiniGameAnimationsFinished();
+        ASSERT_FALSE(service->IsRoundFinishRoutineInProgress().Value()) << c.name;
+    }
+}
+
+TEST_F(BingoServiceBingoCallsTest, SettledPlacesSkipThoseTheCardsShowAlready) {
+    JoinAndDaub(true);
+    for (int cell = 0; cell < 5; ++cell) {
+        service->DaubCell(1, cell);
+    }
+    Api::BingoCallResponse reply;
+    reply.set_bingo(true);
+    reply.set_place(2);
+    Answer(reply);
+    service->CallBingo(0, false);
+    api->bingoCallReply = Rx::Observable<>::Never<Reply>();
+    service->CallBingo(1, false);
+    const std::shared_ptr<ICardViewModel> second = service->Cards()[1];
+    ASSERT_EQ(second->CardPlace(), 0);
+
+    Api::RoundFinishedNotification finished;
+    finished.set_round_id("round-1");
+    *finished.mutable_next_round() = MakeRound("round-2");
+    for (int place : {5, 2}) {
+        Api::RewardWinner& own = *finished.add_winners();
+        own.set_player_id("player-1");
+        own.set_place(place);
+    }
+    api->FinishRound(finished);
+
+    EXPECT_EQ(second->CardPlace(), 5);
+    EXPECT_THAT(Logged("INFO", "settled by the round's winners: place 5"), SizeIs(1));
 }
 
 TEST_F(BingoServiceBingoCallsTest, ThePatternCheckLightsTheButtonAndMarksTheLastMissingCell) {

@@ -5,6 +5,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "bingo/testing/RefreshScriptedInventory.h"
 #include "framework/api/HttpApiErrorException.h"
+#include "net/DeliveredNetworkErrorException.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::BingoClient {
@@ -249,6 +250,49 @@ TEST_F(BingoServiceCardPurchaseTest, ARefusedPurchaseLeavesNoCardsAndShowsTheErr
     EXPECT_THAT(CardIds(), IsEmpty());
     EXPECT_THAT(genericPopUps->shown,
                 ElementsAre("Error SomethingWentWrong: Bingo Service -> PurchaseCardPackage Exception"));
+}
+
+TEST_F(BingoServiceCardPurchaseTest, APurchaseWithoutAnswerIsReadBackThroughAJoin) {
+    struct Case {
+        const char* name;
+        bool charged;  // whether the server dealt the package before its answer was lost
+        std::vector<std::string> popUps;
+    };
+    const Case cases[] = {
+        {"charged", true, {}},
+        {"not charged", false, {"Error SomethingWentWrong: Bingo Service -> PurchaseCardPackage Exception"}},
+    };
+    for (const Case& c : cases) {
+        JoinWith({});
+        ReplyWith({Card("card-1", "round-1", 0, 1)});
+        Buy(0, false, false, false);
+        genericPopUps->shown.clear();
+        calls->clear();
+        api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
+            Net::DeliveredNetworkErrorException("Timeout was reached https://server/rounds/round-1/x"));
+        bool completed = false;
+        EXPECT_EQ(Buy(0, false, false, false, &completed), 0) << c.name;
+        EXPECT_TRUE(completed) << c.name;
+        // Nothing dropped, nothing shown yet: the state is read first.
+        EXPECT_THAT(CardIds(), ElementsAre("card-1")) << c.name;
+        EXPECT_THAT(genericPopUps->shown, IsEmpty()) << c.name;
+        EXPECT_THAT(Calls("UpdatePlayerState"), ElementsAre("UpdatePlayerState")) << c.name;
+        EXPECT_THAT(Calls("Rejoin"), ElementsAre("Rejoin")) << c.name;
+
+        // The join the controller makes lists every card of the round.
+        Api::RoundState state = State(RoundWithPackages("round-1"));
+        *state.mutable_next_round() = RoundWithPackages("round-2");
+        *state.add_cards() = Card("card-1", "round-1", 0, 1);
+        if (c.charged) {
+            *state.add_cards() = Card("card-2", "round-1", 1, 1);
+        }
+        Join(state);
+        EXPECT_EQ(CardIds().size(), c.charged ? 2u : 1u) << c.name;
+        EXPECT_EQ(genericPopUps->shown, c.popUps) << c.name;
+        // Only the join after the unknown outcome reports it.
+        Join(state);
+        EXPECT_EQ(genericPopUps->shown, c.popUps) << c.name;
+    }
 }
 
 TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadingScreen) {

@@ -8,9 +8,8 @@ namespace Tovak::Application {
 class IMomentsAlbumLoader {
 public:
     virtual ~IMomentsAlbumLoader() = default;
-
-    // Loads and opens the album of the id, the current one for an empty id; failures are its own.
-    virtual void Open(std::string albumId) = 0;
+    // Opens the album of the id; the empty id opens the current album.
+    virtual void Open(const std::string& albumId) = 0;
 };
 
 }  // namespace Tovak::Application

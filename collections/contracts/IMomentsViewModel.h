@@ -23,6 +23,8 @@ public:
     virtual Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const = 0;
     // The current album; none before it is loaded.
     virtual const Api::MomentsAlbumResponse* Album() const = 0;
+    // Whether the moments albums are open to the player now.
+    virtual Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const = 0;
 };
 
 }  // namespace Tovak::Application

@@ -56,10 +56,12 @@ public:
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
     Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards_; }
     const Api::MomentsAlbumResponse* Album() const override { return nullptr; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled_; }
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
     Rx::ReactiveProperty<bool> hasUnseenCards_{false};
+    Rx::ReactiveProperty<bool> momentsEnabled_{false};
 };
 
 class NullEggsViewModel final : public IEggsViewModel {
@@ -76,7 +78,7 @@ private:
 
 class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {
 public:
-    void Open(std::string) override {}
+    void Open(const std::string&) override {}
 };
 
 class NullMomentsShadowService final : public IMomentsShadowService {

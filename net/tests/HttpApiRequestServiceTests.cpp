@@ -106,10 +106,21 @@ TEST_F(HttpTest, AHeldReplyIsDroppedAtTheTimeOutAndSentAgain) {
     EXPECT_EQ(server.RequestCount(), 2u);
 }
 
-TEST_F(HttpTest, AFailureAfterDeliveryIsNotRepeatedWhenTheRequestForbidsIt) {
-    for (ScriptStep step : {ScriptStep::Answer(500), ScriptStep::Close(), ScriptStep::Hold()}) {
+TEST_F(HttpTest, ASpendingRequestIsSentAgainOnlyWhereTheServerDidNotAct) {
+    struct Case {
+        const char* name;
+        ScriptStep step;
+        std::size_t sent;
+        long status;  // the HTTP error the caller gets, inside a network error unless 4xx; 0 for none
+    };
+    const Case cases[] = {
+        {"500", ScriptStep::Answer(500), 1, 500}, {"reset after sending", ScriptStep::Close(), 1, 0},
+        {"time-out", ScriptStep::Hold(), 1, 0},   {"503", ScriptStep::Answer(503), 4, 503},
+        {"429", ScriptStep::Answer(429), 4, 429},
+    };
+    for (const Case& c : cases) {
         LoopbackHttpsServer spending;
-        spending.Script("/rounds/r1/apply-booster-v2", {step});
+        spending.Script("/rounds/r1/apply-booster-v2", {c.step});
         endpoint = spending.BaseUrl();
         service = MakeService(spending.CertificatePem());
         Framework::ApiRequest request;
@@ -121,10 +132,24 @@ TEST_F(HttpTest, AFailureAfterDeliveryIsNotRepeatedWhenTheRequestForbidsIt) {
         Recorder<std::shared_ptr<google::protobuf::Message>> recorder;
         recorder.Watch(service->SendApiMessageRequest(request));
         ASSERT_TRUE(driver.PumpIoUntil([&] { return spending.RequestCount() == 1; }));
+        if (c.step.kind != ScriptStep::Kind::Hold) {
+            // The reply in before the clock moves, or the time-out would end the attempt first.
+            ASSERT_TRUE(driver.PumpIo()) << c.name;
+        }
         driver.RunFor(TimeSpan::FromSeconds(11));
         PumpAndPause(4);
-        EXPECT_EQ(spending.RequestCount(), 1u) << static_cast<int>(step.kind);
-        ExpectError<NetworkErrorException>(recorder.lastError, [](const NetworkErrorException&) {});
+        EXPECT_EQ(spending.RequestCount(), c.sent) << c.name;
+        if (c.status >= 500 || c.status == 0) {
+            ExpectError<NetworkErrorException>(recorder.lastError, [&](const NetworkErrorException& error) {
+                const HttpApiErrorException* http = nullptr;
+                const bool inner = error.InnerException() && ErrorAs(error.InnerException(), http);
+                EXPECT_EQ(inner ? http->StatusCode() : 0, c.status) << c.name;
+            });
+        } else {
+            ExpectError<HttpApiErrorException>(recorder.lastError, [&](const HttpApiErrorException& error) {
+                EXPECT_EQ(error.StatusCode(), c.status) << c.name;
+            });
+        }
         service.reset();
     }
 }

@@ -34,6 +34,11 @@ public:
     // Starts the tutorial's first pop-ups in the lobby.
     virtual void TriggerTutorial() = 0;
     virtual void CloseLiveComingSoonPopup() = 0;
+    // Raised when the lobby starts the tutorial: the welcome pop-up opens.
+    virtual Core::Event<>& OnTutorialTriggered() = 0;
+    // The player accepted the first guided round: the next tutorial step.
+    virtual void JoinTutorial() = 0;
+    virtual void SetCurrentState(Framework::TutorialState state) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -8,7 +8,7 @@
 
 namespace Tovak::BingoClient {
 
-// Records "SetGameState(InGame)", "ScheduleNextBallCallDue(9s)" and, when a watchdog handle is
+// Records "SetGameState(InGame)", "ScheduleNextBallCallDue(9s)", "Rejoin" and, when a watchdog handle is
 // disposed, "DisposeNextBallCallDue(9s)" in calls, which a test may share with other fakes.
 class FakeContainerViewModel final : public IContainerViewModel {
 public:
@@ -16,6 +16,7 @@ public:
     Core::Event<>& OnGameLoaded() override { return onGameLoaded; }
     void SetGameState(BingoClient::GameState state) override;
     Rx::Disposable ScheduleNextBallCallDue(Core::TimeSpan delay) override;
+    void Rejoin() override { calls->push_back("Rejoin"); }
 
     // The watchdogs whose handles are not disposed yet, by due time, in scheduling order.
     std::vector<Core::TimeSpan> RunningWatchdogs() const;

@@ -7,12 +7,12 @@
 
 namespace Tovak::Application {
 
-// Records the album ids opened.
+// Records the albums opened ("Open()" for the current one).
 class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {
 public:
-    void Open(std::string albumId) override { opened.push_back(std::move(albumId)); }
+    void Open(const std::string& albumId) override { calls.push_back("Open(" + albumId + ")"); }
 
-    std::vector<std::string> opened;
+    std::vector<std::string> calls;
 };
 
 }  // namespace Tovak::Application

@@ -10,7 +10,7 @@
 #include "lobby/views/autodaub/AutoDaubTemplate.h"
 #include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/kit/LobbyKit.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/common.pb.h"
 
@@ -20,7 +20,7 @@ namespace {
 using BingoClient::AutoDaubTimerState;
 using Core::TimeSpan;
 
-class AutoDaubViewTest : public ::testing::Test, public LobbyViewsFixture {
+class AutoDaubViewTest : public ::testing::Test, public HudViewsFixture {
 protected:
     AutoDaubViewTest() {
         LobbyBackdrop();

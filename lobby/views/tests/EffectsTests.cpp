@@ -7,7 +7,7 @@
 #include "lobby/contracts/views/effects/TechArt_Lobby.h"
 #include "lobby/contracts/views/effects/TechArt_RewardTween.h"
 #include "lobby/contracts/views/effects/UIShineFXController.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -17,7 +17,7 @@ namespace {
 using Engine::Vector3;
 namespace Kit = Framework::ViewKit;
 
-class EffectsTest : public ::testing::Test, public LobbyViewsFixture {
+class EffectsTest : public ::testing::Test, public HudViewsFixture {
 protected:
     // A reward flight between two points, on a scene object of the world.
     TechArt_RewardTween& Flight() {

@@ -11,7 +11,7 @@
 #include "lobby/contracts/views/LockedContentView.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/layout/IconsContainer.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/layout/LayoutRebuilder.h"
@@ -25,7 +25,7 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-class LayoutTest : public ::testing::Test, public LobbyViewsFixture {
+class LayoutTest : public ::testing::Test, public HudViewsFixture {
 protected:
     LayoutTest() { Framework::DeviceAspectRatio::ResetForTests(); }
     ~LayoutTest() override { Framework::DeviceAspectRatio::ResetForTests(); }
@@ -187,7 +187,7 @@ TEST_F(LayoutTest, TooManyIconsScrollWithMarkersAndTheShowcaseRunsAfterEachLoadi
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.5f) << "no showcase while inactive";
 }
 
-class LockedContentTest : public ::testing::Test, public LobbyViewsFixture {
+class LockedContentTest : public ::testing::Test, public HudViewsFixture {
 protected:
     LockedContentView& Add(const char* name, Engine::Vector2 at) {
         Engine::RectTransform& cell = Kit::PlaceFromTop(canvas, std::string(name) + "Cell", at, {300, 300});

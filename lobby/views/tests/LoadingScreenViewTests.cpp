@@ -7,14 +7,14 @@
 #include "framework/contracts/fakes/FakeLoadingScreens.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/loading/LoadingScreenView.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/scene/World.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
 
-class LoadingScreenViewTest : public ::testing::Test, public LobbyViewsFixture {
+class LoadingScreenViewTest : public ::testing::Test, public HudViewsFixture {
 protected:
     void Build(bool withPlayer = true) {
         view = &BuildLoadingScreen(f.scene);

@@ -11,7 +11,7 @@
 #include "lobby/views/login/GuestLogInPopupView.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "lobby/views/login/LogInView.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/events/PointerEventData.h"
 #include "platform/native/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
@@ -21,7 +21,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class LogInViewTest : public ::testing::Test, public LobbyViewsFixture {
+class LogInViewTest : public ::testing::Test, public HudViewsFixture {
 protected:
     LogInViewTest() {
         view = &BuildLogInScreen(canvas);

@@ -22,7 +22,7 @@
 #include "lobby/views/menu/HostModeRoomPickPopupView.h"
 #include "lobby/views/menu/MenuTemplate.h"
 #include "lobby/views/menu/MenuView.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "platform/native/FakeClipboard.h"
 #include "platform/native/FakeUrlOpener.h"
@@ -37,7 +37,7 @@ namespace {
 using Framework::ApplicationState;
 using ::testing::ElementsAre;
 
-class MenuViewTest : public ::testing::Test, public LobbyViewsFixture {
+class MenuViewTest : public ::testing::Test, public HudViewsFixture {
 protected:
     MenuViewTest() {
         LobbyBackdrop();

@@ -19,7 +19,7 @@
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
-#include "lobby/views/tests/LobbyViewsFixture.h"
+#include "lobby/views/tests/HudViewsFixture.h"
 #include "onboarding/contracts/fakes/FakeOnboardingServices.h"
 #include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
 #include "platform/logging/GlobalContext.h"
@@ -34,7 +34,7 @@ using Framework::StoreType;
 using ::testing::ElementsAre;
 
 // The top bar over a lobby backdrop, on fakes of everything it reads.
-class TopHudTest : public ::testing::Test, public LobbyViewsFixture {
+class TopHudTest : public ::testing::Test, public HudViewsFixture {
 protected:
     TopHudTest() {
         LobbyBackdrop();
