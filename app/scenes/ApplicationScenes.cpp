@@ -114,13 +114,10 @@ OverlaySceneObjects& BuildOverlayScene(
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {
     const bool production = options.productionServices;
     registry.Add(Engine::SceneDefinition{"Start", "",
-                                         [production, loading = options.loadingScreen](Engine::Scene& scene) {
+                                         [production](Engine::Scene& scene) {
                                              scene.CreateObject("ProjectContextSettings")
                                                  .AddComponent<ProjectContextSettings>()
                                                  ._isProductionProjectContextRequired = production;
-                                             if (loading) {
-                                                 loading(scene);
-                                             }
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
     Engine::SceneInstall logIn;

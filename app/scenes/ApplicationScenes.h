@@ -24,9 +24,6 @@ struct ApplicationSceneOptions {
     bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
-    // Builds the loading screens into the start scene; their object keeps itself across scene loads once it
-    // has started. Nothing when empty.
-    std::function<void(Engine::Scene&)> loadingScreen;
     // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
     // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
     std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;

@@ -14,13 +14,12 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/GameFeatures.h"
 #include "apps/vandrel/ProjectEnd.h"
-#include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
-#include "platform/di/Context.h"
+#include "lobby/views/login/LogInScreenTemplate.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
@@ -31,6 +30,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/crash/LocalCrashReporter.h"
 #include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -43,6 +43,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/LocalAdvertisingId.h"
+#include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/LocalNativeShare.h"
 #include "platform/native/LocalPermissions.h"
@@ -91,6 +92,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
     outside.advertisingId = std::make_shared<Native::LocalAdvertisingId>();
     outside.nativeShare = std::make_shared<Native::LocalNativeShare>();
+    outside.clipboard = std::make_shared<Native::LocalClipboard>();
     outside.permissions = std::make_shared<Native::LocalPermissions>();
     outside.crashReporter = crashReporter;
     outside.errorReporter = crashReporter;
@@ -150,7 +152,10 @@ void ConnectComposition(Application::ApplicationComposition& composition, const 
         if (context == nullptr || context->Context() == nullptr) {
             return {};
         }
-        return context->Context()->Container().Resolve<Framework::IImageService>()->GetRandomProfileImageKey();
+        return context->Context()
+            ->Container()
+            .Resolve<Framework::IImageService>()
+            ->GetRandomProfileImageKey();
     });
 }
 
@@ -167,13 +172,9 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
-    scenes.logInContent = [&app, backend](Engine::Scene& scene) {
-        BuildStartScreenInto(
-            app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
-            false, backend);
-    };
-    const Application::Features features = AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
+    scenes.logInContent = [](Engine::Scene& scene) { Application::Views::BuildLogInScreen(scene); };
+    const Application::Features features =
+        AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
 
     Application::ApplicationComposition composition;
     composition.world = &app.world;

@@ -26,8 +26,7 @@ HostIconView& AddHostCard(Engine::SceneObject& parent) {
     Engine::RectTransform& rim = Kit::PlaceFromTop(card.Object(), "IMG_Rim", {0, 0}, {300, 300});
     Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
     Engine::RectTransform& picture = Kit::Centred(rim.Object(), "IMG_Avatar", {280, 280});
-    Engine::Image& avatar =
-        Kit::AddImage(picture, "UI/Circle", Color::White(), Engine::ImageType::Simple);
+    Engine::Image& avatar = Kit::AddImage(picture, "UI/Circle", Color::White(), Engine::ImageType::Simple);
     Engine::RectTransform& noImage = Kit::Centred(rim.Object(), "IMG_NoImage", {200, 200});
     Kit::AddImage(noImage, "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple);
     Engine::Label& name = Kit::AddLabel(Kit::PlaceFromTop(card.Object(), "TMP_Name", {0, 330}, {800, 90}),

@@ -42,7 +42,10 @@ void LoadingScreenView::OnStart() {
     if (_firstTimeLoadingScreen) {
         _firstTimeLoadingScreen->SetActive(false);
     }
-    Object().DontDestroyOnLoad();
+    // Under the app-wide object it survives already; a root of its own is kept across scene loads.
+    if (Object().Parent() == nullptr) {
+        Object().DontDestroyOnLoad();
+    }
 }
 
 void LoadingScreenView::SetLoadingScreenActive(bool active) {
