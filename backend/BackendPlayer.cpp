@@ -16,9 +16,16 @@ bool IsBooster(Api::ItemId item) {
 
 BackendPlayer::BackendPlayer() : inventory_(std::make_unique<Api::PlayerInventory>()) {
     // The seeded start: credits for a few rounds' cards, and a few power-ups so that a round's end has no
-    // prompt to buy them.
-    inventory_->mutable_stats()->set_level(10);
-    inventory_->mutable_wallet()->set_bc(500);
+    // prompt to buy them; the slot bucks, lucky coins and the level's experience the top bar shows. Coins
+    // start at none: the store sells them.
+    Api::PlayerStats& stats = *inventory_->mutable_stats();
+    stats.set_level(10);
+    stats.set_xp(1350);
+    stats.set_xp_threshold(2500);
+    Api::PlayerWallet& wallet = *inventory_->mutable_wallet();
+    wallet.set_bc(500);
+    wallet.set_sb(1200);
+    wallet.set_lc(40);
     Api::PlayerBooster& boosters = *inventory_->add_boosters();
     boosters.set_item_id(Api::DoubleDaubBooster);
     boosters.set_remaining_uses(3);

@@ -62,6 +62,9 @@ struct ApplicationComposition {
     std::shared_ptr<Engine::SceneTemplate> eventSystemTemplate;
     // The audio sub-context (its installer binds the audio service); none builds the standard one.
     std::shared_ptr<Engine::SceneTemplate> audioContextTemplate;
+    // The loading screens, copied once under the app-wide object that survives scene loads and injected from
+    // the app-wide context when it starts; none shows none.
+    std::shared_ptr<Engine::SceneTemplate> loadingScreenTemplate;
     Framework::ApplicationAssetCollection assetCollection;
     Framework::ImageServiceSettings imageSettings;
     Net::HttpApiSettings httpSettings;

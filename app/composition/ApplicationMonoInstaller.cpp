@@ -49,6 +49,7 @@
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/crash/ICrashReporter.h"
 #include "platform/crash/IErrorReporter.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
@@ -59,7 +60,6 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/DataPaths.h"
-#include "platform/video/IVideoEngine.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
 #include "platform/native/IClipboard.h"
@@ -73,6 +73,7 @@
 #include "platform/push/IPushMessaging.h"
 #include "platform/signin/IFacebookSdk.h"
 #include "platform/signin/IGoogleSignInSdk.h"
+#include "platform/video/IVideoEngine.h"
 
 namespace Tovak::Application {
 
@@ -90,6 +91,23 @@ std::shared_ptr<Engine::SceneTemplate> StandardEventSystem() {
     return Engine::SceneTemplate::Build(
         "EventSystem", [](Engine::SceneObject& root) { root.AddComponent<Engine::EventSystem>(); });
 }
+
+// Copies the loading screens under the app-wide object once the app-wide context starts, injected from it.
+class LoadingScreensMaker final : public Di::IInitializable {
+public:
+    LoadingScreensMaker(std::shared_ptr<Engine::SceneTemplate> source, Engine::SceneObject& parent,
+                        Di::Container& container)
+        : source_(std::move(source)), parent_(parent), instantiator_(container) {}
+
+    void Initialize() override {
+        instantiator_.InstantiateTemplate(*source_, Engine::HandleOf(parent_).get());
+    }
+
+private:
+    std::shared_ptr<Engine::SceneTemplate> source_;
+    Engine::SceneObject& parent_;
+    Di::Instantiator instantiator_;
+};
 
 // The object that carries what the app-wide context keeps in the scenes: it survives every scene load.
 Engine::SceneObject& ProjectObject(Engine::Scene& scene) {
@@ -280,6 +298,15 @@ void ApplicationMonoInstaller::ConfigureLogging() {
 void ApplicationMonoInstaller::BindLoadingScreens(Di::Container& container) {
     using namespace Framework;
     container.BindInterfacesTo<NativeBackButtonService>().AsSingle();
+    if (composition_.loadingScreenTemplate != nullptr) {
+        container.Bind<Di::IInitializable>()
+            .FromMethod([source = composition_.loadingScreenTemplate,
+                         scene = composition_.startScene](const Di::InjectContext& request) {
+                return std::make_shared<LoadingScreensMaker>(source, ProjectObject(*scene),
+                                                             *request.container);
+            })
+            .AsSingle();
+    }
     // The transparent loading screen: reachable only through its two contracts, each wrapped by its
     // decorator.
     container

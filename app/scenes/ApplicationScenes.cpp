@@ -119,13 +119,10 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
         registry.Add(*options.developmentFirstScene);
     }
     registry.Add(Engine::SceneDefinition{"Start", "",
-                                         [production, loading = options.loadingScreen](Engine::Scene& scene) {
+                                         [production](Engine::Scene& scene) {
                                              scene.CreateObject("ProjectContextSettings")
                                                  .AddComponent<ProjectContextSettings>()
                                                  ._isProductionProjectContextRequired = production;
-                                             if (loading) {
-                                                 loading(scene);
-                                             }
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
     Engine::SceneInstall logIn;

@@ -29,9 +29,6 @@ struct ApplicationSceneOptions {
     // Development builds only: the scene before Start (the environment-selection panel), which starts the
     // game by loading build index 1 as the only scene.
     std::optional<Engine::SceneDefinition> developmentFirstScene;
-    // Builds the loading screens into the start scene; their object keeps itself across scene loads once it
-    // has started. Nothing when empty.
-    std::function<void(Engine::Scene&)> loadingScreen;
     // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
     // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
     std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;

@@ -18,6 +18,7 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/login/LogInView.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -27,8 +28,11 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 
@@ -45,7 +49,10 @@ class PlayTour {
 public:
     PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend, Application::ProjectContext& project,
              PlayTourOptions options, std::shared_ptr<PlayTourResult> result)
-        : app_(app), backend_(backend), project_(project), options_(std::move(options)),
+        : app_(app),
+          backend_(backend),
+          project_(project),
+          options_(std::move(options)),
           result_(std::move(result)) {
         std::filesystem::create_directories(options_.folder);
         frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Step(); });
@@ -142,6 +149,20 @@ private:
         return context != nullptr ? context->Container().TryResolve<T>() : nullptr;
     }
 
+    // The log-in screen's NEW PLAYER button, when the log-in scene shows the screen.
+    Engine::Button* NewPlayerButton() const {
+        Engine::Scene* scene = app_.world.FindScene("LogIn");
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (Engine::SceneObject* root : scene->Roots()) {
+            if (auto* view = root->GetComponentInChildren<Application::Views::LogInView>(true)) {
+                return view->_newPlayerButton.Get();
+            }
+        }
+        return nullptr;
+    }
+
     void Step() {
         SettleIo();
         if (release_) {
@@ -165,7 +186,8 @@ private:
                 if (logIn_ == nullptr) {
                     logIn_ = SceneService<Application::ILogInViewModel>("LogIn");
                     if (logIn_ != nullptr) {
-                        connections_.push_back(logIn_->SelectLogInMethod().Connect([this] { methods_ = true; }));
+                        connections_.push_back(
+                            logIn_->SelectLogInMethod().Connect([this] { methods_ = true; }));
                     }
                 }
                 if (methods_) {
@@ -174,8 +196,12 @@ private:
                 }
                 break;
             case Stage::NewPlayer:
-                // Replaced by a tap on NEW PLAYER once the log-in screen's view is handed in.
-                logIn_->LogInAsGuest("");
+                // A tap on the log-in screen's NEW PLAYER; its view model when the scene has no screen.
+                if (Engine::Button* newPlayer = NewPlayerButton()) {
+                    newPlayer->Press();
+                } else {
+                    logIn_->LogInAsGuest("");
+                }
                 connections_.clear();
                 logIn_.reset();
                 Reached(Stage::Loading);

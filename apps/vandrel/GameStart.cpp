@@ -14,7 +14,6 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/GameFeatures.h"
 #include "apps/vandrel/ProjectEnd.h"
-#include "apps/vandrel/StartScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
 #ifdef VANDREL_AIMED_PLACEMENT
 #include "bingo/aimed/AimedBoosterPlacement.h"
@@ -24,6 +23,7 @@
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
+#include "lobby/views/login/LogInScreenTemplate.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
@@ -48,6 +48,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/LocalAdvertisingId.h"
+#include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/LocalNativeShare.h"
 #include "platform/native/LocalPermissions.h"
@@ -97,6 +98,7 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
     outside.advertisingId = std::make_shared<Native::LocalAdvertisingId>();
     outside.nativeShare = std::make_shared<Native::LocalNativeShare>();
+    outside.clipboard = std::make_shared<Native::LocalClipboard>();
     outside.permissions = std::make_shared<Native::LocalPermissions>();
     outside.crashReporter = crashReporter;
     outside.errorReporter = crashReporter;
@@ -144,7 +146,6 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     scenes.productionServices = options.productionServices;
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
-    scenes.loadingScreen = std::move(options.loadingScreen);
     scenes.overlayScreens = std::move(options.overlayScreens);
     scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
@@ -195,12 +196,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
         };
     }
 #endif
-    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
-    scenes.logInContent = [&app, backend](Engine::Scene& scene) {
-        BuildStartScreenInto(
-            app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
-            false, backend);
-    };
+    scenes.logInContent = [](Engine::Scene& scene) { Application::Views::BuildLogInScreen(scene); };
     if (options.adjustScenes) {
         options.adjustScenes(scenes);
     }

@@ -31,7 +31,6 @@ namespace Tovak::Apps {
 struct GameSceneOptions {
     bool productionServices = true;
     std::function<void(Engine::Scene&)> logInContent;
-    std::function<void(Engine::Scene&)> loadingScreen;
     std::vector<std::function<void(Engine::Scene&, Application::OverlaySceneObjects&)>> overlayScreens;
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;

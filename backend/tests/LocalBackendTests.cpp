@@ -101,6 +101,28 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
 }
 
+TEST_F(LocalBackendTest, ThePublicConfigOffersTheLogInScreenWhenTheScriptSaysSoAndTheInventoryEveryBalance) {
+    const auto Config = [this] {
+        return Parsed<Api::PublicConfigResponse>(
+            Send("POST", "authorization/public-config", Api::Encode(Api::PublicConfigRequest())));
+    };
+    EXPECT_FALSE(Config().single_screen_log_in());
+    backend.Area<LogInArea>().SetSingleScreenLogIn(true);
+    EXPECT_TRUE(Config().single_screen_log_in());
+    EXPECT_FALSE(Config().log_in_bypass());
+
+    const Api::PlayerInventory inventory =
+        Parsed<Api::PlayerInventoryResponse>(
+            Send("GET", "inventory/v2", std::nullopt, backend.SessionToken()))
+            .inventory();
+    EXPECT_EQ(inventory.wallet().bc(), 500);
+    EXPECT_GT(inventory.wallet().sb(), 0u);
+    EXPECT_GT(inventory.wallet().lc(), 0);
+    EXPECT_GT(inventory.stats().xp_threshold(), inventory.stats().xp());
+    EXPECT_GT(inventory.stats().xp(), 0);
+    ASSERT_EQ(inventory.boosters_size(), 1);
+}
+
 // The games list is a show: the round's room as the main room with its live host and channel, the coded
 // room, a room for new players and a closing one; the live host's picture over HTTPS; counters that move.
 TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {

@@ -84,6 +84,11 @@ public:
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
 public:
     Tasks::Task<> TryShowEmailSharePopUp() override { co_return; }
+    bool EmailCollectionActive() const override { return false; }
+    Core::Event<>& EmailShared() override { return emailShared_; }
+
+private:
+    Core::Event<> emailShared_;
 };
 
 // Without the tutorial it reads as finished, so a new player goes on to the lobby.

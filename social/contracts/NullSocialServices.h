@@ -11,7 +11,16 @@ namespace Tovak::Application {
 // Bound until the social features are built: they answer nothing and record nothing.
 class NullInboxService final : public IInboxService {};
 
-class NullFriendInviteService final : public IFriendInviteService {};
+class NullFriendInviteService final : public IFriendInviteService {
+public:
+    bool IsReferralSystemEnabled() const override { return false; }
+    Core::Event<>& OnDataUpdated() override { return onDataUpdated_; }
+    void InviteFriend() override {}
+    void OpenFriendsPopup(InvitePopupShowTrigger) override {}
+
+private:
+    Core::Event<> onDataUpdated_;
+};
 
 // No referral track, no inviter (the stream completes without a value), no friends pop-up.
 class NullFriendInviteViewModel final : public IFriendInviteViewModel {
@@ -32,7 +41,13 @@ public:
     }
 };
 
-class NullReferralCodeService final : public IReferralCodeService {};
+class NullReferralCodeService final : public IReferralCodeService {
+public:
+    Core::Event<bool>& SendCodeResponseHandled() override { return sendCodeResponseHandled_; }
+
+private:
+    Core::Event<bool> sendCodeResponseHandled_;
+};
 
 class NullPlayerMessageService final : public IPlayerMessageService {};
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "bingo/contracts/AutoDaubTimerRule.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/logging/GlobalContext.h"
@@ -124,23 +125,12 @@ void AutoDaubView::OnBuyButtonClick() {
 }
 
 void AutoDaubView::UpdateTimer(Core::TimeSpan timeLeft) {
-    const TimerState state = State();
-    if (timeLeft.TotalSeconds() <= 0) {
-        if (state != TimerState::Hide) {
-            SetState(TimerState::ShowBuyButton);
-        }
-        return;
-    }
-    if (_text) {
+    if (timeLeft.TotalSeconds() > 0 && _text) {
         _text->SetText(Framework::NumericUtils::GetRemainingShortTime(timeLeft));
     }
-    const bool shortLeft = timeLeft.TotalSeconds() <= _secondsToShowBuyButton;
-    if (state == TimerState::Hide || state == TimerState::ShowBuyButton || state == TimerState::ShowFree) {
-        SetState(TimerState::ShowCounter);
-    } else if (state == TimerState::ShowCounter && shortLeft) {
-        SetState(TimerState::ShowTimeout);
-    } else if (state == TimerState::ShowTimeout && !shortLeft) {
-        SetState(TimerState::ShowCounter);
+    const auto next = NextAutoDaubTimerState(static_cast<AutoDaubTimerState>(State()), timeLeft);
+    if (next != static_cast<AutoDaubTimerState>(State())) {
+        SetState(static_cast<TimerState>(next));
     }
 }
 

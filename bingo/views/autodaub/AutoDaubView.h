@@ -59,7 +59,6 @@ private:
     void SetState(TimerState state);
     void OnBuyButtonClick();
 
-    int _secondsToShowBuyButton = 600;
     bool _reachedFreeLevel = false;
     std::shared_ptr<IAutoDaubViewModel> _autoDaubViewModel;
     std::shared_ptr<Application::IStoreViewModel> _storeViewModel;

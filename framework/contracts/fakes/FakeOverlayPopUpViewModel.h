@@ -91,11 +91,19 @@ public:
     Stream ShowDisconnectedFromApplePopUp() override { return Shown("DisconnectedFromApple"); }
     Stream ShowConnectedToGooglePopUp() override { return Shown("ConnectedToGoogle"); }
     Stream ShowDisconnectedFromGooglePopUp() override { return Shown("DisconnectedFromGoogle"); }
-    Stream ShowAppleLogOutConfirmationPopUp(Action) override { return Shown("AppleLogOutConfirmation"); }
-    Stream ShowFacebookLogOutConfirmationPopUp(Action) override {
+    // The three keep their confirmation for the test in logOutConfirm.
+    Stream ShowAppleLogOutConfirmationPopUp(Action doOnConfirm) override {
+        logOutConfirm = std::move(doOnConfirm);
+        return Shown("AppleLogOutConfirmation");
+    }
+    Stream ShowFacebookLogOutConfirmationPopUp(Action doOnConfirm) override {
+        logOutConfirm = std::move(doOnConfirm);
         return Shown("FacebookLogOutConfirmation");
     }
-    Stream ShowGoogleLogOutConfirmationPopUp(Action) override { return Shown("GoogleLogOutConfirmation"); }
+    Stream ShowGoogleLogOutConfirmationPopUp(Action doOnConfirm) override {
+        logOutConfirm = std::move(doOnConfirm);
+        return Shown("GoogleLogOutConfirmation");
+    }
     Stream ShowEventPopup(const std::string&) override { return Shown("Event"); }
     Stream ShowItemCollectionEventPopup(const std::string&) override { return Shown("ItemCollectionEvent"); }
     Stream ShowAnimalCollectionEventPopup(const std::string&) override {
@@ -251,6 +259,8 @@ public:
     std::shared_ptr<Application::IHostViewModel> changeRoomHost;
     std::string changeRoomCurrentRoom;
     Action changeRoomConfirm;
+    // The last log-out confirmation's action.
+    Action logOutConfirm;
 
 private:
     Stream Collected(std::string name, CollectAction collect) {

@@ -36,7 +36,7 @@ std::shared_ptr<Engine::AnimatorController> CounterController(const std::string&
     }
     controller->AddParameter("Free", Engine::AnimatorControllerParameterType::Bool);
     auto hidden = std::make_shared<Engine::AnimationClip>("BannerHidden");
-    Scale(*hidden, bannerPath, AnimationCurve::Linear(0, 1, 0.2f, 0));
+    Scale(*hidden, bannerPath, AnimationCurve::Constant(0, 0.2f, 0));
     auto shown = std::make_shared<Engine::AnimationClip>("BannerShown");
     Scale(*shown, bannerPath, AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1)}));
     auto& banner = controller->AddLayer("Free");

@@ -141,11 +141,12 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._boostCreditsButton = boostersButton;
     hud._diveVodedButton = bucksPlus;
 
-    // The free-credits banner hangs under the bingo credits; its animator grows it while "Free" is set.
+    // The free-credits banner hangs from the bingo credits' lower edge, above the second row; its animator
+    // grows it while "Free" is set.
     Engine::RectTransform& free =
-        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {20, 92}, {210, 60});
+        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {50, 58}, {200, 54});
     free.SetPivot({0.5f, 1});
-    free.SetAnchoredPosition({125, -92});
+    free.SetAnchoredPosition({150, -58});
     Engine::Image& freeFace = Kit::AddImage(free, "UI/Pill", Kit::Palette::Pink);
     Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 32, Color::White())
         .SetWordWrapping(false);

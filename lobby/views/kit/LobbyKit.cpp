@@ -1,6 +1,7 @@
 #include "lobby/views/kit/LobbyKit.h"
 
 #include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/ui/ToggleFaces.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -71,24 +72,27 @@ Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, con
 
 Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine::Vector2 size) {
     Engine::RectTransform& rect = Kit::Centred(parent, std::move(name), size);
-    Engine::Image& track = AddPill(rect, Engine::Color::FromBytes(90, 70, 130));
-    Engine::RectTransform& on = Kit::Centred(rect.Object(), "IMG_On", size);
-    Engine::Image& onImage = AddPill(on, Kit::Palette::Green);
-    onImage.SetRaycastTarget(false);
-    Engine::RectTransform& knob = Kit::Centred(on.Object(), "IMG_Knob", {size.y - 12, size.y - 12});
-    knob.SetAnchors({1, 0.5f}, {1, 0.5f});
-    knob.SetAnchoredPosition({-size.y / 2, 0});
-    Kit::AddImage(knob, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    Engine::RectTransform& offKnob = Kit::Centred(rect.Object(), "IMG_KnobOff", {size.y - 12, size.y - 12});
-    offKnob.SetAnchors({0, 0.5f}, {0, 0.5f});
-    offKnob.SetAnchoredPosition({size.y / 2, 0});
-    Kit::AddImage(offKnob, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
+    // The taps land on a clear face over the whole switch; its two looks show as it stands.
+    Engine::Image& area = rect.Object().AddComponent<Engine::Image>();
+    area.SetColor(Engine::Color::Clear());
+    auto look = [&rect, size](const char* name, Engine::Color track, Engine::Color knob, float knobX) {
+        Engine::RectTransform& face = Kit::Centred(rect.Object(), name, size);
+        AddPill(face, track).SetRaycastTarget(false);
+        Engine::RectTransform& dot = Kit::Centred(face.Object(), "IMG_Knob", {size.y - 12, size.y - 12});
+        dot.SetAnchors({knobX, 0.5f}, {knobX, 0.5f});
+        dot.SetAnchoredPosition({knobX > 0.5f ? -size.y / 2 : size.y / 2, 0});
+        Kit::AddImage(dot, "UI/Circle", knob, Engine::ImageType::Simple).SetRaycastTarget(false);
+        return &face.Object();
+    };
+    Engine::SceneObject* on = look("IMG_On", Kit::Palette::Green, Engine::Color::White(), 1);
+    Engine::SceneObject* off = look("IMG_Off", Engine::Color::FromBytes(90, 70, 130), Kit::Palette::Soft, 0);
     auto& toggle = rect.Object().AddComponent<Engine::Toggle>();
-    toggle.SetTargetGraphic(&track);
-    toggle.SetGraphic(&onImage);
+    toggle.SetTargetGraphic(&area);
     toggle.SetToggleTransition(Engine::ToggleTransition::None);
+    auto& faces = rect.Object().AddComponent<Framework::ToggleFaces>();
+    faces.toggle = &toggle;
+    faces.onFace = on;
+    faces.offFace = off;
     return toggle;
 }
 
@@ -108,6 +112,24 @@ Engine::InputField& AddTextField(Engine::SceneObject& parent, std::string name, 
                                         fontSize, Engine::Color::FromBytes(150, 140, 170),
                                         Engine::FontStyle::Italic, Engine::TextAlignment::Center));
     return input;
+}
+
+PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::string title,
+                         Engine::Vector2 size) {
+    Engine::RectTransform& root = Stretch(parent, std::move(name));
+    Fill(root.Object(), "IMG_Backdrop", Dim);
+    Engine::RectTransform& panel = Kit::Centred(root.Object(), "IMG_Panel", size);
+    Kit::AddImage(panel, "UI/Panel", Engine::Color::White());
+    Engine::RectTransform& header = Kit::PlaceFromTop(panel.Object(), "IMG_Header", {0, 0}, {size.x, 170});
+    Kit::AddImage(header, "UI/Panel", Kit::Palette::Purple);
+    Kit::AddLabel(Kit::Inset(header.Object(), "TMP_Title", 120), std::move(title), 64,
+                  Engine::Color::White());
+    Engine::Button& close =
+        AddIconButton(header.Object(), "BTN_Close", "Icons/Close", Kit::Palette::Pink, 96);
+    auto& closeRect = static_cast<Engine::RectTransform&>(close.GetTransform());
+    closeRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    closeRect.SetAnchoredPosition({-80, 0});
+    return {&root.Object(), &panel.Object(), &close};
 }
 
 void MakePopUpAnimated(Engine::SceneObject& root) {

@@ -47,6 +47,15 @@ Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine:
 // A one-line text field with its placeholder, on a white panel in a gold rim.
 Engine::InputField& AddTextField(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                  Engine::Vector2 size, std::string placeholder, float fontSize);
+// A pop-up's frame over a dim backdrop: a white panel of the size given, centred, with a purple header that
+// holds the title and a close button.
+struct PopUpFrame {
+    Engine::SceneObject* root;
+    Engine::SceneObject* panel;
+    Engine::Button* closeButton;
+};
+PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::string title,
+                         Engine::Vector2 size);
 // The open and close animation of a pop-up on "state", as the generic pop-ups have it; the object starts
 // folded away until it opens.
 void MakePopUpAnimated(Engine::SceneObject& root);

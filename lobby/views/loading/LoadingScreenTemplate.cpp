@@ -12,6 +12,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
@@ -121,10 +122,9 @@ void AddInitialFiller(Engine::SceneObject& root, LoadingScreenView& view) {
 
 }  // namespace
 
-LoadingScreenView& BuildLoadingScreen(Engine::Scene& scene) {
-    Engine::SceneObject& root = scene.CreateObject<Engine::RectTransform>("LoadingScreenCanvas").Object();
-    // Built inactive, so that the view's creation step finds its parts set.
-    root.SetActive(false);
+namespace {
+
+LoadingScreenView& BuildOn(Engine::SceneObject& root) {
     root.AddComponent<Engine::Canvas>().SetSortingOrder(LoadingScreenSortingOrder);
     root.AddComponent<Engine::CanvasScaler>();
     auto& view = root.AddComponent<LoadingScreenView>();
@@ -132,8 +132,24 @@ LoadingScreenView& BuildLoadingScreen(Engine::Scene& scene) {
     AddFullScreen(root, view);
     AddFirstTimeScreen(root, view);
     AddTransparentScreen(root, view);
+    return view;
+}
+
+}  // namespace
+
+LoadingScreenView& BuildLoadingScreen(Engine::Scene& scene) {
+    Engine::SceneObject& root = scene.CreateObject<Engine::RectTransform>("LoadingScreenCanvas").Object();
+    // Built inactive, so that the view's creation step finds its parts set.
+    root.SetActive(false);
+    LoadingScreenView& view = BuildOn(root);
     root.SetActive(true);
     return view;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildLoadingScreenTemplate() {
+    auto source = Engine::SceneTemplate::Create<Engine::RectTransform>("LoadingScreenCanvas");
+    BuildOn(source->Root());
+    return source;
 }
 
 }  // namespace Tovak::Application::Views

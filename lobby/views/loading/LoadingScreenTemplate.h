@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace Tovak::Engine {
 class Scene;
 class SceneObject;
+class SceneTemplate;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application::Views {
@@ -17,5 +20,7 @@ inline constexpr int LoadingScreenSortingOrder = 90;
 // filler shown from the start, the full loading screen (the title and a turning ball), the first-time
 // screen of a new player's first loadings, and the see-through screen with its spinner and caption.
 LoadingScreenView& BuildLoadingScreen(Engine::Scene& scene);
+// The same as a template whose root is the canvas, for the app-wide object to copy.
+std::shared_ptr<Engine::SceneTemplate> BuildLoadingScreenTemplate();
 
 }  // namespace Tovak::Application::Views

@@ -8,7 +8,7 @@
 namespace Tovak::Application::Views {
 
 void LoadingScreenView::Init(
-    std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
+    Di::Optional<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
     Di::Optional<IPlayerViewModel> playerViewModel) {
     LoadingScreenViewModel = std::move(loadingScreenViewModel);
@@ -42,7 +42,10 @@ void LoadingScreenView::OnStart() {
     if (_firstTimeLoadingScreen) {
         _firstTimeLoadingScreen->SetActive(false);
     }
-    Object().DontDestroyOnLoad();
+    // Under the app-wide object it survives already; a root of its own is kept across scene loads.
+    if (Object().Parent() == nullptr) {
+        Object().DontDestroyOnLoad();
+    }
 }
 
 void LoadingScreenView::SetLoadingScreenActive(bool active) {

@@ -34,8 +34,9 @@ public:
     LoadingScreenView() = default;
     LoadingScreenView(const LoadingScreenView& other) = default;
 
+    // The full screen's service is absent from the mock composition.
     void Init(
-        std::shared_ptr<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
+        Di::Optional<Framework::ILoadingScreenViewModel> loadingScreenViewModel,
         std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
         Di::Optional<IPlayerViewModel> playerViewModel);
     using Injection = Di::Method<&LoadingScreenView::Init>;

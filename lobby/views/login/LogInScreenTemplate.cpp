@@ -132,33 +132,22 @@ void AddAgeScreen(Engine::SceneObject& canvas, LogInView& view) {
 }
 
 void AddGuestPopUp(Engine::SceneObject& canvas, LogInView& view) {
-    Engine::RectTransform& root = Stretch(canvas, "GuestLogInPopUp");
-    Fill(root.Object(), "IMG_Backdrop", Dim);
-    Engine::RectTransform& panel = Kit::Centred(root.Object(), "IMG_Panel", {900, 760});
-    Kit::AddImage(panel, "UI/Panel", Color::White());
-    Engine::RectTransform& header = Kit::PlaceFromTop(panel.Object(), "IMG_Header", {0, 0}, {900, 170});
-    Kit::AddImage(header, "UI/Panel", Purple);
-    Kit::AddLabel(Kit::Inset(header.Object(), "TMP_Title", 120), "WELCOME!", 64, Color::White());
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Description", {0, 230}, {780, 70}),
-                  "You are playing as", 46, Ink, Engine::FontStyle::Normal);
-    Engine::Label& name = Kit::AddLabel(
-        Kit::PlaceFromTop(panel.Object(), "TMP_GuestName", {0, 320}, {840, 100}), "", 64, Purple);
+    const PopUpFrame frame = AddPopUpFrame(canvas, "GuestLogInPopUp", "WELCOME!", {900, 760});
+    Engine::SceneObject& panel = *frame.panel;
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Description", {0, 230}, {780, 70}), "You are playing as", 46,
+                  Ink, Engine::FontStyle::Normal);
+    Engine::Label& name =
+        Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_GuestName", {0, 320}, {840, 100}), "", 64, Purple);
     name.SetWordWrapping(false);
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Hint", {0, 440}, {780, 60}),
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Hint", {0, 440}, {780, 60}),
                   "You can change your name later in your profile", 34, Ink, Engine::FontStyle::Normal);
-    Engine::Button& confirm =
-        AddButton(panel.Object(), "BTN_Confirm", {0, 560}, {520, 140}, "LET'S PLAY!", Green, 56);
-    Engine::Button& close =
-        AddIconButton(header.Object(), "BTN_Close", "Icons/Close", Kit::Palette::Pink, 96);
-    auto& closeRect = static_cast<Engine::RectTransform&>(close.GetTransform());
-    closeRect.SetAnchors({1, 0.5f}, {1, 0.5f});
-    closeRect.SetAnchoredPosition({-80, 0});
+    Engine::Button& confirm = AddButton(panel, "BTN_Confirm", {0, 560}, {520, 140}, "LET'S PLAY!", Green, 56);
 
-    MakePopUpAnimated(root.Object());
-    auto& popUp = root.Object().AddComponent<GuestLogInPopupView>();
+    MakePopUpAnimated(*frame.root);
+    auto& popUp = frame.root->AddComponent<GuestLogInPopupView>();
     popUp._guestNameText = &name;
     popUp._confirmButton = &confirm;
-    popUp._closeButton = &close;
+    popUp._closeButton = frame.closeButton;
     view._guestLogInPopUp = &popUp;
 }
 

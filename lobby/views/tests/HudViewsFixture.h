@@ -13,6 +13,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -46,14 +49,77 @@ struct HudViewsFixture {
     }
     ~HudViewsFixture() {
         Framework::AnalyticsEvent::UsePreferences(nullptr);
-        std::filesystem::remove(countsFile);
+        std::filesystem::remove_all(countsFile.parent_path());
     }
 
     static std::filesystem::path FreshFile() {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                           ("lobby-views-counts-" + std::to_string(::getpid()) + ".json");
-        std::filesystem::remove(file);
-        return file;
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("lobby-views-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        return folder / "preferences.json";
+    }
+
+    // What the lobby shows under its bar: the rooms' heading and two room cards with their balls.
+    void LobbyBackdrop() {
+        namespace Kit = Framework::ViewKit;
+        Engine::RectTransform& lobby = Kit::PlaceFromTop(canvas, "GRP_Lobby", {0, 0}, {1080, 1920});
+        lobby.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+        Kit::AddLabel(Kit::PlaceFromTop(lobby.Object(), "TMP_Rooms", {0, 300}, {1000, 80}), "LIVE ROOMS", 60,
+                      Kit::Palette::Gold);
+        const char* names[] = {"LUCKY LOUNGE", "NIGHT OWLS"};
+        for (int card = 0; card < 2; ++card) {
+            Engine::RectTransform& rect = Kit::PlaceFromTop(
+                lobby.Object(), std::string("Room") + std::to_string(card), {0, 420.0f + 640.0f * card}, {880, 580});
+            Kit::AddImage(rect, "UI/Panel", card == 0 ? Kit::Palette::Purple : Kit::Palette::Teal);
+            Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Name", {0, 40}, {800, 80}), names[card], 56,
+                          Engine::Color::White());
+            Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Host", {0, 130}, {800, 60}),
+                          card == 0 ? "LIVE NOW WITH MIA" : "NEXT SHOW AT 8:30 PM", 38, Kit::Palette::Soft,
+                          Engine::FontStyle::Normal);
+            for (int ball = 0; ball < 4; ++ball) {
+                Engine::RectTransform& disc = Kit::PlaceFromTop(rect.Object(), "Ball" + std::to_string(ball),
+                                                                {-270.0f + 180.0f * ball, 250}, {150, 150});
+                Kit::AddImage(disc, Engine::DrawnSprites::Ball(5 + 17 * ball + card), Engine::Color::White(),
+                              Engine::ImageType::Simple);
+            }
+            Kit::AddImage(Kit::PlaceFromTop(rect.Object(), "BTN_Play", {0, 440}, {420, 100}), "UI/Button",
+                          Kit::Palette::Green);
+            Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Play", {0, 450}, {420, 80}), "PLAY", 52,
+                          Engine::Color::White());
+        }
+    }
+
+    // What a room shows, in place of the lobby: a bingo card of 25 numbers over the room's own background,
+    // under every view built.
+    void RoomBackdrop() {
+        namespace Kit = Framework::ViewKit;
+        if (Engine::SceneObject* lobby = canvas.Find("GRP_Lobby")) {
+            lobby->SetActive(false);
+        }
+        Engine::RectTransform& room = Kit::PlaceFromTop(canvas, "Room", {0, 0}, {1080, 1920});
+        room.Object().SetAsFirstSibling();
+        room.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::FromBytes(0x1B, 0x3A, 0x5C));
+        Kit::AddLabel(Kit::PlaceFromTop(room.Object(), "TMP_Round", {0, 300}, {1000, 70}),
+                      "ROUND 14  -  BALL 23", 48, Kit::Palette::Gold);
+        Engine::RectTransform& card = Kit::PlaceFromTop(room.Object(), "Card", {0, 420}, {900, 1000});
+        Kit::AddImage(card, "UI/Panel", Kit::Palette::Cell);
+        const char* letters = "BINGO";
+        for (int column = 0; column < 5; ++column) {
+            Kit::AddLabel(Kit::PlaceFromTop(card.Object(), std::string("TMP_") + letters[column],
+                                            {-360.0f + 180.0f * column, 30}, {160, 80}),
+                          std::string(1, letters[column]), 64, Kit::Palette::Purple);
+            for (int row = 0; row < 5; ++row) {
+                const int number = 1 + column * 15 + (row * 7 + column * 3) % 15;
+                Engine::RectTransform& cell =
+                    Kit::PlaceFromTop(card.Object(), "Cell" + std::to_string(number),
+                                      {-360.0f + 180.0f * column, 130.0f + 170.0f * row}, {160, 150});
+                const bool daubed = (row + column) % 3 == 0;
+                Kit::AddImage(cell, "UI/Panel", daubed ? Kit::Palette::Pink : Engine::Color::White());
+                Kit::AddLabel(cell, std::to_string(number), 56,
+                              daubed ? Engine::Color::White() : Kit::Palette::Ink);
+            }
+        }
     }
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }

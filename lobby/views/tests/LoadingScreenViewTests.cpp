@@ -19,7 +19,8 @@ protected:
     void Build(bool withPlayer = true) {
         view = &BuildLoadingScreen(f.scene);
         view->Framework::ADisposableView::Init(Audio());
-        view->Init(full, transparent, withPlayer ? std::shared_ptr<IPlayerViewModel>(player) : nullptr);
+        view->Init(std::shared_ptr<Framework::ILoadingScreenViewModel>(full), transparent,
+                   withPlayer ? std::shared_ptr<IPlayerViewModel>(player) : nullptr);
         f.driver.Step();
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& object) {

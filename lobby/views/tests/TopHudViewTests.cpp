@@ -37,7 +37,7 @@ using ::testing::ElementsAre;
 class TopHudTest : public ::testing::Test, public HudViewsFixture {
 protected:
     TopHudTest() {
-        LobbyKit::Fill(canvas, "IMG_Lobby", Framework::ViewKit::Palette::Background);
+        LobbyBackdrop();
         inventory->xpThreshold = 2000;
         inventory->level.SetValue(12);
     }
@@ -50,8 +50,8 @@ protected:
             view->Framework::ADisposableView::Init(Audio());
         }
         hud->_playerLevel->Init(player, inventory);
-        hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial, application, postTutorial, video,
-                  moments, album, lucky, eggs);
+        hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial,
+                  application, postTutorial, video, moments, album, lucky, eggs);
         f.driver.Step();
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object->ActiveSelf(); }
@@ -228,6 +228,7 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     Open();
     EXPECT_FALSE(Free()) << "not in the lobby";
     EnterRoom();
+    RoomBackdrop();
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
@@ -261,6 +262,7 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     Api::MomentsAlbumResponse albumData;
     moments->album = &albumData;
     EnterRoom();
+    RoomBackdrop();
     EXPECT_TRUE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_iconsHolder));
     EXPECT_TRUE(Shown(hud->_momentsButton));

@@ -106,8 +106,12 @@ public:
 class FakeEmailCollectionViewModel final : public IEmailCollectionViewModel {
 public:
     Tasks::Task<> TryShowEmailSharePopUp() override;
+    bool EmailCollectionActive() const override { return emailCollectionActive; }
+    Core::Event<>& EmailShared() override { return emailShared; }
 
     int shown = 0;
+    bool emailCollectionActive = false;
+    Core::Event<> emailShared;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

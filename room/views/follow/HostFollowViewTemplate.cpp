@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/ToggleFaces.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "room/views/follow/HostFollowView.h"
-#include "room/views/follow/ToggleFaces.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -67,7 +67,7 @@ HostFollowView& HostFollowViewTemplate::Build(Engine::SceneObject& object) {
     toggle.SetTargetGraphic(&hit);
     toggle.SetIsOnWithoutNotify(false);
     view._currentHostFollowToggle = &toggle;
-    auto& faces = track.Object().AddComponent<ToggleFaces>();
+    auto& faces = track.Object().AddComponent<Framework::ToggleFaces>();
     faces.toggle = &toggle;
     faces.onFace = &on.Object();
     faces.offFace = &off.Object();

@@ -4,7 +4,12 @@
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeReferralCodeService final : public IReferralCodeService {};
+// A test raises the answers' event.
+class FakeReferralCodeService final : public IReferralCodeService {
+public:
+    Core::Event<bool>& SendCodeResponseHandled() override { return sendCodeResponseHandled; }
+
+    Core::Event<bool> sendCodeResponseHandled;
+};
 
 }  // namespace Tovak::Application

@@ -8,7 +8,7 @@ class SceneObject;
 class Toggle;
 }  // namespace Tovak::Engine
 
-namespace Tovak::Application::Views {
+namespace Tovak::Framework {
 
 // Shows a toggle's on face or its off face, each a whole object with its texts, as the toggle stands at
 // the end of each frame.
@@ -27,4 +27,4 @@ protected:
     void OnLateUpdate() override { Apply(); }
 };
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::Framework

@@ -1,9 +1,9 @@
-#include "room/views/follow/ToggleFaces.h"
+#include "framework/ui/ToggleFaces.h"
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 
-namespace Tovak::Application::Views {
+namespace Tovak::Framework {
 
 void ToggleFaces::Apply() {
     if (!toggle) {
@@ -18,4 +18,4 @@ void ToggleFaces::Apply() {
     }
 }
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::Framework

@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/fakes/FakeMenuViewModel.h"
+#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/fakes/FakeShareService.h"
+#include "app/contracts/fakes/FakeSupportService.h"
+#include "app/testing/AppLogCapture.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/Config.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeAudioViewModel.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeNotificationServices.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "lobby/views/kit/LobbyKit.h"
+#include "lobby/views/menu/AboutPopupView.h"
+#include "lobby/views/menu/HostModeRoomPickPopupView.h"
+#include "lobby/views/menu/MenuTemplate.h"
+#include "lobby/views/menu/MenuView.h"
+#include "lobby/views/tests/HudViewsFixture.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "platform/native/FakeClipboard.h"
+#include "platform/native/FakeUrlOpener.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+#include "social/contracts/fakes/FakeFriendInviteService.h"
+#include "social/contracts/fakes/FakeReferralCodeService.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using Framework::ApplicationState;
+using ::testing::ElementsAre;
+
+class MenuViewTest : public ::testing::Test, public HudViewsFixture {
+protected:
+    MenuViewTest() {
+        LobbyBackdrop();
+        player->name = "Mia <b>Star</b>";
+        inventory->xpThreshold = 2000;
+        inventory->xp.SetValue(800);
+        inventory->level.SetValue(7);
+        application->state = ApplicationState::Lobby;
+    }
+
+    void Open() {
+        menu = &BuildMenu(canvas);
+        for (Framework::ADisposableView* view : std::initializer_list<Framework::ADisposableView*>{
+                 menu, menu->_playerLevel.Get(), menu->_aboutPopupView.Get(),
+                 menu->_hostModeRoomPickPopup.Get(), menu->_notificationsPopup.Get()}) {
+            view->Framework::ADisposableView::Init(Audio());
+        }
+        menu->_playerLevel->Init(player, inventory);
+        menu->_aboutPopupView->Init(genericPopUps, std::shared_ptr<Native::IUrlOpener>(urlOpener),
+                                    std::shared_ptr<Native::IClipboard>(clipboard));
+        menu->_hostModeRoomPickPopup->Init(menuModel, shows);
+        menu->Init(application, menuModel, player, inventory, audioSettings, push,
+                   Di::Optional<Framework::IImageViewModel>(), store, overlayPopUps, friends, referrals,
+                   support, share, email, Di::Optional<Engine::Device>(),
+                   Di::Optional<Engine::Application>());
+        f.driver.Step();
+    }
+    void Show() {
+        menuModel->menuStateChanged.OnNext(true);
+        Pass(0.4);
+    }
+    static bool Shown(const Engine::Ref<Engine::Button>& button) { return button->Object().ActiveSelf(); }
+    // Which controls of the table show, in a fixed order, as a text of 0s and 1s.
+    std::string Controls() const {
+        std::string flags;
+        for (const Engine::Button* button :
+             {menu->_backToLobbyButton.Get(), menu->_aboutButton.Get(), menu->_restorePurchases.Get(),
+              menu->_inviteFriendButton.Get(), menu->_friendsButton.Get(), menu->_referralCodeButton.Get(),
+              menu->_emailShareButton.Get(), menu->_facebookLoginButton.Get(), menu->_googleLogInButton.Get(),
+              menu->_facebookLogOutButton.Get(), menu->_googleLogOutButton.Get(),
+              menu->_appleSignInButton.Get(), menu->_appleLogOutButton.Get(), menu->_buttonHostGameMode.Get(),
+              menu->_buttonNormalMode.Get(), menu->_buttonShareAgoraLog.Get()}) {
+            flags += button->Object().ActiveSelf() ? '1' : '0';
+        }
+        flags += menu->_hideGifts->ActiveSelf() ? '1' : '0';
+        return flags;
+    }
+
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<FakeMenuViewModel> menuModel = std::make_shared<FakeMenuViewModel>();
+    std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeAudioViewModel> audioSettings =
+        std::make_shared<Framework::FakeAudioViewModel>();
+    std::shared_ptr<Framework::FakePushNotificationService> push =
+        std::make_shared<Framework::FakePushNotificationService>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeFriendInviteService> friends = std::make_shared<FakeFriendInviteService>();
+    std::shared_ptr<FakeReferralCodeService> referrals = std::make_shared<FakeReferralCodeService>();
+    std::shared_ptr<FakeSupportService> support = std::make_shared<FakeSupportService>();
+    std::shared_ptr<FakeShareService> share = std::make_shared<FakeShareService>();
+    std::shared_ptr<FakeEmailCollectionViewModel> email = std::make_shared<FakeEmailCollectionViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Native::FakeUrlOpener> urlOpener = std::make_shared<Native::FakeUrlOpener>();
+    std::shared_ptr<Native::FakeClipboard> clipboard = std::make_shared<Native::FakeClipboard>();
+    std::shared_ptr<FakeShowApiService> shows = std::make_shared<FakeShowApiService>();
+    MenuView* menu = nullptr;
+};
+
+TEST_F(MenuViewTest, SwitchesSendTheirSettingsOnceSilentlyAtStartAndClickOnEachLaterFlip) {
+    audioSettings->musicEnabled = false;
+    player->isGiftsHidden = true;
+    Open();
+    EXPECT_THAT(menuModel->calls,
+                ElementsAre("ToggleMusic 0", "ToggleSound 1", "ToggleVoice 1", "ToggleHideGifts 1"));
+    EXPECT_EQ(Taps(), 0);
+    menuModel->calls.clear();
+    menu->_toggleMusic->SetIsOn(true);
+    menu->_toggleVoice->SetIsOn(false);
+    EXPECT_THAT(menuModel->calls, ElementsAre("ToggleMusic 1", "ToggleVoice 0"));
+    EXPECT_EQ(Taps(), 2);
+}
+
+TEST_F(MenuViewTest, OpeningTwiceDoesNothingTheSecondTimeAndEachOpeningIsCounted) {
+    Open();
+    Application::Testing::AppLogCapture log;
+    Show();
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_EQ(menu->_playerName->Text(), "Hello, Mia <noparse><</noparse>b>Star<noparse><</noparse>/b>");
+    EXPECT_EQ(inventory->updates.size(), 1u) << "an inventory refresh with unlockables";
+    Show();
+    EXPECT_EQ(inventory->updates.size(), 1u) << "the second opening does nothing";
+    Shoot("menu-guest");
+    menu->_menuCloseButtons[0]->Press();
+    EXPECT_FALSE(menu->IsActive());
+    EXPECT_EQ(Taps(), 1);
+    EXPECT_THAT(log.Analytics(), ElementsAre("side_menu_open, [[location: lobby][action_count: 1]]",
+                                             "side_menu_closed, [[location: lobby][action_count: 1]]"));
+}
+
+TEST_F(MenuViewTest, TheControlTableByStateLogInMethodAndStreamer) {
+    struct Case {
+        const char* name;
+        ApplicationState state;
+        bool facebook;
+        bool google;
+        bool streamer;
+        const char* controls;
+    };
+    // back, about, restore, invite, friends, referral, e-mail, fb in, google in, fb out, google out, apple
+    // in, apple out, host mode, normal mode, share log, hide-gifts row
+    for (const Case& c :
+         {Case{"guest in the lobby", ApplicationState::Lobby, false, false, false, "01010001100000000"},
+          Case{"Facebook in the lobby", ApplicationState::Lobby, true, false, false, "01010000010000000"},
+          Case{"Google in a room", ApplicationState::Game, false, true, false, "10000000001000001"},
+          Case{"streamer in the lobby", ApplicationState::Lobby, false, false, true, "01010001100001000"},
+          Case{"streamer in a room", ApplicationState::Game, false, false, true, "10000001100000011"},
+          Case{"streamer in host mode", ApplicationState::HostGameMode, true, false, true,
+               "10000000010000111"},
+          Case{"host mode, not a streamer", ApplicationState::HostGameMode, false, false, false,
+               "10000001100000101"}}) {
+        SCOPED_TRACE(c.name);
+        application->state = c.state;
+        application->hostModeSceneExists = true;
+        menuModel->facebookLoggedIn = c.facebook;
+        menuModel->signedInWithGoogle = c.google;
+        player->verifiedAccount = c.streamer;
+        player->userCanStream = c.streamer;
+        Open();
+        application->SetState(c.state);
+        Show();
+        EXPECT_EQ(Controls(), c.controls);
+        if (std::string(c.name) == "Facebook in the lobby") {
+            Shoot("menu-facebook");
+        } else if (std::string(c.name) == "streamer in a room") {
+            RoomBackdrop();
+            Shoot("menu-room");
+        }
+        menu->Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+TEST_F(MenuViewTest, SocialButtonsSendTheirAnalyticsAndLogOutOnlyOnConfirm) {
+    menuModel->facebookLoggedIn = true;
+    Open();
+    Show();
+    Application::Testing::AppLogCapture log;
+    menu->_facebookLogOutButton->Press();
+    EXPECT_THAT(overlayPopUps->shown, ElementsAre("FacebookLogOutConfirmation"));
+    EXPECT_TRUE(menuModel->calls.empty() || menuModel->calls.back().rfind("Toggle", 0) == 0);
+    overlayPopUps->logOutConfirm();
+    EXPECT_EQ(menuModel->calls.back(), "LogOut 0");
+    EXPECT_THAT(
+        log.Analytics(),
+        ElementsAre(
+            "login_button_press, [[log_in_location: lobby_side_menu][type: facebook][log_out: True]]"));
+}
+
+TEST_F(MenuViewTest, ANotificationTapRegistersAtOnceOrAsksFirstWhenRegistered) {
+    Open();
+    Show();
+    menu->_buttonNotifications->Press();
+    EXPECT_THAT(push->calls, ElementsAre("TogglePushNotifications(on)"));
+    push->registered = true;
+    push->statusUpdated.Raise();
+    EXPECT_TRUE(menu->_toggleNotifications->IsOn());
+    EXPECT_FALSE(menu->_toggleNotifications->Interactable()) << "interactable only while registering";
+    menu->_buttonNotifications->Press();
+    EXPECT_EQ(push->calls.size(), 1u) << "nothing until confirmed";
+    EXPECT_FALSE(menu->_notificationsPopup->IsClosed());
+    menu->_notificationsPopup->_confirmButton->Press();
+    EXPECT_THAT(push->calls, ElementsAre("TogglePushNotifications(on)", "TogglePushNotifications(off)"));
+}
+
+TEST_F(MenuViewTest, TheAboutPopUpOpensTheMakersPagesAndCopiesThePlayerId) {
+    Framework::Config::SetPlayerId("5f0c2a9e-7d41-4b8e-a3c6-19e2d4b7f018");
+    Open();
+    Show();
+    menu->_aboutButton->Press();
+    Pass(0.4);
+    AboutPopupView& about = *menu->_aboutPopupView;
+    EXPECT_EQ(about._playerId->Text(), Framework::Config::PlayerId());
+    Shoot("menu-about");
+    about._buttonTovakWebsite->Press();
+    about._buttonTerms->Press();
+    about._buttonPrivacy->Press();
+    EXPECT_THAT(urlOpener->Opened(), ElementsAre(Framework::Config::TovakSite, Framework::Config::TovakTerms,
+                                                 Framework::Config::TovakPrivacyPolicy));
+    const int taps = Taps();
+    about._playerIdButton->Press();
+    EXPECT_THAT(clipboard->Sets(), ElementsAre(Framework::Config::PlayerId()));
+    EXPECT_EQ(Taps(), taps) << "copying makes no sound";
+    Framework::Config::SetPlayerId("");
+}
+
+TEST_F(MenuViewTest, TheHostModePickerListsTheActiveRoomsAndStartsHostModeInTheOneTapped) {
+    application->hostModeSceneExists = true;
+    player->verifiedAccount = true;
+    player->userCanStream = true;
+    auto room = [](const char* id, const char* name, Api::GameState state) {
+        Framework::ShowGameModel model;
+        model.GameId = id;
+        model.GameName = name;
+        model.GameState = state;
+        return model;
+    };
+    shows->showGames = {room("r1", "Lucky Lounge", Api::active), room("r2", "Closed Room", Api::inactive),
+                        room("r3", "Night <i>Owls</i>", Api::active)};
+    Open();
+    Show();
+    menu->_buttonHostGameMode->Press();
+    EXPECT_FALSE(menu->IsActive()) << "the menu closes";
+    HostModeRoomPickPopupView& picker = *menu->_hostModeRoomPickPopup;
+    ASSERT_EQ(picker.EntryCount(), 2u);
+    Pass(0.4);
+    Shoot("menu-host-mode-picker");
+    picker.Close();
+    f.driver.Step();
+    EXPECT_EQ(picker.EntryCount(), 0u);
+    picker.Open();
+    f.driver.Step();
+    ASSERT_EQ(picker.EntryCount(), 2u) << "built anew";
+    Engine::Button* second = picker.content->GetComponentsInChildren<Engine::Button>().back();
+    second->Press();
+    EXPECT_EQ(menuModel->calls.back(), "PlayHostGameMode r3");
+    EXPECT_TRUE(picker.IsClosed());
+
+    shows->showGames = {room("r2", "Closed Room", Api::inactive)};
+    picker.Open();
+    EXPECT_EQ(picker.EntryCount(), 0u) << "no active room, an empty picker";
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
