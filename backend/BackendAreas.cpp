@@ -1,9 +1,11 @@
 #include "backend/BackendAreas.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/ChatArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 
@@ -16,6 +18,8 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<StoreArea>();
     backend.AddArea<VideoArea>();
     backend.AddArea<LobbyArea>();
+    backend.AddArea<ShowArea>();
+    backend.AddArea<ChatArea>();
 }
 
 }  // namespace Tovak::Backend

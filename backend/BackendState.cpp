@@ -35,6 +35,21 @@ void BackendState::Send(const std::string& type, const google::protobuf::Message
     socket_.Send(frame.ToJson());
 }
 
+void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {
+    for (const JoinPart& part : joinParts_) {
+        part(reply);
+    }
+}
+
+bool BackendState::DispatchClientFrame(const std::string& type, const std::string& payload) const {
+    const auto found = frameHandlers_.find(type);
+    if (found == frameHandlers_.end()) {
+        return false;
+    }
+    found->second(payload);
+    return true;
+}
+
 void BackendState::SendRaw(const std::string& text) const {
     socket_.Send(text);
 }

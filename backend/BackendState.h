@@ -1,16 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "backend/BackendPlayer.h"
 
 namespace google::protobuf {
 class Message;
 }  // namespace google::protobuf
+
+namespace Tovak::Api {
+class JoinGameNotificationV2;
+}  // namespace Tovak::Api
 
 namespace Tovak::Net::Testing {
 class LoopbackWebSocketServer;
@@ -31,6 +39,8 @@ struct LocalBackendOptions {
     std::string codedGameId = "room-coded";
     std::string codedGameName = "Members Hall";
     std::string codedRoomCode = "1234";
+    // The folder of the break clips the video area serves (the assets' "Video/Breaks"); empty serves none.
+    std::filesystem::path clipsFolder;
     // The token the log-in hands out.
     std::string sessionToken = "session-token-4f1c";
 };
@@ -63,9 +73,24 @@ public:
     void SendRaw(const std::string& text) const;
     Net::Testing::LoopbackWebSocketServer& Socket() const { return socket_; }
 
+    // What other areas add to the room's join reply and how they take the client's room frames of a type
+    // (the room area owns the join and the socket and hands these on). Registered at install; run on the
+    // server's thread under the lock.
+    using JoinPart = std::function<void(Api::JoinGameNotificationV2&)>;
+    using FrameHandler = std::function<void(const std::string& payload)>;
+    void AddJoinPart(JoinPart part) { joinParts_.push_back(std::move(part)); }
+    void FillJoin(Api::JoinGameNotificationV2& reply) const;
+    void HandleClientFrames(const std::string& type, FrameHandler handler) {
+        frameHandlers_[type] = std::move(handler);
+    }
+    // False when no area takes frames of the type.
+    bool DispatchClientFrame(const std::string& type, const std::string& payload) const;
+
 private:
     Net::Testing::LoopbackWebSocketServer& socket_;
     std::unique_ptr<Net::Testing::KeyPair> key_;
+    std::vector<JoinPart> joinParts_;
+    std::map<std::string, FrameHandler> frameHandlers_;
 };
 
 }  // namespace Tovak::Backend

@@ -26,12 +26,9 @@ bool ChatMessageExtensions::IsRemovedBy(const ChatMessage& line, std::string_vie
     if (line.player_id() == removedPlayerId) {
         return true;
     }
-    // A bot's lines carry the shared bot id, so a removal names the bot by text that holds "bot" and
-    // its name. Only bot lines with a name take part: a player's name, or an empty name, inside the
-    // text says nothing about who wrote the line.
-    return IsBot(line) && !line.name().empty() &&
-           removedPlayerId.find(BotPlayerId) != std::string_view::npos &&
-           removedPlayerId.find(line.name()) != std::string_view::npos;
+    // All bots share one id, so a removal names a bot by its mute key; only that bot's lines match, never
+    // another bot whose name the key happens to hold.
+    return IsBot(line) && GetMuteKey(line) == removedPlayerId;
 }
 
 bool ChatMessageExtensions::CanRemovePlayerMessages(std::string_view playerId) {

@@ -25,9 +25,9 @@ public:
     // Whether a personal mute can drop the line: never a line of the admin or of the player.
     static bool CanBeMuted(const ChatMessage& line, std::string_view ownPlayerId);
 
-    // Whether a removal of the player's lines (the `remove_player_messages` text of a batch) takes
-    // the line away: its player id equals the text exactly, or it is a bot's line with a name that
-    // the text contains, the text holding "bot". An empty text removes nothing.
+    // Whether a removal of the player's lines (the `remove_player_messages` text of a batch, or a personal
+    // mute's key) takes the line away: its player id equals the text exactly, or it is a bot's line whose
+    // mute key does. An empty text removes nothing.
     static bool IsRemovedBy(const ChatMessage& line, std::string_view removedPlayerId);
     // Whether a request to remove the player's lines may be sent: never for the admin.
     static bool CanRemovePlayerMessages(std::string_view playerId);

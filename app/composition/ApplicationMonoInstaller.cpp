@@ -59,14 +59,17 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/storage/DataPaths.h"
+#include "platform/video/IVideoEngine.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IAdvertisingId.h"
+#include "platform/native/IClipboard.h"
 #include "platform/native/IKeystore.h"
 #include "platform/native/INativeShare.h"
 #include "platform/native/IPermissions.h"
 #include "platform/native/IUrlOpener.h"
 #include "platform/native/IVibrator.h"
 #include "platform/notifications/ILocalNotifications.h"
+#include "platform/purchasing/IPurchasingSdk.h"
 #include "platform/push/IPushMessaging.h"
 #include "platform/signin/IFacebookSdk.h"
 #include "platform/signin/IGoogleSignInSdk.h"
@@ -111,6 +114,7 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.urlOpener);
     BindGiven(container, outside.advertisingId);
     BindGiven(container, outside.nativeShare);
+    BindGiven(container, outside.clipboard);
     BindGiven(container, outside.permissions);
     BindGiven(container, outside.crashReporter);
     BindGiven(container, outside.errorReporter);
@@ -123,6 +127,8 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.pushMessaging);
     BindGiven(container, outside.localNotifications);
     BindGiven(container, outside.rewardedAds);
+    BindGiven(container, outside.videoSdk);
+    BindGiven(container, outside.purchasing);
 }
 
 // The frame catalogue over the inventory and the images.

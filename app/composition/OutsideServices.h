@@ -26,6 +26,7 @@ class Device;
 
 namespace Tovak::Native {
 class IAdvertisingId;
+class IClipboard;
 class INativeShare;
 class IPermissions;
 class IUrlOpener;
@@ -35,6 +36,10 @@ namespace Tovak::Notifications {
 class ILocalNotifications;
 }  // namespace Tovak::Notifications
 
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
 namespace Tovak::Push {
 class IPushMessaging;
 }  // namespace Tovak::Push
@@ -43,6 +48,10 @@ namespace Tovak::SignIn {
 class IFacebookSdk;
 class IGoogleSignInSdk;
 }  // namespace Tovak::SignIn
+
+namespace Tovak::Video {
+class IVideoSdk;
+}  // namespace Tovak::Video
 
 namespace Tovak::Application {
 
@@ -55,6 +64,7 @@ struct OutsideServices {
     std::shared_ptr<Native::IUrlOpener> urlOpener;
     std::shared_ptr<Native::IAdvertisingId> advertisingId;
     std::shared_ptr<Native::INativeShare> nativeShare;
+    std::shared_ptr<Native::IClipboard> clipboard;
     std::shared_ptr<Native::IPermissions> permissions;
     std::shared_ptr<Crash::ICrashReporter> crashReporter;
     std::shared_ptr<Crash::IErrorReporter> errorReporter;
@@ -67,6 +77,8 @@ struct OutsideServices {
     std::shared_ptr<Push::IPushMessaging> pushMessaging;
     std::shared_ptr<Notifications::ILocalNotifications> localNotifications;
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
+    std::shared_ptr<Video::IVideoSdk> videoSdk;
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
 };
 
 }  // namespace Tovak::Application

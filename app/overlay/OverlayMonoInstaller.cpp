@@ -158,6 +158,10 @@ void OverlayMonoInstaller::BindShellServices(Di::Container& container) {
     container.BindInterfacesTo<OverlayPopUpService>().FromInstance(
         Engine::Shared(objects._overlayPopUpService.Get()));
     container.BindFactory<FlyingTokenVolley::Factory>();
+    // The top bar's level view, which the flying tokens refresh.
+    if (objects.playerLevelView) {
+        container.Bind<IPlayerLevelView>().FromInstance(objects.playerLevelView);
+    }
     container
         .Bind<Di::IInitializable, Core::IDisposable, IHostLoadingScreenViewModel, IHostLoadingScreenService>()
         .To<HostLoadingScreenService>()

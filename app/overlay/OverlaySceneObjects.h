@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/overlaypopups/OverlayPopUpService.h"
+#include "framework/contracts/IPlayerLevelView.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "framework/hands/HandService.h"
 #include "platform/engine/scene/Component.h"
@@ -12,7 +13,8 @@
 namespace Tovak::Application {
 
 // What the overlay scene's builder sets for its composition: the scene's own services (the feature pop-ups'
-// catalogue among them) and the template and root of the flying-token pool.
+// catalogue among them), the template and root of the flying-token pool, and the top bar's level view when
+// the scene has one.
 class OverlaySceneObjects final : public Engine::Component {
 public:
     static constexpr bool runsEachFrame = false;
@@ -22,6 +24,7 @@ public:
     Engine::Ref<OverlayPopUpService> _overlayPopUpService;
     Engine::Ref<Engine::SceneObject> _flyingTokenViewPoolRoot;
     std::shared_ptr<Engine::SceneTemplate> flyingTokenViewTemplate;
+    std::shared_ptr<Framework::IPlayerLevelView> playerLevelView;
 };
 
 }  // namespace Tovak::Application

@@ -89,7 +89,9 @@ constexpr int OverlayPopUpsSortingOrder = 50;
 
 }  // namespace
 
-void BuildOverlayScene(Engine::Scene& scene) {
+OverlaySceneObjects& BuildOverlayScene(
+    Engine::Scene& scene,
+    const std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>>& screens) {
     Engine::SceneObject& root = scene.CreateObject("Overlay");
     auto& objects = root.AddComponent<OverlaySceneObjects>();
     Engine::SceneObject& tokens = root.CreateChild("FlyingTokens");
@@ -103,15 +105,22 @@ void BuildOverlayScene(Engine::Scene& scene) {
     auto& popUpService = popUps.AddComponent<OverlayPopUpService>();
     popUpService._popUpsContainer = &popUps;
     objects._overlayPopUpService = &popUpService;
+    for (const auto& screen : screens) {
+        screen(scene, objects);
+    }
+    return objects;
 }
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {
     const bool production = options.productionServices;
     registry.Add(Engine::SceneDefinition{"Start", "",
-                                         [production](Engine::Scene& scene) {
+                                         [production, loading = options.loadingScreen](Engine::Scene& scene) {
                                              scene.CreateObject("ProjectContextSettings")
                                                  .AddComponent<ProjectContextSettings>()
                                                  ._isProductionProjectContextRequired = production;
+                                             if (loading) {
+                                                 loading(scene);
+                                             }
                                          },
                                          Engine::SceneInstaller<StartMonoInstaller>()});
     Engine::SceneInstall logIn;
@@ -127,7 +136,8 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
                                          std::move(logIn)});
     const auto table = SceneTable(options.features);
     registry.Add(Engine::SceneDefinition{
-        "Overlay", "", &BuildOverlayScene,
+        "Overlay", "",
+        [screens = options.overlayScreens](Engine::Scene& scene) { BuildOverlayScene(scene, screens); },
         [features = options.features](Di::Container& container, Engine::Scene& scene) {
             container.Install<OverlayMonoInstaller>(scene, features);
         }});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "app/contracts/Features.h"
 
@@ -10,6 +11,8 @@ class SceneRegistry;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application {
+
+class OverlaySceneObjects;
 
 // What the program chooses for the scenes: the start scene's branch and the features it hands in.
 struct ApplicationSceneOptions {
@@ -21,6 +24,12 @@ struct ApplicationSceneOptions {
     bool logInService = true;
     // What the log-in scene shows until the log-in screen fills it; nothing when empty.
     std::function<void(Engine::Scene&)> logInContent;
+    // Builds the loading screens into the start scene; their object keeps itself across scene loads once it
+    // has started. Nothing when empty.
+    std::function<void(Engine::Scene&)> loadingScreen;
+    // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
+    // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
+    std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;
 };
 
 // The scenes of the build's list, in order: Start, LogIn, Overlay, Lobby, Tutorial, Game, Game_SpeedBingo;
@@ -30,8 +39,10 @@ struct ApplicationSceneOptions {
 // table, or two features building the same scene, stop the registration with std::logic_error.
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options);
 
-// The overlay scene's objects: the flying-token service with its pool root and token template, and the hand
-// service.
-void BuildOverlayScene(Engine::Scene& scene);
+// The overlay scene's objects: the flying-token service with its pool root and token template, the hand
+// service and the feature pop-ups' canvas; then the screens given, in order.
+OverlaySceneObjects& BuildOverlayScene(
+    Engine::Scene& scene,
+    const std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>>& screens = {});
 
 }  // namespace Tovak::Application

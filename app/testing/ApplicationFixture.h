@@ -34,15 +34,18 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/FakeAdvertisingId.h"
+#include "platform/native/FakeClipboard.h"
 #include "platform/native/FakeKeystore.h"
 #include "platform/native/FakeNativeShare.h"
 #include "platform/native/FakePermissions.h"
 #include "platform/native/FakeUrlOpener.h"
 #include "platform/native/FakeVibrator.h"
 #include "platform/notifications/FakeLocalNotifications.h"
+#include "platform/purchasing/testing/FakePurchasingSdk.h"
 #include "platform/push/FakePushMessaging.h"
 #include "platform/signin/FakeFacebookSdk.h"
 #include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/video/testing/FakeVideoSdk.h"
 
 namespace Tovak::Application::Testing {
 
@@ -70,6 +73,9 @@ struct ApplicationFixture {
     std::shared_ptr<Analytics::FakeAnalyticsSdk> analyticsSdk =
         std::make_shared<Analytics::FakeAnalyticsSdk>();
     std::shared_ptr<Ads::FakeRewardedAdsSdk> rewardedAds = std::make_shared<Ads::FakeRewardedAdsSdk>();
+    std::shared_ptr<Video::Testing::FakeVideoSdk> videoSdk = std::make_shared<Video::Testing::FakeVideoSdk>();
+    std::shared_ptr<Purchasing::FakePurchasingSdk> purchasing =
+        std::make_shared<Purchasing::FakePurchasingSdk>();
 
     // Off by default: the navigator's tests log in by hand, so no log-in service races them.
     bool logInService = false;
@@ -99,6 +105,7 @@ struct ApplicationFixture {
         outside.urlOpener = urlOpener;
         outside.advertisingId = std::make_shared<Native::FakeAdvertisingId>();
         outside.nativeShare = std::make_shared<Native::FakeNativeShare>();
+        outside.clipboard = std::make_shared<Native::FakeClipboard>();
         outside.permissions = std::make_shared<Native::FakePermissions>();
         outside.crashReporter = crashReporter;
         outside.errorReporter = crashReporter;
@@ -111,6 +118,8 @@ struct ApplicationFixture {
         outside.pushMessaging = pushMessaging;
         outside.localNotifications = std::make_shared<Notifications::FakeLocalNotifications>();
         outside.rewardedAds = rewardedAds;
+        outside.videoSdk = videoSdk;
+        outside.purchasing = purchasing;
         composition.imageSettings.persistentDataPath = data.Path();
         composition.httpSettings.apiEndpointUri = [] { return std::string("https://api.invalid/"); };
         composition.configureLogging = false;

@@ -1,5 +1,7 @@
 #include "apps/vandrel/GameStart.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,8 @@
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "framework/images/IImageService.h"
+#include "platform/di/Context.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
@@ -45,10 +49,12 @@
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/push/LocalPushMessaging.h"
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
+#include "platform/video/LocalVideoSdk.h"
 
 namespace Tovak::Apps {
 
@@ -97,6 +103,11 @@ Application::OutsideServices LocalOutsideServices(AppContext& app) {
     outside.pushMessaging = std::make_shared<Push::LocalPushMessaging>();
     outside.localNotifications = Notifications::LocalNotifications::Create(app.loop);
     outside.rewardedAds = std::make_shared<Ads::LocalRewardedAdsSdk>(app.world);
+    outside.videoSdk = std::make_shared<Video::LocalVideoSdk>(app.world, app.resources.Directory() / "Video");
+    // No platform store prices a product here: every one is unavailable, so the store shows no real-money
+    // price and sells nothing for money. The play program prices the local back end's catalogue instead.
+    outside.purchasing = std::make_shared<Purchasing::LocalPurchasingSdk>(
+        app.world, state / "purchasing", std::map<std::string, Purchasing::LocalPrice, std::less<>>{});
     return outside;
 }
 
@@ -114,31 +125,55 @@ std::shared_ptr<Engine::SceneTemplate> SupportDeskTemplate(std::shared_ptr<Nativ
 
 }  // namespace
 
-void StartGame(AppContext& app) {
+Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::AssetCatalog& catalog,
+                                    GameSceneOptions options) {
+    Application::DefaultUnlockables::AddTo(catalog);
+    Application::OverlayPopUpTemplates::Add(catalog);
+    BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
+    BingoClient::RoundScreenComposition::AddTemplates(catalog);
+    Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
+    Application::ApplicationSceneOptions scenes;
+    scenes.productionServices = options.productionServices;
+    scenes.features = features;
+    scenes.logInContent = std::move(options.logInContent);
+    Application::RegisterApplicationScenes(registry, scenes);
+    return features;
+}
+
+void ConnectComposition(Application::ApplicationComposition& composition, const GameConnection& connection,
+                        const Engine::Device& device, const Engine::Application& application,
+                        const std::function<Application::ProjectContext*()>& project) {
+    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
+    composition.httpTransportOptions.extraTrustedCertificatePem = connection.extraTrustedCertificatePem;
+    composition.sessionSettings = SessionSettingsFor(device, application, [project]() -> std::string {
+        Application::ProjectContext* context = project();
+        if (context == nullptr || context->Context() == nullptr) {
+            return {};
+        }
+        return context->Context()->Container().Resolve<Framework::IImageService>()->GetRandomProfileImageKey();
+    });
+}
+
+Application::ProjectContext& StartGame(AppContext& app, const GameConnection& connection,
+                                       GameStartOptions options) {
+    ApplyConnection(connection);
     auto runtime = std::make_shared<GameRuntime>(app.world);
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
-    Application::DefaultUnlockables::AddTo(*runtime->catalog);
-    Application::OverlayPopUpTemplates::Add(*runtime->catalog);
-    BingoClient::AutoDaubUnlockedPopUpTemplate::Add(*runtime->catalog);
-    BingoClient::RoundScreenComposition::AddTemplates(*runtime->catalog);
 
-    BingoClient::BingoRoomSceneOptions rooms;
-    rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
+    GameSceneOptions scenes;
+    scenes.productionServices = app.options.services == ServicesKind::Production;
+    scenes.rooms.subscribeToApplicationPause = [&app](std::function<void(bool)> handler) {
         return app.application.PauseChanged().Connect(std::move(handler));
     };
-    const Application::Features features = GameFeatures(std::move(rooms));
-
-    Application::ApplicationSceneOptions scenes;
-    scenes.productionServices = app.options.services == ServicesKind::Production;
-    scenes.features = features;
-    scenes.logInContent = [&app](Engine::Scene& scene) {
+    const std::string backend = connection.testEnvironment ? "local back end" : std::string();
+    scenes.logInContent = [&app, backend](Engine::Scene& scene) {
         BuildStartScreenInto(
             app, scene, {"Vandrel", "Live bingo with real hosts", "Welcome", "The log-in screen comes next"},
-            false);
+            false, backend);
     };
-    Application::RegisterApplicationScenes(runtime->registry, scenes);
+    const Application::Features features = AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
 
     Application::ApplicationComposition composition;
     composition.world = &app.world;
@@ -157,7 +192,8 @@ void StartGame(AppContext& app) {
                                              SupportDeskTemplate(composition.outside.urlOpener));
     composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
-    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
+    ConnectComposition(composition, connection, app.device, app.application,
+                       [held = runtime.get()] { return held->project.get(); });
     composition.releaseBuild = ReleaseBuild;
     composition.features = features;
     composition.mockSupportDesk = [](Di::Container& container) {
@@ -166,9 +202,14 @@ void StartGame(AppContext& app) {
     composition.mockFacebook = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockFacebookService>().AsSingle();
     };
+    if (options.adjustComposition) {
+        options.adjustComposition(composition);
+    }
     runtime->project = std::make_unique<Application::ProjectContext>(std::move(composition));
-    runtime->project->Start();
+    Application::ProjectContext& project = *runtime->project;
     app.held.push_back(runtime);
+    project.Start();
+    return project;
 }
 
 }  // namespace Tovak::Apps

@@ -56,7 +56,7 @@ void BuildStartScreen(AppContext& app, const StartScreenText& text) {
 }
 
 void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScreenText& text,
-                          bool withEventSystem) {
+                          bool withEventSystem, const std::string& backend) {
     // A camera behind the canvas, with a slow drift of coloured sparks.
     Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag(Engine::Camera::MainCameraTag);
@@ -117,7 +117,8 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
     lines.SetOffsetMax({-60, -130});
     const std::string status =
         "Version <b>" + app.application.Version() + "</b> (build " + app.application.BuildNumber() +
-        ")\nBackend: <color=#FFD54F>" + std::string(ToString(app.options.backend)) +
+        ")\nBackend: <color=#FFD54F>" +
+        (backend.empty() ? std::string(ToString(app.options.backend)) : backend) +
         "</color>, not connected\n" + "Screen " + std::to_string(app.device.ScreenWidth()) + " x " +
         std::to_string(app.device.ScreenHeight()) + (app.windowed ? " in a window" : " headless");
     Engine::Label& statusLabel = AddLabel(lines, status, 40, Soft);

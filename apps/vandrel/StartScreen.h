@@ -23,7 +23,8 @@ struct StartScreenText {
 // drift of sparks; with an event system, so that clicks and typing reach the widgets.
 void BuildStartScreen(AppContext& app, const StartScreenText& text);
 // The same screen into a scene of the caller's; without the event system where one survives from elsewhere.
+// The status panel names the back end given, or the --backend environment when none is.
 void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScreenText& text,
-                          bool withEventSystem);
+                          bool withEventSystem, const std::string& backend = {});
 
 }  // namespace Tovak::Apps

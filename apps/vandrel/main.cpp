@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     using namespace Tovak::Apps;
-    return AppMain(argc, argv, {"Vandrel", "vandrel"}, [](AppContext& app) { StartGame(app); });
+    return AppMain(argc, argv, {"Vandrel", "vandrel"}, [](AppContext& app) { StartGame(app, GameConnection::ForEnvironment(app.options.backend)); });
 }

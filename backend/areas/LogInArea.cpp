@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -21,13 +23,26 @@ constexpr std::int64_t kTokenValidTo = 4102444800;
 LogInArea::LogInArea(BackendState& state) : state_(state), tokenValidTo_(kTokenValidTo) {}
 
 void LogInArea::Install(BackendRoutes& routes) {
-    routes.Answer("/authorization/public-config",
-                  [](const BackendRequest&) { return Reply(Api::PublicConfigResponse()); });
+    routes.Answer("/authorization/public-config", [this](const BackendRequest&) {
+        if (unreachable_) {
+            return Net::Testing::ScriptStep::Close();
+        }
+        Api::PublicConfigResponse reply;
+        reply.set_single_screen_log_in(singleScreenLogIn_);
+        return Reply(reply);
+    });
     routes.Answer("/authorization/v2", [this](const BackendRequest& request) {
+        if (unreachable_) {
+            return Net::Testing::ScriptStep::Close();
+        }
         Api::AuthorizationRequest asked;
         request.recorded.ParseBody(asked);
-        const bool bearer =
-            request.recorded.Header("authorization") == "Bearer " + state_.options.sessionToken;
+        const std::optional<std::string> authorization = request.recorded.Header("authorization");
+        const bool bearer = authorization == "Bearer " + state_.options.sessionToken && !tokenForgotten_;
+        if (!bearer && authorization.has_value()) {
+            // A silent log-in with a token this server never issued.
+            return Error(401, 1, "unauthorized");
+        }
         if (!bearer) {
             // A device guest proves itself with its secret, sealed with the server's public key.
             std::string secret;
@@ -41,6 +56,7 @@ void LogInArea::Install(BackendRoutes& routes) {
                 return Error(401, 1, "unauthorized");
             }
             deviceSecrets_.push_back(secret);
+            tokenForgotten_ = false;
         }
         Api::AuthorizationResponseV2 reply;
         if (!bannedUntil_.empty()) {
@@ -63,13 +79,47 @@ void LogInArea::Install(BackendRoutes& routes) {
         configs.set_game_websocket_url(state_.SocketUrl());
         return Reply(reply);
     });
+    routes.Answer("/events/log", [this](const BackendRequest& request) {
+        if (unreachable_) {
+            return Net::Testing::ScriptStep::Close();
+        }
+        failureReports_.push_back(request.recorded.body);
+        return Net::Testing::ScriptStep::Answer(200);
+    });
     routes.Answer("/inventory/v2", [this](const BackendRequest&) {
+        if (unreachable_) {
+            return Net::Testing::ScriptStep::Close();
+        }
         Api::PlayerInventoryResponse inventory;
         *inventory.mutable_inventory() = state_.player.Inventory();
         return Reply(inventory);
     });
-    routes.Answer("/events/status-and-balances",
-                  [](const BackendRequest&) { return Reply(Api::EventsStatusResponse()); });
+    routes.Answer("/events/status-and-balances", [this](const BackendRequest&) {
+        if (unreachable_) {
+            return Net::Testing::ScriptStep::Close();
+        }
+        return Reply(Api::EventsStatusResponse());
+    });
+}
+
+void LogInArea::SetSingleScreenLogIn(bool single) {
+    std::lock_guard lock(state_.mutex);
+    singleScreenLogIn_ = single;
+}
+
+void LogInArea::SetUnreachable(bool unreachable) {
+    std::lock_guard lock(state_.mutex);
+    unreachable_ = unreachable;
+}
+
+void LogInArea::ForgetSessionToken() {
+    std::lock_guard lock(state_.mutex);
+    tokenForgotten_ = true;
+}
+
+std::vector<std::string> LogInArea::FailureReports() const {
+    std::lock_guard lock(state_.mutex);
+    return failureReports_;
 }
 
 void LogInArea::SetTokenValidTo(std::int64_t unixSeconds) {

@@ -9,6 +9,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/VideoArea.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
@@ -28,8 +29,6 @@ constexpr int kCentre = 12;
 constexpr const char* kPackageId = "pack-2";
 constexpr int kPackageCards = 2;
 constexpr int kPackageCredits = 10;
-// How many players the games list says are in the room.
-constexpr int kOnlineCounter = 148;
 
 Api::RoundRules Rules() {
     Api::RoundRules rules;
@@ -174,26 +173,7 @@ std::vector<int> Column(int column, std::mt19937_64& random) {
 
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
-    // The lobby's games list: the round's room, the one active room.
-    routes.Answer("/games/", [this](const BackendRequest&) {
-        Api::GetListOfGamesResponse list;
-        Api::Game& room = *list.add_games();
-        room.set_game_id(state_.options.gameId);
-        room.set_game_name(state_.options.gameName);
-        room.set_online_counter(kOnlineCounter);
-        room.set_game_state(Api::active);
-        room.set_game_type(Api::game_type_regular);
-        room.set_immortal(true);
-        Api::Game& coded = *list.add_games();
-        coded.set_game_id(state_.options.codedGameId);
-        coded.set_game_name(state_.options.codedGameName);
-        coded.set_online_counter(kOnlineCounter);
-        coded.set_game_state(Api::active);
-        coded.set_game_type(Api::game_type_regular);
-        coded.set_token(Core::Digest::Base64(Core::DigestKind::Md5, state_.options.codedRoomCode));
-        return Reply(list);
-    });
-    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest&) {
+    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest& request) {
         if (r.holdNextJoin) {
             r.holdNextJoin = false;
             return ScriptStep::Hold();
@@ -204,6 +184,15 @@ void RoomArea::Install(BackendRoutes& routes) {
         Api::JoinGameNotificationV2 reply;
         reply.set_game_id(state_.options.gameId);
         *reply.mutable_round_state() = CurrentRoundState();
+        // The main room's live show: the viewer's video token and user, and the break clips it plays.
+        reply.set_live_show(true);
+        reply.set_agora_token(ViewerToken);
+        reply.set_agora_uid(ViewerUid);
+        Api::RoundBreak& clips = *reply.mutable_round_state()->mutable_round_break();
+        for (const char* clip : VideoArea::BreakClips) {
+            clips.add_videos(VideoArea::ClipAddress(request, clip));
+        }
+        state_.FillJoin(reply);
         r.joinedWith.push_back(r.held);
         return Reply(reply);
     });
@@ -316,7 +305,12 @@ void RoomArea::Install(BackendRoutes& routes) {
 
 bool RoomArea::OnClientFrame(const std::string& text) {
     const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(text);
-    if (!frame || frame->type != "daub") {
+    if (!frame) {
+        return false;
+    }
+    if (frame->type != "daub") {
+        const std::lock_guard lock(state_.mutex);
+        state_.DispatchClientFrame(frame->type, frame->payload);
         return false;
     }
     Api::DaubWebsocketNotification daubs;

@@ -51,7 +51,7 @@ struct RoundBingo {
     bool player = false;
 };
 
-// The room and its round: "games/" lists the one room as the active room; its join (the round's state,
+// The room and its round (the show area lists it as the main room): its join (the round's state,
 // with every daub held so far in each card's "card_daubs"), card purchases (cards dealt from the seed,
 // paid from the player's credits; the reply holds all the player's cards of the round) and bingo calls
 // (checked against the card's numbers and the balls called, answered with the next place; one for a round
@@ -67,6 +67,10 @@ class RoomArea : public BackendArea {
 public:
     // Bingos a round has before the first is called.
     static constexpr int BingosPerRound = 30;
+    // The join's video fields: the viewer's token and user in the room's channel (the break clips come
+    // from the video area).
+    static constexpr const char* ViewerToken = "viewer-token-1";
+    static constexpr std::uint32_t ViewerUid = 1001;
 
     explicit RoomArea(BackendState& state);
     ~RoomArea() override;

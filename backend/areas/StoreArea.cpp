@@ -51,7 +51,9 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
     switch (tab) {
         case StoreType::Offers:
             if (id == Application::StoreConfig::StarterPackOffer) {
-                return {Api::RealMoney, 299, {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}}};
+                return {Api::RealMoney,
+                        299,
+                        {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}}};
             }
             return {Api::RealMoney, id == Application::StoreConfig::ClubMembershipOffer ? 1499 : 499, {}};
         case StoreType::Coins:
@@ -61,7 +63,9 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
         case StoreType::DiveVoded:
             return {Api::RealMoney, price, {{Api::DiveVoded, 100 * step * step}}};
         case StoreType::LuckyCoins:
-            return {Api::RealMoney, index == 0 ? 99 : price, {{Api::LuckyCoins, 10 + 50 * static_cast<int>(index)}}};
+            return {Api::RealMoney,
+                    index == 0 ? 99 : price,
+                    {{Api::LuckyCoins, 10 + 50 * static_cast<int>(index)}}};
         case StoreType::Packs:
             return {Api::RealMoney, price, {{Api::MomentsPackCommon, step}}};
         case StoreType::PowerUps:
@@ -73,7 +77,8 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
             }
             return {Api::RealMoney, price, {{Api::InstantWinBooster, step}, {Api::CoinBooster, step}}};
         case StoreType::AutoDaubs:
-            return {Api::RealMoney, id == "com.tovak.autodaub.4" ? 999 : price, {{Api::AutoDaubBooster24, step}}};
+            return {
+                Api::RealMoney, id == "com.tovak.autodaub.4" ? 999 : price, {{Api::AutoDaubBooster24, step}}};
         case StoreType::Any:
             break;
     }
@@ -146,8 +151,8 @@ void StoreArea::Install(BackendRoutes& routes) {
         Api::VirtualCurrencyPurchaseRequest asked;
         request.recorded.ParseBody(asked);
         const Api::StoreItem* item = Find(asked.purchase_item_id());
-        if (item == nullptr || item->price().item_id() != Api::Coins || asked.virtual_currency_type() != Api::Coins ||
-            item->price().amount() != asked.price()) {
+        if (item == nullptr || item->price().item_id() != Api::Coins ||
+            asked.virtual_currency_type() != Api::Coins || item->price().amount() != asked.price()) {
             return Error(400, 12, "no such coin purchase");
         }
         if (!state_.player.Spend(Api::Coins, asked.price())) {
@@ -175,14 +180,17 @@ void StoreArea::Install(BackendRoutes& routes) {
         }
         Api::AndroidPurchaseRequest asked;
         request.recorded.ParseBody(asked);
-        if (receiptKey_.empty() || !Purchasing::ReceiptSigner::Verify(receiptKey_, asked.receipt_json(), asked.signature())) {
+        if (receiptKey_.empty() ||
+            !Purchasing::ReceiptSigner::Verify(receiptKey_, asked.receipt_json(), asked.signature())) {
             return Error(400, 8, "the receipt's signature does not hold");
         }
         const nlohmann::json data = nlohmann::json::parse(asked.receipt_json(), nullptr, false);
-        const std::string productId = data.is_object() ? data.value("productId", std::string()) : std::string();
+        const std::string productId =
+            data.is_object() ? data.value("productId", std::string()) : std::string();
         const std::string orderId = data.is_object() ? data.value("orderId", std::string()) : std::string();
         const Api::StoreItem* item = Find(productId);
-        if (item == nullptr || item->price().item_id() != Api::RealMoney || orderId != asked.transaction_id()) {
+        if (item == nullptr || item->price().item_id() != Api::RealMoney ||
+            orderId != asked.transaction_id()) {
             return Error(400, 9, "the receipt names no product of the store");
         }
         if (!validated_.insert(orderId).second) {
@@ -196,16 +204,20 @@ void StoreArea::Install(BackendRoutes& routes) {
     routes.Answer("/subscriptions/validate-subscription-receipt/", [this](const BackendRequest& request) {
         Api::SubscriptionReceiptValidationRequest asked;
         request.recorded.ParseBody(asked);
-        const nlohmann::json payload = nlohmann::json::parse(asked.google_receipt().payload(), nullptr, false);
+        const nlohmann::json payload =
+            nlohmann::json::parse(asked.google_receipt().payload(), nullptr, false);
         const std::string json = payload.is_object() ? payload.value("json", std::string()) : std::string();
-        const std::string signature = payload.is_object() ? payload.value("signature", std::string()) : std::string();
+        const std::string signature =
+            payload.is_object() ? payload.value("signature", std::string()) : std::string();
         if (receiptKey_.empty() || !Purchasing::ReceiptSigner::Verify(receiptKey_, json, signature)) {
             return Error(400, 8, "the receipt's signature does not hold");
         }
         const nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
-        const std::string productId = data.is_object() ? data.value("productId", std::string()) : std::string();
+        const std::string productId =
+            data.is_object() ? data.value("productId", std::string()) : std::string();
         const std::string& transaction = asked.google_receipt().transaction_id();
-        if (!Application::StoreConfig::IsSubscriptionPurchase(productId) || !validated_.insert(transaction).second) {
+        if (!Application::StoreConfig::IsSubscriptionPurchase(productId) ||
+            !validated_.insert(transaction).second) {
             return Error(400, 10, "no new subscription");
         }
         granted_.push_back(transaction);
@@ -229,13 +241,14 @@ void StoreArea::ScriptValidations(std::vector<Fault> faults) {
     faults_.assign(faults.begin(), faults.end());
 }
 
-std::map<std::string, StorePrice, std::less<>> StoreArea::LocalPrices() const {
+std::map<std::string, Purchasing::LocalPrice, std::less<>> StoreArea::LocalPrices() const {
     std::lock_guard lock(state_.mutex);
-    std::map<std::string, StorePrice, std::less<>> prices;
+    std::map<std::string, Purchasing::LocalPrice, std::less<>> prices;
     for (const Api::StoreItem& item : catalog_->items()) {
         if (item.price().item_id() == Api::RealMoney) {
             const std::string decimal = Api::StorePrice::ToDecimalText(item.price().amount());
-            prices.emplace(item.item_id(), StorePrice{item.display_name(), decimal, "USD", "$" + decimal});
+            prices.emplace(item.item_id(),
+                           Purchasing::LocalPrice{item.display_name(), decimal, "USD", "$" + decimal});
         }
     }
     return prices;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/BackendArea.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 
 namespace Tovak::Api {
 class PurchaseValidationResponse;
@@ -19,21 +20,12 @@ namespace Tovak::Backend {
 
 class BackendState;
 
-// A real-money product's price on the local platform store, as the program hands it that store.
-struct StorePrice {
-    std::string title;
-    // Exact decimal text ("4.99").
-    std::string localizedPrice;
-    std::string isoCurrencyCode;
-    std::string localizedPriceString;
-};
-
 // The store: the catalogue ("/store/all-items/") and the store's own list ("/store/items/") with every
 // store tab's products, the coin-priced power-ups 5 and 6, the two subscriptions, the name change, the
-// lucky-coin packs, the starter pack and bundle 62; the limits of the literal catalogue "catalogId"; purchases
-// with coins (the coins spent, refused when short); Google Play receipts (their signature checked with the
-// key the program gives, a transaction validated once) and subscription receipts. What a purchase grants is
-// added to the player, so "inventory/v2" shows it.
+// lucky-coin packs, the starter pack and bundle 62; the limits of the literal catalogue "catalogId";
+// purchases with coins (the coins spent, refused when short); Google Play receipts (their signature checked
+// with the key the program gives, a transaction validated once) and subscription receipts. What a purchase
+// grants is added to the player, so "inventory/v2" shows it.
 class StoreArea : public BackendArea {
 public:
     // What the next validations of a receipt meet, one per request, before the normal answer.
@@ -56,8 +48,9 @@ public:
     // refused.
     void SetReceiptKey(std::string publicKey);
     void ScriptValidations(std::vector<Fault> faults);
-    // The prices of the catalogue's real-money products, for the local platform store.
-    std::map<std::string, StorePrice, std::less<>> LocalPrices() const;
+    // The prices of the catalogue's real-money products in US dollars, as the program hands them to the local
+    // platform store.
+    std::map<std::string, Purchasing::LocalPrice, std::less<>> LocalPrices() const;
     // The transactions validated and granted, in order.
     std::vector<std::string> GrantedTransactions() const;
     int ValidationRequests() const;

@@ -1,5 +1,7 @@
 #include "backend/areas/VideoArea.h"
 
+#include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "backend/BackendReplies.h"
@@ -15,6 +17,10 @@ constexpr int StreamNotAllowedDueToLiveShow = 27;
 }  // namespace
 
 VideoArea::VideoArea(BackendState& state) : state_(state) {}
+
+std::string VideoArea::ClipAddress(const BackendRequest& request, const std::string& clip) {
+    return "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/clips/" + clip;
+}
 
 void VideoArea::Install(BackendRoutes& routes) {
     routes.Answer("/zuv/start-stream", [this](const BackendRequest& request) {
@@ -37,6 +43,16 @@ void VideoArea::Install(BackendRoutes& routes) {
         reply.set_host_id(state_.player.id);
         return Reply(reply);
     });
+    for (const char* clip : BreakClips) {
+        routes.Answer(std::string("/clips/") + clip, [this, clip](const BackendRequest&) {
+            std::ifstream file(state_.options.clipsFolder / clip, std::ios::binary);
+            if (state_.options.clipsFolder.empty() || !file) {
+                return Error(404, 0, "no such clip");
+            }
+            std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "video/mp4", std::move(bytes)});
+        });
+    }
     routes.Answer("/zuv/stop-stream", [this](const BackendRequest& request) {
         Api::StopStreamRequest asked;
         request.recorded.ParseBody(asked);
@@ -71,6 +87,13 @@ void VideoArea::StartLiveShow(const std::string& hostId) {
     Api::LiveShowNotification push;
     push.set_status(Api::LiveShowStatus::started);
     push.set_host_id(hostId);
+    state_.Send("live_show", push);
+}
+
+void VideoArea::ChangeLiveHost(const std::string& hostIds) {
+    Api::LiveShowNotification push;
+    push.set_status(Api::LiveShowStatus::host_changed);
+    push.set_host_id(hostIds);
     state_.Send("live_show", push);
 }
 

@@ -9,12 +9,19 @@ namespace Tovak::Backend {
 
 class BackendState;
 
+struct BackendRequest;
+
 // The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": granted with a
-// token by default, or busy, or refused during the live show with code 27) and the pushes of the live show
-// ("live_show": started, finished) and of the video breaks (types 28 to 31).
+// token by default, or busy, or refused during the live show with code 27), the break clips over HTTPS
+// ("/clips/<name>", read from the options' clips folder; none served without one) and the pushes of the
+// live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31).
 class VideoArea : public BackendArea {
 public:
     static constexpr const char* StreamToken = "stream-token-1";
+    // The break clips the room's join lists, by file name.
+    static constexpr const char* BreakClips[] = {"Break10.mp4", "Break40.mp4"};
+    // The clip's https address on the back end that the request reached.
+    static std::string ClipAddress(const BackendRequest& request, const std::string& clip);
 
     explicit VideoArea(BackendState& state);
     void Install(BackendRoutes& routes) override;
@@ -28,6 +35,8 @@ public:
     std::vector<std::string> StoppedStreams() const;
 
     void StartLiveShow(const std::string& hostId);
+    // The live host changed: one id, or several joined by "&".
+    void ChangeLiveHost(const std::string& hostIds);
     void FinishLiveShow();
     void ChangeBreakList(const std::vector<std::string>& videos);
     void ScheduleBreak();

@@ -1,6 +1,7 @@
 // The local back end over HTTPS, as the client's transport reaches it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowArea.h"
 #include "backend/areas/VideoArea.h"
 #include "net/HttpTransport.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -61,8 +64,17 @@ protected:
             .bc();
     }
 
+    // The break clips the video area serves: one file, "Break10.mp4".
+    static LocalBackend::Options WithClips(const Core::TempDirectory& folder) {
+        std::ofstream(folder / "Break10.mp4", std::ios::binary) << "clip-bytes";
+        LocalBackend::Options options;
+        options.clipsFolder = folder.Path();
+        return options;
+    }
+
     Core::TestDriver driver;
-    LocalBackend backend;
+    Core::TempDirectory clips;
+    LocalBackend backend{WithClips(clips)};
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
 };
 
@@ -88,26 +100,77 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
 }
 
-TEST_F(LocalBackendTest, TheGamesListHoldsTheRoundsRoomThenARoomWithACode) {
-    const auto list =
+// The games list is a show: the round's room as the main room with its live host and channel, the coded
+// room, a room for new players and a closing one; the hosts' pictures over HTTPS; counters that move.
+TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
+    // 2024-05-01 19:30:00 UTC.
+    constexpr std::int64_t now = 1'714'591'800;
+    backend.Area<ShowArea>().SetClock([] { return now; });
+    const auto first =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
-    ASSERT_EQ(list.games_size(), 2);
-    EXPECT_TRUE(list.games(0).token().empty());
-    EXPECT_EQ(list.games(1).game_id(), "room-coded");
-    EXPECT_FALSE(list.games(1).immortal());
+    const auto second =
+        Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
+    ASSERT_EQ(first.games_size(), 4);
+    const Api::Game& main = first.games(0);
+    EXPECT_EQ(main.game_id(), backend.GameId());
+    EXPECT_EQ(main.game_state(), Api::active);
+    EXPECT_EQ(main.game_type(), Api::game_type_regular);
+    EXPECT_TRUE(main.immortal());
+    EXPECT_TRUE(main.token().empty());
+    EXPECT_EQ(main.agora_channel_name(), ShowArea::ChannelOf(backend.GameId()));
+    EXPECT_EQ(main.show_config().live_host_id(), "h1");
+    EXPECT_EQ(main.show_config().show_configs(0).start_time(), now - 3600);
+    EXPECT_EQ(main.show_config().show_configs(0).schedule(1).start_time(), "2024-05-01T19:30:00.000Z");
+    EXPECT_EQ(first.games(1).game_id(), "room-coded");
+    EXPECT_FALSE(first.games(1).immortal());
     // The MD5 digest of "1234" in padded Base64.
-    EXPECT_EQ(list.games(1).token(), "gdyb21LQTcIANtvYMT7QVQ==");
-    EXPECT_EQ(list.games(0).game_id(), backend.GameId());
-    EXPECT_EQ(list.games(0).game_state(), Api::active);
-    EXPECT_EQ(list.games(0).game_type(), Api::game_type_regular);
-    EXPECT_FALSE(list.games(0).game_name().empty());
+    EXPECT_EQ(first.games(1).token(), "gdyb21LQTcIANtvYMT7QVQ==");
+    EXPECT_TRUE(first.games(2).is_newbie());
+    EXPECT_EQ(first.games(3).state(), "closing");
+    EXPECT_EQ(first.agora_app_id(), ShowArea::AppId);
+    bool moved = false;
+    for (int i = 0; i < first.games_size(); ++i) {
+        moved = moved || first.games(i).online_counter() != second.games(i).online_counter();
+    }
+    EXPECT_TRUE(moved) << "the counters move between fetches";
+
+    ASSERT_EQ(first.hosts_size(), 2);
+    EXPECT_EQ(first.hosts(0).name(), "Mia");
+    EXPECT_EQ(first.hosts(0).meta_strings_size(), 2);
+    const std::string& picture = first.hosts(0).host_image_url();
+    ASSERT_EQ(picture.rfind("https://", 0), 0u) << picture;
+    const auto image = Send("GET", picture.substr(picture.find("/hosts/") + 1));
+    EXPECT_EQ(image.statusCode, 200);
+    EXPECT_EQ(image.body.substr(0, 4), "\x89PNG");
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+TEST_F(LocalBackendTest, TheFollowedHostsAreKeptForThePlayer) {
+    auto follows = [&](const char* path, std::vector<std::string> ids) {
+        Api::FollowHostsRequest request;
+        for (const std::string& id : ids) {
+            request.add_host_ids(id);
+        }
+        EXPECT_EQ(Send("POST", path, Api::Encode(request), backend.SessionToken()).statusCode, 200);
+    };
+    follows("hosts/follow", {"h1", "h2"});
+    follows("hosts/follow", {"h1"});
+    auto listed = [&] {
+        const auto reply = Parsed<Api::PlayerHostFollowsResponse>(
+            Send("GET", "profile/follows", std::nullopt, backend.SessionToken()));
+        return std::vector<std::string>(reply.host_ids().begin(), reply.host_ids().end());
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"h1", "h2"}));
+    follows("hosts/unfollow", {"h1"});
+    EXPECT_EQ(listed(), std::vector<std::string>{"h2"});
+    EXPECT_EQ(backend.Area<ShowArea>().FollowedHosts(), std::vector<std::string>{"h2"});
 }
 
 TEST_F(LocalBackendTest, TheSystemStateHasMaintenanceOffUntilAScriptSwitchesItOn) {
     const auto Maintenance = [this] {
-        return Parsed<Api::SystemStateResponse>(
-                   Send("POST", "authorization/system-state/", Api::Encode(Api::SystemStateRequest()),
-                        backend.SessionToken()))
+        return Parsed<Api::SystemStateResponse>(Send("POST", "authorization/system-state/",
+                                                     Api::Encode(Api::SystemStateRequest()),
+                                                     backend.SessionToken()))
             .maintenance_mode_config()
             .enabled();
     };
@@ -138,6 +201,27 @@ TEST_F(LocalBackendTest, TheWalletFollowsWhatIsBoughtAndWon) {
     backend.Room().FinishRound({{"Bob", 1, 600}}, "2030-01-01T00:00:00.000Z");
     EXPECT_EQ(Credits(), 0);
     EXPECT_EQ(backend.Room().RoundId(), "round-2");
+}
+
+// The main room's join: the live show on, the viewer's video token and user, and the break clips at the back
+// end's https addresses, served from its clips folder (a clip missing there is 404).
+TEST_F(LocalBackendTest, TheJoinCarriesTheLiveShowItsVideoAndTheBreakClipsItServes) {
+    const auto join = Parsed<Api::JoinGameNotificationV2>(
+        Send("POST", "games/" + backend.GameId() + "/join", std::string(), backend.SessionToken()));
+    EXPECT_TRUE(join.live_show());
+    EXPECT_EQ(join.agora_token(), RoomArea::ViewerToken);
+    EXPECT_EQ(join.agora_uid(), RoomArea::ViewerUid);
+    const auto& videos = join.round_state().round_break().videos();
+    ASSERT_EQ(videos.size(), 2);
+    for (const std::string& video : videos) {
+        EXPECT_EQ(video.rfind("https://", 0), 0u) << video;
+    }
+    const auto path = [](const std::string& address) { return address.substr(address.find("/clips/") + 1); };
+    const auto served = Send("GET", path(videos[0]));
+    EXPECT_EQ(served.statusCode, 200);
+    EXPECT_EQ(served.body, "clip-bytes");
+    EXPECT_EQ(Send("GET", path(videos[1])).statusCode, 404);
+    EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
 TEST_F(LocalBackendTest, UnknownPathsAreAnswered404AndListed) {
@@ -193,7 +277,8 @@ TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTh
 
     Api::StopStreamRequest stop;
     stop.set_game_id(backend.GameId());
-    Parsed<Api::StopStreamResponse>(Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
+    Parsed<Api::StopStreamResponse>(
+        Send("POST", "zuv/stop-stream", Api::Encode(stop), backend.SessionToken()));
     EXPECT_EQ(backend.Area<VideoArea>().StoppedStreams(), std::vector<std::string>{backend.GameId()});
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }

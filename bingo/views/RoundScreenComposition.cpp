@@ -29,6 +29,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -46,6 +47,9 @@ constexpr const char* CanvasName = "Canvas_Bingo";
 constexpr const char* PopUpsName = "PopUps";
 constexpr const char* BoosterTokensName = "GRP_BoosterTokens";
 constexpr const char* LuckyDaubName = "GRP_LuckyDaub";
+constexpr const char* BandName = "IMG_Band";
+// The band over a picture behind the screen: the picture shows, the cards stay clear of it.
+constexpr float SeeThroughBandAlpha = 0.55f;
 constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge.
 constexpr float BuddyRow = 3.0f;
@@ -130,6 +134,16 @@ void Build(Engine::Scene& scene) {
 
 void BuildSpeedBingo(Engine::Scene& scene) {
     BuildScreen(scene, true);
+}
+
+void SeeThroughBackdrop(Engine::Scene& scene) {
+    if (Engine::SceneObject* band = Find(scene, RootName, BandName)) {
+        if (auto* sprite = band->GetComponent<Engine::SpriteRenderer>()) {
+            Engine::Color color = sprite->Color();
+            color.a = SeeThroughBandAlpha;
+            sprite->SetColor(color);
+        }
+    }
 }
 
 BingoViewsObjects ObjectsOf(Engine::Scene& scene) {

@@ -41,6 +41,9 @@ void Build(Engine::Scene& scene);
 // The speed-bingo room's screen with its grid of 3 x 3 cards.
 void BuildSpeedBingo(Engine::Scene& scene);
 
+// Lets a picture drawn behind the built screen (the live room's video) show through the backdrop's band.
+void SeeThroughBackdrop(Engine::Scene& scene);
+
 // The objects of the screen built above that hold the scene's services; empty ones where it was not built.
 BingoViewsObjects ObjectsOf(Engine::Scene& scene);
 // The round screen's installer over those objects.

@@ -57,7 +57,8 @@ public:
     // subscription loads anew.
     virtual Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
         const std::string& collectionId, bool immediately) = 0;
-    // The art every collection shares (the unknown card, the pets and materials by rarity); null until loaded.
+    // The art every collection shares (the unknown card, the pets and materials by rarity); null until
+    // loaded.
     virtual std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const = 0;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Event.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -12,6 +15,11 @@ public:
 
     // The pop-ups of the eggs received meanwhile, one after the other; finishes when the last has closed.
     virtual Rx::Observable<Rx::Unit> ShowPendingEggs() = 0;
+    // True when the egg in progress has reached its incubation end.
+    virtual bool HasEggToOpen() const = 0;
+    virtual Core::Event<>& OnEggReadyToOpen() = 0;
+    // Raised with the egg's id.
+    virtual Core::Event<const std::string&>& OnEggOpened() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -54,17 +54,32 @@ public:
     Rx::Observable<Rx::Unit> UpdateMomentsStatus() override { return Rx::Observable<>::ReturnUnit(); }
     bool MomentsAvailableForPlayer() const override { return false; }
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
+    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards_; }
+    const Api::MomentsAlbumResponse* Album() const override { return nullptr; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled_; }
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
+    Rx::ReactiveProperty<bool> hasUnseenCards_{false};
+    Rx::ReactiveProperty<bool> momentsEnabled_{false};
 };
 
 class NullEggsViewModel final : public IEggsViewModel {
 public:
     Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
+    bool HasEggToOpen() const override { return false; }
+    Core::Event<>& OnEggReadyToOpen() override { return onEggReadyToOpen_; }
+    Core::Event<const std::string&>& OnEggOpened() override { return onEggOpened_; }
+
+private:
+    Core::Event<> onEggReadyToOpen_;
+    Core::Event<const std::string&> onEggOpened_;
 };
 
-class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {};
+class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {
+public:
+    void Open(const std::string&) override {}
+};
 
 class NullMomentsShadowService final : public IMomentsShadowService {
 public:

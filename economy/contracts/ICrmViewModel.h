@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/rx/Unit.h"
 
 namespace Tovak::Api {
+class CRMPopup;
 enum CRMPopupTrigger : int;
 enum GameLocation : int;
 }  // namespace Tovak::Api
@@ -37,6 +39,15 @@ public:
     // The player accepted a server-driven push opt-in pop-up (the first one, or a later one).
     virtual Core::Event<>& PushFirstOptIn() = 0;
     virtual Core::Event<>& PushOptIn() = 0;
+
+    // The lobby's banners of the last fetch, in the server's order.
+    virtual std::vector<std::shared_ptr<const Api::CRMPopup>> Banners() const = 0;
+    // Raised when a fetch has replaced the pop-ups and banners.
+    virtual Core::Event<>& DataUpdated() = 0;
+    // The banner's own pop-up, with the placement "crm_banner".
+    virtual Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string& bannerId) = 0;
+    // Buys the default store bundle, the offer of the banner shown when the server sends none.
+    virtual void PurchaseDefaultBanner() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -33,11 +33,16 @@ public:
     void TriggerDeepLinkCrmPopup() override {}
     Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
     Core::Event<>& PushOptIn() override { return pushOptIn_; }
+    std::vector<std::shared_ptr<const Api::CRMPopup>> Banners() const override { return {}; }
+    Core::Event<>& DataUpdated() override { return dataUpdated_; }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    void PurchaseDefaultBanner() override {}
 
 private:
     Core::DateTime roundStartTime_;
     Core::Event<> pushFirstOptIn_;
     Core::Event<> pushOptIn_;
+    Core::Event<> dataUpdated_;
 };
 
 class NullCrmTriggerService final : public ICrmTriggerService {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/StoreArea.h"
-#include "backend/BackendState.h"
 #include "economy/tests/StoreFixture.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
@@ -64,19 +64,17 @@ protected:
     // A new start of the app over the same data folder, files and back end.
     void Start() {
         Stop();
-        api = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
+        api = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
+                                                           driver.Clock());
         api->Initialize();
-        std::map<std::string, Purchasing::LocalPrice, std::less<>> prices;
-        for (const auto& [id, price] : backend.Area<StoreArea>().LocalPrices()) {
-            prices.emplace(id, Purchasing::LocalPrice{price.title, price.localizedPrice, price.isoCurrencyCode,
-                                                      price.localizedPriceString});
-        }
-        sdk = std::make_shared<Purchasing::LocalPurchasingSdk>(world, data.Path() / "purchasing", prices,
-                                                               Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+        sdk = std::make_shared<Purchasing::LocalPurchasingSdk>(
+            world, data.Path() / "purchasing", backend.Area<StoreArea>().LocalPrices(),
+            Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
         backend.Area<StoreArea>().SetReceiptKey(sdk->PublicKey());
         inApp = std::make_shared<InAppService>(sdk);
         inApp->Inject(popUps);
-        store = std::make_shared<StoreService>(inApp, player, inventory, audio, loading, crm, hub, api, files);
+        store =
+            std::make_shared<StoreService>(inApp, player, inventory, audio, loading, crm, hub, api, files);
         store->Inject(popUps);
         store->Initialize();
         connections.push_back(store->PurchaseCompleted().Connect(
@@ -91,7 +89,8 @@ protected:
 
     void LogIn() {
         bool loaded = false;
-        store->GetCatalogItems().Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [&loaded] { loaded = true; })
+        store->GetCatalogItems()
+            .Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [&loaded] { loaded = true; })
             .AddTo(*store->DisposeWithService);
         ASSERT_TRUE(driver.PumpIoUntil([&] { return loaded; }));
         ASSERT_TRUE(store->IsCatalogInitialized());
@@ -131,7 +130,8 @@ protected:
         return found == files->files.end() ? 0 : nlohmann::json::parse(found->second).at("Entries").size();
     }
     std::size_t PlatformPending() const {
-        const auto path = data.Path() / "purchasing" / std::string(Purchasing::LocalPurchasingSdk::PendingFile);
+        const auto path =
+            data.Path() / "purchasing" / std::string(Purchasing::LocalPurchasingSdk::PendingFile);
         std::ifstream file(path);
         return file ? nlohmann::json::parse(file).size() : 0;
     }
@@ -145,12 +145,15 @@ protected:
     std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
         Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
         Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage = std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Net::ApplicationApiService> api;
     std::shared_ptr<Purchasing::LocalPurchasingSdk> sdk;
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps = std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
-    std::shared_ptr<Framework::FakeInventoryViewModel> inventory = std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenService> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenService>();
@@ -170,7 +173,8 @@ TEST_F(StoreBackendTest, OneCoinPurchaseIsSignedPricedValidatedConfirmedAndGrant
     EXPECT_EQ(Journal(), 1u);
     EXPECT_EQ(PlatformPending(), 1u);
     Validate();
-    const std::vector<Net::Testing::RecordedRequest> sent = backend.RequestsTo("/store/validate-android-purchase/");
+    const std::vector<Net::Testing::RecordedRequest> sent =
+        backend.RequestsTo("/store/validate-android-purchase/");
     ASSERT_EQ(sent.size(), 1u);
     Api::AndroidPurchaseRequest request;
     sent[0].ParseBody(request);
@@ -213,9 +217,18 @@ TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGranted
     const std::vector<Case> cases{
         {"200", {}, true, "callback true result", 5000, 5000},
         {"400", {Fault::Refuse}, true, "callback false", 0, 0},
-        {"500 four times", {Fault::ServerError, Fault::ServerError, Fault::ServerError, Fault::ServerError}, false,
-         "callback false", 0, 5000},
-        {"held past 30 s", {Fault::Hold, Fault::Hold, Fault::Hold, Fault::Hold}, false, "callback false", 0, 5000},
+        {"500 four times",
+         {Fault::ServerError, Fault::ServerError, Fault::ServerError, Fault::ServerError},
+         false,
+         "callback false",
+         0,
+         5000},
+        {"held past 30 s",
+         {Fault::Hold, Fault::Hold, Fault::Hold, Fault::Hold},
+         false,
+         "callback false",
+         0,
+         5000},
         {"dropped after delivery", {Fault::DropAfterReceipt}, true, "callback false", 5000, 5000},
     };
     std::int64_t coins = 0;

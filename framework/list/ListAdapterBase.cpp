@@ -412,6 +412,9 @@ void ListAdapterBase::ChangeItemsCount(ItemCountChangeMode mode, int count, int 
         SetContentOffset(ItemStart(anchorIndex) - anchorOnScreen);
     }
     ClampContentOffset();
+    if (std::fabs(ContentOffset() - previousOffset) > 0.001f) {
+        RebaseDrag();
+    }
     if (!keepVelocity) {
         if (Engine::ScrollRect* scroll = scrollRect_.Get()) {
             scroll->StopMovement();
@@ -518,6 +521,34 @@ void ListAdapterBase::ReportScroll() {
     if (offset != state.lastReportedOffset) {
         state.lastReportedOffset = offset;
         scrollPositionChanged_->RaiseSafe(offset);
+    }
+}
+
+void ListAdapterBase::OnBeginDrag(Engine::PointerEventData& eventData) {
+    state_->drag = eventData.Share();
+    state_->dragPosition = eventData.position;
+}
+
+void ListAdapterBase::OnDrag(Engine::PointerEventData& eventData) {
+    state_->drag = eventData.Share();
+    state_->dragPosition = eventData.position;
+}
+
+void ListAdapterBase::OnEndDrag(Engine::PointerEventData&) {
+    state_->drag.reset();
+}
+
+void ListAdapterBase::RebaseDrag() {
+    Engine::ScrollRect* scroll = scrollRect_.Get();
+    const std::shared_ptr<Engine::PointerEventData>& drag = state_->drag;
+    // The scroll rect places a dragged content at its start position plus the pointer's move; without a new
+    // start, its next drag step would put back the rows an insert or a removal before them shifted.
+    if (scroll != nullptr && drag != nullptr && scroll->IsDragging()) {
+        // From the pointer's place at the last step the scroll rect followed, not a newer one.
+        const Engine::Vector2 now = drag->position;
+        drag->position = state_->dragPosition;
+        scroll->OnBeginDrag(*drag);
+        drag->position = now;
     }
 }
 

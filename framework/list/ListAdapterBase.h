@@ -8,6 +8,8 @@
 #include "framework/list/ItemViewsHolder.h"
 #include "framework/list/ListParams.h"
 #include "platform/core/Event.h"
+#include "platform/engine/events/IEventSystemHandler.h"
+#include "platform/engine/events/PointerEventData.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -33,11 +35,16 @@ struct VisibleItem {
 // (ScheduleMeasure); the pass then measures the visible rows so marked from their content (the holder's size
 // fitter on only while measuring) and lays the rows out again, keeping the first visible row where it was
 // on screen, or the end in sight when the list stood at its end. Changes of the item count keep the rows in
-// sight in place too, unless the end edge is held (the content's end then stays where it is in the viewport).
+// sight in place too, unless the end edge is held (the content's end then stays where it is in the viewport);
+// during a drag as well: the list follows the drags on its object and moves the drag's start with the rows,
+// so the rows under the finger stay under it while rows come and go before them.
 //
 // The hooks are the virtual operations below; a typed list derives from ListAdapter<TParams, THolder>.
 // Scrolling, measuring and binding run on the main thread, in the list's late update and in the calls.
-class ListAdapterBase : public Engine::Component {
+class ListAdapterBase : public Engine::Component,
+                        public Engine::IBeginDragHandler,
+                        public Engine::IDragHandler,
+                        public Engine::IEndDragHandler {
 public:
     ListAdapterBase() = default;
     ListAdapterBase(const ListAdapterBase& other) : Engine::Component(other) {}
@@ -105,6 +112,11 @@ public:
     // Raised with the scrolled distance whenever the rows moved.
     Core::Event<float>& ScrollPositionChanged() { return *scrollPositionChanged_; }
 
+    // The drags the scroll rect on the same object takes; an override calls the base.
+    void OnBeginDrag(Engine::PointerEventData& eventData) override;
+    void OnDrag(Engine::PointerEventData& eventData) override;
+    void OnEndDrag(Engine::PointerEventData& eventData) override;
+
 protected:
     void OnStart() override;
     void OnLateUpdate() override;
@@ -138,6 +150,10 @@ private:
         Tween::Tweener smoothScroll;
         Core::EventHandlerId scrollListener = 0;
         Engine::Ref<Engine::ScrollRect> listened;
+        // The drag in progress, its pointer data as last seen.
+        std::shared_ptr<Engine::PointerEventData> drag;
+        // Where the pointer was at the drag's last step, which the scroll rect has followed.
+        Engine::Vector2 dragPosition;
     };
 
     bool Vertical() const { return BaseParameters().axis == ListAxis::Vertical; }
@@ -159,6 +175,8 @@ private:
     void TrimBin();
     float ComputeScrollTarget(int itemIndex, float viewportOffset, float itemPivot) const;
     void ReportScroll();
+    // The content moved under a drag in progress: the drag goes on from where the content is now.
+    void RebaseDrag();
 
     Engine::Ref<Engine::ScrollRect> scrollRect_;
     mutable Engine::NotCopied<State> state_;

@@ -23,6 +23,8 @@ public:
     virtual Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() = 0;
     // A feature's unlock animation is playing.
     virtual bool IsAnimationNow() const = 0;
+    // A view's own unlock animation has begun; AnimationFinish ends it.
+    virtual void AnimationStart() = 0;
     // A view's own unlock animation is over.
     virtual void AnimationFinish() = 0;
 };

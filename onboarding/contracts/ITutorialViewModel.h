@@ -26,11 +26,19 @@ public:
     virtual Core::Event<Framework::TutorialState>& OnStateChanged() = 0;
     // Raised once the tutorial has finished.
     virtual Core::Event<>& OnTutorialFinished() = 0;
+    // Raised when the tutorial is played, and when its host-loading step begins.
+    virtual Core::Event<>& OnTutorialPlayed() = 0;
+    virtual Core::Event<>& OnTutorialHostLoading() = 0;
     // When the tutorial was started during this run, moves it to SceneFinished: it is finished.
     virtual void TriggerTutorialFinish() = 0;
     // Starts the tutorial's first pop-ups in the lobby.
     virtual void TriggerTutorial() = 0;
     virtual void CloseLiveComingSoonPopup() = 0;
+    // Raised when the lobby starts the tutorial: the welcome pop-up opens.
+    virtual Core::Event<>& OnTutorialTriggered() = 0;
+    // The player accepted the first guided round: the next tutorial step.
+    virtual void JoinTutorial() = 0;
+    virtual void SetCurrentState(Framework::TutorialState state) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -14,6 +14,7 @@ class IControlMinigame;
 
 namespace Tovak::Application {
 
+class IChatViewModel;
 class IShowApiService;
 
 // The prompts shown between rounds (rate the app, change name, slots, chat).
@@ -24,6 +25,8 @@ public:
     virtual void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> miniGame) = 0;
     virtual void SetupShowGameApi(std::shared_ptr<IShowApiService> showGameApi) = 0;
     virtual void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) = 0;
+    // The room's chat, whose input the prompts wait for.
+    virtual void SetupChatViewModel(std::shared_ptr<IChatViewModel> chat) = 0;
     virtual void RoundStart() = 0;
     virtual void RoundFinish() = 0;
     virtual void CardPurchase(Core::DateTime roundStartTime) = 0;

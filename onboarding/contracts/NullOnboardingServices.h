@@ -70,6 +70,7 @@ public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame>) override {}
     void SetupShowGameApi(std::shared_ptr<IShowApiService>) override {}
     void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel>) override {}
+    void SetupChatViewModel(std::shared_ptr<IChatViewModel>) override {}
     void RoundStart() override {}
     void RoundFinish() override {}
     void CardPurchase(Core::DateTime) override {}
@@ -95,13 +96,21 @@ public:
     bool Checkpoint() const override { return false; }
     Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
     Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
+    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed_; }
+    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading_; }
     void TriggerTutorialFinish() override {}
     void TriggerTutorial() override {}
     void CloseLiveComingSoonPopup() override {}
+    Core::Event<>& OnTutorialTriggered() override { return onTutorialTriggered_; }
+    void JoinTutorial() override {}
+    void SetCurrentState(Framework::TutorialState) override {}
 
 private:
     Core::Event<Framework::TutorialState> onStateChanged_;
     Core::Event<> onTutorialFinished_;
+    Core::Event<> onTutorialPlayed_;
+    Core::Event<> onTutorialHostLoading_;
+    Core::Event<> onTutorialTriggered_;
 };
 
 // Every feature step is off and nothing animates.
@@ -116,6 +125,7 @@ public:
     }
     Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen_; }
     bool IsAnimationNow() const override { return false; }
+    void AnimationStart() override {}
     void AnimationFinish() override {}
 
 private:

@@ -47,7 +47,7 @@ TEST(ChatMessageExtensionsTests, APersonalMuteNeverDropsTheAdminsOrThePlayersOwn
     EXPECT_TRUE(ChatMessageExtensions::CanBeMuted(Line("", "Lucky"), "")) << "an unknown own id is nobody's";
 }
 
-TEST(ChatMessageExtensionsTests, ARemovalTakesThePlayersLinesAndTheNamedBotsLines) {
+TEST(ChatMessageExtensionsTests, ARemovalTakesThePlayersLinesAndTheBotsWhoseMuteKeyItIs) {
     struct Case {
         std::string name;
         ChatMessage line;
@@ -59,11 +59,12 @@ TEST(ChatMessageExtensionsTests, ARemovalTakesThePlayersLinesAndTheNamedBotsLine
         {"an id that merely begins with it", Line("p-10", "Dora"), "p-1", false},
         {"another player", Line("p-2", "Dora"), "p-1", false},
         {"a bot named in a text with bot", Line("bot", "Lucky"), "botLucky", true},
-        {"a bot with an empty id named likewise", Line("", "Lucky"), "botLucky", true},
+        {"a bot with an empty id has another key", Line("", "Lucky"), "botLucky", false},
+        {"a bot with an empty id by its own key", Line("", "Lucky"), "Lucky", true},
+        {"a bot whose name the key merely holds", Line("bot", "Luck"), "botLucky", false},
         {"another bot", Line("bot", "Sunny"), "botLucky", false},
-        {"a bot's name without bot in the text", Line("bot", "Lucky"), "Lucky", false},
+        {"a bot's name alone", Line("bot", "Lucky"), "Lucky", false},
         {"every bot line by the bot id itself", Line("bot", "Sunny"), "bot", true},
-        // Sound forms of the name rule: only a bot's own name tells whose line it is.
         {"a player whose name the text holds", Line("p-3", "Lucky"), "botLucky", false},
         {"a bot line without a name", Line("bot", ""), "botLucky", false},
         {"an empty text removes nothing", Line("", ""), "", false},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "room/contracts/IChatService.h"
+#include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/ILeaderboardService.h"
@@ -143,6 +145,38 @@ private:
     Core::Event<> fetched_;
     Core::Event<Api::LiveShowStatus, bool> statusChanged_;
     std::vector<std::string> followed_;
+};
+
+// No chat: no lines, nothing locked, muted or banned; sending and the mutes do nothing.
+class NullChatViewModel final : public IChatViewModel, public IChatService {
+public:
+    Core::Event<>& MessageSent() override { return messageSent_; }
+    Core::Event<>& ChatIsUnlocked() override { return chatIsUnlocked_; }
+    Core::Event<bool>& ChatStateChanged() override { return chatStateChanged_; }
+    Core::Event<const Net::ChatGameConfig&>& GameConfigChanged() override { return gameConfigChanged_; }
+    const Rx::ReactiveCollection<ChatMessagePtr>& ChatMessages() const override { return messages_; }
+    bool IsMuted() const override { return false; }
+    bool IsBanned() override { return false; }
+    int ChatUnlockLvl() const override { return 0; }
+    bool IsChatInteracting() const override { return false; }
+    void SetIsChatInteracting(bool) override {}
+    Net::ChatGameConfig CurrentGameConfig() const override { return {}; }
+    std::string GetBanFinishDate() override { return {}; }
+    void SendMessage(const std::string&) override {}
+    void MutePlayer(const std::string&, bool) override {}
+    void PersonallyMutePlayer(const Api::ChatMessage&) override {}
+    void ClearPlayerMessages(const std::string&) override {}
+    bool IsChatLevelLocked() const override { return false; }
+    void ShowChatPanel() override {}
+    void HideChatPanel() override {}
+    void SetGameConfig(const Net::ChatGameConfig&) override {}
+
+private:
+    Core::Event<> messageSent_;
+    Core::Event<> chatIsUnlocked_;
+    Core::Event<bool> chatStateChanged_;
+    Core::Event<const Net::ChatGameConfig&> gameConfigChanged_;
+    Rx::ReactiveCollection<ChatMessagePtr> messages_;
 };
 
 class NullLeaderboardService final : public ILeaderboardService {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
@@ -8,6 +9,8 @@
 
 namespace Tovak::Api {
 class InviterInfoResponse;
+enum FriendshipOperation : int;
+enum FriendshipStatus : int;
 }  // namespace Tovak::Api
 
 namespace Tovak::Application {
@@ -24,6 +27,11 @@ public:
     // The friends pop-up when the referral feature is on, finishing when it has closed; else at once.
     virtual Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger trigger, bool openOnLeaderboard,
                                                       bool showImmediately) = 0;
+    // The player's friendship with another player (a bot by its id and name); one value, then the end.
+    virtual Rx::Observable<Api::FriendshipStatus> GetFriendshipStatus(const std::string& friendId) = 0;
+    // Changes the friendship (an invite from the chat...); true when the server took it.
+    virtual Rx::Observable<bool> UpdateFriendshipStatus(const std::string& friendId,
+                                                        Api::FriendshipOperation operation) = 0;
 };
 
 }  // namespace Tovak::Application

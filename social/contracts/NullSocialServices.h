@@ -23,6 +23,13 @@ public:
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger, bool, bool) override {
         return Rx::Observable<>::ReturnUnit();
     }
+    // No friends: every player reads as absent and an invite is not taken.
+    Rx::Observable<Api::FriendshipStatus> GetFriendshipStatus(const std::string&) override {
+        return Rx::Observable<>::Return(static_cast<Api::FriendshipStatus>(0));
+    }
+    Rx::Observable<bool> UpdateFriendshipStatus(const std::string&, Api::FriendshipOperation) override {
+        return Rx::Observable<>::Return(false);
+    }
 };
 
 class NullReferralCodeService final : public IReferralCodeService {};

@@ -1,31 +1,52 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "apps/vandrel/GameFeatures.h"
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "economy/contracts/fakes/FakeCrmTriggerService.h"
 #include "framework/contracts/fakes/FakeApplicationService.h"
 #include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/fakes/FakeInventoryViewModel.h"
 #include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "lobby/TokenLobbyService.h"
+#include "platform/engine/scene/World.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/Canvas.h"
 #include "protocol/common.pb.h"
+#include "room/views/RoomScreenComposition.h"
 
 namespace Tovak::Apps {
 namespace {
 
-// The game's one feature so far is the round engine, with its session services and its two room scenes.
+// The feature of that name; the test fails without it.
+const Application::Feature& Named(const Application::Features& features, std::string_view name) {
+    const auto found = std::find_if(features.begin(), features.end(),
+                                    [name](const Application::Feature& feature) { return feature.name == name; });
+    if (found == features.end()) {
+        throw std::logic_error("no feature " + std::string(name));
+    }
+    return *found;
+}
+
+// The round engine comes first, with its session services and its two room scenes.
 TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomScenes) {
     Core::TestDriver driver;
     Core::TempDirectory directory;
     const Application::Features features = GameFeatures();
-    ASSERT_EQ(features.size(), 1u);
+    ASSERT_FALSE(features.empty());
     const Application::Feature& roundEngine = features.front();
     EXPECT_EQ(roundEngine.name, "round engine");
     ASSERT_NE(roundEngine.sessionInstaller, nullptr);
@@ -64,6 +85,70 @@ TEST(GameFeaturesTests, TheRoundEngineBindsItsSessionServicesAndBuildsTheRoomSce
     EXPECT_EQ(multipliers->CurrentMultiplier().multiplier(), 1);
     // The offer's price follows the session's multiplier.
     EXPECT_EQ(lucky->LuckyDaubPrice(), multipliers->CurrentMultiplier().lucky_rocket_price());
+}
+
+// The lobby: the session's room-code check and the two lobby scenes, the placeholder screen unless the
+// program hands in its own.
+TEST(GameFeaturesTests, TheLobbyBindsTheRoomCodeCheckAndBuildsBothLobbyScenes) {
+    Core::TestDriver driver;
+    int built = 0;
+    Application::LobbyFeatureOptions options;
+    options.buildLobbyScreen = [&built](Engine::Scene&) { ++built; };
+    const Application::Features features = GameFeatures({}, options);
+    const Application::Feature& lobby = Named(features, "lobby");
+    EXPECT_EQ(lobby.name, "lobby");
+    EXPECT_EQ(lobby.applicationInstaller, nullptr);
+    ASSERT_NE(lobby.sessionInstaller, nullptr);
+    ASSERT_EQ(lobby.scenes.size(), 2u);
+    for (const char* name : {"Lobby", "Lobby_v4"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(lobby.scenes.count(name), 1u);
+        EXPECT_TRUE(lobby.scenes.find(name)->second.install);
+    }
+    Engine::World world(driver.Loop());
+    lobby.scenes.find("Lobby_v4")->second.build(world.CreateScene("Lobby_v4"));
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(Named(GameFeatures(), "lobby").scenes.find("Lobby")->second.build) << "the placeholder";
+
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    lobby.sessionInstaller->InstallBindings(context->Container());
+    context->Start();
+    const auto tokens = context->Container().Resolve<Application::ITokenLobbyService>();
+    EXPECT_NE(std::dynamic_pointer_cast<Application::TokenLobbyService>(tokens), nullptr);
+}
+
+// Both room scenes build the round screen with the live room's video behind it, on the round camera, and
+// the follow toggle over it; the live room binds its show services for the session.
+TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSessionServices) {
+    const Application::Features features = GameFeatures();
+    EXPECT_NE(Named(features, "live room").sessionInstaller, nullptr);
+    for (const char* name : {"Game", "Game_SpeedBingo"}) {
+        SCOPED_TRACE(name);
+        Engine::Testing::SceneFixture f;
+        features.front().scenes.find(name)->second.build(f.scene);
+        const auto views = Application::Views::RoomScreenComposition::FindVideoViews(f.scene);
+        EXPECT_NE(views.background, nullptr);
+        EXPECT_NE(views.hostVideo, nullptr);
+        EXPECT_NE(views.breakClip, nullptr);
+        EXPECT_NE(Application::Views::RoomScreenComposition::FindHostFollowView(f.scene), nullptr);
+        const auto* video = f.scene.FindRoot("Canvas_RoomVideo")->GetComponent<Engine::Canvas>();
+        EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));
+        EXPECT_LT(video->SortingOrder(), -10) << "behind the round screen's backdrop";
+        const auto* band =
+            f.scene.FindRoot("Screen_Bingo")->Find("IMG_Band")->GetComponent<Engine::SpriteRenderer>();
+        EXPECT_LT(band->Color().a, 1) << "the backdrop lets the video through";
+    }
+}
+
+// The economy binds the platform store app-wide and the store for the session, and builds no scene (the
+// bindings themselves: ProductionBindingsTests).
+TEST(GameFeaturesTests, TheEconomyHandsInBothInstallers) {
+    const Application::Features features = GameFeatures();
+    const Application::Feature& economy = Named(features, "economy");
+    EXPECT_NE(economy.applicationInstaller, nullptr);
+    EXPECT_NE(economy.sessionInstaller, nullptr);
+    EXPECT_TRUE(economy.scenes.empty());
 }
 
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {

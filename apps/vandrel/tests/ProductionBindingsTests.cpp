@@ -40,6 +40,9 @@
 #include "bingo/MultiplierCardsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/store/InAppService.h"
+#include "economy/store/PurchaseTriggerService.h"
+#include "economy/store/StoreService.h"
 #include "framework/CommandService.h"
 #include "framework/audio/AudioService.h"
 #include "framework/contracts/ICollectionTopHudView.h"
@@ -55,6 +58,7 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
@@ -64,6 +68,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "room/contracts/NullRoomServices.h"
+#include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
 #include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Apps {
@@ -142,15 +148,15 @@ std::vector<Binding> ApplicationBindings() {
         Bound<ILoadingScreenService, LoadingScreenService>("ILoadingScreenService"),
         Bound<ILoadingScreenViewModel, LoadingScreenService>("ILoadingScreenViewModel"),
         Bound<ISupportService, ZendeskSupportService>("ISupportService"),
-        // The store's purchases and the web shop, until the economy hands them in.
-        Bound<IInAppService, NullInAppService>("IInAppService"),
+        // The economy's platform store; the web shop, until the economy hands it in.
+        Bound<IInAppService, InAppService>("IInAppService"),
         Bound<IXsollaService, NullXsollaService>("IXsollaService"),
         Bound<IXsollaViewModel, NullXsollaViewModel>("IXsollaViewModel"),
     };
 }
 
-// The session-wide services: the shell's own, the round engine's, and the null objects of the features the
-// game does not hand in yet.
+// The session-wide services: the shell's own, the round engine's, the economy's store, and the null objects
+// of the features the game does not hand in yet.
 std::vector<Binding> SessionBindings() {
     return {
         Bound<IFlyingTokenViewModel, FlyingTokenService>("IFlyingTokenViewModel"),
@@ -185,14 +191,14 @@ std::vector<Binding> SessionBindings() {
         // The economy.
         Bound<ICrmTriggerService, NullCrmTriggerService>("ICrmTriggerService"),
         Bound<ICrmViewModel, NullCrmViewModel>("ICrmViewModel"),
-        Bound<IPurchaseService, NullPurchaseService>("IPurchaseService"),
+        Bound<IPurchaseService, PurchaseTriggerService>("IPurchaseService"),
         Bound<IRewardViewModel, NullRewardViewModel>("IRewardViewModel"),
         Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
         Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
         Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
         Bound<IChainOfferViewModel, NullChainOfferViewModel>("IChainOfferViewModel"),
-        Bound<IStoreService, NullStoreService>("IStoreService"),
-        Bound<IStoreViewModel, NullStoreViewModel>("IStoreViewModel"),
+        Bound<IStoreService, StoreService>("IStoreService"),
+        Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
         // Collections.
         Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
         Bound<ICollectionsService, NullCollectionsService>("ICollectionsService"),
@@ -207,9 +213,10 @@ std::vector<Binding> SessionBindings() {
         Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
         Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
         // The live room.
-        Bound<IShowApiService, NullShowApiService>("IShowApiService"),
-        Bound<IShowService, NullShowViewModel>("IShowService"),
-        Bound<IShowViewModel, NullShowViewModel>("IShowViewModel"),
+        Bound<IShowApiService, ShowApiService>("IShowApiService"),
+        Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
+        Bound<IShowService, ShowService>("IShowService"),
+        Bound<IShowViewModel, ShowService>("IShowViewModel"),
         Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, NullTutorialViewModel>("ITutorialViewModel"),
@@ -224,8 +231,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
             "IGoldenBallDropRewardViewModel"),
         Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
-        // The lobby's token lobby and the partners event.
-        Bound<ITokenLobbyService, NullTokenLobbyService>("ITokenLobbyService"),
+        // The lobby's room-code check, and the partners event.
+        Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),
         Bound<IPartnersViewModel, NullPartnersViewModel>("IPartnersViewModel"),
     };
 }
@@ -240,7 +247,8 @@ TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
     auto application = [&app] { return app.Container().Resolve<IApplicationService>(); };
     ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
     application()->LogInSuccessful();
-    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 600));
+    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts.
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 2400));
     app.driver.StepFrames(10);
 
     ExpectBindings(app.Container(), ApplicationBindings());

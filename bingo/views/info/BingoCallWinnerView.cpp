@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 
 namespace Tovak::BingoClient {
 
@@ -15,7 +15,7 @@ void BingoCallWinnerView::OnCreate() {
 
 void BingoCallWinnerView::SetName(const std::string& name) {
     if (_nameText) {
-        _nameText->SetText(FittedName(*_nameText, name, _nameWidth));
+        _nameText->SetText(Framework::FittedName(*_nameText, name, _nameWidth));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "bingo/views/winners/WinnerListTemplate.h"
@@ -78,7 +78,7 @@ TEST_F(WinnerListTest, RowsShowPlaceBadgeLevelAndNameColouredByLevel) {
         const TopWinnerView& row = Row(index);
         const Expect& expect = rows[index];
         SCOPED_TRACE(expect.name);
-        EXPECT_EQ(row._nameText->Text(), FittedName(*row._nameText, expect.name, row._nameWidth));
+        EXPECT_EQ(row._nameText->Text(), Framework::FittedName(*row._nameText, expect.name, row._nameWidth));
         EXPECT_NEAR(row._nameText->Color().r, expect.color.r, 0.01f);
         EXPECT_NEAR(row._nameText->Color().g, expect.color.g, 0.01f);
         EXPECT_NEAR(row._nameText->Color().b, expect.color.b, 0.01f);

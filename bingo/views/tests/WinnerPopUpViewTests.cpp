@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
@@ -68,7 +68,7 @@ TEST_F(WinnerPopUpTest, ListsWinnersInPlaceOrderWithLabelsAmountsAndTheOwnEntry)
         const WinnerItemView& item = *items[index];
         SCOPED_TRACE(rows[index].name);
         const WinnerLabelView& label = *item.CurrentLabel();
-        EXPECT_EQ(Name(item), FittedName(*label._nameText, rows[index].name, label._nameWidth));
+        EXPECT_EQ(Name(item), Framework::FittedName(*label._nameText, rows[index].name, label._nameWidth));
         EXPECT_EQ(Place(item), rows[index].place);
         EXPECT_EQ(item._rewardBadge->_rewardText->Text(), rows[index].amount);
         EXPECT_EQ(item.CurrentLabel()->Object().Name(), rows[index].label);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 #include "framework/utils/Utils.h"
 #include "protocol/common.pb.h"
 
@@ -14,7 +14,7 @@ void Views::HostWinner::HostWinnerItemView::SetData(const Api::BingoCall& call, 
         _placeText->SetText(std::to_string(call.place()));
     }
     if (_nameText) {
-        SetName(FittedName(*_nameText, call.display_name(), _nameWidth));
+        SetName(Framework::FittedName(*_nameText, call.display_name(), _nameWidth));
     }
     SetNameColor(Framework::Utils::GetPlayerNameColor(call.player_id(), call.player_level(), lowLevelPlayer));
     if (Framework::Utils::IsPlayerBot(call.player_id())) {

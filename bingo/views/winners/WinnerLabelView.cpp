@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "bingo/views/FittedName.h"
+#include "framework/ui/FittedName.h"
 #include "framework/utils/NumericUtils.h"
 
 namespace Tovak::BingoClient {
@@ -17,7 +17,7 @@ std::string WinnerLabelView::PlaceText(int place) {
 
 void WinnerLabelView::SetData(const std::string& name, int place) {
     if (Engine::AText* text = _nameText.Get()) {
-        text->SetText(FittedName(*text, name, _nameWidth));
+        text->SetText(Framework::FittedName(*text, name, _nameWidth));
     }
     if (Engine::AText* text = _placeText.Get()) {
         text->SetText(PlaceText(place));

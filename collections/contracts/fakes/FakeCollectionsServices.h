@@ -77,8 +77,15 @@ public:
     Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
     bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
     Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
+    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards; }
+    const Api::MomentsAlbumResponse* Album() const override { return album; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled; }
 
     bool momentsAvailableForPlayer = false;
+    Rx::ReactiveProperty<bool> hasUnseenCards{false};
+    Rx::ReactiveProperty<bool> momentsEnabled{false};
+    // Not owned; none until a test sets one.
+    const Api::MomentsAlbumResponse* album = nullptr;
     // Set, UpdateMomentsStatus fails with it.
     std::exception_ptr updateFailure;
     Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};

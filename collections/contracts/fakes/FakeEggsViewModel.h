@@ -16,6 +16,13 @@ public:
         calls->emplace_back("ShowPendingEggs");
         return Rx::Observable<>::ReturnUnit();
     }
+    bool HasEggToOpen() const override { return hasEggToOpen; }
+    Core::Event<>& OnEggReadyToOpen() override { return onEggReadyToOpen; }
+    Core::Event<const std::string&>& OnEggOpened() override { return onEggOpened; }
+
+    bool hasEggToOpen = false;
+    Core::Event<> onEggReadyToOpen;
+    Core::Event<const std::string&> onEggOpened;
 
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "collections/contracts/IMomentsAlbumLoader.h"
 
 namespace Tovak::Application {
 
-// The null object bound until the feature lands.
-class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {};
+// Records the albums opened ("Open()" for the current one).
+class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {
+public:
+    void Open(const std::string& albumId) override { calls.push_back("Open(" + albumId + ")"); }
+
+    std::vector<std::string> calls;
+};
 
 }  // namespace Tovak::Application

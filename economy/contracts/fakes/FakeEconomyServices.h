@@ -35,9 +35,19 @@ public:
     void TriggerDeepLinkCrmPopup() override { calls->emplace_back("TriggerDeepLinkCrmPopup"); }
     Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
     Core::Event<>& PushOptIn() override { return pushOptIn; }
+    std::vector<std::shared_ptr<const Api::CRMPopup>> Banners() const override { return banners; }
+    Core::Event<>& DataUpdated() override { return dataUpdated; }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string& bannerId) override {
+        calls->push_back("ShowCrmPopup(" + bannerId + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void PurchaseDefaultBanner() override { calls->emplace_back("PurchaseDefaultBanner"); }
 
     Core::Event<> pushFirstOptIn;
     Core::Event<> pushOptIn;
+    // The banners the test sets; it raises dataUpdated itself.
+    std::vector<std::shared_ptr<const Api::CRMPopup>> banners;
+    Core::Event<> dataUpdated;
     bool anyPopupTriggered = false;
     // Set, UpdateCrmPopupsData fails with it.
     std::exception_ptr updateCrmPopupsDataFailure;

@@ -204,8 +204,15 @@ public:
     }
     Stream ShowPartners() override { return Shown("Partners"); }
     Stream ShowPartnersTutorial() override { return Shown("PartnersTutorial"); }
-    Stream ShowMutePopup(const Api::ChatMessage&, Action, Action) override { return Shown("Mute"); }
-    Stream ShowPersonalMutePopup(const Api::ChatMessage&, Action) override { return Shown("PersonalMute"); }
+    Stream ShowMutePopup(const Api::ChatMessage&, Action confirm, Action silentMute) override {
+        muteConfirm = std::move(confirm);
+        muteSilently = std::move(silentMute);
+        return Shown("Mute");
+    }
+    Stream ShowPersonalMutePopup(const Api::ChatMessage&, Action confirm) override {
+        muteConfirm = std::move(confirm);
+        return Shown("PersonalMute");
+    }
     Stream ShowPartnersEventFinishedPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("PartnersEventFinished", std::move(collect));
     }
@@ -221,6 +228,9 @@ public:
 
     // The pop-ups asked for, by name, in order; for those that collect, whether a collect action came.
     std::vector<std::string> shown;
+    // The actions of the last mute pop-up asked for, for the test to confirm it.
+    Action muteConfirm;
+    Action muteSilently;
     std::vector<std::pair<std::string, bool>> collects;
     std::vector<CollectAction> collectActions;
     bool anyOpened = false;

@@ -10,7 +10,7 @@
 namespace Tovak::Application {
 
 // Steps a test sets (every step Off until then; SetStepState moves one), recorded as lines
-// ("SetStepState(50, 2)", "AnimationFinish") in calls, which a test may share with other fakes. Also the
+// ("SetStepState(50, 2)", "AnimationStart", "AnimationFinish") in calls, which a test may share with other fakes. Also the
 // null object bound until the feature lands.
 class FakeFeaturesUnlockService final : public IFeaturesUnlockService {
 public:
@@ -26,6 +26,7 @@ public:
     Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToActiveState() override { return onChangeToActive; }
     Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen; }
     bool IsAnimationNow() const override { return isAnimationNow; }
+    void AnimationStart() override { calls->emplace_back("AnimationStart"); }
     void AnimationFinish() override { calls->emplace_back("AnimationFinish"); }
 
     std::map<Framework::FeaturesUnlockSteps, FeatureStepState> steps;

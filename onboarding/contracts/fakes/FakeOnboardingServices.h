@@ -81,6 +81,10 @@ public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> control) override;
     void SetupShowGameApi(std::shared_ptr<IShowApiService> api) override;
     void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> popUps) override;
+    void SetupChatViewModel(std::shared_ptr<IChatViewModel> chat) override {
+        calls->emplace_back("SetupChatViewModel");
+        chatViewModel = std::move(chat);
+    }
     void RoundStart() override { calls->emplace_back("RoundStart"); }
     void RoundFinish() override { calls->emplace_back("RoundFinish"); }
     void CardPurchase(Core::DateTime roundStartTime) override;
@@ -93,6 +97,7 @@ public:
     std::shared_ptr<Framework::IControlMinigame> miniGameControl;
     std::shared_ptr<IShowApiService> showGameApi;
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps;
+    std::shared_ptr<IChatViewModel> chatViewModel;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

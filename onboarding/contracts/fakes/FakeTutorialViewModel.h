@@ -21,15 +21,26 @@ public:
     bool Checkpoint() const override { return checkpoint; }
     Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged; }
     Core::Event<>& OnTutorialFinished() override { return onTutorialFinished; }
+    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed; }
+    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading; }
     void TriggerTutorialFinish() override { calls.emplace_back("TriggerTutorialFinish"); }
     void TriggerTutorial() override { calls.emplace_back("TriggerTutorial"); }
     void CloseLiveComingSoonPopup() override { calls.emplace_back("CloseLiveComingSoonPopup"); }
+    Core::Event<>& OnTutorialTriggered() override { return onTutorialTriggered; }
+    void JoinTutorial() override { calls.emplace_back("JoinTutorial"); }
+    void SetCurrentState(Framework::TutorialState state) override {
+        calls.push_back("SetCurrentState " + std::to_string(static_cast<int>(state)));
+        currentState = state;
+    }
 
     bool isTutorialFinished = true;
     Framework::TutorialState currentState = Framework::TutorialState::Passed;
     bool checkpoint = false;
     Core::Event<Framework::TutorialState> onStateChanged;
     Core::Event<> onTutorialFinished;
+    Core::Event<> onTutorialPlayed;
+    Core::Event<> onTutorialHostLoading;
+    Core::Event<> onTutorialTriggered;
     // The members called, by name, in order.
     std::vector<std::string> calls;
 };

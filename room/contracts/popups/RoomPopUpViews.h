@@ -21,6 +21,10 @@ namespace Tovak::Application {
 // Asks whether to mute a chat player; its silent-mute button (when it has one) runs the action and closes.
 class ChatMutePopupView : public Framework::GenericPopUpView {
 public:
+    ChatMutePopupView() = default;
+    ChatMutePopupView(const ChatMutePopupView& other) = default;
+    // Takes the parts of a generic pop-up built by a layout.
+    explicit ChatMutePopupView(const Framework::GenericPopUpView& layout) : GenericPopUpView(layout) {}
     using Level = Di::Level<ChatMutePopupView, Framework::GenericPopUpView>;
     virtual void SetData(std::function<void()> silentMute) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RawImage.h"
@@ -35,6 +36,8 @@ Engine::RectTransform& PictureArea(Engine::SceneObject& parent, std::string name
                              {RoomVideoTemplate::PictureHeight, RoomVideoTemplate::PictureHeight});
 }
 
+constexpr float BallsAlpha = 0.35f;
+
 // Bingo balls resting over the room's backdrop.
 void Balls(Engine::SceneObject& parent) {
     struct Ball {
@@ -44,15 +47,19 @@ void Balls(Engine::SceneObject& parent) {
         Engine::Color colour;
         const char* number;
     };
-    const Ball balls[] = {{-330, 240, 190, Kit::Palette::Pink, "B 7"},   {-40, 360, 150, Kit::Palette::Blue, "I 23"},
-                          {260, 250, 210, Kit::Palette::Green, "N 42"}, {-210, 620, 170, Kit::Palette::Teal, "G 56"},
+    const Ball balls[] = {{-330, 240, 190, Kit::Palette::Pink, "B 7"},
+                          {-40, 360, 150, Kit::Palette::Blue, "I 23"},
+                          {260, 250, 210, Kit::Palette::Green, "N 42"},
+                          {-210, 620, 170, Kit::Palette::Teal, "G 56"},
                           {210, 640, 160, Kit::Palette::Purple, "O 71"}};
     for (const Ball& ball : balls) {
-        Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::string("Ball ") + ball.number, {ball.x, ball.y},
-                                                        {ball.size, ball.size});
+        Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::string("Ball ") + ball.number,
+                                                        {ball.x, ball.y}, {ball.size, ball.size});
         Kit::AddImage(rect, "UI/Circle", ball.colour, Engine::ImageType::Simple).SetRaycastTarget(false);
-        Engine::RectTransform& face = Kit::Centred(rect.Object(), "Face", {ball.size * 0.62f, ball.size * 0.62f});
-        Kit::AddImage(face, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+        Engine::RectTransform& face =
+            Kit::Centred(rect.Object(), "Face", {ball.size * 0.62f, ball.size * 0.62f});
+        Kit::AddImage(face, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
         Kit::AddLabel(face, ball.number, ball.size * 0.2f, Kit::Palette::Ink);
     }
 }
@@ -60,9 +67,11 @@ void Balls(Engine::SceneObject& parent) {
 Engine::Label& StatRow(Engine::SceneObject& panel, const char* name, float top) {
     Engine::RectTransform& row = Kit::PlaceFromTop(panel, name, {0, top}, {560, 60});
     Engine::RectTransform& caption = Kit::PlaceFromTop(row.Object(), "Caption", {-130, 0}, {300, 60});
-    Kit::AddLabel(caption, name, 36, Kit::Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Left);
+    Kit::AddLabel(caption, name, 36, Kit::Palette::Soft, Engine::FontStyle::Normal,
+                  Engine::TextAlignment::Left);
     Engine::RectTransform& value = Kit::PlaceFromTop(row.Object(), "Value", {150, 0}, {260, 60});
-    return Kit::AddLabel(value, "-", 36, Engine::Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Right);
+    return Kit::AddLabel(value, "-", 36, Engine::Color::White(), Engine::FontStyle::Bold,
+                         Engine::TextAlignment::Right);
 }
 
 Engine::Button& PillButton(Engine::SceneObject& parent, const char* name, const char* text, float x,
@@ -85,7 +94,10 @@ RoomVideoViews RoomVideoTemplate::BuildRoom(Engine::SceneObject& layer) {
     auto& background = backgroundRoot.Object().AddComponent<BackgroundAnimationView>();
     Engine::RectTransform& animation = PictureArea(backgroundRoot.Object(), "Animation");
     Kit::AddImage(animation, "UI/Panel", Kit::Palette::Panel);
-    Balls(animation.Object());
+    // The balls stay a soft pattern: the round screen's panels lie over the picture area.
+    Engine::RectTransform& balls = Stretch(animation.Object(), "Balls");
+    balls.Object().AddComponent<Engine::CanvasGroup>().SetAlpha(BallsAlpha);
+    Balls(balls.Object());
     Engine::RectTransform& logo = Kit::PlaceFromTop(animation.Object(), "Logo", {0, 860}, {640, 140});
     Kit::AddImage(logo, "UI/Pill", Kit::Palette::Purple, Engine::ImageType::Simple);
     Engine::RectTransform& logoText = Kit::Inset(logo.Object(), "Text", 30);
@@ -99,8 +111,8 @@ RoomVideoViews RoomVideoTemplate::BuildRoom(Engine::SceneObject& layer) {
 
     Engine::RectTransform& hostArea = PictureArea(layer, "HostVideo");
     auto& host = hostArea.Object().AddComponent<VideoSurfaceView>();
-    Engine::RectTransform& remote = Kit::Centred(hostArea.Object(), "RemoteVideo",
-                                                 {PictureHeight, PictureHeight});
+    Engine::RectTransform& remote =
+        Kit::Centred(hostArea.Object(), "RemoteVideo", {PictureHeight, PictureHeight});
     remote.Object().AddComponent<Engine::RawImage>().SetRaycastTarget(false);
     host._remoteVideoSurface = &remote;
     host._inGameAnimation = &background;
@@ -112,9 +124,10 @@ RoomVideoViews RoomVideoTemplate::BuildRoom(Engine::SceneObject& layer) {
     Engine::RectTransform& surface = Stretch(breakArea.Object(), "ClipSurface");
     Kit::AddImage(surface, "UI/Panel", Engine::Color::FromBytes(0, 0, 0)).SetRaycastTarget(false);
     // The clip keeps its shape: 16:9 across the area's width.
-    Engine::RectTransform& picture = Kit::Centred(surface.Object(), "Picture", {PictureHeight, PictureHeight * 9 / 16});
+    Engine::RectTransform& picture =
+        Kit::Centred(surface.Object(), "Picture", {PictureHeight, PictureHeight * 9 / 16});
     picture.Object().AddComponent<Engine::RawImage>().SetRaycastTarget(false);
-    Engine::RectTransform& badge = Kit::PlaceFromTop(surface.Object(), "Badge", {-330, 40}, {360, 90});
+    Engine::RectTransform& badge = Kit::PlaceFromTop(picture.Object(), "Badge", {-330, 30}, {360, 90});
     Kit::AddImage(badge, "UI/Pill", Kit::Palette::Pink, Engine::ImageType::Simple);
     Engine::RectTransform& badgeText = Kit::Inset(badge.Object(), "Text", 20);
     Kit::AddLabel(badgeText, "VIDEO BREAK", 40, Engine::Color::White());
@@ -130,15 +143,18 @@ StreamViews RoomVideoTemplate::BuildStream(Engine::SceneObject& layer) {
     Engine::RectTransform& area = PictureArea(layer, "LocalVideo");
     Kit::AddImage(area, "UI/Panel", Engine::Color::FromBytes(0, 0, 0));
     auto& chroma = area.Object().AddComponent<ChromaKeyView>();
-    Engine::RectTransform& local = Kit::Centred(area.Object(), "LocalVideoSurface", {PictureHeight, PictureHeight});
+    Engine::RectTransform& local =
+        Kit::Centred(area.Object(), "LocalVideoSurface", {PictureHeight, PictureHeight});
     local.Object().AddComponent<Engine::RawImage>().SetRaycastTarget(false);
     chroma._localVideoSurface = &local.Object();
     views.chromaKey = &chroma;
 
     Engine::RectTransform& controls = Stretch(layer, "StreamControls");
     auto& buttons = controls.Object().AddComponent<StreamSurfaceView>();
-    buttons._streamStartButton = &PillButton(controls.Object(), "StartStream", "GO LIVE", -230, Kit::Palette::Green);
-    buttons._streamEndButton = &PillButton(controls.Object(), "EndStream", "END STREAM", 230, Kit::Palette::Pink);
+    buttons._streamStartButton =
+        &PillButton(controls.Object(), "StartStream", "GO LIVE", -230, Kit::Palette::Green);
+    buttons._streamEndButton =
+        &PillButton(controls.Object(), "EndStream", "END STREAM", 230, Kit::Palette::Pink);
     buttons._streamRenderTexture = local.Object().GetComponent<Engine::RawImage>();
     views.buttons = &buttons;
 

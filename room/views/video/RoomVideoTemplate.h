@@ -31,8 +31,9 @@ struct StreamViews {
 };
 
 struct RoomVideoTemplate {
-    // The picture area: from the top of the screen, full width.
-    static constexpr float PictureTop = 140;
+    // The picture area: a full-width square from the top of the screen, its middle just above the round's
+    // cards.
+    static constexpr float PictureTop = 0;
     static constexpr float PictureHeight = 1080;
 
     static RoomVideoViews BuildRoom(Engine::SceneObject& layer);

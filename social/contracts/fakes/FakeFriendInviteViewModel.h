@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/rx/Subject.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 
 namespace Tovak::Application {
 
-// Records "UpdateInfo", "GetInviterInfo" and "ShowFriendsPopUp(3, false, false)" in calls, which a test may
+// Records "UpdateInfo", "GetInviterInfo", "ShowFriendsPopUp(3, false, false)", "GetFriendshipStatus(p-1)" and
+// "UpdateFriendshipStatus(p-1, 5)" in calls, which a test may
 // share with other fakes. Streams finish at once; the inviter is none (the stream completes without a
 // value) unless a test sets one or a failure. Also the null object bound until the feature lands.
 class FakeFriendInviteViewModel final : public IFriendInviteViewModel {
@@ -37,6 +39,22 @@ public:
         return Rx::Observable<>::ReturnUnit();
     }
 
+    // Each query's answer waits in its subject, in the order asked, for the test to give.
+    Rx::Observable<Api::FriendshipStatus> GetFriendshipStatus(const std::string& friendId) override {
+        calls->push_back("GetFriendshipStatus(" + friendId + ")");
+        statusQueries.emplace_back();
+        return statusQueries.back();
+    }
+    Rx::Observable<bool> UpdateFriendshipStatus(const std::string& friendId,
+                                                Api::FriendshipOperation operation) override {
+        calls->push_back("UpdateFriendshipStatus(" + friendId + ", " +
+                         std::to_string(static_cast<int>(operation)) + ")");
+        updates.emplace_back();
+        return updates.back();
+    }
+
+    std::vector<Rx::Subject<Api::FriendshipStatus>> statusQueries;
+    std::vector<Rx::Subject<bool>> updates;
     std::shared_ptr<const Api::InviterInfoResponse> inviter;
     std::exception_ptr inviterFailure;
     std::exception_ptr updateInfoFailure;

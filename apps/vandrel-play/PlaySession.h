@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "apps/vandrel/AppHost.h"
+
+namespace Tovak::Backend {
+class LocalBackend;
+}  // namespace Tovak::Backend
+
+namespace Tovak::Play {
+
+struct PlayTourResult;
+
+struct PlaySessionOptions {
+    // Headless, the tour into this folder; empty plays in the window with rounds without end.
+    std::filesystem::path tour;
+};
+
+// The play program's run: the local back end, made first and ended last, then the game's start-up over it
+// (the back end's test environment and certificate), then the tour or, in a window, the round driver.
+class PlaySession {
+public:
+    explicit PlaySession(PlaySessionOptions options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // The first scene: the game and what plays it, kept in app.held so that they end with the loop, the
+    // tour and the driver before the game.
+    void Start(Apps::AppContext& app);
+    // The process's exit code once the loop has ended: the loop's, or 1 when the tour stopped short.
+    int ExitCode(int loopCode) const;
+
+private:
+    PlaySessionOptions options_;
+    std::unique_ptr<Backend::LocalBackend> backend_;
+    std::shared_ptr<PlayTourResult> result_;
+};
+
+}  // namespace Tovak::Play

@@ -1,0 +1,355 @@
+#include "apps/vandrel-play/PlayTour.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/composition/ProjectContext.h"
+#include "app/contracts/ILogInViewModel.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/RoomArea.h"
+#include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/ShowGameModel.h"
+#include "platform/core/Event.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/IoActivity.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Play {
+
+namespace {
+
+using Framework::ApplicationState;
+
+constexpr int BallCount = 12;
+constexpr double StopLimitSeconds = 90;
+
+class PlayTour {
+public:
+    PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend, Application::ProjectContext& project,
+             PlayTourOptions options, std::shared_ptr<PlayTourResult> result)
+        : app_(app), backend_(backend), project_(project), options_(std::move(options)),
+          result_(std::move(result)) {
+        std::filesystem::create_directories(options_.folder);
+        frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Step(); });
+        stopStart_ = Now();
+    }
+
+    ~PlayTour() {
+        app_.loop.RemovePhaseHandler(Core::FramePhase::LateUpdate, frame_);
+        connections_.clear();
+        purchases_.Dispose();
+        renderer_.reset();
+    }
+    PlayTour(const PlayTour&) = delete;
+    PlayTour& operator=(const PlayTour&) = delete;
+
+private:
+    enum class Stage {
+        LogInScreen,
+        NewPlayer,
+        Loading,
+        Lobby,
+        RoomLoading,
+        Purchase,
+        Daubs,
+        Bingo,
+        Winners,
+        BackToLobby,
+        LobbyAgain,
+        Done
+    };
+
+    Core::DateTime Now() const { return app_.loop.Clock().UtcNow(); }
+    std::string InSeconds(double seconds) const {
+        return (Now() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    void WaitFor(double seconds) { next_ = Now() + Core::TimeSpan::FromSeconds(seconds); }
+
+    Di::Context* SceneContext(const char* name) const { return SceneContextOf(project_, name); }
+    std::shared_ptr<Framework::IApplicationService> Navigator() const {
+        Di::Context* context = project_.Context();
+        return context != nullptr ? context->Container().TryResolve<Framework::IApplicationService>()
+                                  : nullptr;
+    }
+    bool InState(ApplicationState state) const {
+        auto navigator = Navigator();
+        return navigator != nullptr && navigator->State() == state;
+    }
+    std::shared_ptr<BingoClient::BingoService> Round() const {
+        Di::Context* room = RoomContextOf(project_);
+        return room != nullptr ? room->Container().TryResolve<BingoClient::BingoService>() : nullptr;
+    }
+    Engine::Scene* RoomScene() const { return project_.Scenes().GetSceneByName("Game"); }
+
+    // Each frame waits for the loopback I/O it started, so that the stepped clock does not run past the
+    // replies.
+    void SettleIo() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Core::IoActivity::InFlight() > backend_.OpenSockets() + backend_.HeldRequests() &&
+               app_.loop.Queue().Pending() == 0 && std::chrono::steady_clock::now() < deadline) {
+            app_.loop.Queue().WaitForPost(std::chrono::milliseconds(100));
+        }
+    }
+
+    // A press this frame and its release the next, as a person's tap.
+    void Tap(std::optional<Engine::Vector3> point) {
+        if (point) {
+            app_.world.Input().PressPointer({point->x, point->y});
+            release_ = point;
+        }
+    }
+
+    // Writes the stop's picture and moves on to the next stage.
+    void Reached(Stage next) {
+        const char* stop = TourStops[static_cast<int>(stage_)];
+        if (!target_) {
+            target_ = Engine::HeadlessTarget::Create(1080, 1920);
+            renderer_ = std::make_unique<Engine::SceneRenderer>(app_.world, *target_, false);
+        }
+        renderer_->DrawFrame();
+        const std::filesystem::path file = options_.folder / (std::string(stop) + ".png");
+        if (Engine::Screenshot::Write(*target_, file)) {
+            std::cout << "Stop " << stop << ": wrote " << file.string() << "\n";
+        } else {
+            std::cout << "Stop " << stop << ": the picture could not be written\n";
+        }
+        stage_ = next;
+        stopStart_ = Now();
+    }
+
+    // Connects once to the scene's view model when the scene has loaded.
+    template <class T>
+    std::shared_ptr<T> SceneService(const char* scene) const {
+        Di::Context* context = SceneContext(scene);
+        return context != nullptr ? context->Container().TryResolve<T>() : nullptr;
+    }
+
+    void Step() {
+        SettleIo();
+        if (release_) {
+            app_.world.Input().ReleasePointer({release_->x, release_->y});
+            release_.reset();
+            return;
+        }
+        if (stage_ != Stage::Done && Now() - stopStart_ > Core::TimeSpan::FromSeconds(StopLimitSeconds)) {
+            result_->stoppedAt = TourStops[static_cast<int>(stage_)];
+            std::cout << "The tour stopped at " << result_->stoppedAt << "\n";
+            app_.loop.Quit();
+            stage_ = Stage::Done;
+            return;
+        }
+        if (Now() < next_) {
+            return;
+        }
+        switch (stage_) {
+            case Stage::LogInScreen:
+                // The log-in service asks the screen for its methods.
+                if (logIn_ == nullptr) {
+                    logIn_ = SceneService<Application::ILogInViewModel>("LogIn");
+                    if (logIn_ != nullptr) {
+                        connections_.push_back(logIn_->SelectLogInMethod().Connect([this] { methods_ = true; }));
+                    }
+                }
+                if (methods_) {
+                    WaitFor(0.5);
+                    Reached(Stage::NewPlayer);
+                }
+                break;
+            case Stage::NewPlayer:
+                // Replaced by a tap on NEW PLAYER once the log-in screen's view is handed in.
+                logIn_->LogInAsGuest("");
+                connections_.clear();
+                logIn_.reset();
+                Reached(Stage::Loading);
+                break;
+            case Stage::Loading:
+                if (InState(ApplicationState::Loading) || InState(ApplicationState::Lobby)) {
+                    Reached(Stage::Lobby);
+                }
+                break;
+            case Stage::Lobby:
+                if (WatchLobby()) {
+                    WaitFor(0.5);
+                    Reached(Stage::RoomLoading);
+                }
+                break;
+            case Stage::RoomLoading:
+                if (!entered_) {
+                    // Replaced by the room picker's tap on the coded room and "1234" in the room-code pop-up
+                    // once the lobby's views are handed in; today the lobby's room entry by the navigator.
+                    backend_.Room().ScheduleRound(InSeconds(12));
+                    Framework::ShowGameModel room;
+                    room.GameId = backend_.GameId();
+                    room.GameName = "Main Hall";
+                    room.GameType = Api::game_type_regular;
+                    Navigator()->PlayGame(room);
+                    entered_ = true;
+                } else if (InState(ApplicationState::Game) && RoomScene() != nullptr) {
+                    Reached(Stage::Purchase);
+                }
+                break;
+            case Stage::Purchase:
+                if (auto round = Round(); round && round->RoundId()) {
+                    // Replaced by taps on the purchase panel once its stop is scripted by the round screen.
+                    if (round->Cards().Count() >= 4) {
+                        ChooseBalls();
+                        WaitFor(1);
+                        Reached(Stage::Daubs);
+                    } else if (!buying_ || round->Cards().Count() > cardsBefore_) {
+                        Buy();
+                    }
+                }
+                break;
+            case Stage::Daubs:
+                PlayBalls();
+                break;
+            case Stage::Bingo:
+                if (!bingoTapped_) {
+                    Tap(BingoButtonScreenPoint(*RoomScene(), 0));
+                    bingoTapped_ = true;
+                    WaitFor(1);
+                } else if (Round()->Cards()[0]->CardPlace() > 0) {
+                    backend_.Room().CallOthersBingo("Bob");
+                    backend_.Room().CallOthersBingo("<color=red>Eve</color>");
+                    WaitFor(1);
+                    Reached(Stage::Winners);
+                }
+                break;
+            case Stage::Winners:
+                if (!finished_) {
+                    backend_.Room().FinishRound(
+                        {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
+                        InSeconds(40));
+                    finished_ = true;
+                } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
+                           nullptr) {
+                    if (!popUpOpen_) {
+                        popUpOpen_ = true;
+                        WaitFor(0.6);
+                    } else {
+                        Reached(Stage::BackToLobby);
+                    }
+                }
+                break;
+            case Stage::BackToLobby:
+                if (!leaving_) {
+                    // Replaced by the side menu's way back once the menu's view is handed in.
+                    purchases_.Dispose();
+                    Navigator()->BackToLobby();
+                    leaving_ = true;
+                } else if (InState(ApplicationState::Lobby) && SceneContext("Lobby") != nullptr) {
+                    Reached(Stage::LobbyAgain);
+                }
+                break;
+            case Stage::LobbyAgain:
+                if (WatchLobby()) {
+                    WaitFor(0.5);
+                    Reached(Stage::Done);
+                    result_->finished = true;
+                    std::cout << "The tour reached every stop\n";
+                }
+                break;
+            case Stage::Done:
+                app_.loop.Quit();
+                break;
+        }
+    }
+
+    bool WatchLobby() const { return LobbyAllowsPlay(project_); }
+
+    // The balls: the first card's top row among others, so that a bingo is there to be called.
+    void ChooseBalls() {
+        const Api::Card first = backend_.Room().Cards().at(0);
+        for (int cell = 0; cell < 5; ++cell) {
+            balls_.push_back(first.cells(cell));
+        }
+        for (int number = 7; static_cast<int>(balls_.size()) < BallCount; number += 5) {
+            if (std::find(balls_.begin(), balls_.end(), number) == balls_.end()) {
+                balls_.push_back(number);
+            }
+        }
+        std::rotate(balls_.begin(), balls_.begin() + 5, balls_.begin() + 8);
+    }
+
+    // A ball a second once the round has started, each daubed by a tap on the first card where it is.
+    void PlayBalls() {
+        auto round = Round();
+        if (Now() < round->RoundStartTime() || called_ > static_cast<int>(round->BallCalls().Count())) {
+            return;  // the count-down, or the last ball on its way
+        }
+        if (called_ > 0) {
+            const int ball = balls_[static_cast<std::size_t>(called_ - 1)];
+            const auto& cells = round->Cards()[0]->Cells();
+            if (const auto cell = std::find(cells.begin(), cells.end(), ball); cell != cells.end()) {
+                Tap(CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin())));
+            }
+        }
+        if (called_ == BallCount) {
+            WaitFor(1);
+            Reached(Stage::Bingo);
+            return;
+        }
+        backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
+        WaitFor(1);
+    }
+
+    void Buy() {
+        buying_ = true;
+        cardsBefore_ = Round()->Cards().Count();
+        purchases_.Add(
+            Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {}));
+    }
+
+    Apps::AppContext& app_;
+    Backend::LocalBackend& backend_;
+    Application::ProjectContext& project_;
+    PlayTourOptions options_;
+    std::shared_ptr<PlayTourResult> result_;
+    Core::EventHandlerId frame_{};
+    std::unique_ptr<Engine::HeadlessTarget> target_;
+    std::unique_ptr<Engine::SceneRenderer> renderer_;
+
+    Stage stage_ = Stage::LogInScreen;
+    Core::DateTime stopStart_{};
+    Core::DateTime next_{};
+    std::optional<Engine::Vector3> release_;
+    std::shared_ptr<Application::ILogInViewModel> logIn_;
+    std::vector<Core::EventConnection> connections_;
+    bool methods_ = false;
+    bool entered_ = false;
+    Rx::CompositeDisposable purchases_;
+    bool buying_ = false;
+    int cardsBefore_ = 0;
+    std::vector<int> balls_;
+    int called_ = 0;
+    bool bingoTapped_ = false;
+    bool finished_ = false;
+    bool popUpOpen_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<void> StartPlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
+                                    Application::ProjectContext& project, PlayTourOptions options,
+                                    std::shared_ptr<PlayTourResult> result) {
+    return std::make_shared<PlayTour>(app, backend, project, std::move(options), std::move(result));
+}
+
+}  // namespace Tovak::Play

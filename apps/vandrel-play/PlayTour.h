@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "apps/vandrel/AppHost.h"
+
+namespace Tovak::Application {
+class ProjectContext;
+}  // namespace Tovak::Application
+
+namespace Tovak::Backend {
+class LocalBackend;
+}  // namespace Tovak::Backend
+
+namespace Tovak::Play {
+
+// Where the tour writes its pictures, one PNG per stop.
+struct PlayTourOptions {
+    std::filesystem::path folder;
+};
+
+// How far the tour came; read once the loop has ended.
+struct PlayTourResult {
+    bool finished = false;
+    // The stop it could not reach, when it did not finish.
+    std::string stoppedAt;
+};
+
+// The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the room's loading, the
+// purchase, the daubs, the bingo, the winners, the way back and the lobby again.
+inline constexpr const char* TourStops[] = {"log-in-screen", "new-player", "loading",      "lobby",
+                                            "room-loading",  "purchase",   "daubs",        "bingo",
+                                            "winners",       "back-to-lobby", "lobby-again"};
+
+// Plays the game from its first start to a round and back to the lobby on the program's stepped clock:
+// headless, frame by frame, each frame waiting for the loopback I/O it started. At each stop it writes
+// <folder>/<stop>.png; a stop not reached within 90 s of game time ends the loop with that stop named. The
+// back end, the project and the result outlive the returned object; it ends the loop when done.
+std::shared_ptr<void> StartPlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
+                                    Application::ProjectContext& project, PlayTourOptions options,
+                                    std::shared_ptr<PlayTourResult> result);
+
+}  // namespace Tovak::Play

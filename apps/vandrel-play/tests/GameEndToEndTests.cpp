@@ -1,0 +1,356 @@
+// The game from its first start to a round and back, over the game's own scenes and connection against the
+// local back end: the log-in roads, the whole way through, and what the player sees of a faulty server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/ILogInViewModel.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/areas/LogInArea.h"
+#include "backend/areas/RoomArea.h"
+#include "bingo/BingoService.h"
+#include "bingo/contracts/IGameViewModel.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "framework/Config.h"
+#include "framework/contracts/ShowGameModel.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "platform/core/Console.h"
+#include "platform/di/Context.h"
+#include "platform/engine/scene/World.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Backend::HeldDaub;
+using Framework::ApplicationState;
+
+class GameEndToEndTest : public ::testing::Test {
+protected:
+    ~GameEndToEndTest() override {
+        client.watch = nullptr;
+        connections.clear();
+        purchases.Dispose();
+        EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+    }
+
+    // Called in every wait: follows the navigator's states and connects to the log-in screen's view model
+    // when its scene has loaded.
+    void Watch() {
+        if (auto navigator = client.Navigator(); navigator != nullptr) {
+            if (states.empty() || states.back() != navigator->State()) {
+                states.push_back(navigator->State());
+            }
+        }
+        if (client.app.project == nullptr) {
+            return;
+        }
+        Di::Context* logInScene = Play::SceneContextOf(*client.app.project, "LogIn");
+        auto logIn = logInScene != nullptr ? logInScene->Container().TryResolve<Application::ILogInViewModel>()
+                                           : nullptr;
+        if (logIn != nullptr && logIn != logIn_) {
+            logIn_ = logIn;
+            connections.push_back(logIn->SelectLogInMethod().Connect([this] { ++methodsShown; }));
+        }
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        return client.RunUntil(
+            [&] {
+                Watch();
+                return done();
+            },
+            maxFrames);
+    }
+    std::string Tail() const { return Testing::RoundLoopbackClient::Tail(log); }
+    bool InState(ApplicationState state) {
+        Watch();
+        auto navigator = client.Navigator();
+        return navigator != nullptr && navigator->State() == state;
+    }
+    void Start() {
+        client.watch = [this] { Watch(); };
+        client.Start();
+        Watch();
+    }
+    // The log-in screen's NEW PLAYER, through the log-in view model its button calls.
+    void NewPlayer() {
+        ASSERT_NE(logIn_, nullptr);
+        logIn_->LogInAsGuest("");
+    }
+    bool InLobbyWithPlayAllowed() {
+        return InState(ApplicationState::Lobby) && Play::LobbyAllowsPlay(*client.app.project);
+    }
+    // Enters the main room the way the lobby does once its room picker is handed in.
+    void EnterRoom() {
+        Framework::ShowGameModel room;
+        room.GameId = backend.GameId();
+        room.GameName = "Main Hall";
+        room.GameType = Api::game_type_regular;
+        client.Navigator()->PlayGame(room);
+    }
+    bool Joined() { return client.Round() != nullptr && client.Round()->RoundId().has_value(); }
+    void Buy(int times) {
+        for (int time = 0; time < times; ++time) {
+            const int before = client.Round()->Cards().Count();
+            purchases.Add(
+                client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {}));
+            ASSERT_TRUE(RunUntil([&] { return client.Round()->Cards().Count() > before; })) << Tail();
+        }
+    }
+    void Ball(int number) {
+        const int before = client.Round()->BallCalls().Count();
+        backend.Room().CallBall(number);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
+    }
+    std::vector<int> TopRow() const {
+        const Api::Card first = backend.Room().Cards()[0];
+        return std::vector<int>(first.cells().begin(), first.cells().begin() + 5);
+    }
+    // Calls the ball and taps it on the first card where it is; the daub made, if any.
+    std::optional<HeldDaub> PlayBall(int number) {
+        Ball(number);
+        const auto& cells = client.Round()->Cards()[0]->Cells();
+        const auto cell = std::find(cells.begin(), cells.end(), number);
+        if (cell == cells.end()) {
+            return std::nullopt;
+        }
+        const int index = static_cast<int>(cell - cells.begin());
+        EXPECT_TRUE(client.TapCell(0, index));
+        return HeldDaub{client.Round()->Cards()[0]->CardId(), index};
+    }
+    bool PopUpOpen() const { return !client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty(); }
+    // Closes the open generic pop-up (the log-in failure's OK; its other button opens the support desk).
+    bool ClosePopUp() {
+        const auto open = client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        if (open.empty()) {
+            return false;
+        }
+        open.front()->Close();
+        return true;
+    }
+    std::string InSeconds(double seconds) {
+        return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    std::size_t GamesListRequests() const { return backend.RequestsTo("/games/").size(); }
+    // The requests' "METHOD /path" in order, without their queries.
+    std::vector<std::string> RequestLines() const {
+        std::vector<std::string> lines;
+        for (const auto& request : backend.Requests()) {
+            lines.push_back(request.method + " " + request.target.substr(0, request.target.find('?')));
+        }
+        return lines;
+    }
+    std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
+
+    Rx::CompositeDisposable purchases;
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+    // The engine console's lines, echoed.
+    Core::ConsoleCapture console{true};
+    std::vector<ApplicationState> states;
+    std::vector<Core::EventConnection> connections;
+    std::shared_ptr<Application::ILogInViewModel> logIn_;
+    int methodsShown = 0;
+};
+
+// Whether the lines hold the wanted ones in this order (others between them).
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+    auto at = lines.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, lines.end(), line);
+        if (at == lines.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+// --- The log-in roads.
+
+// With the single log-in screen, a first start shows the screen; NEW PLAYER logs in as a device guest.
+TEST_F(GameEndToEndTest, AFirstStartShowsTheLogInScreenAndNewPlayerLogsInAsADeviceGuest) {
+    backend.LogIn().SetSingleScreenLogIn(true);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
+    EXPECT_TRUE(backend.RequestsTo("/authorization/v2").empty());
+    NewPlayer();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    const auto logIns = backend.RequestsTo("/authorization/v2");
+    ASSERT_EQ(logIns.size(), 1u);
+    EXPECT_FALSE(logIns[0].Header("authorization").has_value());
+    EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
+}
+
+// A stored token logs in silently: the restarted log-in scene shows no screen.
+TEST_F(GameEndToEndTest, AStoredTokenLogsInSilently) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    EXPECT_EQ(methodsShown, 0);
+    client.Navigator()->RestartApplication();
+    ASSERT_TRUE(RunUntil([&] { return InState(ApplicationState::LogIn); })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    const auto logIns = backend.RequestsTo("/authorization/v2");
+    ASSERT_EQ(logIns.size(), 2u);
+    EXPECT_EQ(logIns[1].Header("authorization"), "Bearer " + backend.SessionToken());
+    EXPECT_EQ(methodsShown, 0);
+    EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u) << "the second log-in is the token's";
+}
+
+// A stored token the back end does not know: the silent log-in fails twice, each failure's pop-up shown,
+// then the stored token is cleared and the log-in screen shows; NEW PLAYER logs in as a device guest.
+TEST_F(GameEndToEndTest, ATokenTheBackEndDoesNotKnowFallsBackToTheLogInScreen) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    backend.LogIn().ForgetSessionToken();
+    client.Navigator()->RestartApplication();
+    for (int failure = 1; failure <= 2; ++failure) {
+        ASSERT_TRUE(RunUntil([&] { return log.Count("ERROR|Log-in failed") >= failure && ClosePopUp(); }))
+            << "failure " << failure << Tail();
+    }
+    ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
+    EXPECT_TRUE(console.Contains("Silent login failed, showing user a regular login screen."));
+    EXPECT_EQ(backend.RequestsTo("/authorization/v2").size(), 3u);
+    NewPlayer();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 2u);
+}
+
+// --- The whole way: the log-in screen, the loading, the lobby, a round with its purchase, daubs, bingo and
+// winners, and the lobby again. The room-code pop-up, the host loading screen and the side menu are not
+// handed in yet: the room is entered and left through the navigator, as the lobby's and the menu's views
+// will.
+TEST_F(GameEndToEndTest, FromTheLogInScreenThroughARoundBackToTheLobby) {
+    backend.LogIn().SetSingleScreenLogIn(true);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
+    client.Shoot("log-in-screen", "game");
+    NewPlayer();
+    ASSERT_TRUE(RunUntil([&] { return InState(ApplicationState::Loading) || InState(ApplicationState::Lobby); })) << Tail();
+    client.Shoot("loading", "game");
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    client.Shoot("lobby", "game");
+
+    backend.Room().ScheduleRound(InSeconds(30));
+    const std::size_t gamesBefore = GamesListRequests();
+    EnterRoom();
+    ASSERT_TRUE(RunUntil([&] { return Joined(); })) << Tail();
+    Buy(2);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("cards-bought", "game");
+    client.RunFor(Core::TimeSpan::FromSeconds(30));
+    std::vector<int> balls = TopRow();
+    for (int number = 1; balls.size() < 10; ++number) {
+        if (std::find(balls.begin(), balls.end(), number) == balls.end()) {
+            balls.push_back(number);
+        }
+    }
+    std::rotate(balls.begin(), balls.begin() + 5, balls.end());
+    std::vector<HeldDaub> daubed;
+    for (std::size_t at = 0; at < balls.size(); ++at) {
+        if (auto daub = PlayBall(balls[at])) {
+            daubed.push_back(*daub);
+        }
+        client.RunFor(Core::TimeSpan::FromSeconds(3));
+        if (at == 6) {
+            client.Shoot("mid-round", "game");
+        }
+    }
+    ASSERT_TRUE(client.PumpUntil([&] { return backend.Room().HeldDaubs().size() >= daubed.size(); }));
+    EXPECT_EQ(backend.Room().HeldDaubs(), daubed);
+    ASSERT_TRUE(client.TapBingoButton(0));
+    ASSERT_TRUE(RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("bingo", "game");
+    backend.Room().CallOthersBingo("Bob");
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(40));
+    ASSERT_TRUE(RunUntil([&] {
+        return BingoClient::RoundScreenComposition::FindOpenPopUp(*client.RoomScene(), "WinnerPopUp") != nullptr;
+    }));
+    client.RunFor(Core::TimeSpan::FromSeconds(0.6));
+    client.Shoot("winners", "game");
+    // Well past the lobby's 15 s refresh: the unloaded lobby fetches nothing.
+    client.RunFor(Core::TimeSpan::FromSeconds(20));
+    EXPECT_EQ(GamesListRequests(), gamesBefore);
+
+    purchases.Dispose();
+    client.Navigator()->BackToLobby();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    client.Shoot("lobby-again", "game");
+
+    // The navigator passes Loading within one continuation when the loading phase's loads complete at once
+    // (the features that load there are not handed in yet); the loading screen shows it: up from the log-in
+    // screen's NEW PLAYER until the lobby takes it down.
+    std::vector<ApplicationState> seen;
+    std::copy_if(states.begin(), states.end(), std::back_inserter(seen),
+                 [](ApplicationState state) { return state != ApplicationState::Loading; });
+    EXPECT_EQ(seen, (std::vector<ApplicationState>{ApplicationState::LogIn, ApplicationState::Lobby,
+                                                    ApplicationState::Game, ApplicationState::Lobby}));
+    std::vector<std::string> loading;
+    for (const std::string& line : log.Lines()) {
+        for (const char* event : {"loading_start", "player_logged_in_client", "loading_end"}) {
+            if (line.rfind(std::string("ANALYTICS|") + event + ",", 0) == 0) {
+                loading.push_back(event);
+            }
+        }
+    }
+    EXPECT_TRUE(InOrder(loading, {"loading_start", "player_logged_in_client", "loading_end"}))
+        << ::testing::PrintToString(loading);
+    EXPECT_TRUE(InOrder(RequestLines(), {"POST /authorization/public-config", "POST /authorization/v2",
+                                         "POST " + JoinPath(), "POST /rounds/round-1/purchase-card-package",
+                                         "POST /rounds/round-1/bingo-call"}))
+        << ::testing::PrintToString(RequestLines());
+    client.ExpectNoSecretLeft(log);
+}
+
+// --- What the player sees of a faulty server.
+
+// Unreachable at start: the log-in failure pop-up, the retry after it, logged in at the first try once the
+// back end answers; the device's id and secret unchanged, no token stored before, no token in the failure
+// report that reached "events/log".
+TEST_F(GameEndToEndTest, ABackEndUnreachableAtStartIsRetriedAfterThePopUp) {
+    backend.LogIn().SetUnreachable(true);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return PopUpOpen(); })) << "the log-in failure pop-up shows";
+    auto storage = client.app.Container().Resolve<Framework::IKeyValueStorage>();
+    EXPECT_FALSE(storage->LoadText(Framework::Config::TokenKey).has_value()) << "no token before the log-in";
+    const std::optional<std::string> secretBefore = storage->LoadText(Framework::Config::DeviceSecretKey);
+    backend.LogIn().SetUnreachable(false);
+    const std::size_t triedBefore = backend.RequestsTo("/authorization/v2").size();
+    ASSERT_TRUE(RunUntil([&] { return ClosePopUp(); })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    EXPECT_EQ(backend.RequestsTo("/authorization/v2").size(), triedBefore + 1) << "the first try once open";
+    const std::vector<std::string> secrets = backend.LogIn().DeviceSecrets();
+    ASSERT_EQ(secrets.size(), 1u);
+    EXPECT_EQ(storage->LoadText(Framework::Config::DeviceSecretKey), secretBefore) << "the secret unchanged";
+    std::vector<std::string> deviceIds;
+    for (const auto& request : backend.RequestsTo("/authorization/public-config")) {
+        Api::PublicConfigRequest asked;
+        request.ParseBody(asked);
+        deviceIds.push_back(asked.device_id());
+    }
+    ASSERT_GE(deviceIds.size(), 2u);
+    EXPECT_FALSE(deviceIds.front().empty());
+    EXPECT_EQ(deviceIds.front(), deviceIds.back()) << "the device id unchanged";
+    const std::vector<std::string> reports = backend.LogIn().FailureReports();
+    ASSERT_FALSE(reports.empty());
+    for (const std::string& report : reports) {
+        EXPECT_EQ(report.find(backend.SessionToken()), std::string::npos) << report;
+        EXPECT_EQ(report.find(secrets[0]), std::string::npos) << report;
+    }
+    client.ExpectNoSecretLeft(log);
+}
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback

@@ -1,0 +1,194 @@
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "app/scenes/ApplicationScenes.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
+#include "apps/vandrel/GameStart.h"
+#include "backend/areas/LogInArea.h"
+#include "apps/vandrel/ProjectEnd.h"
+#include "bingo/BingoService.h"
+#include "framework/Config.h"
+#include "platform/core/IoActivity.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+
+namespace Tovak::RoundLoopback::Testing {
+
+TestEnvironmentScope::TestEnvironmentScope(const Framework::TestEnvironment& environment) {
+    Framework::Config::ResetToDefaults();
+    Framework::Config::SetTestEnvironment(environment);
+}
+
+TestEnvironmentScope::~TestEnvironmentScope() {
+    Framework::Config::ResetToDefaults();
+}
+
+RoundLoopbackClient::RoundLoopbackClient(Backend::LocalBackend& backend) : backend_(backend) {
+    app.logInService = true;
+}
+
+RoundLoopbackClient::~RoundLoopbackClient() {
+    renderer_.reset();
+    Apps::EndProject(app.project, app.world);
+}
+
+void RoundLoopbackClient::Start() {
+    Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, Apps::GameSceneOptions{});
+    Application::ApplicationComposition composition = app.Composition();
+    composition.features = std::move(features);
+    const Apps::GameConnection connection =
+        Apps::GameConnection::ForTestEnvironment(backend_.Environment(), backend_.CertificatePem());
+    Apps::ConnectComposition(composition, connection, *composition.outside.device, app.application,
+                             [this] { return app.project.get(); });
+    if (purchasing != nullptr) {
+        composition.outside.purchasing = purchasing;
+    }
+    app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
+    app.project->Start();
+}
+
+bool RoundLoopbackClient::Settled() {
+    if (watch) {
+        watch();
+    }
+    // An open room socket stays in flight for as long as it is open, and a request the back end holds until
+    // the client gives it up on its clock.
+    return Core::IoActivity::InFlight() <= backend_.OpenSockets() + backend_.HeldRequests() &&
+           app.driver.Loop().Queue().Pending() == 0;
+}
+
+void RoundLoopbackClient::Frame() {
+    app.driver.Step();
+    EXPECT_TRUE(app.driver.PumpIoUntil([this] { return Settled(); }));
+}
+
+bool RoundLoopbackClient::PumpUntil(const std::function<bool()>& done) {
+    return app.driver.PumpIoUntil(done);
+}
+
+bool RoundLoopbackClient::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        Frame();
+    }
+    const bool held = done();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
+    return held;
+}
+
+void RoundLoopbackClient::RunFor(Core::TimeSpan span) {
+    const Core::DateTime end = app.driver.Clock().UtcNow() + span;
+    while (app.driver.Clock().UtcNow() < end) {
+        const Core::TimeSpan left = end - app.driver.Clock().UtcNow();
+        app.driver.Step(left < Core::TestDriver::DefaultFrame ? left : Core::TestDriver::DefaultFrame);
+        EXPECT_TRUE(app.driver.PumpIoUntil([this] { return Settled(); }));
+    }
+}
+
+std::shared_ptr<Framework::IApplicationService> RoundLoopbackClient::Navigator() {
+    if (app.project == nullptr || app.project->Context() == nullptr) {
+        return nullptr;
+    }
+    return app.Container().Resolve<Framework::IApplicationService>();
+}
+
+Engine::Scene* RoundLoopbackClient::RoomScene() {
+    return app.project != nullptr ? app.project->Scenes().GetSceneByName("Game") : nullptr;
+}
+
+void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subject) {
+    if (!target_) {
+        target_ = Engine::HeadlessTarget::Create(1080, 1920);
+        app.world.SetScreenSize(1080, 1920);
+        renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
+    }
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
+    renderer_->DrawFrame();
+    EXPECT_TRUE(Engine::Screenshot::Write(*target_, folder / (name + ".png")));
+}
+
+std::vector<std::string> RoundLoopbackClient::OutgoingTexts(
+    const Application::Testing::AppLogCapture& log) const {
+    std::vector<std::string> texts = log.Lines();
+    for (const auto& [key, value] : app.crashReporter->CustomKeys()) {
+        texts.push_back(key + "=" + value);
+    }
+    if (const auto& user = app.crashReporter->User()) {
+        texts.push_back(user->id + " " + user->userName);
+    }
+    for (const auto& event : app.analyticsSdk->Events()) {
+        std::string text = event.name;
+        for (const auto& parameter : event.parameters) {
+            if (const auto* value = std::get_if<std::string>(&parameter.value)) {
+                text += " " + parameter.name + "=" + *value;
+            }
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void RoundLoopbackClient::ExpectNoSecretLeft(const Application::Testing::AppLogCapture& log) const {
+    std::vector<std::string> secrets = backend_.LogIn().DeviceSecrets();
+    ASSERT_FALSE(secrets.empty());
+    secrets.push_back(backend_.SessionToken());
+    secrets.push_back("token=");
+    secrets.push_back("game_id=");
+    for (const std::string& text : OutgoingTexts(log)) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in: " << text.substr(0, 300);
+        }
+    }
+}
+
+std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture& log, std::size_t count) {
+    const std::vector<std::string> lines = log.Lines();
+    std::string text;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
+        text += lines[i].substr(0, 300) + "\n";
+    }
+    return text;
+}
+
+bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
+    Engine::Scene* scene = RoomScene();
+    const auto point = scene != nullptr ? Play::CellScreenPoint(*scene, cardIndex, cellIndex) : std::nullopt;
+    if (point) {
+        TapAt(*point);
+    }
+    return point.has_value();
+}
+
+bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
+    Engine::Scene* scene = RoomScene();
+    const auto point = scene != nullptr ? Play::BingoButtonScreenPoint(*scene, cardIndex) : std::nullopt;
+    if (point) {
+        TapAt(*point);
+    }
+    return point.has_value();
+}
+
+void RoundLoopbackClient::TapAt(Engine::Vector3 screen) {
+    app.world.Input().PressPointer({screen.x, screen.y});
+    Frame();
+    app.world.Input().ReleasePointer({screen.x, screen.y});
+    Frame();
+}
+
+Di::Context* RoundLoopbackClient::RoomContext() {
+    return app.project != nullptr ? Play::RoomContextOf(*app.project) : nullptr;
+}
+
+std::shared_ptr<BingoClient::BingoService> RoundLoopbackClient::Round() {
+    return RoomService<BingoClient::BingoService>();
+}
+
+}  // namespace Tovak::RoundLoopback::Testing

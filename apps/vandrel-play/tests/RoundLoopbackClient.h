@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "app/testing/ApplicationFixture.h"
+#include "backend/LocalBackend.h"
+#include "framework/contracts/IApplicationService.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Tovak::Engine {
+class Camera;
+class HeadlessTarget;
+class SceneRenderer;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Purchasing {
+class IPurchasingSdk;
+}  // namespace Tovak::Purchasing
+
+namespace Tovak::BingoClient {
+class BingoService;
+class IBingoViewModel;
+}  // namespace Tovak::BingoClient
+
+namespace Tovak::RoundLoopback::Testing {
+
+// The configuration's named test environment, pointing at the back end, while it lives.
+class TestEnvironmentScope {
+public:
+    explicit TestEnvironmentScope(const Framework::TestEnvironment& environment);
+    ~TestEnvironmentScope();
+    TestEnvironmentScope(const TestEnvironmentScope&) = delete;
+    TestEnvironmentScope& operator=(const TestEnvironmentScope&) = delete;
+};
+
+// The client as the game composes it, against the back end: the app-wide and session-wide compositions'
+// production branch over the outside services' fakes, the real HTTP layer (trusting the back end's
+// certificate), REST session and room socket, the log-in scene's service, and the bingo room scenes with
+// the round screen. The manual clock moves a frame at a time; loopback I/O is waited for by PumpIo only.
+class RoundLoopbackClient {
+public:
+    explicit RoundLoopbackClient(Backend::LocalBackend& backend);
+    ~RoundLoopbackClient();
+    RoundLoopbackClient(const RoundLoopbackClient&) = delete;
+    RoundLoopbackClient& operator=(const RoundLoopbackClient&) = delete;
+
+    // Starts the program's first scene.
+    void Start();
+    // Runs frames, each followed by the loopback I/O it started, until the condition holds (at most the
+    // frames given); then a few settling frames. Returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000);
+    // Moves the clock by the span, a frame at a time, with the loopback I/O after each frame.
+    void RunFor(Core::TimeSpan span);
+    // One frame and its I/O.
+    void Frame();
+    // Waits for loopback I/O, the clock standing still, until the condition holds; false after the wall-clock
+    // cap. For what the back end sends on its own (a ball, a frame).
+    bool PumpUntil(const std::function<bool()>& done);
+
+    std::shared_ptr<Framework::IApplicationService> Navigator();
+    // The room scene's round service; null outside a room.
+    std::shared_ptr<BingoClient::BingoService> Round();
+    // A service of the room scene's context; null outside a room.
+    template <class T>
+    std::shared_ptr<T> RoomService() {
+        Di::Context* room = RoomContext();
+        return room != nullptr ? room->Container().TryResolve<T>() : nullptr;
+    }
+
+    // The regular room's scene; null outside it.
+    Engine::Scene* RoomScene();
+    // A tap at the card's cell, at its point on the screen through the round screen's camera; false without
+    // the cards panel.
+    bool TapCell(int cardIndex, int cellIndex);
+    // A tap on the card's bingo button, likewise.
+    bool TapBingoButton(int cardIndex);
+    // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
+    void Shoot(const std::string& name, const std::string& subject = "round-loopback");
+    // Every text the client handed out of the process: the log's lines, the crash reporter's keys and user,
+    // and the analytics events with their text parameters.
+    std::vector<std::string> OutgoingTexts(const Application::Testing::AppLogCapture& log) const;
+    // Expects none of those texts to hold the session token, a device secret the back end saw, "token=" or
+    // "game_id=".
+    void ExpectNoSecretLeft(const Application::Testing::AppLogCapture& log) const;
+    // The log's last lines, for a failure's message.
+    static std::string Tail(const Application::Testing::AppLogCapture& log, std::size_t count = 40);
+
+    Core::TestDriver& Driver() { return app.driver; }
+    // Called after every frame and every drain of the main-thread queue while the I/O settles, so that a
+    // test sees states that last only while replies come in.
+    std::function<void()> watch;
+    Application::Testing::ApplicationFixture app;
+    // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
+    std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+
+private:
+    Di::Context* RoomContext();
+    void TapAt(Engine::Vector3 screen);
+    // Nothing pending on the main thread and no I/O in flight but the open room socket.
+    bool Settled();
+
+    Backend::LocalBackend& backend_;
+    std::unique_ptr<Engine::HeadlessTarget> target_;
+    std::unique_ptr<Engine::SceneRenderer> renderer_;
+};
+
+}  // namespace Tovak::RoundLoopback::Testing

@@ -1,0 +1,73 @@
+// The game's store as the game composes it (the economy feature over the local platform store), against the
+// loopback back end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/BackendState.h"
+#include "backend/areas/StoreArea.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "framework/contracts/IApplicationService.h"
+#include "platform/di/Context.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Framework::ApplicationState;
+
+// A coins pack bought from the lobby: the platform's price shown, the purchase sheet passed, the receipt
+// validated at the back end, which grants it once; the platform purchase confirmed.
+TEST(StoreLoopbackTests, TheGameBuysCoinsThroughTheLocalPlatformStore) {
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+    auto sdk = std::make_shared<Purchasing::LocalPurchasingSdk>(
+        client.app.world, client.app.data / "purchasing", backend.Area<Backend::StoreArea>().LocalPrices(),
+        Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+    backend.Area<Backend::StoreArea>().SetReceiptKey(sdk->PublicKey());
+    client.purchasing = sdk;
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] {
+        auto navigator = client.Navigator();
+        return navigator != nullptr && navigator->State() == ApplicationState::Lobby;
+    }));
+    Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
+    ASSERT_NE(overlay, nullptr);
+    const auto store =
+        client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Application::IStoreViewModel>();
+    ASSERT_TRUE(
+        client.RunUntil([&] { return store->GetLocalizedPrice("com.tovak.luckycoins.1").has_value(); }));
+    EXPECT_EQ(store->GetLocalizedPrice("com.tovak.luckycoins.1"), std::optional<std::string>("$0.99"));
+    EXPECT_EQ(store->GetLocalizedPrice("com.tovak.notsold"), std::nullopt);
+
+    const auto serverCoins = [&backend] {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Amount(Api::Coins);
+    };
+    const auto coinsBefore = serverCoins();
+    std::optional<bool> answered;
+    store->Purchase(store->GetStoreItem("com.tovak.coins.1", Api::None), false,
+                    [&answered](bool success, std::shared_ptr<const Application::IPurchaseResult>) {
+                        answered = success;
+                    });
+    ASSERT_TRUE(client.RunUntil([&] { return answered.has_value(); }, 600));
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(backend.Area<Backend::StoreArea>().GrantedTransactions().size(), 1u);
+    EXPECT_EQ(serverCoins(), coinsBefore + 5000);
+    EXPECT_EQ(backend.RequestsTo("/store/validate-android-purchase/").size(), 1u);
+    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback

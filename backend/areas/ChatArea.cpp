@@ -1,0 +1,195 @@
+#include "backend/areas/ChatArea.h"
+
+#include <mutex>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "platform/core/Base64.h"
+#include "protocol/ChatMessageExtensions.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+Api::ChatMessage Bot(const std::string& name, const std::string& text, int level) {
+    Api::ChatMessage line;
+    line.set_player_id(std::string(Api::ChatMessageExtensions::BotPlayerId));
+    line.set_name(name);
+    line.set_message(text);
+    line.set_player_level(level);
+    return line;
+}
+
+Api::ChatMessage Player(const std::string& id, const std::string& name, const std::string& text, int level) {
+    Api::ChatMessage line = Bot(name, text, level);
+    line.set_player_id(id);
+    return line;
+}
+
+Net::Testing::ScriptStep Forbidden() {
+    return Error(403, 0, "moderator right required");
+}
+
+}  // namespace
+
+ChatArea::ChatArea(BackendState& state) : state_(state) {}
+
+std::vector<Api::ChatMessage> ChatArea::BotLines() {
+    std::vector<Api::ChatMessage> lines;
+    Api::ChatMessage verified = Player("host-ivy", "Ivy", "Welcome to the hall, everyone!", 42);
+    verified.set_verified_account(true);
+    verified.set_frame(Api::PlayerFrameGold);
+    lines.push_back(verified);
+    Api::ChatMessage blue = Player("p-mara", "Mara", "Two more for a line...", 17);
+    blue.set_nameplate(Api::PlayerNameplateBlue);
+    lines.push_back(blue);
+    lines.push_back(Bot("Lucky", "Good luck all!", 12));
+    lines.push_back(Bot("Luck", "B-7 is my number", 8));
+    Api::ChatMessage rainbow = Player("p-ola", "Ola", "Bingo soon, I can feel it", 25);
+    rainbow.set_nameplate(Api::PlayerNameplateRainbow);
+    lines.push_back(rainbow);
+    lines.push_back(Player("p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6));
+    lines.push_back(Player("p-eve", "<color=red>Eve</color>", "<b>hi</b> there", 9));
+    lines.push_back(Player("p-newbie", "Tom", "first time here!", 3));
+    Api::ChatMessage pinned = Player("host-ivy", "Ivy", "Next round starts soon: get your cards!", 42);
+    pinned.set_verified_account(true);
+    pinned.set_message_delay(10);
+    lines.push_back(pinned);
+    return lines;
+}
+
+void ChatArea::Install(BackendRoutes& routes) {
+    state_.AddJoinPart([this](Api::JoinGameNotificationV2& reply) {
+        const std::vector<Api::ChatMessage> bots = BotLines();
+        for (int i = 0; i < HistoryLength; ++i) {
+            Api::ChatMessage line = bots[static_cast<std::size_t>(i) % bots.size()];
+            // The history holds no pinned line: it is the room's past.
+            line.set_message_delay(0);
+            line.set_message_id(NextMessageId());
+            *reply.add_chat_history() = line;
+        }
+        reply.set_chat_delay(chatDelay_);
+    });
+    state_.HandleClientFrames("chat_msg", [this](const std::string& payload) { OnClientLine(payload); });
+    routes.Answer("/moderator/mute-player", [this](const BackendRequest& request) {
+        if (!moderator_) {
+            return Forbidden();
+        }
+        Api::MutePlayerRequest asked;
+        request.recorded.ParseBody(asked);
+        moderatorRequests_.push_back("mute-player " + asked.player_id() +
+                                     (asked.is_silent_mute() ? " silent" : " loud"));
+        mutedPlayers_.insert(asked.player_id());
+        Api::BatchedNotification batched;
+        batched.set_remove_player_messages(asked.player_id());
+        state_.Send("batched", batched);
+        return Reply(Api::MutePlayerResponse());
+    });
+    routes.Answer("/moderator/remove-messages", [this](const BackendRequest& request) {
+        if (!moderator_) {
+            return Forbidden();
+        }
+        Api::RemovePlayerMessagesRequest asked;
+        request.recorded.ParseBody(asked);
+        moderatorRequests_.push_back("remove-messages " + asked.player_id());
+        Api::BatchedNotification batched;
+        batched.set_remove_player_messages(asked.player_id());
+        state_.Send("batched", batched);
+        return Reply(Api::RemovePlayerMessagesResponse());
+    });
+}
+
+std::string ChatArea::NextMessageId() {
+    return "msg-" + std::to_string(++messageIds_);
+}
+
+void ChatArea::OnClientLine(const std::string& payload) {
+    Api::ChatMessageRequest request;
+    const std::optional<std::string> bytes = Core::Base64::Decode(payload);
+    if (!bytes || !Api::Parse(*bytes, request)) {
+        return;
+    }
+    clientLines_.push_back(request.message());
+    const std::string& id = state_.player.id;
+    if (!muteWord_.empty() && request.message().find(muteWord_) != std::string::npos) {
+        mutedPlayers_.insert(id);
+        Api::ChatMute mute;
+        mute.set_muted_until(muteUntil_);
+        state_.Send("chat_mute", mute);
+        return;
+    }
+    if (mutedPlayers_.count(id) != 0) {
+        return;
+    }
+    Api::ChatMessage line = Player(id, state_.player.name, request.message(), state_.player.Level());
+    line.set_message_id(NextMessageId());
+    SendUnlocked(line);
+}
+
+void ChatArea::SendUnlocked(const Api::ChatMessage& line) const {
+    if (mutedPlayers_.count(line.player_id()) != 0 ||
+        mutedPlayers_.count(Api::ChatMessageExtensions::GetMuteKey(line)) != 0) {
+        return;
+    }
+    Api::BatchedNotification batched;
+    *batched.add_chat_messages() = line;
+    state_.Send("batched", batched);
+}
+
+void ChatArea::SendBotLine() {
+    const std::lock_guard lock(state_.mutex);
+    const std::vector<Api::ChatMessage> bots = BotLines();
+    Api::ChatMessage line = bots[nextBotLine_++ % bots.size()];
+    line.set_message_id(NextMessageId());
+    SendUnlocked(line);
+}
+
+void ChatArea::SendLine(const Api::ChatMessage& line) {
+    const std::lock_guard lock(state_.mutex);
+    Api::ChatMessage sent = line;
+    if (sent.message_id().empty()) {
+        sent.set_message_id(NextMessageId());
+    }
+    SendUnlocked(sent);
+}
+
+void ChatArea::ChangeChatDelay(float chatDelay) {
+    const std::lock_guard lock(state_.mutex);
+    chatDelay_ = chatDelay;
+    Api::BatchedNotification batched;
+    batched.mutable_game_config_change()->set_game_id(state_.options.gameId);
+    batched.mutable_game_config_change()->set_chat_delay(chatDelay);
+    state_.Send("batched", batched);
+}
+
+void ChatArea::RemovePlayerMessages(const std::string& playerId) {
+    Api::BatchedNotification batched;
+    batched.set_remove_player_messages(playerId);
+    state_.Send("batched", batched);
+}
+
+void ChatArea::MuteOnWord(const std::string& word, const std::string& mutedUntilIso) {
+    const std::lock_guard lock(state_.mutex);
+    muteWord_ = word;
+    muteUntil_ = mutedUntilIso;
+}
+
+void ChatArea::SetModerator(bool moderator) {
+    const std::lock_guard lock(state_.mutex);
+    moderator_ = moderator;
+}
+
+std::vector<std::string> ChatArea::ClientLines() const {
+    const std::lock_guard lock(state_.mutex);
+    return clientLines_;
+}
+
+std::vector<std::string> ChatArea::ModeratorRequests() const {
+    const std::lock_guard lock(state_.mutex);
+    return moderatorRequests_;
+}
+
+}  // namespace Tovak::Backend

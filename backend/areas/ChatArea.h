@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Api {
+class ChatMessage;
+}  // namespace Tovak::Api
+
+namespace Tovak::Backend {
+
+class BackendState;
+
+// The room's chat: the join carries the last 50 lines ("chat_history", seeded bots) and the delay between a
+// player's lines ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a
+// new message id, unless the player is muted or the line holds a scripted word (the player is then muted
+// and told with "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages")
+// need the moderator right (403 without it); a mute or a removal is recorded and followed by the removal
+// push, and a muted player's lines are dropped.
+class ChatArea : public BackendArea {
+public:
+    static constexpr int HistoryLength = 50;
+    static constexpr float DefaultChatDelay = 3;
+
+    explicit ChatArea(BackendState& state);
+    void Install(BackendRoutes& routes) override;
+
+    // The seeded bots' lines: a verified sender, senders with nameplates, a long name,
+    // "<color=red>Eve</color>", Lucky and Luck (two bots with the shared bot id), and a line with
+    // message_delay 10. The history repeats them up to its length.
+    static std::vector<Api::ChatMessage> BotLines();
+
+    // --- Script
+    // The next bot line of the seeded round, in a batched frame.
+    void SendBotLine();
+    // A line of the sender, in a batched frame (dropped when the sender is muted).
+    void SendLine(const Api::ChatMessage& line);
+    // A batched game_config_change for the room.
+    void ChangeChatDelay(float chatDelay);
+    // A batched remove_player_messages with the id (a player id, or a bot's mute key).
+    void RemovePlayerMessages(const std::string& playerId);
+    // A client line holding the word mutes the player until the time given (ISO, UTC).
+    void MuteOnWord(const std::string& word, const std::string& mutedUntilIso);
+    void SetModerator(bool moderator);
+
+    // --- Records
+    // The texts of the client's "chat_msg" frames, in order.
+    std::vector<std::string> ClientLines() const;
+    // "mute-player <id> <silent>" and "remove-messages <id>", in order of the accepted requests.
+    std::vector<std::string> ModeratorRequests() const;
+
+private:
+    // Under the state's lock.
+    void OnClientLine(const std::string& payload);
+    void SendUnlocked(const Api::ChatMessage& line) const;
+    std::string NextMessageId();
+
+    BackendState& state_;
+    // Under the state's lock.
+    float chatDelay_ = DefaultChatDelay;
+    bool moderator_ = false;
+    std::size_t nextBotLine_ = 0;
+    int messageIds_ = 0;
+    std::string muteWord_;
+    std::string muteUntil_;
+    std::set<std::string> mutedPlayers_;
+    std::vector<std::string> clientLines_;
+    std::vector<std::string> moderatorRequests_;
+};
+
+}  // namespace Tovak::Backend

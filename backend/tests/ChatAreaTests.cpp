@@ -1,0 +1,175 @@
+// The room chat of the local back end, over HTTPS and the room socket as the client reaches them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/ChatArea.h"
+#include "net/HttpTransport.h"
+#include "net/SocketFrame.h"
+#include "net/WebSocketConnection.h"
+#include "platform/core/Base64.h"
+#include "platform/core/TestDriver.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ChatAreaTest : public ::testing::Test {
+protected:
+    Net::HttpTransferOutcome Post(const std::string& path, const google::protobuf::Message& body) {
+        return Post(path, std::optional<std::string>(Api::Encode(body)));
+    }
+    Net::HttpTransferOutcome Post(const std::string& path, const std::optional<std::string>& body) {
+        Net::HttpTransferRequest request;
+        request.url = backend.Environment().ApiEndpointUri + path;
+        request.method = "POST";
+        request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + backend.SessionToken()};
+        request.body = body;
+        std::optional<Net::HttpTransferOutcome> outcome;
+        transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(Net::HttpTransferOutcome{});
+    }
+    void OpenSocket() {
+        Net::WebSocketHandlers handlers;
+        handlers.onOpen = [this] { open = true; };
+        handlers.onMessage = [this](const std::string& text) { frames.push_back(text); };
+        socket = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers, Net::WebSocketOptions{});
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return open; }));
+    }
+    void SendLine(const std::string& text) {
+        Api::ChatMessageRequest request;
+        request.set_message(text);
+        request.set_game_id("room-1");
+        Net::SocketFrame frame;
+        frame.type = "chat_msg";
+        frame.payload = Core::Base64::Encode(Api::Encode(request));
+        bool written = false;
+        socket->Send(frame.ToJson(), [&](bool done) { written = done; });
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return written; }));
+    }
+    // The next frame of the type, its payload read as the message.
+    template <class T>
+    std::optional<T> Next(const std::string& type) {
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return seen < frames.size(); })) << "no frame of " << type;
+        while (seen < frames.size()) {
+            const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(frames[seen++]);
+            if (frame && frame->type == type) {
+                T message;
+                EXPECT_TRUE(Api::Parse(Core::Base64::Decode(frame->payload).value_or(""), message));
+                return message;
+            }
+        }
+        return std::nullopt;
+    }
+    ChatArea& Chat() { return backend.Area<ChatArea>(); }
+
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    std::unique_ptr<Net::WebSocketConnection> socket;
+    bool open = false;
+    std::vector<std::string> frames;
+    std::size_t seen = 0;
+};
+
+TEST_F(ChatAreaTest, TheJoinCarriesFiftyLinesOfTheSeededBotsAndTheDelay) {
+    Net::HttpTransferOutcome joined = Post("games/room-1/join", std::optional<std::string>());
+    ASSERT_EQ(joined.statusCode, 200) << joined.body;
+    Api::JoinGameNotificationV2 reply;
+    ASSERT_TRUE(Api::Parse(joined.body, reply));
+    EXPECT_EQ(reply.chat_history_size(), ChatArea::HistoryLength);
+    EXPECT_EQ(reply.chat_delay(), 3);
+    std::set<std::string> names;
+    std::set<std::string> ids;
+    bool verified = false;
+    bool nameplate = false;
+    for (const Api::ChatMessage& line : reply.chat_history()) {
+        names.insert(line.name());
+        ids.insert(line.message_id());
+        verified = verified || line.verified_account();
+        nameplate = nameplate || line.nameplate() != Api::None;
+        EXPECT_EQ(line.message_delay(), 0) << "the history pins nothing";
+    }
+    EXPECT_EQ(ids.size(), 50u) << "every line has its own id";
+    EXPECT_TRUE(verified);
+    EXPECT_TRUE(nameplate);
+    for (const char* name : {"Lucky", "Luck", "<color=red>Eve</color>", "Bartholomew Montgomery-Fitzgerald the Third"}) {
+        EXPECT_TRUE(names.count(name)) << name;
+    }
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+TEST_F(ChatAreaTest, APlayersLineComesBackToTheRoomWithANewIdUnlessItMutesThePlayer) {
+    OpenSocket();
+    SendLine("Hello room!");
+    std::optional<Api::BatchedNotification> back = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->chat_messages_size(), 1);
+    const Api::ChatMessage& line = back->chat_messages(0);
+    EXPECT_EQ(line.message(), "Hello room!");
+    EXPECT_EQ(line.player_id(), "player-1");
+    EXPECT_FALSE(line.message_id().empty());
+
+    Chat().MuteOnWord("spam", "2030-01-01T00:00:00.000Z");
+    SendLine("buy spam now");
+    std::optional<Api::ChatMute> mute = Next<Api::ChatMute>("chat_mute");
+    ASSERT_TRUE(mute.has_value());
+    EXPECT_EQ(mute->muted_until(), "2030-01-01T00:00:00.000Z");
+    SendLine("can you hear me?");
+    // The server takes the line on its own thread and posts nothing back: a short wait, then the check.
+    driver.PumpIoUntil([&] { return Chat().ClientLines().size() == 3; }, std::chrono::milliseconds(1500));
+    ASSERT_EQ(Chat().ClientLines().size(), 3u);
+    Chat().SendBotLine();
+    std::optional<Api::BatchedNotification> after = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->chat_messages_size(), 1);
+    EXPECT_NE(after->chat_messages(0).player_id(), "player-1") << "the muted player's line was dropped";
+    EXPECT_THAT(Chat().ClientLines(), ElementsAre("Hello room!", "buy spam now", "can you hear me?"));
+}
+
+TEST_F(ChatAreaTest, ModerationNeedsTheRightAndRemovesTheLinesOfThePlayer) {
+    OpenSocket();
+    Api::MutePlayerRequest mute;
+    mute.set_player_id("p-eve");
+    mute.set_game_id("room-1");
+    Api::RemovePlayerMessagesRequest removal;
+    removal.set_player_id("p-mara");
+    removal.set_game_id("room-1");
+    EXPECT_EQ(Post("moderator/mute-player", mute).statusCode, 403);
+    EXPECT_EQ(Post("moderator/remove-messages", removal).statusCode, 403);
+    EXPECT_TRUE(Chat().ModeratorRequests().empty());
+
+    Chat().SetModerator(true);
+    EXPECT_EQ(Post("moderator/mute-player", mute).statusCode, 200);
+    std::optional<Api::BatchedNotification> removed = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->remove_player_messages(), "p-eve");
+    EXPECT_EQ(Post("moderator/remove-messages", removal).statusCode, 200);
+    EXPECT_EQ(Next<Api::BatchedNotification>("batched")->remove_player_messages(), "p-mara");
+    EXPECT_THAT(Chat().ModeratorRequests(), ElementsAre("mute-player p-eve loud", "remove-messages p-mara"));
+
+    Api::ChatMessage eve;
+    eve.set_player_id("p-eve");
+    eve.set_name("Eve");
+    eve.set_message("still here");
+    Chat().SendLine(eve);
+    Chat().ChangeChatDelay(2.5f);
+    std::optional<Api::BatchedNotification> next = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->chat_messages_size(), 0) << "a muted player's line is dropped";
+    EXPECT_EQ(next->game_config_change().chat_delay(), 2.5f);
+    EXPECT_EQ(next->game_config_change().game_id(), "room-1");
+}
+
+}  // namespace
+}  // namespace Tovak::Backend

@@ -1,0 +1,139 @@
+#include "lobby/views/LobbyScreen.h"
+
+#include <string>
+
+#include "app/contracts/IRewardedVideoService.h"
+#include "framework/ui/ViewKit.h"
+#include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/contracts/views/RewardView.h"
+#include "lobby/contracts/views/RewardedVideoView.h"
+#include "lobby/views/LobbyLook.h"
+#include "lobby/views/LobbyToastView.h"
+#include "lobby/views/banners/BannerStripTemplate.h"
+#include "lobby/views/banners/LobbyBannerPicker.h"
+#include "lobby/views/bottom/BottomBarTemplate.h"
+#include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/popups/LobbyViewTemplates.h"
+#include "lobby/views/popups/TutorialPopUpViews.h"
+#include "lobby/views/rooms/LobbyRoomPicker.h"
+#include "lobby/views/rooms/RoomCarouselTemplate.h"
+#include "framework/popups/PopUpTextView.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views::LobbyScreen {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+constexpr float TopHudHeight = 200;
+constexpr float BannersTop = 220;
+constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
+
+Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+// The free-credits icon, hidden until a rewarded video is available.
+void IconColumn(Engine::SceneObject& canvas) {
+    Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {-455, RoomsTop + 40}, {150, 400});
+    Engine::RectTransform& icon = Kit::PlaceFromTop(column.Object(), "Icon_RewardedVideo", {0, 0}, {140, 170});
+    Engine::RectTransform& disc = Kit::PlaceFromTop(icon.Object(), "IMG_Disc", {0, 0}, {130, 130});
+    Engine::Image& hit = Kit::AddImage(disc, "UI/Circle", Kit::Palette::Green, Engine::ImageType::Simple);
+    Engine::RectTransform& glyph = Kit::Centred(disc.Object(), "Glyph", {70, 70});
+    Kit::AddImage(glyph, "Icons/Play", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    Engine::RectTransform& caption = Kit::PlaceFromTop(icon.Object(), "TMP_Caption", {0, 130}, {150, 40});
+    Kit::AddLabel(caption, "FREE", 32, Kit::Palette::Gold);
+    auto& button = disc.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&hit);
+    auto& view = icon.Object().AddComponent<RewardedVideoView>();
+    view._iconButton = &button;
+    view._delayedStart = true;
+    view._needToHideInHierarchy = true;
+    view._placementEventData = "Lobby";
+}
+
+void Toast(Engine::SceneObject& canvas) {
+    auto& holder = Stretch(canvas, "GRP_Toast");
+    auto& view = holder.Object().AddComponent<LobbyToastView>();
+    Engine::RectTransform& toast = Kit::PlaceFromTop(holder.Object(), "IMG_Toast", {0, 1520}, {940, 120});
+    Kit::AddImage(toast, "UI/Panel", Engine::Color(0.05f, 0.02f, 0.12f, 0.9f)).SetRaycastTarget(false);
+    Engine::RectTransform& text = Kit::Inset(toast.Object(), "TMP_Toast", 30);
+    view._text = &Kit::AddLabel(text, "", 42, Engine::Color::White());
+    view._toast = &toast.Object();
+}
+
+Engine::SceneObject* Find(Engine::Scene& scene, std::string_view path) {
+    Engine::SceneObject* canvas = scene.FindRoot(CanvasName);
+    return canvas != nullptr ? canvas->Find(path) : nullptr;
+}
+
+template <class T>
+T* FindOn(Engine::Scene& scene, std::string_view path) {
+    Engine::SceneObject* object = Find(scene, path);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void Build(Engine::Scene& scene) {
+    auto& canvasRect = scene.CreateObject<Engine::RectTransform>(CanvasName);
+    Engine::SceneObject& canvas = canvasRect.Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    Stretch(canvas, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+    Engine::RectTransform& glow = Kit::PlaceFromTop(canvas, "IMG_Glow", {0, RoomsTop + 120}, {1080, 720});
+    Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.18f), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    Kit::PlaceFromTop(canvas, "GRP_TopHud", {0, 0}, {1080, TopHudHeight});
+
+    BannerStripTemplate::Build(canvas, BannersTop);
+    RoomCarouselTemplate::Build(canvas, RoomsTop);
+    IconColumn(canvas);
+    BottomBarTemplate::Build(canvas);
+    Toast(canvas);
+
+    Engine::RectTransform& popUps = Stretch(canvas, "PopUps");
+    auto& welcome = popUps.Object().CreateChild<Engine::RectTransform>("TutorialWelcomePopup");
+    LobbyViewTemplates::BuildTutorialWelcomePopUp(welcome.Object());
+}
+
+LobbyViewFactorySettings ObjectsOf(Engine::Scene& scene) {
+    LobbyViewFactorySettings settings;
+    const auto transform = [&scene](std::string_view path) -> Engine::Transform* {
+        Engine::SceneObject* object = Find(scene, path);
+        return object != nullptr ? &object->Transform() : nullptr;
+    };
+    settings._showRoomViewTemplate = transform("GRP_Rooms/ShowRoom_Template");
+    settings._showRoomsContainer = transform("GRP_Rooms/Content");
+    settings._bannerItemViewTemplate = transform("GRP_Banners/Banner_Template");
+    settings._bannerItemsContainer = transform("GRP_Banners/Content");
+    return settings;
+}
+
+LobbyRoomPicker* FindRoomPicker(Engine::Scene& scene) {
+    return FindOn<LobbyRoomPicker>(scene, "GRP_Rooms");
+}
+
+LobbyBannerPicker* FindBannerPicker(Engine::Scene& scene) {
+    return FindOn<LobbyBannerPicker>(scene, "GRP_Banners");
+}
+
+LobbyBottomView* FindBottomView(Engine::Scene& scene) {
+    return FindOn<LobbyBottomView>(scene, "GRP_Bottom");
+}
+
+TutorialWelcomePopupView* FindWelcomePopUp(Engine::Scene& scene) {
+    return FindOn<TutorialWelcomePopupView>(scene, "PopUps/TutorialWelcomePopup");
+}
+
+}  // namespace Tovak::Application::Views::LobbyScreen

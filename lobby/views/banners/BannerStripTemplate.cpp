@@ -1,0 +1,132 @@
+#include "lobby/views/banners/BannerStripTemplate.h"
+
+#include "economy/contracts/ICrmViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "framework/images/IImageViewModel.h"
+#include "framework/ui/PaginatorView.h"
+#include "framework/ui/PickerScrollList.h"
+#include "framework/ui/ViewKit.h"
+#include "lobby/views/LobbyLook.h"
+#include "lobby/views/banners/LobbyBannerItemView.h"
+#include "lobby/views/banners/LobbyBannerPicker.h"
+#include "lobby/views/banners/PageDotLook.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views::BannerStripTemplate {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+Engine::RectTransform& Fill(Engine::SceneObject& parent, std::string name) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
+    Engine::RectTransform& caption = Fill(item, "GRP_DefaultCaption");
+    Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
+    Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
+                  Engine::TextAlignment::Left);
+    Engine::RectTransform& line = Kit::PlaceFromTop(caption.Object(), "TMP_Line", {-120, 180}, {660, 110});
+    Engine::Label& text = Kit::AddLabel(line, "A bundle of coins and bingo credits, ready when you are.", 40,
+                                        Kit::Palette::Cell, Engine::FontStyle::Normal, Engine::TextAlignment::Left);
+    text.SetWordWrapping(true);
+    Engine::RectTransform& get = Kit::PlaceFromTop(caption.Object(), "IMG_Get", {330, 130}, {220, 100});
+    Kit::AddImage(get, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
+    Engine::RectTransform& getText = Kit::Inset(get.Object(), "TMP_Get", 10);
+    Kit::AddLabel(getText, "GET IT", 44, Kit::Palette::Ink);
+    view._defaultCaption = &caption.Object();
+}
+
+}  // namespace
+
+LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaption) {
+    auto& rect = item.TransformAs<Engine::RectTransform>();
+    rect.SetSizeDelta({BannerWidth, BannerHeight});
+    auto& view = item.AddComponent<LobbyBannerItemView>();
+
+    Engine::RectTransform& art = Fill(item, "IMG_Banner");
+    Engine::Image& image = art.Object().AddComponent<Engine::Image>();
+    view._bannerImage = &image;
+    auto& button = item.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    button.SetTransition(Engine::SelectableTransition::None);
+    view._storeButton = &button;
+
+    Engine::RectTransform& loader = Kit::Centred(item, "IMG_Loader", {120, 120});
+    Kit::AddImage(loader, "Icons/Refresh", Kit::Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._loader = &loader.Object();
+
+    if (withDefaultCaption) {
+        Caption(view, item);
+    }
+
+    Engine::RectTransform& timer = Kit::PlaceFromTop(item, "GRP_Timer", {320, 272}, {260, 68});
+    Kit::AddImage(timer, "UI/Button", LobbyLook::Night).SetRaycastTarget(false);
+    Engine::RectTransform& timerText = Kit::Inset(timer.Object(), "TMP_Timer", 12);
+    view._timerText = &Kit::AddLabel(timerText, "", 40, Kit::Palette::Gold);
+    view._timerGroup = &timer.Object();
+    timer.Object().SetActive(false);
+    return view;
+}
+
+Parts Build(Engine::SceneObject& parent, float top) {
+    Parts parts;
+    Engine::RectTransform& band = Kit::PlaceFromTop(parent, "GRP_Banners", {0, top}, {1080, BannerHeight});
+    band.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
+    auto& content = band.Object().CreateChild<Engine::RectTransform>("Content");
+    content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    content.SetSizeDelta({0, 0});
+    auto& scroll = band.Object().AddComponent<Framework::PickerScrollList>();
+    scroll._content = &content;
+    scroll._itemSpacing = 1080;
+
+    auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
+    LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);
+    defaultBanner._bannerImage->SetSprite(LobbyLook::DefaultBannerSprite());
+    auto& item = band.Object().CreateChild<Engine::RectTransform>("Banner_Template");
+    BuildItem(item.Object(), false);
+    item.Object().SetActive(false);
+
+    Engine::RectTransform& dots =
+        Kit::PlaceFromTop(parent, "GRP_Pages", {0, top + BannerHeight + 22}, {400, 32});
+    auto& row = dots.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(18);
+    row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    Engine::RectTransform& dot = dots.Object().CreateChild<Engine::RectTransform>("Dot");
+    dot.SetSizeDelta({28, 28});
+    Kit::AddImage(dot, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    auto& page = dot.Object().AddComponent<Framework::PageItemView>();
+    dot.Object().AddComponent<PageDotLook>();
+    // The paginator makes its dots when it is created: its fields are set first.
+    dots.Object().SetActive(false);
+    auto& paginator = dots.Object().AddComponent<Framework::PaginatorView>();
+    paginator._pagePlaceholder = &page;
+    paginator._pagesCount = LobbyBannerPicker::MaxBanners;
+    dots.Object().SetActive(true);
+
+    auto& picker = band.Object().AddComponent<LobbyBannerPicker>();
+    picker._pickerScroll = &scroll;
+    picker._defaultBanner = &defaultBanner;
+    picker._paginator = &paginator;
+    picker._defaultBannerImage = LobbyLook::DefaultBannerSprite();
+
+    parts.picker = &picker;
+    parts.scroll = &scroll;
+    parts.content = &content;
+    parts.itemTemplate = &item;
+    return parts;
+}
+
+}  // namespace Tovak::Application::Views::BannerStripTemplate

@@ -1,0 +1,65 @@
+#include "lobby/views/hud/HudClips.h"
+
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace Tovak::Application::Views::HudClips {
+
+namespace {
+
+void Scale(Engine::AnimationClip& clip, const std::string& path, const Engine::AnimationCurve& curve) {
+    for (const char* axis : {"x", "y"}) {
+        clip.SetCurve(path, std::string("localScale.") + axis, curve);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::AnimatorController> CounterController(const std::string& bannerPath) {
+    using Engine::AnimationCurve;
+    using Engine::AnimatorConditionMode;
+    using Engine::Keyframe;
+    auto pulse = std::make_shared<Engine::AnimationClip>("Pulse");
+    Scale(*pulse, "", AnimationCurve({Keyframe(0, 1), Keyframe(0.05f, 1.12f), Keyframe(0.1f, 1)}));
+    auto controller = std::make_shared<Engine::AnimatorController>("Counter");
+    controller->AddParameter("Update", Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle").AddTransition("Pulse").AddCondition(AnimatorConditionMode::If, 0, "Update");
+    auto& pulsing = layer.AddState("Pulse", pulse);
+    pulsing.AddTransition("Pulse").AddCondition(AnimatorConditionMode::If, 0, "Update");
+    pulsing.AddTransition("Idle").SetExitTime(1);
+    if (bannerPath.empty()) {
+        return controller;
+    }
+    controller->AddParameter("Free", Engine::AnimatorControllerParameterType::Bool);
+    auto hidden = std::make_shared<Engine::AnimationClip>("BannerHidden");
+    Scale(*hidden, bannerPath, AnimationCurve::Linear(0, 1, 0.2f, 0));
+    auto shown = std::make_shared<Engine::AnimationClip>("BannerShown");
+    Scale(*shown, bannerPath, AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1)}));
+    auto& banner = controller->AddLayer("Free");
+    banner.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(AnimatorConditionMode::If, 0, "Free");
+    banner.AddState("Shown", shown)
+        .AddTransition("Hidden")
+        .AddCondition(AnimatorConditionMode::IfNot, 0, "Free");
+    return controller;
+}
+
+Engine::Animation& AddLockedShake(Engine::SceneObject& object) {
+    using Engine::Keyframe;
+    auto shake = std::make_shared<Engine::AnimationClip>("Locked");
+    shake->SetCurve("", "localEulerAngles.z",
+                    Engine::AnimationCurve({Keyframe(0, 0), Keyframe(0.08f, 12), Keyframe(0.16f, -12),
+                                            Keyframe(0.24f, 8), Keyframe(0.32f, 0)}));
+    auto& animation = object.AddComponent<Engine::Animation>();
+    animation.AddClip(shake);
+    animation.SetClip(shake);
+    animation.SetPlayAutomatically(false);
+    return animation;
+}
+
+}  // namespace Tovak::Application::Views::HudClips

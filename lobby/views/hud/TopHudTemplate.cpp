@@ -1,0 +1,231 @@
+#include "lobby/views/hud/TopHudTemplate.h"
+
+#include <string>
+#include <type_traits>
+
+#include "framework/flyingtokens/FlyingTokenService.h"
+#include "lobby/views/hud/BingoCreditsView.h"
+#include "lobby/views/hud/CurrencyView.h"
+#include "lobby/views/hud/HudClips.h"
+#include "lobby/views/hud/PlayerLevelTemplate.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/kit/LobbyKit.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views {
+
+namespace {
+
+using namespace LobbyKit;
+using Engine::Color;
+using Kit::Palette::Gold;
+using Kit::Palette::Green;
+using Kit::Palette::Ink;
+
+// Over the scenes' canvases and under the overlay's pop-ups (50).
+constexpr int TopHudSortingOrder = 40;
+constexpr Color Strip = Color::FromBytes(0x2E, 0x15, 0x5C);
+
+// A balance in a dark pill: the currency's icon at its left end and the figure. The store opens from a
+// green "+" at its right end, or from the whole pill when it has no "+".
+template <class TView>
+TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x, float width,
+                  const char* icon, Color iconColor, bool withPlus, Engine::Button** store) {
+    Engine::RectTransform& rect = PlaceFromTopLeft(parent, name, {x, 30}, {width, 80});
+    Engine::Image& pill = AddPill(rect, Color(0, 0, 0, 0.4f));
+    Engine::RectTransform& iconRect = PlaceFromTopLeft(rect.Object(), "IMG_Icon", {-4, -2}, {84, 84});
+    Kit::AddImage(iconRect, icon, iconColor, Engine::ImageType::Simple).SetRaycastTarget(false);
+    const float plusSize = withPlus ? 62 : 0;
+    Engine::RectTransform& value =
+        PlaceFromTopLeft(rect.Object(), "TMP_Value", {76, 0}, {width - 76 - plusSize - 10, 80});
+    Engine::Label& label = Kit::AddLabel(value, "0", 30, Color::White());
+    label.SetWordWrapping(false);
+    if (withPlus) {
+        Engine::RectTransform& button =
+            PlaceFromTopLeft(rect.Object(), "BTN_Plus", {width - plusSize - 6, 9}, {plusSize, plusSize});
+        Engine::Image& face = Kit::AddImage(button, "UI/Circle", Green, Engine::ImageType::Simple);
+        Kit::AddImage(Kit::Centred(button.Object(), "Icon", {38, 38}), "Icons/Plus", Color::White(),
+                      Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+        auto& widget = button.Object().AddComponent<Engine::Button>();
+        widget.SetTargetGraphic(&face);
+        *store = &widget;
+    } else if (store != nullptr) {
+        auto& widget = rect.Object().AddComponent<Engine::Button>();
+        widget.SetTargetGraphic(&pill);
+        *store = &widget;
+    }
+    auto& animator = rect.Object().AddComponent<Engine::Animator>(
+        HudClips::CounterController(std::is_same_v<TView, BingoCreditsView> ? "BTN_Free" : ""));
+    auto& view = rect.Object().AddComponent<TView>();
+    view._valueText = &label;
+    view._target = &iconRect;
+    view._animator = &animator;
+    return view;
+}
+
+// A button on the second row: a pill with a caption.
+Engine::Button& AddRowButton(Engine::SceneObject& parent, const char* name, float x, float width,
+                             const char* caption, Color color, Color captionColor = Color::White()) {
+    Engine::RectTransform& rect = PlaceFromTopLeft(parent, name, {x, 150}, {width, 72});
+    Engine::Image& face = AddPill(rect, color);
+    Engine::Label& label =
+        Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 16), caption, 28, captionColor);
+    label.SetWordWrapping(false);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
+}  // namespace
+
+TopHudView& BuildTopHud(Engine::Scene& scene) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("TopHudCanvas").Object();
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(TopHudSortingOrder);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    return BuildTopHud(canvas);
+}
+
+TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
+    auto& rootRect = canvas.CreateChild<Engine::RectTransform>("TopHud");
+    rootRect.SetAnchors({0, 1}, {1, 1});
+    rootRect.SetPivot({0.5f, 1});
+    rootRect.SetSizeDelta({0, TopHudHeight});
+    Engine::SceneObject& root = rootRect.Object();
+    // Built inactive, so that the views' creation steps find their parts set.
+    root.SetActive(false);
+
+    Engine::RectTransform& strip = PlaceFromTopLeft(root, "IMG_Strip", {0, 0}, {1080, 136});
+    strip.Object().AddComponent<Engine::Image>().SetColor(Strip);
+    PlaceFromTopLeft(root, "IMG_StripEdge", {0, 136}, {1080, 6})
+        .Object()
+        .AddComponent<Engine::Image>()
+        .SetColor(Gold);
+
+    auto& hud = root.AddComponent<TopHudView>();
+    Engine::SceneObject& levelObject =
+        PlaceFromTopLeft(root, "GRP_PlayerLevel", {16, 10}, {300, 120}).Object();
+    hud._playerLevel = &BuildPlayerLevelView(levelObject);
+    hud._playerAvatar = hud._playerLevel->_avatar;
+    Engine::Button& profile = levelObject.AddComponent<Engine::Button>();
+    profile.SetTargetGraphic(levelObject.GetComponentInChildren<Engine::Image>());
+    hud._playerProfileButton = &profile;
+
+    Engine::Button* coinsPlus = nullptr;
+    Engine::Button* creditsPlus = nullptr;
+    Engine::Button* boostersButton = nullptr;
+    Engine::Button* bucksPlus = nullptr;
+    hud._coins = &AddCounter<CurrencyView>(root, "GRP_Coins", 276, 300, "Icons/Coin", Color::White(), true,
+                                           &coinsPlus);
+    hud._bingoCredits = &AddCounter<BingoCreditsView>(root, "GRP_BingoCredits", 588, 300, "Icons/Credits",
+                                                      Color::White(), true, &creditsPlus);
+    hud._boosters =
+        &AddCounter<CurrencyView>(root, "GRP_Boosters", 900, 164, "Icons/Star", Gold, false, &boostersButton);
+    hud._luckyCoins = &AddCounter<CurrencyView>(root, "GRP_LuckyCoins", 900, 164, "Icons/Ticket",
+                                                Color::White(), false, nullptr);
+    hud._diveVoded = &AddCounter<CurrencyView>(root, "GRP_DiveVoded", 276, 300, "Icons/Coin",
+                                               Kit::Palette::Teal, true, &bucksPlus);
+    // Slot bucks show in slot rooms only, lucky coins while the lucky daub runs.
+    hud._diveVoded->Object().SetActive(false);
+    hud._luckyCoins->Object().SetActive(false);
+    hud._creditsButton = coinsPlus;
+    hud._bingoCreditsButton = creditsPlus;
+    hud._boostCreditsButton = boostersButton;
+    hud._diveVodedButton = bucksPlus;
+
+    // The free-credits banner hangs under the bingo credits; its animator grows it while "Free" is set.
+    Engine::RectTransform& free =
+        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {20, 92}, {210, 60});
+    free.SetPivot({0.5f, 1});
+    free.SetAnchoredPosition({125, -92});
+    Engine::Image& freeFace = Kit::AddImage(free, "UI/Pill", Kit::Palette::Pink);
+    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 32, Color::White())
+        .SetWordWrapping(false);
+    free.SetLocalScale({0, 0, 1});
+    auto& freeButton = free.Object().AddComponent<Engine::Button>();
+    freeButton.SetTargetGraphic(&freeFace);
+    hud._bingoCreditsFreeButton = &freeButton;
+
+    Engine::RectTransform& menuRect = PlaceFromTopLeft(root, "BTN_MenuButton", {16, 150}, {100, 72});
+    Engine::Image& menuFace = AddPill(menuRect, Kit::Palette::Purple);
+    Kit::AddImage(Kit::Centred(menuRect.Object(), "Icon", {52, 52}), "Icons/Menu", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    auto& menuButton = menuRect.Object().AddComponent<Engine::Button>();
+    menuButton.SetTargetGraphic(&menuFace);
+    hud._menuButton = &menuButton;
+    hud._postFtueMenuLockedAnimation = &HudClips::AddLockedShake(menuRect.Object());
+    hud._postFtueProfileLockedAnimation = &HudClips::AddLockedShake(levelObject);
+    hud._postFtueStoreCoinsLockedAnimation = &HudClips::AddLockedShake(hud._coins->Object());
+    hud._postFtueStoreBingoLockedAnimation = &HudClips::AddLockedShake(hud._bingoCredits->Object());
+    hud._postFtueStorePowerUpsLockedAnimation = &HudClips::AddLockedShake(hud._boosters->Object());
+
+    Engine::Button& shop = AddRowButton(root, "BTN_Buy", 128, 190, "SHOP", Gold, Ink);
+    hud._buyButton = &shop;
+    hud._postFtueStoreLockedAnimation = &HudClips::AddLockedShake(shop.Object());
+    Engine::Button& moments = AddRowButton(root, "BTN_Moments", 330, 200, "MOMENTS", Kit::Palette::Blue);
+    hud._momentsButton = &moments;
+    Engine::RectTransform& badge = PlaceFromTopLeft(moments.Object(), "IMG_New", {168, -10}, {40, 40});
+    Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    hud._momentsNewBadge = &badge.Object();
+    hud._collectionsButton =
+        &AddRowButton(root, "BTN_Collections", 542, 240, "COLLECTIONS", Kit::Palette::Teal).Object();
+    Engine::RectTransform& inbox = PlaceFromTopLeft(root, "GRP_Inbox", {964, 150}, {100, 72});
+    AddPill(inbox, Kit::Palette::Purple);
+    Kit::AddImage(Kit::Centred(inbox.Object(), "Icon", {48, 48}), "Icons/Mail", Color::White(),
+                  Engine::ImageType::Simple);
+    hud._inboxHud = &inbox.Object();
+
+    Engine::RectTransform& events = PlaceFromTopLeft(root, "GRP_EventIcons", {794, 150}, {160, 72});
+    hud._eventIconHolderView = &events.Object().AddComponent<EventIconHolderView>();
+    Engine::RectTransform& icons = PlaceFromTopLeft(root, "GRP_IconsHolder", {964, 250}, {100, 0});
+    hud._iconsHolder = &icons.Object();
+
+    // The banner hangs over the second row.
+    hud._bingoCredits->Object().SetAsLastSibling();
+    Engine::RectTransform& fade = PlaceFromTopLeft(root, "IMG_Fade", {0, 0}, {1080, TopHudHeight});
+    Engine::Image& fadeImage = fade.Object().AddComponent<Engine::Image>();
+    fadeImage.SetColor(Color(0.05f, 0.02f, 0.12f, 0.6f));
+    hud._fadePanel = &fadeImage;
+
+    Engine::RectTransform& profileRect = Stretch(canvas, "PlayerProfile");
+    profileRect.Object().SetActive(false);
+    Fill(profileRect.Object(), "IMG_Backdrop", Dim);
+    Kit::AddLabel(Kit::Centred(profileRect.Object(), "TMP_Profile", {900, 120}), "PROFILE", 72,
+                  Color::White());
+    hud._playerProfileView = &profileRect.Object().AddComponent<PlayerProfileView>();
+
+    // Host mode keeps the menu button alone, the way back to normal mode.
+    hud._objectToHideInHostMode = {&strip.Object(),
+                                   root.Find("IMG_StripEdge"),
+                                   &levelObject,
+                                   &hud._coins->Object(),
+                                   &hud._bingoCredits->Object(),
+                                   &hud._boosters->Object(),
+                                   &shop.Object(),
+                                   &moments.Object(),
+                                   hud._collectionsButton.Get(),
+                                   &inbox.Object()};
+    root.SetActive(true);
+    return hud;
+}
+
+void SetFlyingTokenTargets(const TopHudView& hud, Framework::FlyingTokenService& tokens) {
+    tokens._coins = hud._coins.Get();
+    tokens._bingoCredits = hud._bingoCredits.Get();
+    tokens._diveVodedLobby = hud._diveVoded.Get();
+    tokens._diveVodedRoom = hud._diveVoded.Get();
+    tokens._luckyCoins = hud._luckyCoins.Get();
+    tokens._boosters = hud._boosters.Get();
+    tokens._xp = hud._playerLevel.Get();
+}
+
+}  // namespace Tovak::Application::Views

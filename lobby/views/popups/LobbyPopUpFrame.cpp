@@ -1,0 +1,75 @@
+#include "lobby/views/popups/LobbyPopUpFrame.h"
+
+#include <utility>
+
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "lobby/views/LobbyLook.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+constexpr float HeaderHeight = 150;
+
+}  // namespace
+
+LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string title, std::string description,
+                                       float height) {
+    LobbyPopUpFrame frame;
+    auto& rootRect = root.TransformAs<Engine::RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
+    backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.SetSizeDelta({0, 0});
+    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
+
+    Engine::RectTransform& card = Kit::Centred(root, "Card", {Width, height});
+    Kit::AddImage(card, "UI/Panel", LobbyLook::CardBody);
+    frame.panel = &card.Object();
+    Engine::RectTransform& header = Kit::PlaceFromTop(card.Object(), "Header", {0, 0}, {Width, HeaderHeight});
+    Kit::AddImage(header, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
+    Engine::RectTransform& titleRect = Kit::Inset(header.Object(), "TMP_Title", 120);
+    frame.title = &Kit::AddLabel(titleRect, std::move(title), 56, Engine::Color::White());
+
+    Engine::RectTransform& text =
+        Kit::PlaceFromTop(card.Object(), "TMP_Description", {0, HeaderHeight + 30}, {Width - 120, 180});
+    frame.description = &Kit::AddLabel(text, std::move(description), 44, Kit::Palette::Cell,
+                                       Engine::FontStyle::Normal, Engine::TextAlignment::Top);
+    frame.description->SetWordWrapping(true);
+
+    Engine::RectTransform& close = Kit::PlaceFromTop(card.Object(), "BTN_Close", {Width / 2 - 70, 28}, {94, 94});
+    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", LobbyLook::Night, Engine::ImageType::Simple);
+    Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {50, 50});
+    Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
+    frame.closeButton->SetTargetGraphic(&disc);
+
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    auto& texts = root.AddComponent<Framework::PopUpTextView>();
+    texts._titleText = frame.title;
+    texts._descriptionText = frame.description;
+    return frame;
+}
+
+Engine::Button& LobbyPopUpFrame::AddButton(std::string name, std::string text, float x, float top, float width,
+                                           bool primary) const {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 120});
+    Engine::Image& image = Kit::AddImage(rect, "UI/Button", primary ? Kit::Palette::Gold : LobbyLook::Night);
+    Engine::RectTransform& label = Kit::Inset(rect.Object(), "TMP_Text", 20);
+    Kit::AddLabel(label, std::move(text), 48, primary ? Kit::Palette::Ink : Engine::Color::White());
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Tovak::Engine {
+class AssetCatalog;
+class SceneObject;
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class HostSchedulePopUpView;
+class LobbyTokenPopUpView;
+class MultipleRoomChangePopUpView;
+class MultipleRoomTopHudHint;
+class TutorialWelcomePopupView;
+
+// The lobby's pop-ups built in code: the room code, the room change and the host schedule that the overlay
+// opens by address, and the tutorial's welcome pop-up that the lobby screen holds.
+namespace LobbyViewTemplates {
+
+inline constexpr std::string_view LobbyTokenPopup = "Overlay/lobbyTokenPopup";
+inline constexpr std::string_view MultipleRoomChangePopUp = "Overlay/multipleRoomChangePopUpView";
+inline constexpr std::string_view HostSchedulePopUp = "Overlay/hostSchedulePopUpView";
+
+// Each fills `root` (a rect transform) and wires its view.
+LobbyTokenPopUpView& BuildLobbyTokenPopUp(Engine::SceneObject& root);
+MultipleRoomChangePopUpView& BuildMultipleRoomChangePopUp(Engine::SceneObject& root);
+HostSchedulePopUpView& BuildHostSchedulePopUp(Engine::SceneObject& root);
+TutorialWelcomePopupView& BuildTutorialWelcomePopUp(Engine::SceneObject& root);
+// The room-closing hint for a room's top HUD, under `parent` at its top: a band that slides down into view
+// while the animator's "show" is set, and back up when it is cleared.
+MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent);
+
+// Registers the three overlay pop-ups under their addresses.
+void Add(Engine::AssetCatalog& catalog);
+
+}  // namespace LobbyViewTemplates
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace Tovak::Engine {
+class RectTransform;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Framework {
+class PickerScrollList;
+}  // namespace Tovak::Framework
+
+namespace Tovak::Application::Views {
+
+class LobbyRoomPicker;
+
+// The lobby's room carousel across the whole width: cards 560 apart, the centred one at full size and its
+// neighbours at 0.62 beside it, the main room's card placed first and a hidden card template beside the
+// content that the card factory copies.
+namespace RoomCarouselTemplate {
+
+inline constexpr float Spacing = 560;
+inline constexpr float Height = 960;
+
+struct Parts {
+    LobbyRoomPicker* picker = nullptr;
+    Framework::PickerScrollList* scroll = nullptr;
+    Engine::RectTransform* content = nullptr;
+    Engine::RectTransform* cardTemplate = nullptr;
+};
+
+// Under `parent`, its top edge `top` units below the parent's top.
+Parts Build(Engine::SceneObject& parent, float top);
+
+}  // namespace RoomCarouselTemplate
+
+}  // namespace Tovak::Application::Views

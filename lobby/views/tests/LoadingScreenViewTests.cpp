@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "lobby/views/loading/LoadingScreenTemplate.h"
+#include "lobby/views/loading/LoadingScreenView.h"
+#include "lobby/views/tests/HudViewsFixture.h"
+#include "platform/engine/scene/World.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+class LoadingScreenViewTest : public ::testing::Test, public HudViewsFixture {
+protected:
+    void Build(bool withPlayer = true) {
+        view = &BuildLoadingScreen(f.scene);
+        view->Framework::ADisposableView::Init(Audio());
+        view->Init(full, transparent, withPlayer ? std::shared_ptr<IPlayerViewModel>(player) : nullptr);
+        f.driver.Step();
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& object) {
+        return object && object->ActiveInHierarchy();
+    }
+    int State() const { return transparent_animator()->GetInteger("state"); }
+    Engine::Animator* transparent_animator() const {
+        return view->_transparentLoadingScreen->GetComponent<Engine::Animator>();
+    }
+
+    std::shared_ptr<Framework::FakeLoadingScreenService> full =
+        std::make_shared<Framework::FakeLoadingScreenService>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> transparent =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
+    LoadingScreenView* view = nullptr;
+};
+
+TEST_F(LoadingScreenViewTest, TheFillerGoesAtTheFirstEventEvenAHideAndTheViewOutlivesSceneLoads) {
+    player->isFirstTimeLoading = false;
+    Build();
+    EXPECT_TRUE(Shown(view->_initialFiller));
+    EXPECT_FALSE(Shown(view->_loadingScreen));
+    EXPECT_FALSE(Shown(view->_firstTimeLoadingScreen));
+    EXPECT_FALSE(Shown(view->_transparentLoadingScreen));
+    EXPECT_EQ(view->Object().Scene(), f.world.SurvivorScene());
+    Shoot("loading-filler");
+
+    full->SetLoadingScreenActive(false);
+    f.driver.Step();
+    EXPECT_FALSE(view->_initialFiller) << "destroyed by a hide as well";
+    EXPECT_FALSE(Shown(view->_loadingScreen));
+    full->SetLoadingScreenActive(true);
+    EXPECT_TRUE(Shown(view->_loadingScreen));
+    Pass(0.3);
+    Shoot("loading-full");
+}
+
+TEST_F(LoadingScreenViewTest, FirstTimeLoadingShowsItsOwnScreenUntilTheFirstHideAfterItEnds) {
+    Build();
+    full->SetLoadingScreenActive(true);
+    EXPECT_TRUE(Shown(view->_firstTimeLoadingScreen));
+    EXPECT_FALSE(Shown(view->_loadingScreen)) << "only the first-time screen";
+    Pass(0.3);
+    Shoot("loading-first-time");
+    full->SetLoadingScreenActive(false);
+    EXPECT_FALSE(Shown(view->_firstTimeLoadingScreen));
+    EXPECT_TRUE(view->_firstTimeLoadingScreen) << "kept while the first loadings last";
+
+    player->isFirstTimeLoading = false;
+    full->SetLoadingScreenActive(true);
+    EXPECT_TRUE(Shown(view->_loadingScreen));
+    EXPECT_FALSE(Shown(view->_firstTimeLoadingScreen));
+    full->SetLoadingScreenActive(false);
+    f.driver.Step();
+    EXPECT_FALSE(view->_firstTimeLoadingScreen) << "gone for good";
+    full->SetLoadingScreenActive(true);
+    EXPECT_TRUE(Shown(view->_loadingScreen));
+}
+
+TEST_F(LoadingScreenViewTest, WithoutAPlayerTheFullScreenFollowsTheFlag) {
+    Build(false);
+    full->SetLoadingScreenActive(true);
+    EXPECT_TRUE(Shown(view->_loadingScreen));
+    EXPECT_FALSE(Shown(view->_firstTimeLoadingScreen));
+    full->SetLoadingScreenActive(false);
+    EXPECT_FALSE(Shown(view->_loadingScreen));
+}
+
+TEST_F(LoadingScreenViewTest, TheTransparentScreenShowsTheServicesTextOrItsOwnCaption) {
+    Build();
+    full->SetLoadingScreenActive(false);
+    transparent->loadingScreenSetActive.Raise(true);
+    EXPECT_TRUE(Shown(view->_transparentLoadingScreen));
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(view->_transparentLoadingScreenText->Text(), "Loading...");
+    transparent->loadingScreenSetActive.Raise(false);
+    EXPECT_FALSE(Shown(view->_transparentLoadingScreen));
+    EXPECT_EQ(State(), 0);
+
+    transparent->loadingText = "Please Wait...";
+    transparent->loadingScreenSetActive.Raise(true);
+    EXPECT_EQ(view->_transparentLoadingScreenText->Text(), "Please Wait...");
+    Pass(0.3);
+    Shoot("loading-transparent");
+    transparent->loadingText.clear();
+    transparent->loadingScreenSetActive.Raise(true);
+    EXPECT_EQ(view->_transparentLoadingScreenText->Text(), "Loading...");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing

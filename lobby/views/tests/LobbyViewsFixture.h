@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "protocol/common.pb.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/images/NullImageViewModel.h"
+#include "lobby/contracts/fakes/FakeLobbyViewModel.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/core/TimeZone.h"
+#include "platform/di/Context.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/testing/EventFixture.h"
+#include "room/contracts/fakes/FakeRoomServices.h"
+
+namespace Tovak::Application::Testing {
+
+// Banner art by address: a drawn picture for every address but the empty one, which never arrives.
+class TestImages final : public Framework::NullImageViewModel {
+public:
+    Rx::Disposable RequestSprite(const std::string& uri,
+                                 std::function<void(std::shared_ptr<Engine::Sprite>)> callback) override;
+};
+
+// The lobby's screen on a 1080 x 1920 canvas with an event system, its views injected from a context of
+// recording fakes at 12:00 UTC on a device in UTC; shots go into the build tree's screenshots/lobby.
+struct LobbyViewsFixture : Engine::Testing::EventFixture {
+    std::shared_ptr<FakeShowViewModel> show = std::make_shared<FakeShowViewModel>();
+    std::shared_ptr<FakeLobbyViewModel> lobby = std::make_shared<FakeLobbyViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> preferences = std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
+    std::shared_ptr<TestImages> images = std::make_shared<TestImages>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeMomentsAlbumLoader> albums = std::make_shared<FakeMomentsAlbumLoader>();
+    std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+
+    LobbyViewsFixture();
+    ~LobbyViewsFixture();
+
+    // Binds the fakes (and whatever `bind` adds), starts the context and injects everything under the canvas.
+    void Start(const std::function<void(Di::Container&)>& bind = {});
+    // The UTC time now on the test's clock.
+    Core::DateTime Now() { return driver.Clock().UtcNow(); }
+    void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    void Shoot(const std::string& name);
+};
+
+}  // namespace Tovak::Application::Testing

@@ -1,0 +1,335 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "app/contracts/fakes/FakeTopHudViewModel.h"
+#include "app/testing/AppLogCapture.h"
+#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
+#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/fakes/FakeEggsViewModel.h"
+#include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/formatting/Culture.h"
+#include "lobby/views/hud/TopHudTemplate.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/kit/LobbyKit.h"
+#include "lobby/views/tests/HudViewsFixture.h"
+#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using Framework::ApplicationState;
+using Framework::StoreType;
+using ::testing::ElementsAre;
+
+// The top bar over a lobby backdrop, on fakes of everything it reads.
+class TopHudTest : public ::testing::Test, public HudViewsFixture {
+protected:
+    TopHudTest() {
+        LobbyKit::Fill(canvas, "IMG_Lobby", Framework::ViewKit::Palette::Background);
+        inventory->xpThreshold = 2000;
+        inventory->level.SetValue(12);
+    }
+
+    void Open() {
+        hud = &BuildTopHud(canvas);
+        for (Framework::ADisposableView* view : std::initializer_list<Framework::ADisposableView*>{
+                 hud, hud->_coins.Get(), hud->_bingoCredits.Get(), hud->_diveVoded.Get(),
+                 hud->_luckyCoins.Get(), hud->_boosters.Get(), hud->_playerLevel.Get()}) {
+            view->Framework::ADisposableView::Init(Audio());
+        }
+        hud->_playerLevel->Init(player, inventory);
+        hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial, application, postTutorial, video,
+                  moments, album, lucky, eggs);
+        f.driver.Step();
+    }
+    static bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object->ActiveSelf(); }
+    template <class T>
+    static bool Shown(const Engine::Ref<T>& component) {
+        return component->Object().ActiveSelf();
+    }
+    int Pulses(const Framework::FlyingTokenTargetView& counter) const {
+        return counter._animator->GetCurrentAnimatorStateInfo(0).IsName("Pulse") ? 1 : 0;
+    }
+    void EnterRoom(Api::GameType type = Api::game_type_regular) {
+        Framework::ShowGameModel room;
+        room.GameId = "room-1";
+        room.GameType = type;
+        application->currentRoomGame = room;
+        application->SetState(ApplicationState::Game);
+    }
+    bool Free() const { return hud->_bingoCredits->IsBannerShown(); }
+
+    Framework::ScopedCulture culture{"en-US"};
+    std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
+    std::shared_ptr<FakeTopHudViewModel> topHud = std::make_shared<FakeTopHudViewModel>();
+    std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<FakePostTutorialService> postTutorial = std::make_shared<FakePostTutorialService>();
+    std::shared_ptr<FakeRewardedVideoService> video = std::make_shared<FakeRewardedVideoService>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeMomentsAlbumLoader> album = std::make_shared<FakeMomentsAlbumLoader>();
+    std::shared_ptr<BingoClient::FakeLuckyDaubService> lucky =
+        std::make_shared<BingoClient::FakeLuckyDaubService>();
+    std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
+    TopHudView* hud = nullptr;
+};
+
+TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqualValuesAreLeftAlone) {
+    inventory->coins.SetValue(1234567);
+    inventory->bingoCredits.SetValue(0);
+    inventory->boosterQuantity = 7;
+    inventory->xp.SetValue(1500);
+    Open();
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "1,234,567");
+    EXPECT_EQ(hud->_bingoCredits->_valueText->Text(), "0");
+    EXPECT_EQ(hud->_boosters->_valueText->Text(), "7");
+    EXPECT_EQ(Pulses(*hud->_coins), 1);
+    EXPECT_EQ(Pulses(*hud->_bingoCredits), 0) << "a zero balance does not highlight";
+    EXPECT_EQ(Pulses(*hud->_boosters), 1);
+    EXPECT_TRUE(audio->calls.empty()) << "counters highlight without sound";
+    Pass(0.5);
+    EXPECT_EQ(hud->_playerLevel->_levelText->Text(), "12");
+    EXPECT_EQ(hud->_playerLevel->_levelOnBarText->Text(), "1,500 / 2,000");
+    EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.75f);
+    Shoot("hud-lobby");
+
+    inventory->coins.SetValue(1234567);
+    f.driver.Step();
+    EXPECT_EQ(Pulses(*hud->_coins), 0) << "the same value neither rewrites nor highlights";
+    inventory->coins.SetValue(1234600);
+    f.driver.Step();
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "1,234,600");
+    EXPECT_EQ(Pulses(*hud->_coins), 1);
+    inventory->boosterQuantity = 9;
+    inventory->inventoryChanged.Raise();
+    EXPECT_EQ(hud->_boosters->_valueText->Text(), "9");
+
+    {
+        Framework::ScopedCulture german("de-DE");
+        inventory->coins.SetValue(9876543);
+        EXPECT_EQ(hud->_coins->_valueText->Text(), "9.876.543") << "the device culture's grouping";
+    }
+}
+
+TEST_F(TopHudTest, StoreTapsAreThinnedToOneInOneAndAHalfSecondsAndTheBuyButtonWaitsForTheStore) {
+    Open();
+    EnterRoom();
+    hud->_creditsButton->Press();
+    Pass(1.4);
+    hud->_creditsButton->Press();
+    EXPECT_EQ(store->openings.size(), 1u);
+    Pass(0.2);
+    hud->_creditsButton->Press();
+    ASSERT_EQ(store->openings.size(), 2u);
+    EXPECT_EQ(store->openings[0], std::make_pair(StoreType::Coins, false));
+    EXPECT_FALSE(hud->_buyButton->Interactable());
+    store->closings[0](false);
+    EXPECT_TRUE(hud->_buyButton->Interactable()) << "whatever the store answers";
+
+    struct Case {
+        Engine::Ref<Engine::Button> TopHudView::*button;
+        StoreType type;
+        bool video;
+    };
+    store->openings.clear();
+    for (const Case& c : {Case{&TopHudView::_bingoCreditsButton, StoreType::BingoCredits, false},
+                          Case{&TopHudView::_boostCreditsButton, StoreType::PowerUps, false},
+                          Case{&TopHudView::_buyButton, StoreType::Offers, false}}) {
+        (hud->*c.button)->Press();
+        ASSERT_FALSE(store->openings.empty());
+        EXPECT_EQ(store->openings.back(), std::make_pair(c.type, c.video));
+        store->closings.back()(true);
+    }
+    hud->_bingoCreditsFreeButton->Press();
+    EXPECT_EQ(store->openings.back(), std::make_pair(StoreType::Offers, true));
+}
+
+TEST_F(TopHudTest, TheStoreSetsGamePlaceAndPlacementByTypeAndState) {
+    Open();
+    struct Case {
+        StoreType type;
+        bool video;
+        bool inGame;
+        const char* gamePlace;
+        const char* placement;
+    };
+    for (const Case& c :
+         {Case{StoreType::BingoCredits, false, true, "credits_balance_round", "store_credits"},
+          Case{StoreType::BingoCredits, false, false, "credits_balance_lobby", "store_credits"},
+          Case{StoreType::PowerUps, false, true, "power_up_balance_round", "store_power_ups"},
+          Case{StoreType::PowerUps, false, false, "power_up_balance_lobby", "store_power_ups"},
+          Case{StoreType::Coins, false, true, "coins_balance_round", "store_coins"},
+          Case{StoreType::Coins, false, false, "coins_balance_lobby", "store_coins"},
+          Case{StoreType::DiveVoded, false, true, "bucks_balance_round", "store_bucks"},
+          Case{StoreType::DiveVoded, false, false, "bucks_balance_lobby", "store_bucks"},
+          Case{StoreType::Offers, true, true, "free_credits_banner", "kept"},
+          Case{StoreType::Offers, true, false, "free_credits_banner", "kept"},
+          Case{StoreType::Offers, false, true, "store_button_round", "store_offers"},
+          Case{StoreType::Packs, false, false, "store_button_lobby", "store_offers"}}) {
+        SCOPED_TRACE(std::string(c.gamePlace) + (c.inGame ? " in a room" : " in the lobby"));
+        application->state = c.inGame ? ApplicationState::Game : ApplicationState::Lobby;
+        Logging::GlobalContext::Set("placement", std::string("kept"));
+        hud->OpenStore(c.type, c.video);
+        EXPECT_EQ(Logging::GlobalContext::Get("game_place"),
+                  Logging::PropertyValue(std::string(c.gamePlace)));
+        EXPECT_EQ(Logging::GlobalContext::Get("placement"), Logging::PropertyValue(std::string(c.placement)));
+    }
+    Logging::GlobalContext::Clear();
+}
+
+TEST_F(TopHudTest, UnderThePostTutorialLockTheStoreMenuAndProfileWarnAndPlayTheLockedAnimationOfTheType) {
+    Open();
+    postTutorial->isActiveNow = true;
+    postTutorial->isHudLocked = true;
+    Application::Testing::AppLogCapture log;
+    for (StoreType type : {StoreType::Coins, StoreType::BingoCredits, StoreType::PowerUps, StoreType::Any,
+                           StoreType::Offers}) {
+        hud->OpenStore(type, false);
+    }
+    EXPECT_TRUE(store->openings.empty());
+    EXPECT_EQ(log.Count("Try to open store during post ftue"), 5);
+    EXPECT_TRUE(hud->_postFtueStoreCoinsLockedAnimation->IsPlaying());
+    EXPECT_TRUE(hud->_postFtueStoreBingoLockedAnimation->IsPlaying());
+    EXPECT_TRUE(hud->_postFtueStorePowerUpsLockedAnimation->IsPlaying());
+    EXPECT_TRUE(hud->_postFtueStoreLockedAnimation->IsPlaying()) << "Any plays the store's own";
+    hud->_menuButton->Press();
+    hud->_playerProfileButton->Press();
+    EXPECT_EQ(log.Count("Try to open menu during post ftue"), 1);
+    EXPECT_EQ(log.Count("Try to open profile during post ftue"), 1);
+    EXPECT_TRUE(topHud->menuActiveCalls.empty());
+    EXPECT_FALSE(hud->_playerProfileView->IsOpen());
+    EXPECT_TRUE(audio->calls.empty());
+
+    postTutorial->isHudLocked = false;
+    hud->_menuButton->Press();
+    EXPECT_THAT(topHud->menuActiveCalls, ElementsAre(true));
+    EXPECT_EQ(Taps(), 1);
+}
+
+TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterTheTutorialWithAVideo) {
+    video->bannerEnabled = true;
+    video->available.SetValue(true);
+    Open();
+    EXPECT_FALSE(Free()) << "not in the lobby";
+    EnterRoom();
+    EXPECT_TRUE(Free()) << "at 0 s";
+    Pass(5);
+    Shoot("hud-room-free-credits");
+    Pass(5.05);
+    EXPECT_FALSE(Free()) << "at 10 s";
+    Pass(19.9);
+    EXPECT_FALSE(Free());
+    Pass(0.1);
+    EXPECT_TRUE(Free()) << "at 30 s";
+
+    video->available.SetValue(false);
+    EXPECT_FALSE(Free()) << "a cancelled loop hides the banner";
+    video->available.SetValue(true);
+    EXPECT_TRUE(Free());
+    application->SetState(ApplicationState::HostGameMode);
+    EXPECT_FALSE(Free()) << "host mode is not a room";
+    tutorial->isTutorialFinished = false;
+    EnterRoom();
+    EXPECT_FALSE(Free()) << "not before the tutorial is finished";
+}
+
+TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
+    inventory->coins.SetValue(5000);
+    inventory->diveVoded.SetValue(250);
+    Open();
+    EXPECT_FALSE(Shown(hud->_buyButton));
+    EXPECT_FALSE(Shown(hud->_iconsHolder));
+    EXPECT_FALSE(Shown(hud->_luckyCoins));
+
+    moments->momentsAvailableForPlayer = true;
+    Api::MomentsAlbumResponse albumData;
+    moments->album = &albumData;
+    EnterRoom();
+    EXPECT_TRUE(Shown(hud->_buyButton));
+    EXPECT_TRUE(Shown(hud->_iconsHolder));
+    EXPECT_TRUE(Shown(hud->_momentsButton));
+    EXPECT_TRUE(Shown(hud->_collectionsButton));
+    EXPECT_TRUE(Shown(hud->_coins));
+    EXPECT_FALSE(Shown(hud->_diveVoded));
+    Pass(0.3);
+    Shoot("hud-room");
+
+    lucky->isLuckyDaubRoutineInProgress.SetValue(true);
+    EXPECT_TRUE(Shown(hud->_luckyCoins));
+    EXPECT_FALSE(Shown(hud->_boosters));
+    lucky->isLuckyDaubRoutineInProgress.SetValue(false);
+
+    EnterRoom(Api::game_type_slot);
+    EXPECT_FALSE(Shown(hud->_coins));
+    EXPECT_FALSE(Shown(hud->_bingoCredits));
+    EXPECT_FALSE(Shown(hud->_boosters));
+    EXPECT_FALSE(Shown(hud->_inboxHud));
+    EXPECT_TRUE(Shown(hud->_diveVoded));
+    EXPECT_FALSE(Shown(hud->_momentsButton)) << "no moments in a slot room";
+    Pass(0.3);
+    Shoot("hud-slot-room");
+
+    topHud->ShowTopHud(false);
+    application->SetState(ApplicationState::HostGameMode);
+    EXPECT_FALSE(Shown(hud->_luckyCoins));
+    EXPECT_TRUE(Shown(hud->_diveVoded)) << "host mode leaves the counters as they were";
+    EXPECT_FALSE(Shown(hud->_playerLevel));
+    EXPECT_TRUE(Shown(hud->_menuButton));
+    topHud->ShowTopHud(true);
+    EXPECT_TRUE(Shown(hud->_playerLevel));
+
+    application->SetState(ApplicationState::Lobby);
+    EXPECT_FALSE(Shown(hud->_buyButton));
+    EXPECT_TRUE(Shown(hud->_coins));
+    EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+TEST_F(TopHudTest, TheExperienceBarRisesSmoothlyAndDropsAtOnceAfterALevelUp) {
+    inventory->xp.SetValue(500);
+    Open();
+    Pass(1);
+    EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.25f);
+    inventory->xp.SetValue(1000);
+    Pass(0.25);
+    const float halfway = hud->_playerLevel->_progressSlider->Value();
+    EXPECT_GT(halfway, 0.25f);
+    EXPECT_LT(halfway, 0.5f) << "tweened over half a second";
+    Pass(0.3);
+    EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.5f);
+
+    inventory->level.SetValue(13);
+    inventory->xp.SetValue(100);
+    EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.05f) << "a smaller ratio is set at once";
+    EXPECT_EQ(hud->_playerLevel->_levelText->Text(), "13");
+}
+
+TEST_F(TopHudTest, TheProfileOpensAtCustomizationAndCountsItsOpeningsAndClosings) {
+    Open();
+    Application::Testing::AppLogCapture log;
+    hud->_playerProfileButton->Press();
+    EXPECT_TRUE(hud->_playerProfileView->IsOpen());
+    EXPECT_EQ(hud->_playerProfileView->currentTab, PlayerProfileView::ProfileTab::Customization);
+    hud->_playerProfileView->Close();
+    EXPECT_EQ(Taps(), 0) << "the profile opens without sound";
+    EXPECT_THAT(log.Analytics(), ElementsAre("player_profile_open, [[location: lobby][action_count: 1]]",
+                                             "player_profile_closed, [[location: lobby][action_count: 1]]"));
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing

@@ -1,0 +1,67 @@
+#include "room/composition/RoomSceneRows.h"
+
+#include <memory>
+
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/IHttpApiRequestService.h"
+#include "framework/contracts/IPushNotificationService.h"
+#include "net/IApplicationApiService.h"
+#include "net/ILiveShowViewModel.h"
+#include "platform/di/Container.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/video/IVideoEngine.h"
+#include "room/follow/HostFollowService.h"
+#include "room/video/VideoBreakService.h"
+#include "room/video/VideoClipCache.h"
+#include "room/video/VideoService.h"
+
+namespace Tovak::Application::RoomSceneRows {
+
+void BindVideo(Di::Container& container) {
+    container.Bind<IVideoViewModel, VideoService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<VideoService>(from.Resolve<Video::IVideoSdk>(),
+                                                  from.Resolve<Framework::IAudioService>(),
+                                                  from.Resolve<Framework::IAudioViewModel>());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindVideoBreak(Di::Container& container) {
+    container.Bind<IVideoBreakViewModel, VideoBreakService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<VideoBreakService>(from.Resolve<Net::ILiveShowViewModel>(),
+                                                       from.Resolve<IVideoViewModel>(),
+                                                       from.Resolve<Engine::PreferencesStore>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<IVideoClipCache>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<VideoClipCache>(
+                from.Resolve<Framework::IHttpApiRequestService>(),
+                from.Resolve<Engine::DataPaths>()->PersistentDataPath() / "videos");
+        })
+        .AsSingle();
+}
+
+void BindHostFollow(Di::Container& container) {
+    container.Bind<IHostFollowViewModel, HostFollowService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<HostFollowService>(from.Resolve<Net::IApplicationApiService>(),
+                                                       from.Resolve<Net::ILiveShowViewModel>(),
+                                                       from.Resolve<Framework::IPushNotificationService>(),
+                                                       from.Resolve<Framework::IApplicationService>());
+        })
+        .AsSingle();
+}
+
+}  // namespace Tovak::Application::RoomSceneRows

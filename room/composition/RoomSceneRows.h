@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Tovak::Di {
+class Container;
+}  // namespace Tovak::Di
+
+namespace Tovak::Application {
+
+// The live room's parts of a room scene's composition, each one instance for the scene, as the program hands
+// them to the round engine's room scenes (one row each).
+namespace RoomSceneRows {
+
+// The viewer video (VideoService under IVideoViewModel) over the app-wide video SDK, created with the scene.
+void BindVideo(Di::Container& container);
+// The video breaks (VideoBreakService under IVideoBreakViewModel), created with the scene, and the break
+// clips' cache (IVideoClipCache, "<persistent data>/videos").
+void BindVideoBreak(Di::Container& container);
+// Following the live host (HostFollowService under IHostFollowViewModel).
+void BindHostFollow(Di::Container& container);
+
+}  // namespace RoomSceneRows
+
+}  // namespace Tovak::Application

@@ -1,0 +1,44 @@
+#include "room/composition/RoomSessionInstaller.h"
+
+#include <memory>
+
+#include "app/contracts/IHostLoadingScreenService.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IHttpApiRequestService.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
+#include "framework/images/IImageViewModel.h"
+#include "net/IApplicationApiService.h"
+#include "platform/di/Container.h"
+#include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
+
+namespace Tovak::Application {
+
+void RoomSessionInstaller::InstallBindings(Di::Container& container) {
+    container
+        .Bind<IShowApiService, IShowApiViewModel, ShowApiService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            auto service = std::make_shared<ShowApiService>(from.Resolve<Framework::IApplicationService>());
+            service->Init(from.Resolve<Net::IApplicationApiService>(),
+                          from.Resolve<Framework::IHttpApiRequestService>());
+            return service;
+        })
+        .AsSingle();
+    container.Bind<IShowService, IShowViewModel, ShowService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            ShowServiceDependencies dependencies;
+            dependencies.ShowApi = from.Resolve<IShowApiService>();
+            dependencies.Images = from.Resolve<Framework::IImageViewModel>();
+            dependencies.WaitingIndicator = from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
+            dependencies.OverlayPopUps = from.Resolve<Framework::IOverlayPopUpViewModel>();
+            dependencies.Application = from.Resolve<Framework::IApplicationService>();
+            dependencies.HostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
+            return std::make_shared<ShowService>(std::move(dependencies));
+        })
+        .AsSingle();
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/di/IInstaller.h"
+
+namespace Tovak::Application {
+
+// The live room's session-wide services, bound after log-in and living until the overlay goes: the games
+// list (ShowApiService, under IShowApiService and IShowApiViewModel) and the show over it (ShowService,
+// under IShowService and IShowViewModel), each one instance.
+class RoomSessionInstaller final : public Di::IInstaller {
+public:
+    void InstallBindings(Di::Container& container) override;
+};
+
+}  // namespace Tovak::Application

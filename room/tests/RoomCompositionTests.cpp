@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "app/contracts/fakes/FakeHostLoadingScreenService.h"
+#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/fakes/FakeAudioViewModel.h"
+#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
+#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/fakes/FakeNotificationServices.h"
+#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "net/testing/FakeApplicationApiService.h"
+#include "net/testing/FakeLiveShowViewModel.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/di/Context.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/FakePermissions.h"
+#include "platform/video/testing/FakeVideoSdk.h"
+#include "protocol/api.pb.h"
+#include "room/composition/LiveRoomFeature.h"
+#include "room/composition/RoomSceneRows.h"
+#include "room/composition/StreamMonoInstaller.h"
+#include "room/contracts/NullRoomServices.h"
+#include "room/follow/HostFollowService.h"
+#include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
+#include "room/tests/FakeHostImages.h"
+#include "room/video/StreamService.h"
+#include "room/video/VideoBreakService.h"
+#include "room/video/VideoClipCache.h"
+#include "room/video/VideoService.h"
+
+namespace Tovak::Application {
+namespace {
+
+using BingoClient::RoomFeature;
+
+// A context over the fakes of what the live room's compositions resolve from the app and the session.
+struct CompositionFixture {
+    Core::TestDriver driver;
+    Core::TempDirectory data;
+    std::shared_ptr<Video::Testing::FakeVideoSdk> sdk = std::make_shared<Video::Testing::FakeVideoSdk>();
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
+    Di::Container& c = context->Container();
+
+    CompositionFixture() {
+        c.Bind<Framework::IApplicationService>().To<Framework::FakeApplicationService>().AsSingle();
+        c.Bind<Net::IApplicationApiService>().To<Net::Testing::FakeApplicationApiService>().AsSingle();
+        c.Bind<Framework::IHttpApiRequestService>().To<Framework::FakeHttpApiRequestService>().AsSingle();
+        c.Bind<Framework::IImageViewModel>().To<Testing::FakeHostImages>().AsSingle();
+        c.Bind<Framework::ITransparentLoadingScreenViewModel>()
+            .To<Framework::FakeTransparentLoadingScreenViewModel>()
+            .AsSingle();
+        c.Bind<Framework::ITransparentLoadingScreenService>()
+            .To<Framework::FakeTransparentLoadingScreenService>()
+            .AsSingle();
+        c.Bind<Framework::IOverlayPopUpViewModel>().To<Framework::FakeOverlayPopUpViewModel>().AsSingle();
+        c.Bind<IHostLoadingScreenService>().To<FakeHostLoadingScreenService>().AsSingle();
+        c.Bind<Framework::IAudioService>().To<Framework::FakeAudioService>().AsSingle();
+        c.Bind<Framework::IAudioViewModel>().To<Framework::FakeAudioViewModel>().AsSingle();
+        c.Bind<Framework::IPushNotificationService>().To<Framework::FakePushNotificationService>().AsSingle();
+        c.Bind<Net::ILiveShowViewModel>().To<Net::Testing::FakeLiveShowViewModel>().AsSingle();
+        c.Bind<Native::IPermissions>().To<Native::FakePermissions>().AsSingle();
+        c.Bind<Video::IVideoSdk>().FromInstance(std::static_pointer_cast<Video::IVideoSdk>(sdk));
+        c.Bind<Engine::PreferencesStore>().FromInstance(
+            std::make_shared<Engine::PreferencesStore>(data / "preferences.json"));
+        c.Bind<Engine::DataPaths>().FromInstance(
+            std::make_shared<Engine::DataPaths>(data.Path(), data / "streaming"));
+    }
+
+    template <class Concrete, class Contract>
+    bool IsBoundTo() {
+        return std::dynamic_pointer_cast<Concrete>(c.Resolve<Contract>()) != nullptr;
+    }
+};
+
+// The live room's session services: one games list and one show over it, each under both its interfaces,
+// started with the session, the show following the list.
+TEST(RoomCompositionTests, TheSessionBindsOneShowApiAndOneShowServiceOverIt) {
+    CompositionFixture f;
+    const Feature feature = LiveRoomFeature();
+    EXPECT_EQ(feature.name, "live room");
+    EXPECT_EQ(feature.applicationInstaller, nullptr);
+    EXPECT_TRUE(feature.scenes.empty());
+    ASSERT_NE(feature.sessionInstaller, nullptr);
+    feature.sessionInstaller->InstallBindings(f.c);
+    f.context->Start();
+
+    auto api = std::dynamic_pointer_cast<ShowApiService>(f.c.Resolve<IShowApiService>());
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(dynamic_cast<ShowApiService*>(f.c.Resolve<IShowApiViewModel>().get()), api.get());
+    auto show = std::dynamic_pointer_cast<ShowService>(f.c.Resolve<IShowService>());
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(dynamic_cast<ShowService*>(f.c.Resolve<IShowViewModel>().get()), show.get());
+
+    auto list = std::make_shared<Api::GetListOfGamesResponse>();
+    list->add_games()->set_game_id("room-1");
+    list->add_games()->set_game_id("room-2");
+    api->Apply(list);
+    ASSERT_EQ(show->Rooms().size(), 2u);
+    EXPECT_EQ(show->Rooms()[1].GameId, "room-2");
+}
+
+// A room scene's rows: the video and the breaks made with the scene, the clips cached under the player's
+// data, the host follow on first use.
+TEST(RoomCompositionTests, TheRoomSceneRowsBindTheVideoTheBreaksAndTheHostFollow) {
+    CompositionFixture f;
+    RoomSceneRows::BindVideo(f.c);
+    RoomSceneRows::BindVideoBreak(f.c);
+    RoomSceneRows::BindHostFollow(f.c);
+    f.context->Start();
+
+    EXPECT_NE(f.sdk->Engine(), nullptr) << "the viewer video is made with the scene";
+    EXPECT_TRUE((f.IsBoundTo<VideoService, IVideoViewModel>()));
+    EXPECT_TRUE((f.IsBoundTo<VideoBreakService, IVideoBreakViewModel>()));
+    EXPECT_TRUE((f.IsBoundTo<HostFollowService, IHostFollowViewModel>()));
+    auto clips = std::dynamic_pointer_cast<VideoClipCache>(f.c.Resolve<IVideoClipCache>());
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->FileOf("https://cdn.test/a.mp4").parent_path(), f.data / "videos");
+}
+
+// The stream scene: the rows the program handed in, the fallbacks of the others, always the inert viewer
+// video and the broadcaster, never the video breaks; without the round engine's part it refuses.
+TEST(RoomCompositionTests, TheStreamSceneTakesItsRowsAndBroadcasts) {
+    {
+        CompositionFixture f;
+        StreamMonoInstaller installer({});
+        EXPECT_THROW(installer.InstallBindings(f.c), std::logic_error);
+    }
+    CompositionFixture f;
+    std::vector<const char*> ran;
+    auto gifts = std::make_shared<NullGiftService>();
+    StreamMonoInstallerSettings settings;
+    settings.roundEngine = [&ran](Di::Container&) { ran.push_back("round engine"); };
+    settings.features[RoomFeature::Gifts] = [&ran, gifts](Di::Container& container) {
+        ran.push_back("gifts");
+        container.Bind<IGiftService>().FromInstance(std::static_pointer_cast<IGiftService>(gifts));
+    };
+    settings.features[RoomFeature::Video] = [&ran](Di::Container&) { ran.push_back("viewer video"); };
+    settings.features[RoomFeature::VideoBreak] = [&ran](Di::Container&) { ran.push_back("video break"); };
+    f.c.Install<StreamMonoInstaller>(std::move(settings));
+    f.context->Start();
+
+    EXPECT_EQ(ran, (std::vector<const char*>{"round engine", "gifts"}));
+    EXPECT_EQ(f.c.Resolve<IGiftService>(), gifts);
+    EXPECT_TRUE((f.IsBoundTo<NullVideoViewModel, IVideoViewModel>()));
+    EXPECT_FALSE(f.c.HasBinding<IVideoBreakViewModel>());
+    EXPECT_TRUE((f.IsBoundTo<StreamService, IStreamService>()));
+    EXPECT_TRUE((f.IsBoundTo<HostFollowService, IHostFollowViewModel>()));
+}
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,90 @@
+#include "room/views/RoomScreenComposition.h"
+
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "room/views/follow/HostFollowView.h"
+#include "room/views/follow/HostFollowViewTemplate.h"
+#include "room/views/video/BackgroundAnimationView.h"
+#include "room/views/video/VideoBreakSurfaceView.h"
+#include "room/views/video/VideoSurfaceView.h"
+
+namespace Tovak::Application::Views::RoomScreenComposition {
+
+namespace {
+
+constexpr const char* VideoCanvasName = "Canvas_RoomVideo";
+constexpr const char* RoomCanvasName = "Canvas_Room";
+constexpr const char* VideoLayerName = "GRP_RoomVideo";
+constexpr const char* FollowName = "GRP_HostFollow";
+// Behind the round screen's own backdrop (-10) and its drifting balls (-5), on the round camera's far side.
+constexpr int VideoCanvasOrder = -20;
+constexpr float VideoCanvasDistance = 50;
+// Over the round screen, under its pop-ups' canvas.
+constexpr int RoomCanvasOrder = -1;
+// The toggle's place: bottom left, over the boosters panel and beside the auto-daub badge, clear of the
+// cards, the round's information and the winners.
+constexpr float FollowLeft = 30;
+constexpr float FollowBottom = 345;
+
+Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    return canvas;
+}
+
+Engine::SceneObject* Find(Engine::Scene& scene, const char* rootName, const char* path) {
+    Engine::SceneObject* root = scene.FindRoot(rootName);
+    return root != nullptr ? root->Find(path) : nullptr;
+}
+
+}  // namespace
+
+void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
+    Engine::SceneObject& video = ScreenCanvas(scene, VideoCanvasName);
+    auto& videoCanvas = *video.GetComponent<Engine::Canvas>();
+    videoCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    videoCanvas.SetWorldCamera(&roundCamera);
+    videoCanvas.SetPlaneDistance(VideoCanvasDistance);
+    videoCanvas.SetSortingOrder(VideoCanvasOrder);
+    RoomVideoTemplate::BuildRoom(Framework::ViewKit::Inset(video, VideoLayerName, 0).Object());
+
+    Engine::SceneObject& room = ScreenCanvas(scene, RoomCanvasName);
+    room.GetComponent<Engine::Canvas>()->SetSortingOrder(RoomCanvasOrder);
+    auto& follow = room.CreateChild<Engine::RectTransform>(FollowName);
+    follow.SetAnchors({0, 0}, {0, 0});
+    follow.SetPivot({0, 0});
+    follow.SetAnchoredPosition({FollowLeft, FollowBottom});
+    follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
+    HostFollowViewTemplate::Build(follow.Object());
+}
+
+RoomVideoViews FindVideoViews(Engine::Scene& scene) {
+    RoomVideoViews views;
+    Engine::SceneObject* layer = Find(scene, VideoCanvasName, VideoLayerName);
+    if (layer == nullptr) {
+        return views;
+    }
+    if (Engine::SceneObject* background = layer->Find("BackgroundAnimation")) {
+        views.background = background->GetComponent<BackgroundAnimationView>();
+    }
+    if (Engine::SceneObject* host = layer->Find("HostVideo")) {
+        views.hostVideo = host->GetComponent<VideoSurfaceView>();
+    }
+    if (Engine::SceneObject* clip = layer->Find("BreakClip")) {
+        views.breakClip = clip->GetComponent<VideoBreakSurfaceView>();
+    }
+    return views;
+}
+
+HostFollowView* FindHostFollowView(Engine::Scene& scene) {
+    Engine::SceneObject* follow = Find(scene, RoomCanvasName, FollowName);
+    return follow != nullptr ? follow->GetComponent<HostFollowView>() : nullptr;
+}
+
+}  // namespace Tovak::Application::Views::RoomScreenComposition

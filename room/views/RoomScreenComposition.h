@@ -1,0 +1,32 @@
+#pragma once
+
+#include "room/views/video/RoomVideoTemplate.h"
+
+namespace Tovak::Engine {
+class Camera;
+class Scene;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class HostFollowView;
+
+// The live room's parts of a built round screen:
+//
+//   "Canvas_RoomVideo": the room's video layer (the background animation, the host's video and the break
+//     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
+//   "Canvas_Room": the follow toggle at the bottom left, over the round screen and under its pop-ups.
+//
+// The views find their services in the scene's context when it starts.
+namespace RoomScreenComposition {
+
+// Adds the parts to the scene, behind and over the round screen that `roundCamera` draws.
+void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
+
+// Parts of the scene added above; null where they were not added.
+RoomVideoViews FindVideoViews(Engine::Scene& scene);
+HostFollowView* FindHostFollowView(Engine::Scene& scene);
+
+}  // namespace RoomScreenComposition
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,27 @@
+#include "room/views/chat/ChatNameplateItemView.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (Engine::SceneObject* target = object.Get()) {
+        target->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void ChatNameplateItemView::SetCurrent() {
+    Show(_current, true);
+}
+
+void ChatNameplateItemView::SetSelected() {
+    Show(_selected, true);
+}
+
+void ChatNameplateItemView::ResetSelection() {
+    Show(_current, false);
+    Show(_selected, false);
+}
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Api {
+enum ItemId : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application::Views {
+
+// One chat nameplate behind a row's name, keyed by its item; the nameplate picker marks the one in use and
+// the one chosen.
+class ChatNameplateItemView : public Engine::Component {
+public:
+    Engine::Ref<Engine::SceneObject> _current;
+    Engine::Ref<Engine::SceneObject> _selected;
+    Engine::Ref<Engine::Button> _button;
+    int _itemId = 0;
+    using Level = Di::Level<ChatNameplateItemView>;
+    using References = Engine::References<&ChatNameplateItemView::_current, &ChatNameplateItemView::_selected,
+                                          &ChatNameplateItemView::_button>;
+
+    Engine::Button* Button() const { return _button.Get(); }
+    Api::ItemId ItemId() const { return static_cast<Api::ItemId>(_itemId); }
+    void SetCurrent();
+    void SetSelected();
+    void ResetSelection();
+};
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace Tovak::Engine {
+class RectTransform;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class ChatHudView;
+class ChatMutePlayerView;
+class ChatView;
+class HostModeChatView;
+class NewcomersView;
+
+// The room chat's views built in code at the 1080 x 1920 reference: each Build takes an object placed by the
+// caller (its rectangle sized to the view's Width and Height) and adds the view and its parts.
+namespace ChatTemplates {
+
+// The chat panel: the list of lines over a dark glass, the input with its cooldown and lock hints, and the
+// tab that slides the panel out to the left and back. Its pivot sits at its lower left.
+inline constexpr float PanelWidth = 720;
+inline constexpr float PanelHeight = 900;
+ChatView& BuildChatView(Engine::SceneObject& object);
+
+// The host-mode chat (no input lock, newcomers' lines in yellow) with its clear pop-up over the screen.
+HostModeChatView& BuildHostModeChatView(Engine::SceneObject& object, Engine::SceneObject& popUpParent);
+
+// The newcomers of the host's room.
+NewcomersView& BuildNewcomersView(Engine::SceneObject& object);
+
+// The sender panel a row's tap opens.
+inline constexpr float PlayerPanelWidth = 860;
+inline constexpr float PlayerPanelHeight = 300;
+ChatMutePlayerView& BuildChatMutePlayerView(Engine::SceneObject& object, bool moderatorMode);
+
+// The HUD's chat badge that steps aside during the lucky daub.
+inline constexpr float HudSize = 120;
+ChatHudView& BuildChatHudView(Engine::SceneObject& object);
+
+}  // namespace ChatTemplates
+
+}  // namespace Tovak::Application::Views
