@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/core/TestDriver.h"
-#include "platform/signin/FakeAppleSignInSdk.h"
-#include "platform/signin/FakeFacebookSdk.h"
-#include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/signin/testing/FakeAppleSignInSdk.h"
+#include "platform/signin/testing/FakeFacebookSdk.h"
+#include "platform/signin/testing/FakeGoogleSignInSdk.h"
 #include "platform/signin/LocalAppleSignInSdk.h"
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"
