@@ -281,6 +281,8 @@ private:
     };
     void OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
                           const std::shared_ptr<Api::BingoCallResponse>& reply);
+    // Drops the claim from the pending ones, unless a later claim of its card took its place.
+    void ForgetClaim(const std::shared_ptr<PendingClaim>& claim);
     // Whether the failure is held for the round's end: a "round not active" answer to a complete card.
     bool HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim, const std::exception_ptr& error);
     // Gives the round's complete cards still without a place the player's places the winners name and no

@@ -93,7 +93,7 @@ void BingoService::CallBingo(int cardIndex, bool calledBySpeechRecognition) {
                     Framework::Log::Info("BingoCall failed after the round's end settled it: dropped");
                     return;
                 }
-                pendingClaims_.erase(claim->Context.Card->CardId());
+                ForgetClaim(claim);
                 OnBingoCallFailed(claim->Context.Card, error);
             },
             [] {})
@@ -106,10 +106,17 @@ void BingoService::OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
         Framework::Log::Info("BingoCall reply after the round's end settled it: dropped");
         return;
     }
-    pendingClaims_.erase(claim->Context.Card->CardId());
+    ForgetClaim(claim);
     if (reply) {
         ApplyBingoVerdict(*claim->Context.Card, *reply);
         CompleteBingoCall(claim->Context, *reply);
+    }
+}
+
+void BingoService::ForgetClaim(const std::shared_ptr<PendingClaim>& claim) {
+    const auto found = pendingClaims_.find(claim->Context.Card->CardId());
+    if (found != pendingClaims_.end() && found->second == claim) {
+        pendingClaims_.erase(found);
     }
 }
 

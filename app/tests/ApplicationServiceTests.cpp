@@ -9,7 +9,7 @@
 
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeSceneLoader.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/testing/FakeSocialServices.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/device/Application.h"
 #include "platform/logging/GlobalContext.h"

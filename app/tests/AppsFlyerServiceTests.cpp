@@ -3,8 +3,8 @@
 #include "app/attribution/AppsFlyerService.h"
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
-#include "platform/attribution/FakeAttributionSdk.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "platform/attribution/testing/FakeAttributionSdk.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 

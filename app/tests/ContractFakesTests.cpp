@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/contracts/fakes/FakeAdvertisementApiService.h"
-#include "app/contracts/fakes/FakeInventoryService.h"
-#include "app/contracts/fakes/FakePlayerProfileViewModel.h"
-#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "app/contracts/testing/FakeAdvertisementApiService.h"
+#include "app/contracts/testing/FakeInventoryService.h"
+#include "app/contracts/testing/FakePlayerProfileViewModel.h"
+#include "app/contracts/testing/FakeRewardedVideoService.h"
 
 namespace Tovak::Application {
 namespace {

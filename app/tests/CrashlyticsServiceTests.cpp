@@ -6,9 +6,9 @@
 
 #include "app/crash/CrashlyticsService.h"
 #include "framework/tests/LogFixture.h"
-#include "platform/analytics/FakeDependencyCheck.h"
+#include "platform/analytics/testing/FakeDependencyCheck.h"
 #include "platform/core/TestDriver.h"
-#include "platform/crash/FakeCrashReporter.h"
+#include "platform/crash/testing/FakeCrashReporter.h"
 
 namespace Tovak::Application {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakeHostLoadingScreenService.h"
+#include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "app/deeplinks/DeepLinkService.h"
 #include "app/testing/AppLogCapture.h"
-#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/api/HttpApiErrorException.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeSocialServices.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/device/Application.h"
@@ -23,7 +23,7 @@
 #include "platform/engine/scene/World.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application {
 namespace {

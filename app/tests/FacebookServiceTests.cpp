@@ -4,13 +4,13 @@
 #include "app/signin/FacebookService.h"
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/native/FakeUrlOpener.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/native/UrlPolicy.h"
 #include "platform/rx/testing/Recorder.h"
-#include "platform/signin/FakeFacebookSdk.h"
+#include "platform/signin/testing/FakeFacebookSdk.h"
 #include "platform/tasks/OperationCanceledException.h"
 
 namespace Tovak::Application {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakeSupportService.h"
+#include "app/contracts/testing/FakeSupportService.h"
 #include "app/popups/GenericPopUpService.h"
 #include "app/popups/GenericPopUpViews.h"
 #include "framework/assets/DefaultAssetCollections.h"
-#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/testing/FakeHttpApiRequestService.h"
+#include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/images/ImageService.h"
 #include "framework/logging/Log.h"
 #include "framework/tests/LogFixture.h"
@@ -19,7 +19,7 @@
 #include "platform/engine/device/Device.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/logging/Repository.h"
-#include "platform/native/FakeUrlOpener.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 
 namespace Tovak::Application::Testing {
 

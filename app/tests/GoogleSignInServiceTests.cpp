@@ -4,7 +4,7 @@
 #include "app/testing/AppLogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
-#include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/signin/testing/FakeGoogleSignInSdk.h"
 
 namespace Tovak::Application {
 namespace {

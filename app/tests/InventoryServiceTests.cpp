@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/tests/ShellSessionTest.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/api.pb.h"

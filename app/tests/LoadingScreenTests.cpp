@@ -8,7 +8,7 @@
 #include "app/loading/LoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenService.h"
 #include "app/loading/TransparentLoadingScreenViewModelDecorator.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "platform/core/TestDriver.h"
 
 namespace Tovak::Application {

@@ -13,7 +13,7 @@
 #include "app/tests/LogInServiceParts.h"
 #include "framework/Config.h"
 #include "framework/api/SessionExceptions.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/Console.h"
 #include "platform/logging/GlobalContext.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/native/NativeShareService.h"
-#include "platform/native/FakeNativeShare.h"
+#include "platform/native/testing/FakeNativeShare.h"
 
 namespace Tovak::Application {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/crash/FakeEngineOnlineServices.h"
+#include "app/testing/FakeEngineOnlineServices.h"
 #include "app/crash/LocalEngineOnlineServices.h"
 #include "app/crash/OnlineServicesService.h"
 #include "framework/tests/LogFixture.h"

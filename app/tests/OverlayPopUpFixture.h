@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/overlaypopups/OverlayPopUpService.h"
 #include "app/overlaypopups/OverlayPopUpTemplates.h"
 #include "app/tests/GenericPopUpFixture.h"
-#include "collections/contracts/fakes/FakeMomentsShadowService.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
-#include "framework/contracts/fakes/FakePlayerService.h"
-#include "framework/contracts/fakes/PopUpJournal.h"
+#include "collections/contracts/testing/FakeMomentsShadowService.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/contracts/testing/PopUpJournal.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"

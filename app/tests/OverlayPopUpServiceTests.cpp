@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "app/tests/OverlayPopUpFixture.h"
-#include "collections/contracts/fakes/RecordingCollectionsPopUpViews.h"
-#include "economy/contracts/fakes/RecordingPopUpViews.h"
+#include "collections/contracts/testing/RecordingCollectionsPopUpViews.h"
+#include "economy/contracts/testing/RecordingPopUpViews.h"
 #include "framework/Config.h"
 #include "framework/popups/PopUpTextView.h"
-#include "liveops/contracts/fakes/RecordingLiveOpsPopUpViews.h"
-#include "lobby/contracts/fakes/RecordingLobbyPopUpViews.h"
-#include "partners/contracts/fakes/RecordingPartnersPopUpViews.h"
+#include "liveops/contracts/testing/RecordingLiveOpsPopUpViews.h"
+#include "lobby/contracts/testing/RecordingLobbyPopUpViews.h"
+#include "partners/contracts/testing/RecordingPartnersPopUpViews.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Subject.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/fakes/RecordingRoomPopUpViews.h"
-#include "social/contracts/fakes/RecordingSocialPopUpViews.h"
+#include "room/contracts/testing/RecordingRoomPopUpViews.h"
+#include "social/contracts/testing/RecordingSocialPopUpViews.h"
 
 namespace Tovak::Application {
 namespace {

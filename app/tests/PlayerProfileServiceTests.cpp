@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/tests/ShellSessionTest.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 

@@ -8,7 +8,7 @@
 #include "app/crash/TrimDateSentryEventProcessor.h"
 #include "framework/Config.h"
 #include "platform/core/Console.h"
-#include "platform/crash/FakeCrashReporter.h"
+#include "platform/crash/testing/FakeCrashReporter.h"
 #include "platform/di/Context.h"
 
 namespace Tovak::Application {

@@ -9,7 +9,7 @@
 #include "app/unlockables/DefaultUnlockables.h"
 #include "app/unlockables/UnlockablesCollection.h"
 #include "framework/assets/DefaultAssetCollections.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/images/ImageService.h"
 #include "framework/logging/Log.h"
 #include "net/tests/NetTestSupport.h"

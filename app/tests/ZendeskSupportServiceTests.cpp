@@ -15,7 +15,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/GlobalContext.h"
-#include "platform/support/FakeSupportDeskSdk.h"
+#include "platform/support/testing/FakeSupportDeskSdk.h"
 #include "platform/tasks/Task.h"
 
 namespace Tovak::Application {

@@ -6,7 +6,7 @@
 #include "bingo/testing/RoundBuilders.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
-#include "framework/contracts/fakes/FakeNotificationServices.h"
+#include "framework/contracts/testing/FakeNotificationServices.h"
 #include "framework/storage/JsonSerializer.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "onboarding/contracts/NullOnboardingServices.h"

@@ -7,25 +7,25 @@
 #include <string_view>
 #include <vector>
 
-#include "app/contracts/fakes/FakeDeepLinkService.h"
-#include "app/contracts/fakes/FakeHostLoadingScreenService.h"
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakeDeepLinkService.h"
+#include "app/contracts/testing/FakeHostLoadingScreenService.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "bingo/GameService.h"
 #include "bingo/testing/FakeLiveShowViewModel.h"
-#include "economy/contracts/fakes/FakeEconomyServices.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
-#include "framework/contracts/fakes/FakePlayerService.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakePlayerService.h"
 #include "net/ILiveShowViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "net/testing/FakeGameApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/MemoryAppender.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::BingoClient::Testing {
 

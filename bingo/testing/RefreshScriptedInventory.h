@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::BingoClient::Testing {

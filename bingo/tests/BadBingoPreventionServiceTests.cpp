@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "bingo/BadBingoPreventionService.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/TimeZone.h"

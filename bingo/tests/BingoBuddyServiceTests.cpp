@@ -6,7 +6,7 @@
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
 #include "framework/ServerDrivenConfig.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 
 namespace Tovak::BingoClient::BingoBuddy {
 namespace {

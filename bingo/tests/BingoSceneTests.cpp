@@ -11,7 +11,7 @@
 #include "bingo/GameService.h"
 #include "bingo/contracts/IBingoBuddyViewModel.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
-#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
+#include "bingo/contracts/testing/FakeBingoPopUpViewModel.h"
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "framework/Config.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "bingo/CardsPanelServices.h"
-#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
-#include "bingo/contracts/fakes/FakeMultiplierCardsService.h"
-#include "collections/contracts/fakes/FakeCollectionsServices.h"
-#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
+#include "bingo/contracts/testing/FakeLuckyDaubService.h"
+#include "bingo/contracts/testing/FakeMultiplierCardsService.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {

@@ -11,7 +11,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "bingo/testing/RefreshScriptedInventory.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Random.h"
 #include "platform/rx/Exceptions.h"

@@ -5,9 +5,9 @@
 #include "framework/Config.h"
 #include "framework/ServerDrivenConfig.h"
 #include "framework/contracts/AudioItem.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {

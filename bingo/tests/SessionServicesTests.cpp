@@ -5,7 +5,7 @@
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/testing/BingoServiceFixture.h"
-#include "economy/contracts/fakes/FakeCrmTriggerService.h"
+#include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "framework/Config.h"
 
 namespace Tovak::BingoClient {

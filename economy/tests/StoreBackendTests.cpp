@@ -12,7 +12,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/StoreArea.h"
 #include "economy/tests/StoreFixture.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"

@@ -18,7 +18,7 @@
 #include "framework/audio/AudioManagerMonoInstaller.h"
 #include "framework/audio/AudioService.h"
 #include "framework/audio/AudioSourcePool.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/TimeZone.h"

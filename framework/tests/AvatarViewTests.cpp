@@ -6,8 +6,8 @@
 
 #include "framework/avatars/ProfileAvatarSpriteRendererView.h"
 #include "framework/avatars/ProfileAvatarView.h"
-#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
-#include "framework/contracts/fakes/FakeUnlockablesService.h"
+#include "framework/contracts/testing/FakeHttpApiRequestService.h"
+#include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/images/ImageService.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/ui/ButtonDoubleClickListener.h"
 #include "framework/ui/ButtonLongPressListener.h"
 #include "framework/ui/ExtendedButton.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/contracts/fakes/FakeFlyingTokenHud.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeFlyingTokenHud.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/contracts/fakes/FakeHandView.h"
+#include "framework/contracts/testing/FakeHandView.h"
 #include "framework/hands/HandService.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/Near.h"

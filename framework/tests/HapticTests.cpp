@@ -14,7 +14,7 @@
 #include "framework/haptics/HapticService.h"
 #include "framework/tests/LogFixture.h"
 #include "platform/core/TestDriver.h"
-#include "platform/native/FakeVibrator.h"
+#include "platform/native/testing/FakeVibrator.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/assets/DefaultAssetCollections.h"
-#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/testing/FakeHttpApiRequestService.h"
+#include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/images/ImageService.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/popups/APopUpService.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/GenericPopUpView.h"

@@ -7,7 +7,7 @@
 #include "framework/tests/LogFixture.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/native/FakeKeystore.h"
+#include "platform/native/testing/FakeKeystore.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 

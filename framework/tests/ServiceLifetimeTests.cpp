@@ -8,7 +8,7 @@
 #include "framework/AMonoService.h"
 #include "framework/AService.h"
 #include "framework/CommandService.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Context.h"
 #include "platform/rx/Observable.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/formatting/TimeFormat.h"
 #include "framework/ui/BubbleMessageView.h"
 #include "framework/ui/CopyTextView.h"
@@ -15,7 +15,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "platform/native/FakeClipboard.h"
+#include "platform/native/testing/FakeClipboard.h"
 
 namespace Tovak::Framework {
 namespace {

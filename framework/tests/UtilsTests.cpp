@@ -21,8 +21,8 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "platform/native/FakeAdvertisingId.h"
-#include "platform/native/FakeUrlOpener.h"
+#include "platform/native/testing/FakeAdvertisingId.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Framework {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/Config.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/JsonSerializer.h"
 #include "net/BingoApiService.h"

@@ -11,8 +11,8 @@
 #include <google/protobuf/message.h>
 
 #include "framework/Config.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/storage/JsonSerializer.h"
 #include "net/BingoApiService.h"
 #include "net/MiniGameConfiguration.h"

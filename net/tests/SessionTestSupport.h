@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakePlayerService.h"
-#include "framework/contracts/fakes/FakeSocialServices.h"
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/NetTestSupport.h"

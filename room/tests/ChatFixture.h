@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "framework/analytics/AnalyticsEvent.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/testing/FakeApplicationApiService.h"
-#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/common.pb.h"
 #include "room/chat/ChatService.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 #include "room/tests/FakeChatApiService.h"
 #include "room/tests/VideoTestFixture.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeNotificationServices.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeNotificationServices.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "net/testing/FakeLiveShowViewModel.h"
 #include "platform/core/TestDriver.h"

@@ -21,7 +21,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/native/FakePermissions.h"
+#include "platform/native/testing/FakePermissions.h"
 #include "platform/video/testing/FakeVideoSdk.h"
 #include "protocol/api.pb.h"
 #include "room/chat/ChatService.h"

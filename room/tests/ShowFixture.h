@@ -6,10 +6,10 @@
 
 #include <google/protobuf/message.h>
 
-#include "app/contracts/fakes/FakeHostLoadingScreenService.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "app/contracts/testing/FakeHostLoadingScreenService.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/api/HttpApiErrorException.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/testing/TempDirectory.h"
-#include "platform/native/FakePermissions.h"
+#include "platform/native/testing/FakePermissions.h"
 #include "protocol/api.pb.h"
 #include "room/tests/VideoTestFixture.h"
 #include "room/video/StreamService.h"

@@ -9,7 +9,7 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 #include "room/tests/VideoTestFixture.h"
 #include "room/video/VideoBreakService.h"
 

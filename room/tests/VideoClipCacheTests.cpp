@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/contracts/fakes/FakeHttpApiRequestService.h"
+#include "framework/contracts/testing/FakeHttpApiRequestService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "room/video/VideoClipCache.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/contracts/fakes/FakeAudioViewModel.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioViewModel.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"

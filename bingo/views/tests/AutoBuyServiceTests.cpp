@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeBingoViewModel.h"
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/testing/FakeBingoApiService.h"
 #include "bingo/views/autobuy/AutoBuyData.h"
 #include "bingo/views/autobuy/AutoBuyService.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/logging/Log.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/GlobalContext.h"

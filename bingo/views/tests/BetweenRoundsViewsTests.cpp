@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/RoundLoadingTemplate.h"
 #include "bingo/views/RoundLoadingView.h"
 #include "bingo/views/popups/ChatPopupView.h"
@@ -13,7 +13,7 @@
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "bingo/views/tutorial/CollectionTutorialController.h"
 #include "bingo/views/tutorial/CollectionTutorialTemplate.h"
-#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"

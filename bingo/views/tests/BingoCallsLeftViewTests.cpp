@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/CardsInfoView.h"
 #include "bingo/views/info/InfoTemplates.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/tests/BuyCardsFixture.h"

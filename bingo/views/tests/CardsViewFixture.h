@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeCardsPanelServices.h"
+#include "bingo/contracts/testing/FakeCardsPanelServices.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/CardsViewTemplate.h"
 #include "bingo/views/tests/CardViewFixture.h"

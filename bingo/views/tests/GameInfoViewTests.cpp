@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/info/GameInfoView.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/tests/InfoViewFixture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bingo/contracts/fakes/FakeCardViewModel.h"
+#include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/BallCallsHistoryView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "bingo/contracts/IBingoViewModel.h"
-#include "bingo/contracts/fakes/FakeBingoViewModel.h"
-#include "bingo/contracts/fakes/FakeGameViewModel.h"
-#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "bingo/contracts/testing/FakeGameViewModel.h"
+#include "bingo/contracts/testing/FakeLuckyDaubService.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/tests/FakeImageViewModel.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "protocol/common.pb.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakePlayerViewModel.h"
-#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "bingo/contracts/testing/FakeLuckyDaubService.h"
 #include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/tests/BoostersFixture.h"

@@ -8,7 +8,7 @@
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "economy/views/store/StoreItemView.h"
 #include "economy/views/store/StoreView.h"
 

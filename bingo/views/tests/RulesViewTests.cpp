@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeBingoPopUpViewModel.h"
-#include "bingo/contracts/fakes/FakeBingoViewModel.h"
-#include "bingo/contracts/fakes/FakeContainerViewModel.h"
+#include "bingo/contracts/testing/FakeBingoPopUpViewModel.h"
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "bingo/contracts/testing/FakeContainerViewModel.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/rules/BingoRulesView.h"
 #include "bingo/views/rules/RulesViewTemplate.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"

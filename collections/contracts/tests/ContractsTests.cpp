@@ -6,7 +6,7 @@
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/IMomentsViewModel.h"
 #include "collections/contracts/NullCollectionsServices.h"
-#include "collections/contracts/fakes/FakeCollectionsServices.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/NullEconomyServices.h"
-#include "economy/contracts/fakes/FakeCrmTriggerService.h"
-#include "economy/contracts/fakes/FakeEconomyServices.h"
+#include "economy/contracts/testing/FakeCrmTriggerService.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

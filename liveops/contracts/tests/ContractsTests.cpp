@@ -3,7 +3,7 @@
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
-#include "liveops/contracts/fakes/FakeLiveOpsServices.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

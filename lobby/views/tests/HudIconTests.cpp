@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "framework/Config.h"
 #include "lobby/contracts/views/AHudIconView.h"
 #include "lobby/contracts/views/RewardView.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/analytics/AnalyticsEvent.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/di/Declarations.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/fakes/FakePlayerViewModel.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "lobby/views/tests/HudViewsFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeClosableManagerViewModel.h"
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "lobby/contracts/views/HostIconView.h"
 #include "lobby/views/popups/LobbyTokenPopUpView.h"

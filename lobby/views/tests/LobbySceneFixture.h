@@ -5,25 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "collections/contracts/fakes/FakeCollectionsServices.h"
-#include "collections/contracts/fakes/FakeMomentsAlbumLoader.h"
-#include "economy/contracts/fakes/FakeEconomyServices.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "collections/contracts/testing/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
 #include "protocol/common.pb.h"
-#include "framework/contracts/fakes/FakeAudioService.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
-#include "framework/contracts/fakes/FakeKeyValueStorage.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/images/NullImageViewModel.h"
-#include "lobby/contracts/fakes/FakeLobbyViewModel.h"
-#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "lobby/contracts/testing/FakeLobbyViewModel.h"
+#include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TimeZone.h"
 #include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/testing/EventFixture.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Testing {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/contracts/fakes/FakeLogInViewModel.h"
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakeLogInViewModel.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "lobby/views/login/GuestLogInPopupView.h"
@@ -13,7 +13,7 @@
 #include "lobby/views/login/LogInView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/events/PointerEventData.h"
-#include "platform/native/FakeUrlOpener.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views::Testing {

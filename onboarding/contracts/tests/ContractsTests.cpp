@@ -3,7 +3,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
-#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

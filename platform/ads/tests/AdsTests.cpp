@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ads/AdStandInView.h"
-#include "platform/ads/FakeRewardedAdsSdk.h"
+#include "platform/ads/testing/FakeRewardedAdsSdk.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"

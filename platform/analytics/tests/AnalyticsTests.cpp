@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsJournal.h"
-#include "platform/analytics/FakeAnalyticsSdk.h"
-#include "platform/analytics/FakeDependencyCheck.h"
+#include "platform/analytics/testing/FakeAnalyticsSdk.h"
+#include "platform/analytics/testing/FakeDependencyCheck.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
 #include "platform/analytics/LocalDependencyCheck.h"
 #include "platform/analytics/tests/StateFolder.h"

@@ -7,7 +7,7 @@
 
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/tests/StateFolder.h"
-#include "platform/attribution/FakeAttributionSdk.h"
+#include "platform/attribution/testing/FakeAttributionSdk.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"

@@ -17,7 +17,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/testing/ScopedEnvironment.h"
 #include "platform/core/testing/TempDirectory.h"
-#include "platform/crash/FakeCrashReporter.h"
+#include "platform/crash/testing/FakeCrashReporter.h"
 #include "platform/crash/LocalCrashReporter.h"
 #include "platform/engine/storage/DataPaths.h"
 

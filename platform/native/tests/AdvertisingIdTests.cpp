@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/TestDriver.h"
-#include "platform/native/FakeAdvertisingId.h"
+#include "platform/native/testing/FakeAdvertisingId.h"
 #include "platform/native/LocalAdvertisingId.h"
 
 namespace Tovak::Native {

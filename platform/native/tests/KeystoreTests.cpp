@@ -11,7 +11,7 @@
 #include "platform/core/Base64.h"
 #include "platform/core/Console.h"
 #include "platform/core/testing/TempDirectory.h"
-#include "platform/native/FakeKeystore.h"
+#include "platform/native/testing/FakeKeystore.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/SecretCipher.h"

@@ -7,7 +7,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/native/FakePermissions.h"
+#include "platform/native/testing/FakePermissions.h"
 #include "platform/native/LocalPermissions.h"
 
 namespace Tovak::Native {

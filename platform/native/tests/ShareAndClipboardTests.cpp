@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Console.h"
-#include "platform/native/FakeClipboard.h"
-#include "platform/native/FakeNativeShare.h"
+#include "platform/native/testing/FakeClipboard.h"
+#include "platform/native/testing/FakeNativeShare.h"
 #include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalNativeShare.h"
 

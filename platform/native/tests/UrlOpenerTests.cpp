@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/native/FakeUrlOpener.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/ProcessLauncher.h"
 

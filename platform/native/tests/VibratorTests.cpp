@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/native/FakeVibrator.h"
+#include "platform/native/testing/FakeVibrator.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/native/NativeError.h"
 

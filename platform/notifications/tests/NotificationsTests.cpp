@@ -9,7 +9,7 @@
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/ScopedEnvironment.h"
 #include "platform/core/testing/TempDirectory.h"
-#include "platform/notifications/FakeLocalNotifications.h"
+#include "platform/notifications/testing/FakeLocalNotifications.h"
 #include "platform/notifications/LibnotifyNotifier.h"
 #include "platform/notifications/LocalNotifications.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TestDriver.h"
-#include "platform/push/FakePushMessaging.h"
+#include "platform/push/testing/FakePushMessaging.h"
 #include "platform/push/LocalPushMessaging.h"
 
 namespace Tovak::Push {

@@ -6,9 +6,9 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/signin/FakeAppleSignInSdk.h"
-#include "platform/signin/FakeFacebookSdk.h"
-#include "platform/signin/FakeGoogleSignInSdk.h"
+#include "platform/signin/testing/FakeAppleSignInSdk.h"
+#include "platform/signin/testing/FakeFacebookSdk.h"
+#include "platform/signin/testing/FakeGoogleSignInSdk.h"
 #include "platform/signin/LocalAppleSignInSdk.h"
 #include "platform/signin/LocalFacebookSdk.h"
 #include "platform/signin/LocalGoogleSignInSdk.h"

@@ -6,8 +6,8 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/native/FakeUrlOpener.h"
-#include "platform/support/FakeSupportDeskSdk.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/support/testing/FakeSupportDeskSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/support/MailtoLink.h"
 

@@ -6,7 +6,7 @@
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 #include "room/contracts/NullRoomServices.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

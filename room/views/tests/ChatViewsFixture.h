@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "bingo/contracts/fakes/FakeLuckyDaubService.h"
+#include "bingo/contracts/testing/FakeLuckyDaubService.h"
 #include "bingo/views/tests/FakeImageViewModel.h"
 #include "framework/Config.h"
-#include "framework/contracts/fakes/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
-#include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
-#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
 #include "protocol/common.pb.h"
-#include "room/contracts/fakes/FakeChatViewModel.h"
+#include "room/contracts/testing/FakeChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatMutePlayerView.h"
 #include "room/views/chat/ChatTemplates.h"
 #include "room/views/tests/RoomViewsFixture.h"
-#include "social/contracts/fakes/FakeFriendInviteViewModel.h"
+#include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
 namespace Tovak::Application::Testing {
 

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
-#include "onboarding/contracts/fakes/FakeFeaturesUnlockService.h"
-#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
+#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/Subject.h"
 #include "protocol/common.pb.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 #include "room/views/follow/HostFollowView.h"
 #include "room/views/follow/HostFollowViewTemplate.h"
 #include "room/views/tests/RoomViewsFixture.h"

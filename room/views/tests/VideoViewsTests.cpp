@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/fakes/FakeAudioViewModel.h"
+#include "framework/contracts/testing/FakeAudioViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -21,9 +21,9 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/video/VideoPlayer.h"
 #include "platform/video/LocalCamera.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
-#include "room/contracts/fakes/FakeStreamService.h"
-#include "room/contracts/fakes/FakeVideoClipCache.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "room/contracts/testing/FakeStreamService.h"
+#include "room/contracts/testing/FakeVideoClipCache.h"
 #include "room/views/video/BackgroundAnimationView.h"
 #include "room/views/video/ChromaKeyView.h"
 #include "room/views/video/RoomVideoTemplate.h"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collections/contracts/popups/CollectionsPopUpViews.h"
+#include "framework/contracts/testing/PopUpJournal.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+
+// Stand-ins that tests register as the templates of the collections', eggs' and moments' pop-ups; each
+// writes its calls to the journal.
+class RecordingMomentsPackRewardPopup final : public MomentsPackRewardPopup {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingMomentsPackRewardPopup, MomentsPackRewardPopup>;
+    void SetData(const Api::PackReward& packReward, const Api::MomentsPackPurchaseRewardData* purchase,
+                 bool isWelcomePack, bool isLast) override {
+        Framework::Write(journal, "SetData " + packReward.pack_id() + " purchase " +
+                                      Framework::DescribeFlag(purchase != nullptr) + " welcome " +
+                                      Framework::DescribeFlag(isWelcomePack) + " last " +
+                                      Framework::DescribeFlag(isLast));
+    }
+};
+
+class RecordingMomentsIntroPopUpView final : public MomentsIntroPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingMomentsIntroPopUpView, MomentsIntroPopUpView>;
+};
+
+class RecordingMomentsAlbumCompletePopup final : public MomentsAlbumCompletePopup {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingMomentsAlbumCompletePopup, MomentsAlbumCompletePopup>;
+    void SetData(const std::string& albumId) override { Framework::Write(journal, "SetData " + albumId); }
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+class RecordingCollectionsRewardPopUpView final : public CollectionsRewardPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingCollectionsRewardPopUpView, CollectionsRewardPopUpView>;
+    void SetData(const Api::CollectionRewardData& data) override {
+        Framework::Write(journal, "SetData collection " + data.collection_id());
+    }
+    void SetData(const Api::CollectionItemRewardData& data) override {
+        Framework::Write(journal, "SetData item " + data.collection_item_id());
+    }
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+}  // namespace Tovak::Application

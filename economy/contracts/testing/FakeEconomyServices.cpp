@@ -1,0 +1,27 @@
+#include "economy/contracts/testing/FakeEconomyServices.h"
+
+#include <fmt/format.h>
+
+#include "framework/time/DateTimeUtils.h"
+
+namespace Tovak::Application {
+
+void FakeCrmViewModel::TriggerCrmPopup(Api::CRMPopupTrigger trigger) {
+    calls->push_back(fmt::format("TriggerCrmPopup({})", static_cast<int>(trigger)));
+}
+
+bool FakeCrmViewModel::AnyPopupTriggeredInLocation(Api::GameLocation) const {
+    return anyPopupTriggered;
+}
+
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(Api::GameLocation location) {
+    calls->push_back(fmt::format("ShowCrmPopup({})", static_cast<int>(location)));
+    return Rx::Observable<>::ReturnUnit();
+}
+
+void FakeCrmViewModel::SetRoundStartTime(Core::DateTime start) {
+    roundStartTime = start;
+    calls->push_back("SetRoundStartTime(" + Framework::DateTimeUtils::GetIsoFromDateTime(start) + ")");
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/IStoreItem.h"
+#include "economy/contracts/popups/OfferPopUpViews.h"
+#include "economy/contracts/popups/RewardPopUpViews.h"
+#include "framework/contracts/testing/PopUpJournal.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application {
+
+// Stand-ins that tests register as the templates of the economy's pop-ups; each writes its calls to the
+// journal, prefixed with nothing (the test knows which pop-up it showed).
+class RecordingBonusRewardPopUpView final : public BonusRewardPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingBonusRewardPopUpView, BonusRewardPopUpView>;
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+class RecordingGenericRewardPopUpView final : public GenericRewardPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingGenericRewardPopUpView, GenericRewardPopUpView>;
+    void SetData(const Api::BonusReward& reward) override {
+        Framework::Write(journal, "SetData " + std::to_string(reward.type()));
+    }
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+class RecordingLevelUpPopupView final : public LevelUpPopupView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingLevelUpPopupView, LevelUpPopupView>;
+    void SetLevelFromTo(int fromLevel, int toLevel) override {
+        Framework::Write(journal,
+                         "SetLevelFromTo " + std::to_string(fromLevel) + " " + std::to_string(toLevel));
+    }
+    void SetPayout(const std::vector<Api::RewardItem>& payout,
+                   const std::vector<Api::UnlockableContentItem>& unlocked) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout) + " unlocked " +
+                                      std::to_string(unlocked.size()));
+    }
+};
+
+class RecordingLogInBonusPopUpView final : public LogInBonusPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingLogInBonusPopUpView, LogInBonusPopUpView>;
+    void SetPayout(const Api::BonusReward& dayReward) override {
+        Framework::Write(journal, "SetPayout " + std::to_string(dayReward.type()));
+    }
+};
+
+// The views that take the whole reward record its type.
+template <class Base>
+class RecordingBonusRewardDataView : public Base {
+public:
+    Framework::PopUpJournal journal;
+    void SetData(const Api::BonusReward& reward) override {
+        Framework::Write(journal, "SetData " + std::to_string(reward.type()));
+    }
+};
+
+class RecordingLogInBonusRewardPopUpView final
+    : public RecordingBonusRewardDataView<LogInBonusRewardPopUpView> {
+public:
+    using Level = Di::Level<RecordingLogInBonusRewardPopUpView, LogInBonusRewardPopUpView>;
+};
+
+class RecordingPremiumBoostRewardPopupView final
+    : public RecordingBonusRewardDataView<PremiumBoostRewardPopupView> {
+public:
+    using Level = Di::Level<RecordingPremiumBoostRewardPopupView, PremiumBoostRewardPopupView>;
+};
+
+class RecordingWheelRewardPopUpView final : public RecordingBonusRewardDataView<WheelRewardPopUpView> {
+public:
+    using Level = Di::Level<RecordingWheelRewardPopUpView, WheelRewardPopUpView>;
+};
+
+class RecordingShowGameRewardPopUpView final : public ShowGameRewardPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingShowGameRewardPopUpView, ShowGameRewardPopUpView>;
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+class RecordingRoundRewardPopupView final : public RoundRewardPopupView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingRoundRewardPopupView, RoundRewardPopupView>;
+    void SetRoundReward(const Api::RoundReward&) override { Framework::Write(journal, "SetRoundReward"); }
+};
+
+inline std::string DescribeColor(Color32 color) {
+    return std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+           std::to_string(color.a);
+}
+
+// The CRM family records its calls in order.
+template <class Base>
+class RecordingCrmPopupViewOf : public Base {
+public:
+    Framework::PopUpJournal journal;
+    void TurnOffPopupUi() override { Framework::Write(journal, "TurnOffPopupUi"); }
+    void SetBackgroundImage(const std::string& artUrl) override {
+        Framework::Write(journal, "SetBackgroundImage " + artUrl);
+    }
+    void SetButtonData(Color32 color, const std::string& text) override {
+        Framework::Write(journal, "SetButtonData " + DescribeColor(color) + " " + text);
+    }
+};
+
+class RecordingCrmPopupView final : public RecordingCrmPopupViewOf<CrmPopupView> {
+public:
+    using Level = Di::Level<RecordingCrmPopupView, CrmPopupView>;
+};
+
+class RecordingCrmDualOfferPopupView final : public RecordingCrmPopupViewOf<CrmDualOfferPopupView> {
+public:
+    using Level = Di::Level<RecordingCrmDualOfferPopupView, CrmDualOfferPopupView>;
+    void SetDualOfferButtonData(Color32 color, const std::string& text) override {
+        Framework::Write(journal, "SetDualOfferButtonData " + DescribeColor(color) + " " + text);
+    }
+};
+
+class RecordingCrmChainOfferPopupView final : public RecordingCrmPopupViewOf<CrmChainOfferPopupView> {
+public:
+    using Level = Di::Level<RecordingCrmChainOfferPopupView, CrmChainOfferPopupView>;
+    void SetData(const Api::PopupChainOffer& offer) override {
+        Framework::Write(journal, "SetData " + std::to_string(offer.popup_info().type()));
+    }
+};
+
+class RecordingCrmRateShowPopUpView final : public RecordingCrmPopupViewOf<CrmRateShowPopUpView> {
+public:
+    using Level = Di::Level<RecordingCrmRateShowPopUpView, CrmRateShowPopUpView>;
+    void SetData(const Api::CRMPopupRateHostConfig& config) override {
+        Framework::Write(journal, "SetData " + config.title());
+    }
+};
+
+class RecordingCongratsPopupView final : public CongratsPopupView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingCongratsPopupView, CongratsPopupView>;
+    void SetData(std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
+                 const std::vector<Framework::InventoryItem>& items) override {
+        Framework::Write(journal, "SetData " + (storeItem ? storeItem->Id() : std::string("none")) + " " +
+                                      std::to_string(items.size()));
+    }
+};
+
+class RecordingNotEnoughFundsPopUpView final : public NotEnoughFundsPopUpView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingNotEnoughFundsPopUpView, NotEnoughFundsPopUpView>;
+    void SetWatchRewardedVideoActive(bool shown) override {
+        Framework::Write(journal, "SetWatchRewardedVideoActive " + Framework::DescribeFlag(shown));
+    }
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,94 @@
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/time/DateTimeUtils.h"
+
+namespace Tovak::Application {
+
+bool FakePostTutorialService::TrySetStep(int step) {
+    Record(fmt::format("TrySetStep({})", step));
+    if (!isActiveNow) {
+        return false;
+    }
+    currentStep = std::max(currentStep, step);
+    return true;
+}
+
+void FakePostTutorialService::PostTutorialEnd() {
+    Record("PostTutorialEnd");
+    isActiveNow = false;
+}
+
+void FakePostTutorialService::SetHandsActive(bool active, float delay) {
+    Record(fmt::format("SetHandsActive({}, {})", active, delay));
+}
+
+void FakePostTutorialService::CardPackageBuyActive(bool active, float delay) {
+    Record(fmt::format("CardPackageBuyActive({}, {})", active, delay));
+}
+
+void FakePostTutorialService::AddCalledCell(int cardIndex, int cellIndex) {
+    Record(fmt::format("AddCalledCell({}, {})", cardIndex, cellIndex));
+}
+
+void FakePostTutorialService::SetCardsPosition(bool onTheLeft) {
+    Record(fmt::format("SetCardsPosition({})", onTheLeft));
+}
+
+void FakePostTutorialService::DaubCellOnCard(int cardIndex, int cellIndex) {
+    Record(fmt::format("DaubCellOnCard({}, {})", cardIndex, cellIndex));
+}
+
+void FakePostTutorialService::DaubCell(int number, bool isFirstCard) {
+    Record(fmt::format("DaubCell({}, {})", number, isFirstCard));
+}
+
+void FakePostTutorialService::BingoClick(int cardIndex) {
+    Record(fmt::format("BingoClick({})", cardIndex));
+}
+
+void FakePostTutorialService::CardHasMatchedPatterns(int cardIndex) {
+    Record(fmt::format("CardHasMatchedPatterns({})", cardIndex));
+}
+
+void FakePostTutorialService::FormAndSendAnalytics(Framework::AnalyticsHook hook, bool hinted) {
+    Record(fmt::format("FormAndSendAnalytics({}, {})", Framework::ToString(hook), hinted));
+}
+
+void FakePostTutorialService::SetBoosterReady(bool ready) {
+    Record(fmt::format("SetBoosterReady({})", ready));
+}
+
+void FakeWaitingFlowsService::SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> control) {
+    miniGameControl = std::move(control);
+    calls->emplace_back("SetupMiniGameControls");
+}
+
+void FakeWaitingFlowsService::SetupShowGameApi(std::shared_ptr<IShowApiService> api) {
+    showGameApi = std::move(api);
+    calls->emplace_back("SetupShowGameApi");
+}
+
+void FakeWaitingFlowsService::SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> popUps) {
+    bingoPopUps = std::move(popUps);
+    calls->emplace_back("SetupBingoViewModel");
+}
+
+void FakeWaitingFlowsService::CardPurchase(Core::DateTime roundStartTime) {
+    calls->push_back("CardPurchase(" + Framework::DateTimeUtils::GetIsoFromDateTime(roundStartTime) + ")");
+}
+
+void FakeWaitingFlowsService::BingoCall(bool anyCardPlayable, bool bingoWon) {
+    calls->push_back(fmt::format("BingoCall({}, {})", anyCardPlayable, bingoWon));
+}
+
+Tasks::Task<> FakeEmailCollectionViewModel::TryShowEmailSharePopUp() {
+    ++shown;
+    calls->emplace_back("TryShowEmailSharePopUp");
+    co_return;
+}
+
+}  // namespace Tovak::Application

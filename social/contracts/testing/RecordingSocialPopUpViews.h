@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/contracts/testing/PopUpJournal.h"
+#include "protocol/common.pb.h"
+#include "social/contracts/popups/SocialPopUpViews.h"
+
+namespace Tovak::Application {
+
+// Stand-ins that tests register as the templates of the social pop-ups; each writes its calls to the journal.
+template <class Base>
+class RecordingMessagePopUpViewOf : public Base {
+public:
+    Framework::PopUpJournal journal;
+    void SetData(const Api::PlayerMessageData& message) override {
+        Framework::Write(journal, "SetData " + message.id());
+    }
+};
+
+class RecordingPlayerMessagePopUpView final : public RecordingMessagePopUpViewOf<PlayerMessagePopUpView> {
+public:
+    using Level = Di::Level<RecordingPlayerMessagePopUpView, PlayerMessagePopUpView>;
+};
+
+class RecordingHostCameoPopUpView final : public RecordingMessagePopUpViewOf<HostCameoPopUpView> {
+public:
+    using Level = Di::Level<RecordingHostCameoPopUpView, HostCameoPopUpView>;
+};
+
+class RecordingReferralFriendInviteePopupView final : public ReferralFriendInviteePopupView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingReferralFriendInviteePopupView, ReferralFriendInviteePopupView>;
+    void SetData(bool isPlayerLoggedIn, const std::string& playerName,
+                 const std::string& avatarUrl) override {
+        Framework::Write(journal, "SetData " + Framework::DescribeFlag(isPlayerLoggedIn) + " " + playerName +
+                                      " " + avatarUrl);
+    }
+};
+
+class RecordingReferralBigRewardPopupView final : public ReferralBigRewardPopupView {
+public:
+    Framework::PopUpJournal journal;
+    using Level = Di::Level<RecordingReferralBigRewardPopupView, ReferralBigRewardPopupView>;
+    void SetPayout(const std::vector<Api::RewardItem>& payout) override {
+        Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
+    }
+};
+
+}  // namespace Tovak::Application
