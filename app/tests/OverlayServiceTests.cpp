@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakeOnlineServicesService.h"
-#include "app/contracts/fakes/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakeOnlineServicesService.h"
+#include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/signin/GooglePlayGamesSignInException.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeEventStatusService.h"
@@ -36,8 +36,8 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "net/testing/FakeApplicationApiService.h"
-#include "onboarding/contracts/fakes/FakeOnboardingServices.h"
-#include "onboarding/contracts/fakes/FakeTutorialViewModel.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"

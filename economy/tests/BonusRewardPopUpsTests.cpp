@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/rewards/BonusRewardPopUps.h"
-#include "framework/contracts/fakes/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {

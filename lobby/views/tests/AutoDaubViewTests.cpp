@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "bingo/contracts/fakes/FakeAutoDaubViewModel.h"
-#include "economy/contracts/fakes/FakeStoreViewModel.h"
-#include "framework/contracts/fakes/FakeApplicationService.h"
-#include "framework/contracts/fakes/FakeInventoryViewModel.h"
+#include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "lobby/views/autodaub/AutoDaubTemplate.h"
 #include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/kit/LobbyKit.h"

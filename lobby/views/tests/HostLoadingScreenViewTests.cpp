@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/contracts/fakes/FakeHostLoadingScreenService.h"
+#include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "lobby/views/loading/HostLoadingScreenTemplate.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/HudViewsFixture.h"
-#include "room/contracts/fakes/FakeRoomServices.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

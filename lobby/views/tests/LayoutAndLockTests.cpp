@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/testing/AppLogCapture.h"
-#include "framework/contracts/fakes/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/layout/DeviceAspectRatio.h"
 #include "lobby/contracts/views/DependentLayoutItem.h"
 #include "lobby/contracts/views/DependentSizer.h"

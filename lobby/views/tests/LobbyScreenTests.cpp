@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/contracts/fakes/FakeRewardedVideoService.h"
+#include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "lobby/contracts/views/RewardView.h"
