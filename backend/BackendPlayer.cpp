@@ -20,8 +20,8 @@ BackendPlayer::BackendPlayer() : inventory_(std::make_unique<Api::PlayerInventor
     // start at none: the store sells them.
     Api::PlayerStats& stats = *inventory_->mutable_stats();
     stats.set_level(10);
-    stats.set_xp(1350);
-    stats.set_xp_threshold(2500);
+    stats.set_xp(350);
+    stats.set_xp_threshold(XpPerLevel);
     Api::PlayerWallet& wallet = *inventory_->mutable_wallet();
     wallet.set_bc(500);
     wallet.set_sb(1200);
