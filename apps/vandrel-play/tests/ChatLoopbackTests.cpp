@@ -28,20 +28,13 @@ class ChatLoopbackTest : public ::testing::Test {
 protected:
     ~ChatLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
 
-    bool InState(ApplicationState state) {
-        auto navigator = client.Navigator();
-        return navigator != nullptr && navigator->State() == state;
-    }
+    bool InState(ApplicationState state) { return client.InState(state); }
     // Logs in and enters the back end's room; its join carries the chat's history.
     void EnterTheRoom() {
         backend.Room().ScheduleRound(InSeconds(300));
         client.Start();
         ASSERT_TRUE(client.RunUntil([&] { return InState(ApplicationState::Lobby); })) << Tail();
-        Framework::ShowGameModel room;
-        room.GameId = backend.GameId();
-        room.GameName = "Loopback Hall";
-        room.GameType = Api::game_type_regular;
-        client.Navigator()->PlayGame(room);
+        client.Navigator()->PlayGame(client.BackendRoom());
         ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
             << Tail();
         chat = client.RoomService<Application::IChatViewModel>();

@@ -83,8 +83,7 @@ protected:
     std::string Tail() const { return Testing::RoundLoopbackClient::Tail(log); }
     bool InState(ApplicationState state) {
         Watch();
-        auto navigator = client.Navigator();
-        return navigator != nullptr && navigator->State() == state;
+        return client.InState(state);
     }
     void Start() {
         client.watch = [this] { Watch(); };

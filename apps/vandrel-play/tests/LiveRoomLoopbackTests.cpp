@@ -36,10 +36,7 @@ class LiveRoomLoopbackTest : public ::testing::Test {
 protected:
     ~LiveRoomLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
 
-    bool InState(ApplicationState state) {
-        auto navigator = client.Navigator();
-        return navigator != nullptr && navigator->State() == state;
-    }
+    bool InState(ApplicationState state) { return client.InState(state); }
     // The room as the lobby enters it: the show's main room.
     void EnterTheMainRoom() {
         client.Start();

@@ -19,6 +19,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::RoundLoopback::Testing {
 
@@ -101,6 +102,19 @@ std::shared_ptr<Framework::IApplicationService> RoundLoopbackClient::Navigator()
         return nullptr;
     }
     return app.Container().Resolve<Framework::IApplicationService>();
+}
+
+bool RoundLoopbackClient::InState(Framework::ApplicationState state) {
+    const std::shared_ptr<Framework::IApplicationService> navigator = Navigator();
+    return navigator != nullptr && navigator->State() == state;
+}
+
+Framework::ShowGameModel RoundLoopbackClient::BackendRoom() const {
+    Framework::ShowGameModel room;
+    room.GameId = backend_.GameId();
+    room.GameName = "Loopback Hall";
+    room.GameType = Api::game_type_regular;
+    return room;
 }
 
 Engine::Scene* RoundLoopbackClient::RoomScene() {

@@ -9,6 +9,7 @@
 #include "app/testing/ApplicationFixture.h"
 #include "backend/LocalBackend.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/ShowGameModel.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Tovak::Engine {
@@ -62,6 +63,10 @@ public:
     bool PumpUntil(const std::function<bool()>& done);
 
     std::shared_ptr<Framework::IApplicationService> Navigator();
+    // Whether the navigator is up and in that state.
+    bool InState(Framework::ApplicationState state);
+    // The back end's round room as the lobby lists it.
+    Framework::ShowGameModel BackendRoom() const;
     // The room scene's round service; null outside a room.
     std::shared_ptr<BingoClient::BingoService> Round();
     // A service of the room scene's context; null outside a room.

@@ -56,17 +56,10 @@ protected:
         }
         return text;
     }
-    bool InState(ApplicationState state) {
-        auto navigator = client.Navigator();
-        return navigator != nullptr && navigator->State() == state;
-    }
+    bool InState(ApplicationState state) { return client.InState(state); }
     // Enters the room as the lobby will, and waits for its join.
     void Join() {
-        Framework::ShowGameModel room;
-        room.GameId = backend.GameId();
-        room.GameName = "Loopback Hall";
-        room.GameType = Api::game_type_regular;
-        client.Navigator()->PlayGame(room);
+        client.Navigator()->PlayGame(client.BackendRoom());
         ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
             << Tail();
     }
