@@ -1,10 +1,16 @@
 #include "apps/vandrel/GameFeatures.h"
 
+#include <memory>
 #include <utility>
 
+#include "app/overlay/OverlaySceneObjects.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
 #include "lobby/views/LobbyScreen.h"
+#include "lobby/views/hud/TopHudTemplate.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/loading/HostLoadingScreenTemplate.h"
+#include "lobby/views/menu/MenuTemplate.h"
 #include "platform/di/Container.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
@@ -72,6 +78,21 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::LiveRoomFeature());
     features.push_back(Application::EconomyFeature());
     return features;
+}
+
+std::vector<OverlayScreen> GameOverlayScreens() {
+    using namespace Application::Views;
+    return {
+        [](Engine::Scene& scene, Application::OverlaySceneObjects& objects) {
+            const TopHudView& hud = BuildTopHud(scene);
+            SetFlyingTokenTargets(hud, *objects._flyingTokenService);
+            // The level view lives with the overlay scene, as the overlay's context that binds it does.
+            objects.playerLevelView =
+                std::shared_ptr<Framework::IPlayerLevelView>(hud._playerLevel.Get(), [](auto*) {});
+        },
+        [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildMenu(scene); },
+        [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildHostLoadingScreen(scene); },
+    };
 }
 
 }  // namespace Tovak::Apps

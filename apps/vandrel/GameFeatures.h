@@ -1,10 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "app/contracts/Features.h"
 #include "bingo/RoundEngineFeature.h"
 #include "lobby/LobbyFeature.h"
 
+namespace Tovak::Engine {
+class Scene;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+class OverlaySceneObjects;
+}  // namespace Tovak::Application
+
 namespace Tovak::Apps {
+
+using OverlayScreen = std::function<void(Engine::Scene&, Application::OverlaySceneObjects&)>;
 
 // The features the game hands to the shell: the round engine, its room scenes building their whole round
 // screen (BingoClient::RoundScreenComposition) with the live room's parts (Views::RoomScreenComposition)
@@ -19,5 +32,9 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms = {}
 // The lobby's own screen (Application::Views::LobbyScreen) with its card and banner factories, for the
 // game's scene options.
 Application::LobbyFeatureOptions LobbyScreenOptions();
+
+// The overlay scene's screens, in order: the top bar (its counters and level view the flying tokens'
+// targets, its level view the overlay's), the side menu and the host loading screen.
+std::vector<OverlayScreen> GameOverlayScreens();
 
 }  // namespace Tovak::Apps

@@ -7,6 +7,7 @@
 #include "app/contracts/Features.h"
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
+#include "apps/vandrel/GameFeatures.h"
 #include "bingo/RoundEngineFeature.h"
 #include "lobby/LobbyFeature.h"
 #include "platform/engine/scenes/SceneDefinition.h"
@@ -18,7 +19,6 @@ class SceneRegistry;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application {
-class OverlaySceneObjects;
 class ProjectContext;
 struct ApplicationComposition;
 }  // namespace Tovak::Application
@@ -27,11 +27,12 @@ namespace Tovak::Apps {
 
 // What a program hands into the game's scenes beside the features: the branch of the start scene, what the
 // log-in scene shows until the log-in screen fills it, the loading screens and the overlay's screens (as the
-// shell's scene options take them), and the lobby's and rooms' options.
+// shell's scene options take them: the game's own unless a caller changes them), and the lobby's and rooms'
+// options.
 struct GameSceneOptions {
     bool productionServices = true;
     std::function<void(Engine::Scene&)> logInContent;
-    std::vector<std::function<void(Engine::Scene&, Application::OverlaySceneObjects&)>> overlayScreens;
+    std::vector<OverlayScreen> overlayScreens = GameOverlayScreens();
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;
     // Development builds only: the environment panel before the start scene.

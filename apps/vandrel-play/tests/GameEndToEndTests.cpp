@@ -137,10 +137,10 @@ protected:
         }
         return HeldDaub{client.Round()->Cards()[0]->CardId(), index};
     }
-    bool PopUpOpen() const { return !client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty(); }
+    bool PopUpOpen() const { return !client.OpenPopUps().empty(); }
     // Closes the open generic pop-up (the log-in failure's OK; its other button opens the support desk).
     bool ClosePopUp() {
-        const auto open = client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        const auto open = client.OpenPopUps();
         if (open.empty()) {
             return false;
         }
@@ -227,8 +227,9 @@ TEST_F(GameEndToEndTest, ATokenTheBackEndDoesNotKnowFallsBackToTheLogInScreen) {
     backend.LogIn().ForgetSessionToken();
     client.Navigator()->RestartApplication();
     for (int failure = 1; failure <= 2; ++failure) {
-        ASSERT_TRUE(RunUntil([&] { return log.Count("ERROR|Log-in failed") >= failure && ClosePopUp(); }))
+        ASSERT_TRUE(RunUntil([&] { return log.Count("ERROR|Log-in failed") >= failure && PopUpOpen(); }))
             << "failure " << failure << Tail();
+        ASSERT_TRUE(ClosePopUp());
     }
     ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
     EXPECT_TRUE(console.Contains("Silent login failed, showing user a regular login screen."));
@@ -341,7 +342,8 @@ TEST_F(GameEndToEndTest, ABackEndUnreachableAtStartIsRetriedAfterThePopUp) {
     const std::optional<std::string> secretBefore = storage->LoadText(Framework::Config::DeviceSecretKey);
     backend.LogIn().SetUnreachable(false);
     const std::size_t triedBefore = backend.RequestsTo("/authorization/v2").size();
-    ASSERT_TRUE(RunUntil([&] { return ClosePopUp(); })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return PopUpOpen(); })) << Tail();
+    ASSERT_TRUE(ClosePopUp());
     ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
     EXPECT_EQ(backend.RequestsTo("/authorization/v2").size(), triedBefore + 1) << "the first try once open";
     const std::vector<std::string> secrets = backend.LogIn().DeviceSecrets();
@@ -415,7 +417,8 @@ TEST_F(GameEndToEndTest, ASocketDroppedRejoinsOnceThenFourRefusalsReloadTheRoom)
     EXPECT_GE(backend.UpgradeTargets().size() - upgradesBefore, 5u) << "the attempt and four retries";
     backend.State().Socket().ScriptUpgrades({Net::Testing::UpgradeStep::Accept});
     const std::size_t joins = backend.RequestsTo(JoinPath()).size();
-    ASSERT_TRUE(RunUntil([&] { return ClosePopUp(); })) << Tail();
+    ASSERT_TRUE(RunUntil([&] { return PopUpOpen(); })) << Tail();
+    ASSERT_TRUE(ClosePopUp());
     ASSERT_TRUE(RunUntil([&] { return backend.RequestsTo(JoinPath()).size() > joins && Joined(); })) << Tail();
     EXPECT_TRUE(InState(ApplicationState::Game)) << "the room loaded again";
 }

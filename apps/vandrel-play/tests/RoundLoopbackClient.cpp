@@ -13,6 +13,7 @@
 #include "apps/vandrel/ProjectEnd.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -173,6 +174,12 @@ std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture&
         text += lines[i].substr(0, 300) + "\n";
     }
     return text;
+}
+
+std::vector<Framework::GenericPopUpView*> RoundLoopbackClient::OpenPopUps() const {
+    std::vector<Framework::GenericPopUpView*> open = app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+    std::erase_if(open, [](const Framework::GenericPopUpView* view) { return view->IsClosed(); });
+    return open;
 }
 
 bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {

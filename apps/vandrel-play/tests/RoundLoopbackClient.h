@@ -18,6 +18,10 @@ class HeadlessTarget;
 class SceneRenderer;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Framework {
+class GenericPopUpView;
+}  // namespace Tovak::Framework
+
 namespace Tovak::Purchasing {
 class IPurchasingSdk;
 }  // namespace Tovak::Purchasing
@@ -83,6 +87,8 @@ public:
     bool TapCell(int cardIndex, int cellIndex);
     // A tap on the card's bingo button, likewise.
     bool TapBingoButton(int cardIndex);
+    // The generic pop-ups open now (the side menu keeps its closed confirmation in the scene).
+    std::vector<Framework::GenericPopUpView*> OpenPopUps() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
     void Shoot(const std::string& name, const std::string& subject = "round-loopback");
     // Every text the client handed out of the process: the log's lines, the crash reporter's keys and user,

@@ -123,7 +123,7 @@ protected:
     }
     // Confirms the open generic pop-up; false without one.
     bool ConfirmPopUp() {
-        const auto open = client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+        const auto open = client.OpenPopUps();
         if (open.empty()) {
             return false;
         }
@@ -512,7 +512,7 @@ public:
         test.backend.LogIn().BanPlayer(test.InSeconds(3600));
         test.client.Start();
         ASSERT_TRUE(test.client.RunUntil([&] {
-            const auto open = test.client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+            const auto open = test.client.OpenPopUps();
             return std::any_of(open.begin(), open.end(), [](const Framework::GenericPopUpView* view) {
                 return view->Object().Name().find("PlayerBanned") != std::string::npos;
             });
@@ -595,7 +595,7 @@ public:
         })) << test.Tail();
         EXPECT_EQ(card->CardPlace(), 1);
         EXPECT_TRUE(test.log.HasLineContaining("settled by the round's winners: place 1")) << test.Tail();
-        EXPECT_TRUE(test.client.app.world.FindObjectsOfType<Framework::GenericPopUpView>(false).empty());
+        EXPECT_TRUE(test.client.OpenPopUps().empty());
         EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
         EXPECT_TRUE(test.InState(ApplicationState::Game));
     }

@@ -67,6 +67,21 @@ TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
          {400, 400},
          TapOn("B")},
         {"B inactive", [](TwoBoxes& f) { f.b.Object().SetActive(false); }, {400, 400}, TapOn("A")},
+        {"B scaled to nothing",
+         [](TwoBoxes& f) { f.b.SetLocalScale({0, 0, 1}); },
+         {400, 400},
+         TapOn("A")},
+        {"B's parent scaled to nothing on one axis, away from where B would be",
+         [](TwoBoxes& f) {
+             RectTransform& holder = EventFixture::AddBox(f.canvasObject, "Holder", {0, 0}, {1080, 1920});
+             holder.Object().GetComponent<Image>()->SetRaycastTarget(false);
+             f.b.Object().SetParent(&holder.Object());
+             holder.SetLocalScale({1, 0, 1});
+         },
+         {200, 200},
+         TapOn("A")},
+        {"B scaled down but not to nothing", [](TwoBoxes& f) { f.b.SetLocalScale({0.5f, 0.5f, 1}); },
+         {450, 450}, TapOn("B")},
         {"B's image disabled",
          [](TwoBoxes& f) { f.b.Object().GetComponent<Image>()->SetEnabled(false); },
          {400, 400},

@@ -16,6 +16,13 @@ std::optional<Vector2> ScreenPointToLocalPointInPlane(const Transform& transform
         const Vector3 farther = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 2});
         direction = (farther - origin).Normalized();
     }
+    // A transform scaled to nothing across its plane (a pop-up at scale 0 before it opens) has no local
+    // point for any screen point: its inverse does not exist, and it must not be hit.
+    const Vector3 area = Vector3::Cross(transform.TransformVector(Vector3::Right()),
+                                        transform.TransformVector(Vector3::Up()));
+    if (area.SqrMagnitude() < 1e-20f) {
+        return std::nullopt;
+    }
     const Vector3 normal = transform.Rotation() * Vector3::Forward();
     const float along = Vector3::Dot(direction, normal);
     if (std::fabs(along) < 1e-6f) {
