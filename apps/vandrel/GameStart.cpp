@@ -22,8 +22,9 @@
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
-#include "lobby/views/popups/LobbyViewTemplates.h"
+#include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
+#include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
@@ -169,6 +170,10 @@ void ConnectComposition(Application::ApplicationComposition& composition, const 
     });
 }
 
+void AddGameViews(Application::ApplicationComposition& composition) {
+    composition.loadingScreenTemplate = Application::Views::BuildLoadingScreenTemplate();
+}
+
 Application::ProjectContext& StartGame(AppContext& app, const GameConnection& connection,
                                        GameStartOptions options) {
     ApplyConnection(connection);
@@ -223,6 +228,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
                        [held = runtime.get()] { return held->project.get(); });
     composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
+    AddGameViews(composition);
     composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
     };

@@ -52,6 +52,9 @@ void ConnectComposition(Application::ApplicationComposition& composition, const 
                         const Engine::Device& device, const Engine::Application& application,
                         const std::function<Application::ProjectContext*()>& project);
 
+// The game's own views in the app-wide composition: the loading screens, kept across scene loads.
+void AddGameViews(Application::ApplicationComposition& composition);
+
 struct GameStartOptions {
     // Called on the scenes' options before the scenes are registered: the play program adds what follows
     // the lobby for its tour.

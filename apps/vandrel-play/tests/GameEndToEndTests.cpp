@@ -14,21 +14,22 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/LogInArea.h"
-#include "net/testing/LoopbackWebSocketServer.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ShowGameModel.h"
-#include "lobby/contracts/ILobbyViewModel.h"
 #include "framework/popups/GenericPopUpView.h"
+#include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/loading/LoadingScreenView.h"
+#include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "framework/contracts/IKeyValueStorage.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -67,10 +68,29 @@ protected:
         Di::Context* logInScene = Play::SceneContextOf(*client.app.project, "LogIn");
         auto logIn = logInScene != nullptr ? logInScene->Container().TryResolve<Application::ILogInViewModel>()
                                            : nullptr;
+        if (const std::string cover = Cover(); covers.empty() || covers.back() != cover) {
+            covers.push_back(cover);
+        }
         if (logIn != nullptr && logIn != logIn_) {
             logIn_ = logIn;
             connections.push_back(logIn->SelectLogInMethod().Connect([this] { ++methodsShown; }));
         }
+    }
+    // What the loading screens show over the game: "filler" (the start-up one), "loading" (the full or the
+    // first-time screen) or "none".
+    std::string Cover() const {
+        const auto views = client.app.world.FindObjectsOfType<Application::Views::LoadingScreenView>(false);
+        if (views.empty()) {
+            return "none";
+        }
+        const auto shown = [](const Engine::Ref<Engine::SceneObject>& object) {
+            return object && object->ActiveInHierarchy();
+        };
+        const Application::Views::LoadingScreenView& view = *views.front();
+        if (shown(view._initialFiller)) {
+            return "filler";
+        }
+        return shown(view._loadingScreen) || shown(view._firstTimeLoadingScreen) ? "loading" : "none";
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000) {
         return client.RunUntil(
@@ -169,6 +189,7 @@ protected:
     // The engine console's lines, echoed.
     Core::ConsoleCapture console{true};
     std::vector<ApplicationState> states;
+    std::vector<std::string> covers;
     std::vector<Core::EventConnection> connections;
     std::shared_ptr<Application::ILogInViewModel> logIn_;
     int methodsShown = 0;
@@ -195,9 +216,12 @@ TEST_F(GameEndToEndTest, AFirstStartShowsTheLogInScreenAndNewPlayerLogsInAsADevi
     backend.LogIn().SetSingleScreenLogIn(true);
     Start();
     ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
+    EXPECT_EQ(Cover(), "none") << "nothing over the log-in screen";
     EXPECT_TRUE(backend.RequestsTo("/authorization/v2").empty());
     NewPlayer();
     ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    EXPECT_EQ(covers, (std::vector<std::string>{"filler", "none", "loading", "none"}))
+        << "the start-up screen, the log-in screen, the loading screen, the lobby";
     const auto logIns = backend.RequestsTo("/authorization/v2");
     ASSERT_EQ(logIns.size(), 1u);
     EXPECT_FALSE(logIns[0].Header("authorization").has_value());

@@ -9,8 +9,8 @@
 #include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel/GameStart.h"
-#include "backend/areas/LogInArea.h"
 #include "apps/vandrel/ProjectEnd.h"
+#include "backend/areas/LogInArea.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "framework/popups/GenericPopUpView.h"
@@ -48,6 +48,7 @@ void RoundLoopbackClient::Start() {
     Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, std::move(scenes));
     Application::ApplicationComposition composition = app.Composition();
     composition.features = std::move(features);
+    Apps::AddGameViews(composition);
     const Apps::GameConnection connection =
         Apps::GameConnection::ForTestEnvironment(backend_.Environment(), backend_.CertificatePem());
     Apps::ConnectComposition(composition, connection, *composition.outside.device, app.application,
@@ -177,7 +178,8 @@ std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture&
 }
 
 std::vector<Framework::GenericPopUpView*> RoundLoopbackClient::OpenPopUps() const {
-    std::vector<Framework::GenericPopUpView*> open = app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
+    std::vector<Framework::GenericPopUpView*> open =
+        app.world.FindObjectsOfType<Framework::GenericPopUpView>(false);
     std::erase_if(open, [](const Framework::GenericPopUpView* view) { return view->IsClosed(); });
     return open;
 }

@@ -50,6 +50,8 @@ void LoadingScreenView::OnStart() {
 
 void LoadingScreenView::SetLoadingScreenActive(bool active) {
     if (_initialFiller) {
+        // Hidden at once: its destruction waits for the frame's end, after the frame is drawn.
+        _initialFiller->SetActive(false);
         _initialFiller->Destroy();
         _initialFiller = {};
     }

@@ -49,7 +49,10 @@ TEST_F(LoadingScreenViewTest, TheFillerGoesAtTheFirstEventEvenAHideAndTheViewOut
     EXPECT_EQ(view->Object().Scene(), f.world.SurvivorScene());
     Shoot("loading-filler");
 
+    const Engine::Ref<Engine::SceneObject> filler = view->_initialFiller;
     full->SetLoadingScreenActive(false);
+    EXPECT_FALSE(Shown(filler))
+        << "hidden at once, not drawn over the screen that follows until the frame ends";
     f.driver.Step();
     EXPECT_FALSE(view->_initialFiller) << "destroyed by a hide as well";
     EXPECT_FALSE(Shown(view->_loadingScreen));

@@ -68,7 +68,9 @@ TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
          TapOn("B")},
         {"B inactive", [](TwoBoxes& f) { f.b.Object().SetActive(false); }, {400, 400}, TapOn("A")},
         {"B scaled to nothing",
-         [](TwoBoxes& f) { f.b.SetLocalScale({0, 0, 1}); },
+         [](TwoBoxes& f) {
+             f.b.SetLocalScale({0, 0, 1});
+         },
          {400, 400},
          TapOn("A")},
         {"B's parent scaled to nothing on one axis, away from where B would be",
@@ -80,8 +82,12 @@ TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
          },
          {200, 200},
          TapOn("A")},
-        {"B scaled down but not to nothing", [](TwoBoxes& f) { f.b.SetLocalScale({0.5f, 0.5f, 1}); },
-         {450, 450}, TapOn("B")},
+        {"B scaled down but not to nothing",
+         [](TwoBoxes& f) {
+             f.b.SetLocalScale({0.5f, 0.5f, 1});
+         },
+         {450, 450},
+         TapOn("B")},
         {"B's image disabled",
          [](TwoBoxes& f) { f.b.Object().GetComponent<Image>()->SetEnabled(false); },
          {400, 400},

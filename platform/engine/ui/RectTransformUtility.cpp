@@ -18,8 +18,8 @@ std::optional<Vector2> ScreenPointToLocalPointInPlane(const Transform& transform
     }
     // A transform scaled to nothing across its plane (a pop-up at scale 0 before it opens) has no local
     // point for any screen point: its inverse does not exist, and it must not be hit.
-    const Vector3 area = Vector3::Cross(transform.TransformVector(Vector3::Right()),
-                                        transform.TransformVector(Vector3::Up()));
+    const Vector3 area =
+        Vector3::Cross(transform.TransformVector(Vector3::Right()), transform.TransformVector(Vector3::Up()));
     if (area.SqrMagnitude() < 1e-20f) {
         return std::nullopt;
     }
