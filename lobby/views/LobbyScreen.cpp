@@ -3,23 +3,22 @@
 #include <string>
 
 #include "app/contracts/IRewardedVideoService.h"
+#include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/contracts/views/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
-#include "lobby/views/LobbyLayout.h"
-#include "lobby/views/LobbyLook.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/banners/BannerStripTemplate.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/RoomCarouselTemplate.h"
-#include "framework/popups/PopUpTextView.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -58,7 +57,7 @@ void IconColumn(Engine::SceneObject& canvas) {
 }
 
 void Toast(Engine::SceneObject& canvas) {
-    auto& holder = LobbyLayout::Stretch(canvas, "GRP_Toast");
+    auto& holder = LobbyKit::Stretch(canvas, "GRP_Toast");
     auto& view = holder.Object().AddComponent<LobbyToastView>();
     Engine::RectTransform& toast = Kit::PlaceFromTop(holder.Object(), "IMG_Toast", {0, 1520}, {940, 120});
     Kit::AddImage(toast, "UI/Panel", Engine::Color(0.05f, 0.02f, 0.12f, 0.9f)).SetRaycastTarget(false);
@@ -85,7 +84,10 @@ void Build(Engine::Scene& scene) {
     Engine::SceneObject& canvas = canvasRect.Object();
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
-    LobbyLayout::Stretch(canvas, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+    LobbyKit::Stretch(canvas, "Backdrop")
+        .Object()
+        .AddComponent<Engine::Image>()
+        .SetColor(Kit::Palette::Background);
     Engine::RectTransform& glow = Kit::PlaceFromTop(canvas, "IMG_Glow", {0, RoomsTop + 120}, {1080, 720});
     Kit::AddImage(glow, "UI/Circle", Engine::Color(0.45f, 0.25f, 0.8f, 0.1f), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
@@ -97,7 +99,7 @@ void Build(Engine::Scene& scene) {
     BottomBarTemplate::Build(canvas);
     Toast(canvas);
 
-    Engine::RectTransform& popUps = LobbyLayout::Stretch(canvas, "PopUps");
+    Engine::RectTransform& popUps = LobbyKit::Stretch(canvas, "PopUps");
     auto& welcome = popUps.Object().CreateChild<Engine::RectTransform>("TutorialWelcomePopup");
     LobbyViewTemplates::BuildTutorialWelcomePopUp(welcome.Object());
     // Placed closed: its animator's hidden state keeps the scale it starts with, and it lets the lobby under

@@ -6,11 +6,10 @@
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ViewKit.h"
-#include "lobby/views/LobbyLayout.h"
-#include "lobby/views/LobbyLook.h"
 #include "lobby/views/banners/LobbyBannerItemView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/banners/PageDotLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -25,7 +24,7 @@ namespace {
 namespace Kit = Framework::ViewKit;
 
 void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
-    Engine::RectTransform& caption = LobbyLayout::Stretch(item, "GRP_DefaultCaption");
+    Engine::RectTransform& caption = LobbyKit::Stretch(item, "GRP_DefaultCaption");
     Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
     Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
@@ -47,7 +46,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
     rect.SetSizeDelta({BannerWidth, BannerHeight});
     auto& view = item.AddComponent<LobbyBannerItemView>();
 
-    Engine::RectTransform& art = LobbyLayout::Stretch(item, "IMG_Banner");
+    Engine::RectTransform& art = LobbyKit::Stretch(item, "IMG_Banner");
     Engine::Image& image = art.Object().AddComponent<Engine::Image>();
     view._bannerImage = &image;
     auto& button = item.AddComponent<Engine::Button>();
@@ -64,7 +63,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
     }
 
     Engine::RectTransform& timer = Kit::PlaceFromTop(item, "GRP_Timer", {320, 272}, {260, 68});
-    Kit::AddImage(timer, "UI/Button", LobbyLook::Night).SetRaycastTarget(false);
+    Kit::AddImage(timer, "UI/Button", LobbyKit::Night).SetRaycastTarget(false);
     Engine::RectTransform& timerText = Kit::Inset(timer.Object(), "TMP_Timer", 12);
     view._timerText = &Kit::AddLabel(timerText, "", 40, Kit::Palette::Gold);
     view._timerGroup = &timer.Object();
@@ -74,14 +73,15 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
 
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
-    Framework::PickerScrollList& scroll = LobbyLayout::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
+    Framework::PickerScrollList& scroll =
+        LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
     LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);
     // Until the first banners arrive the strip shows the default banner, its art in place.
-    defaultBanner._bannerImage->SetSprite(LobbyLook::DefaultBannerSprite());
+    defaultBanner._bannerImage->SetSprite(LobbyKit::DefaultBannerSprite());
     defaultBanner._loader->SetActive(false);
     auto& item = band.CreateChild<Engine::RectTransform>("Banner_Template");
     BuildItem(item.Object(), false);
@@ -112,7 +112,7 @@ Parts Build(Engine::SceneObject& parent, float top) {
     picker._pickerScroll = &scroll;
     picker._defaultBanner = &defaultBanner;
     picker._paginator = &paginator;
-    picker._defaultBannerImage = LobbyLook::DefaultBannerSprite();
+    picker._defaultBannerImage = LobbyKit::DefaultBannerSprite();
 
     parts.picker = &picker;
     parts.scroll = &scroll;

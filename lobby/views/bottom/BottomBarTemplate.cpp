@@ -7,8 +7,8 @@
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
-#include "lobby/views/LobbyLook.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -45,7 +45,7 @@ LobbyBottomView& Build(Engine::SceneObject& parent) {
     bar.SetPivot({0.5f, 0});
     bar.SetAnchoredPosition({0, 0});
     bar.SetSizeDelta({0, Height});
-    Kit::AddImage(bar, "UI/Panel", LobbyLook::Bar);
+    Kit::AddImage(bar, "UI/Panel", LobbyKit::Bar);
     auto& row = bar.Object().AddComponent<Engine::HorizontalLayoutGroup>();
     row.SetPadding(Engine::RectOffset{20, 20, 0, 0});
     row.SetChildControlWidth(true);

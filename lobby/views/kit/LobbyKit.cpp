@@ -1,6 +1,7 @@
 #include "lobby/views/kit/LobbyKit.h"
 
 #include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ToggleFaces.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -135,6 +136,19 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::str
 void MakePopUpAnimated(Engine::SceneObject& root) {
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     root.Transform().SetLocalScale({0, 0, 1});
+}
+
+Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string name, float top,
+                                        float height, float spacing) {
+    Engine::RectTransform& band = Kit::PlaceFromTop(parent, std::move(name), {0, top}, {1080, height});
+    band.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
+    auto& content = band.Object().CreateChild<Engine::RectTransform>("Content");
+    content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    content.SetSizeDelta({0, 0});
+    auto& scroll = band.Object().AddComponent<Framework::PickerScrollList>();
+    scroll._content = &content;
+    scroll._itemSpacing = spacing;
+    return scroll;
 }
 
 }  // namespace Tovak::Application::Views::LobbyKit

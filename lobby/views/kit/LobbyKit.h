@@ -9,6 +9,7 @@
 
 namespace Tovak::Engine {
 class AnimatorController;
+class Sprite;
 class Button;
 class Image;
 class InputField;
@@ -17,13 +18,22 @@ class SceneObject;
 class Toggle;
 }  // namespace Tovak::Engine
 
-// The pieces the lobby's screens are built from, on the game's palette: full-size layers, buttons with a
-// caption, switches, text fields and pop-up panels.
+namespace Tovak::Framework {
+class PickerScrollList;
+}  // namespace Tovak::Framework
+
+// The pieces the lobby's screens are built from, on the game's palette and the lobby's own colours: full-size
+// layers, buttons with a caption, switches, text fields, pop-up panels, carousel bands and drawn pictures.
 namespace Tovak::Application::Views::LobbyKit {
 
 namespace Kit = Framework::ViewKit;
 
 inline constexpr Engine::Color Facebook = Engine::Color::FromBytes(24, 119, 242);
+inline constexpr Engine::Color Night = Engine::Color::FromBytes(0x16, 0x0A, 0x30);
+inline constexpr Engine::Color CardBody = Engine::Color::FromBytes(0x4B, 0x2A, 0x8C);
+inline constexpr Engine::Color LiveRed = Engine::Color::FromBytes(0xE5, 0x39, 0x35);
+inline constexpr Engine::Color LockGrey = Engine::Color::FromBytes(0x78, 0x72, 0x8C);
+inline constexpr Engine::Color Bar = Engine::Color::FromBytes(0x2E, 0x16, 0x5C);
 inline constexpr Engine::Color Dim = Engine::Color(0.05f, 0.02f, 0.12f, 0.72f);
 
 // A child filling its parent.
@@ -59,5 +69,19 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::str
 // The open and close animation of a pop-up on "state", as the generic pop-ups have it; the object starts
 // folded away until it opens.
 void MakePopUpAnimated(Engine::SceneObject& root);
+
+// A full-width carousel band under `parent`, its top edge `top` units below the parent's top: a picker
+// scroll list whose items, `spacing` apart, go under the band's centred "Content" child, and a clear image
+// that takes the drags beginning between the items.
+Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string name, float top,
+                                        float height, float spacing);
+
+// Drawn pictures (LobbyPictures.cpp).
+// A smiling face on a soft violet disc: the picture of a host who has none.
+std::shared_ptr<Engine::Sprite> EmptyHostSprite();
+// A rounded strip (480 x 180) shading from one colour to the other with light diagonal bands.
+std::shared_ptr<Engine::Sprite> BannerArt(Engine::Color from, Engine::Color to);
+// The pink-to-violet strip: the default banner's art, drawn once.
+std::shared_ptr<Engine::Sprite> DefaultBannerSprite();
 
 }  // namespace Tovak::Application::Views::LobbyKit

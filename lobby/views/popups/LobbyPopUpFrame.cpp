@@ -5,8 +5,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
-#include "lobby/views/LobbyLayout.h"
-#include "lobby/views/LobbyLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -29,11 +28,13 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    LobbyLayout::Stretch(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(
-        Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
+    LobbyKit::Stretch(root, "Backdrop")
+        .Object()
+        .AddComponent<Engine::Image>()
+        .SetColor(Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
 
     Engine::RectTransform& card = Kit::Centred(root, "Card", {Width, height});
-    Kit::AddImage(card, "UI/Panel", LobbyLook::CardBody);
+    Kit::AddImage(card, "UI/Panel", LobbyKit::CardBody);
     frame.panel = &card.Object();
     Engine::RectTransform& header = Kit::PlaceFromTop(card.Object(), "Header", {0, 0}, {Width, HeaderHeight});
     Kit::AddImage(header, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
@@ -47,7 +48,7 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     frame.description->SetWordWrapping(true);
 
     Engine::RectTransform& close = Kit::PlaceFromTop(card.Object(), "BTN_Close", {Width / 2 - 70, 28}, {94, 94});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", LobbyLook::Night, Engine::ImageType::Simple);
+    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", LobbyKit::Night, Engine::ImageType::Simple);
     Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {50, 50});
     Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
     frame.closeButton = &close.Object().AddComponent<Engine::Button>();
@@ -63,7 +64,7 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
 Engine::Button& LobbyPopUpFrame::AddButton(std::string name, std::string text, float x, float top, float width,
                                            bool primary) const {
     Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 120});
-    Engine::Image& image = Kit::AddImage(rect, "UI/Button", primary ? Kit::Palette::Gold : LobbyLook::Night);
+    Engine::Image& image = Kit::AddImage(rect, "UI/Button", primary ? Kit::Palette::Gold : LobbyKit::Night);
     Engine::RectTransform& label = Kit::Inset(rect.Object(), "TMP_Text", 20);
     Kit::AddLabel(label, std::move(text), 48, primary ? Kit::Palette::Ink : Engine::Color::White());
     auto& button = rect.Object().AddComponent<Engine::Button>();

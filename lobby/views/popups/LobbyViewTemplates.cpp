@@ -8,8 +8,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/views/HostIconView.h"
-#include "lobby/views/LobbyLayout.h"
-#include "lobby/views/LobbyLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/popups/LobbyPopUpFrame.h"
 #include "lobby/views/popups/LobbyTokenPopUpView.h"
 #include "lobby/views/popups/MultipleRoomChangePopUpView.h"
@@ -36,7 +35,6 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "room/contracts/IShowViewModel.h"
-#include "framework/contracts/IApplicationService.h"
 
 namespace Tovak::Application::Views::LobbyViewTemplates {
 namespace {
@@ -48,8 +46,8 @@ Engine::Image& RoundPicture(Engine::SceneObject& parent, std::string name, Engin
     Engine::RectTransform& rim = Kit::PlaceFromTop(parent, name + "Rim", at, {size, size});
     Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
     Engine::RectTransform& picture = Kit::Centred(rim.Object(), std::move(name), {size - 16, size - 16});
-    Engine::Image& image =
-        Kit::AddImage(picture, LobbyLook::EmptyHostSprite(), Engine::Color::White(), Engine::ImageType::Simple);
+    Engine::Image& image = Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
+                                         Engine::ImageType::Simple);
     image.SetRaycastTarget(false);
     return image;
 }
@@ -61,7 +59,7 @@ HostIconView& HostCard(Engine::SceneObject& parent, float top) {
     Engine::Image& picture = RoundPicture(card.Object(), "IMG_Avatar", {0, 0}, 240);
     icon._avatar = &picture;
     Engine::RectTransform& noImage = Kit::PlaceFromTop(card.Object(), "IMG_NoImage", {0, 8}, {224, 224});
-    Kit::AddImage(noImage, LobbyLook::EmptyHostSprite(), Engine::Color::White(), Engine::ImageType::Simple)
+    Kit::AddImage(noImage, LobbyKit::EmptyHostSprite(), Engine::Color::White(), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     icon._noImage = &noImage.Object();
     Engine::RectTransform& name = Kit::PlaceFromTop(card.Object(), "TMP_Name", {0, 256}, {760, 70});
@@ -78,11 +76,11 @@ HostScheduleView& ScheduleLine(Engine::SceneObject& parent) {
     auto& line = parent.CreateChild<Engine::RectTransform>("HostScheduleLine");
     line.SetSizeDelta({780, 128});
     auto& view = line.Object().AddComponent<HostScheduleView>();
-    Kit::AddImage(line, "UI/Panel", LobbyLook::Night).SetRaycastTarget(false);
+    Kit::AddImage(line, "UI/Panel", LobbyKit::Night).SetRaycastTarget(false);
     Engine::RectTransform& picture = Kit::PlaceFromTop(line.Object(), "IMG_Host", {-310, 14}, {100, 100});
-    view._hostImage = &Kit::AddImage(picture, LobbyLook::EmptyHostSprite(), Engine::Color::White(),
+    view._hostImage = &Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
                                      Engine::ImageType::Simple);
-    view._noImageSprite = LobbyLook::EmptyHostSprite();
+    view._noImageSprite = LobbyKit::EmptyHostSprite();
     Engine::RectTransform& name = Kit::PlaceFromTop(line.Object(), "TMP_Name", {30, 30}, {420, 70});
     view._name = &Kit::AddLabel(name, "Host", 46, Engine::Color::White(), Engine::FontStyle::Bold,
                                 Engine::TextAlignment::Left);
@@ -143,7 +141,7 @@ MultipleRoomChangePopUpView& BuildMultipleRoomChangePopUp(Engine::SceneObject& r
     view._description = frame.description;
     view._host = &HostCard(*frame.panel, 400);
     Engine::RectTransform& offline = Kit::PlaceFromTop(*frame.panel, "IMG_Offline", {0, 420}, {380, 380});
-    Kit::AddImage(offline, "UI/Circle", LobbyLook::Night, Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddImage(offline, "UI/Circle", LobbyKit::Night, Engine::ImageType::Simple).SetRaycastTarget(false);
     Engine::RectTransform& offlineText = Kit::Inset(offline.Object(), "TMP_Offline", 30);
     Kit::AddLabel(offlineText, "OFF AIR", 56, Kit::Palette::Soft);
     view._offline = &offline.Object();
@@ -190,7 +188,7 @@ MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent) {
     constexpr float hidden = 260;
     Engine::RectTransform& slot = Kit::PlaceFromTop(parent, "GRP_RoomClosingHint", {0, 30}, {1000, 160});
     auto& hint = slot.Object().AddComponent<MultipleRoomTopHudHint>();
-    Engine::RectTransform& band = LobbyLayout::Stretch(slot.Object(), "IMG_Hint");
+    Engine::RectTransform& band = LobbyKit::Stretch(slot.Object(), "IMG_Hint");
     band.SetAnchoredPosition({0, hidden});
     Kit::AddImage(band, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
     Engine::RectTransform& text = Kit::Inset(band.Object(), "TMP_Hint", 40);

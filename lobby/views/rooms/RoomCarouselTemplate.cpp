@@ -3,8 +3,8 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/ui/PickerScrollList.h"
-#include "lobby/views/LobbyLayout.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomTemplate.h"
 #include "lobby/views/rooms/ShowRoomView.h"
@@ -16,7 +16,7 @@ namespace Tovak::Application::Views::RoomCarouselTemplate {
 
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
-    Framework::PickerScrollList& scroll = LobbyLayout::PickerBand(parent, "GRP_Rooms", top, Height, Spacing);
+    Framework::PickerScrollList& scroll = LobbyKit::PickerBand(parent, "GRP_Rooms", top, Height, Spacing);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
 

@@ -7,8 +7,7 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
-#include "lobby/views/LobbyLayout.h"
-#include "lobby/views/LobbyLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/rooms/ShowRoomLiveStateView.h"
 #include "lobby/views/rooms/ShowRoomOfflineStateView.h"
 #include "lobby/views/rooms/ShowRoomView.h"
@@ -40,7 +39,7 @@ Engine::Image& HostPicture(Engine::SceneObject& parent, float top, Engine::Color
     Engine::RectTransform& ring = Kit::PlaceFromTop(parent, "IMG_HostRim", {0, top}, {400, 400});
     Kit::AddImage(ring, "UI/Circle", rim, Engine::ImageType::Simple).SetRaycastTarget(false);
     Engine::RectTransform& picture = Kit::Centred(ring.Object(), "IMG_Host", {372, 372});
-    Engine::Image& image = Kit::AddImage(picture, LobbyLook::EmptyHostSprite(), Engine::Color::White(),
+    Engine::Image& image = Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
                                          Engine::ImageType::Simple);
     image.SetRaycastTarget(false);
     image.SetPreserveAspect(true);
@@ -59,18 +58,18 @@ Engine::SceneObject& Badge(Engine::SceneObject& parent, std::string name, float 
 }
 
 void LiveFace(Engine::SceneObject& card, ShowRoomView& view) {
-    Engine::RectTransform& face = LobbyLayout::Stretch(card, "Live");
+    Engine::RectTransform& face = LobbyKit::Stretch(card, "Live");
     auto& live = face.Object().AddComponent<ShowRoomLiveStateView>();
-    live._hostImage = &HostPicture(face.Object(), 130, LobbyLook::LiveRed);
+    live._hostImage = &HostPicture(face.Object(), 130, LobbyKit::LiveRed);
     Engine::Label* badge = nullptr;
-    Badge(face.Object(), "IMG_LiveBadge", 170, 28, 170, LobbyLook::LiveRed, &badge, 38);
+    Badge(face.Object(), "IMG_LiveBadge", 170, 28, 170, LobbyKit::LiveRed, &badge, 38);
     badge->SetText("LIVE");
 
-    Engine::RectTransform& selected = LobbyLayout::Stretch(face.Object(), "Selected");
+    Engine::RectTransform& selected = LobbyKit::Stretch(face.Object(), "Selected");
     selected.Object().AddComponent<Engine::CanvasGroup>();
     live._selectedRoomNameText = &Line(selected.Object(), "TMP_RoomName", 580, 80, 60, Engine::Color::White());
     live._selectedHostNameText = &Line(selected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Gold);
-    Engine::RectTransform& unselected = LobbyLayout::Stretch(face.Object(), "Unselected");
+    Engine::RectTransform& unselected = LobbyKit::Stretch(face.Object(), "Unselected");
     unselected.Object().AddComponent<Engine::CanvasGroup>();
     live._unselectedRoomNameText = &Line(unselected.Object(), "TMP_RoomName", 580, 80, 56, Kit::Palette::Soft);
     live._unselectedHostNameText = &Line(unselected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Soft);
@@ -78,14 +77,14 @@ void LiveFace(Engine::SceneObject& card, ShowRoomView& view) {
 }
 
 void OfflineFace(Engine::SceneObject& card, ShowRoomView& view) {
-    Engine::RectTransform& face = LobbyLayout::Stretch(card, "Offline");
+    Engine::RectTransform& face = LobbyKit::Stretch(card, "Offline");
     auto& offline = face.Object().AddComponent<ShowRoomOfflineStateView>();
     offline._hostImage = &HostPicture(face.Object(), 130, Kit::Palette::Soft);
     offline._grayscaleMaterial = std::make_shared<Engine::Material>("UI/Grayscale");
     offline._roomNameText = &Line(face.Object(), "TMP_RoomName", 580, 80, 58, Engine::Color::White());
     offline._hostNameText = &Line(face.Object(), "TMP_HostName", 656, 60, 40, Kit::Palette::Soft);
     Engine::Label* timer = nullptr;
-    offline._timerGroup = &Badge(face.Object(), "GRP_Timer", 0, 748, 540, LobbyLook::Night, &timer, 38);
+    offline._timerGroup = &Badge(face.Object(), "GRP_Timer", 0, 748, 540, LobbyKit::Night, &timer, 38);
     offline._timerText = timer;
     timer->SetColor(Kit::Palette::Gold);
     view.offlineState = &offline;
@@ -107,13 +106,13 @@ ShowRoomView& Build(Engine::SceneObject& card) {
     rect.SetSizeDelta({Width, Height});
     auto& view = card.AddComponent<ShowRoomView>();
     view._rectTransform = &rect;
-    view._hostEmptySprite = LobbyLook::EmptyHostSprite();
+    view._hostEmptySprite = LobbyKit::EmptyHostSprite();
 
     Engine::RectTransform& glow = Kit::Centred(card, "IMG_Glow", {Width + 28, Height + 28});
     Kit::AddImage(glow, "UI/Panel", Kit::Palette::Gold).SetRaycastTarget(false);
     glow.Object().AddComponent<Engine::CanvasGroup>();
     Engine::RectTransform& body = Kit::Centred(card, "IMG_Body", {Width, Height});
-    Engine::Image& background = Kit::AddImage(body, "UI/Panel", LobbyLook::CardBody);
+    Engine::Image& background = Kit::AddImage(body, "UI/Panel", LobbyKit::CardBody);
     auto& button = card.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
     // The lock and the play gate show in the card's badges, not in a greyed body.
@@ -140,7 +139,7 @@ ShowRoomView& Build(Engine::SceneObject& card) {
     Engine::RectTransform& locked = Kit::Centred(card, "GRP_Locked", {Width, Height});
     Kit::AddImage(locked, "UI/Panel", Engine::Color(0.06f, 0.02f, 0.14f, 0.45f)).SetRaycastTarget(false);
     Engine::Label* lockText = nullptr;
-    Badge(locked.Object(), "IMG_LockBadge", 170, 28, 200, LobbyLook::LockGrey, &lockText, 36);
+    Badge(locked.Object(), "IMG_LockBadge", 170, 28, 200, LobbyKit::LockGrey, &lockText, 36);
     lockText->SetText("LOCKED");
     view._lockedFrame = &locked.Object();
     locked.Object().SetActive(false);

@@ -1,7 +1,7 @@
 #include "lobby/views/tests/LobbySceneFixture.h"
 
 #include "framework/ui/ViewKit.h"
-#include "lobby/views/LobbyLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 #include "platform/di/Binders.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -18,8 +18,9 @@ Rx::Disposable TestImages::RequestSprite(const std::string& uri,
     if (!uri.empty()) {
         // A colour of its own for each address.
         const auto hash = static_cast<unsigned>(std::hash<std::string>{}(uri));
-        callback(Views::LobbyLook::BannerArt(Engine::Color::FromBytes(0x1E, static_cast<std::uint8_t>(hash % 200), 0xE5),
-                                             Engine::Color::FromBytes(0x00, 0x89, static_cast<std::uint8_t>(hash % 120))));
+        callback(Views::LobbyKit::BannerArt(
+            Engine::Color::FromBytes(0x1E, static_cast<std::uint8_t>(hash % 200), 0xE5),
+            Engine::Color::FromBytes(0x00, 0x89, static_cast<std::uint8_t>(hash % 120))));
     }
     return Rx::Disposable();
 }

@@ -1,4 +1,4 @@
-#include "lobby/views/LobbyLook.h"
+#include "lobby/views/kit/LobbyKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSprites.h"
 
-namespace Tovak::Application::Views::LobbyLook {
+namespace Tovak::Application::Views::LobbyKit {
 
 std::shared_ptr<Engine::Sprite> EmptyHostSprite() {
     static const std::shared_ptr<Engine::Sprite> sprite = Engine::DrawnSprites::Draw(
@@ -55,4 +55,4 @@ std::shared_ptr<Engine::Sprite> DefaultBannerSprite() {
     return sprite;
 }
 
-}  // namespace Tovak::Application::Views::LobbyLook
+}  // namespace Tovak::Application::Views::LobbyKit
