@@ -11,7 +11,13 @@
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/loading/HostLoadingScreenTemplate.h"
 #include "lobby/views/menu/MenuTemplate.h"
+#include "lobby/views/popups/LobbyViewTemplates.h"
 #include "platform/di/Container.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
@@ -24,13 +30,21 @@ namespace {
 namespace RoundScreen = BingoClient::RoundScreenComposition;
 namespace RoomScreen = Application::Views::RoomScreenComposition;
 
-// The round screen with the live room's parts behind and over it.
+// Over the overlay's top bar (40), under its side menu (45).
+constexpr int RoomClosingHintSortingOrder = 42;
+
+// The round screen with the live room's parts behind and over it, and the hint of a closing room, which
+// slides down over the top bar and goes with the room.
 void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scene&)) {
     buildRoundScreen(scene);
     if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
         RoomScreen::Add(scene, *camera);
         RoundScreen::SeeThroughBackdrop(scene);
     }
+    Engine::SceneObject& hint = scene.CreateObject<Engine::RectTransform>("Canvas_RoomClosingHint").Object();
+    hint.AddComponent<Engine::Canvas>().SetSortingOrder(RoomClosingHintSortingOrder);
+    hint.AddComponent<Engine::CanvasScaler>();
+    Application::Views::LobbyViewTemplates::BuildRoomClosingHint(hint);
 }
 
 // The lobby's installer settings over the screen LobbyScreen built: its card and banner templates and the

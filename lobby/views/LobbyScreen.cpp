@@ -9,10 +9,12 @@
 #include "lobby/contracts/views/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyToastView.h"
+#include "lobby/views/autodaub/AutoDaubTemplate.h"
 #include "lobby/views/banners/BannerStripTemplate.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/popups/PopUpInputGate.h"
@@ -33,8 +35,8 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-constexpr float TopHudHeight = 200;
-constexpr float BannersTop = 220;
+// The lobby starts under the top bar, which the overlay scene draws over it.
+constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 
 // The free-credits icon, hidden until a rewarded video is available.
@@ -54,6 +56,11 @@ void IconColumn(Engine::SceneObject& canvas) {
     view._delayedStart = true;
     view._needToHideInHierarchy = true;
     view._placementEventData = "Lobby";
+    // The auto-daub badge under the free-credits icon, scaled to fit between the screen's edge and the cards.
+    Engine::RectTransform& autoDaub = Kit::PlaceFromTop(column.Object(), "GRP_AutoDaub", {28, 190},
+                                                        {AutoDaubBadgeWidth, AutoDaubBadgeHeight});
+    autoDaub.SetLocalScale({0.68f, 0.68f, 1});
+    BuildAutoDaubBadge(autoDaub.Object());
 }
 
 void Toast(Engine::SceneObject& canvas) {

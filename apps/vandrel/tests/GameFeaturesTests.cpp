@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/overlay/OverlaySceneObjects.h"
+#include "app/scenes/ApplicationScenes.h"
 #include "apps/vandrel/GameFeatures.h"
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
@@ -17,6 +19,8 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "lobby/TokenLobbyService.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/popups/MultipleRoomTopHudHint.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
@@ -132,6 +136,10 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
         EXPECT_NE(views.hostVideo, nullptr);
         EXPECT_NE(views.breakClip, nullptr);
         EXPECT_NE(Application::Views::RoomScreenComposition::FindHostFollowView(f.scene), nullptr);
+        const Engine::SceneObject* hint = f.scene.FindRoot("Canvas_RoomClosingHint");
+        ASSERT_NE(hint, nullptr) << name;
+        EXPECT_NE(hint->GetComponentInChildren<Application::Views::MultipleRoomTopHudHint>(), nullptr)
+            << "the closing room's hint goes with the room";
         const auto* video = f.scene.FindRoot("Canvas_RoomVideo")->GetComponent<Engine::Canvas>();
         EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
         EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));
@@ -140,6 +148,23 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
             f.scene.FindRoot("Screen_Bingo")->Find("IMG_Band")->GetComponent<Engine::SpriteRenderer>();
         EXPECT_LT(band->Color().a, 1) << "the backdrop lets the video through";
     }
+}
+
+// The overlay scene carries the top bar, whose counters and level view the flying tokens fly to and whose
+// level view the overlay binds, the side menu and the host loading screen.
+TEST(GameFeaturesTests, TheOverlayPlacesTheTopBarTheMenuAndTheHostLoadingScreen) {
+    Engine::Testing::SceneFixture f;
+    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(f.scene, GameOverlayScreens());
+    for (const char* canvas : {"TopHudCanvas", "MenuCanvas", "HostLoadingScreenCanvas"}) {
+        EXPECT_NE(f.scene.FindRoot(canvas), nullptr) << canvas;
+    }
+    const auto* hud =
+        f.scene.FindRoot("TopHudCanvas")->GetComponentInChildren<Application::Views::TopHudView>();
+    ASSERT_NE(hud, nullptr);
+    const Framework::FlyingTokenService& tokens = *objects._flyingTokenService;
+    EXPECT_EQ(tokens._coins.Get(), hud->_coins.Get());
+    EXPECT_EQ(tokens._xp.Get(), hud->_playerLevel.Get());
+    EXPECT_EQ(objects.playerLevelView.get(), hud->_playerLevel.Get());
 }
 
 // The economy binds the platform store app-wide and the store for the session, and builds no scene (the

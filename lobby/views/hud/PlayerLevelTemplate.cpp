@@ -20,12 +20,12 @@ using Engine::Color;
 using Kit::Palette::Gold;
 using Kit::Palette::Ink;
 
-Framework::ProfileAvatarView& AddAvatar(Engine::SceneObject& parent) {
+Framework::ProfileAvatarView& AddAvatar(Engine::SceneObject& parent, Color background) {
     Engine::RectTransform& rect = PlaceFromTopLeft(parent, "GRP_Avatar", {0, 0}, {110, 110});
     Kit::AddImage(rect, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple);
-    Engine::RectTransform& picture = Kit::Centred(rect.Object(), "IMG_Avatar", {94, 94});
-    Engine::Image& avatarImage =
-        Kit::AddImage(picture, "Icons/Smile", Kit::Palette::Purple, Engine::ImageType::Simple);
+    // The player's picture shows round in the bar's gold rim whatever its shape; the frame the player chose
+    // goes over it, and none leaves the rim alone.
+    Engine::Image& avatarImage = AddRoundPicture(rect, Gold, background, 8, "IMG_Avatar", EmptyHostSprite());
     Engine::RectTransform& frame = Kit::Centred(rect.Object(), "IMG_Frame", {110, 110});
     Engine::Image& frameImage = Kit::AddImage(frame, "UI/Ring", Gold, Engine::ImageType::Simple);
     frameImage.SetRaycastTarget(false);
@@ -37,8 +37,8 @@ Framework::ProfileAvatarView& AddAvatar(Engine::SceneObject& parent) {
 
 }  // namespace
 
-PlayerLevelView& BuildPlayerLevelView(Engine::SceneObject& object) {
-    Framework::ProfileAvatarView& avatar = AddAvatar(object);
+PlayerLevelView& BuildPlayerLevelView(Engine::SceneObject& object, Color background) {
+    Framework::ProfileAvatarView& avatar = AddAvatar(object, background);
 
     Engine::RectTransform& star = PlaceFromTopLeft(object, "GRP_Level", {60, 66}, {54, 54});
     Kit::AddImage(star, "UI/Circle", Gold, Engine::ImageType::Simple);

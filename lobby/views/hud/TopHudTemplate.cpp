@@ -113,7 +113,7 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     auto& hud = root.AddComponent<TopHudView>();
     Engine::SceneObject& levelObject =
         PlaceFromTopLeft(root, "GRP_PlayerLevel", {16, 10}, {300, 120}).Object();
-    hud._playerLevel = &BuildPlayerLevelView(levelObject);
+    hud._playerLevel = &BuildPlayerLevelView(levelObject, Strip);
     hud._playerAvatar = hud._playerLevel->_avatar;
     Engine::Button& profile = levelObject.AddComponent<Engine::Button>();
     profile.SetTargetGraphic(levelObject.GetComponentInChildren<Engine::Image>());

@@ -20,13 +20,14 @@ namespace {
 using namespace LobbyKit;
 using Engine::Color;
 
+constexpr Color Background = Color::FromBytes(0x1A, 0x0C, 0x3A);
+
 // The host's card: the picture in a gold rim, the name and two short facts.
 HostIconView& AddHostCard(Engine::SceneObject& parent) {
     Engine::RectTransform& card = Kit::PlaceFromTop(parent, "GRP_LiveHost", {0, 640}, {800, 520});
     Engine::RectTransform& rim = Kit::PlaceFromTop(card.Object(), "IMG_Rim", {0, 0}, {300, 300});
-    Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
-    Engine::RectTransform& picture = Kit::Centred(rim.Object(), "IMG_Avatar", {280, 280});
-    Engine::Image& avatar = Kit::AddImage(picture, "UI/Circle", Color::White(), Engine::ImageType::Simple);
+    Engine::Image& avatar = AddRoundPicture(rim, Kit::Palette::Gold, Background, 10, "IMG_Avatar",
+                                            Engine::DrawnSprites::Find("UI/Circle"));
     Engine::RectTransform& noImage = Kit::Centred(rim.Object(), "IMG_NoImage", {200, 200});
     Kit::AddImage(noImage, "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple);
     Engine::Label& name = Kit::AddLabel(Kit::PlaceFromTop(card.Object(), "TMP_Name", {0, 330}, {800, 90}),
@@ -62,7 +63,7 @@ HostLoadingScreenView& BuildHostLoadingScreen(Engine::SceneObject& canvas) {
     root.SetActive(false);
     auto& view = root.AddComponent<HostLoadingScreenView>();
     Engine::SceneObject& screen = Stretch(root, "GRP_Screen").Object();
-    Fill(screen, "IMG_Background", Color::FromBytes(0x1A, 0x0C, 0x3A));
+    Fill(screen, "IMG_Background", Background);
     Kit::AddLabel(Kit::PlaceFromTop(screen, "TMP_Title", {0, 300}, {1000, 110}), "LIVE SHOW", 96,
                   Kit::Palette::Gold);
     Kit::AddLabel(Kit::PlaceFromTop(screen, "TMP_Joining", {0, 430}, {1000, 70}), "JOINING THE ROOM...", 48,

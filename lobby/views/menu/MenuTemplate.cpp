@@ -225,7 +225,7 @@ MenuView& BuildMenu(Engine::SceneObject& canvas) {
 
     Engine::SceneObject& levelObject =
         PlaceFromTopLeft(body, "GRP_PlayerLevel", {40, 40}, {256, 120}).Object();
-    PlayerLevelView& level = BuildPlayerLevelView(levelObject);
+    PlayerLevelView& level = BuildPlayerLevelView(levelObject, Kit::Palette::Panel);
     menu._playerLevel = &level;
     menu._playerAvatar = level._avatar;
     auto& profile = levelObject.AddComponent<Engine::Button>();

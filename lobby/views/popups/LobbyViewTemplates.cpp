@@ -44,12 +44,8 @@ namespace Kit = Framework::ViewKit;
 // A round picture with a rim, `size` across, its top `top` units below the parent's top.
 Engine::Image& RoundPicture(Engine::SceneObject& parent, std::string name, Engine::Vector2 at, float size) {
     Engine::RectTransform& rim = Kit::PlaceFromTop(parent, name + "Rim", at, {size, size});
-    Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
-    Engine::RectTransform& picture = Kit::Centred(rim.Object(), std::move(name), {size - 16, size - 16});
-    Engine::Image& image = Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
-                                         Engine::ImageType::Simple);
-    image.SetRaycastTarget(false);
-    return image;
+    return LobbyKit::AddRoundPicture(rim, Kit::Palette::Gold, LobbyKit::CardBody, 8, std::move(name),
+                                     LobbyKit::EmptyHostSprite());
 }
 
 // The host's card of the room-change pop-up: the picture, the name and two short facts.
@@ -77,9 +73,9 @@ HostScheduleView& ScheduleLine(Engine::SceneObject& parent) {
     line.SetSizeDelta({780, 128});
     auto& view = line.Object().AddComponent<HostScheduleView>();
     Kit::AddImage(line, "UI/Panel", LobbyKit::Night).SetRaycastTarget(false);
-    Engine::RectTransform& picture = Kit::PlaceFromTop(line.Object(), "IMG_Host", {-310, 14}, {100, 100});
-    view._hostImage = &Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
-                                     Engine::ImageType::Simple);
+    Engine::RectTransform& picture = Kit::PlaceFromTop(line.Object(), "IMG_HostRim", {-310, 14}, {100, 100});
+    view._hostImage = &LobbyKit::AddRoundPicture(picture, Kit::Palette::Gold, LobbyKit::Night, 4, "IMG_Host",
+                                                 LobbyKit::EmptyHostSprite());
     view._noImageSprite = LobbyKit::EmptyHostSprite();
     Engine::RectTransform& name = Kit::PlaceFromTop(line.Object(), "TMP_Name", {30, 30}, {420, 70});
     view._name = &Kit::AddLabel(name, "Host", 46, Engine::Color::White(), Engine::FontStyle::Bold,

@@ -37,11 +37,8 @@ Engine::Label& Line(Engine::SceneObject& parent, std::string name, float top, fl
 // The host's round picture with a rim, `top` units below the card's top.
 Engine::Image& HostPicture(Engine::SceneObject& parent, float top, Engine::Color rim) {
     Engine::RectTransform& ring = Kit::PlaceFromTop(parent, "IMG_HostRim", {0, top}, {400, 400});
-    Kit::AddImage(ring, "UI/Circle", rim, Engine::ImageType::Simple).SetRaycastTarget(false);
-    Engine::RectTransform& picture = Kit::Centred(ring.Object(), "IMG_Host", {372, 372});
-    Engine::Image& image = Kit::AddImage(picture, LobbyKit::EmptyHostSprite(), Engine::Color::White(),
-                                         Engine::ImageType::Simple);
-    image.SetRaycastTarget(false);
+    Engine::Image& image =
+        LobbyKit::AddRoundPicture(ring, rim, LobbyKit::CardBody, 14, "IMG_Host", LobbyKit::EmptyHostSprite());
     image.SetPreserveAspect(true);
     return image;
 }

@@ -5,19 +5,21 @@
 #include <vector>
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
+#include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "lobby/contracts/views/RewardView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
-#include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
@@ -33,6 +35,8 @@ namespace Screen = Views::LobbyScreen;
 // bound over the screen's own templates.
 struct ScreenFixture : LobbySceneFixture {
     std::shared_ptr<FakeRewardedVideoService> videos = std::make_shared<FakeRewardedVideoService>();
+    std::shared_ptr<BingoClient::FakeAutoDaubViewModel> autoDaub =
+        std::make_shared<BingoClient::FakeAutoDaubViewModel>();
     std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia");
     std::shared_ptr<TestHost> leo =
         std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{}, Engine::Color::FromBytes(0x29, 0x79, 0xFF));
@@ -49,6 +53,8 @@ struct ScreenFixture : LobbySceneFixture {
         Start([this](Di::Container& c) {
             Views::BindViewFactories(c, Screen::ObjectsOf(scene));
             c.Bind<IRewardedVideoService>().FromInstance(std::static_pointer_cast<IRewardedVideoService>(videos));
+            c.Bind<BingoClient::IAutoDaubViewModel>().FromInstance(
+                std::static_pointer_cast<BingoClient::IAutoDaubViewModel>(autoDaub));
         });
         crm->dataUpdated.Raise();
         Run(2);
@@ -70,6 +76,11 @@ TEST(LobbyScreen, BuildsTheLobbyAndItsFactoriesFindTheirTemplates) {
     ASSERT_NE(Screen::FindBannerPicker(f.scene), nullptr);
     ASSERT_NE(Screen::FindBottomView(f.scene), nullptr);
     ASSERT_NE(Screen::FindWelcomePopUp(f.scene), nullptr);
+    EXPECT_NE(f.scene.FindRoot(Screen::CanvasName)
+                  ->Find("GRP_Icons/GRP_AutoDaub")
+                  ->GetComponent<Views::AutoDaubView>(),
+              nullptr)
+        << "the auto-daub badge in the icon column";
     ASSERT_EQ(f.Picker().Cards().size(), 3u);
     EXPECT_EQ(f.Card(0).RoomId(), "main");
     EXPECT_EQ(f.Card(2).RoomId(), "night");
