@@ -34,7 +34,7 @@ namespace RoomScreen = Application::Views::RoomScreenComposition;
 constexpr int RoomClosingHintSortingOrder = 42;
 
 // The round screen with the live room's parts behind and over it, and the hint of a closing room, which
-// slides down over the top bar and goes with the room.
+// slides down from under the top bar and goes with the room.
 void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scene&)) {
     buildRoundScreen(scene);
     if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
@@ -44,7 +44,7 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
     Engine::SceneObject& hint = scene.CreateObject<Engine::RectTransform>("Canvas_RoomClosingHint").Object();
     hint.AddComponent<Engine::Canvas>().SetSortingOrder(RoomClosingHintSortingOrder);
     hint.AddComponent<Engine::CanvasScaler>();
-    Application::Views::LobbyViewTemplates::BuildRoomClosingHint(hint);
+    Application::Views::LobbyViewTemplates::BuildRoomClosingHint(hint, Application::Views::TopHudHeight);
 }
 
 // The lobby's installer settings over the screen LobbyScreen built: its card and banner templates and the

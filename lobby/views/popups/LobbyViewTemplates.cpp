@@ -34,6 +34,7 @@
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::Application::Views::LobbyViewTemplates {
@@ -180,15 +181,18 @@ TutorialWelcomePopupView& BuildTutorialWelcomePopUp(Engine::SceneObject& root) {
     return view;
 }
 
-MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent) {
-    constexpr float hidden = 260;
-    Engine::RectTransform& slot = Kit::PlaceFromTop(parent, "GRP_RoomClosingHint", {0, 30}, {1000, 160});
+MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent, float top) {
+    constexpr float height = 130;
+    // Out of sight above the slot, which clips the band to itself.
+    constexpr float hidden = height;
+    Engine::RectTransform& slot = Kit::PlaceFromTop(parent, "GRP_RoomClosingHint", {0, top}, {1000, height});
+    slot.Object().AddComponent<Engine::RectMask2D>();
     auto& hint = slot.Object().AddComponent<MultipleRoomTopHudHint>();
     Engine::RectTransform& band = LobbyKit::Stretch(slot.Object(), "IMG_Hint");
     band.SetAnchoredPosition({0, hidden});
     Kit::AddImage(band, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
-    Engine::RectTransform& text = Kit::Inset(band.Object(), "TMP_Hint", 40);
-    hint._hintText = &Kit::AddLabel(text, "", 40, Engine::Color::White());
+    Engine::RectTransform& text = Kit::Inset(band.Object(), "TMP_Hint", 30);
+    hint._hintText = &Kit::AddLabel(text, "", 36, Engine::Color::White());
     hint._hintText->SetWordWrapping(true);
     hint._hintTextFormat = "<b>{0}</b> closes after this round.\nNext up: Main Room!";
     hint._animator = &slot.Object().AddComponent<Engine::Animator>(HintController(hidden));

@@ -30,9 +30,10 @@ LobbyTokenPopUpView& BuildLobbyTokenPopUp(Engine::SceneObject& root);
 MultipleRoomChangePopUpView& BuildMultipleRoomChangePopUp(Engine::SceneObject& root);
 HostSchedulePopUpView& BuildHostSchedulePopUp(Engine::SceneObject& root);
 TutorialWelcomePopupView& BuildTutorialWelcomePopUp(Engine::SceneObject& root);
-// The room-closing hint for a room's top HUD, under `parent` at its top: a band that slides down into view
-// while the animator's "show" is set, and back up when it is cleared.
-MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent);
+// The room-closing hint for a room's top HUD, under `parent` with its top edge `top` units below the
+// parent's top (the bar's lower edge): a band that slides down into view from under that edge while the
+// animator's "show" is set, and back up out of sight when it is cleared.
+MultipleRoomTopHudHint& BuildRoomClosingHint(Engine::SceneObject& parent, float top);
 
 // Registers the three overlay pop-ups under their addresses.
 void Add(Engine::AssetCatalog& catalog);

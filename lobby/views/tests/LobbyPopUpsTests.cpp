@@ -12,14 +12,15 @@
 #include "lobby/views/popups/MultipleRoomChangePopUpView.h"
 #include "lobby/views/popups/MultipleRoomTopHudHint.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
-#include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/InputField.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -155,7 +156,7 @@ TEST(MultipleRoomChangePopUpView, TellsTheTwoCasesWithTheHostOrOffAir) {
 
 TEST(MultipleRoomTopHudHint, NamesTheRoomBeingPlayedWhenItShows) {
     PopUpFixture f;
-    Views::MultipleRoomTopHudHint& hint = Templates::BuildRoomClosingHint(f.canvasObject);
+    Views::MultipleRoomTopHudHint& hint = Templates::BuildRoomClosingHint(f.canvasObject, 250);
     f.application->currentRoomGame = Framework::ShowGameModel{};
     f.application->currentRoomGame->GameName = "Lucky Lounge";
     f.Begin();
@@ -165,8 +166,14 @@ TEST(MultipleRoomTopHudHint, NamesTheRoomBeingPlayedWhenItShows) {
     EXPECT_EQ(hint._hintText->PlainText(), "Lucky Lounge closes after this round.\nNext up: Main Room!");
     f.Run(0.6);
     f.Shoot("room-closing-hint");
+    const auto& slot = hint.Object().TransformAs<Engine::RectTransform>();
+    const auto& band = hint.Object().Find("IMG_Hint")->TransformAs<Engine::RectTransform>();
+    EXPECT_NEAR(band.AnchoredPosition().y, 0, 1e-3f) << "in its slot under the bar";
     f.show->hintRoomCloseHide.Raise();
     EXPECT_FALSE(hint._animator->GetBool("show"));
+    f.Run(0.5);
+    EXPECT_GE(band.AnchoredPosition().y, slot.SizeDelta().y) << "above the slot, which clips it out of sight";
+    EXPECT_NE(slot.Object().GetComponent<Engine::RectMask2D>(), nullptr);
 
     f.application->currentRoomGame->GameName = "Night Owls";
     f.show->roomCloseSoon.Raise();
