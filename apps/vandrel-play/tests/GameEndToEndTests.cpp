@@ -23,12 +23,20 @@
 #include "framework/contracts/ShowGameModel.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/hud/CurrencyView.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/loading/LoadingScreenView.h"
+#include "lobby/views/menu/MenuView.h"
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/device/Device.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -471,6 +479,71 @@ TEST_F(GameEndToEndTest, ARefusedRoomEntryReturnsToTheLobbyAndTheNextEntryGoesIn
     // The unknown room's pop-up of the join, then the technical-issues pop-up of a server error, once each.
     EXPECT_EQ(log.Count("error_popup, [[popup: 3][location: JoinGame]"), 1);
     EXPECT_EQ(log.Count("error_popup, [[popup: 5]"), 1);
+}
+
+// --- The overlay's screens over the lobby and a room.
+
+// Taps the middle of a button on the screen, as a finger would.
+void TapButton(Testing::RoundLoopbackClient& client, const Engine::Button& button) {
+    const auto& rect = button.Object().TransformAs<Engine::RectTransform>();
+    const Engine::Vector2 middle = rect.Rect().Center();
+    const Engine::Vector3 at = rect.TransformPoint({middle.x, middle.y, 0});
+    client.app.world.Input().PressPointer({at.x, at.y});
+    client.Frame();
+    client.app.world.Input().ReleasePointer({at.x, at.y});
+    client.Frame();
+}
+
+// The top bar shows the back end's balances and level in the lobby and in a room; its menu button opens the
+// side menu, Escape closes it, and in a room the menu's way back leads to the lobby.
+TEST_F(GameEndToEndTest, TheTopBarAndTheSideMenuServeTheLobbyAndTheRoom) {
+    backend.LogIn().SetSingleScreenLogIn(true);
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
+    NewPlayer();
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    client.Shoot("lobby-top-bar", "game");
+    const auto huds = client.app.world.FindObjectsOfType<Application::Views::TopHudView>(false);
+    const auto menus = client.app.world.FindObjectsOfType<Application::Views::MenuView>(false);
+    ASSERT_EQ(huds.size(), 1u);
+    ASSERT_EQ(menus.size(), 1u);
+    const Application::Views::TopHudView& hud = *huds.front();
+    const Application::Views::MenuView& menu = *menus.front();
+    EXPECT_EQ(hud._bingoCredits->_valueText->PlainText(), "500");
+    EXPECT_EQ(hud._playerLevel->_levelText->PlainText(), "10");
+    const auto menuShown = [&menu] { return menu.Object().Find("GRP_Slide")->ActiveInHierarchy(); };
+    EXPECT_FALSE(menuShown());
+
+    TapButton(client, *hud._menuButton);
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(menuShown()) << "opened by the bar's button";
+    client.Shoot("lobby-side-menu", "game");
+    client.app.world.Input().PressKey(Engine::Key::Escape);
+    client.Frame();
+    client.app.world.Input().ReleaseKey(Engine::Key::Escape);
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(menuShown()) << "closed by Escape";
+
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterRoom();
+    const auto hostLoading =
+        client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false);
+    ASSERT_EQ(hostLoading.size(), 1u);
+    const Engine::SceneObject& hostScreen = *hostLoading.front()->_loadingScreen;
+    ASSERT_TRUE(RunUntil([&] { return Joined() && !hostScreen.ActiveInHierarchy(); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(hud._bingoCredits->_valueText->PlainText(), "500") << "the same bar in the room";
+    client.Shoot("room-top-bar", "game");
+    TapButton(client, *hud._menuButton);
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    ASSERT_TRUE(menuShown());
+    ASSERT_TRUE(menu._backToLobbyButton->Object().ActiveInHierarchy()) << "a room's menu leads back";
+    client.Shoot("room-side-menu", "game");
+    TapButton(client, *menu._backToLobbyButton);
+    ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(menuShown());
+    client.Shoot("lobby-from-side-menu", "game");
 }
 
 }  // namespace
