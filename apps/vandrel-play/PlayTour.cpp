@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,9 +171,9 @@ private:
         renderer_->DrawFrame();
         const std::filesystem::path file = options_.folder / (std::string(stop) + ".png");
         if (Engine::Screenshot::Write(*target_, file)) {
-            std::cout << "Stop " << stop << ": wrote " << file.string() << "\n";
+            Apps::TellUser("Stop " + std::string(stop) + ": wrote " + file.string() + "\n");
         } else {
-            std::cout << "Stop " << stop << ": the picture could not be written\n";
+            Apps::TellUser("Stop " + std::string(stop) + ": the picture could not be written\n");
         }
         stage_ = next;
         stopStart_ = Now();
@@ -309,7 +308,7 @@ private:
         }
         if (stage_ != Stage::Done && Now() - stopStart_ > Core::TimeSpan::FromSeconds(StopLimitSeconds)) {
             result_->stoppedAt = TourStops[static_cast<int>(stage_)];
-            std::cout << "The tour stopped at " << result_->stoppedAt << "\n";
+            Apps::TellUser("The tour stopped at " + result_->stoppedAt + "\n");
             app_.loop.Quit();
             stage_ = Stage::Done;
             return;
@@ -450,7 +449,7 @@ private:
                     WaitFor(0.5);
                     Reached(Stage::Done);
                     result_->finished = true;
-                    std::cout << "The tour reached every stop\n";
+                    Apps::TellUser("The tour reached every stop\n");
                 }
                 break;
             case Stage::Done:
