@@ -80,6 +80,14 @@ const std::string& LocalBackend::GameId() const {
     return state_->options.gameId;
 }
 
+const std::string& LocalBackend::CodedGameId() const {
+    return state_->options.codedGameId;
+}
+
+const std::string& LocalBackend::CodedRoomCode() const {
+    return state_->options.codedRoomCode;
+}
+
 const std::string& LocalBackend::SessionToken() const {
     return state_->options.sessionToken;
 }

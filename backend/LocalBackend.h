@@ -47,6 +47,9 @@ public:
     // The certificate the HTTPS server presents, for the client's one extra trusted certificate.
     const std::string& CertificatePem() const;
     const std::string& GameId() const;
+    // The room the lobby lists with a room code, and the code.
+    const std::string& CodedGameId() const;
+    const std::string& CodedRoomCode() const;
     const std::string& SessionToken() const;
     // The "game_websocket_url" the log-in reply carries.
     std::string SocketUrl() const;

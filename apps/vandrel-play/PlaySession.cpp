@@ -49,7 +49,7 @@ PlaySession::PlaySession(PlaySessionOptions options)
 PlaySession::~PlaySession() = default;
 
 void PlaySession::Start(Apps::AppContext& app) {
-    std::cout << "The local back end answers on " << backend_->Environment().ApiEndpointUri << "\n";
+    Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     const std::size_t before = app.held.size();
     Apps::GameStartOptions start;
     if (!options_.tour.empty()) {

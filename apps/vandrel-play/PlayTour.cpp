@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,15 +10,23 @@
 #include "app/composition/ProjectContext.h"
 #include "app/contracts/ILogInViewModel.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
+#include "apps/vandrel-play/PlayerInput.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
+#include "apps/vandrel-play/UiScreenPoints.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "framework/popups/PopUpTextView.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/LobbyScreen.h"
 #include "lobby/views/login/LogInView.h"
+#include "lobby/views/popups/LobbyTokenPopUpView.h"
+#include "lobby/views/rooms/LobbyRoomPicker.h"
+#include "lobby/views/rooms/ShowRoomView.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -32,9 +40,13 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/IChatViewModel.h"
+#include "room/views/chat/AChatView.h"
 
 namespace Tovak::Play {
 
@@ -44,6 +56,10 @@ using Framework::ApplicationState;
 
 constexpr int BallCount = 12;
 constexpr double StopLimitSeconds = 90;
+constexpr const char* WrongCode = "4321";
+constexpr const char* ChatLine = "Good luck, everyone!";
+
+namespace Views = Application::Views;
 
 class PlayTour {
 public:
@@ -53,7 +69,8 @@ public:
           backend_(backend),
           project_(project),
           options_(std::move(options)),
-          result_(std::move(result)) {
+          result_(std::move(result)),
+          hands_(app.world.Input()) {
         std::filesystem::create_directories(options_.folder);
         frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Step(); });
         stopStart_ = Now();
@@ -74,8 +91,13 @@ private:
         NewPlayer,
         Loading,
         Lobby,
+        RoomCodeWrong,
+        WrongCode,
+        RoomCode,
+        HostLoading,
         RoomLoading,
         Purchase,
+        Chat,
         Daubs,
         Bingo,
         Winners,
@@ -84,11 +106,23 @@ private:
         Done
     };
 
+    // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
+    enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
+
     Core::DateTime Now() const { return app_.loop.Clock().UtcNow(); }
     std::string InSeconds(double seconds) const {
         return (Now() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
     void WaitFor(double seconds) { next_ = Now() + Core::TimeSpan::FromSeconds(seconds); }
+    // False the first time, which starts a wait of that long; true at the next call, after it: a stop's
+    // picture once what it shows has settled.
+    bool After(double seconds) {
+        settling_ = !settling_;
+        if (settling_) {
+            WaitFor(seconds);
+        }
+        return !settling_;
+    }
 
     Di::Context* SceneContext(const char* name) const { return SceneContextOf(project_, name); }
     std::shared_ptr<Framework::IApplicationService> Navigator() const {
@@ -116,12 +150,15 @@ private:
         }
     }
 
-    // A press this frame and its release the next, as a person's tap.
-    void Tap(std::optional<Engine::Vector3> point) {
+    // A tap where a view is on the screen; false when it is not shown.
+    bool TapOn(std::optional<Engine::Vector2> point) {
         if (point) {
-            app_.world.Input().PressPointer({point->x, point->y});
-            release_ = point;
+            hands_.Tap(*point);
         }
+        return point.has_value();
+    }
+    bool TapOn(std::optional<Engine::Vector3> point) {
+        return point ? TapOn(std::optional<Engine::Vector2>(Engine::Vector2{point->x, point->y})) : false;
     }
 
     // Writes the stop's picture and moves on to the next stage.
@@ -134,12 +171,13 @@ private:
         renderer_->DrawFrame();
         const std::filesystem::path file = options_.folder / (std::string(stop) + ".png");
         if (Engine::Screenshot::Write(*target_, file)) {
-            std::cout << "Stop " << stop << ": wrote " << file.string() << "\n";
+            Apps::TellUser("Stop " + std::string(stop) + ": wrote " + file.string() + "\n");
         } else {
-            std::cout << "Stop " << stop << ": the picture could not be written\n";
+            Apps::TellUser("Stop " + std::string(stop) + ": the picture could not be written\n");
         }
         stage_ = next;
         stopStart_ = Now();
+        settling_ = false;
     }
 
     // Connects once to the scene's view model when the scene has loaded.
@@ -163,16 +201,114 @@ private:
         return nullptr;
     }
 
+    // The coded room's card in the lobby's carousel nearest the screen's centre (the carousel shows some
+    // rooms twice).
+    Views::ShowRoomView* CodedRoomCard() const {
+        Engine::Scene* lobby = project_.Scenes().GetSceneByName("Lobby");
+        Views::LobbyRoomPicker* picker =
+            lobby != nullptr ? Views::LobbyScreen::FindRoomPicker(*lobby) : nullptr;
+        if (picker == nullptr) {
+            return nullptr;
+        }
+        Views::ShowRoomView* nearest = nullptr;
+        float distance = 0;
+        for (Views::ShowRoomView* card : picker->Cards()) {
+            const auto at = card->RoomId() == backend_.CodedGameId() ? UiScreenPoint(*card) : std::nullopt;
+            if (at && (nearest == nullptr || std::abs(at->x - 540.0f) < distance)) {
+                nearest = card;
+                distance = std::abs(at->x - 540.0f);
+            }
+        }
+        return nearest;
+    }
+
+    // The room-code pop-up while it is open.
+    Views::LobbyTokenPopUpView* RoomCodePopUp() const {
+        for (auto* popUp : app_.world.FindObjectsOfType<Views::LobbyTokenPopUpView>()) {
+            if (!popUp->IsClosed()) {
+                return popUp;
+            }
+        }
+        return nullptr;
+    }
+
+    // The open generic pop-up titled so.
+    Framework::GenericPopUpView* OpenPopUpTitled(const std::string& title) const {
+        for (auto* popUp : app_.world.FindObjectsOfType<Framework::GenericPopUpView>()) {
+            Framework::PopUpTextView* text = popUp->Text.Get();
+            if (!popUp->IsClosed() && text != nullptr && text->_titleText &&
+                text->_titleText->Text() == title) {
+                return popUp;
+            }
+        }
+        return nullptr;
+    }
+
+    // As a player enters the coded room: swipes its card to the centre, taps it, taps the pop-up's field
+    // and types the code. True once the code is in the field.
+    bool EnterRoomCode(const std::string& code) {
+        switch (entry_) {
+            case Entry::Centre:
+                if (Views::ShowRoomView* card = CodedRoomCard()) {
+                    if (card->IsSelected()) {
+                        entry_ = Entry::Tap;
+                    } else if (const auto at = UiScreenPoint(*card)) {
+                        // A swipe across the carousel, as far as the card is from the centre, from a point on
+                        // the screen.
+                        const float from = std::min(at->x, 1000.0f);
+                        hands_.Swipe({from, at->y}, {from - (at->x - 540.0f), at->y}, 8);
+                        entry_ = Entry::Centring;
+                        WaitFor(1.5);
+                    }
+                }
+                break;
+            case Entry::Centring:
+                entry_ = Entry::Centre;
+                break;
+            case Entry::Tap:
+                if (Views::ShowRoomView* card = CodedRoomCard();
+                    card != nullptr && card->_button && TapOn(UiScreenPoint(*card->_button))) {
+                    entry_ = Entry::PopUp;
+                }
+                break;
+            case Entry::PopUp:
+                if (Views::LobbyTokenPopUpView* popUp = RoomCodePopUp();
+                    popUp != nullptr && popUp->_inputCode && TapOn(UiScreenPoint(*popUp->_inputCode))) {
+                    hands_.Type(code);
+                    entry_ = Entry::Typing;
+                }
+                break;
+            case Entry::Typing:
+                if (Views::LobbyTokenPopUpView* popUp = RoomCodePopUp();
+                    popUp != nullptr && popUp->_inputCode && popUp->_inputCode->Text() == code) {
+                    entry_ = Entry::Typed;
+                    WaitFor(0.3);
+                }
+                break;
+            case Entry::Typed:
+                return true;
+        }
+        return false;
+    }
+
+    // Taps the open room-code pop-up's submit button.
+    bool SubmitRoomCode() {
+        Views::LobbyTokenPopUpView* popUp = RoomCodePopUp();
+        if (popUp != nullptr && popUp->_submitButton && TapOn(UiScreenPoint(*popUp->_submitButton))) {
+            entry_ = Entry::Centre;
+            return true;
+        }
+        return false;
+    }
+
     void Step() {
         SettleIo();
-        if (release_) {
-            app_.world.Input().ReleasePointer({release_->x, release_->y});
-            release_.reset();
+        if (hands_.ApplyNext()) {
             return;
         }
         if (stage_ != Stage::Done && Now() - stopStart_ > Core::TimeSpan::FromSeconds(StopLimitSeconds)) {
             result_->stoppedAt = TourStops[static_cast<int>(stage_)];
-            std::cout << "The tour stopped at " << result_->stoppedAt << "\n";
+            Apps::TellUser("The tour stopped at " + result_->stoppedAt + "\n");
             app_.loop.Quit();
             stage_ = Stage::Done;
             return;
@@ -197,9 +333,8 @@ private:
                 break;
             case Stage::NewPlayer:
                 // A tap on the log-in screen's NEW PLAYER; its view model when the scene has no screen.
-                if (Engine::Button* newPlayer = NewPlayerButton()) {
-                    newPlayer->Press();
-                } else {
+                if (Engine::Button* newPlayer = NewPlayerButton();
+                    newPlayer == nullptr || !TapOn(UiScreenPoint(*newPlayer))) {
                     logIn_->LogInAsGuest("");
                 }
                 connections_.clear();
@@ -214,43 +349,71 @@ private:
             case Stage::Lobby:
                 if (WatchLobby()) {
                     WaitFor(0.5);
+                    Reached(Stage::RoomCodeWrong);
+                }
+                break;
+            case Stage::RoomCodeWrong:
+                if (EnterRoomCode(WrongCode)) {
+                    Reached(Stage::WrongCode);
+                }
+                break;
+            case Stage::WrongCode:
+                // The wrong code submitted: the lobby refuses it.
+                if (!submitted_) {
+                    submitted_ = SubmitRoomCode();
+                } else if (OpenPopUpTitled("WRONG CODE") != nullptr && After(0.8)) {
+                    submitted_ = false;
+                    Reached(Stage::RoomCode);
+                }
+                break;
+            case Stage::RoomCode:
+                // The refusal closed by its button, then the right code.
+                if (Framework::GenericPopUpView* refusal = OpenPopUpTitled("WRONG CODE")) {
+                    if (refusal->_confirmButton && TapOn(UiScreenPoint(*refusal->_confirmButton))) {
+                        WaitFor(0.5);
+                    } else if (refusal->_closeButton && TapOn(UiScreenPoint(*refusal->_closeButton))) {
+                        WaitFor(0.5);
+                    }
+                } else if ((entry_ != Entry::Centre || WatchLobby()) &&
+                           EnterRoomCode(backend_.CodedRoomCode())) {
+                    Reached(Stage::HostLoading);
+                }
+                break;
+            case Stage::HostLoading:
+                if (!submitted_) {
+                    backend_.Room().ScheduleRound(InSeconds(16));
+                    submitted_ = SubmitRoomCode();
+                    WaitFor(0.4);
+                } else if (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) {
                     Reached(Stage::RoomLoading);
                 }
                 break;
             case Stage::RoomLoading:
-                if (!entered_) {
-                    // Replaced by the room picker's tap on the coded room and "1234" in the room-code pop-up
-                    // once the lobby's views are handed in; today the lobby's own entry into the main room.
-                    auto lobby = SceneService<Application::ILobbyViewModel>("Lobby");
-                    if (lobby == nullptr) {
-                        break;
-                    }
-                    backend_.Room().ScheduleRound(InSeconds(12));
-                    lobby->PlayGame(backend_.GameId());
-                    entered_ = true;
-                } else if (InState(ApplicationState::Game) && RoomScene() != nullptr) {
+                if (InState(ApplicationState::Game) && RoomScene() != nullptr) {
                     Reached(Stage::Purchase);
                 }
                 break;
             case Stage::Purchase:
                 if (auto round = Round(); round && round->RoundId()) {
-                    // Replaced by taps on the purchase panel once its stop is scripted by the round screen.
+                    // Replaced by taps on the purchase panel's Play once the panel shows at the join: today
+                    // it shows only after the first round a new player watches, under the bet's unlock hint.
                     if (round->Cards().Count() >= 4) {
-                        ChooseBalls();
                         WaitFor(1);
-                        Reached(Stage::Daubs);
+                        Reached(Stage::Chat);
                     } else if (!buying_ || round->Cards().Count() > cardsBefore_) {
                         Buy();
                     }
                 }
+                break;
+            case Stage::Chat:
+                PlayChat();
                 break;
             case Stage::Daubs:
                 PlayBalls();
                 break;
             case Stage::Bingo:
                 if (!bingoTapped_) {
-                    Tap(BingoButtonScreenPoint(*RoomScene(), 0));
-                    bingoTapped_ = true;
+                    bingoTapped_ = TapOn(BingoButtonScreenPoint(*RoomScene(), 0));
                     WaitFor(1);
                 } else if (Round()->Cards()[0]->CardPlace() > 0) {
                     backend_.Room().CallOthersBingo("Bob");
@@ -266,13 +429,9 @@ private:
                         InSeconds(40));
                     finished_ = true;
                 } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
-                           nullptr) {
-                    if (!popUpOpen_) {
-                        popUpOpen_ = true;
-                        WaitFor(0.6);
-                    } else {
-                        Reached(Stage::BackToLobby);
-                    }
+                               nullptr &&
+                           After(0.6)) {
+                    Reached(Stage::BackToLobby);
                 }
                 break;
             case Stage::BackToLobby:
@@ -290,7 +449,7 @@ private:
                     WaitFor(0.5);
                     Reached(Stage::Done);
                     result_->finished = true;
-                    std::cout << "The tour reached every stop\n";
+                    Apps::TellUser("The tour reached every stop\n");
                 }
                 break;
             case Stage::Done:
@@ -300,6 +459,29 @@ private:
     }
 
     bool WatchLobby() const { return LobbyAllowsPlay(project_); }
+
+    // A line typed into the room's chat and sent with the return key; the stop once the room echoes it.
+    void PlayChat() {
+        auto* panel = app_.world.FindObjectOfType<Views::ChatView>();
+        if (panel == nullptr || !panel->_messageText) {
+            return;
+        }
+        if (!chatSent_) {
+            if (TapOn(UiScreenPoint(*panel->_messageText))) {
+                hands_.Type(ChatLine);
+                hands_.PressKey(Engine::Key::Return);
+                chatSent_ = true;
+            }
+            return;
+        }
+        auto chat = SceneService<Application::IChatViewModel>("Game");
+        if (chat != nullptr && chat->ChatMessages().Count() > 0 &&
+            chat->ChatMessages().Items().back()->message() == ChatLine) {
+            ChooseBalls();
+            WaitFor(0.5);
+            Reached(Stage::Daubs);
+        }
+    }
 
     // The balls: the first card's top row among others, so that a bingo is there to be called.
     void ChooseBalls() {
@@ -325,7 +507,7 @@ private:
             const int ball = balls_[static_cast<std::size_t>(called_ - 1)];
             const auto& cells = round->Cards()[0]->Cells();
             if (const auto cell = std::find(cells.begin(), cells.end(), ball); cell != cells.end()) {
-                Tap(CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin())));
+                TapOn(CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin())));
             }
         }
         if (called_ == BallCount) {
@@ -349,6 +531,7 @@ private:
     Application::ProjectContext& project_;
     PlayTourOptions options_;
     std::shared_ptr<PlayTourResult> result_;
+    PlayerInput hands_;
     Core::EventHandlerId frame_{};
     std::unique_ptr<Engine::HeadlessTarget> target_;
     std::unique_ptr<Engine::SceneRenderer> renderer_;
@@ -356,19 +539,20 @@ private:
     Stage stage_ = Stage::LogInScreen;
     Core::DateTime stopStart_{};
     Core::DateTime next_{};
-    std::optional<Engine::Vector3> release_;
+    bool settling_ = false;
     std::shared_ptr<Application::ILogInViewModel> logIn_;
     std::vector<Core::EventConnection> connections_;
     bool methods_ = false;
-    bool entered_ = false;
+    Entry entry_ = Entry::Centre;
+    bool submitted_ = false;
     Rx::CompositeDisposable purchases_;
     bool buying_ = false;
     int cardsBefore_ = 0;
+    bool chatSent_ = false;
     std::vector<int> balls_;
     int called_ = 0;
     bool bingoTapped_ = false;
     bool finished_ = false;
-    bool popUpOpen_ = false;
     bool leaving_ = false;
 };
 

@@ -28,11 +28,13 @@ struct PlayTourResult {
     std::string stoppedAt;
 };
 
-// The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the room's loading, the
-// purchase, the daubs, the bingo, the winners, the way back and the lobby again.
-inline constexpr const char* TourStops[] = {"log-in-screen", "new-player", "loading",      "lobby",
-                                            "room-loading",  "purchase",   "daubs",        "bingo",
-                                            "winners",       "back-to-lobby", "lobby-again"};
+// The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the coded room's pop-up with
+// a wrong code and the refusal, the pop-up with the right code, the host's loading screen, the room's
+// loading, the purchase, the chat, the daubs, the bingo, the winners, the way back and the lobby again.
+inline constexpr const char* TourStops[] = {"log-in-screen",   "new-player", "loading",       "lobby",
+                                            "room-code-wrong", "wrong-code", "room-code",     "host-loading",
+                                            "room-loading",    "purchase",   "chat",          "daubs",
+                                            "bingo",           "winners",    "back-to-lobby", "lobby-again"};
 
 // Plays the game from its first start to a round and back to the lobby on the program's stepped clock:
 // headless, frame by frame, each frame waiting for the loopback I/O it started. At each stop it writes

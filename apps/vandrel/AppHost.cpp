@@ -100,13 +100,6 @@ private:
     Core::ConsoleOutput previous_;
 };
 
-// A line the user asked for (the screenshot written): on standard output as it stands, whatever the
-// console shows.
-void TellUser(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fflush(stdout);
-}
-
 // The program's assets: the "assets" folder beside its executable (the build links the build's assets
 // folder there).
 std::filesystem::path AssetsFolder() {
@@ -281,6 +274,11 @@ int AppMain(int argc, char** argv, const AppIdentity& identity,
         return 0;
     }
     return RunApp(parsed.options, identity, buildFirstScene);
+}
+
+void TellUser(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace Tovak::Apps

@@ -62,6 +62,10 @@ struct AppContext {
 int RunApp(const AppOptions& options, const AppIdentity& identity,
            const std::function<void(AppContext&)>& buildFirstScene);
 
+// A line the user asked for (a picture written): on standard output as it stands, whatever the console
+// shows (a release terminal shows warnings and errors only; standard output goes to the console).
+void TellUser(const std::string& line);
+
 // The whole program: reads the command line, prints the help or a refusal, or runs.
 int AppMain(int argc, char** argv, const AppIdentity& identity,
             const std::function<void(AppContext&)>& buildFirstScene);

@@ -191,31 +191,37 @@ std::vector<int> Column(int column, std::mt19937_64& random) {
 
 }  // namespace
 
+ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequest& request) {
+    if (r.holdNextJoin) {
+        r.holdNextJoin = false;
+        return ScriptStep::Hold();
+    }
+    if (const std::optional<int> status = Round::TakeFailure(r.failNextJoins)) {
+        return ScriptStep::Answer(*status);
+    }
+    Api::JoinGameNotificationV2 reply;
+    reply.set_game_id(gameId);
+    *reply.mutable_round_state() = CurrentRoundState();
+    // The main room's live show: the viewer's video token and user, and the break clips it plays.
+    reply.set_live_show(true);
+    reply.set_agora_token(ViewerToken);
+    reply.set_agora_uid(ViewerUid);
+    Api::RoundBreak& clips = *reply.mutable_round_state()->mutable_round_break();
+    for (const char* clip : VideoArea::BreakClips) {
+        clips.add_videos(VideoArea::ClipAddress(request, clip));
+    }
+    state_.FillJoin(reply);
+    r.joinedWith.push_back(r.held);
+    return Reply(reply);
+}
+
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
-    routes.Answer("/games/" + state_.options.gameId + "/join", [this, &r](const BackendRequest& request) {
-        if (r.holdNextJoin) {
-            r.holdNextJoin = false;
-            return ScriptStep::Hold();
-        }
-        if (const std::optional<int> status = Round::TakeFailure(r.failNextJoins)) {
-            return ScriptStep::Answer(*status);
-        }
-        Api::JoinGameNotificationV2 reply;
-        reply.set_game_id(state_.options.gameId);
-        *reply.mutable_round_state() = CurrentRoundState();
-        // The main room's live show: the viewer's video token and user, and the break clips it plays.
-        reply.set_live_show(true);
-        reply.set_agora_token(ViewerToken);
-        reply.set_agora_uid(ViewerUid);
-        Api::RoundBreak& clips = *reply.mutable_round_state()->mutable_round_break();
-        for (const char* clip : VideoArea::BreakClips) {
-            clips.add_videos(VideoArea::ClipAddress(request, clip));
-        }
-        state_.FillJoin(reply);
-        r.joinedWith.push_back(r.held);
-        return Reply(reply);
-    });
+    // The coded room plays the same round: its code is the lobby's to check.
+    for (const std::string& gameId : {state_.options.gameId, state_.options.codedGameId}) {
+        routes.Answer("/games/" + gameId + "/join",
+                      [this, &r, gameId](const BackendRequest& request) { return Join(r, gameId, request); });
+    }
     // Every round's purchase and bingo call: the round id is the middle segment.
     routes.Answer("/rounds/{}/purchase-card-package", [this, &r](const BackendRequest& request) {
         const std::string& id = request.segments.at(0);

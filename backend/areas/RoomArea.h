@@ -18,9 +18,14 @@ class Card;
 class RoundState;
 }  // namespace Tovak::Api
 
+namespace Tovak::Net::Testing {
+struct ScriptStep;
+}  // namespace Tovak::Net::Testing
+
 namespace Tovak::Backend {
 
 class BackendState;
+struct BackendRequest;
 
 // One daub as a client frame carried it.
 struct HeldDaub {
@@ -145,6 +150,8 @@ private:
     struct Round;
     // Under the state's lock.
     Api::RoundState CurrentRoundState() const;
+    // Server thread: the join of the room of that id.
+    Net::Testing::ScriptStep Join(Round& r, const std::string& gameId, const BackendRequest& request);
     // Server thread: a client frame; true when the socket is to drop.
     bool OnClientFrame(const std::string& text);
 

@@ -265,6 +265,17 @@ TEST_F(LocalBackendTest, TheJoinCarriesTheLiveShowItsVideoAndTheBreakClipsItServ
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
+// The coded room's join plays the main room's round, under its own id: the code is the client's to check.
+TEST_F(LocalBackendTest, TheCodedRoomsJoinPlaysTheSameRound) {
+    backend.Room().ScheduleRound("2030-01-01T00:00:00.000Z");
+    const auto join = Parsed<Api::JoinGameNotificationV2>(
+        Send("POST", "games/" + backend.CodedGameId() + "/join", std::string(), backend.SessionToken()));
+    EXPECT_EQ(join.game_id(), backend.CodedGameId());
+    EXPECT_EQ(join.round_state().round().round_id(), backend.Room().RoundId());
+    EXPECT_EQ(join.round_state().round_start_time(), "2030-01-01T00:00:00.000Z");
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
 TEST_F(LocalBackendTest, UnknownPathsAreAnswered404AndListed) {
     // A room that is not the back end's, a route's shape with a segment missing or added, a path never
     // answered.

@@ -128,6 +128,21 @@ TEST(CanvasTests, ACameraCanvasFillsTheCamerasViewAtItsPlaneDistance) {
     EXPECT_TRUE(Near(f.CanvasRect().WorldCorners()[2], {1080, 1920, 0}));
 }
 
+TEST(CanvasTests, ARectangleScaledToNothingContainsNoScreenPoint) {
+    UiFixture f;
+    RectTransform& popUp =
+        UiFixture::AddRect(f.canvasObject, "PopUp", {0, 0}, {0, 0}, {0, 0}, {100, 200}, {300, 100});
+    const Vector2 centre = RectTransformUtility::WorldToScreenPoint(nullptr, popUp.WorldCenter());
+    ASSERT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(popUp, centre, nullptr));
+    for (const Vector3 scale : {Vector3{0, 0, 1}, Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+        popUp.SetLocalScale(scale);
+        for (const Vector2 point : {centre, Vector2{101, 201}, Vector2{5, 5}}) {
+            EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(popUp, point, nullptr))
+                << scale.x << "x" << scale.y << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
 TEST(CanvasTests, NestedCanvasesFollowTheRootAndWorldCanvasesAreFree) {
     UiFixture f;
     f.world.SetScreenSize(540, 960);

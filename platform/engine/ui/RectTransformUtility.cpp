@@ -29,6 +29,12 @@ std::optional<Vector2> ScreenPointToLocalPointInPlane(const Transform& transform
         return std::nullopt;
     }
     const float distance = Vector3::Dot(transform.Position() - origin, normal) / along;
+    // A plane collapsed to a line or a point (a scale of 0, as a closed pop-up has) holds no point: its
+    // inverse does not exist.
+    if (transform.TransformVector(Vector3::Right()).SqrMagnitude() < 1e-12f ||
+        transform.TransformVector(Vector3::Up()).SqrMagnitude() < 1e-12f) {
+        return std::nullopt;
+    }
     const Vector3 local = transform.InverseTransformPoint(origin + direction * distance);
     return Vector2(local.x, local.y);
 }

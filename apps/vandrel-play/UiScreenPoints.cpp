@@ -1,0 +1,21 @@
+#include "apps/vandrel-play/UiScreenPoints.h"
+
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+
+namespace Tovak::Play {
+
+std::optional<Engine::Vector2> UiScreenPoint(const Engine::Component& element) {
+    const Engine::SceneObject& object = element.Object();
+    auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (rect == nullptr || !object.ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    const auto* canvas = object.GetComponentInParent<Engine::Canvas>();
+    const Engine::Camera* camera = canvas != nullptr ? canvas->RenderingCamera() : nullptr;
+    return Engine::RectTransformUtility::WorldToScreenPoint(camera, rect->WorldCenter());
+}
+
+}  // namespace Tovak::Play
