@@ -22,6 +22,7 @@
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/IRenderTarget.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
@@ -120,7 +121,8 @@ struct SceneRenderer::Impl {
           padded(IsSoftware(t.Renderer())),
           textures(t.Renderer(), padded),
           texts(t.Renderer(), padded),
-          composed(t.Renderer()) {}
+          composed(t.Renderer()),
+          flats(t.Renderer()) {}
 
     static bool IsSoftware(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
@@ -140,6 +142,7 @@ struct SceneRenderer::Impl {
     // The text of the run being drawn, its storage kept from run to run.
     std::string runText;
     ComposedImages composed;
+    FlatStrips flats;
     std::vector<std::string> sortingLayers{"Default"};
     std::function<void()> frameDrawn;
     Core::EventHandlerId handler = 0;
@@ -966,6 +969,22 @@ void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece
 
 void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
     const SDL_Color modulation = vertices.front().color;
+    if (paint.source == Texture::White().get()) {
+        // An image without a picture is copied from a strip of its colour, with no picture of its size.
+        int width = 0;
+        for (const ComposedImages::Piece& copy : copies) {
+            width = std::max(width, copy.target.w);
+        }
+        if (SDL_Texture* strip = flats.Get(paint.stamp.rgba, width)) {
+            ApplyClip();
+            for (const ComposedImages::Piece& copy : copies) {
+                FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
+                    Copy(strip, {source, target, 0}, modulation);
+                });
+            }
+            return;
+        }
+    }
     const bool one = copies.size() == 1 && copies.front().flip == 0 &&
                      copies.front().source.w == copies.front().target.w &&
                      copies.front().source.h == copies.front().target.h;
