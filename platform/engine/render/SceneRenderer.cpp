@@ -235,6 +235,14 @@ struct SceneRenderer::Impl {
     // Draws the copies; a sliced, tiled or scaled image through its composed picture, in one unscaled copy.
     void DrawCopies(const Paint& paint);
     void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation);
+    // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
+    // composed into a picture of its size: its pieces are copied as they are, those of one colour (a flat
+    // panel's middle) from a strip of that colour, when no other piece is both scaled and larger than
+    // SmallPiecePixels. False, with nothing drawn, when one is.
+    static constexpr std::int64_t LargePicturePixels = 512 * 512;
+    static constexpr std::int64_t SmallPiecePixels = 256 * 256;
+    bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation);
+    std::vector<std::optional<std::uint32_t>> colours;
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
     void PushClip(const PixelBox& box);
@@ -967,6 +975,42 @@ void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece
         static_cast<std::size_t>(piece.target.w) * static_cast<std::size_t>(piece.target.h);
 }
 
+bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels,
+                                            SDL_Color modulation) {
+    colours.clear();
+    for (const ComposedImages::Piece& copy : copies) {
+        const std::optional<std::uint32_t> colour = ComposedImages::OneColour(texels, copy.source);
+        const bool scaled = copy.source.w != copy.target.w || copy.source.h != copy.target.h;
+        if (!colour && scaled && std::int64_t{copy.target.w} * copy.target.h > SmallPiecePixels) {
+            return false;
+        }
+        colours.push_back(colour);
+    }
+    ApplyClip();
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        const ComposedImages::Piece& copy = copies[at];
+        if (!colours[at]) {
+            Copy(paint.texture, copy, modulation);
+            continue;
+        }
+        // The texels' colour as the tinted source has it (a x b / 255 a channel).
+        std::uint32_t tinted = 0;
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            tinted |= (((*colours[at] >> shift) & 0xFFu) * ((paint.stamp.rgba >> shift) & 0xFFu) / 255u)
+                      << shift;
+        }
+        SDL_Texture* strip = flats.Get(tinted, copy.target.w);
+        if (strip == nullptr) {
+            Copy(paint.texture, copy, modulation);
+            continue;
+        }
+        FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
+            Copy(strip, {source, target, 0}, modulation);
+        });
+    }
+    return true;
+}
+
 void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
     const SDL_Color modulation = vertices.front().color;
     if (paint.source == Texture::White().get()) {
@@ -1006,6 +1050,10 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         ComposedImages::Texels texels;
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
+        }
+        if (std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
+            DrawPiecesOfLarge(paint, texels, modulation)) {
+            return;
         }
         if (SDL_Texture* picture = composed.Get(paint.drawer, paint.texture, paint.stamp, right - left,
                                                 bottom - top, pieces, texels)) {
