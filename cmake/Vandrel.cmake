@@ -32,6 +32,9 @@ add_link_options($<$<CONFIG:Debug>:LINKER:--compress-debug-sections=zlib>)
 # Relative relocations packed (DT_RELR): position-independent programs with large sanitizer tables
 # link a third smaller and load the same.
 add_link_options(LINKER:-z,pack-relative-relocs)
+# A program records only the shared libraries it calls, so that a run does not load (and relocate) one that
+# a dependency's link line named but nothing of the program uses.
+add_link_options(LINKER:--as-needed)
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE

@@ -8,11 +8,11 @@
 #include <cctype>
 #include <map>
 #include <mutex>
-#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
 
+#include "net/CurlLibrary.h"
 #include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -26,15 +26,6 @@ namespace {
 // a transfer that nothing else ends.
 constexpr long kSafetyNetTimeoutSeconds = 600;
 constexpr long kConnectSafetyNetSeconds = 120;
-
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            throw std::runtime_error("libcurl could not be initialised");
-        }
-    });
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -58,6 +49,7 @@ std::string_view Trim(std::string_view text) {
 // One transfer, owned by the network thread once added.
 struct Transfer {
     HttpTransport::TransferId id = 0;
+    const CurlLibrary::Functions* curl = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::optional<std::string> body;
@@ -69,9 +61,11 @@ struct Transfer {
 
     ~Transfer() {
         if (easy != nullptr) {
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
         }
-        curl_slist_free_all(headers);
+        if (headers != nullptr) {
+            curl->slist_free_all(headers);
+        }
     }
 };
 
@@ -105,24 +99,42 @@ struct HttpTransport::Impl {
     explicit Impl(HttpTransportOptions options)
         : trusted(options.extraTrustedCertificatePem.empty()
                       ? nullptr
-                      : TrustStore::For(options.extraTrustedCertificatePem)) {
-        InitialiseCurlOnce();
-        multi = curl_multi_init();
-        if (multi == nullptr) {
-            throw std::runtime_error("libcurl could not make a transfer set");
-        }
-        thread = std::thread([this] { Run(); });
-    }
+                      : TrustStore::For(options.extraTrustedCertificatePem)) {}
 
     ~Impl() {
         alive.Kill();
+        if (!thread.joinable()) {
+            return;
+        }
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        curl->multi_cleanup(multi);
+    }
+
+    // Loads libcurl and starts the network thread at the first transfer; false, with the reason in
+    // startError, when libcurl cannot be had.
+    bool EnsureStarted() {
+        if (multi != nullptr) {
+            return true;
+        }
+        if (!startError.empty()) {
+            return false;
+        }
+        curl = CurlLibrary::Load(startError);
+        if (curl == nullptr) {
+            return false;
+        }
+        multi = curl->multi_init();
+        if (multi == nullptr) {
+            startError = "libcurl could not make a transfer set";
+            return false;
+        }
+        thread = std::thread([this] { Run(); });
+        return true;
     }
 
     // --- Main thread -----------------------------------------------------------------------------
@@ -136,11 +148,19 @@ struct HttpTransport::Impl {
         const TransferId id = transfer->id;
         callbacks.emplace(id, std::move(onDone));
         Core::IoActivity::Begin();
+        if (!EnsureStarted()) {
+            HttpTransferOutcome outcome;
+            outcome.transportFailed = true;
+            outcome.errorText = startError;
+            Post(id, std::move(outcome));
+            return id;
+        }
+        transfer->curl = curl;
         {
             std::lock_guard lock(mutex);
             toAdd.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
         return id;
     }
 
@@ -148,11 +168,14 @@ struct HttpTransport::Impl {
         if (!report) {
             callbacks.erase(id);
         }
+        if (multi == nullptr) {
+            return;  // nothing was added: a transfer that failed to start has its outcome on its way
+        }
         {
             std::lock_guard lock(mutex);
             toRemove.emplace_back(id, report);
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
     }
 
     void Deliver(TransferId id, HttpTransferOutcome outcome) {
@@ -183,7 +206,7 @@ struct HttpTransport::Impl {
                     Core::IoActivity::End();
                 }
                 for (auto& [id, transfer] : active) {
-                    curl_multi_remove_handle(multi, transfer->easy);
+                    curl->multi_remove_handle(multi, transfer->easy);
                     Core::IoActivity::End();
                 }
                 active.clear();
@@ -196,20 +219,20 @@ struct HttpTransport::Impl {
                 Drop(id, report);
             }
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
                 if (message->msg == CURLMSG_DONE) {
                     Finish(message->easy_handle, message->data.result);
                 }
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
     void Add(std::unique_ptr<Transfer> transfer) {
         Transfer& t = *transfer;
-        t.easy = curl_easy_init();
+        t.easy = curl->easy_init();
         if (t.easy == nullptr) {
             t.outcome.transportFailed = true;
             t.outcome.errorText = "The transfer could not be made";
@@ -217,52 +240,52 @@ struct HttpTransport::Impl {
             return;
         }
         CURL* easy = t.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        curl->easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         if (trusted != nullptr) {
             // With a context function curl keeps no cache of the bundle: it would read it again for every
             // connection. The store built once stands in for it.
-            curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted);
+            curl->easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+            curl->easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            curl->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
+            curl->easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted);
         }
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyNetTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSafetyNetSeconds);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyNetTimeoutSeconds);
+        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSafetyNetSeconds);
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
+        curl->easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+        curl->easy_setopt(easy, CURLOPT_PRIVATE, &t);
         if (t.body) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body->data());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, t.body->data());
             // The verb is the caller's: a GET may carry a body.
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+            curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
         } else if (t.method == "GET") {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         } else {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+            curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
         }
         for (const std::string& line : t.headerLines) {
-            t.headers = curl_slist_append(t.headers, line.c_str());
+            t.headers = curl->slist_append(t.headers, line.c_str());
         }
         if (!t.body) {
             // libcurl would name a form type for a bodiless POST.
-            t.headers = curl_slist_append(t.headers, "Content-Type:");
+            t.headers = curl->slist_append(t.headers, "Content-Type:");
         }
         // Sent at once, without waiting for an interim reply.
-        t.headers = curl_slist_append(t.headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        t.headers = curl->slist_append(t.headers, "Expect:");
+        curl->easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+        if (curl->multi_add_handle(multi, easy) != CURLM_OK) {
             t.outcome.transportFailed = true;
             t.outcome.errorText = "The transfer could not be started";
             Post(t.id, std::move(t.outcome));
@@ -279,12 +302,12 @@ struct HttpTransport::Impl {
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         active.erase(found);
         transfer->outcome.delivered = Delivered(*transfer);
-        curl_multi_remove_handle(multi, transfer->easy);
+        curl->multi_remove_handle(multi, transfer->easy);
         if (report) {
             HttpTransferOutcome outcome;
             outcome.transportFailed = true;
             outcome.delivered = transfer->outcome.delivered;
-            outcome.errorText = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+            outcome.errorText = curl->easy_strerror(CURLE_OPERATION_TIMEDOUT);
             Post(id, std::move(outcome));
         } else {
             Core::IoActivity::End();
@@ -293,7 +316,7 @@ struct HttpTransport::Impl {
 
     void Finish(CURL* easy, CURLcode result) {
         Transfer* raw = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
+        curl->easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
         auto found = active.find(raw->id);
         std::unique_ptr<Transfer> transfer = std::move(found->second);
         active.erase(found);
@@ -302,19 +325,19 @@ struct HttpTransport::Impl {
         if (result != CURLE_OK) {
             outcome.transportFailed = true;
             outcome.errorText = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
-                                                                 : curl_easy_strerror(result);
+                                                                 : curl->easy_strerror(result);
             outcome.contentType.clear();
             outcome.body.clear();
         } else {
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
+            curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
         }
-        curl_multi_remove_handle(multi, easy);
+        curl->multi_remove_handle(multi, easy);
         Post(transfer->id, std::move(outcome));
     }
 
     static bool Delivered(Transfer& transfer) {
         long requestSize = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestSize);
+        transfer.curl->easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestSize);
         return requestSize > 0;
     }
 
@@ -328,7 +351,10 @@ struct HttpTransport::Impl {
 
     // Shared, built once per process; null without an extra certificate (curl's own cached bundle).
     X509_STORE* const trusted;
+    // Set by the first transfer on the main thread, before the network thread starts.
+    const CurlLibrary::Functions* curl = nullptr;
     CURLM* multi = nullptr;
+    std::string startError;
     std::thread thread;
     Core::Liveness alive;
 

@@ -29,26 +29,40 @@ struct ReceiptSigner::Key {
     KeyPtr key;
 };
 
-ReceiptSigner::ReceiptSigner() : key_(std::make_unique<Key>()) {
-    key_->key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(KeyBits)));
-    if (!key_->key) {
+ReceiptSigner::ReceiptSigner() = default;
+
+ReceiptSigner::~ReceiptSigner() = default;
+
+const ReceiptSigner::Key& ReceiptSigner::MadeKey() const {
+    if (key_) {
+        return *key_;
+    }
+    auto made = std::make_unique<Key>();
+    made->key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(KeyBits)));
+    if (!made->key) {
         throw std::runtime_error("The receipt key could not be made");
     }
     unsigned char* der = nullptr;
-    const int length = i2d_PUBKEY(key_->key.get(), &der);
+    const int length = i2d_PUBKEY(made->key.get(), &der);
     if (length <= 0) {
         throw std::runtime_error("The receipt key could not be written");
     }
     publicKey_ = Core::Base64::Encode(std::string_view(reinterpret_cast<const char*>(der), length));
     OPENSSL_free(der);
+    key_ = std::move(made);
+    return *key_;
 }
 
-ReceiptSigner::~ReceiptSigner() = default;
+const std::string& ReceiptSigner::PublicKey() const {
+    MadeKey();
+    return publicKey_;
+}
 
 std::string ReceiptSigner::Sign(std::string_view data) const {
     DigestPtr context(EVP_MD_CTX_new());
     size_t length = 0;
-    if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key_->key.get()) != 1 ||
+    if (!context ||
+        EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, MadeKey().key.get()) != 1 ||
         EVP_DigestSign(context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(data.data()),
                        data.size()) != 1) {
         throw std::runtime_error("The receipt could not be signed");

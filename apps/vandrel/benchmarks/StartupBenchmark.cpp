@@ -1,7 +1,9 @@
 // The game's start-up and its first frame, each beside its floor, interleaved in one process:
 // - "vandrel --headless --frames 1" beside a minimal SDL program that opens the same surface and draws the
 //   same text (vandrel-startup-floor), both timed from spawn to exit;
-// - the start screen's steady frame beside SDL alone copying as many pictures over as many pixels.
+// - the start screen's steady frame beside SDL alone copying as many pictures over as many pixels;
+// - GameMemory: the peak and end resident set of "vandrel --headless --frames N" for 1 and 600 frames (the
+//   end is the last sample of the running program, taken every millisecond).
 //
 //   build/bench/apps/vandrel/vandrel_app_benchmarks --benchmark_enable_random_interleaving=true
 //       --benchmark_repetitions=10
@@ -9,12 +11,17 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/vandrel/AppHost.h"
@@ -41,8 +48,8 @@ double Smallest(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
-// Runs the program to its end; false when it could not start or failed.
-bool Run(const std::vector<std::string>& arguments) {
+// Starts the program with its output to /dev/null; 0 when it could not start.
+pid_t Spawn(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -54,10 +61,64 @@ bool Run(const std::vector<std::string>& arguments) {
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : 0;
+}
+
+// Runs the program to its end; false when it could not start or failed.
+bool Run(const std::vector<std::string>& arguments) {
+    const pid_t child = Spawn(arguments);
     int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+    return child != 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == 0;
 }
+
+// Runs the program to its end, sampling its resident set: its peak and its last sample in megabytes; false
+// when it could not start or failed.
+bool RunMeasured(const std::vector<std::string>& arguments, double& peakMb, double& endMb) {
+    const pid_t child = Spawn(arguments);
+    if (child == 0) {
+        return false;
+    }
+    const std::string statm = "/proc/" + std::to_string(child) + "/statm";
+    const double pageMb = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    int status = 0;
+    rusage usage{};
+    while (true) {
+        const pid_t ended = wait4(child, &status, WNOHANG, &usage);
+        if (ended == child) {
+            break;
+        }
+        if (ended < 0) {
+            return false;
+        }
+        std::ifstream pages(statm);
+        long size = 0;
+        long resident = 0;
+        if (pages >> size >> resident && resident > 0) {
+            endMb = static_cast<double>(resident) * pageMb;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    peakMb = std::max(endMb, static_cast<double>(usage.ru_maxrss) / 1024);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void GameMemory(benchmark::State& state) {
+    const std::string data = (std::filesystem::temp_directory_path() / "vandrel-startup-benchmark").string();
+    const std::string frames = std::to_string(state.range(0));
+    double peak = 0;
+    double end = 0;
+    for (auto _ : state) {
+        if (!RunMeasured({VANDREL_PROGRAM, "--headless", "--frames", frames, "--data-dir", data}, peak,
+                         end)) {
+            state.SkipWithError("vandrel failed");
+            return;
+        }
+    }
+    state.counters["peak_mb"] = peak;
+    state.counters["end_mb"] = end;
+}
+BENCHMARK(GameMemory)->Arg(1)->Arg(600)->ArgNames({"frames"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void FramesOne(benchmark::State& state) {
     const std::string data = (std::filesystem::temp_directory_path() / "vandrel-startup-benchmark").string();

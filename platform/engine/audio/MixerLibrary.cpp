@@ -1,21 +1,12 @@
 #include "platform/engine/audio/MixerLibrary.h"
 
-#include <SDL.h>
+#include "platform/core/SharedLibrary.h"
 
 namespace Tovak::Engine::MixerLibrary {
 
 namespace {
 
 constexpr const char* LibraryName = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool Find(void* library, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (function == nullptr && missing.empty()) {
-        missing = name;
-    }
-    return function != nullptr;
-}
 
 }  // namespace
 
@@ -25,12 +16,12 @@ const Functions* Load(std::string& error) {
     if (loaded) {
         return &functions;
     }
-    void* library = SDL_LoadObject(LibraryName);
+    void* library = Core::SharedLibrary::Open(LibraryName, error);
     if (library == nullptr) {
-        error = std::string("SDL_mixer cannot be loaded: ") + SDL_GetError();
         return nullptr;
     }
     std::string missing;
+    using Core::SharedLibrary::Find;
     Find(library, "Mix_OpenAudioDevice", functions.OpenAudioDevice, missing);
     Find(library, "Mix_QuerySpec", functions.QuerySpec, missing);
     Find(library, "Mix_CloseAudio", functions.CloseAudio, missing);
@@ -42,7 +33,6 @@ const Functions* Load(std::string& error) {
     Find(library, "Mix_HaltChannel", functions.HaltChannel, missing);
     if (!missing.empty()) {
         error = "SDL_mixer has no " + missing;
-        SDL_UnloadObject(library);
         return nullptr;
     }
     // Kept loaded for the rest of the run: a device may be opened again.

@@ -31,6 +31,28 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
     return std::make_shared<Texture>(width, height, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, std::string name, Painter paint) {
+    auto texture = std::make_shared<Texture>(1, 1, std::move(name));
+    texture->width_ = std::max(width, 1);
+    texture->height_ = std::max(height, 1);
+    texture->pixels_ = {};
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+void Texture::Paint() const {
+    const Painter paint = std::move(paint_);
+    paint_ = nullptr;
+    std::vector<std::uint8_t> rgba = paint();
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    if (rgba.size() != size) {
+        Core::Console::Error("The painted pixels of " + Describe(name_) + " do not make a " +
+                             std::to_string(width_) + " x " + std::to_string(height_) + " picture");
+        rgba.assign(size, 0);
+    }
+    pixels_ = std::move(rgba);
+}
+
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name) {
     ImageCodec::DecodeResult decoded = ImageCodec::Decode(bytes);
     if (!decoded.picture) {
@@ -77,13 +99,14 @@ bool Texture::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Texture::EncodeToPNG() const {
-    return destroyed_ ? std::vector<std::uint8_t>() : ImageCodec::EncodePng(width_, height_, pixels_);
+    return destroyed_ ? std::vector<std::uint8_t>() : ImageCodec::EncodePng(width_, height_, Pixels());
 }
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return Color::Clear();
     }
+    Realize();
     const std::size_t at = (static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * 4;
     return Color::FromBytes(pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]);
 }
@@ -92,6 +115,7 @@ void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || IsLocked("change")) {
         return;
     }
+    Realize();
     const std::size_t at = (static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * 4;
     pixels_[at] = ToByte(color.r);
     pixels_[at + 1] = ToByte(color.g);
@@ -104,6 +128,7 @@ void Texture::Fill(Color color) {
         return;
     }
     const std::uint8_t channels[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    Realize();
     for (std::size_t at = 0; at < pixels_.size(); ++at) {
         pixels_[at] = channels[at % 4];
     }
@@ -122,6 +147,7 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    paint_ = nullptr;
     Apply();
     return true;
 }
@@ -135,6 +161,7 @@ void Texture::Destroy() {
     width_ = 0;
     height_ = 0;
     pixels_ = {};
+    paint_ = nullptr;
 }
 
 }  // namespace Tovak::Engine

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,6 +25,11 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // A texture of the size whose pixels paint makes at their first use (a read, a change, an encoding),
+    // so that a picture nothing shows takes no memory and no time. paint gives width x height x 4 bytes,
+    // rows from the top down; other bytes leave it transparent black, with a console error.
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<Texture> CreateDeferred(int width, int height, std::string name, Painter paint);
     // The PNG or JPEG picture in the bytes; null, with a console error, when they do not decode.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name = {});
     // The one plain white texture (4 x 4) that stands in for a missing picture; callers recognise it by
@@ -42,7 +48,10 @@ public:
     // The picture as a PNG file; empty for a destroyed texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const {
+        Realize();
+        return pixels_;
+    }
     // Transparent black outside the picture.
     Color GetPixel(int x, int y) const;
     // Ignored outside the picture.
@@ -62,6 +71,13 @@ public:
 
 private:
     bool IsLocked(const char* operation) const;
+    // Paints a deferred texture's pixels, once.
+    void Realize() const {
+        if (paint_) {
+            Paint();
+        }
+    }
+    void Paint() const;
     static std::uint64_t NextVersion() {
         static std::atomic<std::uint64_t> last{0};
         return ++last;
@@ -70,7 +86,9 @@ private:
     std::string name_;
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    // Made on first use while paint_ is set.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter paint_;
     std::uint64_t version_ = NextVersion();
     bool destroyed_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -18,9 +17,9 @@ std::size_t Mix(std::size_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
 }
 
-// The one colour of the texels in the rectangle (its RGBA bytes); nothing when they differ.
-std::optional<std::array<std::uint8_t, 4>> OneColour(const ComposedImages::Texels& texels,
-                                                     const SDL_Rect& rect) {
+}  // namespace
+
+std::optional<std::uint32_t> ComposedImages::OneColour(const Texels& texels, const SDL_Rect& rect) {
     if (texels.rgba == nullptr || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
         rect.x + rect.w > texels.width || rect.y + rect.h > texels.height) {
         return std::nullopt;
@@ -36,10 +35,9 @@ std::optional<std::array<std::uint8_t, 4>> OneColour(const ComposedImages::Texel
             }
         }
     }
-    return std::array<std::uint8_t, 4>{first[0], first[1], first[2], first[3]};
+    return (std::uint32_t{first[0]} << 24) | (std::uint32_t{first[1]} << 16) |
+           (std::uint32_t{first[2]} << 8) | first[3];
 }
-
-}  // namespace
 
 ComposedImages::Picture::~Picture() {
     if (texture != nullptr) {
@@ -136,8 +134,9 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     for (const Piece& piece : pieces) {
         if (const auto colour = OneColour(texels, piece.source)) {
             // Each channel multiplied by the tint's as the tinted source has it (a x b / 255).
-            auto channel = [&](std::size_t index) {
-                return static_cast<Uint8>((*colour)[index] * ((stamp.rgba >> (24 - 8 * index)) & 0xFF) / 255);
+            auto channel = [&](int index) {
+                const int shift = 24 - 8 * index;
+                return static_cast<Uint8>(((*colour >> shift) & 0xFF) * ((stamp.rgba >> shift) & 0xFF) / 255);
             };
             SDL_SetRenderDrawColor(renderer_, channel(0), channel(1), channel(2), channel(3));
             SDL_RenderFillRect(renderer_, &piece.target);

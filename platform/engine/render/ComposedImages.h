@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
                      const std::vector<Piece>& pieces, const Texels& texels);
     // Ends a frame: drops the pictures not drawn for a while.
     void EndFrame();
+
+    // The one colour of the source's texels in the rectangle (their RGBA bytes packed as TextureCache::Pack
+    // does); nothing when they differ or the texels are not given.
+    static std::optional<std::uint32_t> OneColour(const Texels& texels, const SDL_Rect& rect);
     // Drawers holding a picture.
     std::size_t Size() const { return entries_.size(); }
     // Pictures held, shared ones once.

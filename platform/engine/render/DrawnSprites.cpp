@@ -181,28 +181,25 @@ void PaintText(Painting& painting, const std::string& text, FontStyle style, int
     }
 }
 
-std::shared_ptr<Sprite> Finish(std::vector<std::uint8_t> rgba, int width, int height, std::string_view name,
-                               int border) {
-    // Made at the smallest size, then handed the pixels.
-    auto texture = Texture::Create(1, 1, std::string(name));
-    texture->SetPixels(width, height, std::move(rgba));
+// A sprite of the picture kept on disk under the key, else of the painting (then kept). Its pixels are read
+// or painted when they are first used, so that a sprite nothing draws costs neither.
+std::shared_ptr<Sprite> Kept(std::string_view name, std::string key, int width, int height, int border,
+                             std::function<void(Painting&)> paint) {
+    auto texture = Texture::CreateDeferred(width, height, std::string(name),
+                                           [key = std::move(key), width, height, paint = std::move(paint)] {
+                                               if (auto kept = DrawnSpriteCache::Read(key, width, height)) {
+                                                   return std::move(*kept);
+                                               }
+                                               Painting painting(width, height);
+                                               paint(painting);
+                                               std::vector<std::uint8_t> rgba = painting.ToRgba();
+                                               DrawnSpriteCache::Write(key, width, height, rgba);
+                                               return rgba;
+                                           });
     const float side = static_cast<float>(border);
     return Sprite::Create(texture, {0, 0, static_cast<float>(width), static_cast<float>(height)},
                           {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {side, side, side, side},
                           std::string(name));
-}
-
-// The picture kept on disk under the key, else the painting (then kept).
-std::shared_ptr<Sprite> Kept(std::string_view name, std::string_view key, int width, int height, int border,
-                             const std::function<void(Painting&)>& paint) {
-    if (auto kept = DrawnSpriteCache::Read(key, width, height)) {
-        return Finish(std::move(*kept), width, height, name, border);
-    }
-    Painting painting(width, height);
-    paint(painting);
-    std::vector<std::uint8_t> rgba = painting.ToRgba();
-    DrawnSpriteCache::Write(key, width, height, rgba);
-    return Finish(std::move(rgba), width, height, name, border);
 }
 
 using Mix = std::function<void(const void*, std::size_t)>;
@@ -311,9 +308,16 @@ std::shared_ptr<Sprite> Draw(const SpriteStyle& style) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx",
                   static_cast<unsigned long long>(Hash([&style](const Mix& mix) { MixStyle(mix, style); })));
-    const std::string key = std::string(style.name) + "~" + hash;
-    return Kept(style.name, key, style.width, style.height, style.border,
-                [&style](Painting& painting) { Paint(painting, style); });
+    std::string key = std::string(style.name) + "~" + hash;
+    // The painting may come later: it keeps its own copy of the style's texts.
+    return Kept(
+        style.name, std::move(key), style.width, style.height, style.border,
+        [style, name = std::string(style.name), glyph = std::string(style.glyph)](Painting& painting) {
+            SpriteStyle own = style;
+            own.name = name;
+            own.glyph = glyph;
+            Paint(painting, own);
+        });
 }
 
 void SetCacheFolder(const std::filesystem::path& folder) {

@@ -22,6 +22,7 @@
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/IRenderTarget.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
@@ -120,7 +121,8 @@ struct SceneRenderer::Impl {
           padded(IsSoftware(t.Renderer())),
           textures(t.Renderer(), padded),
           texts(t.Renderer(), padded),
-          composed(t.Renderer()) {}
+          composed(t.Renderer()),
+          flats(t.Renderer()) {}
 
     static bool IsSoftware(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
@@ -140,6 +142,7 @@ struct SceneRenderer::Impl {
     // The text of the run being drawn, its storage kept from run to run.
     std::string runText;
     ComposedImages composed;
+    FlatStrips flats;
     std::vector<std::string> sortingLayers{"Default"};
     std::function<void()> frameDrawn;
     Core::EventHandlerId handler = 0;
@@ -232,6 +235,14 @@ struct SceneRenderer::Impl {
     // Draws the copies; a sliced, tiled or scaled image through its composed picture, in one unscaled copy.
     void DrawCopies(const Paint& paint);
     void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation);
+    // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
+    // composed into a picture of its size: its pieces are copied as they are, those of one colour (a flat
+    // panel's middle) from a strip of that colour, when no other piece is both scaled and larger than
+    // SmallPiecePixels. False, with nothing drawn, when one is.
+    static constexpr std::int64_t LargePicturePixels = 512 * 512;
+    static constexpr std::int64_t SmallPiecePixels = 256 * 256;
+    bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation);
+    std::vector<std::optional<std::uint32_t>> colours;
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
     void PushClip(const PixelBox& box);
@@ -964,8 +975,60 @@ void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece
         static_cast<std::size_t>(piece.target.w) * static_cast<std::size_t>(piece.target.h);
 }
 
+bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels,
+                                            SDL_Color modulation) {
+    colours.clear();
+    for (const ComposedImages::Piece& copy : copies) {
+        const std::optional<std::uint32_t> colour = ComposedImages::OneColour(texels, copy.source);
+        const bool scaled = copy.source.w != copy.target.w || copy.source.h != copy.target.h;
+        if (!colour && scaled && std::int64_t{copy.target.w} * copy.target.h > SmallPiecePixels) {
+            return false;
+        }
+        colours.push_back(colour);
+    }
+    ApplyClip();
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        const ComposedImages::Piece& copy = copies[at];
+        if (!colours[at]) {
+            Copy(paint.texture, copy, modulation);
+            continue;
+        }
+        // The texels' colour as the tinted source has it (a x b / 255 a channel).
+        std::uint32_t tinted = 0;
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            tinted |= (((*colours[at] >> shift) & 0xFFu) * ((paint.stamp.rgba >> shift) & 0xFFu) / 255u)
+                      << shift;
+        }
+        SDL_Texture* strip = flats.Get(tinted, copy.target.w);
+        if (strip == nullptr) {
+            Copy(paint.texture, copy, modulation);
+            continue;
+        }
+        FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
+            Copy(strip, {source, target, 0}, modulation);
+        });
+    }
+    return true;
+}
+
 void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
     const SDL_Color modulation = vertices.front().color;
+    if (paint.source == Texture::White().get()) {
+        // An image without a picture is copied from a strip of its colour, with no picture of its size.
+        int width = 0;
+        for (const ComposedImages::Piece& copy : copies) {
+            width = std::max(width, copy.target.w);
+        }
+        if (SDL_Texture* strip = flats.Get(paint.stamp.rgba, width)) {
+            ApplyClip();
+            for (const ComposedImages::Piece& copy : copies) {
+                FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
+                    Copy(strip, {source, target, 0}, modulation);
+                });
+            }
+            return;
+        }
+    }
     const bool one = copies.size() == 1 && copies.front().flip == 0 &&
                      copies.front().source.w == copies.front().target.w &&
                      copies.front().source.h == copies.front().target.h;
@@ -987,6 +1050,10 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         ComposedImages::Texels texels;
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
+        }
+        if (std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
+            DrawPiecesOfLarge(paint, texels, modulation)) {
+            return;
         }
         if (SDL_Texture* picture = composed.Get(paint.drawer, paint.texture, paint.stamp, right - left,
                                                 bottom - top, pieces, texels)) {

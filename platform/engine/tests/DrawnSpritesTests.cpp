@@ -179,6 +179,26 @@ TEST(DrawnSpritesTests, PicturesKeptInTheCacheFolderAreReadBackAndABadOneIsDrawn
     DrawnSprites::SetCacheFolder({});
 }
 
+// A drawn sprite costs nothing until something reads its pixels: only then is it painted and kept.
+TEST(DrawnSpritesTests, ASpriteIsPaintedAndKeptOnlyWhenItsPixelsAreFirstUsed) {
+    Core::TempDirectory cache;
+    DrawnSprites::SetCacheFolder(cache.Path());
+    const auto keptFiles = [&cache] {
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(cache.Path())) {
+            files += entry.is_regular_file() ? 1 : 0;
+        }
+        return files;
+    };
+    const SpriteStyle style{"Card/Mark", SpriteShape::Disc, 24, 24};
+    const std::shared_ptr<Sprite> sprite = DrawnSprites::Draw(style);
+    EXPECT_EQ(sprite->Texture()->Width(), 24);
+    EXPECT_EQ(keptFiles(), 0u);
+    EXPECT_EQ(sprite->Texture()->Pixels().size(), 24u * 24 * 4);
+    EXPECT_EQ(keptFiles(), 1u);
+    DrawnSprites::SetCacheFolder({});
+}
+
 TEST(DrawnSpritesTests, AStyleFromOutsideTheTableChangedUnderItsNameIsPaintedAnew) {
     Core::TempDirectory cache;
     DrawnSprites::SetCacheFolder(cache.Path());

@@ -116,6 +116,53 @@ TEST(ImageCodecTests, PicturesDecodeAndTheirFormatIsToldByItsSignature) {
     }
 }
 
+// Pictures whose rows suit each filter (flat bands, repeated rows, gradients across and down, noise, a
+// single column) come back exactly as they went in.
+TEST(ImageCodecTests, EncodedPicturesOfEveryKindOfRowDecodeToTheSamePixels) {
+    const auto picture = [](int width, int height, auto pixel) {
+        Bytes rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    rgba.push_back(static_cast<std::uint8_t>(pixel(x, y, c)));
+                }
+            }
+        }
+        return rgba;
+    };
+    std::uint32_t seed = 7;
+    const auto noise = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>(seed >> 24);
+    };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        Bytes rgba;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, picture(1, 1, [](int, int, int c) { return 40 * c + 3; })},
+        {"one column", 1, 9, picture(1, 9, [](int, int y, int c) { return y * 25 + c; })},
+        {"flat bands", 64, 48, picture(64, 48, [](int, int y, int c) { return (y / 8) * 40 + c; })},
+        {"gradient across", 64, 48, picture(64, 48, [](int x, int, int c) { return x * 4 + c; })},
+        {"gradient down", 64, 48, picture(64, 48, [](int, int y, int c) { return y * 5 - c; })},
+        {"noise", 64, 48, picture(64, 48, [&](int, int, int) { return noise(); })},
+        {"text on flat", 64, 48,
+         picture(64, 48, [](int x, int y, int c) { return (x * 7 + y * 3) % 11 == 0 ? 250 - c : 30 + c; })},
+    };
+    for (const Case& c : cases) {
+        const Bytes png = ImageCodec::EncodePng(c.width, c.height, c.rgba);
+        const ImageCodec::DecodeResult decoded = ImageCodec::Decode(png);
+        ASSERT_TRUE(decoded.picture) << c.name << ": " << decoded.error;
+        EXPECT_EQ(decoded.picture->width, c.width) << c.name;
+        EXPECT_EQ(decoded.picture->height, c.height) << c.name;
+        EXPECT_EQ(decoded.picture->rgba, c.rgba) << c.name;
+    }
+    EXPECT_TRUE(ImageCodec::EncodePng(2, 2, Bytes(15)).empty());
+    EXPECT_TRUE(ImageCodec::EncodePng(0, 2, Bytes()).empty());
+}
+
 TEST(ImageCodecTests, DamagedAndHostilePicturesGiveAnErrorLine) {
     const PngParts png = Split(ImageCodec::EncodePng(2, 2, SamplePixels()));
     ASSERT_EQ(png.chunks.size(), 3u);  // IHDR, IDAT, IEND

@@ -118,6 +118,37 @@ TEST(TextureTests, ADestroyedTextureReadsAsGoneForEveryHolder) {
     EXPECT_FALSE(IsAlive(std::shared_ptr<Texture>()));
 }
 
+// A deferred texture knows its size at once and paints its pixels once, at their first use; one destroyed
+// or given other pixels first never paints, and pixels of the wrong size leave it clear with an error.
+TEST(TextureTests, ADeferredTexturePaintsOnceAtItsFirstUse) {
+    int painted = 0;
+    const auto paint = [&painted] {
+        ++painted;
+        return std::vector<std::uint8_t>(2 * 3 * 4, 200);
+    };
+    auto texture = Texture::CreateDeferred(2, 3, "Deferred", paint);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Height(), 3);
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(texture->GetPixel(1, 2), Color::FromBytes(200, 200, 200, 200));
+    EXPECT_EQ(texture->Pixels().size(), 24u);
+    EXPECT_EQ(painted, 1);
+
+    auto destroyed = Texture::CreateDeferred(2, 3, "Destroyed", paint);
+    destroyed->Destroy();
+    EXPECT_TRUE(destroyed->Pixels().empty());
+    auto replaced = Texture::CreateDeferred(2, 3, "Replaced", paint);
+    ASSERT_TRUE(replaced->SetPixels(1, 1, {1, 2, 3, 4}));
+    EXPECT_EQ(replaced->Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(painted, 1);
+
+    Core::ConsoleCapture console;
+    auto wrong = Texture::CreateDeferred(2, 2, "Wrong", [] { return std::vector<std::uint8_t>(3); });
+    EXPECT_EQ(wrong->Pixels(), std::vector<std::uint8_t>(16, 0));
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_EQ(console.Lines().front().level, Core::ConsoleLevel::Error);
+}
+
 // Built-in resources: a PNG avatar, a JPEG banner and a file that is not a picture.
 class TextureLoaderTests : public ::testing::Test {
 protected:

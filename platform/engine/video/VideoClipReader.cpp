@@ -6,47 +6,43 @@
 #include <system_error>
 
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/video/FfmpegLibrary.h"
 #include "platform/engine/video/VideoClipLimits.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libavutil/pixdesc.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 namespace Tovak::Engine {
 
 namespace {
 
+// The loaded libraries' functions: a reader loads them before its first call.
+const FfmpegLibrary::Functions& Ffmpeg() {
+    return FfmpegLibrary::Loaded();
+}
+
 struct FormatDeleter {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const { Ffmpeg().avformat_close_input(&context); }
 };
 struct IoDeleter {
     void operator()(AVIOContext* context) const {
         if (context != nullptr) {
-            av_freep(&context->buffer);
-            avio_context_free(&context);
+            Ffmpeg().av_freep(&context->buffer);
+            Ffmpeg().avio_context_free(&context);
         }
     }
 };
 struct CodecDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { Ffmpeg().avcodec_free_context(&context); }
 };
 struct FrameDeleter {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { Ffmpeg().av_frame_free(&frame); }
 };
 struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { Ffmpeg().av_packet_free(&packet); }
 };
 struct ScaleDeleter {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+    void operator()(SwsContext* context) const { Ffmpeg().sws_freeContext(context); }
 };
 struct ResampleDeleter {
-    void operator()(SwrContext* context) const { swr_free(&context); }
+    void operator()(SwrContext* context) const { Ffmpeg().swr_free(&context); }
 };
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
@@ -56,7 +52,7 @@ constexpr int IoBufferBytes = 32 << 10;
 
 std::string AvText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Ffmpeg().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -68,10 +64,16 @@ std::string Joined(std::span<const std::string_view> names) {
     return text;
 }
 
-// FFmpeg's own messages stay off the console: the reader reports every failure itself.
-void QuietLibraries() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+// Loads the libraries at the first clip, before anything of the clip's is made; a clip cannot be read
+// without them. FFmpeg's own messages stay off the console: the reader reports every failure itself.
+void LoadLibraries(const std::string& clip) {
+    std::string error;
+    const FfmpegLibrary::Functions* functions = FfmpegLibrary::Load(error);
+    if (functions == nullptr) {
+        throw VideoClipError("Video clip \"" + clip + "\" cannot be read: " + error);
+    }
+    static std::once_flag quiet;
+    std::call_once(quiet, [functions] { functions->av_log_set_level(AV_LOG_QUIET); });
 }
 
 struct MemorySource {
@@ -149,9 +151,9 @@ struct VideoClipReader::State {
     AVRational timeBase{1, 1};
     std::int64_t startTicks = 0;
     CodecPtr decoder;
-    PacketPtr packet{av_packet_alloc()};
-    FramePtr next{av_frame_alloc()};
-    FramePtr current{av_frame_alloc()};
+    PacketPtr packet{Ffmpeg().av_packet_alloc()};
+    FramePtr next{Ffmpeg().av_frame_alloc()};
+    FramePtr current{Ffmpeg().av_frame_alloc()};
     bool hasNext = false;
     bool hasCurrent = false;
     double nextTime = 0;
@@ -172,7 +174,7 @@ struct VideoClipReader::State {
 
     Demux OpenDemux() const {
         Demux demux;
-        AVFormatContext* context = avformat_alloc_context();
+        AVFormatContext* context = Ffmpeg().avformat_alloc_context();
         if (context == nullptr) {
             Fail("could not be opened: out of memory");
         }
@@ -182,12 +184,12 @@ struct VideoClipReader::State {
             url = "file:" + file.string();
         } else {
             demux.memory = std::make_unique<MemorySource>(MemorySource{bytes, 0});
-            auto* buffer = static_cast<std::uint8_t*>(av_malloc(IoBufferBytes));
-            demux.io.reset(avio_alloc_context(buffer, IoBufferBytes, 0, demux.memory.get(), ReadMemory, nullptr,
-                                              SeekMemory));
+            auto* buffer = static_cast<std::uint8_t*>(Ffmpeg().av_malloc(IoBufferBytes));
+            demux.io.reset(Ffmpeg().avio_alloc_context(buffer, IoBufferBytes, 0, demux.memory.get(),
+                                                       ReadMemory, nullptr, SeekMemory));
             if (!demux.io) {
-                av_free(buffer);
-                avformat_free_context(context);
+                Ffmpeg().av_free(buffer);
+                Ffmpeg().avformat_free_context(context);
                 Fail("could not be opened: out of memory");
             }
             context->pb = demux.io.get();
@@ -195,20 +197,23 @@ struct VideoClipReader::State {
             context->io_open = RefuseNestedOpen;
         }
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "format_whitelist", std::string(VideoClipLimits::Containers).c_str(), 0);
-        av_dict_set(&options, "codec_whitelist", std::string(VideoClipLimits::Codecs).c_str(), 0);
-        av_dict_set(&options, "protocol_whitelist", std::string(VideoClipLimits::Protocols).c_str(), 0);
-        av_dict_set_int(&options, "probesize", VideoClipLimits::ProbeSizeBytes, 0);
-        av_dict_set_int(&options, "analyzeduration", VideoClipLimits::AnalyzeDurationMicroseconds, 0);
-        const int opened = avformat_open_input(&context, url.c_str(), nullptr, &options);
-        av_dict_free(&options);
+        Ffmpeg().av_dict_set(&options, "format_whitelist", std::string(VideoClipLimits::Containers).c_str(),
+                             0);
+        Ffmpeg().av_dict_set(&options, "codec_whitelist", std::string(VideoClipLimits::Codecs).c_str(), 0);
+        Ffmpeg().av_dict_set(&options, "protocol_whitelist", std::string(VideoClipLimits::Protocols).c_str(),
+                             0);
+        Ffmpeg().av_dict_set_int(&options, "probesize", VideoClipLimits::ProbeSizeBytes, 0);
+        Ffmpeg().av_dict_set_int(&options, "analyzeduration", VideoClipLimits::AnalyzeDurationMicroseconds,
+                                 0);
+        const int opened = Ffmpeg().avformat_open_input(&context, url.c_str(), nullptr, &options);
+        Ffmpeg().av_dict_free(&options);
         if (opened < 0) {
             // avformat_open_input has freed the context.
             Fail("is not a clip the player reads (" + AvText(opened) + "; it takes the containers " +
                  std::string(VideoClipLimits::Containers) + " from local files)");
         }
         demux.format.reset(context);
-        const int found = avformat_find_stream_info(context, nullptr);
+        const int found = Ffmpeg().avformat_find_stream_info(context, nullptr);
         if (found < 0) {
             Fail("has no streams the player can read (" + AvText(found) + ")");
         }
@@ -217,22 +222,22 @@ struct VideoClipReader::State {
 
     CodecPtr OpenDecoder(const Demux& from, int index) const {
         const AVCodecParameters* parameters = from.format->streams[index]->codecpar;
-        const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+        const AVCodec* codec = Ffmpeg().avcodec_find_decoder(parameters->codec_id);
         if (codec == nullptr) {
-            Fail(std::string("has no decoder for ") + avcodec_get_name(parameters->codec_id));
+            Fail(std::string("has no decoder for ") + Ffmpeg().avcodec_get_name(parameters->codec_id));
         }
-        CodecPtr context(avcodec_alloc_context3(codec));
-        if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0) {
+        CodecPtr context(Ffmpeg().avcodec_alloc_context3(codec));
+        if (!context || Ffmpeg().avcodec_parameters_to_context(context.get(), parameters) < 0) {
             Fail("could not be decoded: out of memory");
         }
         context->thread_count = 1;
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "codec_whitelist", std::string(VideoClipLimits::Codecs).c_str(), 0);
-        const int opened = avcodec_open2(context.get(), codec, &options);
-        av_dict_free(&options);
+        Ffmpeg().av_dict_set(&options, "codec_whitelist", std::string(VideoClipLimits::Codecs).c_str(), 0);
+        const int opened = Ffmpeg().avcodec_open2(context.get(), codec, &options);
+        Ffmpeg().av_dict_free(&options);
         if (opened < 0) {
-            Fail(std::string("could not open its ") + avcodec_get_name(parameters->codec_id) + " decoder (" +
-                 AvText(opened) + ")");
+            Fail(std::string("could not open its ") + Ffmpeg().avcodec_get_name(parameters->codec_id) +
+                 " decoder (" + AvText(opened) + ")");
         }
         return context;
     }
@@ -256,7 +261,6 @@ struct VideoClipReader::State {
     }
 
     void Open() {
-        QuietLibraries();
         std::uint64_t size = bytes.size();
         if (fromFile) {
             std::error_code error;
@@ -274,12 +278,12 @@ struct VideoClipReader::State {
         }
         demux = OpenDemux();
         AVFormatContext* format = demux.format.get();
-        videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        videoIndex = Ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoIndex < 0) {
             Fail("has no picture");
         }
         const AVStream* video = format->streams[videoIndex];
-        const std::string videoCodec = avcodec_get_name(video->codecpar->codec_id);
+        const std::string videoCodec = Ffmpeg().avcodec_get_name(video->codecpar->codec_id);
         if (std::find(VideoClipLimits::VideoCodecs.begin(), VideoClipLimits::VideoCodecs.end(), videoCodec) ==
             VideoClipLimits::VideoCodecs.end()) {
             Fail("has " + videoCodec + " pictures; the player takes " + Joined(VideoClipLimits::VideoCodecs));
@@ -288,9 +292,10 @@ struct VideoClipReader::State {
         width = video->codecpar->width;
         height = video->codecpar->height;
 
-        audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
+        audioIndex = Ffmpeg().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
         if (audioIndex >= 0) {
-            const std::string audioCodec = avcodec_get_name(format->streams[audioIndex]->codecpar->codec_id);
+            const std::string audioCodec =
+                Ffmpeg().avcodec_get_name(format->streams[audioIndex]->codecpar->codec_id);
             if (std::find(VideoClipLimits::AudioCodecs.begin(), VideoClipLimits::AudioCodecs.end(), audioCodec) ==
                 VideoClipLimits::AudioCodecs.end()) {
                 Fail("has " + audioCodec + " sound; the player takes " + Joined(VideoClipLimits::AudioCodecs));
@@ -326,7 +331,7 @@ struct VideoClipReader::State {
             return true;
         }
         while (!ended) {
-            const int received = avcodec_receive_frame(decoder.get(), next.get());
+            const int received = Ffmpeg().avcodec_receive_frame(decoder.get(), next.get());
             if (received == 0) {
                 Accept();
                 return true;
@@ -342,21 +347,21 @@ struct VideoClipReader::State {
                 ended = true;
                 break;
             }
-            const int read = av_read_frame(demux.format.get(), packet.get());
+            const int read = Ffmpeg().av_read_frame(demux.format.get(), packet.get());
             if (read == AVERROR_EOF) {
                 draining = true;
-                avcodec_send_packet(decoder.get(), nullptr);
+                Ffmpeg().avcodec_send_packet(decoder.get(), nullptr);
                 continue;
             }
             if (read < 0) {
                 Fail("could not be read to its end (" + AvText(read) + ")");
             }
             if (packet->stream_index != videoIndex) {
-                av_packet_unref(packet.get());
+                Ffmpeg().av_packet_unref(packet.get());
                 continue;
             }
-            const int sent = avcodec_send_packet(decoder.get(), packet.get());
-            av_packet_unref(packet.get());
+            const int sent = Ffmpeg().avcodec_send_packet(decoder.get(), packet.get());
+            Ffmpeg().av_packet_unref(packet.get());
             if (sent < 0 && sent != AVERROR(EAGAIN)) {
                 Fail("has a damaged picture (" + AvText(sent) + ")");
             }
@@ -386,7 +391,7 @@ struct VideoClipReader::State {
             return;
         }
         std::swap(next, current);
-        av_frame_unref(next.get());
+        Ffmpeg().av_frame_unref(next.get());
         currentTime = nextTime;
         hasCurrent = true;
         hasNext = false;
@@ -399,31 +404,33 @@ struct VideoClipReader::State {
         }
         const int w = current->width;
         const int h = current->height;
-        scale.reset(sws_getCachedContext(scale.release(), w, h, static_cast<AVPixelFormat>(current->format), w, h,
-                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scale.reset(Ffmpeg().sws_getCachedContext(scale.release(), w, h,
+                                                  static_cast<AVPixelFormat>(current->format), w, h,
+                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scale) {
             Fail(std::string("has pictures in ") +
-                 (av_get_pix_fmt_name(static_cast<AVPixelFormat>(current->format)) != nullptr
-                      ? av_get_pix_fmt_name(static_cast<AVPixelFormat>(current->format))
+                 (Ffmpeg().av_get_pix_fmt_name(static_cast<AVPixelFormat>(current->format)) != nullptr
+                      ? Ffmpeg().av_get_pix_fmt_name(static_cast<AVPixelFormat>(current->format))
                       : "an unknown format") +
                  ", which cannot be converted");
         }
         rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         std::uint8_t* target[4] = {rgba.data(), nullptr, nullptr, nullptr};
         const int stride[4] = {w * 4, 0, 0, 0};
-        if (sws_scale(scale.get(), current->data, current->linesize, 0, h, target, stride) != h) {
+        if (Ffmpeg().sws_scale(scale.get(), current->data, current->linesize, 0, h, target, stride) != h) {
             Fail("has a picture that could not be converted");
         }
     }
 
     void Seek(double seconds) {
         const auto ticks = startTicks + static_cast<std::int64_t>(std::max(0.0, seconds) / av_q2d(timeBase));
-        const int sought = av_seek_frame(demux.format.get(), videoIndex, ticks, AVSEEK_FLAG_BACKWARD);
+        const int sought =
+            Ffmpeg().av_seek_frame(demux.format.get(), videoIndex, ticks, AVSEEK_FLAG_BACKWARD);
         if (sought < 0) {
             Fail("cannot be sought to " + std::to_string(seconds) + " s (" + AvText(sought) + ")");
         }
-        avcodec_flush_buffers(decoder.get());
-        av_frame_unref(next.get());
+        Ffmpeg().avcodec_flush_buffers(decoder.get());
+        Ffmpeg().av_frame_unref(next.get());
         hasNext = false;
         draining = false;
         ended = false;
@@ -450,34 +457,34 @@ struct VideoClipReader::State {
 
         AVChannelLayout in{};
         if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0) {
-            av_channel_layout_default(&in, std::max(1, decoder->ch_layout.nb_channels));
-        } else if (av_channel_layout_copy(&in, &decoder->ch_layout) < 0) {
+            Ffmpeg().av_channel_layout_default(&in, std::max(1, decoder->ch_layout.nb_channels));
+        } else if (Ffmpeg().av_channel_layout_copy(&in, &decoder->ch_layout) < 0) {
             Fail("has a sound layout that cannot be read");
         }
         const int inChannels = in.nb_channels;
         const int rate = decoder->sample_rate;
         if (inChannels < 1 || inChannels > 8 || rate < 1 || rate > 384000) {
-            av_channel_layout_uninit(&in);
+            Ffmpeg().av_channel_layout_uninit(&in);
             Fail("has sound of " + std::to_string(inChannels) + " channels at " + std::to_string(rate) +
                  " Hz, which the player does not take");
         }
         const int channels = inChannels == 1 ? 1 : 2;
         AVChannelLayout out{};
-        av_channel_layout_default(&out, channels);
+        Ffmpeg().av_channel_layout_default(&out, channels);
         SwrContext* made = nullptr;
-        const int set = swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_S16, rate, &in, decoder->sample_fmt, rate, 0,
-                                            nullptr);
+        const int set = Ffmpeg().swr_alloc_set_opts2(&made, &out, AV_SAMPLE_FMT_S16, rate, &in,
+                                                     decoder->sample_fmt, rate, 0, nullptr);
         std::unique_ptr<SwrContext, ResampleDeleter> resample(made);
-        av_channel_layout_uninit(&in);
-        av_channel_layout_uninit(&out);
-        if (set < 0 || swr_init(resample.get()) < 0) {
+        Ffmpeg().av_channel_layout_uninit(&in);
+        Ffmpeg().av_channel_layout_uninit(&out);
+        if (set < 0 || Ffmpeg().swr_init(resample.get()) < 0) {
             Fail("has sound that cannot be converted");
         }
 
         std::vector<std::int16_t> samples;
         const std::size_t maxValues = AudioClip::MaxDecodedBytes / sizeof(std::int16_t);
         const auto append = [&](const std::uint8_t** data, int count) {
-            const int room = swr_get_out_samples(resample.get(), count);
+            const int room = Ffmpeg().swr_get_out_samples(resample.get(), count);
             if (room < 0) {
                 Fail("has sound that cannot be converted");
             }
@@ -488,28 +495,28 @@ struct VideoClipReader::State {
             }
             samples.resize(at + static_cast<std::size_t>(room) * static_cast<std::size_t>(channels));
             std::uint8_t* target = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-            const int converted = swr_convert(resample.get(), &target, room, data, count);
+            const int converted = Ffmpeg().swr_convert(resample.get(), &target, room, data, count);
             if (converted < 0) {
                 Fail("has sound that cannot be converted");
             }
             samples.resize(at + static_cast<std::size_t>(converted) * static_cast<std::size_t>(channels));
         };
 
-        const PacketPtr audioPacket(av_packet_alloc());
-        const FramePtr frame(av_frame_alloc());
+        const PacketPtr audioPacket(Ffmpeg().av_packet_alloc());
+        const FramePtr frame(Ffmpeg().av_frame_alloc());
         if (!audioPacket || !frame) {
             Fail("could not be decoded: out of memory");
         }
         bool flushing = false;
         while (true) {
-            const int received = avcodec_receive_frame(decoder.get(), frame.get());
+            const int received = Ffmpeg().avcodec_receive_frame(decoder.get(), frame.get());
             if (received == 0) {
                 if (frame->sample_rate != rate || frame->ch_layout.nb_channels != inChannels ||
                     frame->format != decoder->sample_fmt) {
                     Fail("changes its sound's rate or channels");
                 }
                 append(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
-                av_frame_unref(frame.get());
+                Ffmpeg().av_frame_unref(frame.get());
                 continue;
             }
             if (received == AVERROR_EOF) {
@@ -521,23 +528,23 @@ struct VideoClipReader::State {
             if (flushing) {
                 break;
             }
-            const int read = av_read_frame(format, audioPacket.get());
+            const int read = Ffmpeg().av_read_frame(format, audioPacket.get());
             if (read == AVERROR_EOF) {
                 flushing = true;
-                avcodec_send_packet(decoder.get(), nullptr);
+                Ffmpeg().avcodec_send_packet(decoder.get(), nullptr);
                 continue;
             }
             if (read < 0) {
                 Fail("could not be read to its end (" + AvText(read) + ")");
             }
             if (audioPacket->stream_index == audioIndex) {
-                const int sent = avcodec_send_packet(decoder.get(), audioPacket.get());
+                const int sent = Ffmpeg().avcodec_send_packet(decoder.get(), audioPacket.get());
                 if (sent < 0 && sent != AVERROR(EAGAIN)) {
-                    av_packet_unref(audioPacket.get());
+                    Ffmpeg().av_packet_unref(audioPacket.get());
                     Fail("has damaged sound (" + AvText(sent) + ")");
                 }
             }
-            av_packet_unref(audioPacket.get());
+            Ffmpeg().av_packet_unref(audioPacket.get());
         }
         append(nullptr, 0);
         CheckLength(static_cast<double>(samples.size() / static_cast<std::size_t>(channels)) / rate);
@@ -551,6 +558,7 @@ VideoClipReader& VideoClipReader::operator=(VideoClipReader&&) noexcept = defaul
 VideoClipReader::~VideoClipReader() = default;
 
 VideoClipReader VideoClipReader::OpenFile(const std::filesystem::path& file) {
+    LoadLibraries(file.filename().string());
     auto state = std::make_unique<State>();
     state->name = file.filename().string();
     state->file = file;
@@ -560,6 +568,7 @@ VideoClipReader VideoClipReader::OpenFile(const std::filesystem::path& file) {
 }
 
 VideoClipReader VideoClipReader::OpenMemory(std::string name, std::span<const std::uint8_t> bytes) {
+    LoadLibraries(name);
     auto state = std::make_unique<State>();
     state->name = std::move(name);
     state->bytes = bytes;

@@ -1,0 +1,352 @@
+#pragma once
+
+// The bingo room scene with its round screen as the program composes it (the whole screen
+// RoundScreenComposition builds, loaded by the scene loader with the scene's installers and the screen's own),
+// over the bingo API's fake and the fakes of the features still to come, played frame by frame: a four-card
+// round with a ball every 3 s, the player's daubs half a second after each ball, chat lines at 20 a second,
+// the bingo, the round's end and the next round's countdown, the clock moved 1/60 s a frame. The round's
+// frame-time benchmark plays it whole; a test sees that it loads and plays, drawn and not.
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <deque>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoMonoInstaller.h"
+#include "bingo/contracts/testing/FakeLuckyDaubViewModel.h"
+#include "bingo/testing/BingoSceneFixture.h"
+#include "bingo/testing/RoundBuilders.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "app/contracts/testing/FakePlayerProfileViewModel.h"
+#include "bingo/views/tests/CardsViewFixture.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/testing/FakeUnlockablesService.h"
+#include "framework/images/NullImageViewModel.h"
+#include "framework/logging/Log.h"
+#include "framework/time/TimeService.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "net/IChatApiService.h"
+#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "partners/contracts/testing/FakePartnersViewModel.h"
+#include "platform/core/Random.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/scene/World.h"
+#include "protocol/api.pb.h"
+#include "room/contracts/testing/FakeChatViewModel.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::BingoClient::Testing {
+
+// The room's chat as the live room will take it in, until it exists: each line the room receives is kept,
+// the newest 35, as the room's chat keeps them.
+class RecordingChat final : public Net::IChatApiService {
+public:
+    static constexpr std::size_t SaveLimit = 35;
+
+    RecordingChat() {
+        connection_ = received_.Connect([this](const std::shared_ptr<Api::ChatMessage>& line) {
+            lines.push_back(line);
+            if (lines.size() > SaveLimit) {
+                lines.pop_front();
+            }
+            ++received;
+        });
+    }
+    Core::Event<const std::shared_ptr<Api::ChatMessage>&>& ChatMessageReceived() override {
+        return received_;
+    }
+    Core::Event<const std::string&>& ChatPlayerMessagesRemoveReceived() override { return removed_; }
+    Core::Event<const std::shared_ptr<Api::ChatMute>&>& ChatMuteReceived() override { return muted_; }
+    Core::Event<const std::vector<std::shared_ptr<Api::ChatMessage>>&>& ChatHistoryReceived() override {
+        return history_;
+    }
+    Core::Event<const Net::ChatGameConfig&>& ChatGameConfigChanged() override { return configChanged_; }
+    void SendChatMessage(const Api::ChatMessageRequest&) override {}
+    Net::ApiReply<Api::MutePlayerResponse> SendMutePlayerRequest(const Api::MutePlayerRequest&) override {
+        return Rx::Observable<>::Empty<std::shared_ptr<Api::MutePlayerResponse>>();
+    }
+    Net::ApiReply<Api::RemovePlayerMessagesResponse> RemovePlayerMessagesRequest(
+        const Api::RemovePlayerMessagesRequest&) override {
+        return Rx::Observable<>::Empty<std::shared_ptr<Api::RemovePlayerMessagesResponse>>();
+    }
+    const Net::ChatGameConfig& ChatGameConfig() const override { return config_; }
+
+    std::deque<std::shared_ptr<Api::ChatMessage>> lines;
+    long long received = 0;
+
+private:
+    Core::Event<const std::shared_ptr<Api::ChatMessage>&> received_;
+    Core::Event<const std::string&> removed_;
+    Core::Event<const std::shared_ptr<Api::ChatMute>&> muted_;
+    Core::Event<const std::vector<std::shared_ptr<Api::ChatMessage>>&> history_;
+    Core::Event<const Net::ChatGameConfig&> configChanged_;
+    Net::ChatGameConfig config_;
+    Core::EventConnection connection_;
+};
+
+// One room scene with its round screen, played frame by frame.
+class RoundFrames final : public Testing::BingoSceneFixture {
+public:
+    explicit RoundFrames(bool draw) : draw_(draw) {}
+
+    static constexpr double FrameSeconds = 1.0 / 60;
+    static constexpr int FramesPerBall = 180;    // a ball every 3 s
+    static constexpr int FramesPerChatLine = 3;  // 20 lines a second
+    static constexpr int DaubDelayFrames = 30;   // the player daubs half a second after the ball
+    static constexpr int Balls = 30;
+    static constexpr int CountdownFrames = 300;    // the round starts 5 s after the join
+    static constexpr int AfterFinishFrames = 600;  // the round's end and 10 s of the next round's countdown
+
+    void TestBody() override {}
+
+    void Open() {
+        SetUp();
+        // The program's own logging is not part of the scene's frame; nothing is kept.
+        Framework::Log::Configure("<logging/>", &driver.Loop(), &driver.Clock());
+        Bingo75Utils::SetRandom(Core::Random(51));
+        Framework::Config::SetPlayerId("player-1");
+        Api::RoundState state = StateOf("round-1", "round-2", CountdownFrames * FrameSeconds);
+        state.mutable_round()->mutable_round_rules()->mutable_card_packages(0)->set_cards_count(4);
+        JoinsWith({state});
+        LoadRoomScene();
+        BuyFourCards();
+    }
+
+    void Close() {
+        renderer_.reset();
+        target_.reset();
+        loader_.reset();
+        world_.reset();
+        TearDown();
+    }
+
+    // Plays the round, or its first frames: each frame's main-thread time in milliseconds, whether the player
+    // daubed in it, and when drawn the rectangles it copied and the pixels they covered.
+    struct Frames {
+        std::vector<double> ms;
+        std::vector<bool> daubed;
+        std::vector<std::size_t> copies;
+        std::vector<std::size_t> pixels;
+    };
+    static constexpr int AllFrames = CountdownFrames + Balls * FramesPerBall + AfterFinishFrames;
+    Frames Play(int frames = AllFrames) {
+        Frames played;
+        std::vector<int> order(75);
+        std::iota(order.begin(), order.end(), 1);
+        Core::Random random(7);
+        for (int i = 74; i > 0; --i) {
+            std::swap(order[static_cast<std::size_t>(i)],
+                      order[static_cast<std::size_t>(random.Next(0, i + 1))]);
+        }
+        // The first card's first five cells come out among the round's balls, so that it wins.
+        for (int cell = 0; cell < 5; ++cell) {
+            const auto found =
+                std::find(order.begin(), order.end(), firstCardCells_[static_cast<std::size_t>(cell)]);
+            std::iter_swap(found, order.begin() + 5 * cell + 4);
+        }
+        const int roundFrames = CountdownFrames + Balls * FramesPerBall;
+        const int total = std::min(frames, AllFrames);
+        int called = 0;
+        for (int frame = 0; frame < total; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            bool daubed = false;
+            if (frame % FramesPerChatLine == 0) {
+                ChatLine(frame);
+            }
+            if (frame >= CountdownFrames && frame < roundFrames) {
+                const int inRound = frame - CountdownFrames;
+                if (inRound % FramesPerBall == 0) {
+                    bingoApi->CallBall(
+                        Testing::MakeBall(order[static_cast<std::size_t>(called++)], {}, 10, "round-1"));
+                } else if (inRound % FramesPerBall == DaubDelayFrames) {
+                    DaubAndCall(order[static_cast<std::size_t>(called - 1)]);
+                    daubed = true;
+                }
+            }
+            if (frame == roundFrames) {
+                FinishRound();
+            }
+            driver.Step(Core::TimeSpan::FromSeconds(FrameSeconds));
+            played.ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            played.daubed.push_back(daubed);
+            if (renderer_ != nullptr) {
+                played.copies.push_back(renderer_->LastFrame().copies);
+                played.pixels.push_back(renderer_->LastFrame().copiedPixels);
+            }
+        }
+        return played;
+    }
+
+    std::size_t CardsBought() const { return round->Cards().Items().size(); }
+
+    std::shared_ptr<RecordingChat> chat = std::make_shared<RecordingChat>();
+    int bingos = 0;
+
+private:
+    // The room scene as the program loads it: the round screen built by its composition, then the scene's
+    // context (the room's and the round's installers, with the screen's installer over the built screen)
+    // under the session's, its objects injected before they start.
+    void LoadRoomScene() {
+        world_ = std::make_unique<Engine::World>(driver.Loop());
+        if (draw_) {
+            target_ = Engine::HeadlessTarget::Create();
+            renderer_ = std::make_unique<Engine::SceneRenderer>(*world_, *target_);
+        }
+        GameMonoInstallerSettings game = GameSettings();
+        game.features[RoomFeature::Chat] = [this](Di::Container& container) {
+            container.Bind<Net::IChatApiService>().FromInstance(
+                std::static_pointer_cast<Net::IChatApiService>(chat));
+        };
+        Engine::SceneDefinition room;
+        room.name = "Game";
+        room.build = &RoundScreenComposition::Build;
+        room.install = [this, game](Di::Container& container, Engine::Scene& loaded) {
+            container.Install<GameMonoInstaller>(game);
+            BindFeaturesToCome(container);
+            BingoMonoInstallerSettings bingo;
+            bingo.bingoViews = RoundScreenComposition::MakeInstaller(loaded);
+            container.Install<BingoMonoInstaller>(std::move(bingo));
+        };
+        registry_.Add(std::move(room));
+        loader_ = std::make_unique<Engine::SceneLoader>(*world_, registry_, project.get());
+        const auto loading = loader_->LoadSceneAsync("Game");
+        for (int frame = 0; frame < 3 && !loading->IsDone(); ++frame) {
+            driver.Step();
+        }
+        if (loading->Exception() != nullptr) {
+            std::rethrow_exception(loading->Exception());
+        }
+        Engine::Scene* loaded = loader_->GetSceneByName("Game");
+        if (loaded == nullptr) {
+            throw std::runtime_error("The room scene did not load");
+        }
+        round = loader_->ContextOf(*loaded)->Container().Resolve<BingoService>();
+        driver.Step();
+    }
+
+    // What the program's session binds and the fixture's does not: the features that are not part of this
+    // benchmark, as fakes.
+    void BindFeaturesToCome(Di::Container& c) {
+        c.Bind<ILuckyDaubViewModel>().FromInstance(
+            std::static_pointer_cast<ILuckyDaubViewModel>(std::make_shared<FakeLuckyDaubViewModel>()));
+        c.Bind<Framework::ITimeService>().FromInstance(std::static_pointer_cast<Framework::ITimeService>(
+            std::make_shared<Framework::TimeService>(driver.Loop())));
+        c.Bind<Framework::IImageViewModel>().FromInstance(std::static_pointer_cast<Framework::IImageViewModel>(
+            std::make_shared<Framework::NullImageViewModel>()));
+        c.Bind<Application::IChatViewModel>().FromInstance(std::static_pointer_cast<Application::IChatViewModel>(
+            std::make_shared<Application::FakeChatViewModel>()));
+        c.Bind<Application::IPlayerProfileViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPlayerProfileViewModel>(
+                std::make_shared<Application::FakePlayerProfileViewModel>()));
+        c.Bind<Framework::IUnlockablesService>().FromInstance(
+            std::static_pointer_cast<Framework::IUnlockablesService>(
+                std::make_shared<Framework::FakeUnlockablesService>()));
+        c.Bind<Native::IUrlOpener>().FromInstance(
+            std::static_pointer_cast<Native::IUrlOpener>(std::make_shared<Native::FakeUrlOpener>()));
+        c.Bind<Framework::ILoadingScreenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::ILoadingScreenViewModel>(loadingScreen));
+        c.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(
+                std::make_shared<Framework::FakeOverlayPopUpViewModel>()));
+        c.Bind<Application::IFeaturesUnlockService>().FromInstance(
+            std::static_pointer_cast<Application::IFeaturesUnlockService>(
+                std::make_shared<Application::FakeFeaturesUnlockService>()));
+        c.Bind<Application::IMomentsViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IMomentsViewModel>(
+                std::make_shared<Application::FakeMomentsViewModel>()));
+        c.Bind<Application::IPartnersViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPartnersViewModel>(
+                std::make_shared<Application::FakePartnersViewModel>()));
+        c.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(
+                std::make_shared<Application::FakePullTabPartyViewModel>()));
+        c.Bind<Application::IStoreViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IStoreViewModel>(
+                std::make_shared<Application::FakeStoreViewModel>()));
+        c.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IFlyingTokenViewModel>(
+                std::make_shared<Testing::FakeFlyingTokens>()));
+    }
+
+    void BuyFourCards() {
+        auto reply = std::make_shared<Api::PurchaseCardResponse>();
+        for (int index = 0; index < 4; ++index) {
+            Api::Card& card = *reply->add_cards();
+            card = Bingo75Utils::GenerateRandomCard();
+            card.set_card_id("card-" + std::to_string(index));
+            card.set_round_id("round-1");
+            card.set_index(index);
+        }
+        firstCardCells_.assign(reply->cards(0).cells().begin(), reply->cards(0).cells().end());
+        bingoApi->purchaseCardPackageReply = Rx::Observable<>::Return(reply);
+        round->PurchaseCardPackage(0, false, false, false).Subscribe().Dispose();
+        auto verdict = std::make_shared<Api::BingoCallResponse>();
+        verdict->set_bingo(true);
+        verdict->set_place(1);
+        bingoApi->bingoCallReply = Rx::Observable<>::Return(verdict);
+    }
+
+    void ChatLine(int frame) {
+        auto line = std::make_shared<Api::ChatMessage>();
+        line->set_message("Good luck everyone! " + std::to_string(frame));
+        line->set_name("Player " + std::to_string(frame % 40));
+        line->set_player_id("player-" + std::to_string(frame % 40));
+        line->set_player_level(frame % 90);
+        chat->ChatMessageReceived().Raise(line);
+    }
+
+    // The player daubs the number wherever a card holds it, and calls bingo on a card that completes.
+    void DaubAndCall(int number) {
+        for (const std::shared_ptr<ICardViewModel>& card : round->Cards().Items()) {
+            const std::vector<int>& cells = card->Cells();
+            const auto found = std::find(cells.begin(), cells.end(), number);
+            if (found == cells.end()) {
+                continue;
+            }
+            round->DaubCell(card->Index(), static_cast<int>(found - cells.begin()));
+            round->MatchPatterns(card->Index());
+            if (card->HasMatchedPatterns() && card->CardState() == Api::playable) {
+                round->CallBingo(card->Index(), false);
+                ++bingos;
+            }
+        }
+    }
+
+    void FinishRound() {
+        Api::RoundFinishedNotification finished;
+        finished.set_round_id("round-1");
+        *finished.mutable_next_round() = RoundWithPackage("round-2");
+        finished.set_round_start_time(InSeconds(30));
+        for (int place = 1; place <= 3; ++place) {
+            Api::RewardWinner& winner = *finished.add_winners();
+            winner.set_player_id(place == 1 && bingos > 0 ? "player-1"
+                                                          : "player-" + std::to_string(place + 10));
+            winner.set_place(place);
+        }
+        bingoApi->FinishRound(finished);
+    }
+
+    bool draw_;
+    std::unique_ptr<Engine::World> world_;
+    std::unique_ptr<Engine::HeadlessTarget> target_;
+    std::unique_ptr<Engine::SceneRenderer> renderer_;
+    Engine::SceneRegistry registry_;
+    std::unique_ptr<Engine::SceneLoader> loader_;
+    std::vector<int> firstCardCells_;
+};
+
+}  // namespace Tovak::BingoClient::Testing
