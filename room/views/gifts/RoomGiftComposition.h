@@ -1,0 +1,33 @@
+#pragma once
+
+namespace Tovak::Engine {
+class Scene;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class GiftPopupView;
+
+// The gifts' part of a room scene: the markers where gifts play over the room and the open and thumbs-up
+// buttons at the right edge above the cards, on the room's canvas; the gift pop-up on a canvas of its own
+// over the round screen.
+namespace RoomGiftComposition {
+
+inline constexpr const char* MarkersName = "GRP_Gifts";
+inline constexpr const char* OpenButtonName = "GRP_OpenGifts";
+inline constexpr const char* ThumbsUpName = "GRP_ThumbsUp";
+inline constexpr const char* PopUpCanvasName = "Canvas_GiftPopup";
+// Over the round screen (0) and its pop-ups.
+inline constexpr int PopUpCanvasOrder = 5;
+// The buttons' column: its right edge and the open button's bottom, from the canvas's lower right corner.
+inline constexpr float ButtonsRight = 30;
+inline constexpr float ButtonsBottom = 345;
+
+GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas);
+// The pop-up Build placed; null when none was.
+GiftPopupView* FindPopUp(Engine::Scene& scene);
+
+}  // namespace RoomGiftComposition
+
+}  // namespace Tovak::Application::Views
