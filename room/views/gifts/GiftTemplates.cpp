@@ -207,25 +207,26 @@ std::shared_ptr<Engine::SceneTemplate> BuildBadge() {
     Engine::SceneObject& root = badge->Root();
     auto& rect = root.TransformAs<Engine::RectTransform>();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition({220, 300});
-    rect.SetSizeDelta({560, 150});
+    // Under the special gift's place, at the lower edge of the host's video.
+    rect.SetAnchoredPosition({290, 360});
+    rect.SetSizeDelta({480, 130});
     Kit::AddImage(rect, "UI/Panel", Dim);
     auto& view = root.AddComponent<GiftAnimationBadgeView>();
-    Engine::RectTransform& face = Kit::Place(root, "IMG_Face", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {118, 118});
+    Engine::RectTransform& face = Kit::Place(root, "IMG_Face", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
     view._faceImage = &Kit::AddImage(face, "UI/Circle", Color::White(), Engine::ImageType::Simple);
     view._faceImage->SetEnabled(false);
-    Engine::RectTransform& loading = Kit::Place(root, "GRP_Loading", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {118, 118});
+    Engine::RectTransform& loading = Kit::Place(root, "GRP_Loading", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
     Kit::AddImage(loading, "UI/Ring", Kit::Palette::Soft, Engine::ImageType::Simple);
     Kit::AddLabel(Kit::Inset(loading.Object(), "TMP_Loading", 0), "\u2026", 50, Kit::Palette::Soft);
     view._loading = &loading.Object();
-    Engine::RectTransform& frame = Kit::Place(root, "IMG_Frame", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0}, {134, 134});
+    Engine::RectTransform& frame = Kit::Place(root, "IMG_Frame", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {118, 118});
     view._frameImage = &Kit::AddImage(frame, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
-    Engine::RectTransform& name = Kit::Place(root, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {156, -18}, {340, 64});
-    view._nameText = &Kit::AddLabel(name, "", 40, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
-    view._nameWidth = 340;
-    Engine::RectTransform& level = Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {156, 18}, {340, 56});
+    Engine::RectTransform& name = Kit::Place(root, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {140, -14}, {300, 60});
+    view._nameText = &Kit::AddLabel(name, "", 38, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+    view._nameWidth = 300;
+    Engine::RectTransform& level = Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {140, 14}, {300, 52});
     Kit::AddLabel(level, "LEVEL", 32, Kit::Palette::Soft, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
-    Engine::RectTransform& levelValue = Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {270, 18}, {200, 56});
+    Engine::RectTransform& levelValue = Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {254, 14}, {160, 52});
     view._playerLevel =
         &Kit::AddLabel(levelValue, "", 36, Kit::Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     Engine::RectTransform& star = Kit::Place(root, "IMG_Star", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});

@@ -14,9 +14,11 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-Engine::SceneObject& AtLowerRight(Engine::SceneObject& canvas, const char* name, float bottom) {
+// The button `index` places from the right end of the row.
+Engine::SceneObject& InRow(Engine::SceneObject& canvas, const char* name, int index) {
     constexpr float size = GiftTemplates::RoundButtonSize;
-    return Kit::Place(canvas, name, {1, 0}, {1, 0}, {1, 0}, {-ButtonsRight, bottom}, {size, size}).Object();
+    const float right = ButtonsRight + static_cast<float>(index) * (size + ButtonsGap);
+    return Kit::Place(canvas, name, {1, 0}, {1, 0}, {1, 0}, {-right, ButtonsBottom}, {size, size}).Object();
 }
 
 }  // namespace
@@ -24,9 +26,8 @@ Engine::SceneObject& AtLowerRight(Engine::SceneObject& canvas, const char* name,
 GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas) {
     GiftMarkersView& markers = GiftTemplates::BuildMarkers(
         Kit::Place(roomCanvas, MarkersName, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object());
-    Engine::Button& open = GiftTemplates::BuildOpenButton(AtLowerRight(roomCanvas, OpenButtonName, ButtonsBottom));
-    GiftTemplates::BuildThumbsUpButton(
-        AtLowerRight(roomCanvas, ThumbsUpName, ButtonsBottom + GiftTemplates::RoundButtonSize + 24));
+    Engine::Button& open = GiftTemplates::BuildOpenButton(InRow(roomCanvas, OpenButtonName, 0));
+    GiftTemplates::BuildThumbsUpButton(InRow(roomCanvas, ThumbsUpName, 1));
 
     Engine::SceneObject& overlay = scene.CreateObject<Engine::RectTransform>(PopUpCanvasName).Object();
     overlay.AddComponent<Engine::Canvas>().SetSortingOrder(PopUpCanvasOrder);
