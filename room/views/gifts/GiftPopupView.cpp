@@ -72,6 +72,7 @@ void GiftPopupView::OnStart() {
             }
         }));
     }
+    Show(_content, !IsClosed());
     Show(_stepShowButtonsGraphics, false);
     if (Engine::Animator* animator = _stepShowButtonsAnimator.Get()) {
         animator->SetBool(GiftsUnlockParameter, false);
@@ -160,6 +161,7 @@ void GiftPopupView::Open() {
     if (AudioService != nullptr) {
         AudioService->PlaySound(Framework::AudioItem::ButtonTap);
     }
+    Show(_content, true);
     APopUpView::Open();
     SetInteractable(_openButton, false);
     if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureStepState::Active) {
@@ -180,6 +182,13 @@ void GiftPopupView::Close() {
     Framework::AnalyticsEvent::SendLimited(AnalyticsLimit, Framework::AnalyticsHook::gift_tab_closed,
                                            Framework::AnalyticsData{{"location", std::string(Location())}});
     SetInteractable(_openButton, true);
+}
+
+void GiftPopupView::OnCloseAnimationFinished() {
+    APopUpView::OnCloseAnimationFinished();
+    if (IsClosed()) {
+        Show(_content, false);
+    }
 }
 
 void GiftPopupView::BuyCoins() {

@@ -47,6 +47,8 @@ public:
     Engine::Ref<Engine::Button> _stepShowUnicornButton;
     // May be left unset.
     Engine::Ref<Engine::Animation> _lockedAnimation;
+    // What the pop-up shows: out of the scene while it is closed, so that it takes no taps.
+    Engine::Ref<Engine::SceneObject> _content;
     // The picker's page arrows; may be left unset.
     Engine::Ref<Engine::Button> _previousPageButton;
     Engine::Ref<Engine::Button> _nextPageButton;
@@ -56,7 +58,7 @@ public:
                            &GiftPopupView::_sendButtonText, &GiftPopupView::_stepShowButtonsGraphics,
                            &GiftPopupView::_stepShowButtonsAnimator, &GiftPopupView::_stepShowButtonsButton,
                            &GiftPopupView::_stepShowUnicornGraphics, &GiftPopupView::_stepShowUnicornButton,
-                           &GiftPopupView::_lockedAnimation, &GiftPopupView::_previousPageButton,
+                           &GiftPopupView::_lockedAnimation, &GiftPopupView::_content, &GiftPopupView::_previousPageButton,
                            &GiftPopupView::_nextPageButton>;
 
 
@@ -71,6 +73,7 @@ public:
 
     void Open() override;
     void Close() override;
+    void OnCloseAnimationFinished() override;
     void BuyCoins();
     void SendGift();
     void OnCooldownTime();

@@ -419,11 +419,13 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
     popUp._stepShowButtonsButton = &stepButton;
     popUp._openButton = openButton;
 
-    Engine::RectTransform& backdrop = Stretch(root.Object(), "IMG_Backdrop");
+    Engine::RectTransform& content = Stretch(root.Object(), "GRP_Content");
+    popUp._content = &content.Object();
+    Engine::RectTransform& backdrop = Stretch(content.Object(), "IMG_Backdrop");
     Kit::AddImage(backdrop, "UI/Panel", Color(0, 0, 0, 0.5f));
     popUp._closeButtonAlternative = &backdrop.Object().AddComponent<Engine::Button>();
 
-    Engine::RectTransform& panel = Kit::Place(root.Object(), "GRP_Panel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30},
+    Engine::RectTransform& panel = Kit::Place(content.Object(), "GRP_Panel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30},
                                         {1040, 1060});
     Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
     panel.Object().AddComponent<Engine::Button>();  // taps on the panel stay on it
@@ -489,9 +491,9 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
     choice.SetAllowSwitchOff(true);
     picker._giftToggleGroup = &choice;
     picker._pageContainer = &pages.Object();
-    picker._infoBubble = &BuildInfoBubble(root.Object());
+    picker._infoBubble = &BuildInfoBubble(content.Object());
     popUp._giftView = &picker;
-    BuildCharityInfo(root.Object());
+    BuildCharityInfo(content.Object());
     return popUp;
 }
 

@@ -38,6 +38,9 @@ TEST(GiftPickerTest, CellsGoByPageThenPositionAndTheThumbsUpIsChosenOnceItsIconA
     EXPECT_THAT(PageOf(*s.picker, 2), ElementsAre("PartyGift", "JackpotGift"));
     EXPECT_THAT(PageOf(*s.picker, 3), ElementsAre("AstronautGift", "CatGift"));
     s.Run(0.2);
+    EXPECT_EQ(s.Cell(Api::ThumbUpGift)->Gift(), nullptr) << "a closed pop-up loads nothing";
+    s.popUp->Open();
+    s.Run(0.2);
     Views::GiftContainerItemView* thumb = s.Cell(Api::ThumbUpGift);
     ASSERT_NE(thumb->Gift(), nullptr) << "the icon loaded while its page showed";
     EXPECT_EQ(s.picker->SelectedGift(), thumb);
@@ -88,14 +91,13 @@ TEST(GiftPickerTest, WhileTheFreeStepIsNotSeenTheUnicornIsChosenAndFreeAndASingl
         GiftViewsFixture s;
         s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureStepState::Active;
         s.Open();
-        s.Run(0.3);
+        s.popUp->Open();
+        s.Run(0.4);
         Views::GiftContainerItemView* unicorn = s.Cell(Api::GoldenUnicornGift);
         EXPECT_EQ(s.picker->SelectedGift(), unicorn) << "the thumbs-up's icon does not take the choice back";
         EXPECT_TRUE(unicorn->IsFree());
         EXPECT_TRUE(Shown(unicorn->_freeText.Get()));
         EXPECT_FALSE(Shown(unicorn->_coinPriceLabel.Get()));
-        s.popUp->Open();
-        s.Run(0.4);
         s.Shoot("gift-picker-free-unicorn");
     }
     {
@@ -119,6 +121,7 @@ TEST(GiftPickerTest, AnIconLoadIsTriedFourTimesTwoSecondsApart) {
             }
         }
     });
+    s.popUp->Open();
     s.Run(0.1);
     EXPECT_EQ(s.Logged("the bundle is damaged"), 1);
     s.Run(1.8);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -114,6 +116,35 @@ TEST(GiftPopupTest, OpeningIsRefusedWhileTheGuideLocksTheHudAndTheTabEventsStopA
     EXPECT_EQ(s.Logged("gift_tab_open"), 20);
     EXPECT_EQ(s.Logged("gift_tab_closed"), 20);
     EXPECT_EQ(HandsBalance(*s.postTutorial), 0);
+}
+
+// The closed pop-up lies over the whole room: it must take none of the taps meant for what is under it
+// (screen points are y up from the bottom).
+TEST(GiftPopupTest, TheClosedPopUpLetsTapsThroughAndTheOpenOneTakesThem) {
+    GiftViewsFixture s;
+    s.f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Engine::RectTransform& under = Kit::PlaceFromTop(s.canvas, "Cell", {0, 1000}, {300, 300});
+    Engine::Button& cell = under.Object().AddComponent<Engine::Button>();
+    cell.SetTargetGraphic(&Kit::AddImage(under, "UI/Panel", Kit::Palette::Gold));
+    int taps = 0;
+    Core::EventConnection counting = cell.OnClick().Connect([&taps] { ++taps; });
+    s.Open();
+    const auto tap = [&s] {
+        s.f.world.Input().PressPointer({540, 770});
+        s.f.driver.Step();
+        s.f.world.Input().ReleasePointer({540, 770});
+        s.f.driver.Step();
+    };
+    tap();
+    EXPECT_EQ(taps, 1) << "closed";
+    s.popUp->Open();
+    s.Run(0.5);
+    tap();
+    EXPECT_EQ(taps, 1) << "open: the pop-up takes it";
+    s.popUp->Close();
+    s.Run(0.5);
+    tap();
+    EXPECT_EQ(taps, 2) << "closed again";
 }
 
 TEST(GiftPopupTest, BuyCoinsOpensTheCoinStoreOnceUntilItAnswers) {
