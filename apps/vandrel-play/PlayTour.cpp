@@ -12,10 +12,12 @@
 #include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/GiftArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/login/LogInView.h"
@@ -35,6 +37,8 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
+#include "room/views/gifts/GiftAnimationView.h"
+#include "room/views/gifts/ThumbsUpButtonView.h"
 
 namespace Tovak::Play {
 
@@ -76,6 +80,7 @@ private:
         Lobby,
         RoomLoading,
         Purchase,
+        Gifts,
         Daubs,
         Bingo,
         Winners,
@@ -238,11 +243,14 @@ private:
                     if (round->Cards().Count() >= 4) {
                         ChooseBalls();
                         WaitFor(1);
-                        Reached(Stage::Daubs);
+                        Reached(Stage::Gifts);
                     } else if (!buying_ || round->Cards().Count() > cardsBefore_) {
                         Buy();
                     }
                 }
+                break;
+            case Stage::Gifts:
+                SendGifts();
                 break;
             case Stage::Daubs:
                 PlayBalls();
@@ -337,6 +345,33 @@ private:
         WaitFor(1);
     }
 
+    // The player's thumbs-up through its button's action (replaced by a tap once the gift buttons' unlock
+    // step is handed in): it plays from the room's push and the coins drop by its price; then others' gifts,
+    // which play in turn.
+    void SendGifts() {
+        Di::Context* room = RoomContextOf(project_);
+        auto inventory = room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
+        auto* thumbs = app_.world.FindObjectOfType<Application::Views::ThumbsUpButtonView>(true);
+        if (inventory == nullptr || thumbs == nullptr) {
+            return;
+        }
+        if (!giftsFunded_) {
+            backend_.Area<Backend::GiftArea>().GiveCoins(100);
+            purchases_.Add(inventory->UpdateInventory(false).Subscribe());
+            giftsFunded_ = true;
+        } else if (!giftSent_ && inventory->Coins().Value() == 100) {
+            thumbs->SendGift();
+            giftSent_ = true;
+        } else if (giftSent_ && !othersSent_ && inventory->Coins().Value() == 90 &&
+                   app_.world.FindObjectOfType<Application::Views::GiftAnimationView>() != nullptr) {
+            backend_.Area<Backend::GiftArea>().SendOthersGifts();
+            othersSent_ = true;
+            WaitFor(4);
+        } else if (othersSent_) {
+            Reached(Stage::Daubs);
+        }
+    }
+
     void Buy() {
         buying_ = true;
         cardsBefore_ = Round()->Cards().Count();
@@ -367,6 +402,9 @@ private:
     std::vector<int> balls_;
     int called_ = 0;
     bool bingoTapped_ = false;
+    bool giftsFunded_ = false;
+    bool giftSent_ = false;
+    bool othersSent_ = false;
     bool finished_ = false;
     bool popUpOpen_ = false;
     bool leaving_ = false;

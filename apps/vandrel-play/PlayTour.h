@@ -29,10 +29,10 @@ struct PlayTourResult {
 };
 
 // The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the room's loading, the
-// purchase, the daubs, the bingo, the winners, the way back and the lobby again.
+// purchase, the gifts, the daubs, the bingo, the winners, the way back and the lobby again.
 inline constexpr const char* TourStops[] = {"log-in-screen", "new-player", "loading",      "lobby",
-                                            "room-loading",  "purchase",   "daubs",        "bingo",
-                                            "winners",       "back-to-lobby", "lobby-again"};
+                                            "room-loading",  "purchase",   "gifts",        "daubs",
+                                            "bingo",         "winners",    "back-to-lobby", "lobby-again"};
 
 // Plays the game from its first start to a round and back to the lobby on the program's stepped clock:
 // headless, frame by frame, each frame waiting for the loopback I/O it started. At each stop it writes
