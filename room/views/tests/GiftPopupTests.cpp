@@ -7,6 +7,8 @@
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "room/views/gifts/GiftCharityInfoView.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -176,6 +178,29 @@ TEST(GiftPopupTest, TheGiftButtonsAppearWithTheirStep) {
     EXPECT_FALSE(s.popUp->_stepShowButtonsGraphics->ActiveSelf());
     EXPECT_EQ(HandsBalance(*s.postTutorial), 0);
     EXPECT_THAT(*s.unlocks->calls, ::testing::Contains("AnimationFinish"));
+}
+
+// The charity panel's links leave the game only as https addresses; its buttons hide it.
+TEST(GiftPopupTest, TheCharityPanelOpensOnlyHttpsLinksAndItsButtonsHideIt) {
+    GiftViewsFixture s;
+    s.Open();
+    s.popUp->Open();
+    s.Run(0.3);
+    auto* panel = s.canvas.GetComponentInChildren<Views::GiftCharityInfoView>(true);
+    auto* links = s.canvas.GetComponentInChildren<Views::GiftCharityInfoLinkView>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(links, nullptr);
+    auto opener = std::make_shared<Native::FakeUrlOpener>();
+    links->Init(std::shared_ptr<Native::IUrlOpener>(opener));
+    for (const char* refused : {"http://charity.example/gifts", "file:///etc/passwd", "javascript:alert(1)", ""}) {
+        EXPECT_FALSE(links->OpenLink(refused)) << refused;
+    }
+    EXPECT_TRUE(links->OpenLink("https://charity.example/gifts"));
+    EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://charity.example/gifts"});
+    panel->Object().SetActive(true);
+    s.Run(0.1);
+    panel->_backButton->Press();
+    EXPECT_FALSE(panel->Object().ActiveSelf());
 }
 
 TEST(ThumbsUpButtonTest, TwoTapsSendOneGiftAndTheButtonCountsDown) {
