@@ -88,15 +88,15 @@ void GiftView::OnStart() {
     _loadedByAddress.clear();
     if (GiftMarkersView* container = _giftContainer.Get(); container != nullptr && _badgeTemplate != nullptr) {
         if (_instantiator != nullptr) {
-            _giftAnimationBadge =
+            *_giftAnimationBadge =
                 _instantiator->InstantiateComponent<GiftAnimationBadgeView>(*_badgeTemplate, &container->Object())
                     .get();
         } else {
-            _giftAnimationBadge =
+            *_giftAnimationBadge =
                 Engine::Instantiate(_badgeTemplate->Root(), container->Object()).GetComponent<GiftAnimationBadgeView>();
         }
-        if (_giftAnimationBadge != nullptr) {
-            _giftAnimationBadge->Object().SetActive(false);
+        if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
+            badge->Object().SetActive(false);
         }
     }
     DisposeOnDestroy().Add(Rx::Observable<>::IntervalFrame(QueueFrames).Subscribe([this](std::int64_t) {
@@ -148,8 +148,15 @@ std::string GiftView::PoolKey(const Api::GiftNotification& gift) {
 }
 
 std::vector<GiftAnimationView*> GiftView::Pooled(const std::string& key) const {
-    const auto found = _giftAnimationPool.find(key);
-    return found == _giftAnimationPool.end() ? std::vector<GiftAnimationView*>{} : found->second;
+    std::vector<GiftAnimationView*> idle;
+    if (const auto found = _giftAnimationPool.find(key); found != _giftAnimationPool.end()) {
+        for (const Engine::Ref<GiftAnimationView>& animation : found->second) {
+            if (animation) {
+                idle.push_back(animation.Get());
+            }
+        }
+    }
+    return idle;
 }
 
 void GiftView::AddGift() {
@@ -166,11 +173,15 @@ void GiftView::AddGift() {
 
 void GiftView::GetGiftAnimation(const std::shared_ptr<Api::GiftNotification>& gift, AnimationReady ready) {
     const std::string key = PoolKey(*gift);
-    if (auto pooled = _giftAnimationPool.find(key); pooled != _giftAnimationPool.end() && !pooled->second.empty()) {
-        GiftAnimationView* animation = pooled->second.back();
-        pooled->second.pop_back();
-        ready(animation);
-        return;
+    if (auto pooled = _giftAnimationPool.find(key); pooled != _giftAnimationPool.end()) {
+        while (!pooled->second.empty()) {
+            GiftAnimationView* animation = pooled->second.back().Get();
+            pooled->second.pop_back();
+            if (animation != nullptr) {
+                ready(animation);
+                return;
+            }
+        }
     }
     std::string address;
     bool listed = false;
@@ -196,6 +207,7 @@ void GiftView::GetGiftAnimation(const std::shared_ptr<Api::GiftNotification>& gi
         return;
     }
     const Api::ItemId id = gift->gift_id();
+    const Tasks::CancellationToken destroyed = CancelOnDestroy();
     Framework::AssetLoadingHelper::LoadSceneObjectAsync(
         address,
         [this, ready, listed, id, address](std::shared_ptr<Engine::SceneTemplate> loaded) {
@@ -212,7 +224,12 @@ void GiftView::GetGiftAnimation(const std::shared_ptr<Api::GiftNotification>& gi
             Engine::SceneObject& copy = Engine::Instantiate(loaded->Root(), parent->Object());
             ready(copy.GetComponent<GiftAnimationView>());
         },
-        [ready] { ready(nullptr); }, CancelOnDestroy());
+        [ready, destroyed] {
+            if (!destroyed.IsCancellationRequested()) {
+                ready(nullptr);
+            }
+        },
+        destroyed);
 }
 
 void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnimationView* animation) {
@@ -235,7 +252,7 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
                 AudioService->PlaySound(Framework::AudioItem::GenericGift, 0, GiftVolume);
             }
         }
-        if (GiftAnimationBadgeView* badge = _giftAnimationBadge) {
+        if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
             badge->Object().SetActive(false);
             badge->Object().SetActive(true);
             badge->SetData(gift->name(), gift->player_level(), ++_sortingIndex);
@@ -245,8 +262,8 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
             if (_imageViewModel != nullptr && !gift->profile_image().empty()) {
                 _badgeImageLoading->Set(_imageViewModel->RequestSprite(
                     gift->profile_image(), [this](std::shared_ptr<Engine::Sprite> sprite) {
-                        if (_giftAnimationBadge != nullptr) {
-                            _giftAnimationBadge->SetTexture(std::move(sprite));
+                        if (GiftAnimationBadgeView* shown = _giftAnimationBadge->Get()) {
+                            shown->SetTexture(std::move(sprite));
                         }
                     }));
             }
@@ -273,23 +290,27 @@ void GiftView::OnGiftPlayed(const Api::GiftNotification&) {}
 
 void GiftView::PoolAfterDelay(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnimationView* animation) {
     _pooling->Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(animation->Duration()))
-                      .Subscribe([this, gift, animation](std::int64_t) {
-                          std::vector<GiftAnimationView*>& pool = _giftAnimationPool[PoolKey(*gift)];
-                          if (GiftAnimationBadgeView* badge = _giftAnimationBadge) {
+                      .Subscribe([this, gift, shown = Engine::Ref<GiftAnimationView>(animation)](std::int64_t) {
+                          std::vector<Engine::Ref<GiftAnimationView>>& pool = _giftAnimationPool[PoolKey(*gift)];
+                          if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
                               badge->Object().SetActive(false);
                               badge->SetTexture(nullptr);
                           }
                           _badgeImageLoading->Set(Rx::Disposable());
-                          animation->Object().SetActive(false);
-                          pool.push_back(animation);
+                          if (GiftAnimationView* idle = shown.Get()) {
+                              idle->Object().SetActive(false);
+                              pool.push_back(shown);
+                          }
                           _isLockedForAnimation = false;
                       }));
 }
 
 void GiftView::DisposeAnimations() {
     for (auto& [key, pool] : _giftAnimationPool) {
-        for (GiftAnimationView* animation : pool) {
-            animation->Object().Destroy();
+        for (const Engine::Ref<GiftAnimationView>& animation : pool) {
+            if (GiftAnimationView* idle = animation.Get()) {
+                idle->Object().Destroy();
+            }
         }
         pool.clear();
     }

@@ -95,7 +95,7 @@ public:
     virtual void OnGiftPlayed(const Api::GiftNotification& gift);
     bool IsLockedForAnimation() const { return _isLockedForAnimation; }
     std::size_t QueuedGifts() const { return _giftQueue.size(); }
-    GiftAnimationBadgeView* Badge() const { return _giftAnimationBadge; }
+    GiftAnimationBadgeView* Badge() const { return _giftAnimationBadge->Get(); }
     // Idle animations of the pool key, last to be reused at the back.
     std::vector<GiftAnimationView*> Pooled(const std::string& key) const;
     static std::string PoolKey(const Api::GiftNotification& gift);
@@ -134,7 +134,8 @@ private:
     std::shared_ptr<IFeaturesUnlockService> _featuresUnlockService;
 
     std::map<Api::ItemId, std::string> _animationAddresses;
-    GiftAnimationBadgeView* _giftAnimationBadge = nullptr;
+    // The scene may take these away first when it goes: they are held by reference, never owned.
+    Engine::NotCopied<Engine::Ref<GiftAnimationBadgeView>> _giftAnimationBadge;
     Engine::NotCopied<Rx::SerialDisposable> _badgeImageLoading;
     Engine::NotCopied<Rx::SerialDisposable> _pooling;
     int _sortingIndex = 5;
@@ -142,7 +143,7 @@ private:
     std::deque<std::shared_ptr<Api::GiftNotification>> _giftQueue;
     std::map<Api::ItemId, std::shared_ptr<Engine::SceneTemplate>> _loadedById;
     std::map<std::string, std::shared_ptr<Engine::SceneTemplate>> _loadedByAddress;
-    std::map<std::string, std::vector<GiftAnimationView*>> _giftAnimationPool;
+    std::map<std::string, std::vector<Engine::Ref<GiftAnimationView>>> _giftAnimationPool;
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 
     std::map<int, GiftPageView*> _giftPages;

@@ -177,6 +177,25 @@ TEST(GiftDisplayTest, GiftsOutsideTheCatalogueAndTheAssetsAreDroppedOrPlaySilent
     EXPECT_EQ(s.picker->Pooled(GiftLooks::DownloadableCrownAddress).size(), 1u);
 }
 
+// A room going away may take the markers (and the pooled animations under them) before the view.
+TEST(GiftDisplayTest, TheViewGoesCleanlyAfterItsPooledAnimations) {
+    GiftViewsFixture s;
+    s.Open();
+    s.gifts->giftReceived.Raise(Sent(Api::SmileyGift, "Ann"));
+    Views::GiftAnimationView* smile = NextShown(s);
+    ASSERT_NE(smile, nullptr);
+    s.Run(smile->Duration());
+    ASSERT_EQ(s.picker->Pooled("SmileyGift").size(), 1u);
+    s.gifts->giftReceived.Raise(Sent(Api::HeartGift, "Bo"));
+    ASSERT_NE(NextShown(s), nullptr);
+    s.markers->Object().Destroy();
+    s.f.driver.Step();
+    EXPECT_TRUE(s.picker->Pooled("SmileyGift").empty());
+    s.popUp->Object().Destroy();
+    s.Run(3);
+    EXPECT_FALSE(s.console.Contains("has been destroyed"));
+}
+
 TEST(GiftDisplayTest, AGiftOutsideTheSupportedOnesIsDroppedWithoutLocking) {
     GiftViewsFixture s;
     s.Open([&s] { s.picker->_supportedGifts = {static_cast<int>(Api::HeartGift)}; });
