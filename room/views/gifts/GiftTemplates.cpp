@@ -276,10 +276,12 @@ ThumbsUpButtonView& BuildThumbsUpButton(Engine::SceneObject& parent) {
     Engine::Button& button = AddButton(rect, "UI/Circle", Kit::Palette::Blue, "", 0);
     Engine::RectTransform& icon =
         Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
-    Kit::AddImage(icon, GlyphSprite(Drawn(Api::ThumbUpGift), 160), Color::White(), Engine::ImageType::Simple);
+    // The icon dims while the button rests, under the seconds left.
+    button.SetTargetGraphic(
+        &Kit::AddImage(icon, GlyphSprite(Drawn(Api::ThumbUpGift), 160), Color::White(), Engine::ImageType::Simple));
     Engine::RectTransform& countdown =
         Kit::Place(rect.Object(), "TMP_Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
-    view._sendButtonText = &Kit::AddLabel(countdown, "", 80, Kit::Palette::Gold);
+    view._sendButtonText = &Kit::AddLabel(countdown, "", 84, Color::White());
     view._sendGiftButton = &button;
     return view;
 }
