@@ -16,15 +16,6 @@
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
-namespace {
-
-std::string NameOf(Api::ItemId item) {
-    const std::string& name = Api::ItemId_Name(item);
-    return name.empty() ? std::to_string(static_cast<int>(item)) : name;
-}
-
-}  // namespace
-
 GiftService::GiftService(std::shared_ptr<Net::IGiftApiService> giftApiService,
                          std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel)
     : giftApiService_(std::move(giftApiService)), inventoryViewModel_(std::move(inventoryViewModel)) {}
@@ -58,7 +49,7 @@ const Api::GiftItem* GiftService::GetGift(Api::ItemId giftId) const {
 void GiftService::SendGift(Api::ItemId giftId, bool isFreeGift, const std::string&) {
     if (!Api::ItemIdExtensions::IsGift(giftId)) {
         ShowSendError();
-        Framework::Log::Error(Core::Format("Item '{0}' is not a gift.", NameOf(giftId)));
+        Framework::Log::Error(Core::Format("Item '{0}' is not a gift.", Api::ItemIdExtensions::ToText(giftId)));
         return;
     }
     // A purchase: sent once, never again after a failure. Either way the counter then shows the server's

@@ -33,11 +33,6 @@ constexpr auto GiftsChooseWindow = Framework::FeaturesUnlockSteps::GiftsChooseWi
 constexpr Engine::Color CurrentPageDot = Engine::Color::FromBytes(0xFF, 0xD5, 0x4F);
 constexpr Engine::Color OtherPageDot = Engine::Color::FromBytes(0x7E, 0x6A, 0xA8);
 
-std::string NameOf(Api::ItemId item) {
-    const std::string& name = Api::ItemId_Name(item);
-    return name.empty() ? std::to_string(static_cast<int>(item)) : name;
-}
-
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
@@ -144,7 +139,7 @@ bool GiftView::IsIgnoredGift(const Api::GiftNotification& gift) const {
 }
 
 std::string GiftView::PoolKey(const Api::GiftNotification& gift) {
-    return gift.gift_id() == Api::DownloadableGift ? gift.address() : NameOf(gift.gift_id());
+    return gift.gift_id() == Api::DownloadableGift ? gift.address() : Api::ItemIdExtensions::ToText(gift.gift_id());
 }
 
 std::vector<GiftAnimationView*> GiftView::Pooled(const std::string& key) const {
@@ -197,7 +192,7 @@ void GiftView::GetGiftAnimation(const std::shared_ptr<Api::GiftNotification>& gi
             return;
         }
     } else {
-        Framework::Log::Error(Core::Format("Unsupported Gift Animation: '{0}'.", NameOf(gift->gift_id())));
+        Framework::Log::Error(Core::Format("Unsupported Gift Animation: '{0}'.", Api::ItemIdExtensions::ToText(gift->gift_id())));
         ready(nullptr);
         return;
     }
@@ -248,7 +243,7 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
             } else {
                 Framework::Log::Warn(
                     Core::Format("Gift '{0}' doesn't have special sound fx, fallback to GenericGift Sound.",
-                                 NameOf(gift->gift_id())));
+                                 Api::ItemIdExtensions::ToText(gift->gift_id())));
                 AudioService->PlaySound(Framework::AudioItem::GenericGift, 0, GiftVolume);
             }
         }
@@ -273,7 +268,7 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
         const bool goldInRange = id >= Api::CollectionAutumnGoldGift && id <= Api::CollectionSafariGoldGift;
         if (!Api::ItemIdExtensions::IsJackpotGift(gift->gift_id()) && entry == nullptr && !goldInRange &&
             gift->gift_id() != Api::DownloadableGift) {
-            Framework::Log::Error(Core::Format("Cannot find Gift Config for '{0}', ignored.", NameOf(gift->gift_id())));
+            Framework::Log::Error(Core::Format("Cannot find Gift Config for '{0}', ignored.", Api::ItemIdExtensions::ToText(gift->gift_id())));
             return;
         }
         if (AudioService != nullptr) {
@@ -341,7 +336,7 @@ void GiftView::Create() {
     for (const Api::GiftItem& entry : sorted) {
         const auto icon = icons.find(entry.gift_id());
         if (icon == icons.end()) {
-            Framework::Log::Error(Core::Format("No icon address for gift '{0}', no cell.", NameOf(entry.gift_id())));
+            Framework::Log::Error(Core::Format("No icon address for gift '{0}', no cell.", Api::ItemIdExtensions::ToText(entry.gift_id())));
             continue;
         }
         GiftPageView*& page = _giftPages[entry.page()];
