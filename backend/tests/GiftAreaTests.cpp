@@ -9,6 +9,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
@@ -20,24 +21,13 @@ namespace {
 
 class GiftAreaTest : public ::testing::Test {
 protected:
-    Net::HttpTransferOutcome Post(const std::string& path, const std::string& body) {
-        Net::HttpTransferRequest request;
-        request.url = backend.Environment().ApiEndpointUri + path;
-        request.method = "POST";
-        request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + backend.SessionToken()};
-        request.body = body;
-        std::optional<Net::HttpTransferOutcome> outcome;
-        transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
-        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
-        return outcome.value_or(Net::HttpTransferOutcome{});
-    }
     Net::HttpTransferOutcome Buy(Api::ItemId gift, bool free = false, const std::string& room = "room-1") {
         Api::GiftRequest request;
         request.set_gift_id(gift);
         request.set_game_id(room);
         request.set_player_level(99);
         request.set_free_gift(free);
-        return Post("gifts/purchase-gift", request.SerializeAsString());
+        return Testing::PostTo(driver, transport, backend, "gifts/purchase-gift", request.SerializeAsString());
     }
     static int CodeOf(const Net::HttpTransferOutcome& outcome) {
         const nlohmann::json body = nlohmann::json::parse(outcome.body, nullptr, false);
