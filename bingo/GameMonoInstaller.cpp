@@ -210,7 +210,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     BindDecoratedBingoApi(container, settings_.developmentBoosterPlacement);
     InstallFeature(container, RoomFeature::Chat, {});
     InstallFeature(container, RoomFeature::Gifts,
-                   BindNull<Application::NullGiftService, Application::IGiftService>());
+                   BindNull<Application::NullGiftService, Application::IGiftService, Application::IGiftViewModel>());
     InstallFeature(container, RoomFeature::Video,
                    BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
     InstallFeature(container, RoomFeature::VideoBreak,

@@ -14,10 +14,12 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/GiftArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -47,6 +49,8 @@
 #include "protocol/common.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/views/chat/AChatView.h"
+#include "room/views/gifts/GiftAnimationView.h"
+#include "room/views/gifts/ThumbsUpButtonView.h"
 
 namespace Tovak::Play {
 
@@ -98,6 +102,7 @@ private:
         RoomLoading,
         Purchase,
         Chat,
+        Gifts,
         Daubs,
         Bingo,
         Winners,
@@ -408,6 +413,9 @@ private:
             case Stage::Chat:
                 PlayChat();
                 break;
+            case Stage::Gifts:
+                SendGifts();
+                break;
             case Stage::Daubs:
                 PlayBalls();
                 break;
@@ -479,7 +487,7 @@ private:
             chat->ChatMessages().Items().back()->message() == ChatLine) {
             ChooseBalls();
             WaitFor(0.5);
-            Reached(Stage::Daubs);
+            Reached(Stage::Gifts);
         }
     }
 
@@ -519,6 +527,33 @@ private:
         WaitFor(1);
     }
 
+    // The player's thumbs-up through its button's action (replaced by a tap once the gift buttons' unlock
+    // step is handed in): it plays from the room's push and the coins drop by its price; then others' gifts,
+    // which play in turn.
+    void SendGifts() {
+        Di::Context* room = RoomContextOf(project_);
+        auto inventory = room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
+        auto* thumbs = app_.world.FindObjectOfType<Application::Views::ThumbsUpButtonView>(true);
+        if (inventory == nullptr || thumbs == nullptr) {
+            return;
+        }
+        if (!giftsFunded_) {
+            backend_.Area<Backend::GiftArea>().GiveCoins(100);
+            purchases_.Add(inventory->UpdateInventory(false).Subscribe());
+            giftsFunded_ = true;
+        } else if (!giftSent_ && inventory->Coins().Value() == 100) {
+            thumbs->SendGift();
+            giftSent_ = true;
+        } else if (giftSent_ && !othersSent_ && inventory->Coins().Value() == 90 &&
+                   app_.world.FindObjectOfType<Application::Views::GiftAnimationView>() != nullptr) {
+            backend_.Area<Backend::GiftArea>().SendOthersGifts();
+            othersSent_ = true;
+            WaitFor(4);
+        } else if (othersSent_) {
+            Reached(Stage::Daubs);
+        }
+    }
+
     void Buy() {
         buying_ = true;
         cardsBefore_ = Round()->Cards().Count();
@@ -552,6 +587,9 @@ private:
     std::vector<int> balls_;
     int called_ = 0;
     bool bingoTapped_ = false;
+    bool giftsFunded_ = false;
+    bool giftSent_ = false;
+    bool othersSent_ = false;
     bool finished_ = false;
     bool leaving_ = false;
 };

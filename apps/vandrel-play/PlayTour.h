@@ -30,11 +30,13 @@ struct PlayTourResult {
 
 // The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the coded room's pop-up with
 // a wrong code and the refusal, the pop-up with the right code, the host's loading screen, the room's
-// loading, the purchase, the chat, the daubs, the bingo, the winners, the way back and the lobby again.
-inline constexpr const char* TourStops[] = {"log-in-screen",   "new-player", "loading",       "lobby",
-                                            "room-code-wrong", "wrong-code", "room-code",     "host-loading",
-                                            "room-loading",    "purchase",   "chat",          "daubs",
-                                            "bingo",           "winners",    "back-to-lobby", "lobby-again"};
+// loading, the purchase, the chat, the gifts, the daubs, the bingo, the winners, the way back and the lobby
+// again.
+inline constexpr const char* TourStops[] = {"log-in-screen", "new-player",   "loading",     "lobby",
+                                            "room-code-wrong", "wrong-code", "room-code",   "host-loading",
+                                            "room-loading",  "purchase",     "chat",        "gifts",
+                                            "daubs",         "bingo",        "winners",     "back-to-lobby",
+                                            "lobby-again"};
 
 // Plays the game from its first start to a round and back to the lobby on the program's stepped clock:
 // headless, frame by frame, each frame waiting for the loopback I/O it started. At each stop it writes

@@ -85,6 +85,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::VideoBreak, &Application::RoomSceneRows::BindVideoBreak);
     rooms.features.try_emplace(RoomFeature::HostFollow, &Application::RoomSceneRows::BindHostFollow);
     rooms.features.try_emplace(RoomFeature::Chat, &Application::RoomSceneRows::BindChat);
+    rooms.features.try_emplace(RoomFeature::Gifts, &Application::RoomSceneRows::BindGifts);
     rooms.features.try_emplace(RoomFeature::TouchInput, &Application::Views::RoomChatComposition::BindTouchInput);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));

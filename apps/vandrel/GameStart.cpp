@@ -63,6 +63,7 @@
 #include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/video/LocalVideoSdk.h"
 #include "room/views/chat/ChatMutePopupView.h"
+#include "room/views/gifts/GiftTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -141,6 +142,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
+    Application::Views::GiftTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;

@@ -9,6 +9,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "net/SocketFrame.h"
 #include "net/WebSocketConnection.h"
@@ -29,15 +30,7 @@ protected:
         return Post(path, std::optional<std::string>(Api::Encode(body)));
     }
     Net::HttpTransferOutcome Post(const std::string& path, const std::optional<std::string>& body) {
-        Net::HttpTransferRequest request;
-        request.url = backend.Environment().ApiEndpointUri + path;
-        request.method = "POST";
-        request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + backend.SessionToken()};
-        request.body = body;
-        std::optional<Net::HttpTransferOutcome> outcome;
-        transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
-        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
-        return outcome.value_or(Net::HttpTransferOutcome{});
+        return Testing::PostTo(driver, transport, backend, path, body);
     }
     void OpenSocket() {
         Net::WebSocketHandlers handlers;

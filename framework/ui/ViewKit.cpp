@@ -16,6 +16,17 @@ Engine::RectTransform& PlaceFromTop(Engine::SceneObject& parent, std::string nam
     return rect;
 }
 
+Engine::RectTransform& Place(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchorMin,
+                             Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 position,
+                             Engine::Vector2 size) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
 Engine::RectTransform& Inset(Engine::SceneObject& parent, std::string name, float horizontal) {
     auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
     rect.SetAnchors({0, 0}, {1, 1});

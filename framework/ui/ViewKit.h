@@ -35,6 +35,10 @@ inline constexpr Engine::Color Teal = Engine::Color::FromBytes(0, 137, 123);
 // A child anchored at its parent's top middle: its centre `at.x` across, its top edge `at.y` down.
 Engine::RectTransform& PlaceFromTop(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                     Engine::Vector2 size);
+// A child with its anchors, pivot, anchored position and size.
+Engine::RectTransform& Place(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchorMin,
+                             Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 position,
+                             Engine::Vector2 size);
 // A child filling its parent less the horizontal margins.
 Engine::RectTransform& Inset(Engine::SceneObject& parent, std::string name, float horizontal);
 // A child centred on its parent.

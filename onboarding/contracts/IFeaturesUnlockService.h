@@ -27,6 +27,8 @@ public:
     virtual void AnimationStart() = 0;
     // A view's own unlock animation is over.
     virtual void AnimationFinish() = 0;
+    // Writes the steps' states to storage now rather than at the next save.
+    virtual void ForceSave() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -132,6 +132,7 @@ public:
     bool IsAnimationNow() const override { return false; }
     void AnimationStart() override {}
     void AnimationFinish() override {}
+    void ForceSave() override {}
 
 private:
     Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive_;

@@ -17,10 +17,12 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "net/IChatApiService.h"
+#include "net/IGiftApiService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "room/chat/ChatService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/follow/HostFollowService.h"
+#include "room/gifts/GiftService.h"
 #include "room/video/VideoBreakService.h"
 #include "room/video/VideoClipCache.h"
 #include "room/video/VideoService.h"
@@ -89,6 +91,18 @@ void BindChat(Di::Container& container) {
         })
         .AsSingle()
         .NonLazy();
+}
+
+void BindGifts(Di::Container& container) {
+    container.Bind<GiftService, IGiftService, IGiftViewModel, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            auto service = std::make_shared<GiftService>(from.Resolve<Net::IGiftApiService>(),
+                                                         from.Resolve<Framework::IInventoryViewModel>());
+            service->Inject(from.TryResolve<Framework::IGenericPopUpViewModel>());
+            return service;
+        })
+        .AsSingle();
 }
 
 }  // namespace Tovak::Application::RoomSceneRows

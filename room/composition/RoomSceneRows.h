@@ -20,6 +20,8 @@ void BindHostFollow(Di::Container& container);
 // The room's chat (ChatService under IChatService and IChatViewModel), created with the scene, keeping the
 // last 35 lines.
 void BindChat(Di::Container& container);
+// The room's gifts (GiftService under IGiftService and IGiftViewModel) over the room's gift transport.
+void BindGifts(Di::Container& container);
 
 }  // namespace RoomSceneRows
 

@@ -71,7 +71,7 @@ void StreamMonoInstaller::InstallBindings(Di::Container& container) {
         {RoomFeature::TouchInput, {}},
         {std::nullopt, settings_.roundEngine},
         {RoomFeature::Chat, &RoomSceneRows::BindChat},
-        {RoomFeature::Gifts, BindNull<NullGiftService, IGiftService>()},
+        {RoomFeature::Gifts, BindNull<NullGiftService, IGiftService, IGiftViewModel>()},
         {std::nullopt, &BindInertVideo},
         {std::nullopt, &BindStream},
         {RoomFeature::HostFollow, &RoomSceneRows::BindHostFollow},

@@ -3,6 +3,7 @@
 #include "room/contracts/IChatService.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"
+#include "room/contracts/IGiftViewModel.h"
 #include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/ILeaderboardService.h"
 #include "room/contracts/IShowApiService.h"
@@ -86,9 +87,18 @@ private:
     Core::Event<> finished_;
 };
 
-class NullGiftService final : public IGiftService {
+// No gifts: no catalogue, none arrives, sending does nothing and the panel is never open.
+class NullGiftService final : public IGiftService, public IGiftViewModel {
 public:
     bool IsPanelOpen() const override { return false; }
+    void PanelStateChanged(bool) override {}
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() override { return giftReceived_; }
+    const std::optional<std::vector<Api::GiftItem>>& Gifts() const override;
+    const Api::GiftItem* GetGift(Api::ItemId) const override { return nullptr; }
+    void SendGift(Api::ItemId, bool, const std::string&) override {}
+
+private:
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&> giftReceived_;
 };
 
 // No video: the state stays stopped and joining or leaving does nothing.

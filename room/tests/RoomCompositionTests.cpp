@@ -31,9 +31,11 @@
 #include "room/contracts/NullRoomServices.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "room/follow/HostFollowService.h"
+#include "room/gifts/GiftService.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
 #include "room/tests/FakeChatApiService.h"
+#include "room/tests/FakeGiftApiService.h"
 #include "room/tests/FakeHostImages.h"
 #include "room/video/StreamService.h"
 #include "room/video/VideoBreakService.h"
@@ -130,6 +132,17 @@ TEST(RoomCompositionTests, TheRoomSceneRowsBindTheVideoTheBreaksAndTheHostFollow
     auto clips = std::dynamic_pointer_cast<VideoClipCache>(f.c.Resolve<IVideoClipCache>());
     ASSERT_NE(clips, nullptr);
     EXPECT_EQ(clips->FileOf("https://cdn.test/a.mp4").parent_path(), f.data / "videos");
+}
+
+// The gifts' row: one service under both its faces, over the room's gift transport.
+TEST(RoomCompositionTests, TheGiftsRowBindsOneServiceUnderBothFaces) {
+    CompositionFixture f;
+    f.c.Bind<Net::IGiftApiService>().To<Testing::FakeGiftApiService>().AsSingle();
+    RoomSceneRows::BindGifts(f.c);
+    f.context->Start();
+    auto service = std::dynamic_pointer_cast<GiftService>(f.c.Resolve<IGiftService>());
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(dynamic_cast<GiftService*>(f.c.Resolve<IGiftViewModel>().get()), service.get());
 }
 
 // The stream scene: the rows the program handed in, the fallbacks of the others, always the inert viewer

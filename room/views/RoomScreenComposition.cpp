@@ -10,6 +10,7 @@
 #include "room/views/follow/HostFollowView.h"
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/follow/HostFollowViewTemplate.h"
+#include "room/views/gifts/RoomGiftComposition.h"
 #include "room/views/video/BackgroundAnimationView.h"
 #include "room/views/video/VideoBreakSurfaceView.h"
 #include "room/views/video/VideoSurfaceView.h"
@@ -64,6 +65,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
     RoomChatComposition::Build(scene, room);
+    RoomGiftComposition::Build(scene, room);
 }
 
 RoomVideoViews FindVideoViews(Engine::Scene& scene) {

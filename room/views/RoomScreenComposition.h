@@ -17,7 +17,9 @@ class HostFollowView;
 //     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
 //   "Canvas_Room": the follow toggle at the bottom left and the room's chat (RoomChatComposition: the panel at
 //     the left edge over the host's video, its sender panel and HUD badge), over the round screen and under its
-//     pop-ups; the chat's swipe detector is a root of the scene.
+//     pop-ups; the chat's swipe detector is a root of the scene; the gifts (RoomGiftComposition: the markers
+//     over the room, the open and thumbs-up buttons at the right edge);
+//   "Canvas_GiftPopup": the gift pop-up, over the round screen and its pop-ups.
 //
 // The views find their services in the scene's context when it starts.
 namespace RoomScreenComposition {

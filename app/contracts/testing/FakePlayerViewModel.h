@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +67,9 @@ public:
         Record(std::string("FirstTimeLateRoundJoin(") + (nextRound ? "true" : "false") + ", " +
                std::to_string(bingosLeft) + ")");
     }
-    const Api::UnlockableContentItem* GetUnlockableItem(Api::ItemId /*item*/) const override {
-        return nullptr;
+    const Api::UnlockableContentItem* GetUnlockableItem(Api::ItemId item) const override {
+        const auto found = unlockables.find(static_cast<int>(item));
+        return found == unlockables.end() ? nullptr : found->second.get();
     }
     std::vector<Api::UnlockableContentItem> GetItemsUnlockedByLeague(
         Api::LeaderboardLeagueType /*league*/) const override {
@@ -110,6 +112,8 @@ public:
     std::int32_t roundsPlayedBeforeLogInPrompt = 0;
     bool isLogInPromptShown = false;
     bool isGiftsHidden = false;
+    // The unlock states GetUnlockableItem answers, by item id.
+    std::map<int, std::shared_ptr<Api::UnlockableContentItem>> unlockables;
 
 private:
     void Record(std::string line) {

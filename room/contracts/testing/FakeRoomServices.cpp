@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/time/DateTimeUtils.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -102,6 +103,31 @@ void FakeVideoViewModel::JoinChannel(const std::string& channelId, const std::st
 
 void FakeVideoViewModel::MuteStream(bool mute) {
     calls->push_back(std::string("MuteStream(") + (mute ? "true" : "false") + ")");
+}
+
+FakeGiftService::FakeGiftService() = default;
+FakeGiftService::~FakeGiftService() = default;
+
+void FakeGiftService::PanelStateChanged(bool active) {
+    isPanelOpen = active;
+    calls->push_back(std::string("PanelStateChanged(") + (active ? "true" : "false") + ")");
+}
+
+const Api::GiftItem* FakeGiftService::GetGift(Api::ItemId giftId) const {
+    if (!gifts) {
+        return nullptr;
+    }
+    for (const Api::GiftItem& gift : *gifts) {
+        if (gift.gift_id() == giftId) {
+            return &gift;
+        }
+    }
+    return nullptr;
+}
+
+void FakeGiftService::SendGift(Api::ItemId giftId, bool isFreeGift, const std::string& name) {
+    calls->push_back("SendGift(" + Api::ItemId_Name(giftId) + ", " + (isFreeGift ? "true" : "false") + ", " + name +
+                     ")");
 }
 
 }  // namespace Tovak::Application

@@ -7,6 +7,7 @@
 
 #include "platform/rx/Subject.h"
 #include "room/contracts/IGiftService.h"
+#include "room/contracts/IGiftViewModel.h"
 #include "room/contracts/IHostFollowViewModel.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowService.h"
@@ -107,11 +108,23 @@ public:
     CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 
-class FakeGiftService final : public IGiftService {
+// The catalogue the test sets; sends are kept ("SendGift(ThumbUpGift, false, Thumbs Up)") in calls with the
+// panel's changes ("PanelStateChanged(true)"); the test raises giftReceived.
+class FakeGiftService final : public IGiftService, public IGiftViewModel {
 public:
+    FakeGiftService();
+    ~FakeGiftService() override;
     bool IsPanelOpen() const override { return isPanelOpen; }
+    void PanelStateChanged(bool active) override;
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() override { return giftReceived; }
+    const std::optional<std::vector<Api::GiftItem>>& Gifts() const override { return gifts; }
+    const Api::GiftItem* GetGift(Api::ItemId giftId) const override;
+    void SendGift(Api::ItemId giftId, bool isFreeGift, const std::string& name) override;
 
     bool isPanelOpen = false;
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&> giftReceived;
+    std::optional<std::vector<Api::GiftItem>> gifts;
+    CallLines calls = std::make_shared<std::vector<std::string>>();
 };
 
 class FakeVideoViewModel final : public IVideoViewModel {

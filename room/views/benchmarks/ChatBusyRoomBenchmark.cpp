@@ -29,6 +29,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common.pb.h"
+#include "room/views/benchmarks/FrameTimes.h"
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatTemplates.h"
@@ -128,12 +129,6 @@ struct ChatRoom {
     int next = 0;
 };
 
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
-
 void ChatBusyRoom(benchmark::State& state) {
     const auto linesPerSecond = static_cast<int>(state.range(0));
     std::vector<double> frames;
@@ -146,11 +141,7 @@ void ChatBusyRoom(benchmark::State& state) {
         room.reset();
         state.ResumeTiming();
     }
-    const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
-    state.counters["mean_ms"] = sum / static_cast<double>(frames.size());
-    state.counters["median_ms"] = Percentile(frames, 0.5);
-    state.counters["p95_ms"] = Percentile(frames, 0.95);
-    state.counters["worst_ms"] = *std::max_element(frames.begin(), frames.end());
+    ReportFrameTimes(state, frames);
 }
 
 BENCHMARK(ChatBusyRoom)

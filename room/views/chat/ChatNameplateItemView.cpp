@@ -19,6 +19,12 @@ void ChatNameplateItemView::SetSelected() {
     Show(_selected, true);
 }
 
+void ChatNameplateItemView::SetLocked(const Api::UnlockableContentItem* item) {
+    if (LockedContentView* locked = _locked.Get()) {
+        locked->SetLocked(item);
+    }
+}
+
 void ChatNameplateItemView::ResetSelection() {
     Show(_current, false);
     Show(_selected, false);

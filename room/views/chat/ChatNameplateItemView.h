@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -7,27 +8,32 @@
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Api {
+class UnlockableContentItem;
 enum ItemId : int;
 }  // namespace Tovak::Api
 
 namespace Tovak::Application::Views {
 
 // One chat nameplate behind a row's name, keyed by its item; the nameplate picker marks the one in use and
-// the one chosen.
+// the one chosen, and shows its lock (a row leaves the lock unset and never locks).
 class ChatNameplateItemView : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> _current;
     Engine::Ref<Engine::SceneObject> _selected;
+    // May be left unset.
+    Engine::Ref<LockedContentView> _locked;
     Engine::Ref<Engine::Button> _button;
     int _itemId = 0;
     using Level = Di::Level<ChatNameplateItemView>;
     using References = Engine::References<&ChatNameplateItemView::_current, &ChatNameplateItemView::_selected,
-                                          &ChatNameplateItemView::_button>;
+                                          &ChatNameplateItemView::_locked, &ChatNameplateItemView::_button>;
 
     Engine::Button* Button() const { return _button.Get(); }
     Api::ItemId ItemId() const { return static_cast<Api::ItemId>(_itemId); }
     void SetCurrent();
     void SetSelected();
+    // The item's lock, or none: the lock hidden.
+    void SetLocked(const Api::UnlockableContentItem* item);
     void ResetSelection();
 };
 

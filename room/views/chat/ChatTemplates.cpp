@@ -66,21 +66,10 @@ constexpr Nameplate Nameplates[] = {
     {Api::PlayerNameplateRed, Color::FromBytes(0xE5, 0x39, 0x35, 0xB0)},
 };
 
-Engine::RectTransform& Rect(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchorMin,
-                            Engine::Vector2 anchorMax, Engine::Vector2 pivot, Engine::Vector2 position,
-                            Engine::Vector2 size) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 // A child at the parent's top left, `at` right and down from the corner.
 Engine::RectTransform& TopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                Engine::Vector2 size) {
-    return Rect(parent, std::move(name), {0, 1}, {0, 1}, {0, 1}, {at.x, -at.y}, size);
+    return Kit::Place(parent, std::move(name), {0, 1}, {0, 1}, {0, 1}, {at.x, -at.y}, size);
 }
 
 void IgnoreLayout(Engine::RectTransform& rect) {
@@ -106,12 +95,12 @@ void BuildAvatar(Engine::SceneObject& row) {
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 
-    Engine::RectTransform& level = Rect(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-8, 10}, {52, 52});
+    Engine::RectTransform& level = Kit::Place(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-8, 10}, {52, 52});
     Kit::AddImage(level, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     Engine::RectTransform& levelText = Kit::Centred(level.Object(), "TMP_Level", {52, 40});
     Kit::AddLabel(levelText, "", 28, Color::White());
 
-    Engine::RectTransform& place = Rect(group.Object(), "Place", {0, 1}, {0, 1}, {0.5f, 0.5f}, {6, -6}, {48, 48});
+    Engine::RectTransform& place = Kit::Place(group.Object(), "Place", {0, 1}, {0, 1}, {0.5f, 0.5f}, {6, -6}, {48, 48});
     auto& placeView = place.Object().AddComponent<ChatItemPlaceView>();
     const Color medals[] = {Kit::Palette::Gold, Color::FromBytes(0xB0, 0xBE, 0xC5), Color::FromBytes(0xD0, 0x8A, 0x4E)};
     for (std::size_t index = 0; index < std::size(medals); ++index) {
@@ -136,7 +125,7 @@ void BuildNameLine(Engine::SceneObject& row) {
         Engine::ContentSizeFitter::FitMode::PreferredSize);
     for (const Nameplate& plate : Nameplates) {
         Engine::RectTransform& rect =
-            Rect(name.Object(), "NP_" + std::to_string(static_cast<int>(plate.id)), {0, 0}, {1, 1}, {0.5f, 0.5f},
+            Kit::Place(name.Object(), "NP_" + std::to_string(static_cast<int>(plate.id)), {0, 0}, {1, 1}, {0.5f, 0.5f},
                  {4, 0}, {28, 8});
         Kit::AddImage(rect, "UI/Pill", plate.color);
         auto& nameplate = rect.Object().AddComponent<ChatNameplateItemView>();
@@ -155,7 +144,7 @@ void BuildNameLine(Engine::SceneObject& row) {
 
 // A chat row: name line, message line, avatar, verified badge; its height follows the message.
 Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress) {
-    Engine::RectTransform& row = Rect(parent, "ChatRow", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+    Engine::RectTransform& row = Kit::Place(parent, "ChatRow", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
     Engine::Image& tint = row.Object().AddComponent<Engine::Image>();
     tint.SetSprite(Engine::DrawnSprites::Find("UI/Panel"));
     tint.SetType(Engine::ImageType::Sliced);
@@ -193,15 +182,15 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress) {
 // A recycling list of chat rows filling the area, with a thin scrollbar at its right.
 template <class TList>
 TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool longPress) {
-    Engine::RectTransform& view = Rect(parent, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
+    Engine::RectTransform& view = Kit::Place(parent, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                        {static_cast<float>(margins.left - margins.right) / 2,
                                         static_cast<float>(margins.bottom - margins.top) / 2},
                                        {-static_cast<float>(margins.Horizontal()), -static_cast<float>(margins.Vertical())});
     view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
-    Engine::RectTransform& content = Rect(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    Engine::RectTransform& content = Kit::Place(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
     scroll.SetContent(&content);
-    Engine::RectTransform& barRect = Rect(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
+    Engine::RectTransform& barRect = Kit::Place(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
     Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
     Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
     auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
@@ -226,7 +215,7 @@ TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool l
 
 // The input at the panel's foot: the text, the placeholder, the cooldown line above and the lock hint.
 void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
-    Engine::RectTransform& box = Rect(panel, "INP_Message", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
+    Engine::RectTransform& box = Kit::Place(panel, "INP_Message", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
     Engine::Image& back = Kit::AddImage(box, "UI/Button", Color(1, 1, 1, 0.95f));
     auto& input = box.Object().AddComponent<Engine::InputField>();
     input.SetTargetGraphic(&back);
@@ -246,10 +235,10 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     view._messageText = &input;
     view._placeholderText = &placeholder;
 
-    Engine::RectTransform& alert = Rect(panel, "TMP_Alert", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
+    Engine::RectTransform& alert = Kit::Place(panel, "TMP_Alert", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
     view._userMessageAlert = &Kit::AddLabel(alert, "", 44, Kit::Palette::Gold);
 
-    Engine::RectTransform& hint = Rect(panel, "GRP_LockHint", {0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-32, 120});
+    Engine::RectTransform& hint = Kit::Place(panel, "GRP_LockHint", {0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-32, 120});
     Kit::AddImage(hint, "UI/Panel", Kit::Palette::Purple);
     Engine::RectTransform& hintText = Kit::Inset(hint.Object(), "TMP_LockHint", 24);
     view._infoLockLevelText = &Kit::AddLabel(hintText, "", 36, Color::White());
@@ -260,7 +249,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
 
 // The tab at the panel's right edge that stays in sight when the panel has slid out.
 void BuildToggle(Engine::SceneObject& panel, AChatViewBase& view) {
-    Engine::RectTransform& tab = Rect(panel, "TGL_Chat", {1, 0}, {1, 0}, {0, 0}, {0, 240}, {84, 150});
+    Engine::RectTransform& tab = Kit::Place(panel, "TGL_Chat", {1, 0}, {1, 0}, {0, 0}, {0, 240}, {84, 150});
     Engine::Image& back = Kit::AddImage(tab, "UI/Button", Kit::Palette::Purple);
     auto& toggle = tab.Object().AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&back);
@@ -276,11 +265,11 @@ void BuildToggle(Engine::SceneObject& panel, AChatViewBase& view) {
 
 // The feature-unlock steps: "say hello" over the input, then the hint to look back through the chat.
 void BuildUnlockSteps(Engine::SceneObject& panel, AChatViewBase& view) {
-    Engine::RectTransform& message = Rect(panel, "GRP_StepMessage", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {-32, 200});
+    Engine::RectTransform& message = Kit::Place(panel, "GRP_StepMessage", {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {-32, 200});
     Kit::AddImage(message, "UI/Panel", Kit::Palette::Teal);
     Engine::RectTransform& messageText = Kit::PlaceFromTop(message.Object(), "TMP_Step", {-90, 20}, {460, 160});
     Kit::AddLabel(messageText, "The chat is open: say hello to the room!", 38, Color::White()).SetWordWrapping(true);
-    Engine::RectTransform& ok = Rect(message.Object(), "BTN_Step", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 110});
+    Engine::RectTransform& ok = Kit::Place(message.Object(), "BTN_Step", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {170, 110});
     Engine::Image& okBack = Kit::AddImage(ok, "UI/Button", Kit::Palette::Green);
     auto& okButton = ok.Object().AddComponent<Engine::Button>();
     okButton.SetTargetGraphic(&okBack);
@@ -289,7 +278,7 @@ void BuildUnlockSteps(Engine::SceneObject& panel, AChatViewBase& view) {
     view._stepShowMessageGraphics = &message.Object();
     view._stepShowMessageButton = &okButton;
 
-    Engine::RectTransform& history = Rect(panel, "GRP_StepHistory", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-32, 170});
+    Engine::RectTransform& history = Kit::Place(panel, "GRP_StepHistory", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-32, 170});
     Kit::AddImage(history, "UI/Panel", Kit::Palette::Teal);
     Kit::AddLabel(Kit::Inset(history.Object(), "TMP_Step", 30), "Swipe the chat to read what the room said", 38,
                   Color::White())
@@ -400,14 +389,14 @@ ChatMutePlayerView& BuildChatMutePlayerView(Engine::SceneObject& object, bool mo
     Engine::Image& inviteBack = Kit::AddImage(invite, "UI/Button", Kit::Palette::Blue);
     auto& inviteButton = invite.Object().AddComponent<Engine::Button>();
     inviteButton.SetTargetGraphic(&inviteBack);
-    Engine::RectTransform& inviteIcon = Rect(invite.Object(), "IMG_Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {22, 0}, {48, 48});
+    Engine::RectTransform& inviteIcon = Kit::Place(invite.Object(), "IMG_Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {22, 0}, {48, 48});
     view._inviteButtonIcon = &Kit::AddImage(inviteIcon, "Icons/Plus", Color::White(), Engine::ImageType::Simple);
-    Engine::RectTransform& inviteText = Rect(invite.Object(), "TMP_Invite", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-80, 0});
+    Engine::RectTransform& inviteText = Kit::Place(invite.Object(), "TMP_Invite", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-80, 0});
     view._inviteButtonText = &Kit::AddLabel(inviteText, "", 40, Color::White());
     view._inviteButton = &inviteButton;
     view._checkmarkIcon = Engine::DrawnSprites::Find("Icons/Check");
 
-    Engine::RectTransform& close = Rect(object, "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-44, -44}, {72, 72});
+    Engine::RectTransform& close = Kit::Place(object, "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-44, -44}, {72, 72});
     Engine::Image& closeDisc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(close.Object(), "Icon", {40, 40}), "Icons/Close", Color::White(), Engine::ImageType::Simple)
         .SetRaycastTarget(false);

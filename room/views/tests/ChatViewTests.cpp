@@ -9,6 +9,8 @@
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "lobby/contracts/views/LockedContentView.h"
+#include "room/views/chat/ChatNameplateItemView.h"
 #include "room/views/tests/ChatViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -89,6 +91,29 @@ TEST(ChatViewTest, ARowShowsItsOwnNameplateOnly) {
     EXPECT_TRUE(shown(1).empty()) << "nameplate 0 shows none";
     EXPECT_TRUE(shown(2).empty());
     EXPECT_TRUE(console.Contains("Unsupported Chat Nameplate Id: 1113, ignored"));
+}
+
+// A nameplate of the picker shows its lock through its overlay; one without an overlay (a row's) ignores it.
+TEST(ChatViewTest, ANameplateHandsItsLockToItsOverlay) {
+    RoomViewsFixture s;
+    Engine::RectTransform& plate = Kit::PlaceFromTop(s.canvas, "Nameplate", {0, 200}, {300, 80});
+    auto& nameplate = plate.Object().AddComponent<Views::ChatNameplateItemView>();
+    Engine::RectTransform& lock = Kit::Inset(plate.Object(), "GRP_Locked", 0);
+    auto& overlay = lock.Object().AddComponent<LockedContentView>();
+    overlay._levelText = &Kit::AddLabel(lock, "", 30, Kit::Palette::Gold);
+    nameplate._locked = &overlay;
+    Api::UnlockableContentItem locked;
+    locked.set_item(Api::PlayerNameplateBlue);
+    locked.set_is_locked(true);
+    locked.set_level(12);
+    nameplate.SetLocked(&locked);
+    EXPECT_TRUE(lock.Object().ActiveSelf());
+    EXPECT_EQ(overlay._levelText->Text(), "LVL 12");
+    nameplate.SetLocked(nullptr);
+    EXPECT_FALSE(lock.Object().ActiveSelf());
+
+    auto& bare = Kit::PlaceFromTop(s.canvas, "Bare", {0, 300}, {300, 80}).Object().AddComponent<Views::ChatNameplateItemView>();
+    bare.SetLocked(&locked);
 }
 
 TEST(ChatViewTest, APriorityLineStaysAtTheNewestEndForItsSeconds) {

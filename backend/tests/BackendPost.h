@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "backend/LocalBackend.h"
+#include "net/HttpTransport.h"
+#include "platform/core/TestDriver.h"
+
+namespace Tovak::Backend::Testing {
+
+// A POST to the back end as the client's transport sends it, with the session's token and a protobuf body,
+// pumped until its outcome arrives.
+inline Net::HttpTransferOutcome PostTo(Core::TestDriver& driver, Net::HttpTransport& transport,
+                                       const LocalBackend& backend, const std::string& path,
+                                       const std::optional<std::string>& body) {
+    Net::HttpTransferRequest request;
+    request.url = backend.Environment().ApiEndpointUri + path;
+    request.method = "POST";
+    request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + backend.SessionToken()};
+    request.body = body;
+    std::optional<Net::HttpTransferOutcome> outcome;
+    transport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+    EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
+    return outcome.value_or(Net::HttpTransferOutcome{});
+}
+
+}  // namespace Tovak::Backend::Testing

@@ -1,0 +1,14 @@
+#include <optional>
+#include <vector>
+
+#include "protocol/common.pb.h"
+#include "room/contracts/NullRoomServices.h"
+
+namespace Tovak::Application {
+
+const std::optional<std::vector<Api::GiftItem>>& NullGiftService::Gifts() const {
+    static const std::optional<std::vector<Api::GiftItem>> none;
+    return none;
+}
+
+}  // namespace Tovak::Application

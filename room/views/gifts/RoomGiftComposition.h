@@ -1,0 +1,34 @@
+#pragma once
+
+namespace Tovak::Engine {
+class Scene;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class GiftPopupView;
+
+// The gifts' part of a room scene: the markers where gifts play over the room and the open and thumbs-up
+// buttons side by side at the right edge, under the cards' BINGO buttons and over the auto-daub badge, on
+// the room's canvas; the gift pop-up on a canvas of its own over the round screen.
+namespace RoomGiftComposition {
+
+inline constexpr const char* MarkersName = "GRP_Gifts";
+inline constexpr const char* OpenButtonName = "GRP_OpenGifts";
+inline constexpr const char* ThumbsUpName = "GRP_ThumbsUp";
+inline constexpr const char* PopUpCanvasName = "Canvas_GiftPopup";
+// Over the round screen (0) and its pop-ups.
+inline constexpr int PopUpCanvasOrder = 5;
+// The buttons' row: its right edge and its bottom, from the canvas's lower right corner.
+inline constexpr float ButtonsRight = 30;
+inline constexpr float ButtonsBottom = 460;
+inline constexpr float ButtonsGap = 24;
+
+GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas);
+// The pop-up Build placed; null when none was.
+GiftPopupView* FindPopUp(Engine::Scene& scene);
+
+}  // namespace RoomGiftComposition
+
+}  // namespace Tovak::Application::Views
