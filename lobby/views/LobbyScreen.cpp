@@ -5,7 +5,7 @@
 #include "app/contracts/IRewardedVideoService.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyLayout.h"
 #include "lobby/views/LobbyLook.h"
