@@ -130,8 +130,11 @@ void DynamicRewardItemView::SetType(Api::ItemId item) {
             description->SetText(std::string(*text));
         }
     }
-    if (Engine::Image* icon = _icon.Get(); icon != nullptr && ImageViewModel != nullptr) {
-        icon->SetSprite(ImageViewModel->GetItemIcon(item));
+    if (Engine::Image* icon = _icon.Get()) {
+        // An id without a picture shows no icon rather than a blank square.
+        std::shared_ptr<Engine::Sprite> sprite = ImageViewModel != nullptr ? ImageViewModel->GetItemIcon(item) : nullptr;
+        icon->Object().SetActive(sprite != nullptr);
+        icon->SetSprite(std::move(sprite));
     }
 }
 

@@ -1,0 +1,44 @@
+#include "economy/views/EconomyTemplates.h"
+
+#include <string>
+
+#include "economy/views/rewards/BonusRewardPopUpTemplates.h"
+#include "economy/views/round/RoundRewardPopUpTemplate.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views::EconomyTemplates {
+namespace {
+
+struct BonusRow {
+    std::string_view address;
+    const char* name;
+    const char* title;
+    const char* description;
+    bool icon;
+};
+
+// The openers set their own texts where the reward carries them.
+constexpr BonusRow BonusRows[] = {
+    {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
+    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
+    {DeepLinkRewardPopUp, "DeepLinkRewardPopUp", "A GIFT FOR YOU", "Here's your reward!", false},
+    {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
+    {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
+     false},
+    {SoftUpdateRewardPopUp, "SoftUpdateRewardPopUp", "THANKS FOR UPDATING", "Enjoy the new version with a gift!",
+     false},
+};
+
+}  // namespace
+
+void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
+    for (const BonusRow& row : BonusRows) {
+        catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
+            return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
+        });
+    }
+}
+
+}  // namespace Tovak::Application::Views::EconomyTemplates
