@@ -22,6 +22,7 @@
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
+#include "economy/views/EconomyTemplates.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "mocks/MockFacebookService.h"
@@ -141,6 +142,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
