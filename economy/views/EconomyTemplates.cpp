@@ -1,7 +1,9 @@
 #include "economy/views/EconomyTemplates.h"
 
 #include <string>
+#include <utility>
 
+#include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -34,6 +36,17 @@ constexpr BonusRow BonusRows[] = {
 
 void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
+    using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    const std::pair<std::string_view, Build> features[] = {
+        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
+        {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
+        {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
+        {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
+        {NotEnoughFundsPopUp, &FeatureRewardPopUpTemplates::BuildNotEnoughFundsPopUp},
+    };
+    for (const auto& [address, build] : features) {
+        catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
+    }
     for (const BonusRow& row : BonusRows) {
         catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);

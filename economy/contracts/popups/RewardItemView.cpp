@@ -230,6 +230,18 @@ bool PowerUpCompositeRewardItemView::Matches(Api::ItemId item) const {
     return Ext::IsBooster(item);
 }
 
+bool FrameCompositeRewardItemView::Matches(Api::ItemId item) const {
+    return Ext::IsAvatarFrame(item);
+}
+
+bool NameplateCompositeRewardItemView::Matches(Api::ItemId item) const {
+    return Ext::IsChatNameplate(item);
+}
+
+bool GiftCompositeRewardItemView::Matches(Api::ItemId item) const {
+    return Ext::IsGift(item);
+}
+
 bool GenericCompositeRewardItemView::Matches(Api::ItemId item) const {
     return std::find(_itemIds.begin(), _itemIds.end(), item) != _itemIds.end();
 }

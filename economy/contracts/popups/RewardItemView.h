@@ -95,6 +95,27 @@ public:
     bool Matches(Api::ItemId item) const override;
 };
 
+// An unlocked avatar frame.
+class FrameCompositeRewardItemView : public CompositeRewardItemView {
+public:
+    using Level = Di::Level<FrameCompositeRewardItemView, CompositeRewardItemView>;
+    bool Matches(Api::ItemId item) const override;
+};
+
+// An unlocked chat nameplate.
+class NameplateCompositeRewardItemView : public CompositeRewardItemView {
+public:
+    using Level = Di::Level<NameplateCompositeRewardItemView, CompositeRewardItemView>;
+    bool Matches(Api::ItemId item) const override;
+};
+
+// A gift.
+class GiftCompositeRewardItemView : public CompositeRewardItemView {
+public:
+    using Level = Di::Level<GiftCompositeRewardItemView, CompositeRewardItemView>;
+    bool Matches(Api::ItemId item) const override;
+};
+
 // The ids its template lists.
 class GenericCompositeRewardItemView : public CompositeRewardItemView {
 public:

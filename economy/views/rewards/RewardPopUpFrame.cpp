@@ -58,6 +58,15 @@ View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
     return view;
 }
 
+Engine::Button& Button(Engine::RectTransform& rect, std::string text, bool primary, float fontSize) {
+    Engine::Image& background = Kit::AddImage(rect, "UI/Button", primary ? Palette::Green : Palette::Purple);
+    Engine::RectTransform& labelRect = Kit::Inset(rect.Object(), "TMP_Label", 20);
+    Kit::AddLabel(labelRect, std::move(text), fontSize, Engine::Color::White());
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    return button;
+}
+
 }  // namespace
 
 RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, std::string description,
@@ -105,14 +114,28 @@ RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, st
 }
 
 Engine::Button& RewardPopUpFrame::AddButton(std::string name, std::string text, float x, float top, float buttonWidth,
-                                            bool primary) const {
+                                            bool primary, float fontSize) const {
     Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {buttonWidth, 130});
-    Engine::Image& background = Kit::AddImage(rect, "UI/Button", primary ? Palette::Green : Palette::Purple);
-    Engine::RectTransform& labelRect = Kit::Inset(rect.Object(), "TMP_Label", 20);
-    Kit::AddLabel(labelRect, std::move(text), 50, Engine::Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&background);
-    return button;
+    return Button(rect, std::move(text), primary, fontSize);
+}
+
+Engine::SceneObject& RewardPopUpFrame::AddButtonRow(std::string name, float top) const {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {0, top}, {width - 60, 130});
+    auto& layout = rect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(30);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    return rect.Object();
+}
+
+Engine::Button& RewardPopUpFrame::AddButton(Engine::SceneObject& row, std::string name, std::string text,
+                                            float buttonWidth, bool primary, float fontSize) const {
+    auto& rect = row.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetSizeDelta({buttonWidth, 130});
+    return Button(rect, std::move(text), primary, fontSize);
 }
 
 Engine::Label& RewardPopUpFrame::AddLine(std::string name, std::string text, float top, float height,

@@ -37,7 +37,12 @@ struct RewardPopUpFrame {
 
     // A rounded button `top` units below the panel's top, centred at `x`; primary is green.
     Engine::Button& AddButton(std::string name, std::string text, float x, float top, float width,
-                              bool primary = true) const;
+                              bool primary = true, float fontSize = 50) const;
+    // A row of buttons `top` units below the panel's top, centred, the hidden ones left out; fill it with
+    // AddButton on the row.
+    Engine::SceneObject& AddButtonRow(std::string name, float top) const;
+    Engine::Button& AddButton(Engine::SceneObject& row, std::string name, std::string text, float width,
+                              bool primary, float fontSize) const;
     // A line of text `top` units below the panel's top.
     Engine::Label& AddLine(std::string name, std::string text, float top, float height, float size) const;
     // The speed-up button: the whole panel, drawn clear, behind the other buttons.
