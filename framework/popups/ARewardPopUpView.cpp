@@ -12,13 +12,7 @@ namespace Tovak::Framework {
 void ARewardPopUpView::OnStart() {
     GenericPopUpView::OnStart();
     if (Engine::Button* button = _buttonSpeedUp.Get()) {
-        const Core::EventHandlerId id = button->OnClick().Add([this] { SpeedUp(); });
-        Engine::Ref<Engine::Button> held = _buttonSpeedUp;
-        DisposeOnDestroy().Add(Rx::Disposable::Create([held, id] {
-            if (Engine::Button* live = held.Get()) {
-                live->OnClick().Remove(id);
-            }
-        }));
+        DisposeOnDestroy().Add(button->OnClickAsObservable().Subscribe([this](Rx::Unit) { SpeedUp(); }));
     }
 }
 

@@ -24,7 +24,7 @@ void LogInPromptRewardPopUpView::Wire(const Engine::Ref<Engine::Button>& button,
     if (target == nullptr) {
         return;
     }
-    const Core::EventHandlerId id = target->OnClick().Add([this, provider, logIn] {
+    DisposeOnDestroy().Add(target->OnClickAsObservable().Subscribe([this, provider, logIn](Rx::Unit) {
         if (AudioService != nullptr) {
             AudioService->PlaySound(Framework::AudioItem::ButtonTap);
         }
@@ -32,11 +32,6 @@ void LogInPromptRewardPopUpView::Wire(const Engine::Ref<Engine::Button>& button,
         SendLogInAnalytics(provider);
         if (menuViewModel_ != nullptr) {
             ((*menuViewModel_).*logIn)();
-        }
-    });
-    DisposeOnDestroy().Add(Rx::Disposable::Create([button, id] {
-        if (Engine::Button* live = button.Get()) {
-            live->OnClick().Remove(id);
         }
     }));
 }

@@ -17,12 +17,8 @@ void NotEnoughFundsPopUpView::Wire(const Engine::Ref<Engine::Button>& button, st
     if (target == nullptr) {
         return;
     }
-    const Core::EventHandlerId id = target->OnClick().Add(std::move(action));
-    DisposeOnDestroy().Add(Rx::Disposable::Create([button, id] {
-        if (Engine::Button* live = button.Get()) {
-            live->OnClick().Remove(id);
-        }
-    }));
+    DisposeOnDestroy().Add(
+        target->OnClickAsObservable().Subscribe([action = std::move(action)](Rx::Unit) { action(); }));
 }
 
 void NotEnoughFundsPopUpView::SetWatchRewardedVideoActive(bool shown) {

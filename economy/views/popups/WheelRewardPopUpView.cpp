@@ -51,12 +51,7 @@ void WheelRewardPopUpView::SetData(double giftCardValue) {
 void WheelRewardPopUpView::OnStart() {
     Application::WheelRewardPopUpView::OnStart();
     if (Engine::Button* button = _giftCardButton.Get()) {
-        const Core::EventHandlerId id = button->OnClick().Add([this] { GiftCardPressed(); });
-        DisposeOnDestroy().Add(Rx::Disposable::Create([held = _giftCardButton, id] {
-            if (Engine::Button* live = held.Get()) {
-                live->OnClick().Remove(id);
-            }
-        }));
+        DisposeOnDestroy().Add(button->OnClickAsObservable().Subscribe([this](Rx::Unit) { GiftCardPressed(); }));
     }
 }
 
