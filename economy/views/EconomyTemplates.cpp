@@ -42,6 +42,7 @@ void Add(Engine::AssetCatalog& catalog) {
         {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
         {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
         {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
+        {StudioGameRewardPopUp, &FeatureRewardPopUpTemplates::BuildStudioGameRewardPopUp},
         {NotEnoughFundsPopUp, &FeatureRewardPopUpTemplates::BuildNotEnoughFundsPopUp},
     };
     for (const auto& [address, build] : features) {

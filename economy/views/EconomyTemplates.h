@@ -21,6 +21,7 @@ inline constexpr std::string_view GenericRewardPopUp = "Overlay/genericRewardPop
 // The overlay shows the wheel's gift from this reference.
 inline constexpr std::string_view WheelRewardPopUp = "Overlay/showGameRewardPopUp";
 inline constexpr std::string_view WelcomeBonusPopUp = "Overlay/welcomeBonusPopUp";
+inline constexpr std::string_view StudioGameRewardPopUp = "Overlay/studioGameRewardPopUp";
 inline constexpr std::string_view NotEnoughFundsPopUp = "Overlay/notEnoughFundsPopUp";
 
 

@@ -9,6 +9,7 @@
 #include "economy/views/popups/LevelUpPopupView.h"
 #include "economy/views/popups/LogInPromptRewardPopUpView.h"
 #include "economy/views/popups/NotEnoughFundsPopUpView.h"
+#include "economy/views/popups/ShowGameRewardPopUpView.h"
 #include "economy/views/popups/WelcomeBonusPopupView.h"
 #include "economy/views/popups/WheelRewardPopUpView.h"
 #include "economy/views/rewards/RewardItemIcons.h"
@@ -179,6 +180,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildWelcomeBonusPopUp() {
     RewardPopUpFrame frame = RewardPopUpFrame::Build("WelcomeBonusPopUp", "WELCOME BONUS",
                                                      "Welcome to the game! Here's a gift to start with.", 760);
     AddRewardPopUp<WelcomeBonusPopupView>(frame, 240);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildStudioGameRewardPopUp() {
+    RewardPopUpFrame frame =
+        RewardPopUpFrame::Build("StudioGameRewardPopUp", "BIG WIN!", "Here's what you won in the studio game!", 760);
+    AddRewardPopUp<ShowGameRewardPopUpView>(frame, 240);
     return frame.popUp;
 }
 

@@ -21,6 +21,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericRewardPopUp();
 // The wheel's gift: the gift card's value and its button above the credits offered instead.
 std::shared_ptr<Engine::SceneTemplate> BuildWheelRewardPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildWelcomeBonusPopUp();
+// A studio game's reward.
+std::shared_ptr<Engine::SceneTemplate> BuildStudioGameRewardPopUp();
 // The icon, title and texts are the opener's; the watch and invite buttons below the store button.
 std::shared_ptr<Engine::SceneTemplate> BuildNotEnoughFundsPopUp();
 // The round screen's log-in prompt with its reward and the providers' buttons.

@@ -14,9 +14,11 @@ namespace {
 namespace Palette = Framework::ViewKit::Palette;
 using Ext = Api::ItemIdExtensions;
 
-std::shared_ptr<Engine::Sprite> Mark(std::string_view glyph, Engine::Color disc) {
+std::shared_ptr<Engine::Sprite> Mark(std::string_view glyph, Engine::Color disc,
+                                     Engine::Color ink = Engine::Color::White()) {
     Engine::SpriteStyle style{.name = "", .shape = Engine::SpriteShape::Icon, .width = 192, .height = 192};
     style.glyph = glyph;
+    style.glyphColor = ink;
     style.disc = disc;
     return Engine::DrawnSprites::Draw(style);
 }
@@ -47,7 +49,7 @@ std::shared_ptr<Engine::Sprite> Draw(Api::ItemId item) {
         return Mark("\u26A1", Palette::Pink);
     }
     if (Ext::IsAnyEgg(item)) {
-        return Mark("\u25C9", Engine::Color::FromBytes(0xF5, 0xE6, 0xC8));
+        return Mark("\u25C9", Engine::Color::FromBytes(0xF5, 0xE6, 0xC8), Engine::Color::FromBytes(0xB0, 0x7A, 0x2E));
     }
     if (Ext::IsMomentsPack(item)) {
         return Mark("\u2660", Palette::Teal);

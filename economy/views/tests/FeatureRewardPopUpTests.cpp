@@ -19,6 +19,7 @@
 #include "economy/views/popups/LevelUpPopupView.h"
 #include "economy/views/popups/LogInPromptRewardPopUpView.h"
 #include "economy/views/popups/NotEnoughFundsPopUpView.h"
+#include "economy/views/popups/ShowGameRewardPopUpView.h"
 #include "economy/views/popups/WelcomeBonusPopupView.h"
 #include "economy/views/popups/WheelRewardPopUpView.h"
 #include "economy/views/rewards/RewardItemIcons.h"
@@ -269,6 +270,36 @@ TEST(WelcomeBonusPopupView, TheBonusIsTakenFromTheLocalBalancesAndShown) {
     EXPECT_THAT(x.Shown(*view._rewardView), ElementsAre("Reward_Coins 15000", "Reward_PowerUps 3"));
     x.f.Run(0.5);
     x.f.Shoot("welcome-bonus");
+}
+
+// Counts the vibrations.
+class CountingHaptics final : public Framework::IHapticService {
+public:
+    void Vibrate() override { ++vibrations; }
+    void StartContinuousVibration(float) override {}
+    void UpdateContinuousVibration(float) override {}
+    void StopContinuousVibration() override {}
+    void PlayCompletionVibration(float) override {}
+    bool SupportsContinuousVibration() const override { return false; }
+    bool IsHapticAvailable() const override { return true; }
+    int vibrations = 0;
+};
+
+TEST(ShowGameRewardPopUpView, OpensWithTheBigWinSoundAndOneVibrationAndKeepsItsTilesWhileClosing) {
+    auto haptics = std::make_shared<CountingHaptics>();
+    Testing::RewardViewsFixture f{[&haptics](Di::Container& c) {
+        c.Bind<Framework::IHapticService>().FromInstance(std::static_pointer_cast<Framework::IHapticService>(haptics));
+    }};
+    f.tokens.images->icon = RewardItemIcon(Api::EggsGold);
+    auto& view = f.Make<ShowGameRewardPopUpView>(Testing::RewardViewsFixture::Registered(EconomyTemplates::StudioGameRewardPopUp));
+    view.SetPayout({Item(Api::Coins, 40000), Item(Api::EggsGold, 1)});
+    view.Open();
+    EXPECT_EQ(haptics->vibrations, 1);
+    EXPECT_THAT(f.tokens.audio->calls, Contains("PlaySound(BigWinSound, 0, 1)"));
+    f.Run(0.5);
+    f.Shoot("studio-game-reward");
+    view.Close();
+    EXPECT_EQ(view._rewardView->DynamicViews().size(), 1u);
 }
 
 TEST(NotEnoughFundsPopUpView, TheWatchButtonNeedsAVideoAndTheInviteOpensTheFriends) {
