@@ -5,6 +5,7 @@
 #include "app/contracts/ISupportService.h"
 #include "collections/contracts/popups/CollectionsPopUpViews.h"
 #include "economy/contracts/popups/OfferPopUpViews.h"
+#include "economy/contracts/popups/RewardPopUpViews.h"
 #include "framework/Config.h"
 #include "framework/assets/AssetCollections.h"
 #include "framework/contracts/IInventoryViewModel.h"

@@ -22,6 +22,7 @@
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
+#include "economy/views/EconomyTemplates.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
@@ -144,6 +145,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;

@@ -5,8 +5,22 @@
 #include <memory>
 
 #include "framework/logging/Log.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Framework {
+
+void ARewardPopUpView::OnStart() {
+    GenericPopUpView::OnStart();
+    if (Engine::Button* button = _buttonSpeedUp.Get()) {
+        DisposeOnDestroy().Add(button->OnClickAsObservable().Subscribe([this](Rx::Unit) { SpeedUp(); }));
+    }
+}
+
+void ARewardPopUpView::Open() {
+    GenericPopUpView::Open();
+    collecting_ = false;
+    SetSpeedUpActive(false);
+}
 
 void ARewardPopUpView::Close() {
     if (collected_) {
@@ -24,15 +38,43 @@ void ARewardPopUpView::Confirm() {
     Collect();
 }
 
+void ARewardPopUpView::CloseAnyway() {
+    GenericPopUpView::Close();
+}
+
+void ARewardPopUpView::SetInputActive(bool active) {
+    GenericPopUpView::SetInputActive(active);
+    SetSpeedUpActive(active);
+}
+
+void ARewardPopUpView::SetSpeedUpActive(bool active) {
+    if (Engine::Button* button = _buttonSpeedUp.Get()) {
+        button->Object().SetActive(active);
+        button->SetInteractable(active);
+    }
+}
+
+void ARewardPopUpView::SpeedUp() {
+    SetInputActive(false);
+    if (FlyingTokenViewModel != nullptr) {
+        FlyingTokenViewModel->SpeedUp(SpeedUpFlightDuration);
+    }
+}
+
 void ARewardPopUpView::Collect() {
     if (IsClosed()) {
         return;
     }
     if (collecting_) {
-        SpeedUpCollectAnimation();
+        SpeedUp();
         return;
     }
+    SetSpeedUpActive(true);
+    SetHold(true);
     collecting_ = true;
+    if (FlyingTokenViewModel != nullptr) {
+        FlyingTokenViewModel->SetStartValues();
+    }
     auto once = std::make_shared<bool>(false);
     auto next = [this, once] {
         if (!*once) {
@@ -51,6 +93,8 @@ void ARewardPopUpView::Collect() {
 void ARewardPopUpView::RunCollectAction() {
     SetInputActive(false);
     SetWaiting(true);
+    // The balances the collect step brings show once the tokens have landed.
+    SetHold(false);
     Rx::Observable<Rx::Unit> action = doOnCollect_ ? doOnCollect_() : Rx::Observable<>::ReturnUnit();
     auto once = std::make_shared<bool>(false);
     auto finish = [this, once] {
@@ -75,8 +119,18 @@ void ARewardPopUpView::RunCollectAction() {
 
 void ARewardPopUpView::SetWaiting(bool active) {
     waiting_ = active;
-    if (waitingIndicator_ != nullptr) {
-        waitingIndicator_->SetWaitingActivityActive(active);
+    if (TransparentLoadingScreenViewModel != nullptr) {
+        TransparentLoadingScreenViewModel->SetWaitingActivityActive(active);
+    }
+}
+
+void ARewardPopUpView::SetHold(bool hold) {
+    if (holding_ == hold) {
+        return;
+    }
+    holding_ = hold;
+    if (InventoryViewModel != nullptr) {
+        InventoryViewModel->UpdateHoldStateChange(hold);
     }
 }
 
@@ -87,6 +141,8 @@ void ARewardPopUpView::OnDestroy() {
     if (waiting_) {
         SetWaiting(false);
     }
+    // A pop-up destroyed mid-flight never leaves the inventory display held.
+    SetHold(false);
     GenericPopUpView::OnDestroy();
 }
 

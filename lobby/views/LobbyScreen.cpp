@@ -6,7 +6,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/autodaub/AutoDaubTemplate.h"

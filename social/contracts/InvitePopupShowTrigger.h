@@ -5,6 +5,8 @@ namespace Tovak::Application {
 // Where a friends pop-up was asked for; the values are the wire's.
 enum class InvitePopupShowTrigger {
     BURGER_MENU = 0,
+    // The not-enough-funds pop-up's invite button.
+    LOW_CREDITS = 1,
     ONBOARDING = 3,
 };
 

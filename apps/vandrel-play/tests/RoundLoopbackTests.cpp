@@ -21,6 +21,7 @@
 #include "bingo/views/winners/WinnerView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/popups/ARewardPopUpView.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "net/WebSocketConnection.h"
 #include "platform/core/IoActivity.h"
@@ -595,7 +596,11 @@ public:
         })) << test.Tail();
         EXPECT_EQ(card->CardPlace(), 1);
         EXPECT_TRUE(test.log.HasLineContaining("settled by the round's winners: place 1")) << test.Tail();
-        EXPECT_TRUE(test.client.OpenPopUps().empty());
+        // Only the won round's reward pop-up may show: no error pop-up.
+        const auto open = test.client.OpenPopUps();
+        EXPECT_TRUE(std::all_of(open.begin(), open.end(), [](Framework::GenericPopUpView* popUp) {
+            return dynamic_cast<Framework::ARewardPopUpView*>(popUp) != nullptr;
+        }));
         EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
         EXPECT_TRUE(test.InState(ApplicationState::Game));
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/buddy/BingoBuddyInfoPopupView.h"
@@ -13,11 +14,14 @@
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
+#include "economy/contracts/popups/RewardPopUpViews.h"
+#include "framework/Config.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/logging/Log.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/core/CompositeFormat.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -99,9 +103,15 @@ Rx::Observable<Rx::Unit> BingoPopUpService::ShowNotEnoughLuckyCoinsPopUp() {
     return ShowPopUpFromAssetReference<NotEnoughLuckyCoinsPopUpView>(_notEnoughLuckyCoinsPopUp);
 }
 
+// A reward pop-up paying the configuration's log-in prompt reward, which comes with the log-in: it has no
+// collect step.
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowLogInPromptPopUp(Action closeAction) {
-    return ShowGeneric(_logInPromptPopUpView,
-                       [closeAction](Generic& view) { view.SetDoOnClose(closeAction); });
+    return ShowPopUpFromAssetReference<Application::LogInPromptRewardPopUpView>(
+        _logInPromptPopUpView, [closeAction](Application::LogInPromptRewardPopUpView& view) {
+            const std::optional<std::vector<Api::RewardItem>>& reward = Framework::Config::LogInPromptReward();
+            view.SetPayout(reward ? *reward : std::vector<Api::RewardItem>{});
+            view.SetDoOnClose(closeAction);
+        });
 }
 
 Rx::Observable<Rx::Unit> BingoPopUpService::ShowCustomShapePopup(const Api::BitArray& shape,

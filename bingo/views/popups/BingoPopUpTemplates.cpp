@@ -9,6 +9,7 @@
 #include "bingo/views/popups/PromptPopUpTemplates.h"
 #include "bingo/views/rules/RulesPopUpTemplates.h"
 #include "bingo/views/winners/WinnerPopUpTemplate.h"
+#include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -49,8 +50,6 @@ struct StandInRow {
 constexpr StandInRow StandIns[] = {
     {NotEnoughBoostersPopUp, "NotEnoughBoostersPopUp", "NO POWER-UPS",
      "You have no power-ups left. Get more in the store and win bigger!", "GET MORE", "Icons/Star"},
-    {LogInPromptPopUp, "LogInPromptPopUp", "SAVE YOUR PROGRESS",
-     "Log in to keep your credits and earn a reward.", "LOG IN", "Icons/Heart"},
 };
 
 // A frame with the bingos-left headline, wired to the view.
@@ -104,6 +103,9 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return RulesPopUpTemplates::BuildBingoShapePopUp(); });
     catalog.Add<Engine::SceneTemplate>(SpeedBingoPopUp,
                                        [] { return RulesPopUpTemplates::BuildSpeedBingoPopUp(); });
+    // The log-in prompt is the economy's reward pop-up.
+    catalog.Add<Engine::SceneTemplate>(LogInPromptPopUp,
+                                       [] { return Application::Views::FeatureRewardPopUpTemplates::BuildLogInPromptPopUp(); });
     for (const StandInRow& row : StandIns) {
         catalog.Add<Engine::SceneTemplate>(
             row.address, [row] { return StandIn(row.name, row.title, row.text, row.button, row.icon); });

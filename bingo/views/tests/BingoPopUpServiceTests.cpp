@@ -6,6 +6,8 @@
 
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
+#include "economy/contracts/popups/RewardPopUpViews.h"
+#include "framework/Config.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -231,6 +233,38 @@ TEST(BingoPopUpServiceTests, WaitForNextRoundCountsBingosAndClosesAtNone) {
     s.round->bingoLeft.SetValue(-1);
     EXPECT_EQ(view->_bingoLeftText->Text(), "0 BINGO");
     EXPECT_EQ(answer.count, 1);
+}
+
+// The prompt is a reward pop-up paying the configuration's log-in prompt reward; closing it or a log-in
+// button collects nothing, since the reward comes with the log-in.
+TEST(BingoPopUpServiceTests, TheLogInPromptShowsTheConfiguredRewardAndClosesWithoutCollecting) {
+    Api::ClientConfig config;
+    config.mutable_ftue();
+    config.mutable_slots_config();
+    config.set_game_websocket_url("wss://game.invalid/");
+    Api::RewardItem& credits = *config.add_login_prompt_reward();
+    credits.set_item_id(Api::BingoCredits);
+    credits.set_amount(40);
+    BingoPopUpFixture s;
+    Framework::Config::SetClientConfig(&config);
+    int closed = 0;
+    Answers answer;
+    answer.Watch(s.service->ShowLogInPromptPopUp([&closed] { ++closed; }));
+    s.Frames(2);
+    auto* prompt = dynamic_cast<Application::LogInPromptRewardPopUpView*>(s.Find("LogInPromptPopUp"));
+    ASSERT_NE(prompt, nullptr);
+    std::vector<std::string> shown;
+    for (Application::ARewardItemView* tile : prompt->_rewardView->SortedViews()) {
+        if (tile->Object().ActiveSelf()) {
+            shown.push_back(tile->Object().Name() + " " + std::to_string(tile->Amount()));
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Reward_BingoCredits 40"});
+    prompt->Close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(prompt->IsCollecting());
+    EXPECT_TRUE(s.inventory->holds.empty());
+    Framework::Config::ResetToDefaults();
 }
 
 }  // namespace

@@ -66,12 +66,6 @@ public:
                          const std::vector<Framework::InventoryItem>& items) = 0;
 };
 
-// Shown without data.
-class WelcomeBonusPopupView : public Framework::GenericPopUpView {
-public:
-    using Level = Di::Level<WelcomeBonusPopupView, Framework::GenericPopUpView>;
-};
-
 class StarterPackOfferPopupView : public Framework::GenericPopUpView {
 public:
     using Level = Di::Level<StarterPackOfferPopupView, Framework::GenericPopUpView>;

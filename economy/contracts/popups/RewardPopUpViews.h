@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
@@ -15,22 +16,17 @@ namespace Tovak::Application {
 
 // The reward pop-ups' members that are set before they open; each view is built by the economy.
 
-class BonusRewardPopUpView : public Framework::ARewardPopUpView {
+// E-mail verification rewards and eggs received while locked by level.
+class GenericRewardPopUpView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<BonusRewardPopUpView, Framework::ARewardPopUpView>;
-    virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
-};
-
-class GenericRewardPopUpView : public Framework::ARewardPopUpView {
-public:
-    using Level = Di::Level<GenericRewardPopUpView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<GenericRewardPopUpView, BonusRewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
-    virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
-class LevelUpPopupView : public Framework::ARewardPopUpView {
+class LevelUpPopupView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<LevelUpPopupView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<LevelUpPopupView, BonusRewardPopUpView>;
+    using BonusRewardPopUpView::SetPayout;
     virtual void SetLevelFromTo(int fromLevel, int toLevel) = 0;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout,
                            const std::vector<Api::UnlockableContentItem>& unlockedItems) = 0;
@@ -57,10 +53,30 @@ public:
 };
 
 // Its gift-card button goes through the support desk.
-class WheelRewardPopUpView : public Framework::ARewardPopUpView {
+class WheelRewardPopUpView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<WheelRewardPopUpView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<WheelRewardPopUpView, BonusRewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
+};
+
+// The reward promised for logging in with a social account: its opener sets the payout and the close
+// action; its log-in buttons close it without collecting.
+class LogInPromptRewardPopUpView : public BonusRewardPopUpView {
+public:
+    using Level = Di::Level<LogInPromptRewardPopUpView, BonusRewardPopUpView>;
+
+protected:
+    LogInPromptRewardPopUpView() = default;
+};
+
+// The welcome bonus of a new player, shown without data: it takes its payout from the onboarding
+// configuration.
+class WelcomeBonusPopupView : public BonusRewardPopUpView {
+public:
+    using Level = Di::Level<WelcomeBonusPopupView, BonusRewardPopUpView>;
+
+protected:
+    WelcomeBonusPopupView() = default;
 };
 
 class ShowGameRewardPopUpView : public Framework::ARewardPopUpView {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/time/DateTimeUtils.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -22,6 +23,12 @@ Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(Api::GameLocation locati
 void FakeCrmViewModel::SetRoundStartTime(Core::DateTime start) {
     roundStartTime = start;
     calls->push_back("SetRoundStartTime(" + Framework::DateTimeUtils::GetIsoFromDateTime(start) + ")");
+}
+
+Rx::Observable<Rx::Unit> FakeRewardViewModel::CollectBonusReward(const Reward& reward,
+                                                                 const Api::CollectRewardsRequest*) {
+    const std::string line = "CollectBonusReward " + (reward != nullptr ? reward->reward_id() : std::string());
+    return Record(line.c_str());
 }
 
 }  // namespace Tovak::Application

@@ -100,11 +100,13 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override {
         return Record("ShowPendingReferralLoginRewards");
     }
-    Reward GetBonusRewardByRewardId(const std::string&) const override { return nullptr; }
-    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
-    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward&, const Api::CollectRewardsRequest*) override {
-        return Record("CollectBonusReward");
+    Reward GetBonusRewardByRewardId(const std::string& rewardId) const override {
+        auto found = bonusRewardsById.find(rewardId);
+        return found != bonusRewardsById.end() ? found->second : nullptr;
     }
+    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
+    // "CollectBonusReward <reward id>".
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward, const Api::CollectRewardsRequest*) override;
     Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override {
         return Record("ShowPendingCollectionRewards");
     }
@@ -144,6 +146,8 @@ public:
     }
 
     Rx::ReactiveProperty<int> pendingRewardsCount{0};
+    // What GetBonusRewardByRewardId finds.
+    std::map<std::string, Reward> bonusRewardsById;
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
     // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with

@@ -39,6 +39,7 @@ class RecordingLevelUpPopupView final : public LevelUpPopupView {
 public:
     Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingLevelUpPopupView, LevelUpPopupView>;
+    using LevelUpPopupView::SetPayout;
     void SetLevelFromTo(int fromLevel, int toLevel) override {
         Framework::Write(journal,
                          "SetLevelFromTo " + std::to_string(fromLevel) + " " + std::to_string(toLevel));

@@ -1,7 +1,7 @@
 #include "lobby/contracts/views/RewardedVideoView.h"
 
 #include "app/contracts/IRewardedVideoService.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
 
@@ -56,8 +56,8 @@ void RewardedVideoView::OnRewardedVideoRewardReceived(const std::vector<Framewor
         SetActive(Available());
         return;
     }
-    view->SetReward(payout);
-    _rewardAnimation->Set(view->PlayCollectAnimation().Subscribe(
+    view->SetPayout(payout);
+    _rewardAnimation->Set(view->Collect().Subscribe(
         [](Rx::Unit) {}, [this](std::exception_ptr) { OnRewardAnimationEnded(); },
         [this] { OnRewardAnimationEnded(); }));
 }

@@ -27,7 +27,7 @@
 #include "framework/images/NullImageViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "lobby/contracts/testing/FakeLobbyViewModel.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"

@@ -7,7 +7,7 @@
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "framework/Config.h"
 #include "lobby/contracts/views/AHudIconView.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
 #include "platform/di/Binders.h"
@@ -38,11 +38,16 @@ protected:
 class TestRewardView final : public RewardView {
 public:
     using Level = Di::Level<TestRewardView, RewardView>;
-    void SetReward(const std::vector<Framework::InventoryItem>& payout) override { shown.push_back(payout.size()); }
-    Rx::Observable<Rx::Unit> PlayCollectAnimation() override {
+    using RewardView::SetPayout;
+    void SetPayout(const std::vector<Framework::InventoryItem>& payout) override { shown.push_back(payout.size()); }
+
+protected:
+    std::vector<Rx::Observable<Rx::Unit>> GatherAllAnimations() override {
         ++animations;
-        return collected;
+        return {collected};
     }
+
+public:
     std::vector<std::size_t> shown;
     int animations = 0;
     Rx::Subject<Rx::Unit> collected;

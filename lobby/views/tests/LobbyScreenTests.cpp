@@ -8,7 +8,7 @@
 #include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
-#include "lobby/contracts/views/RewardView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/LobbyViewFactories.h"

@@ -1,0 +1,58 @@
+#include "economy/views/EconomyTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "economy/views/popups/FeatureRewardPopUpTemplates.h"
+#include "economy/views/rewards/BonusRewardPopUpTemplates.h"
+#include "economy/views/round/RoundRewardPopUpTemplate.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views::EconomyTemplates {
+namespace {
+
+struct BonusRow {
+    std::string_view address;
+    const char* name;
+    const char* title;
+    const char* description;
+    bool icon;
+};
+
+// The openers set their own texts where the reward carries them.
+constexpr BonusRow BonusRows[] = {
+    {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
+    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
+    {DeepLinkRewardPopUp, "DeepLinkRewardPopUp", "A GIFT FOR YOU", "Here's your reward!", false},
+    {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
+    {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
+     false},
+    {SoftUpdateRewardPopUp, "SoftUpdateRewardPopUp", "THANKS FOR UPDATING", "Enjoy the new version with a gift!",
+     false},
+};
+
+}  // namespace
+
+void Add(Engine::AssetCatalog& catalog) {
+    catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
+    using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    const std::pair<std::string_view, Build> features[] = {
+        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
+        {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
+        {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
+        {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
+        {StudioGameRewardPopUp, &FeatureRewardPopUpTemplates::BuildStudioGameRewardPopUp},
+        {NotEnoughFundsPopUp, &FeatureRewardPopUpTemplates::BuildNotEnoughFundsPopUp},
+    };
+    for (const auto& [address, build] : features) {
+        catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
+    }
+    for (const BonusRow& row : BonusRows) {
+        catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
+            return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
+        });
+    }
+}
+
+}  // namespace Tovak::Application::Views::EconomyTemplates

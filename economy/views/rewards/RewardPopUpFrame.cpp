@@ -1,0 +1,189 @@
+#include "economy/views/rewards/RewardPopUpFrame.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "economy/contracts/popups/RewardView.h"
+#include "economy/views/rewards/RewardItemIcons.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+namespace Palette = Kit::Palette;
+
+constexpr Engine::Color Dim = Engine::Color(0.04f, 0.01f, 0.10f, 0.82f);
+constexpr Engine::Color BandInk = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
+constexpr Engine::Color TileColor = Engine::Color::FromBytes(0x4B, 0x2C, 0x8A);
+constexpr Engine::Vector2 TileSize{220, 270};
+
+Engine::RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+// A tile: a rounded card with the item's icon on a disc and its amount below.
+template <class View>
+View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
+    auto& rect = row.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetSizeDelta(TileSize);
+    Kit::AddImage(rect, "UI/Panel", TileColor);
+    Engine::RectTransform& iconRect = Kit::PlaceFromTop(rect.Object(), "IMG_Icon", {0, 16}, {140, 140});
+    Engine::Image& image = Kit::AddImage(iconRect, RewardItemIcon(icon), Engine::Color::White(),
+                                         Engine::ImageType::Simple);
+    image.SetPreserveAspect(true);
+    Engine::RectTransform& amountRect = Kit::PlaceFromTop(rect.Object(), "TMP_Amount", {0, 158}, {206, 62});
+    Engine::Label& amount = Kit::AddLabel(amountRect, "0", 48, Palette::Gold);
+    auto& view = rect.Object().AddComponent<View>();
+    view._amountLabel = &amount;
+    view._animationStart = &iconRect;
+    if constexpr (std::is_same_v<View, DynamicRewardItemView>) {
+        view._icon = &image;
+        Engine::RectTransform& descriptionRect =
+            Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {206, 40});
+        view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 30, Palette::Soft);
+    }
+    return view;
+}
+
+Engine::Button& Button(Engine::RectTransform& rect, std::string text, bool primary, float fontSize) {
+    Engine::Image& background = Kit::AddImage(rect, "UI/Button", primary ? Palette::Green : Palette::Purple);
+    Engine::RectTransform& labelRect = Kit::Inset(rect.Object(), "TMP_Label", 20);
+    Kit::AddLabel(labelRect, std::move(text), fontSize, Engine::Color::White());
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    return button;
+}
+
+}  // namespace
+
+RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, std::string description,
+                                         float height, float width) {
+    RewardPopUpFrame frame;
+    frame.width = width;
+    frame.popUp = Engine::SceneTemplate::Create<Engine::RectTransform>(std::move(name));
+    Engine::SceneObject& root = frame.popUp->Root();
+    auto& rootRect = root.TransformAs<Engine::RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
+
+    Engine::RectTransform& rim = Kit::Centred(root, "Rim", {width + 16, height + 16});
+    Kit::AddImage(rim, "UI/Panel", Palette::Gold);
+    Engine::RectTransform& panel = Kit::Centred(rim.Object(), "Panel", {width, height});
+    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
+    frame.panel = &panel.Object();
+
+    Engine::RectTransform& band = Kit::PlaceFromTop(panel.Object(), "Band", {0, -56}, {width - 160, 124});
+    Kit::AddImage(band, "UI/Button", Palette::Gold);
+    Engine::RectTransform& titleRect = Kit::Inset(band.Object(), "TMP_Title", 50);
+    Engine::Label& titleLabel = Kit::AddLabel(titleRect, std::move(title), 52, BandInk);
+
+    Engine::RectTransform& descriptionRect =
+        Kit::PlaceFromTop(panel.Object(), "TMP_Description", {0, 92}, {width - 120, 110});
+    Engine::Label& descriptionLabel =
+        Kit::AddLabel(descriptionRect, std::move(description), 42, Palette::Soft, Engine::FontStyle::Normal);
+    descriptionLabel.SetWordWrapping(true);
+    descriptionLabel.SetRichText(true);
+
+    Engine::RectTransform& close =
+        Kit::PlaceFromTop(panel.Object(), "BTN_Close", {width / 2 - 24, -44}, {96, 96});
+    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
+    Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {52, 52});
+    Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
+    frame.closeButton->SetTargetGraphic(&disc);
+
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    auto& texts = root.AddComponent<Framework::PopUpTextView>();
+    texts._titleText = &titleLabel;
+    texts._descriptionText = &descriptionLabel;
+    return frame;
+}
+
+Engine::Button& RewardPopUpFrame::AddButton(std::string name, std::string text, float x, float top, float buttonWidth,
+                                            bool primary, float fontSize) const {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {buttonWidth, 130});
+    return Button(rect, std::move(text), primary, fontSize);
+}
+
+Engine::SceneObject& RewardPopUpFrame::AddButtonRow(std::string name, float top) const {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {0, top}, {width - 60, 130});
+    auto& layout = rect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(30);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    return rect.Object();
+}
+
+Engine::Button& RewardPopUpFrame::AddButton(Engine::SceneObject& row, std::string name, std::string text,
+                                            float buttonWidth, bool primary, float fontSize) const {
+    auto& rect = row.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetSizeDelta({buttonWidth, 130});
+    return Button(rect, std::move(text), primary, fontSize);
+}
+
+Engine::Label& RewardPopUpFrame::AddLine(std::string name, std::string text, float top, float height,
+                                         float size) const {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {0, top}, {width - 100, height});
+    Engine::Label& label = Kit::AddLabel(rect, std::move(text), size, Palette::Gold);
+    label.SetRichText(true);
+    return label;
+}
+
+Engine::Button& RewardPopUpFrame::AddSpeedUpButton() const {
+    Engine::RectTransform& rect = Stretched(*panel, "BTN_SpeedUp");
+    rect.Object().SetAsFirstSibling();
+    Engine::Image& clear = rect.Object().AddComponent<Engine::Image>();
+    clear.SetColor(Engine::Color::Clear());
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&clear);
+    rect.Object().SetActive(false);
+    return button;
+}
+
+Engine::RectTransform& PlaceRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, "RewardView", at, {width, TileSize.y});
+    auto& layout = rect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(24);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    return rect;
+}
+
+void FillRewardRow(RewardView& view, const std::vector<Api::ItemId>& tiles, bool withPowerUps) {
+    Engine::SceneObject& row = view.Object();
+    for (Api::ItemId item : tiles) {
+        auto& tile = AddTile<RewardItemView>(row, "Reward_" + Api::ItemId_Name(item), item);
+        tile._itemId = item;
+        view._rewardItemViews.emplace_back(&tile);
+    }
+    if (withPowerUps) {
+        auto& powerUps = AddTile<PowerUpCompositeRewardItemView>(row, "Reward_PowerUps",
+                                                                 Api::TripleDaubBooster);
+        view._rewardItemViews.emplace_back(&powerUps);
+    }
+    auto& dynamic = AddTile<DynamicRewardItemView>(row, "Reward_Dynamic", Api::None);
+    dynamic.Object().SetActive(false);
+    view._dynamicRewardItemView = &dynamic;
+}
+
+}  // namespace Tovak::Application::Views
