@@ -19,10 +19,10 @@
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
+#include "economy/views/EconomyTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
-#include "economy/views/EconomyTemplates.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
