@@ -5,6 +5,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
 #include "lobby/views/LobbyScreen.h"
+#include "onboarding/OnboardingFeature.h"
 #include "platform/di/Container.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
@@ -71,6 +72,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::LobbyFeature(lobby));
     features.push_back(Application::LiveRoomFeature());
     features.push_back(Application::EconomyFeature());
+    // The tutorial's state in the session.
+    features.push_back(Application::OnboardingFeature());
     return features;
 }
 
