@@ -8,6 +8,7 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 
 namespace Tovak::Backend {
@@ -22,6 +23,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ShowArea>();
     backend.AddArea<ChatArea>();
     backend.AddArea<RewardArea>();
+    backend.AddArea<TutorialArea>();
 }
 
 }  // namespace Tovak::Backend

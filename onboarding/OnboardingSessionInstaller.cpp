@@ -22,7 +22,9 @@ void OnboardingSessionInstaller::InstallBindings(Di::Container& container) {
             dependencies.Player = from.Resolve<Framework::IPlayerService>();
             dependencies.PlayerView = from.Resolve<IPlayerViewModel>();
             dependencies.Inventory = from.Resolve<Framework::IInventoryViewModel>();
-            return std::make_shared<TutorialService>(std::move(dependencies));
+            auto service = std::make_shared<TutorialService>(std::move(dependencies));
+            from.Inject(*service);
+            return service;
         })
         .AsSingle();
 }

@@ -41,6 +41,8 @@ Net::ApiReply<TReply> EmptyReply() {
 
 TutorialSceneService::TutorialSceneService(Dependencies dependencies) : deps_(std::move(dependencies)) {}
 
+TutorialSceneService::~TutorialSceneService() = default;
+
 void TutorialSceneService::Initialize() {
     AService::Initialize();
     AnalyticsEvent::Send(AnalyticsHook::loading_end, TutorialPlace());

@@ -68,6 +68,7 @@ public:
     };
 
     explicit TutorialSceneService(Dependencies dependencies);
+    ~TutorialSceneService() override;
 
     void Initialize() override;
     void Dispose() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -69,7 +70,9 @@ class NullWaitingFlowsService final : public IWaitingFlowsService {
 public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame>) override {}
     void SetupShowGameApi(std::shared_ptr<IShowApiService>) override {}
-    void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel>) override {}
+    void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) override {
+        bingoPopUps_ = std::move(bingoPopUps);
+    }
     void SetupChatViewModel(std::shared_ptr<IChatViewModel>) override {}
     void RoundStart() override {}
     void RoundFinish() override {}
@@ -79,6 +82,20 @@ public:
     void NameChangeInteracted() override {}
     void CloseRateUs() override {}
     void PlaySlot() override {}
+    // The prompt through the bingo pop-ups set up; without them it counts as closed at once, so that its
+    // caller goes on.
+    void ShowChangeName(std::function<void()> closed) override {
+        if (!bingoPopUps_) {
+            closed();
+            return;
+        }
+        prompt_.Dispose();
+        prompt_ = bingoPopUps_->ShowChangeNamePopUp(std::move(closed)).Subscribe();
+    }
+
+private:
+    std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps_;
+    Rx::Disposable prompt_;
 };
 
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
