@@ -32,10 +32,10 @@ public:
     using Interfaces =
         Di::Interfaces<BingoClient::IContainerViewModel, BingoClient::IGameViewModel,
                        Net::IMiniGameApiService, Net::IShowGameApiService, Net::IBingoSlotApiService>;
+    void Init(std::shared_ptr<Net::IGameApiService> gameApi) { gameApi_ = std::move(gameApi); }
     using Level = Di::Level<MockGameService, Framework::AService>;
-    using Injection = Di::Method<&MockGameService::Inject>;
+    using Injection = Di::Method<&MockGameService::Init>;
 
-    void Inject(std::shared_ptr<Net::IGameApiService> gameApi) { gameApi_ = std::move(gameApi); }
     void Initialize() override;
 
     // The controller and the game.

@@ -5,7 +5,10 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
 #include "lobby/views/LobbyScreen.h"
+#include "mocks/TutorialSceneRows.h"
 #include "onboarding/OnboardingFeature.h"
+#include "onboarding/views/TutorialSceneTemplate.h"
+#include "onboarding/views/TutorialViewsInstaller.h"
 #include "platform/di/Container.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
@@ -72,8 +75,12 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::LobbyFeature(lobby));
     features.push_back(Application::LiveRoomFeature());
     features.push_back(Application::EconomyFeature());
-    // The tutorial's state in the session.
-    features.push_back(Application::OnboardingFeature());
+    // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
+    Application::TutorialSceneOptions tutorial;
+    tutorial.build = [](Engine::Scene& scene) { Application::Views::BuildTutorialScene(scene); };
+    tutorial.rows = {&Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
+    tutorial.bindViews = &Application::Views::BindTutorialViews;
+    features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
 }
 

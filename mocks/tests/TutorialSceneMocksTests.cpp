@@ -30,7 +30,7 @@ struct GameServiceFixture {
     std::shared_ptr<MockGameService> service = std::make_shared<MockGameService>();
     int loaded = 0;
 
-    GameServiceFixture() { service->Inject(gameApi); }
+    GameServiceFixture() { service->Init(gameApi); }
     ~GameServiceFixture() { service->Dispose(); }
     void Listen() {
         (void)service->OnGameLoaded().Add([this] { ++loaded; });
