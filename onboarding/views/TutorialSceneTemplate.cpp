@@ -97,15 +97,17 @@ Engine::SortingGroup& Sorted(SceneObject& object, int order) {
 TutorialBallCallsHistoryView& BuildStrip(SceneObject& object, TutorialSceneView& scene) {
     AddSprite(object, "IMG_Bar", "Card/Panel", Colors::Dim, {0.3f, 0}, 4, {9.9f, 1.5f});
     auto& view = object.AddComponent<TutorialBallCallsHistoryView>();
-    view.PanelBallsCount = 9;
+    // The strip keeps PanelBallsCount + 1 balls: nine.
+    view.PanelBallsCount = 8;
     view._ballTemplate = BingoClient::BallTemplate();
     for (const char* column : {"Ball/B", "Ball/I", "Ball/N", "Ball/G", "Ball/O"}) {
         view._bingoBallSprites.push_back(BingoClient::RoundScreenSprites::Load(column));
     }
-    for (int slot = 0; slot <= view.PanelBallsCount; ++slot) {
+    const int slots = view.PanelBallsCount + 2;
+    for (int slot = 0; slot < slots; ++slot) {
         const float x = slot == 0 ? -4.0f : -2.85f + 0.92f * static_cast<float>(slot - 1);
         SceneObject& place = object.CreateChild("Slot_" + std::to_string(slot));
-        place.Transform().SetLocalPosition({slot < view.PanelBallsCount ? x : 7.0f, 0, 0});
+        place.Transform().SetLocalPosition({slot < slots - 1 ? x : 7.0f, 0, 0});
         if (slot == 0) {
             place.Transform().SetLocalScale({1.55f, 1.55f, 1});
             scene._newBallGroup = &Sorted(place, 0);
