@@ -9,7 +9,9 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/views/PopUpRaycastGate.h"
+#include "onboarding/views/TutorialPopupsView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::Application::Views {
 
@@ -104,6 +107,47 @@ WinningPatternsPopupView& BuildWinningPatternsPopUp(SceneObject& parent) {
     auto& view = root.AddComponent<WinningPatternsPopupView>();
     view._closeButton = &AddButton(panel, "BTN_GotIt", {0, 1040}, {420, 110}, "GOT IT!", Kit::Palette::Green);
     Gate(view);
+    return view;
+}
+
+namespace {
+
+TutorialJoinPopupView& BuildJoinPopUp(SceneObject& parent, std::string name, const char* title,
+                                      const char* text, const char* icon, const char* join) {
+    SceneObject& root = Kit::Inset(parent, std::move(name), 0).Object();
+    SceneObject& panel = Frame(root, {900, 860}, 520);
+    Engine::RectTransform& disc = Kit::PlaceFromTop(panel, "IMG_Disc", {0, 60}, {240, 240});
+    Kit::AddImage(disc, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(disc.Object(), "IMG_Icon", {150, 150}), icon, Kit::Palette::Panel,
+                  Engine::ImageType::Simple);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 330}, {840, 90}), title, 66, Kit::Palette::Gold);
+    Engine::Label& body = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Text", {0, 440}, {780, 170}), text, 42,
+                                        Kit::Palette::Soft, Engine::FontStyle::Normal);
+    body.SetWordWrapping(true);
+    auto& view = root.AddComponent<TutorialJoinPopupView>();
+    view._confirmButton = &AddButton(panel, "BTN_Join", {0, 660}, {480, 120}, join, Kit::Palette::Green);
+    Engine::RectTransform& cross = Kit::PlaceFromTop(panel, "BTN_Close", {380, 20}, {90, 90});
+    Engine::Image& face = Kit::AddImage(cross, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(cross.Object(), "IMG_Cross", {50, 50}), "Icons/Close", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._closeButton = &cross.Object().AddComponent<Engine::Button>();
+    view._closeButton->SetTargetGraphic(&face);
+    Gate(view);
+    return view;
+}
+
+}  // namespace
+
+TutorialPopupsView& BuildTutorialJoinPopUps(SceneObject& parent) {
+    SceneObject& root = Kit::Inset(parent, "TutorialPopups", 0).Object();
+    auto& view = root.AddComponent<TutorialPopupsView>();
+    view._onlineView = &BuildJoinPopUp(
+        root, "TutorialJoinOnline", "THE SHOW IS LIVE!",
+        "Your host is on air now: join the room and play your first round live.", "Icons/Play", "JOIN NOW");
+    view._offlineView = &BuildJoinPopUp(root, "TutorialJoinOffline", "YOUR FIRST GAME",
+                                        "Learn to play in a quick round of your own, then meet the hosts.",
+                                        "Icons/Smile", "PLAY NOW");
     return view;
 }
 
