@@ -9,6 +9,7 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 
 namespace Tovak::Backend {
@@ -24,6 +25,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ChatArea>();
     backend.AddArea<RewardArea>();
     backend.AddArea<GiftArea>();
+    backend.AddArea<TutorialArea>();
 }
 
 }  // namespace Tovak::Backend

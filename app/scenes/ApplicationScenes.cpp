@@ -13,6 +13,7 @@
 #include "app/overlay/OverlaySceneObjects.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/IconFlightTween.h"
+#include "framework/hands/HandTemplates.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/scene/Scene.h"
@@ -101,6 +102,7 @@ OverlaySceneObjects& BuildOverlayScene(
     objects._flyingTokenViewPoolRoot = &tokens.CreateChild("Pool");
     objects.flyingTokenViewTemplate = FlyingTokenTemplate();
     objects.handService = &root.CreateChild("Hands").AddComponent<Framework::HandService>();
+    Framework::SetHandTemplates(*objects.handService);
     Engine::SceneObject& popUps = root.CreateChild<Engine::RectTransform>("OverlayPopUps").Object();
     popUps.AddComponent<Engine::Canvas>().SetSortingOrder(OverlayPopUpsSortingOrder);
     popUps.AddComponent<Engine::CanvasScaler>();

@@ -12,6 +12,10 @@
 #include "lobby/views/loading/HostLoadingScreenTemplate.h"
 #include "lobby/views/menu/MenuTemplate.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
+#include "mocks/TutorialSceneRows.h"
+#include "onboarding/OnboardingFeature.h"
+#include "onboarding/views/TutorialSceneTemplate.h"
+#include "onboarding/views/TutorialViewsInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -92,6 +96,12 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::LobbyFeature(lobby));
     features.push_back(Application::LiveRoomFeature());
     features.push_back(Application::EconomyFeature());
+    // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
+    Application::TutorialSceneOptions tutorial;
+    tutorial.build = [](Engine::Scene& scene) { Application::Views::BuildTutorialScene(scene); };
+    tutorial.rows = {&Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
+    tutorial.bindViews = &Application::Views::BindTutorialViews;
+    features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
 }
 

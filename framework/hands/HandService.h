@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "framework/AMonoService.h"
 #include "framework/hands/IHandViewModel.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/References.h"
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
 
@@ -17,6 +24,8 @@ public:
     // The two hand templates, set by the overlay scene.
     Engine::Ref<HandView> _spriteHand;
     Engine::Ref<HandView> _imageHand;
+    // What the two hands are made from, kept as long as the service (SetHandTemplates).
+    std::vector<std::shared_ptr<Engine::SceneTemplate>> _handTemplates;
     using Level = Di::Level<HandService>;
     using References = Engine::References<&HandService::_spriteHand, &HandService::_imageHand>;
 

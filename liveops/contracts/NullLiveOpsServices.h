@@ -49,6 +49,7 @@ public:
 class NullBingoHallViewModel final : public IBingoHallViewModel {
 public:
     Rx::Observable<Rx::Unit> LinkBingoHall() override { return Rx::Observable<>::ReturnUnit(); }
+    bool Enabled() const override { return false; }
 };
 
 class NullGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {};

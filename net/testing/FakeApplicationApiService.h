@@ -32,6 +32,9 @@ public:
 
     // What every log-in answers.
     Rx::Observable<Rx::Unit> logInResult = Rx::Observable<>::ReturnUnit();
+    // The log-in reply's tutorial flag and checkpoint.
+    bool tutorialFinished = true;
+    int tutorialCheckpoint = 0;
     // What BaseClientConfig answers; none until the test sets one.
     std::shared_ptr<const Net::BaseClientConfig> baseClientConfig;
 
@@ -44,8 +47,8 @@ public:
         return inventoryUpdated_;
     }
     std::optional<LogInMethod> LoggedInWith() const override { return std::nullopt; }
-    bool IsTutorialFinished() const override { return true; }
-    int TutorialCheckpoint() const override { return 0; }
+    bool IsTutorialFinished() const override { return tutorialFinished; }
+    int TutorialCheckpoint() const override { return tutorialCheckpoint; }
     bool WasAppReviewed() const override { return false; }
     bool StarterPackPurchased() const override { return false; }
     Framework::IAsyncEvent<>& DoOnLogInSuccess() override { return doOnLogInSuccess_; }

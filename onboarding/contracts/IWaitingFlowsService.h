@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/DateTime.h"
@@ -35,6 +36,8 @@ public:
     virtual void NameChangeInteracted() = 0;
     virtual void CloseRateUs() = 0;
     virtual void PlaySlot() = 0;
+    // Opens the change-name prompt through the bingo pop-ups set up; `closed` runs when the player closes it.
+    virtual void ShowChangeName(std::function<void()> closed) = 0;
 };
 
 }  // namespace Tovak::Application

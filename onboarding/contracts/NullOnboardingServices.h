@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -69,7 +70,9 @@ class NullWaitingFlowsService final : public IWaitingFlowsService {
 public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame>) override {}
     void SetupShowGameApi(std::shared_ptr<IShowApiService>) override {}
-    void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel>) override {}
+    void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) override {
+        bingoPopUps_ = std::move(bingoPopUps);
+    }
     void SetupChatViewModel(std::shared_ptr<IChatViewModel>) override {}
     void RoundStart() override {}
     void RoundFinish() override {}
@@ -79,6 +82,20 @@ public:
     void NameChangeInteracted() override {}
     void CloseRateUs() override {}
     void PlaySlot() override {}
+    // The prompt through the bingo pop-ups set up; without them it counts as closed at once, so that its
+    // caller goes on.
+    void ShowChangeName(std::function<void()> closed) override {
+        if (!bingoPopUps_) {
+            closed();
+            return;
+        }
+        prompt_.Dispose();
+        prompt_ = bingoPopUps_->ShowChangeNamePopUp(std::move(closed)).Subscribe();
+    }
+
+private:
+    std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps_;
+    Rx::Disposable prompt_;
 };
 
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
@@ -94,28 +111,33 @@ private:
 // Without the tutorial it reads as finished, so a new player goes on to the lobby.
 class NullTutorialViewModel final : public ITutorialViewModel {
 public:
-    bool IsTutorialFinished() const override { return true; }
-    void PlayTutorial() override {}
-    void SkipTutorial() override {}
-    Framework::TutorialState CurrentState() const override { return Framework::TutorialState::Passed; }
-    bool Checkpoint() const override { return false; }
-    Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
-    Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
-    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed_; }
-    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading_; }
-    void TriggerTutorialFinish() override {}
-    void TriggerTutorial() override {}
-    void CloseLiveComingSoonPopup() override {}
     Core::Event<>& OnTutorialTriggered() override { return onTutorialTriggered_; }
-    void JoinTutorial() override {}
+    Core::Event<>& OnTutorialJoin() override { return onTutorialJoin_; }
+    Core::Event<>& OnTutorialPlayed() override { return onTutorialPlayed_; }
+    Core::Event<>& OnTutorialFinished() override { return onTutorialFinished_; }
+    Core::Event<Framework::TutorialState>& OnStateChanged() override { return onStateChanged_; }
+    Core::Event<>& OnTutorialHostLoading() override { return onTutorialHostLoading_; }
+    int Checkpoint() const override { return 0; }
+    Framework::TutorialState CurrentState() const override { return Framework::TutorialState::Passed; }
     void SetCurrentState(Framework::TutorialState) override {}
+    void IncrementTutorialStep() override {}
+    void SkipTutorial() override {}
+    void FinishTutorial() override {}
+    void JoinTutorial() override {}
+    void CloseLiveComingSoonPopup() override {}
+    void TriggerTutorialFinish() override {}
+    bool IsTutorialFinished() const override { return true; }
+    void TriggerTutorial() override {}
+    void PlayTutorial() override {}
+    void SetHostLoading() override {}
 
 private:
-    Core::Event<Framework::TutorialState> onStateChanged_;
-    Core::Event<> onTutorialFinished_;
-    Core::Event<> onTutorialPlayed_;
-    Core::Event<> onTutorialHostLoading_;
     Core::Event<> onTutorialTriggered_;
+    Core::Event<> onTutorialJoin_;
+    Core::Event<> onTutorialPlayed_;
+    Core::Event<> onTutorialFinished_;
+    Core::Event<Framework::TutorialState> onStateChanged_;
+    Core::Event<> onTutorialHostLoading_;
 };
 
 // Every feature step is off and nothing animates.

@@ -64,6 +64,7 @@
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
 #include "net/HttpApiRequestService.h"
+#include "onboarding/TutorialService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "partners/contracts/NullPartnersServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -220,7 +221,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IShowViewModel, ShowService>("IShowViewModel"),
         Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
         // Onboarding.
-        Bound<ITutorialViewModel, NullTutorialViewModel>("ITutorialViewModel"),
+        Bound<ITutorialViewModel, TutorialService>("ITutorialViewModel"),
         Bound<IPostTutorialService, NullPostTutorialService>("IPostTutorialService"),
         Bound<IWaitingFlowsService, NullWaitingFlowsService>("IWaitingFlowsService"),
         Bound<IEmailCollectionViewModel, NullEmailCollectionViewModel>("IEmailCollectionViewModel"),
@@ -249,8 +250,8 @@ TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
     ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
     application()->LogInSuccessful();
     // No server answers here: the loading phase waits out the catalogue's three 6-s attempts and the
-    // session's retries of the other loads.
-    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Lobby; }, 6000));
+    // session's retries of the other loads. No server said the tutorial is finished, so it comes next.
+    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Tutorial; }, 6000));
     app.driver.StepFrames(10);
 
     ExpectBindings(app.Container(), ApplicationBindings());

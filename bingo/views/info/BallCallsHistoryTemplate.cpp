@@ -21,6 +21,8 @@ using Engine::Keyframe;
 // The newest slot's scale over the ball scale every slot gives.
 constexpr float NewestScale = 1.55f;
 
+}  // namespace
+
 std::shared_ptr<Engine::SceneTemplate> BallTemplate() {
     return Engine::SceneTemplate::Build("BingoBall", [](Engine::SceneObject& root) {
         root.Transform().SetLocalScale({0.62f, 0.62f, 0.62f});
@@ -31,7 +33,6 @@ std::shared_ptr<Engine::SceneTemplate> BallTemplate() {
     });
 }
 
-// The newest slot pops in at each new ball.
 std::shared_ptr<Engine::AnimatorController> StripController() {
     auto idle = std::make_shared<Engine::AnimationClip>("BallsIdle");
     idle->SetLength(0.1f);
@@ -49,8 +50,6 @@ std::shared_ptr<Engine::AnimatorController> StripController() {
     layer.AddAnyStateTransition("AddBall").AddCondition(Engine::AnimatorConditionMode::If, 0, "AddBall");
     return controller;
 }
-
-}  // namespace
 
 BallCallsHistoryView& BuildBallCallsHistory(Engine::SceneObject& object) {
     WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel", RoundScreenColors::Dim, {0.3f, 0}, 4,

@@ -15,7 +15,9 @@ public:
         calls.emplace_back("LinkBingoHall");
         return Answer(linkBingoHallFailure);
     }
+    bool Enabled() const override { return enabled; }
 
+    bool enabled = false;
     // Set, the stream fails with it.
     std::exception_ptr linkBingoHallFailure;
     // The members called, by name, in order.

@@ -33,4 +33,19 @@ public:
                          const std::string& currentGameRoom) = 0;
 };
 
+// The tutorial's join pop-up, in its two variants (a live host on or none); the tutorial opens, confirms and
+// closes it, and the back key does not close it.
+class TutorialJoinPopupView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<TutorialJoinPopupView, Framework::APopUpView>;
+    void SetActiveAsClosable(bool) override {}
+};
+
+// The winning patterns, opened by the tutorial scene; the back key does not close it.
+class WinningPatternsPopupView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<WinningPatternsPopupView, Framework::APopUpView>;
+    void SetActiveAsClosable(bool) override {}
+};
+
 }  // namespace Tovak::Application

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,7 +94,13 @@ public:
     void NameChangeInteracted() override { calls->emplace_back("NameChangeInteracted"); }
     void CloseRateUs() override { calls->emplace_back("CloseRateUs"); }
     void PlaySlot() override { calls->emplace_back("PlaySlot"); }
+    // Keeps the continuation for the test to run as the player's close.
+    void ShowChangeName(std::function<void()> closed) override {
+        calls->emplace_back("ShowChangeName");
+        changeNameClosed = std::move(closed);
+    }
 
+    std::function<void()> changeNameClosed;
     std::shared_ptr<Framework::IControlMinigame> miniGameControl;
     std::shared_ptr<IShowApiService> showGameApi;
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps;

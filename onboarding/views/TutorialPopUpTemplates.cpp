@@ -1,0 +1,154 @@
+#include "onboarding/views/TutorialPopUpTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IClosableManagerViewModel.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "lobby/contracts/popups/LobbyPopUpViews.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
+#include "onboarding/views/PopUpRaycastGate.h"
+#include "onboarding/views/TutorialPopupsView.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/IShowViewModel.h"
+
+namespace Tovak::Application::Views {
+
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::Vector2;
+
+constexpr float CellSide = 52;
+constexpr float CellGap = 6;
+
+// A pop-up's frame: the backdrop, the panel of the size given under its top edge, and the pop-up's animator;
+// returns the panel.
+SceneObject& Frame(SceneObject& root, Vector2 panelSize, float top) {
+    auto& rect = root.TransformAs<Engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Color(0, 0, 0, 0.62f));
+    Engine::RectTransform& panel = Kit::PlaceFromTop(root, "IMG_Panel", {0, top}, panelSize);
+    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
+    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
+        .SetRaycastTarget(false);
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    // Closed until opened.
+    root.Transform().SetLocalScale({0, 0, 0});
+    return panel.Object();
+}
+
+Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
+                          std::string caption, Color color) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 48, Color::White());
+    return button;
+}
+
+// A small 5 x 5 card whose marked cells form the pattern.
+void AddPattern(SceneObject& parent, std::string name, Vector2 at, std::string caption,
+                const std::function<bool(int row, int column)>& marked) {
+    const float side = 5 * CellSide + 4 * CellGap;
+    Engine::RectTransform& card = Kit::PlaceFromTop(parent, std::move(name), at, {side + 40, side + 110});
+    Kit::AddImage(card, "UI/Panel", Kit::Palette::Background);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const float x = -side / 2 + CellSide / 2 + static_cast<float>(column) * (CellSide + CellGap);
+            const float y = 20 + static_cast<float>(row) * (CellSide + CellGap);
+            Engine::RectTransform& cell = Kit::PlaceFromTop(
+                card.Object(), "Cell_" + std::to_string(row * 5 + column), {x, y}, {CellSide, CellSide});
+            Kit::AddImage(cell, "UI/Panel", marked(row, column) ? Kit::Palette::Gold : Kit::Palette::Cell);
+        }
+    }
+    Kit::AddLabel(Kit::PlaceFromTop(card.Object(), "TMP_Caption", {0, side + 34}, {side + 30, 60}),
+                  std::move(caption), 38, Kit::Palette::Soft);
+}
+
+// Taps pass through the pop-up while it is closed.
+void Gate(Framework::APopUpView& popUp) {
+    auto& gate = popUp.Object().AddComponent<PopUpRaycastGate>();
+    gate._popUp = &popUp;
+    gate._group = &popUp.Object().AddComponent<Engine::CanvasGroup>();
+    gate._group->SetBlocksRaycasts(false);
+}
+
+}  // namespace
+
+WinningPatternsPopupView& BuildWinningPatternsPopUp(SceneObject& parent) {
+    Engine::RectTransform& rect = Kit::Inset(parent, "WinningPatternsPopup", 0);
+    SceneObject& root = rect.Object();
+    SceneObject& panel = Frame(root, {940, 1180}, 330);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {880, 90}), "WINNING PATTERNS", 70,
+                  Kit::Palette::Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Hint", {0, 130}, {880, 60}),
+                  "Daub any of these to call BINGO!", 40, Kit::Palette::Soft, Engine::FontStyle::Normal);
+    AddPattern(panel, "GRP_Row", {-215, 220}, "LINE ACROSS", [](int row, int) { return row == 2; });
+    AddPattern(panel, "GRP_Column", {215, 220}, "LINE DOWN", [](int, int column) { return column == 0; });
+    AddPattern(panel, "GRP_Diagonal", {-215, 640}, "DIAGONAL",
+               [](int row, int column) { return row == column; });
+    AddPattern(panel, "GRP_Corners", {215, 640}, "FOUR CORNERS",
+               [](int row, int column) { return (row == 0 || row == 4) && (column == 0 || column == 4); });
+    auto& view = root.AddComponent<WinningPatternsPopupView>();
+    view._closeButton = &AddButton(panel, "BTN_GotIt", {0, 1040}, {420, 110}, "GOT IT!", Kit::Palette::Green);
+    Gate(view);
+    return view;
+}
+
+namespace {
+
+TutorialJoinPopupView& BuildJoinPopUp(SceneObject& parent, std::string name, const char* title,
+                                      const char* text, const char* icon, const char* join) {
+    SceneObject& root = Kit::Inset(parent, std::move(name), 0).Object();
+    SceneObject& panel = Frame(root, {900, 860}, 520);
+    Engine::RectTransform& disc = Kit::PlaceFromTop(panel, "IMG_Disc", {0, 60}, {240, 240});
+    Kit::AddImage(disc, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(disc.Object(), "IMG_Icon", {150, 150}), icon, Kit::Palette::Panel,
+                  Engine::ImageType::Simple);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 330}, {840, 90}), title, 66, Kit::Palette::Gold);
+    Engine::Label& body = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Text", {0, 440}, {780, 170}), text, 42,
+                                        Kit::Palette::Soft, Engine::FontStyle::Normal);
+    body.SetWordWrapping(true);
+    auto& view = root.AddComponent<TutorialJoinPopupView>();
+    view._confirmButton = &AddButton(panel, "BTN_Join", {0, 660}, {480, 120}, join, Kit::Palette::Green);
+    Engine::RectTransform& cross = Kit::PlaceFromTop(panel, "BTN_Close", {380, 20}, {90, 90});
+    Engine::Image& face = Kit::AddImage(cross, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(cross.Object(), "IMG_Cross", {50, 50}), "Icons/Close", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._closeButton = &cross.Object().AddComponent<Engine::Button>();
+    view._closeButton->SetTargetGraphic(&face);
+    Gate(view);
+    return view;
+}
+
+}  // namespace
+
+TutorialPopupsView& BuildTutorialJoinPopUps(SceneObject& parent) {
+    SceneObject& root = Kit::Inset(parent, "TutorialPopups", 0).Object();
+    auto& view = root.AddComponent<TutorialPopupsView>();
+    view._onlineView = &BuildJoinPopUp(
+        root, "TutorialJoinOnline", "THE SHOW IS LIVE!",
+        "Your host is on air now: join the room and play your first round live.", "Icons/Play", "JOIN NOW");
+    view._offlineView = &BuildJoinPopUp(root, "TutorialJoinOffline", "YOUR FIRST GAME",
+                                        "Learn to play in a quick round of your own, then meet the hosts.",
+                                        "Icons/Smile", "PLAY NOW");
+    return view;
+}
+
+}  // namespace Tovak::Application::Views

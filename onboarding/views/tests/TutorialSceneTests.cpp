@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bingo/views/boosters/BoosterMeterView.h"
+#include "bingo/views/cells/CardCellView.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "lobby/contracts/popups/LobbyPopUpViews.h"
+#include "onboarding/views/TutorialCardView.h"
+#include "onboarding/views/TutorialSceneView.h"
+#include "onboarding/views/tests/TutorialSceneWalk.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using Views::TutorialSceneView;
+
+using Walk = TutorialSceneWalk;
+
+TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
+    Walk f;
+    f.Start();
+    ASSERT_NE(f.view, nullptr);
+    EXPECT_EQ(f.view->CurrentStep(), 1);
+    EXPECT_EQ(f.Bubble(), "Pick your first\nBINGO card");
+    EXPECT_EQ(f.BubbleSize(), (Engine::Vector2{650, 380}));
+    f.Shoot("tutorial-step-01");
+
+    f.Run(0.5);
+    f.TapWorld(f.view->_buyCardButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 2);
+    f.Run(0.5);
+    f.Shoot("tutorial-step-02-patterns");
+    f.TapUi(f.view->_winningPatternPopup->_closeButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 3);
+    f.Run(3.1);
+    EXPECT_EQ(f.view->CurrentStep(), 4);
+    EXPECT_EQ(f.Responding(), std::vector<int>{TutorialSceneView::Cell50});
+    f.Run(0.5);
+    f.Shoot("tutorial-step-04");
+    f.TapWorld(f.Cell(TutorialSceneView::Cell50));
+    EXPECT_EQ(f.view->CurrentStep(), 6);
+    EXPECT_EQ(f.Responding(), std::vector<int>{TutorialSceneView::Cell1});
+    f.TapWorld(f.Cell(TutorialSceneView::Cell1));
+    EXPECT_EQ(f.view->CurrentStep(), 7);
+    EXPECT_EQ(f.Responding(), std::vector<int>{TutorialSceneView::Cell21});
+    f.TapWorld(f.Cell(TutorialSceneView::Cell21));
+    EXPECT_EQ(f.view->CurrentStep(), 8);
+    f.Run(0.5);
+    f.Shoot("tutorial-step-08");
+    f.TapWorld(f.view->_boosterButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 9);
+    EXPECT_FALSE(f.view->_bingoButton->interactable());
+    f.Run(2);
+    EXPECT_TRUE(f.view->_bingoButton->interactable());
+    f.Shoot("tutorial-step-09");
+    f.TapWorld(f.view->_bingoButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 10);
+    f.Run(1);
+    f.Shoot("tutorial-step-10");
+    f.TapUi(f.view->_bubbleMessageAwesomeButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 11);
+    EXPECT_EQ(f.Bubble(), "Meet your LIVE host Mia!");
+    f.Run(0.5);
+    f.Shoot("tutorial-step-11-host");
+    f.TapUi(f.view->_backgroundButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 12);
+    f.Run(3.2);
+    EXPECT_EQ(f.view->CurrentStep(), 13);
+    f.Run(2.5);
+    EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
+    EXPECT_EQ(f.log.AnalyticsNames(),
+              (std::vector<std::string>{
+                  "loading_end", "funnel_ftue_buy_cards", "funnel_ftue_win_patterns",
+                  "funnel_ftue_number_called", "funnel_ftue_first_daubed", "funnel_ftue_second_daub",
+                  "funnel_ftue_third_daub", "funnel_ftue_booster_used", "funnel_ftue_bingo_call",
+                  "funnel_ftue_host_intro", "funnel_ftue_good_luck", "funnel_ftue_gift_purchase",
+                  "funnel_ftue_host_thanks", "loading_start"}));
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
