@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/CrmArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RewardArea.h"
@@ -22,6 +23,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ShowArea>();
     backend.AddArea<ChatArea>();
     backend.AddArea<RewardArea>();
+    backend.AddArea<CrmArea>(backend.Area<StoreArea>());
 }
 
 }  // namespace Tovak::Backend

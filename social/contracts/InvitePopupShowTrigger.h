@@ -6,6 +6,7 @@ namespace Tovak::Application {
 enum class InvitePopupShowTrigger {
     BURGER_MENU = 0,
     ONBOARDING = 3,
+    CRM_POPUP = 4,
 };
 
 }  // namespace Tovak::Application

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/time/DateTimeUtils.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -16,6 +17,16 @@ bool FakeCrmViewModel::AnyPopupTriggeredInLocation(Api::GameLocation) const {
 
 Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(Api::GameLocation location) {
     calls->push_back(fmt::format("ShowCrmPopup({})", static_cast<int>(location)));
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) {
+    calls->push_back("ShowCrmPopup(" + popup.popup_id() + ", " + placement + ")");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopupWithoutNotifying(const Api::CRMPopup& popup) {
+    calls->push_back("ShowCrmPopupWithoutNotifying(" + popup.popup_id() + ")");
     return Rx::Observable<>::ReturnUnit();
 }
 
