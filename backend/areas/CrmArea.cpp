@@ -28,8 +28,8 @@ std::string FromNow(std::chrono::hours ahead) {
     const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + ahead);
     std::tm utc{};
     gmtime_r(&at, &utc);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000Z", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                       utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.000Z", utc.tm_year + 1900, utc.tm_mon + 1,
+                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 struct Look {
@@ -53,7 +53,7 @@ std::string Picture(const Look& look) {
     struct Ball {
         float x, y, r;
     };
-    const Ball balls[] = {{80, 90, 46},  {330, 70, 38},  {210, 180, 60}, {60, 300, 34},
+    const Ball balls[] = {{80, 90, 46},   {330, 70, 38},  {210, 180, 60}, {60, 300, 34},
                           {380, 260, 52}, {150, 420, 44}, {330, 470, 36}};
     for (int y = 0; y < Height; ++y) {
         const float t = static_cast<float>(y) / (Height - 1);
@@ -70,8 +70,8 @@ std::string Picture(const Look& look) {
                 if (distance < ball.r) {
                     // A white ball with a coloured band and a soft light on its upper left.
                     const bool band = distance > ball.r * 0.55f && distance < ball.r * 0.75f;
-                    const float light = std::max(0.0f, 1.0f - std::hypot(dx + ball.r * 0.35f, dy + ball.r * 0.35f) /
-                                                                 ball.r);
+                    const float light =
+                        std::max(0.0f, 1.0f - std::hypot(dx + ball.r * 0.35f, dy + ball.r * 0.35f) / ball.r);
                     for (int c = 0; c < 3; ++c) {
                         const float base = band ? look.bottom[c] : 235.0f;
                         pixel[c] = static_cast<std::uint8_t>(std::min(255.0f, base + 20.0f * light));
@@ -166,8 +166,8 @@ void CrmArea::Install(BackendRoutes& routes) {
         if (step.item_type() == Api::paid) {
             const std::string& transaction = asked.transaction_id();
             if (transaction.empty() || !store_.WasValidatedLocked(transaction) ||
-                std::find(held_->claimedTransactions.begin(), held_->claimedTransactions.end(), transaction) !=
-                    held_->claimedTransactions.end()) {
+                std::find(held_->claimedTransactions.begin(), held_->claimedTransactions.end(),
+                          transaction) != held_->claimedTransactions.end()) {
                 return Error(400, 12, "the step is not paid for");
             }
             held_->claimedTransactions.push_back(transaction);
@@ -200,7 +200,8 @@ void CrmArea::Install(BackendRoutes& routes) {
                 if (picture.empty()) {
                     picture = Picture(look);
                 }
-                return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply{200, "image/png", picture});
+                return Net::Testing::ScriptStep::Answer(
+                    Net::Testing::ScriptedReply{200, "image/png", picture});
             }
         }
         return Net::Testing::ScriptStep::Answer(404);

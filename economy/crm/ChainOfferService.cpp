@@ -37,8 +37,9 @@ const Api::ChainOfferItem* FindStep(const Api::PopupChainOffer& offer, int posit
 }
 
 bool HasEggs(const Api::ChainOfferItem& step) {
-    return std::any_of(step.payout().begin(), step.payout().end(),
-                       [](const Api::RewardItem& item) { return Api::ItemIdExtensions::IsEggsPack(item.item_id()); });
+    return std::any_of(step.payout().begin(), step.payout().end(), [](const Api::RewardItem& item) {
+        return Api::ItemIdExtensions::IsEggsPack(item.item_id());
+    });
 }
 
 void MarkPullTokenSource(const Api::ChainOfferItem& step) {
@@ -52,7 +53,8 @@ void MarkPullTokenSource(const Api::ChainOfferItem& step) {
 ChainOfferService::ChainOfferService(std::shared_ptr<IStoreViewModel> store,
                                      std::shared_ptr<Net::IApplicationApiService> api,
                                      std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
-                                     std::shared_ptr<ICrmViewModel> crm, std::shared_ptr<IRewardViewModel> rewards,
+                                     std::shared_ptr<ICrmViewModel> crm,
+                                     std::shared_ptr<IRewardViewModel> rewards,
                                      std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loading,
                                      std::shared_ptr<IStoreService> storeService)
     : store_(std::move(store)),
@@ -168,57 +170,57 @@ Rx::Observable<bool> ChainOfferService::ClaimFree(const std::string& popupId, in
 
 Rx::Observable<bool> ChainOfferService::BuyAndClaim(std::shared_ptr<const Api::PopupChainOffer> offer,
                                                     int position) {
-    return Rx::Observable<>::Create<bool>([this, alive = alive_.Token(), offer, position](
-                                              Rx::Observer<bool> observer) -> Rx::Disposable {
-        const Api::ChainOfferItem* step = FindStep(*offer, position);
-        if (!alive || step == nullptr) {
-            observer.OnNext(false);
-            observer.OnCompleted();
-            return {};
-        }
-        const std::string& productId = step->store_item().bundle_item_id();
-        const Framework::StoreType storeType = StoreConfig::GetStoreType(productId);
-        std::shared_ptr<const IStoreItem<IStoreCustomData>> item;
-        if (storeType == Framework::StoreType::Offers) {
-            item = store_->GetStoreBundleItem(productId);
-        } else {
-            item = store_->GetStoreItem(productId, StoreConfig::GetVirtualCurrency(storeType));
-        }
-        if (!item) {
-            Log::Error("ChainOfferService: no store item for '" + productId + "'");
-            observer.OnNext(false);
-            observer.OnCompleted();
-            return {};
-        }
-        auto claim = std::make_shared<Rx::Disposable>();
-        const Api::ChainOfferItem stepCopy = *step;
-        store_->Purchase(item, false,
-                         [this, alive, observer, offer, position, stepCopy, claim](
-                             bool success, std::shared_ptr<const IPurchaseResult> result) {
-                             if (!alive || !success || !result) {
-                                 observer.OnNext(false);
-                                 observer.OnCompleted();
-                                 return;
-                             }
-                             MarkPullTokenSource(stepCopy);
-                             // Paid for: the claim is tried again with the same transaction until the
-                             // server has it; the player hears of a last failure.
-                             const std::string transactionId = result->TransactionId().value_or(std::string());
-                             *claim =
-                                 Claim(offer->popup_info().popup_id(), position, transactionId)
-                                     .Retry(PaidClaimAttempts, Core::TimeSpan::FromSeconds(PaidClaimRetrySeconds))
-                                     .Catch([this, alive](std::exception_ptr error) {
-                                         if (alive) {
-                                             Fail(error);
-                                         }
-                                         return Rx::Observable<>::Return(false);
-                                     })
-                                     .Subscribe([observer](bool taken) { observer.OnNext(taken); },
-                                                [observer](std::exception_ptr error) { observer.OnError(error); },
-                                                [observer] { observer.OnCompleted(); });
-                         });
-        return Rx::Disposable::Create([claim] { claim->Dispose(); });
-    });
+    return Rx::Observable<>::Create<bool>(
+        [this, alive = alive_.Token(), offer, position](Rx::Observer<bool> observer) -> Rx::Disposable {
+            const Api::ChainOfferItem* step = FindStep(*offer, position);
+            if (!alive || step == nullptr) {
+                observer.OnNext(false);
+                observer.OnCompleted();
+                return {};
+            }
+            const std::string& productId = step->store_item().bundle_item_id();
+            const Framework::StoreType storeType = StoreConfig::GetStoreType(productId);
+            std::shared_ptr<const IStoreItem<IStoreCustomData>> item;
+            if (storeType == Framework::StoreType::Offers) {
+                item = store_->GetStoreBundleItem(productId);
+            } else {
+                item = store_->GetStoreItem(productId, StoreConfig::GetVirtualCurrency(storeType));
+            }
+            if (!item) {
+                Log::Error("ChainOfferService: no store item for '" + productId + "'");
+                observer.OnNext(false);
+                observer.OnCompleted();
+                return {};
+            }
+            auto claim = std::make_shared<Rx::Disposable>();
+            const Api::ChainOfferItem stepCopy = *step;
+            store_->Purchase(
+                item, false,
+                [this, alive, observer, offer, position, stepCopy, claim](
+                    bool success, std::shared_ptr<const IPurchaseResult> result) {
+                    if (!alive || !success || !result) {
+                        observer.OnNext(false);
+                        observer.OnCompleted();
+                        return;
+                    }
+                    MarkPullTokenSource(stepCopy);
+                    // Paid for: the claim is tried again with the same transaction until the
+                    // server has it; the player hears of a last failure.
+                    const std::string transactionId = result->TransactionId().value_or(std::string());
+                    *claim = Claim(offer->popup_info().popup_id(), position, transactionId)
+                                 .Retry(PaidClaimAttempts, Core::TimeSpan::FromSeconds(PaidClaimRetrySeconds))
+                                 .Catch([this, alive](std::exception_ptr error) {
+                                     if (alive) {
+                                         Fail(error);
+                                     }
+                                     return Rx::Observable<>::Return(false);
+                                 })
+                                 .Subscribe([observer](bool taken) { observer.OnNext(taken); },
+                                            [observer](std::exception_ptr error) { observer.OnError(error); },
+                                            [observer] { observer.OnCompleted(); });
+                });
+            return Rx::Disposable::Create([claim] { claim->Dispose(); });
+        });
 }
 
 void ChainOfferService::StepTaken(const std::string& popupId, int position) {
@@ -260,20 +262,20 @@ void ChainOfferService::ShowChainOfferPopup(const Api::PopupChainOffer& chainOff
             .ContinueWith([this, alive](Rx::Unit) -> Rx::Observable<Rx::Unit> {
                 return alive && isEggRewardPending_ ? ShowEggRewardPopup() : Rx::Observable<>::ReturnUnit();
             });
-    showOfferPopupDisposable_ = sequence.Subscribe(
-        [](Rx::Unit) {},
-        [this, alive](std::exception_ptr error) {
-            if (alive) {
-                Log::Error("ChainOfferService.ShowChainOfferPopup failed", error);
-                loading_->SetLoadingScreenActive(false);
-            }
-        },
-        [this, alive] {
-            if (alive) {
-                isEggRewardPending_ = false;
-                dataChanged_.RaiseSafe();
-            }
-        });
+    showOfferPopupDisposable_ =
+        sequence.Subscribe([](Rx::Unit) {},
+                           [this, alive](std::exception_ptr error) {
+                               if (alive) {
+                                   Log::Error("ChainOfferService.ShowChainOfferPopup failed", error);
+                                   loading_->SetLoadingScreenActive(false);
+                               }
+                           },
+                           [this, alive] {
+                               if (alive) {
+                                   isEggRewardPending_ = false;
+                                   dataChanged_.RaiseSafe();
+                               }
+                           });
 }
 
 void ChainOfferService::UpdateData(const Api::PopupChainOffer&) {

@@ -43,7 +43,8 @@ public:
     static constexpr int PaidClaimAttempts = 3;
     static constexpr double PaidClaimRetrySeconds = 2;
 
-    ChainOfferService(std::shared_ptr<IStoreViewModel> store, std::shared_ptr<Net::IApplicationApiService> api,
+    ChainOfferService(std::shared_ptr<IStoreViewModel> store,
+                      std::shared_ptr<Net::IApplicationApiService> api,
                       std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
                       std::shared_ptr<ICrmViewModel> crm, std::shared_ptr<IRewardViewModel> rewards,
                       std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loading,

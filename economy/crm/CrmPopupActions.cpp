@@ -37,9 +37,15 @@ using Framework::Log;
 using Framework::StoreType;
 
 constexpr std::pair<const char*, StoreType> StoreTypeNames[] = {
-    {"Any", StoreType::Any},       {"Offers", StoreType::Offers},       {"BingoCredits", StoreType::BingoCredits},
-    {"PowerUps", StoreType::PowerUps}, {"Packs", StoreType::Packs},     {"AutoDaubs", StoreType::AutoDaubs},
-    {"Coins", StoreType::Coins},   {"DiveVoded", StoreType::DiveVoded}, {"LuckyCoins", StoreType::LuckyCoins},
+    {"Any", StoreType::Any},
+    {"Offers", StoreType::Offers},
+    {"BingoCredits", StoreType::BingoCredits},
+    {"PowerUps", StoreType::PowerUps},
+    {"Packs", StoreType::Packs},
+    {"AutoDaubs", StoreType::AutoDaubs},
+    {"Coins", StoreType::Coins},
+    {"DiveVoded", StoreType::DiveVoded},
+    {"LuckyCoins", StoreType::LuckyCoins},
 };
 
 // A store type by its exact name or its number.
@@ -69,7 +75,8 @@ std::pair<std::string, std::string> RoomAndHost(const Framework::IApplicationSer
     if (!room) {
         return {};
     }
-    return {room->GameId, room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id() : std::string()};
+    return {room->GameId,
+            room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id() : std::string()};
 }
 
 bool IsWebAddress(const std::string& address) {
@@ -128,40 +135,53 @@ CrmService::Action CrmService::GetActionByTriggeredPopup(const Popup& triggeredP
     };
     const std::string& actionData = button.action_data();
     switch (button.action()) {
-        case Api::open_store: return OpenStoreAction(actionData);
+        case Api::open_store:
+            return OpenStoreAction(actionData);
         case Api::open_friend_invite_popup:
         case Api::open_leaderboard_invite_popup: {
             const bool onLeaderboard = button.action() == Api::open_leaderboard_invite_popup;
             return guarded([this, onLeaderboard] {
-                Track(c_.friendInvite->ShowFriendsPopUp(InvitePopupShowTrigger::CRM_POPUP, onLeaderboard, false)
-                          .Subscribe());
+                Track(
+                    c_.friendInvite->ShowFriendsPopUp(InvitePopupShowTrigger::CRM_POPUP, onLeaderboard, false)
+                        .Subscribe());
             });
         }
-        case Api::purchase_store_item: return PurchaseStoreItemAction(actionData);
-        case Api::crm_button_action_open_store_item: return OpenStoreItemAction(actionData);
+        case Api::purchase_store_item:
+            return PurchaseStoreItemAction(actionData);
+        case Api::crm_button_action_open_store_item:
+            return OpenStoreItemAction(actionData);
         case Api::open_inbox:
             return guarded([this] { Track(c_.popUps->ShowInboxPopupView().Subscribe()); });
-        case Api::push_opt_in: return guarded([this] { pushOptIn_.RaiseSafe(); });
-        case Api::push_first_opt_in: return guarded([this] { pushFirstOptIn_.RaiseSafe(); });
-        case Api::open_round: return guarded([this] { Track(c_.shows->JoinMainRoom().Subscribe()); });
+        case Api::push_opt_in:
+            return guarded([this] { pushOptIn_.RaiseSafe(); });
+        case Api::push_first_opt_in:
+            return guarded([this] { pushFirstOptIn_.RaiseSafe(); });
+        case Api::open_round:
+            return guarded([this] { Track(c_.shows->JoinMainRoom().Subscribe()); });
         case Api::watch_ad_credits:
             return guarded([this] { c_.rewardedVideo->DisplayRewardedVideo("CRM Popup"); });
-        case Api::hyperlink: return guarded([this, actionData] { OpenHyperlink(actionData); });
-        case Api::open_partners_hub: return PartnersHubAction();
+        case Api::hyperlink:
+            return guarded([this, actionData] { OpenHyperlink(actionData); });
+        case Api::open_partners_hub:
+            return PartnersHubAction();
         case Api::open_email_verification_popup:
             return guarded([this] {
                 if (!Framework::Config::VerifiedEmailAdded) {
                     Track(c_.popUps->ShowEmailSharePopUp().Subscribe());
                 }
             });
-        case Api::open_webstore: return guarded([this] { c_.webShop->OpenWebShop(); });
-        case Api::open_golden_ball_hub: return guarded([this] { OpenTimedEvent(true); });
+        case Api::open_webstore:
+            return guarded([this] { c_.webShop->OpenWebShop(); });
+        case Api::open_golden_ball_hub:
+            return guarded([this] { OpenTimedEvent(true); });
         case Api::web_direct_purchase:
             return guarded([this, actionData] { c_.webShop->OpenWebDirectPurchase(actionData); });
-        case Api::open_pull_tab_party: return guarded([this] { OpenTimedEvent(false); });
+        case Api::open_pull_tab_party:
+            return guarded([this] { OpenTimedEvent(false); });
         case Api::close_popup:
         case Api::do_nothing:
-        default: return Action();
+        default:
+            return Action();
     }
 }
 
@@ -170,9 +190,10 @@ CrmService::Action CrmService::VoteAction(const Popup& popup) {
         if (!alive) {
             return;
         }
-        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::rate_popup_voted,
-                                        CrmAnalytics::CommonData(*popup, c_.application->IsAnyGameState()),
-                                        std::vector<std::string>{"host_id", "room_name", "round_id", "rating"});
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::rate_popup_voted,
+            CrmAnalytics::CommonData(*popup, c_.application->IsAnyGameState()),
+            std::vector<std::string>{"host_id", "room_name", "round_id", "rating"});
         const auto [roomId, hostId] = RoomAndHost(*c_.application);
         c_.player->RateShowConfirmed(popup->popup_id(), roomId, hostId);
     };
@@ -183,8 +204,9 @@ CrmService::Action CrmService::UpdateAction(const Popup& popup) {
         if (!alive) {
             return;
         }
-        Framework::AnalyticsEvent::SendLimited(20, Framework::AnalyticsHook::crm_soft_update_popup_initiated,
-                                               CrmAnalytics::CommonData(*popup, c_.application->IsAnyGameState()));
+        Framework::AnalyticsEvent::SendLimited(
+            20, Framework::AnalyticsHook::crm_soft_update_popup_initiated,
+            CrmAnalytics::CommonData(*popup, c_.application->IsAnyGameState()));
         c_.urlOpener->OpenUrl(Framework::Config::ApplicationStoreUrl);
     };
 }
@@ -208,7 +230,8 @@ CrmService::Action CrmService::OpenStoreItemAction(const std::string& actionData
         return Action();
     }
     const StoreType storeType = StoreConfig::GetStoreType(actionData);
-    const std::shared_ptr<IStoreItem<IStoreItemData>> item = c_.store->GetStoreItem(actionData, Api::ItemId::None);
+    const std::shared_ptr<IStoreItem<IStoreItemData>> item =
+        c_.store->GetStoreItem(actionData, Api::ItemId::None);
     SetPlacement("crm_popup");
     if (storeType == StoreType::Offers) {
         c_.store->SetItemScrollTo(item);
@@ -228,7 +251,8 @@ CrmService::Action CrmService::PurchaseStoreItemAction(const std::string& action
     std::shared_ptr<const IStoreItem<IStoreCustomData>> bought;
     std::shared_ptr<const IStoreItem<IStoreCustomData>> congratulated;
     const char* line = nullptr;
-    if (const std::shared_ptr<IStoreItem<IStoreOfferItemData>> bundle = c_.store->GetStoreBundleItem(actionData)) {
+    if (const std::shared_ptr<IStoreItem<IStoreOfferItemData>> bundle =
+            c_.store->GetStoreBundleItem(actionData)) {
         bought = bundle;
         congratulated = storeType == StoreType::Offers
                             ? bought
@@ -248,54 +272,54 @@ CrmService::Action CrmService::PurchaseStoreItemAction(const std::string& action
             return;
         }
         // The store buys and the server grants: nothing is added here.
-        c_.store->Purchase(bought, softCurrency,
-                           [this, alive, bought, congratulated, line, storeType](
-                               bool success, std::shared_ptr<const IPurchaseResult> result) {
-                               if (!alive || !success) {
-                                   return;
-                               }
-                               Log::Warn(line + bought->Id());
-                               Track(c_.popUps->ShowStoreCongratsPopUp(storeType, congratulated, std::move(result))
-                                         .Subscribe());
-                               if (storeType == StoreType::Offers) {
-                                   Track(c_.specialOffers->ApplyOfferPurchase(bought->Id())
-                                             .Subscribe([](Rx::Unit) {},
-                                                        [](std::exception_ptr error) {
-                                                            Log::Error("ApplyOfferPurchase failed", error);
-                                                        }));
-                               }
-                           });
+        c_.store->Purchase(
+            bought, softCurrency,
+            [this, alive, bought, congratulated, line, storeType](
+                bool success, std::shared_ptr<const IPurchaseResult> result) {
+                if (!alive || !success) {
+                    return;
+                }
+                Log::Warn(line + bought->Id());
+                Track(c_.popUps->ShowStoreCongratsPopUp(storeType, congratulated, std::move(result))
+                          .Subscribe());
+                if (storeType == StoreType::Offers) {
+                    Track(c_.specialOffers->ApplyOfferPurchase(bought->Id())
+                              .Subscribe([](Rx::Unit) {},
+                                         [](std::exception_ptr error) {
+                                             Log::Error("ApplyOfferPurchase failed", error);
+                                         }));
+                }
+            });
     };
 }
 
 CrmService::Action CrmService::PartnersHubAction() {
     auto pending = std::make_shared<PendingLoad>();
-    pending->subscription = c_.partners->GetEventData().Subscribe(
-        [](Rx::Unit) {},
-        [pending](std::exception_ptr error) {
-            pending->error = error;
-            pending->finished = true;
-            pending->ended.RaiseSafe();
-        },
-        [pending] {
-            pending->finished = true;
-            pending->ended.RaiseSafe();
-        });
+    pending->subscription = c_.partners->GetEventData().Subscribe([](Rx::Unit) {},
+                                                                  [pending](std::exception_ptr error) {
+                                                                      pending->error = error;
+                                                                      pending->finished = true;
+                                                                      pending->ended.RaiseSafe();
+                                                                  },
+                                                                  [pending] {
+                                                                      pending->finished = true;
+                                                                      pending->ended.RaiseSafe();
+                                                                  });
     Track(pending->subscription);
     return [this, alive = alive_.Token(), pending] {
         if (!alive) {
             return;
         }
         const std::shared_ptr<const Api::EventsStatusResponse> status = c_.eventStatus->EventStatus();
-        if (!status || !status->has_partners_event_status() || status->partners_event_status().end_time().empty()) {
+        if (!status || !status->has_partners_event_status() ||
+            status->partners_event_status().end_time().empty()) {
             return;
         }
         c_.loading->SetLoadingScreenActive(true);
         Track(pending->Wait(pending)
                   .ContinueWith([popUps = c_.popUps](Rx::Unit) { return popUps->ShowPartners(); })
                   .Finally([loading = c_.loading] { loading->SetLoadingScreenActive(false); })
-                  .Subscribe([](Rx::Unit) {},
-                             [](std::exception_ptr error) { Log::Error(error); }));
+                  .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Log::Error(error); }));
     };
 }
 
@@ -317,7 +341,8 @@ void CrmService::OpenTimedEvent(bool goldenBall) {
         open();
         return;
     }
-    Rx::Observable<Rx::Unit> config = goldenBall ? c_.goldenBall->GetEventConfig() : c_.pullTab->GetEventConfig();
+    Rx::Observable<Rx::Unit> config =
+        goldenBall ? c_.goldenBall->GetEventConfig() : c_.pullTab->GetEventConfig();
     Track(config.Take(1).Subscribe([open](Rx::Unit) { open(); },
                                    [](std::exception_ptr error) { Log::Error(error); }));
 }

@@ -165,16 +165,18 @@ void CrmService::UpdatePopupsData(const Api::CRMPopupsResponse& response) {
         if (IsTriggered(popupId)) {
             continue;
         }
-        const auto found = std::find_if(activePopups_->begin(), activePopups_->end(), [&](const Popup& popup) {
-            return popup->popup_id() == popupId && !IsInvalidated(*popup);
-        });
+        const auto found = std::find_if(
+            activePopups_->begin(), activePopups_->end(),
+            [&](const Popup& popup) { return popup->popup_id() == popupId && !IsInvalidated(*popup); });
         if (found != activePopups_->end()) {
             triggeredPopups_.push_back(*found);
         }
     }
 }
 
-bool CrmService::IsInvalidated(const Api::CRMPopup& popup) const { return popupInvalidated_.AnySafe(popup); }
+bool CrmService::IsInvalidated(const Api::CRMPopup& popup) const {
+    return popupInvalidated_.AnySafe(popup);
+}
 
 bool CrmService::IsTriggered(const std::string& popupId) const {
     return std::any_of(triggeredPopups_.begin(), triggeredPopups_.end(),
@@ -229,9 +231,10 @@ void CrmService::TriggerDeepLinkCrmPopup() {
     while (!deepLinkToTriggerPopups_->empty()) {
         const std::string popupId = deepLinkToTriggerPopups_->front();
         deepLinkToTriggerPopups_->pop_front();
-        const auto found = std::find_if(activePopups_->begin(), activePopups_->end(), [&](const Popup& popup) {
-            return popup->popup_id() == popupId && !IsInvalidated(*popup) && !IsTriggered(popupId);
-        });
+        const auto found =
+            std::find_if(activePopups_->begin(), activePopups_->end(), [&](const Popup& popup) {
+                return popup->popup_id() == popupId && !IsInvalidated(*popup) && !IsTriggered(popupId);
+            });
         if (found == activePopups_->end()) {
             // The later identifiers wait for the next call.
             break;
@@ -255,18 +258,21 @@ CrmService::Candidate CrmService::Examine(std::size_t index) {
             return Candidate::PassedOver;
         }
     }
-    const std::optional<Core::DateTime> endDate = Framework::DateTimeUtils::TryParseFromIso(entry->end_date());
+    const std::optional<Core::DateTime> endDate =
+        Framework::DateTimeUtils::TryParseFromIso(entry->end_date());
     if (!endDate || Core::FrameLoop::Main().Clock().UtcNow() > *endDate) {
         return remove();
     }
-    if (entry->button().action() == Api::watch_ad_credits && !c_.rewardedVideo->IsRewardedVideoAvailable().Value()) {
+    if (entry->button().action() == Api::watch_ad_credits &&
+        !c_.rewardedVideo->IsRewardedVideoAvailable().Value()) {
         return remove();
     }
     if (entry->type() == Api::crm_popup_type_rate_show && !AreConditionsForRateShowSatisfying(*entry)) {
         return remove();
     }
     if (entry->type() == Api::crm_popup_endless_sale_3 || entry->type() == Api::crm_popup_endless_sale_6) {
-        if (const ChainOffer* offer = FindEndlessOffer(entry->popup_id()); offer && !(*offer)->is_trigger_available()) {
+        if (const ChainOffer* offer = FindEndlessOffer(entry->popup_id());
+            offer && !(*offer)->is_trigger_available()) {
             return remove();
         }
     }
@@ -355,7 +361,8 @@ Rx::Observable<Rx::Unit> CrmService::ShowCrmPopup(const std::string& bannerId) {
 Rx::Observable<Rx::Unit> CrmService::ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) {
     const Popup shown = std::make_shared<const Api::CRMPopup>(popup);
     const std::string& popupId = shown->popup_id();
-    Action confirm = WithReport(GetActionByTriggeredPopup(shown, shown->button()), popupId, Api::button_click);
+    Action confirm =
+        WithReport(GetActionByTriggeredPopup(shown, shown->button()), popupId, Api::button_click);
     Logging::GlobalContext::Set("placement", placement);
     if (shown->skip_banner_popup()) {
         confirm();
@@ -384,8 +391,9 @@ Rx::Observable<Rx::Unit> CrmService::ShowCrmPopupWithoutNotifying(const Api::CRM
         if (alive) {
             Framework::AnalyticsEvent::Send(
                 Framework::AnalyticsHook::crm_icon_open,
-                Framework::AnalyticsData{{"popup_name", name},
-                                         {"location", CrmAnalytics::Location(c_.application->IsAnyGameState())}});
+                Framework::AnalyticsData{
+                    {"popup_name", name},
+                    {"location", CrmAnalytics::Location(c_.application->IsAnyGameState())}});
         }
     };
     return c_.popUps->ShowCrmPopUp(*shown, std::move(confirm), Action(), std::move(close));
@@ -400,18 +408,18 @@ void CrmService::PurchaseDefaultBanner() {
                    DefaultBannerPurchaseBundle);
         return;
     }
-    c_.store->Purchase(bundle, false,
-                       [this, alive = alive_.Token(), bundle](bool success,
-                                                              std::shared_ptr<const IPurchaseResult> result) {
-                           if (!alive || !success) {
-                               return;
-                           }
-                           Log::Warn("CrmService::PurchaseDefaultBanner(): " + bundle->Id());
-                           Track(c_.popUps
-                                     ->ShowStoreCongratsPopUp(StoreConfig::GetStoreType(bundle->Id()), bundle,
-                                                              std::move(result))
-                                     .Subscribe());
-                       });
+    c_.store->Purchase(
+        bundle, false,
+        [this, alive = alive_.Token(), bundle](bool success, std::shared_ptr<const IPurchaseResult> result) {
+            if (!alive || !success) {
+                return;
+            }
+            Log::Warn("CrmService::PurchaseDefaultBanner(): " + bundle->Id());
+            Track(c_.popUps
+                      ->ShowStoreCongratsPopUp(StoreConfig::GetStoreType(bundle->Id()), bundle,
+                                               std::move(result))
+                      .Subscribe());
+        });
 }
 
 // --- Reports -----------------------------------------------------------------------------------------

@@ -75,14 +75,30 @@ TEST_F(ChainOfferServiceTest, Claims) {
         int nextIndex;
     };
     const std::vector<Row> rows = {
-        {"three steps not looped, at index 3", Chain({Kind::free, Kind::free, Kind::free}, 3, false), 3, {false},
-         {}, 3},
-        {"looped: index 4 takes the step of index 1", Chain({Kind::free, Kind::free, Kind::free}, 1, true), 4,
-         {true}, {1}, 2},
-        {"looped: after the last step comes the first", Chain({Kind::free, Kind::free, Kind::free}, 2, true), 2,
-         {true}, {2}, 0},
-        {"not looped: after the last step the chain is done", Chain({Kind::free, Kind::free}, 1, false), 1,
-         {true}, {1}, -1},
+        {"three steps not looped, at index 3",
+         Chain({Kind::free, Kind::free, Kind::free}, 3, false),
+         3,
+         {false},
+         {},
+         3},
+        {"looped: index 4 takes the step of index 1",
+         Chain({Kind::free, Kind::free, Kind::free}, 1, true),
+         4,
+         {true},
+         {1},
+         2},
+        {"looped: after the last step comes the first",
+         Chain({Kind::free, Kind::free, Kind::free}, 2, true),
+         2,
+         {true},
+         {2},
+         0},
+        {"not looped: after the last step the chain is done",
+         Chain({Kind::free, Kind::free}, 1, false),
+         1,
+         {true},
+         {1},
+         -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -132,7 +148,8 @@ TEST_F(ChainOfferServiceTest, AFreeStepWithEggsShowsTheEggPopUpWhenItsPopUpClose
 
 TEST_F(ChainOfferServiceTest, APaidStepIsBoughtThenClaimedWithItsTransaction) {
     const Api::PopupChainOffer offer = Chain({Api::free, Api::paid}, 1, false);
-    store->items["com.tovak.storebundle.1"] = std::make_shared<FakeStoreItem>("com.tovak.storebundle.1", 4.99f);
+    store->items["com.tovak.storebundle.1"] =
+        std::make_shared<FakeStoreItem>("com.tovak.storebundle.1", 4.99f);
     Rx::Testing::Recorder<bool> taken;
     taken.Watch(service->ClaimOffer(offer, 1));
     ASSERT_EQ(store->purchases.size(), 1u);
@@ -151,7 +168,8 @@ TEST_F(ChainOfferServiceTest, APaidStepIsBoughtThenClaimedWithItsTransaction) {
 
 TEST_F(ChainOfferServiceTest, APaidStepWhosePurchaseFailsIsNotClaimed) {
     const Api::PopupChainOffer offer = Chain({Api::paid}, 0, false);
-    store->items["com.tovak.storebundle.0"] = std::make_shared<FakeStoreItem>("com.tovak.storebundle.0", 4.99f);
+    store->items["com.tovak.storebundle.0"] =
+        std::make_shared<FakeStoreItem>("com.tovak.storebundle.0", 4.99f);
     Rx::Testing::Recorder<bool> taken;
     taken.Watch(service->ClaimOffer(offer, 0));
     store->Finish(false);
@@ -162,7 +180,8 @@ TEST_F(ChainOfferServiceTest, APaidStepWhosePurchaseFailsIsNotClaimed) {
 
 TEST_F(ChainOfferServiceTest, APaidStepsClaimIsTriedThreeTimesTwoSecondsApart) {
     const Api::PopupChainOffer offer = Chain({Api::paid}, 0, false);
-    store->items["com.tovak.storebundle.0"] = std::make_shared<FakeStoreItem>("com.tovak.storebundle.0", 4.99f);
+    store->items["com.tovak.storebundle.0"] =
+        std::make_shared<FakeStoreItem>("com.tovak.storebundle.0", 4.99f);
     const auto failure = Rx::Observable<>::Throw<std::shared_ptr<Api::ChainOfferClaimResponse>>(
         std::make_exception_ptr(std::runtime_error("server error")));
     api->claimReplies = {failure, failure, failure};

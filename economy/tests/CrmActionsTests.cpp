@@ -35,12 +35,18 @@ TEST(CrmActionsTest, EveryActionValue) {
         f.store->items[id] = std::make_shared<FakeStoreItem>(id, 1.99f);
     };
     const std::vector<Row> rows = {
-        {"close_popup", Api::close_popup, "", {},
+        {"close_popup",
+         Api::close_popup,
+         "",
+         {},
          [](CrmFixture& f) {
              EXPECT_THAT(f.store->openings, IsEmpty());
              EXPECT_THAT(f.popUps->shown, IsEmpty());
          }},
-        {"open_store by name", Api::open_store, "Coins", {},
+        {"open_store by name",
+         Api::open_store,
+         "Coins",
+         {},
          [](CrmFixture& f) {
              EXPECT_EQ(f.store->openings, (std::vector<std::pair<Type, bool>>{{Type::Coins, false}}));
              EXPECT_EQ(Context("game_place"), "crm_popup");
@@ -48,7 +54,10 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_EQ(f.log.Count("Can't parse storeType"), 0);
          }},
         {"open_store by number", Api::open_store, "5", {}, opened({{Type::Coins, false}})},
-        {"open_store in lower case", Api::open_store, "coins", {},
+        {"open_store in lower case",
+         Api::open_store,
+         "coins",
+         {},
          [](CrmFixture& f) {
              EXPECT_EQ(f.store->openings, (std::vector<std::pair<Type, bool>>{{Type::Any, false}}));
              EXPECT_EQ(f.log.Count("ERROR|Can't parse storeType: actionData=coins"), 1);
@@ -69,10 +78,20 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_EQ(f.Events("rate_popup_voted"), 1);
          },
          Api::crm_popup_type_rate_show},
-        {"open_friend_invite_popup", Api::open_friend_invite_popup, "", {},
-         [](CrmFixture& f) { EXPECT_THAT(*f.friendInvite->calls, ElementsAre("ShowFriendsPopUp(4, false, false)")); }},
-        {"open_leaderboard_invite_popup", Api::open_leaderboard_invite_popup, "", {},
-         [](CrmFixture& f) { EXPECT_THAT(*f.friendInvite->calls, ElementsAre("ShowFriendsPopUp(4, true, false)")); }},
+        {"open_friend_invite_popup",
+         Api::open_friend_invite_popup,
+         "",
+         {},
+         [](CrmFixture& f) {
+             EXPECT_THAT(*f.friendInvite->calls, ElementsAre("ShowFriendsPopUp(4, false, false)"));
+         }},
+        {"open_leaderboard_invite_popup",
+         Api::open_leaderboard_invite_popup,
+         "",
+         {},
+         [](CrmFixture& f) {
+             EXPECT_THAT(*f.friendInvite->calls, ElementsAre("ShowFriendsPopUp(4, true, false)"));
+         }},
         {"purchase_store_item of a coins bundle", Api::purchase_store_item, "com.tovak.coins.3",
          [&](CrmFixture& f) { bundle(f, "com.tovak.coins.3"); },
          [](CrmFixture& f) {
@@ -96,28 +115,53 @@ TEST(CrmActionsTest, EveryActionValue) {
              f.store->Finish(false);
              EXPECT_THAT(f.popUps->shown, IsEmpty());
          }},
-        {"purchase_store_item of nothing known", Api::purchase_store_item, "com.tovak.coins.9", {},
+        {"purchase_store_item of nothing known",
+         Api::purchase_store_item,
+         "com.tovak.coins.9",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(f.store->purchases, IsEmpty()); }},
-        {"crm_button_action_open_store_item of an offer", Api::crm_button_action_open_store_item,
-         "com.tovak.storebundle.7", {},
+        {"crm_button_action_open_store_item of an offer",
+         Api::crm_button_action_open_store_item,
+         "com.tovak.storebundle.7",
+         {},
          [](CrmFixture& f) {
              EXPECT_EQ(f.store->openings, (std::vector<std::pair<Type, bool>>{{Type::Offers, false}}));
          }},
-        {"open_inbox", Api::open_inbox, "", {},
+        {"open_inbox",
+         Api::open_inbox,
+         "",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, ElementsAre("Inbox")); }},
-        {"open_round", Api::open_round, "", {},
+        {"open_round",
+         Api::open_round,
+         "",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(*f.shows->calls, ElementsAre("JoinMainRoom")); }},
-        {"watch_ad_credits", Api::watch_ad_credits, "", [](CrmFixture& f) { f.rewardedVideo->available.SetValue(true); },
+        {"watch_ad_credits", Api::watch_ad_credits, "",
+         [](CrmFixture& f) { f.rewardedVideo->available.SetValue(true); },
          [](CrmFixture& f) { EXPECT_THAT(f.rewardedVideo->placements, ElementsAre("CRM Popup")); }},
-        {"do_nothing", Api::do_nothing, "", {}, [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, IsEmpty()); }},
-        {"hyperlink to a web page", Api::hyperlink, "https://example.com/news", {},
+        {"do_nothing",
+         Api::do_nothing,
+         "",
+         {},
+         [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, IsEmpty()); }},
+        {"hyperlink to a web page",
+         Api::hyperlink,
+         "https://example.com/news",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(f.urlOpener->Opened(), ElementsAre("https://example.com/news")); }},
-        {"hyperlink of another scheme is ignored", Api::hyperlink, "market://details?id=other", {},
+        {"hyperlink of another scheme is ignored",
+         Api::hyperlink,
+         "market://details?id=other",
+         {},
          [](CrmFixture& f) {
              EXPECT_THAT(f.urlOpener->Opened(), IsEmpty());
              EXPECT_EQ(f.log.Count("WARN|CrmService: a hyperlink that is not a web address is ignored"), 1);
          }},
-        {"open_partners_hub without a running event", Api::open_partners_hub, "", {},
+        {"open_partners_hub without a running event",
+         Api::open_partners_hub,
+         "",
+         {},
          [](CrmFixture& f) {
              EXPECT_EQ(f.partners->eventDataRequests, 1) << "asked when shown";
              EXPECT_THAT(f.popUps->shown, IsEmpty());
@@ -133,7 +177,10 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_THAT(f.popUps->shown, ElementsAre("Partners"));
              EXPECT_THAT(f.loading->loadingCalls, ElementsAre(true, false));
          }},
-        {"open_email_verification_popup", Api::open_email_verification_popup, "", {},
+        {"open_email_verification_popup",
+         Api::open_email_verification_popup,
+         "",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, ElementsAre("EmailShare")); }},
         {"open_email_verification_popup with a verified address", Api::open_email_verification_popup, "",
          [](CrmFixture&) { Framework::Config::VerifiedEmailAdded = true; },
@@ -141,9 +188,15 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_THAT(f.popUps->shown, IsEmpty());
              Framework::Config::VerifiedEmailAdded = false;
          }},
-        {"open_webstore", Api::open_webstore, "", {},
+        {"open_webstore",
+         Api::open_webstore,
+         "",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(*f.webShop->calls, ElementsAre("OpenWebShop")); }},
-        {"web_direct_purchase", Api::web_direct_purchase, "sku-1", {},
+        {"web_direct_purchase",
+         Api::web_direct_purchase,
+         "sku-1",
+         {},
          [](CrmFixture& f) { EXPECT_THAT(*f.webShop->calls, ElementsAre("OpenWebDirectPurchase(sku-1)")); }},
         {"open_golden_ball_hub not enabled fetches first", Api::open_golden_ball_hub, "",
          [](CrmFixture& f) { f.goldenBall->isActive = true; },

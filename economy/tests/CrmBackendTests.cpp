@@ -55,7 +55,8 @@ protected:
         service = std::make_shared<CrmService>(std::move(c));
         service->Inject(popUps);
         service->Initialize();
-        chains = std::make_shared<ChainOfferService>(store, api, overlay, service, rewards, loadingView, store);
+        chains =
+            std::make_shared<ChainOfferService>(store, api, overlay, service, rewards, loadingView, store);
         chains->Inject(popUps);
         chains->Initialize();
     }
@@ -145,11 +146,12 @@ TEST_F(CrmBackendTest, APaidStepWithATransactionTheStoreNeverValidatedIsRefused)
     ASSERT_EQ(Run(service->UpdateCrmPopupsData()).size(), 1u);
     ASSERT_TRUE(Run(api->ClaimChainOffer(0, CrmArea::ChainId, std::nullopt)).size() == 1u);
     bool failed = false;
-    Run(api->ClaimChainOffer(1, CrmArea::ChainId, std::string("made-up")).AsUnitObservable().Catch(
-        [&failed](std::exception_ptr) {
-            failed = true;
-            return Rx::Observable<>::ReturnUnit();
-        }));
+    Run(api->ClaimChainOffer(1, CrmArea::ChainId, std::string("made-up"))
+            .AsUnitObservable()
+            .Catch([&failed](std::exception_ptr) {
+                failed = true;
+                return Rx::Observable<>::ReturnUnit();
+            }));
     EXPECT_TRUE(failed);
     EXPECT_EQ(Area().ChainPosition(), 1);
 }

@@ -162,7 +162,8 @@ struct CrmFixture {
         int values = 0;
         bool completed = false;
         crm->UpdateCrmPopupsData()
-            .Subscribe([&values](Rx::Unit) { ++values; }, [](std::exception_ptr) {}, [&completed] { completed = true; })
+            .Subscribe([&values](Rx::Unit) { ++values; }, [](std::exception_ptr) {},
+                       [&completed] { completed = true; })
             .Dispose();
         return values == 1 && completed;
     }

@@ -31,15 +31,16 @@ TEST(CrmPushOptInTest, EitherOptInButtonRegistersForPushesEvenAfterARefusal) {
                                                  f.player,
                                                  f.inventory,
                                                  f.crm};
-        auto notifications = std::make_shared<NotificationsService>(collaborators, NotificationsSettings{"bonus"});
+        auto notifications =
+            std::make_shared<NotificationsService>(collaborators, NotificationsSettings{"bonus"});
         notifications->Inject(f.errors);
         notifications->Initialize();
         Rx::Testing::Recorder<Rx::Unit> loaded;
         loaded.Watch(notifications->LoadDependencies());
         f.driver.StepFrames(2);
         int statusUpdates = 0;
-        const Core::EventConnection counted =
-            notifications->NotificationRegistrationStatusUpdated().Connect([&statusUpdates] { ++statusUpdates; });
+        const Core::EventConnection counted = notifications->NotificationRegistrationStatusUpdated().Connect(
+            [&statusUpdates] { ++statusUpdates; });
 
         f.Add(MakePopup("push", 10)).mutable_button()->set_action(action);
         ASSERT_TRUE(f.Fetch());

@@ -34,38 +34,51 @@ TEST_F(CrmServiceTest, TheChoiceOfALocation) {
              f.Add(MakePopup("r10", 10, Api::round, Api::lobby_opened));
              f.Add(MakePopup("l20", 20));
          },
-         Api::lobby, {"l20"}, {"l50", "r10"}},
+         Api::lobby,
+         {"l20"},
+         {"l50", "r10"}},
         {"two of 30: the one triggered later wins",
          [](CrmFixture& f) {
              f.Add(MakePopup("first", 30, Api::lobby, Api::store_opened));
              f.Add(MakePopup("second", 30));
          },
-         Api::lobby, {"second"}, {"first"}, {Api::store_opened, Api::lobby_opened}},
+         Api::lobby,
+         {"second"},
+         {"first"},
+         {Api::store_opened, Api::lobby_opened}},
         {"100 and above are never shown",
          [](CrmFixture& f) {
              f.Add(MakePopup("p100", 100));
              f.Add(MakePopup("p150", 150));
          },
-         Api::lobby, {}, {"p100", "p150"}},
+         Api::lobby,
+         {},
+         {"p100", "p150"}},
         {"a level-12 gate at level 11 waits",
          [&](CrmFixture& f) {
              gateAt12(f.Add(MakePopup("gated", 10)));
              f.inventory->level.SetValue(11);
          },
-         Api::lobby, {}, {"gated"}},
+         Api::lobby,
+         {},
+         {"gated"}},
         {"a level-12 gate at level 12 shows",
          [&](CrmFixture& f) {
              gateAt12(f.Add(MakePopup("gated", 10)));
              f.inventory->level.SetValue(12);
          },
-         Api::lobby, {"gated"}, {}},
+         Api::lobby,
+         {"gated"},
+         {}},
         {"a gate in words sets no condition",
          [](CrmFixture& f) {
              Api::CRMPopup& popup = f.Add(MakePopup("words", 10));
              popup.mutable_crm_trigger_descriptor()->set_trigger(Api::level_up);
              popup.mutable_crm_trigger_descriptor()->set_value("twelve");
          },
-         Api::lobby, {"words"}, {}},
+         Api::lobby,
+         {"words"},
+         {}},
         {"the gate is tested before the end date",
          [&](CrmFixture& f) {
              Api::CRMPopup& popup = f.Add(MakePopup("gated", 10));
@@ -73,21 +86,27 @@ TEST_F(CrmServiceTest, TheChoiceOfALocation) {
              popup.set_end_date("2023-01-01T00:00:00.000Z");
              f.inventory->level.SetValue(11);
          },
-         Api::lobby, {}, {"gated"}},
+         Api::lobby,
+         {},
+         {"gated"}},
         {"an end date passed, or one that does not read, is removed",
          [](CrmFixture& f) {
              f.Add(MakePopup("passed", 10)).set_end_date("2023-12-31T23:59:59.000Z");
              f.Add(MakePopup("unread", 10)).set_end_date("soon");
              f.Add(MakePopup("fine", 40));
          },
-         Api::lobby, {"fine"}, {}},
+         Api::lobby,
+         {"fine"},
+         {}},
         {"watch_ad_credits without a video is removed though another wins",
          [](CrmFixture& f) {
              f.Add(MakePopup("video", 10)).mutable_button()->set_action(Api::watch_ad_credits);
              f.Add(MakePopup("other", 40));
              f.Add(MakePopup("later", 60, Api::lobby, Api::store_opened));
          },
-         Api::lobby, {"other"}, {}},
+         Api::lobby,
+         {"other"},
+         {}},
         {"an endless sale unavailable is removed; one missing wins and shows nothing",
          [](CrmFixture& f) {
              Api::PopupChainOffer& closed = *f.api->answer.add_chain_offers();
@@ -96,7 +115,9 @@ TEST_F(CrmServiceTest, TheChoiceOfALocation) {
              f.Add(MakePopup("missing", 20)).set_type(Api::crm_popup_endless_sale_6);
              f.Add(MakePopup("plain", 30));
          },
-         Api::lobby, {}, {"plain"}},
+         Api::lobby,
+         {},
+         {"plain"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -137,7 +158,8 @@ TEST_F(CrmServiceTest, AnswersReconcileTheTriggeredList) {
     };
     const std::vector<Row> rows = {
         {"naming a pop-up that waits adds nothing",
-         [](Api::CRMPopupsResponse& r) { r.add_popup_ids("a"); }, {"a", "b"}},
+         [](Api::CRMPopupsResponse& r) { r.add_popup_ids("a"); },
+         {"a", "b"}},
         {"naming an active pop-up appends it",
          [](Api::CRMPopupsResponse& r) {
              *r.add_popups() = MakePopup("server", 70, Api::lobby, Api::no_trigger);
@@ -145,9 +167,11 @@ TEST_F(CrmServiceTest, AnswersReconcileTheTriggeredList) {
          },
          {"a", "b", "server"}},
         {"naming no active pop-up adds nothing",
-         [](Api::CRMPopupsResponse& r) { r.add_popup_ids("nowhere"); }, {"a", "b"}},
+         [](Api::CRMPopupsResponse& r) { r.add_popup_ids("nowhere"); },
+         {"a", "b"}},
         {"an id gone from the pop-ups removes its entry",
-         [](Api::CRMPopupsResponse& r) { r.mutable_popups()->DeleteSubrange(0, 1); }, {"b"}},
+         [](Api::CRMPopupsResponse& r) { r.mutable_popups()->DeleteSubrange(0, 1); },
+         {"b"}},
         {"no pop-ups at all empty the list", [](Api::CRMPopupsResponse& r) { r.clear_popups(); }, {}},
     };
     for (const Row& row : rows) {
@@ -247,10 +271,10 @@ TEST_F(CrmServiceTest, VetoesAreAskedWhenAPopUpIsTriggered) {
     Add(MakePopup("vetoed", 10));
     Add(MakePopup("kept", 20));
     ASSERT_TRUE(Fetch());
-    const Core::EventConnection throwing =
-        crm->PopupInvalidated().Connect([](const Api::CRMPopup&) -> bool { throw std::runtime_error("bad"); });
-    Core::EventConnection veto =
-        crm->PopupInvalidated().Connect([](const Api::CRMPopup& popup) { return popup.popup_id() == "vetoed"; });
+    const Core::EventConnection throwing = crm->PopupInvalidated().Connect(
+        [](const Api::CRMPopup&) -> bool { throw std::runtime_error("bad"); });
+    Core::EventConnection veto = crm->PopupInvalidated().Connect(
+        [](const Api::CRMPopup& popup) { return popup.popup_id() == "vetoed"; });
     crm->TriggerCrmPopup(Api::lobby_opened);
     EXPECT_THAT(Triggered(), ElementsAre("kept"));
     EXPECT_EQ(log.Count("ERROR|"), 2) << "a throwing veto is logged for each pop-up and counts as false";
@@ -291,14 +315,19 @@ TEST_F(CrmServiceTest, ReportsOfAChosenPopUp) {
     const std::vector<Row> rows = {
         {"a click", Api::crm_popup_type_crm, [](Shown& s) { s.confirm(); }, {"p button_click"}, 1},
         {"a close", Api::crm_popup_type_crm, [](Shown& s) { s.close(); }, {"p popup_close"}, 1},
-        {"the second button of a dual offer", Api::crm_popup_type_dual_offer, [](Shown& s) { s.dualConfirm(); },
-         {"p dual_offer_button_click"}, 1},
-        {"a soft update reports when shown and nothing after", Api::crm_popup_type_soft_update,
+        {"the second button of a dual offer",
+         Api::crm_popup_type_dual_offer,
+         [](Shown& s) { s.dualConfirm(); },
+         {"p dual_offer_button_click"},
+         1},
+        {"a soft update reports when shown and nothing after",
+         Api::crm_popup_type_soft_update,
          [](Shown& s) {
              s.confirm();
              s.close();
          },
-         {"p no_user_action"}, 1},
+         {"p no_user_action"},
+         1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
