@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/CrmArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RewardArea.h"
@@ -26,6 +27,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<RewardArea>();
     backend.AddArea<GiftArea>();
     backend.AddArea<TutorialArea>();
+    backend.AddArea<CrmArea>(backend.Area<StoreArea>());
 }
 
 }  // namespace Tovak::Backend

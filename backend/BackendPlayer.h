@@ -23,6 +23,9 @@ public:
 
     std::string id = "player-1";
     std::string name = "Guest 1";
+    // The rounds the player finished before this run, as the log-in's player state says; a returning
+    // player (above 0) gets the lobby's pop-ups at once.
+    int roundsPlayed = 0;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

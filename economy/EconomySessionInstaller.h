@@ -4,8 +4,9 @@
 
 namespace Tovak::Application {
 
-// The economy's session-wide services, bound into the overlay scene's context: the store (as IStoreService
-// and IStoreViewModel), the purchase hub and the reward hub.
+// The economy's session-wide services, bound into the overlay scene's context: the CRM trigger hub, the
+// purchase hub, the store (as IStoreService and IStoreViewModel), the reward hub, the CRM service and the
+// chain offers.
 class EconomySessionInstaller final : public Di::IInstaller {
 public:
     void InstallBindings(Di::Container& container) override;

@@ -73,6 +73,7 @@ void LogInArea::Install(BackendRoutes& routes) {
         Api::PlayerProfile& profile = *response.mutable_player_profile();
         profile.set_id(state_.player.id);
         profile.set_name(state_.player.name);
+        response.mutable_player_state()->set_round_played(state_.player.roundsPlayed);
         Api::ClientConfig& configs = *response.mutable_configs();
         configs.mutable_ftue();
         configs.mutable_slots_config();

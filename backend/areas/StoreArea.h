@@ -54,6 +54,8 @@ public:
     // The transactions validated and granted, in order.
     std::vector<std::string> GrantedTransactions() const;
     int ValidationRequests() const;
+    // Whether a receipt of the transaction was validated; for other areas' routes, under the state's lock.
+    bool WasValidatedLocked(const std::string& transaction) const { return validated_.contains(transaction); }
 
 private:
     // Under the state's lock.

@@ -20,6 +20,8 @@ public:
     virtual bool IsOfferPurchased(const std::string& offerId) const = 0;
     // Opens the offer's pop-up when its rules allow; finishes when it has closed, or at once.
     virtual Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) = 0;
+    // A store purchase of the offers tab: marks a registered offer bought; one value in any case.
+    virtual Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string& offerId) = 0;
 };
 
 }  // namespace Tovak::Application

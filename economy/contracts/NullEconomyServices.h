@@ -20,34 +20,49 @@ namespace Tovak::Application {
 // does nothing (the CRM model keeps the start time it is given).
 class NullCrmViewModel final : public ICrmViewModel {
 public:
-    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
+    Core::Event<>& PushOptIn() override { return pushOptIn_; }
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
+    Core::Event<>& DataUpdated() override { return dataUpdated_; }
+    MulticastPredicate<Api::CRMPopup>& PopupInvalidated() override { return popupInvalidated_; }
+    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
+    void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
+    std::vector<Popup> Banners() const override { return {}; }
+    std::optional<std::vector<ChainOffer>> EndlessOffers() const override { return std::nullopt; }
+    std::optional<std::vector<Popup>> CrmOffers() const override { return std::nullopt; }
+    void PurchaseDefaultBanner() override {}
+    std::vector<std::string> GetRateShowCampaignIds() const override { return {}; }
     bool AnyPopupTriggeredInLocation(Api::GameLocation) const override { return false; }
+    void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
+    void ActivateDeepLinkCrmPopup(std::string) override {}
+    void TriggerDeepLinkCrmPopup() override {}
+    Rx::Observable<Rx::Unit> UpdateCrmPopupsData() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation) override {
         return Rx::Observable<>::ReturnUnit();
     }
-    std::vector<std::string> GetRateShowCampaignIds() const override { return {}; }
-    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
-    void SetRoundStartTime(Core::DateTime roundStartTime) override { roundStartTime_ = roundStartTime; }
-    void ActivateDeepLinkCrmPopup(std::string) override {}
-    Rx::Observable<Rx::Unit> UpdateCrmPopupsData() override { return Rx::Observable<>::ReturnUnit(); }
-    void TriggerDeepLinkCrmPopup() override {}
-    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn_; }
-    Core::Event<>& PushOptIn() override { return pushOptIn_; }
-    std::vector<std::shared_ptr<const Api::CRMPopup>> Banners() const override { return {}; }
-    Core::Event<>& DataUpdated() override { return dataUpdated_; }
     Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
-    void PurchaseDefaultBanner() override {}
+    Rx::Observable<Rx::Unit> ShowCrmPopup(const Api::CRMPopup&, const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> ShowCrmPopupWithoutNotifying(const Api::CRMPopup&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
 
 private:
     Core::DateTime roundStartTime_;
     Core::Event<> pushFirstOptIn_;
     Core::Event<> pushOptIn_;
     Core::Event<> dataUpdated_;
+    MulticastPredicate<Api::CRMPopup> popupInvalidated_;
 };
 
+// Nobody listens: a trigger is lost.
 class NullCrmTriggerService final : public ICrmTriggerService {
 public:
+    Core::Event<Api::CRMPopupTrigger>& PopupTriggered() override { return popupTriggered_; }
     void TriggerCrmPopup(Api::CRMPopupTrigger) override {}
+
+private:
+    Core::Event<Api::CRMPopupTrigger> popupTriggered_;
 };
 
 class NullRewardViewModel final : public IRewardViewModel {
@@ -103,6 +118,9 @@ public:
     bool IsOfferReady(const std::string&) const override { return false; }
     bool IsOfferPurchased(const std::string&) const override { return false; }
     Rx::Observable<Rx::Unit> OpenPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
 };
 
 // No platform store: not initialised, nothing to buy or restore.
@@ -141,6 +159,8 @@ public:
 class NullXsollaViewModel final : public IXsollaViewModel {
 public:
     Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
+    void OpenWebShop() override {}
+    void OpenWebDirectPurchase(const std::string&) override {}
 
 private:
     Core::Event<> webstorePurchase_;
@@ -164,7 +184,24 @@ private:
 
 class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {};
 
-class NullChainOfferViewModel final : public IChainOfferViewModel {};
+// No chain offers: nothing to take or show.
+class NullChainOfferViewModel final : public IChainOfferViewModel {
+public:
+    Core::Event<>& OnDataChanged() override { return dataChanged_; }
+    bool HasEndlessOffers() const override { return false; }
+    std::optional<std::vector<ChainOffer>> GetActiveEvents() const override { return std::nullopt; }
+    Rx::Observable<bool> ClaimOffer(const Api::PopupChainOffer&, int) override {
+        return Rx::Observable<>::Return(false);
+    }
+    void ShowChainOfferPopup(const Api::PopupChainOffer&) override {}
+    void UpdateData(const Api::PopupChainOffer&) override { dataChanged_.RaiseSafe(); }
+    void TryShowEggReward() override {}
+    Rx::Observable<Rx::Unit> ShowEggRewardPopup() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> UpdateStoreData() override { return Rx::Observable<>::ReturnUnit(); }
+
+private:
+    Core::Event<> dataChanged_;
+};
 
 class NullDailyBonusService final : public IDailyBonusService {
 public:

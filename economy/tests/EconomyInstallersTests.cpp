@@ -9,7 +9,19 @@
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/testing/FakeDailyBonusService.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
+#include "app/contracts/testing/FakeRewardedVideoService.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "partners/contracts/testing/FakePartnersViewModel.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "social/contracts/testing/FakeFriendInviteViewModel.h"
+#include "economy/crm/ChainOfferService.h"
+#include "economy/crm/CrmService.h"
+#include "economy/crm/CrmTriggerService.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
@@ -53,10 +65,20 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .Bind<Framework::IInventoryViewModel>()
         .FromInstance(std::make_shared<Framework::FakeInventoryViewModel>())
         .AsSingle();
+    // What the CRM service's buttons reach.
+    session->Container().Bind<IFriendInviteViewModel>().To<FakeFriendInviteViewModel>().AsSingle();
+    session->Container().Bind<ISpecialOfferViewModel>().To<FakeSpecialOfferViewModel>().AsSingle();
+    session->Container().Bind<Framework::IApplicationService>().To<Framework::FakeApplicationService>().AsSingle();
+    session->Container().Bind<IShowViewModel>().To<FakeShowViewModel>().AsSingle();
+    session->Container().Bind<IRewardedVideoService>().To<FakeRewardedVideoService>().AsSingle();
+    session->Container().Bind<IPartnersViewModel>().To<FakePartnersViewModel>().AsSingle();
+    session->Container().Bind<IGoldenBallDropViewModel>().To<FakeGoldenBallDropViewModel>().AsSingle();
+    session->Container().Bind<IPullTabPartyViewModel>().To<FakePullTabPartyViewModel>().AsSingle();
     session->Container()
-        .Bind<ICrmTriggerService>()
-        .FromInstance(std::make_shared<FakeCrmTriggerService>())
+        .Bind<Framework::ITransparentLoadingScreenViewModel>()
+        .To<Framework::FakeTransparentLoadingScreenViewModel>()
         .AsSingle();
+    session->Container().Bind<Native::IUrlOpener>().To<Native::FakeUrlOpener>().AsSingle();
     // What the reward hub stands on.
     session->Container()
         .Bind<Net::IApplicationApiService>()
@@ -83,6 +105,10 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         << "one store under both interfaces";
     ASSERT_TRUE(session->Container().Resolve<IPurchaseService>());
     EXPECT_TRUE(std::dynamic_pointer_cast<RewardService>(session->Container().Resolve<IRewardViewModel>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CrmTriggerService>(session->Container().Resolve<ICrmTriggerService>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CrmService>(session->Container().Resolve<ICrmViewModel>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<ChainOfferService>(session->Container().Resolve<IChainOfferViewModel>()));
 
     inApp->InitializeStore({}, {}, {});
     sdk->CompleteInitialize();

@@ -22,6 +22,8 @@ public:
     virtual Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() = 0;
     // Fetches the event's configuration; fails with the request's errors.
     virtual Rx::Observable<Rx::Unit> GetEventConfig() = 0;
+    // The golden ball drop has an event.
+    virtual bool IsEnabled() const = 0;
     virtual bool IsActive() const = 0;
     // The introduction was seen for the current event.
     virtual bool IsIntroSeen() const = 0;

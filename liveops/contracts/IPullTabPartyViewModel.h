@@ -10,6 +10,8 @@ class IPullTabPartyViewModel {
 public:
     virtual ~IPullTabPartyViewModel() = default;
 
+    // Fetches the event's configuration and takes it over, its errors handled inside; one value.
+    virtual Rx::Observable<Rx::Unit> GetEventConfig() = 0;
     virtual bool IsActive() const = 0;
     virtual bool IsEnabled() const = 0;
     virtual bool IsIntroSeen() const = 0;

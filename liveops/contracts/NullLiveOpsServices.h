@@ -27,6 +27,7 @@ public:
     void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed_; }
     Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    bool IsEnabled() const override { return false; }
     bool IsActive() const override { return false; }
     bool IsIntroSeen() const override { return false; }
     bool IsPopUpOpened() const override { return false; }
@@ -39,6 +40,7 @@ private:
 
 class NullPullTabPartyViewModel final : public IPullTabPartyViewModel {
 public:
+    Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
     bool IsActive() const override { return false; }
     bool IsEnabled() const override { return false; }
     bool IsIntroSeen() const override { return false; }

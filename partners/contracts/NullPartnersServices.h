@@ -8,6 +8,7 @@ namespace Tovak::Application {
 class NullPartnersViewModel final : public IPartnersViewModel {
 public:
     bool HasPartnersEnded() const override { return true; }
+    Rx::Observable<Rx::Unit> GetEventData() override { return Rx::Observable<>::ReturnUnit(); }
 };
 
 }  // namespace Tovak::Application

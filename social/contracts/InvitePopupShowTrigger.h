@@ -8,6 +8,7 @@ enum class InvitePopupShowTrigger {
     // The not-enough-funds pop-up's invite button.
     LOW_CREDITS = 1,
     ONBOARDING = 3,
+    CRM_POPUP = 4,
 };
 
 }  // namespace Tovak::Application

@@ -40,6 +40,9 @@
 #include "bingo/MultiplierCardsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/crm/ChainOfferService.h"
+#include "economy/crm/CrmService.h"
+#include "economy/crm/CrmTriggerService.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
@@ -191,14 +194,14 @@ std::vector<Binding> SessionBindings() {
             "IFlyingTokenLeaderboardIconView"),
         Bound<IPlayerLevelView, NullPlayerLevelView>("IPlayerLevelView"),
         // The economy.
-        Bound<ICrmTriggerService, NullCrmTriggerService>("ICrmTriggerService"),
-        Bound<ICrmViewModel, NullCrmViewModel>("ICrmViewModel"),
+        Bound<ICrmTriggerService, CrmTriggerService>("ICrmTriggerService"),
+        Bound<ICrmViewModel, CrmService>("ICrmViewModel"),
         Bound<IPurchaseService, PurchaseTriggerService>("IPurchaseService"),
         Bound<IRewardViewModel, RewardService>("IRewardViewModel"),
         Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
         Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
         Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
-        Bound<IChainOfferViewModel, NullChainOfferViewModel>("IChainOfferViewModel"),
+        Bound<IChainOfferViewModel, ChainOfferService>("IChainOfferViewModel"),
         Bound<IStoreService, StoreService>("IStoreService"),
         Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
         // Collections.

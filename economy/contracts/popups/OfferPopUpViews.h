@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/contracts/InventoryItem.h"
+#include "economy/contracts/popups/CrmPopupView.h"
 #include "framework/popups/GenericPopUpView.h"
 
 namespace Tovak::Api {
@@ -20,40 +21,26 @@ class IStoreCustomData;
 template <class T>
 class IStoreItem;
 
-// A colour as 8-bit red, green, blue and alpha.
-struct Color32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    bool operator==(const Color32&) const = default;
-};
-
-// The server-driven pop-up: a background picture, one button and an optional countdown (`Timer`).
-class CrmPopupView : public Framework::GenericPopUpView {
-public:
-    using Level = Di::Level<CrmPopupView, Framework::GenericPopUpView>;
-    virtual void TurnOffPopupUi() = 0;
-    virtual void SetBackgroundImage(const std::string& artUrl) = 0;
-    virtual void SetButtonData(Color32 color, const std::string& text) = 0;
-};
-
+// The pop-up with a second button, which runs its own action.
 class CrmDualOfferPopupView : public CrmPopupView {
 public:
+    using CrmPopupView::CrmPopupView;
     using Level = Di::Level<CrmDualOfferPopupView, CrmPopupView>;
     std::function<void()> doOnDualOfferConfirm;
+    void SetDoOnDualOfferConfirm(std::function<void()> action) { doOnDualOfferConfirm = std::move(action); }
     virtual void SetDualOfferButtonData(Color32 color, const std::string& text) = 0;
 };
 
 class CrmChainOfferPopupView : public CrmPopupView {
 public:
+    using CrmPopupView::CrmPopupView;
     using Level = Di::Level<CrmChainOfferPopupView, CrmPopupView>;
     virtual void SetData(const Api::PopupChainOffer& offer) = 0;
 };
 
 class CrmRateShowPopUpView : public CrmPopupView {
 public:
+    using CrmPopupView::CrmPopupView;
     using Level = Di::Level<CrmRateShowPopUpView, CrmPopupView>;
     virtual void SetData(const Api::CRMPopupRateHostConfig& rateHostConfig) = 0;
 };

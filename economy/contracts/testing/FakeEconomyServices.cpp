@@ -20,6 +20,16 @@ Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(Api::GameLocation locati
     return Rx::Observable<>::ReturnUnit();
 }
 
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) {
+    calls->push_back("ShowCrmPopup(" + popup.popup_id() + ", " + placement + ")");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopupWithoutNotifying(const Api::CRMPopup& popup) {
+    calls->push_back("ShowCrmPopupWithoutNotifying(" + popup.popup_id() + ")");
+    return Rx::Observable<>::ReturnUnit();
+}
+
 void FakeCrmViewModel::SetRoundStartTime(Core::DateTime start) {
     roundStartTime = start;
     calls->push_back("SetRoundStartTime(" + Framework::DateTimeUtils::GetIsoFromDateTime(start) + ")");

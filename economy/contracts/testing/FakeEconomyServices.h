@@ -3,6 +3,7 @@
 #include <deque>
 #include <exception>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,36 +19,44 @@ namespace Tovak::Application {
 // Streams complete at once with their one value; questions answer what the test set.
 class FakeCrmViewModel final : public ICrmViewModel {
 public:
-    void TriggerCrmPopup(Api::CRMPopupTrigger trigger) override;
-    bool AnyPopupTriggeredInLocation(Api::GameLocation location) const override;
-    Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation location) override;
-    std::vector<std::string> GetRateShowCampaignIds() const override { return rateShowCampaignIds; }
+    Core::Event<>& PushOptIn() override { return pushOptIn; }
+    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
+    Core::Event<>& DataUpdated() override { return dataUpdated; }
+    MulticastPredicate<Api::CRMPopup>& PopupInvalidated() override { return popupInvalidated; }
     Core::DateTime RoundStartTime() const override { return roundStartTime; }
     void SetRoundStartTime(Core::DateTime start) override;
+    std::vector<Popup> Banners() const override { return banners; }
+    std::optional<std::vector<ChainOffer>> EndlessOffers() const override { return endlessOffers; }
+    std::optional<std::vector<Popup>> CrmOffers() const override { return crmOffers; }
+    void PurchaseDefaultBanner() override { calls->emplace_back("PurchaseDefaultBanner"); }
+    std::vector<std::string> GetRateShowCampaignIds() const override { return rateShowCampaignIds; }
+    bool AnyPopupTriggeredInLocation(Api::GameLocation location) const override;
+    void TriggerCrmPopup(Api::CRMPopupTrigger trigger) override;
     void ActivateDeepLinkCrmPopup(std::string popupId) override {
         calls->push_back("ActivateDeepLinkCrmPopup(" + popupId + ")");
     }
+    void TriggerDeepLinkCrmPopup() override { calls->emplace_back("TriggerDeepLinkCrmPopup"); }
     Rx::Observable<Rx::Unit> UpdateCrmPopupsData() override {
         calls->emplace_back("UpdateCrmPopupsData");
         return updateCrmPopupsDataFailure ? Rx::Observable<>::Throw(updateCrmPopupsDataFailure)
                                           : Rx::Observable<>::ReturnUnit();
     }
-    void TriggerDeepLinkCrmPopup() override { calls->emplace_back("TriggerDeepLinkCrmPopup"); }
-    Core::Event<>& PushFirstOptIn() override { return pushFirstOptIn; }
-    Core::Event<>& PushOptIn() override { return pushOptIn; }
-    std::vector<std::shared_ptr<const Api::CRMPopup>> Banners() const override { return banners; }
-    Core::Event<>& DataUpdated() override { return dataUpdated; }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation location) override;
     Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string& bannerId) override {
         calls->push_back("ShowCrmPopup(" + bannerId + ")");
         return Rx::Observable<>::ReturnUnit();
     }
-    void PurchaseDefaultBanner() override { calls->emplace_back("PurchaseDefaultBanner"); }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) override;
+    Rx::Observable<Rx::Unit> ShowCrmPopupWithoutNotifying(const Api::CRMPopup& popup) override;
 
     Core::Event<> pushFirstOptIn;
     Core::Event<> pushOptIn;
-    // The banners the test sets; it raises dataUpdated itself.
-    std::vector<std::shared_ptr<const Api::CRMPopup>> banners;
+    // The banners, offers and chain offers the test sets; it raises dataUpdated itself.
+    std::vector<Popup> banners;
+    std::optional<std::vector<Popup>> crmOffers;
+    std::optional<std::vector<ChainOffer>> endlessOffers;
     Core::Event<> dataUpdated;
+    MulticastPredicate<Api::CRMPopup> popupInvalidated;
     bool anyPopupTriggered = false;
     // Set, UpdateCrmPopupsData fails with it.
     std::exception_ptr updateCrmPopupsDataFailure;
@@ -176,6 +185,10 @@ public:
     bool IsOfferPurchased(const std::string&) const override { return isOfferPurchased; }
     Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) override {
         calls->push_back("OpenPopup(" + offerId + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string& offerId) override {
+        calls->push_back("ApplyOfferPurchase(" + offerId + ")");
         return Rx::Observable<>::ReturnUnit();
     }
 

@@ -110,8 +110,10 @@ public:
         }
         return all;
     }
-    std::shared_ptr<IStoreItem<IStoreItemData>> GetStoreItem(const std::string&, Api::ItemId) const override {
-        return nullptr;
+    std::shared_ptr<IStoreItem<IStoreItemData>> GetStoreItem(const std::string& productId,
+                                                             Api::ItemId) const override {
+        const auto found = catalogItems.find(productId);
+        return found == catalogItems.end() ? nullptr : found->second;
     }
     std::optional<std::string> GetLocalizedPrice(const std::string& productId) const override {
         if (const auto set = localizedPrices.find(productId); set != localizedPrices.end()) {
@@ -132,6 +134,8 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreOfferItemData>>> items;
+    // The catalogue's items of the store tabs, whatever currency is asked for.
+    std::map<std::string, std::shared_ptr<IStoreItem<IStoreItemData>>> catalogItems;
     // The platform's price texts by product id; none given falls back to the item's price in dollars.
     std::map<std::string, std::optional<std::string>> localizedPrices;
     std::vector<PurchaseCall> purchases;

@@ -72,7 +72,11 @@ public:
     Stream ShowEmailVerificationRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("EmailVerificationReward", std::move(collect));
     }
-    Stream ShowCrmPopUp(const Api::CRMPopup&, Action, Action, Action) override { return Shown("Crm"); }
+    Stream ShowCrmPopUp(const Api::CRMPopup& popup, Action confirm, Action dualConfirm, Action close) override {
+        Stream shownNow = Shown("Crm");
+        return onCrmPopUp ? onCrmPopUp(popup, std::move(confirm), std::move(dualConfirm), std::move(close))
+                          : shownNow;
+    }
     Stream ShowStoreCongratsPopUp(
         StoreType, std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
         std::shared_ptr<const Application::IPurchaseResult>) override {
@@ -208,8 +212,9 @@ public:
         return Collected("BingoHallRewardClaimed", std::move(collect));
     }
     Stream ShowNotEnoughFundsPopUp(Api::ItemId, std::int64_t) override { return Shown("NotEnoughFunds"); }
-    Stream ShowChainOfferPopup(const Api::PopupChainOffer&, Action, Action) override {
-        return Shown("ChainOffer");
+    Stream ShowChainOfferPopup(const Api::PopupChainOffer& offer, Action confirm, Action close) override {
+        Stream shownNow = Shown("ChainOffer");
+        return onChainOfferPopUp ? onChainOfferPopUp(offer, std::move(confirm), std::move(close)) : shownNow;
     }
     Stream ShowPartners() override { return Shown("Partners"); }
     Stream ShowPartnersTutorial() override { return Shown("PartnersTutorial"); }
@@ -241,6 +246,9 @@ public:
     Action muteConfirm;
     Action muteSilently;
     std::vector<std::pair<std::string, bool>> collects;
+    // When set, each CRM or chain-offer pop-up is handed to it with its actions; its stream is the answer.
+    std::function<Stream(const Api::CRMPopup&, Action, Action, Action)> onCrmPopUp;
+    std::function<Stream(const Api::PopupChainOffer&, Action, Action)> onChainOfferPopUp;
     std::vector<CollectAction> collectActions;
     // When set, a reward pop-up's stream is its collect action, as a player pressing collect: it yields
     // when the collection has.

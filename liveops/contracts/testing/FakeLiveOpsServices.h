@@ -43,6 +43,7 @@ public:
         calls->emplace_back("GetEventConfig");
         return eventConfigFailure ? Rx::Observable<>::Throw(eventConfigFailure) : Rx::Observable<>::ReturnUnit();
     }
+    bool IsEnabled() const override { return isEnabled; }
     bool IsActive() const override { return isActive; }
     bool IsIntroSeen() const override { return isIntroSeen; }
     bool IsPopUpOpened() const override { return isPopUpOpened; }
@@ -54,6 +55,7 @@ public:
 
     Core::Event<const std::string&, int, int> onCardPrizeClaimed;
     std::exception_ptr eventConfigFailure;
+    bool isEnabled = false;
     bool isActive = false;
     bool isIntroSeen = false;
     bool isPopUpOpened = false;
@@ -62,6 +64,10 @@ public:
 
 class FakePullTabPartyViewModel final : public IPullTabPartyViewModel {
 public:
+    Rx::Observable<Rx::Unit> GetEventConfig() override {
+        calls->emplace_back("PullTab GetEventConfig");
+        return Rx::Observable<>::ReturnUnit();
+    }
     bool IsActive() const override { return isActive; }
     bool IsEnabled() const override { return isEnabled; }
     bool IsIntroSeen() const override { return isIntroSeen; }

@@ -8,8 +8,15 @@ namespace Tovak::Application {
 class FakePartnersViewModel final : public IPartnersViewModel {
 public:
     bool HasPartnersEnded() const override { return hasPartnersEnded; }
+    Rx::Observable<Rx::Unit> GetEventData() override {
+        ++eventDataRequests;
+        return eventData;
+    }
 
     bool hasPartnersEnded = true;
+    // What GetEventData answers, and how often it was asked.
+    Rx::Observable<Rx::Unit> eventData = Rx::Observable<>::ReturnUnit();
+    int eventDataRequests = 0;
 };
 
 }  // namespace Tovak::Application
