@@ -27,6 +27,10 @@ public:
     virtual void AnimationStart() = 0;
     // A view's own unlock animation is over.
     virtual void AnimationFinish() = 0;
+    // Holds the unlock animations back while something else (a live-show game) is on screen.
+    virtual void PostponeAnimations() = 0;
+    // Brings the steps up to the player's level, playing the animations held back.
+    virtual void TryToUpdateLevelStates() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -35,6 +35,9 @@ public:
     virtual void NameChangeInteracted() = 0;
     virtual void CloseRateUs() = 0;
     virtual void PlaySlot() = 0;
+    // A live-show game or its winners are on screen; the prompts wait meanwhile.
+    virtual bool IsShowGameActiveNow() const = 0;
+    virtual void SetIsShowGameActiveNow(bool active) = 0;
 };
 
 }  // namespace Tovak::Application

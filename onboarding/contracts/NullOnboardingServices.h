@@ -21,8 +21,8 @@ inline const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel() {
     return funnel;
 }
 
-// Bound until onboarding is built: the guide is never active, the prompts do nothing, the e-mail prompt
-// completes at once.
+// Bound until onboarding is built: the guide is never active, the prompts do nothing (the show-game flag is
+// only kept), the e-mail prompt completes at once.
 class NullPostTutorialService final : public IPostTutorialService {
 public:
     const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override {
@@ -79,6 +79,11 @@ public:
     void NameChangeInteracted() override {}
     void CloseRateUs() override {}
     void PlaySlot() override {}
+    bool IsShowGameActiveNow() const override { return isShowGameActiveNow_; }
+    void SetIsShowGameActiveNow(bool active) override { isShowGameActiveNow_ = active; }
+
+private:
+    bool isShowGameActiveNow_ = false;
 };
 
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
@@ -132,6 +137,8 @@ public:
     bool IsAnimationNow() const override { return false; }
     void AnimationStart() override {}
     void AnimationFinish() override {}
+    void PostponeAnimations() override {}
+    void TryToUpdateLevelStates() override {}
 
 private:
     Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive_;
