@@ -33,7 +33,7 @@ void TimerView::SetTimer(Core::DateTime start, Core::DateTime finish) {
     _totalRoundMilliseconds = window.TotalMilliseconds();
     _finishTime = finish;
     _interval = finish - Framework::DateTimeHelper::UtcServerTime();
-    SetTimer(CurrentCount());
+    ShowCount(CurrentCount());
     _running = true;
 }
 
@@ -43,6 +43,11 @@ int TimerView::CurrentCount() const {
 }
 
 void TimerView::SetTimer(int seconds) {
+    _running = false;
+    ShowCount(seconds);
+}
+
+void TimerView::ShowCount(int seconds) {
     _timer = seconds;
     SetFill(std::clamp(static_cast<float>(seconds), 0.0f, 1.0f));
     if (_timerText) {
@@ -62,7 +67,6 @@ void TimerView::OnUpdate() {
         return;
     }
     if (_interval <= Core::TimeSpan::Zero()) {
-        _running = false;
         SetTimer(0);
         return;
     }

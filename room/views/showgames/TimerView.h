@@ -30,7 +30,7 @@ public:
 
     // Starts the countdown of the window.
     void SetTimer(Core::DateTime start, Core::DateTime finish);
-    // Shows the count (and stops nothing).
+    // Shows the count and ends the countdown, so that a result's 0 stays.
     void SetTimer(int seconds);
     int Count() const { return _timer; }
 
@@ -46,6 +46,7 @@ private:
     // Seconds left rounded up, at most the window's whole seconds.
     int CurrentCount() const;
     void SetFill(float fill);
+    void ShowCount(int seconds);
 
     Core::DateTime _finishTime;
     Core::TimeSpan _interval;

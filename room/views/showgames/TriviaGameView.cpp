@@ -147,7 +147,8 @@ void TriviaGameView::ShowNow(bool gameState) {
 
 void TriviaGameView::Unlock() {
     Framework::Log::Info(Core::Format("Unlock(): {0}", _isPlayerParticipant));
-    if (!_isPlayerParticipant) {
+    // After the one choice the other answers stay locked.
+    if (!_isPlayerParticipant || _answerIndex >= 0) {
         return;
     }
     for (const Engine::Ref<TriviaAnswerItemView>& item : _answerItemViews) {

@@ -8,6 +8,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -101,14 +102,16 @@ TriviaAnswerItemView& AnswerItem(SceneObject& list, int index) {
                              Engine::TextAlignment::Left);
     item._resultAmountText = &Text(result.Object(), "TMP_Share", {1, 1}, {-30, -12}, {180, 64}, "0%", 46,
                                    Kit::Palette::Gold, Engine::TextAlignment::Right);
-    RectTransform& bar = At(result.Object(), "IMG_BarTrack", {0, 0}, {30, 22}, {560, 40});
-    Kit::AddImage(bar, "UI/Pill", Color(1, 1, 1, 0.12f));
+    RectTransform& bar = At(result.Object(), "IMG_BarTrack", {0, 0}, {30, 24}, {520, 34});
+    bar.Object().AddComponent<Engine::Image>().SetColor(Color(1, 1, 1, 0.12f));
     RectTransform& fill = Stretch(bar.Object(), "IMG_Bar");
-    Engine::Image& fillImage = Kit::AddImage(fill, "UI/Pill", Kit::Palette::Soft, Engine::ImageType::Filled);
+    Engine::Image& fillImage = Kit::AddImage(fill, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Filled);
+    // The disc's middle row: a flat bar.
+    fillImage.SetSprite(Engine::Sprite::Create(fillImage.Sprite()->Texture(), {8, 60, 112, 8}));
     fillImage.SetFillMethod(Engine::FillMethod::Horizontal);
     fillImage.SetFillAmount(0);
     item._resultAmount = &fillImage;
-    item._resultStateText = &Text(result.Object(), "TMP_State", {1, 0}, {-24, 20}, {250, 44}, "", 24,
+    item._resultStateText = &Text(result.Object(), "TMP_State", {1, 0}, {-24, 18}, {300, 40}, "", 22,
                                   Color::White(), Engine::TextAlignment::Right);
     item._resultState = &result.Object();
 
@@ -140,23 +143,23 @@ void BuildGameState(SceneObject& panel, TriviaGameView& view) {
     RectTransform& game = Stretch(panel, "GRP_Game");
     view._gameState = &game.Object();
     RectTransform& title = At(game.Object(), "IMG_Title", {0, 1}, {40, -52}, {420, 96});
-    Kit::AddImage(title, "UI/Pill", Kit::Palette::Pink);
+    Kit::AddImage(title, "UI/Button", Kit::Palette::Pink);
     Kit::AddLabel(Kit::Inset(title.Object(), "TMP_Title", 20), "LIVE TRIVIA", 46, Color::White());
     view._timerView = &Timer(game.Object());
     view._questionText = &Text(game.Object(), "TMP_Question", {0.5f, 1}, {0, -200}, {900, 240}, "", 50,
                                Color::White());
-    RectTransform& answers = At(game.Object(), "GRP_Answers", {0.5f, 1}, {0, -460}, {ItemWidth, 4 * ItemHeight});
+    RectTransform& answers = At(game.Object(), "GRP_Answers", {0.5f, 1}, {0, -440}, {ItemWidth, 4 * ItemHeight});
     for (int i = 0; i < AnswerItems; ++i) {
         view._answerItemViews.emplace_back(&AnswerItem(answers.Object(), i));
     }
-    RectTransform& notice = At(game.Object(), "GRP_Participant", {0.5f, 0}, {0, 34}, {880, 70});
-    Kit::AddImage(notice, "UI/Pill", Color(1, 1, 1, 0.1f));
+    RectTransform& notice = At(game.Object(), "GRP_Participant", {0.5f, 0}, {0, 30}, {880, 80});
+    Kit::AddImage(notice, "UI/Button", Color(1, 1, 1, 0.1f));
     Kit::AddLabel(Kit::Inset(notice.Object(), "TMP_Participant", 24), "Only this round's players can answer", 32,
                   Kit::Palette::Soft);
     view._participant = &notice.Object();
     notice.Object().SetActive(false);
 
-    RectTransform& tooltip = At(game.Object(), "GRP_Tooltip", {0.5f, 0.5f}, {0, 0}, {640, 110});
+    RectTransform& tooltip = At(game.Object(), "GRP_Tooltip", {0.5f, 0.5f}, {0, 0}, {700, 110});
     Kit::AddImage(tooltip, "UI/Panel", Kit::Palette::Gold);
     Kit::AddLabel(Kit::Inset(tooltip.Object(), "TMP_Tooltip", 24), "Buy cards in this round to answer!", 34,
                   Kit::Palette::Ink);
