@@ -3,27 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/utils/SceneObjectExtensions.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/World.h"
 
 namespace Tovak::Application::Views {
-namespace {
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(const Engine::Ref<Engine::AText>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
-}  // namespace
-
 std::string TriviaAnswerItemView::ShareText(float value) {
     // The default rounding mode rounds halves to even.
     return Core::Format("{0}%", static_cast<int>(std::nearbyint(value)));
@@ -56,17 +41,17 @@ bool TriviaAnswerItemView::Interactable() const { return _answerButton && _answe
 
 void TriviaAnswerItemView::SetAnswer(int index, const std::string& text, bool readOnly) {
     _answerIndex = index;
-    SetText(_answerText, text);
-    SetText(_selectedText, text);
-    SetText(_resultText, text);
+    Framework::SafeSetText(_answerText, text);
+    Framework::SafeSetText(_selectedText, text);
+    Framework::SafeSetText(_resultText, text);
     SetState(State::Answer, readOnly);
 }
 
 void TriviaAnswerItemView::SetState(State state, bool readOnly) {
     _state = state;
-    SetActive(_answerState, state == State::Answer);
-    SetActive(_selectedState, state == State::Selected);
-    SetActive(_resultState, state == State::Result);
+    Framework::SafeSetActive(_answerState, state == State::Answer);
+    Framework::SafeSetActive(_selectedState, state == State::Selected);
+    Framework::SafeSetActive(_resultState, state == State::Result);
     if (_readOnlyButton) {
         _readOnlyButton->Object().SetActive(readOnly);
     }
@@ -82,7 +67,7 @@ void TriviaAnswerItemView::SetResult(int index, int chosenIndex, bool correct, f
     }
     if (percentage < 1) {
         countUp_ = {};
-        SetText(_resultAmountText, "0%");
+        Framework::SafeSetText(_resultAmountText, "0%");
         if (_resultAmount) {
             _resultAmount->SetFillAmount(0);
             _resultAmount->SetColor(_defaultAnswer);
@@ -96,7 +81,7 @@ void TriviaAnswerItemView::SetResult(int index, int chosenIndex, bool correct, f
 
 void TriviaAnswerItemView::ShowShare(float value) {
     const float blend = std::clamp(value / countUp_.percentage, 0.0f, 1.0f);
-    SetText(_resultAmountText, ShareText(value));
+    Framework::SafeSetText(_resultAmountText, ShareText(value));
     if (_resultAmount) {
         _resultAmount->SetColor(Engine::Color::Lerp(_defaultAnswer, _answerColor, blend));
         _resultAmount->SetFillAmount(value / 100);

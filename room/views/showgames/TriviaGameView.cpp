@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/utils/SceneObjectExtensions.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
@@ -19,12 +20,6 @@ constexpr float GameShownSoundDelay = 0.5f;
 constexpr float WinnersShownSoundDelay = 0.75f;
 constexpr float CorrectRevealDelay = 1;
 constexpr float WrongRevealDelay = 2;
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 // An answer the server's error reply refused; a failure to reach it is not one.
 bool RefusedByServer(std::exception_ptr error) {
@@ -95,8 +90,8 @@ void TriviaGameView::Show(const IShowGameViewModel::GameNotification& notificati
             _isPlayerParticipant = true;
             break;
     }
-    SetActive(_participant, !_isPlayerParticipant);
-    SetActive(_tooltip, false);
+    Framework::SafeSetActive(_participant, !_isPlayerParticipant);
+    Framework::SafeSetActive(_tooltip, false);
     if (_timerView) {
         _timerView->SetTimer(ShowGameViewModel->StartAnswerGameTime(), ShowGameViewModel->FinishGameTime());
     }
@@ -134,8 +129,8 @@ void TriviaGameView::Show(bool gameState) {
 }
 
 void TriviaGameView::ShowNow(bool gameState) {
-    SetActive(_gameState, gameState);
-    SetActive(_rewardState, !gameState);
+    Framework::SafeSetActive(_gameState, gameState);
+    Framework::SafeSetActive(_rewardState, !gameState);
     SetShown(true);
     SetBackdrop(!IsTransparentBackground);
     if (gameState) {
@@ -212,7 +207,7 @@ void TriviaGameView::ShowResult(const IShowGameViewModel::ResultNotification& no
     if (_questionText) {
         _questionText->SetText(trivia.question());
     }
-    SetActive(_tooltip, false);
+    Framework::SafeSetActive(_tooltip, false);
     const std::size_t count = ItemCount(trivia.answers_size());
     if (trivia.percents_size() < static_cast<int>(count)) {
         Framework::Log::Error(Core::Format("TriviaGameView: {0} shares for {1} answers; the missing ones read 0",

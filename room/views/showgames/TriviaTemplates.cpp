@@ -167,18 +167,6 @@ void BuildGameState(SceneObject& panel, TriviaGameView& view) {
     tooltip.Object().SetActive(false);
 }
 
-RectTransform& WinnerRow(SceneObject& reward, const char* name, float top) {
-    RectTransform& row = At(reward, name, {0.5f, 1}, {0, -top}, {PanelWidth - 60, WinnerHeight});
-    auto& layout = row.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(26);
-    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    return row;
-}
-
 void BuildRewardState(SceneObject& panel, TriviaGameView& view) {
     RectTransform& reward = Stretch(panel, "GRP_Reward");
     view._rewardState = &reward.Object();
@@ -198,6 +186,18 @@ std::shared_ptr<Engine::SceneTemplate> CanvasTemplate(std::string name, const st
     std::shared_ptr<Engine::SceneTemplate> made = Engine::SceneTemplate::Create<RectTransform>(std::move(name));
     build(made->Root());
     return made;
+}
+
+Engine::RectTransform& WinnerRow(SceneObject& panel, const char* name, float top) {
+    RectTransform& row = At(panel, name, {0.5f, 1}, {0, -top}, {PanelWidth - 60, WinnerHeight});
+    auto& layout = row.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(26);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    return row;
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildWinnerItem() {

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace Tovak::Engine {
+class RectTransform;
 class SceneObject;
 class SceneTemplate;
 }  // namespace Tovak::Engine
@@ -19,6 +20,8 @@ std::shared_ptr<Engine::SceneTemplate> CanvasTemplate(std::string name,
 inline constexpr float WinnerWidth = 200;
 inline constexpr float WinnerHeight = 270;
 
+// A row of winner entries, centred side by side, its top `top` below the panel's.
+Engine::RectTransform& WinnerRow(Engine::SceneObject& panel, const char* name, float top);
 // One winner: the avatar in its ring with the level on a badge, the name under it.
 std::shared_ptr<Engine::SceneTemplate> BuildWinnerItem();
 // The trivia game over the whole canvas: the dimming backdrop, and the panel with the question, the
