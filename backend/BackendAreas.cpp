@@ -7,6 +7,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 
@@ -22,6 +23,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ShowArea>();
     backend.AddArea<ChatArea>();
     backend.AddArea<RewardArea>();
+    backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

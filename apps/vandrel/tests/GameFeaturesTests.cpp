@@ -132,6 +132,7 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
         EXPECT_NE(views.hostVideo, nullptr);
         EXPECT_NE(views.breakClip, nullptr);
         EXPECT_NE(Application::Views::RoomScreenComposition::FindHostFollowView(f.scene), nullptr);
+        EXPECT_NE(Application::Views::RoomScreenComposition::FindShowGameService(f.scene), nullptr);
         const auto* video = f.scene.FindRoot("Canvas_RoomVideo")->GetComponent<Engine::Canvas>();
         EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
         EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));

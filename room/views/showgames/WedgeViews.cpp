@@ -7,6 +7,7 @@
 #include "framework/utils/NumericUtils.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/CompositeFormat.h"
+#include "platform/engine/ui/RichText.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 
@@ -76,7 +77,8 @@ void WedgePlayerView::OnDestroy() {
 void WedgePlayerView::SetData(const Api::WheelPlayerItem& item) {
     Object().SetActive(true);
     if (_text) {
-        _text->SetText(item.player_name());
+        // A player's name is shown as typed, never read as markup.
+        _text->SetText(Engine::RichText::Escape(item.player_name()));
     }
     if (_level) {
         _level->SetText(Core::Format("{0}", item.level()));
