@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/ShowGameDriver.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
@@ -139,6 +141,36 @@ TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewards
     Run(4.5);
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetchesBefore + 1);
     EXPECT_EQ(Games().WheelRewards().size(), 1U);
+}
+
+// The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the
+// server's wedge.
+TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThenTheWheel) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+        }
+        return done();
+    };
+    using Application::Views::TriviaGameView;
+    using Application::Views::WheelGameView;
+    ASSERT_TRUE(runUntil([&] { return Find<TriviaGameView>() != nullptr; }, 15)) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* trivia = Find<TriviaGameView>();
+            return trivia != nullptr && trivia->_rewardState->ActiveSelf() && trivia->IsShown();
+        },
+        40));
+    ASSERT_TRUE(runUntil([&] { return Find<WheelGameView>() != nullptr; }, 20));
+    auto* wheel = Find<WheelGameView>();
+    const int index = wheel->SpinIndex();
+    ASSERT_TRUE(runUntil([&] { return wheel->_wedges[static_cast<std::size_t>(index)]->_animator->GetBool("win"); }, 15));
+    const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
+    EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
 }
 
 }  // namespace

@@ -138,6 +138,27 @@ bool ShowGameService::AreConditionsSatisfying() const {
     return tutorialFinished && (!postTutorialActive || step >= PostTutorialShowGameStep);
 }
 
+Rx::Observable<Rx::Unit> ShowGameService::WaitForBingoRoundRoutine() const {
+    const Rx::ReadOnlyReactiveProperty<bool> inProgress = miniGameContainer_->IsRoundFinishRoutineInProgress();
+    if (!inProgress.Value()) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Framework::Log::Warn("WaitForBingoRoundRoutine(): wait until routine is completed");
+    return inProgress.AsObservable().Where([](bool running) { return !running; }).Take(1).AsUnitObservable();
+}
+
+Rx::Observable<Rx::Unit> ShowGameService::WaitForFeatureUnlockRoutine() const {
+    if (!Framework::Config::FeaturesUnlockEnabled() || !featuresUnlock_->IsAnimationNow()) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Framework::Log::Info("WaitForFeatureUnlockRoutine(): wait until feature unlock is completed");
+    std::shared_ptr<IFeaturesUnlockService> unlocks = featuresUnlock_;
+    return Rx::Observable<>::EveryUpdate()
+        .Where([unlocks](std::int64_t) { return !unlocks->IsAnimationNow(); })
+        .Take(1)
+        .AsUnitObservable();
+}
+
 void ShowGameService::SetHandsDisabled(bool disabled) {
     if (disabled == _postftueHandsDisabled) {
         return;

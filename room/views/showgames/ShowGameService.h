@@ -88,6 +88,10 @@ public:
     // Destroys both views; the chains go on.
     virtual void DestroyShowGame();
     bool AreConditionsSatisfying() const;
+    // For the host application: one value once the round's finish sequence, or a feature's unlock
+    // animation, is over (at once when none runs).
+    Rx::Observable<Rx::Unit> WaitForBingoRoundRoutine() const;
+    Rx::Observable<Rx::Unit> WaitForFeatureUnlockRoutine() const;
 
     virtual void OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGameNotification>& notification);
     void OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGameResultNotification>& notification);

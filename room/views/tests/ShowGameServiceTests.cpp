@@ -294,6 +294,22 @@ TEST_F(ShowGameServiceTest, ViewsGoUnderTheirRootsWithTheSettingsBackdrop) {
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Can't find settings for show game: id=0"));
 }
 
+TEST_F(ShowGameServiceTest, TheHostApplicationsWaitsEndWithTheRoundsFinishAndTheUnlockAnimation) {
+    int ended = 0;
+    miniGame->isRoundFinishRoutineInProgress.SetValue(true);
+    auto round = service->WaitForBingoRoundRoutine().Subscribe([&](Rx::Unit) { ++ended; });
+    EXPECT_EQ(ended, 0);
+    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
+    EXPECT_EQ(ended, 1);
+    unlocks->isAnimationNow = true;
+    auto unlock = service->WaitForFeatureUnlockRoutine().Subscribe([&](Rx::Unit) { ++ended; });
+    Frames(2);
+    EXPECT_EQ(ended, Framework::Config::FeaturesUnlockEnabled() ? 1 : 2);
+    unlocks->isAnimationNow = false;
+    Frames(2);
+    EXPECT_EQ(ended, 2);
+}
+
 TEST_F(ShowGameServiceTest, TheAnswerGoesToTheCurrentGameAndRound) {
     Push(Game(Api::trivia, -1, 1, 10));
     (void)service->SendAnswer(2).Subscribe([](Rx::Unit) {});
