@@ -36,7 +36,7 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::SceneObject;
 
-constexpr int Order = 200;
+constexpr int Order = 1000;
 constexpr float PixelsPerUnit = 100;
 const Color Even = Color::FromBytes(0x7E, 0x57, 0xC2);
 const Color Odd = Color::FromBytes(0x1E, 0x88, 0xE5);

@@ -12,7 +12,7 @@ namespace Tovak::Application::Views::WheelTemplates {
 inline constexpr int Wedges = 12;
 // World units: the round camera shows 19.2 units from bottom to top.
 inline constexpr float Radius = 4.4f;
-inline constexpr float WheelHeight = 1.0f;
+inline constexpr float WheelHeight = 0.2f;
 
 // A pie slice of the wheel, its point at the wheel's centre (the pivot) and its arc at the top.
 std::shared_ptr<Engine::Sprite> WedgeSprite();
