@@ -159,6 +159,22 @@ TEST_F(TriviaGameViewTest, ANonParticipantSeesTheAnswersReadOnlyAndATooltipAtThe
     EXPECT_TRUE(Ask(Api::bingo_winners).IsPlayerParticipant());
 }
 
+TEST_F(TriviaGameViewTest, MoreAnswersThanItemsOrFewerSharesThanAnswersAreLoggedAndReadNoFurther) {
+    auto game = Game(Api::trivia, -1, 0, 10);
+    for (const char* answer : {"A", "B", "C", "D", "E"}) {
+        game->mutable_trivia_game_data()->add_answers(answer);
+    }
+    api->showGameTriggered.Raise(game);
+    Run(0.2);
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "5 answers for 4 answer items"));
+    EXPECT_EQ(Item(3)._answerText->Text(), "D");
+    Result({60, 40}, 1);
+    Run(1.5);
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "2 shares for 4 answers"));
+    EXPECT_EQ(Item(1)._resultAmountText->Text(), "40%");
+    EXPECT_EQ(Item(3)._resultAmountText->Text(), "0%") << "a missing share reads 0";
+}
+
 TEST_F(TriviaGameViewTest, SharesCountUpOverAboutSixtyFramesAndEndOnTheExactShare) {
     EXPECT_EQ(TriviaAnswerItemView::ShareText(12.5f), "12%");
     EXPECT_EQ(TriviaAnswerItemView::ShareText(13.5f), "14%");
