@@ -9,6 +9,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
@@ -28,6 +29,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<GiftArea>();
     backend.AddArea<TutorialArea>();
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
+    backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

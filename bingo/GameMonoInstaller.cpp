@@ -231,6 +231,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     InstallFeature(container, RoomFeature::EventGame, {});
     InstallFeature(container, RoomFeature::PlayerMessageGame, {});
     InstallFeature(container, RoomFeature::MiniGame, BindClosedMiniGame);
+    InstallFeature(container, RoomFeature::ShowGames, {});
 }
 
 }  // namespace Tovak::BingoClient

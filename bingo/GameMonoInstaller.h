@@ -28,6 +28,8 @@ enum class RoomFeature {
     PlayerMessageGame,
     // The mini game and slot lobby between rounds; without it the scene's mini game is a closed one.
     MiniGame,
+    // The live show's trivia and prize wheel; without it the room has no show games.
+    ShowGames,
 };
 
 struct GameMonoInstallerSettings {

@@ -220,13 +220,14 @@ Rx::Observable<Rx::Unit> BingoApiService::SendShowGameAnswer(const std::string& 
                                                              int answerIndex) {
     return Rx::Observable<>::Defer(
         [session = ApplicationApiService(), liveShowGameId, liveShowGameRoundId, answerIndex] {
-            Api::LiveShowGameAnswerRequest request;
-            // The server counts answers from 1.
-            request.set_answer_index(answerIndex + 1);
+            auto request = std::make_shared<Api::LiveShowGameAnswerRequest>();
+            // The server counts answers from 1. One answer a question: never sent again once it may have
+            // reached the server.
+            request->set_answer_index(answerIndex + 1);
             return session
-                ->SendApiRequest<Api::LiveShowGameAnswerResponse>(
+                ->SendSpendingRequest<Api::LiveShowGameAnswerResponse>(
                     "live-show-game/" + PathSegment(liveShowGameId) + "/" + PathSegment(liveShowGameRoundId),
-                    request, HttpApiMethod::POST)
+                    std::move(request))
                 .AsUnitObservable();
         });
 }

@@ -11,7 +11,9 @@
 #include "apps/vandrel/GameStart.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
+#include "backend/ShowGameDriver.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
@@ -27,10 +29,12 @@ namespace {
 struct Running {
     std::shared_ptr<void> tour;
     std::unique_ptr<Backend::RoundDriver> driver;
+    std::unique_ptr<Backend::ShowGameDriver> showGames;
     std::shared_ptr<void> game;
 
     ~Running() {
         tour.reset();
+        showGames.reset();
         driver.reset();
         game.reset();
     }
@@ -86,6 +90,9 @@ void PlaySession::Start(Apps::AppContext& app) {
         rounds.betweenRounds = [&video](Core::DateTime next) { video.StartBreak(next.ToIsoString()); };
         running->driver =
             std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop, std::move(rounds));
+        // After the join, a trivia question to its winners, then the prize wheel.
+        running->showGames = std::make_unique<Backend::ShowGameDriver>(
+            backend_->Room(), backend_->Area<Backend::ShowGameArea>(), app.loop);
     }
     app.held.push_back(std::move(running));
 }

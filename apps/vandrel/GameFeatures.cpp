@@ -26,6 +26,7 @@
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/chat/RoomChatComposition.h"
+#include "room/views/showgames/ShowGameMonoInstaller.h"
 
 namespace Tovak::Apps {
 
@@ -91,6 +92,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::Chat, &Application::RoomSceneRows::BindChat);
     rooms.features.try_emplace(RoomFeature::Gifts, &Application::RoomSceneRows::BindGifts);
     rooms.features.try_emplace(RoomFeature::TouchInput, &Application::Views::RoomChatComposition::BindTouchInput);
+    rooms.features.try_emplace(RoomFeature::ShowGames, &Application::Views::ShowGameMonoInstaller::BindShowGames);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));

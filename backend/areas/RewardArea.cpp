@@ -168,6 +168,13 @@ std::pair<std::string, std::string> RewardArea::AddWheelGiftReward(int giftCardD
     return {Add(std::move(gift)), creditsId};
 }
 
+std::string RewardArea::AddWheelGameReward(const Payout& payout) {
+    Api::BonusReward reward;
+    reward.set_type(Api::wheel_game);
+    AddPayout(*reward.mutable_payout(), payout);
+    return AddBonusReward(reward);
+}
+
 std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price) {
     Api::BonusReward reward;
     reward.set_type(Api::webstore);

@@ -41,6 +41,8 @@ public:
     // (`partial_wheel_game_gift`, naming the credits part); returns the gift part's id, then the credits
     // part's.
     std::pair<std::string, std::string> AddWheelGiftReward(int giftCardDollars, int credits);
+    // A prize-wheel win (`wheel_game`) paying the payout; returns its id.
+    std::string AddWheelGameReward(const Payout& payout);
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);

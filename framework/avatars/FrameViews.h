@@ -1,10 +1,39 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "framework/avatars/AFrameView.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Tovak::Framework {
+
+// What a frame image showed before its first frame: an item without a frame picture shows it again.
+template <class TImage>
+struct TemplateFrame {
+    bool captured = false;
+    std::shared_ptr<Engine::Sprite> sprite;
+    Engine::Color color = Engine::Color::White();
+
+    // Keeps the image's own look the first time, then puts the sprite on, or that look back for none.
+    // False when there is nothing to show.
+    bool Apply(TImage& image, std::shared_ptr<Engine::Sprite> frame, Engine::Color frameColor) {
+        if (!captured) {
+            captured = true;
+            sprite = image.Sprite();
+            color = image.Color();
+        }
+        if (frame == nullptr) {
+            image.SetSprite(sprite);
+            image.SetColor(color);
+            return sprite != nullptr;
+        }
+        image.SetSprite(std::move(frame));
+        image.SetColor(frameColor);
+        return true;
+    }
+};
 
 // A frame on a UI canvas; the decoration goes under the frame image.
 class FrameView : public AFrameView {
@@ -18,14 +47,16 @@ public:
         return _frameImage ? &_frameImage->Object() : nullptr;
     }
     using AFrameView::SetFrame;
-    // No frame sprite (an item without a frame) draws no frame, rather than the image's plain rectangle.
+    // No frame sprite (an item without a frame) keeps the layout's own ring; with none, it draws no frame
+    // rather than the image's plain rectangle.
     void SetFrame(std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) override {
         if (Engine::Image* image = _frameImage.Get()) {
-            image->SetEnabled(sprite != nullptr);
-            image->SetSprite(std::move(sprite));
-            image->SetColor(color);
+            image->SetEnabled(templateFrame_.Apply(*image, std::move(sprite), color));
         }
     }
+
+private:
+    TemplateFrame<Engine::Image> templateFrame_;
 };
 
 // A frame on a sprite renderer in the world.
@@ -40,12 +71,15 @@ public:
         return _frameImage ? &_frameImage->Object() : nullptr;
     }
     using AFrameView::SetFrame;
+    // No frame sprite keeps the layout's own ring.
     void SetFrame(std::shared_ptr<Engine::Sprite> sprite, Engine::Color color) override {
         if (Engine::SpriteRenderer* renderer = _frameImage.Get()) {
-            renderer->SetSprite(std::move(sprite));
-            renderer->SetColor(color);
+            templateFrame_.Apply(*renderer, std::move(sprite), color);
         }
     }
+
+private:
+    TemplateFrame<Engine::SpriteRenderer> templateFrame_;
 };
 
 }  // namespace Tovak::Framework

@@ -13,15 +13,6 @@ namespace {
 
 constexpr Engine::Vector3 Forward{0, 0, 1};
 
-template <class TSetting>
-void ApplyEaseSettings(Tween::Tweener& tween, const TSetting& setting) {
-    if (setting.EaseType != Tween::Ease::Unset) {
-        tween.SetEase(setting.EaseType);
-    } else {
-        tween.SetEase(setting.CustomEaseCurve);
-    }
-}
-
 // At right angles to the way in the screen plane, or zero for a way too short to have a direction.
 Engine::Vector3 SideOf(Engine::Vector3 way) {
     const Engine::Vector3 side = Engine::Vector3::Cross(way, Forward);

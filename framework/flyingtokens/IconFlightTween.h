@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/animation/EaseSetting.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Vector3.h"
@@ -18,11 +19,7 @@ namespace Tovak::Framework {
 // plane; the flight keeps the depth of the captured start.
 class IconFlightTween : public Engine::Component {
 public:
-    struct EaseSetting {
-        // Unset (0) means that the curve is used.
-        Tween::Ease EaseType = Tween::Ease::Unset;
-        Engine::AnimationCurve CustomEaseCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-    };
+    using EaseSetting = Framework::EaseSetting;
     struct MovementSettings : EaseSetting {
         Tween::PathType PathType = Tween::PathType::CatmullRom;
         Tween::PathMode PathMode = Tween::PathMode::Ignore;

@@ -109,6 +109,37 @@ TEST(AvatarViewTests, AnUnlockableFrameBringsExactlyOneDecorationAndAPlainFrameN
     EXPECT_TRUE(frameImage.Enabled());
 }
 
+// A layout's own ring stays for an item without a frame picture, on the canvas and in the world, and a frame
+// with a picture replaces it until then.
+TEST(AvatarViewTests, AFrameWithoutAPictureKeepsTheLayoutsRing) {
+    AvatarFixture f;
+    const auto frameSprite = Engine::DrawnSprites::Find("UI/Frame");
+    const auto ringSprite = Engine::DrawnSprites::Find("UI/Ring");
+    f.unlockables->frames[{static_cast<int>(Api::PlayerFrameMint), 0}] = AvatarFrame{frameSprite, Engine::Color::Green()};
+    const Engine::Color gold = Engine::Color::FromBytes(255, 213, 79);
+
+    Engine::SceneObject& object = f.canvas.CreateChild<Engine::RectTransform>("Avatar").Object();
+    auto& view = f.Add<ProfileAvatarView>(object);
+    auto& ring = object.CreateChild<Engine::RectTransform>("Ring").Object().AddComponent<Engine::Image>();
+    ring.SetSprite(ringSprite);
+    ring.SetColor(gold);
+    view._frameImage = &ring;
+    view.SetFrame(Api::PlayerFrameMint, 0);
+    EXPECT_EQ(ring.Sprite(), frameSprite);
+    view.SetFrame(Api::ItemId(0), 0);
+    EXPECT_TRUE(ring.Enabled());
+    EXPECT_EQ(ring.Sprite(), ringSprite);
+    EXPECT_EQ(ring.Color(), gold);
+
+    Engine::SceneObject& world = f.canvas.CreateChild("WorldAvatar");
+    auto& worldView = f.Add<ProfileAvatarSpriteRendererView>(world);
+    auto& renderer = world.CreateChild("Ring").AddComponent<Engine::SpriteRenderer>();
+    renderer.SetSprite(ringSprite);
+    worldView._frameImage = &renderer;
+    worldView.SetFrame(Api::ItemId(0), 0);
+    EXPECT_EQ(renderer.Sprite(), ringSprite);
+}
+
 TEST(AvatarViewTests, AnAvatarWhosePictureFailsShowsTheLayoutPicture) {
     AvatarFixture f;
     const std::string address = "https://cdn.example.test/broken.png";

@@ -32,7 +32,7 @@ TEST_F(BingoApiTest, RoundCallsPostToTheirPathsAndSpendingOnesAreNotSentAgain) {
         {[&] { return service->ExecuteInstantWinBooster("r1", "c1", {false}).AsUnitObservable(); },
          "rounds/r1/execute-booster", false,
          R"({"boosterName":"instant_win","cardId":"c1","daubs":[false],"playerLevel":8})"},
-        {[&] { return service->SendShowGameAnswer("g1", "q2", 0); }, "live-show-game/g1/q2", true,
+        {[&] { return service->SendShowGameAnswer("g1", "q2", 0); }, "live-show-game/g1/q2", false,
          R"({"answerIndex":1})"},
         {[&] { return service->SpinMiniGame().AsUnitObservable(); }, "minigame/spin", false, ""},
         {[&] { return service->Spin(Api::SlotGameId(1), 25).AsUnitObservable(); }, "slots/spin", false,

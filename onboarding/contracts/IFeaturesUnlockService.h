@@ -29,6 +29,10 @@ public:
     virtual void AnimationFinish() = 0;
     // Writes the steps' states to storage now rather than at the next save.
     virtual void ForceSave() = 0;
+    // Holds the unlock animations back while something else (a live-show game) is on screen.
+    virtual void PostponeAnimations() = 0;
+    // Brings the steps up to the player's level, playing the animations held back.
+    virtual void TryToUpdateLevelStates() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -38,6 +38,9 @@ public:
     virtual void PlaySlot() = 0;
     // Opens the change-name prompt through the bingo pop-ups set up; `closed` runs when the player closes it.
     virtual void ShowChangeName(std::function<void()> closed) = 0;
+    // A live-show game or its winners are on screen; the prompts wait meanwhile.
+    virtual bool IsShowGameActiveNow() const = 0;
+    virtual void SetIsShowGameActiveNow(bool active) = 0;
 };
 
 }  // namespace Tovak::Application

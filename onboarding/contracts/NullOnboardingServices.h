@@ -22,8 +22,8 @@ inline const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel() {
     return funnel;
 }
 
-// Bound until onboarding is built: the guide is never active, the prompts do nothing, the e-mail prompt
-// completes at once.
+// Bound until onboarding is built: the guide is never active, the prompts do nothing (the show-game flag is
+// only kept), the e-mail prompt completes at once.
 class NullPostTutorialService final : public IPostTutorialService {
 public:
     const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override {
@@ -93,9 +93,13 @@ public:
         prompt_ = bingoPopUps_->ShowChangeNamePopUp(std::move(closed)).Subscribe();
     }
 
+    bool IsShowGameActiveNow() const override { return isShowGameActiveNow_; }
+    void SetIsShowGameActiveNow(bool active) override { isShowGameActiveNow_ = active; }
+
 private:
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps_;
     Rx::Disposable prompt_;
+    bool isShowGameActiveNow_ = false;
 };
 
 class NullEmailCollectionViewModel final : public IEmailCollectionViewModel {
@@ -155,6 +159,8 @@ public:
     void AnimationStart() override {}
     void AnimationFinish() override {}
     void ForceSave() override {}
+    void PostponeAnimations() override {}
+    void TryToUpdateLevelStates() override {}
 
 private:
     Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive_;

@@ -2,6 +2,8 @@
 
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "protocol/common.pb.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -11,6 +13,9 @@
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/follow/HostFollowViewTemplate.h"
 #include "room/views/gifts/RoomGiftComposition.h"
+#include "room/views/showgames/ShowGameService.h"
+#include "room/views/showgames/TriviaTemplates.h"
+#include "room/views/showgames/WheelTemplates.h"
 #include "room/views/video/BackgroundAnimationView.h"
 #include "room/views/video/VideoBreakSurfaceView.h"
 #include "room/views/video/VideoSurfaceView.h"
@@ -23,6 +28,9 @@ constexpr const char* VideoCanvasName = "Canvas_RoomVideo";
 constexpr const char* RoomCanvasName = "Canvas_Room";
 constexpr const char* VideoLayerName = "GRP_RoomVideo";
 constexpr const char* FollowName = "GRP_HostFollow";
+constexpr const char* ShowGamesName = "GRP_ShowGames";
+constexpr const char* ShowGameServiceName = "ShowGames";
+constexpr const char* ShowGamesWorldName = "ShowGamesWorld";
 // Behind the round screen's own backdrop (-10) and its drifting balls (-5), on the round camera's far side.
 constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
@@ -38,6 +46,22 @@ Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
     return canvas;
+}
+
+// The show games' service with the trivia (on the canvas) and the wheel (in the world, its winners on the
+// canvas), and the two roots their views go under.
+void AddShowGames(Engine::Scene& scene, Engine::SceneObject& room) {
+    Engine::RectTransform& canvasRoot = Framework::ViewKit::Inset(room, ShowGamesName, 0);
+    Engine::SceneObject& worldRoot = scene.CreateObject(ShowGamesWorldName);
+    auto& service = scene.CreateObject(ShowGameServiceName).AddComponent<ShowGameService>();
+    service._showGameRootCanvasTransform = &canvasRoot;
+    service._showGameRootTransform = &worldRoot.Transform();
+    const std::shared_ptr<Engine::SceneTemplate> winner = TriviaTemplates::BuildWinnerItem();
+    const std::shared_ptr<Engine::SceneTemplate> trivia = TriviaTemplates::BuildTriviaGame(winner);
+    service._showGameSettings = {
+        {Api::trivia, true, false, trivia, trivia},
+        {Api::show_game_wheel, false, false, WheelTemplates::BuildWheelGame(), WheelTemplates::BuildWheelWinners(winner)},
+    };
 }
 
 Engine::SceneObject* Find(Engine::Scene& scene, const char* rootName, const char* path) {
@@ -66,6 +90,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     HostFollowViewTemplate::Build(follow.Object());
     RoomChatComposition::Build(scene, room);
     RoomGiftComposition::Build(scene, room);
+    AddShowGames(scene, room);
 }
 
 RoomVideoViews FindVideoViews(Engine::Scene& scene) {
@@ -84,6 +109,11 @@ RoomVideoViews FindVideoViews(Engine::Scene& scene) {
         views.breakClip = clip->GetComponent<VideoBreakSurfaceView>();
     }
     return views;
+}
+
+ShowGameService* FindShowGameService(Engine::Scene& scene) {
+    Engine::SceneObject* holder = scene.FindRoot(ShowGameServiceName);
+    return holder != nullptr ? holder->GetComponent<ShowGameService>() : nullptr;
 }
 
 HostFollowView* FindHostFollowView(Engine::Scene& scene) {

@@ -10,6 +10,7 @@ class Scene;
 namespace Tovak::Application::Views {
 
 class HostFollowView;
+class ShowGameService;
 
 // The live room's parts of a built round screen:
 //
@@ -17,9 +18,12 @@ class HostFollowView;
 //     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
 //   "Canvas_Room": the follow toggle at the bottom left and the room's chat (RoomChatComposition: the panel at
 //     the left edge over the host's video, its sender panel and HUD badge), over the round screen and under its
-//     pop-ups; the chat's swipe detector is a root of the scene; the gifts (RoomGiftComposition: the markers
-//     over the room, the open and thumbs-up buttons at the right edge);
-//   "Canvas_GiftPopup": the gift pop-up, over the round screen and its pop-ups.
+//     pop-ups, and over them the show games' canvas root; the chat's swipe detector is a root of the scene;
+//     the gifts (RoomGiftComposition: the markers over the room, the open and thumbs-up buttons at the right
+//     edge);
+//   "Canvas_GiftPopup": the gift pop-up, over the round screen and its pop-ups;
+//   "ShowGames": the show-game service with the trivia and wheel settings, and "ShowGamesWorld", the world
+//     root the wheel turns under (ShowGameMonoInstaller binds the service).
 //
 // The views find their services in the scene's context when it starts.
 namespace RoomScreenComposition {
@@ -30,6 +34,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
 // Parts of the scene added above; null where they were not added.
 RoomVideoViews FindVideoViews(Engine::Scene& scene);
 HostFollowView* FindHostFollowView(Engine::Scene& scene);
+ShowGameService* FindShowGameService(Engine::Scene& scene);
 
 }  // namespace RoomScreenComposition
 

@@ -140,6 +140,7 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
         ASSERT_NE(hint, nullptr) << name;
         EXPECT_NE(hint->GetComponentInChildren<Application::Views::MultipleRoomTopHudHint>(), nullptr)
             << "the closing room's hint goes with the room";
+        EXPECT_NE(Application::Views::RoomScreenComposition::FindShowGameService(f.scene), nullptr);
         const auto* video = f.scene.FindRoot("Canvas_RoomVideo")->GetComponent<Engine::Canvas>();
         EXPECT_EQ(video->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
         EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));

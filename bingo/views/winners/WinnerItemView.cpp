@@ -20,24 +20,9 @@ void WinnerItemView::SetCurrentLabel(int place) {
     }
 }
 
-void WinnerItemView::OnCreate() {
-    Engine::Component::OnCreate();
-    if (_faceImage && _faceImage->_frameImage) {
-        _defaultFrame = _faceImage->_frameImage->Sprite();
-        _defaultFrameColor = _faceImage->_frameImage->Color();
-    }
-}
-
 void WinnerItemView::SetFrame(Api::ItemId frame, int unlockableFrame) {
-    Framework::ProfileAvatarView* avatar = _faceImage.Get();
-    if (avatar == nullptr) {
-        return;
-    }
-    avatar->SetFrame(frame, unlockableFrame);
-    Engine::Image* ring = avatar->_frameImage.Get();
-    if (ring != nullptr && ring->Sprite() == nullptr) {
-        ring->SetSprite(_defaultFrame);
-        ring->SetColor(_defaultFrameColor);
+    if (Framework::ProfileAvatarView* avatar = _faceImage.Get()) {
+        avatar->SetFrame(frame, unlockableFrame);
     }
 }
 

@@ -38,8 +38,6 @@ public:
 
     // Shows the label of the place (places start at 1) or the common one past the last.
     void SetCurrentLabel(int place);
-    // A frame without a picture keeps the layout's ring, which would otherwise draw as a blank square over
-    // the face.
     void SetFrame(Api::ItemId frame, int unlockableFrame);
     // Stops a running load and starts the loader's (none keeps none).
     void SetTexture(ImageLoader loader);
@@ -48,13 +46,10 @@ public:
     void StopLoading();
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:
     Engine::Ref<WinnerLabelView> _currentLabel;
-    std::shared_ptr<Engine::Sprite> _defaultFrame;
-    Engine::Color _defaultFrameColor = Engine::Color::White();
     Engine::NotCopied<std::optional<Rx::Disposable>> _imageLoading;
 };
 

@@ -10,7 +10,8 @@
 namespace Tovak::Application {
 
 // Steps a test sets (every step Off until then; SetStepState moves one), recorded as lines
-// ("SetStepState(50, 2)", "AnimationStart", "AnimationFinish", "ForceSave") in calls, which a test may share with other fakes. Also the
+// ("SetStepState(50, 2)", "AnimationStart", "AnimationFinish", "ForceSave", "PostponeAnimations",
+// "TryToUpdateLevelStates") in calls, which a test may share with other fakes. Also the
 // null object bound until the feature lands.
 class FakeFeaturesUnlockService final : public IFeaturesUnlockService {
 public:
@@ -29,6 +30,8 @@ public:
     void AnimationStart() override { calls->emplace_back("AnimationStart"); }
     void AnimationFinish() override { calls->emplace_back("AnimationFinish"); }
     void ForceSave() override { calls->emplace_back("ForceSave"); }
+    void PostponeAnimations() override { calls->emplace_back("PostponeAnimations"); }
+    void TryToUpdateLevelStates() override { calls->emplace_back("TryToUpdateLevelStates"); }
 
     std::map<Framework::FeaturesUnlockSteps, FeatureStepState> steps;
     Core::Event<Framework::FeaturesUnlockSteps> onChangeToActive;

@@ -99,12 +99,18 @@ public:
         calls->emplace_back("ShowChangeName");
         changeNameClosed = std::move(closed);
     }
+    bool IsShowGameActiveNow() const override { return isShowGameActiveNow; }
+    void SetIsShowGameActiveNow(bool active) override {
+        calls->push_back(std::string("SetIsShowGameActiveNow(") + (active ? "true" : "false") + ")");
+        isShowGameActiveNow = active;
+    }
 
     std::function<void()> changeNameClosed;
     std::shared_ptr<Framework::IControlMinigame> miniGameControl;
     std::shared_ptr<IShowApiService> showGameApi;
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps;
     std::shared_ptr<IChatViewModel> chatViewModel;
+    bool isShowGameActiveNow = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

@@ -1,0 +1,177 @@
+// The live show's games in the room over the local back end: the answer, the result and the wheel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/ShowGameDriver.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowGameArea.h"
+#include "bingo/BingoService.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/common.pb.h"
+#include "room/views/showgames/TriviaGameView.h"
+#include "room/views/showgames/WheelGameView.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Framework::ApplicationState;
+
+class ShowGamesLoopbackTest : public ::testing::Test {
+protected:
+    ShowGamesLoopbackTest() {
+        // The back end's clock runs `serverAhead` milliseconds ahead of the client's.
+        Games().SetClock([this] { return clientMilliseconds.load() + serverAhead.load(); });
+    }
+    ~ShowGamesLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
+
+    void EnterTheRoom() {
+        Sync();
+        backend.Room().ScheduleRound(InSeconds(600));
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        client.Navigator()->PlayGame(client.BackendRoom());
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        Run(2);
+    }
+    // Frames for the span, the back end's clock following the client's.
+    void Run(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds * 60));
+        for (int i = 0; i < frames; ++i) {
+            client.Frame();
+            Sync();
+        }
+    }
+    void Sync() {
+        const Core::TimeSpan since = client.Driver().Clock().UtcNow() - Core::DateTime::UnixEpoch();
+        clientMilliseconds = static_cast<std::int64_t>(since.TotalMilliseconds());
+    }
+    std::string InSeconds(double seconds) {
+        return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    Backend::ShowGameArea& Games() { return backend.Area<Backend::ShowGameArea>(); }
+    template <class T>
+    T* Find() {
+        return client.app.world.FindObjectOfType<T>();
+    }
+    // The question on screen with its answers open, after `answerIn` seconds.
+    Application::Views::TriviaGameView* Ask(double finish) {
+        Backend::ShowGameArea::Trivia trivia;
+        trivia.rule = Api::all_players;
+        trivia.finish = finish;
+        Games().SendTrivia(trivia);
+        // The question shows at its start on the client's clock.
+        for (int i = 0; i < 100 && Find<Application::Views::TriviaGameView>() == nullptr; ++i) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+        }
+        Run(0.5);
+        return Find<Application::Views::TriviaGameView>();
+    }
+    void Answer(Application::Views::TriviaGameView& view, int index) {
+        view._answerItemViews[static_cast<std::size_t>(index)]->_answerButton->Press();
+        ASSERT_TRUE(client.PumpUntil([&] {
+            return !backend.RequestsTo("/live-show-game/trivia-1/question-1").empty();
+        }));
+        Run(0.2);
+    }
+
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+    // The client's clock as the back end's thread reads it.
+    std::atomic<std::int64_t> clientMilliseconds{0};
+    std::atomic<std::int64_t> serverAhead{0};
+};
+
+TEST_F(ShowGamesLoopbackTest, AnAnswerInTheWindowIsTakenAsSentAndTheResultNamesIt) {
+    EnterTheRoom();
+    Application::Views::TriviaGameView* view = Ask(10);
+    ASSERT_NE(view, nullptr) << Testing::RoundLoopbackClient::Tail(log);
+    Answer(*view, 2);
+    EXPECT_EQ(Games().Answers(), std::vector<int>{3}) << "the server counts from 1";
+
+    Games().SendTriviaResult(5);
+    ASSERT_TRUE(client.PumpUntil([&] { return view->_answerItemViews[2]->_resultStateText->Object().ActiveSelf(); }));
+    Run(1.5);
+    EXPECT_EQ(view->_answerItemViews[2]->_resultStateText->Text(), "INCORRECT ANSWER!");
+    EXPECT_EQ(view->_answerItemViews[0]->_resultAmountText->Text(), "48%");
+    client.Shoot("show-game-trivia-result", "room");
+}
+
+TEST_F(ShowGamesLoopbackTest, ALateAnswerIsRefusedAndCountsAsNone) {
+    // The server's clock is 5 s ahead: its 3 s window has closed when the client's opens.
+    serverAhead = 5000;
+    EnterTheRoom();
+    Application::Views::TriviaGameView* view = Ask(3);
+    ASSERT_NE(view, nullptr) << Testing::RoundLoopbackClient::Tail(log);
+    Answer(*view, 0);
+    ASSERT_TRUE(client.PumpUntil([&] { return view->ChosenAnswer() == -1; })) << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_TRUE(Games().Answers().empty());
+    Games().SendTriviaResult(4);
+    ASSERT_TRUE(client.PumpUntil([&] { return view->_answerItemViews[0]->CurrentState() ==
+                                              Application::Views::TriviaAnswerItemView::State::Result; }));
+    EXPECT_FALSE(view->_answerItemViews[0]->_resultStateText->Object().ActiveSelf()) << "no verdict for a refused answer";
+}
+
+TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewardsAreFetchedOnce) {
+    EnterTheRoom();
+    const std::size_t fetchesBefore = backend.RequestsTo("/rewards/").size();
+    Backend::ShowGameArea::Wheel wheel;
+    const int index = Games().SendWheel(wheel);
+    ASSERT_TRUE(client.PumpUntil([&] { return Find<Application::Views::WheelGameView>() != nullptr; }));
+    auto* view = Find<Application::Views::WheelGameView>();
+    Run(9.5);
+    const float angle = std::fmod(view->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f) << index;
+    client.Shoot("show-game-wheel-stopped", "room");
+
+    Games().SendWheelWinners(0, 3);
+    Run(4.5);
+    EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetchesBefore + 1);
+    EXPECT_EQ(Games().WheelRewards().size(), 1U);
+}
+
+// The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the
+// server's wedge.
+TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThenTheWheel) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+        }
+        return done();
+    };
+    using Application::Views::TriviaGameView;
+    using Application::Views::WheelGameView;
+    ASSERT_TRUE(runUntil([&] { return Find<TriviaGameView>() != nullptr; }, 15)) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto* trivia = Find<TriviaGameView>();
+            return trivia != nullptr && trivia->_rewardState->ActiveSelf() && trivia->IsShown();
+        },
+        40));
+    ASSERT_TRUE(runUntil([&] { return Find<WheelGameView>() != nullptr; }, 20));
+    auto* wheel = Find<WheelGameView>();
+    const int index = wheel->SpinIndex();
+    ASSERT_TRUE(runUntil([&] { return wheel->_wedges[static_cast<std::size_t>(index)]->_animator->GetBool("win"); }, 15));
+    const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
+    EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
+    EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
+}
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback

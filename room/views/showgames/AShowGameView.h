@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "bingo/contracts/IBingoStatisticsViewModel.h"
+#include "framework/contracts/IMiniGameContainerService.h"
+#include "framework/images/IImageViewModel.h"
+#include "framework/views/ADisposableView.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "room/contracts/IShowGameViewModel.h"
+
+namespace Tovak::Application::Views {
+
+// The base of the live-show game views (trivia, wheel, wheel winners): the animator's "show" and
+// "backdrop" flags and the services every one of them reads. Made and destroyed by ShowGameService.
+class AShowGameView : public Framework::ADisposableView {
+public:
+    static constexpr const char* ShowParameter = "show";
+    static constexpr const char* BackdropParameter = "backdrop";
+
+    Engine::Ref<Engine::Animator> _animator;
+    using Level = Di::Level<AShowGameView, Framework::ADisposableView>;
+    using References = Engine::References<&AShowGameView::_animator>;
+
+    void Init(std::shared_ptr<Framework::IImageViewModel> imageViewModel,
+              std::shared_ptr<IShowGameViewModel> showGameViewModel,
+              std::shared_ptr<BingoClient::IBingoStatisticsViewModel> bingoStatisticsViewModel,
+              std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainerService);
+    using Injection = Di::Method<&AShowGameView::Init>;
+
+    // Set by the service after it made the view: true leaves the dimming backdrop off.
+    bool IsTransparentBackground = false;
+    void SetTransparentBackground(bool transparent) { IsTransparentBackground = transparent; }
+
+    // Takes the dimming backdrop away.
+    virtual void Hide();
+    // The animator's "show" flag.
+    bool IsShown() const;
+
+protected:
+    // Sets "show" and, while shown, "backdrop" unless the background is transparent.
+    void SetShown(bool shown);
+    void SetBackdrop(bool shown);
+
+    std::shared_ptr<Framework::IImageViewModel> ImageViewModel;
+    std::shared_ptr<IShowGameViewModel> ShowGameViewModel;
+    std::shared_ptr<BingoClient::IBingoStatisticsViewModel> BingoStatisticsViewModel;
+    std::shared_ptr<Framework::IMiniGameContainerService> MiniGameContainerService;
+};
+
+}  // namespace Tovak::Application::Views

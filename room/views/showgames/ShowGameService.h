@@ -1,0 +1,149 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "framework/AMonoService.h"
+#include "framework/contracts/IMiniGameContainerService.h"
+#include "net/IShowGameApiService.h"
+#include "onboarding/contracts/IFeaturesUnlockService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "platform/di/Instantiator.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/rx/SerialDisposable.h"
+#include "room/contracts/IChatService.h"
+#include "room/contracts/IShowGameViewModel.h"
+#include "room/views/showgames/ShowGameSetting.h"
+
+namespace Tovak::Api {
+class BallCallNotification;
+class BingoCallNotification;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application::Views {
+
+class AShowGameView;
+
+// The room's live-show games: each of the server's three notifications (the game, its result, its
+// winners) becomes a chain of steps timed on the game clock and tested once a frame, against the
+// server-corrected UTC time. The chains make and destroy the game view and the winners view from the
+// settings, hide the chat panel and the round timer while a game is on screen, and after the winners fetch
+// the player's rewards and show the prize-wheel ones. At most one chain of each kind runs: a game replaces
+// the game chain, a result the game and result chains, winners only the winners chain. A scene component of
+// the room, bound by ShowGameMonoInstaller. Main thread only.
+class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
+public:
+    // A finish nearer than this is dropped.
+    static constexpr double MinimumFinishSeconds = 1;
+
+    std::vector<ShowGameSetting> _showGameSettings;
+    // Seconds between hiding the views and destroying them.
+    float _transitionAnimationDuration = 0.5f;
+    // Parent of canvas games and of every winners view.
+    Engine::Ref<Engine::Transform> _showGameRootCanvasTransform;
+    // Parent of the world games.
+    Engine::Ref<Engine::Transform> _showGameRootTransform;
+    using Level = Di::Level<ShowGameService>;
+    using References = Engine::References<&ShowGameService::_showGameRootCanvasTransform,
+                                          &ShowGameService::_showGameRootTransform>;
+    using Interfaces = Di::Interfaces<IShowGameViewModel>;
+
+    void Init(std::shared_ptr<Net::IShowGameApiService> showGameApi,
+              std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainer,
+              std::shared_ptr<IFeaturesUnlockService> featuresUnlock,
+              std::shared_ptr<IPostTutorialService> postTutorial, std::shared_ptr<ITutorialViewModel> tutorial,
+              std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
+              std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
+              std::shared_ptr<Di::Instantiator> instantiator);
+    using Injection = Di::Method<&ShowGameService::Init>;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // IShowGameViewModel
+    Core::Event<const GameNotification&>& ShowGameTriggered() override { return *showGameTriggered_; }
+    Core::Event<>& UnlockGame() override { return *unlockGame_; }
+    Core::Event<>& LockGame() override { return *lockGame_; }
+    Core::Event<const ResultNotification&>& ShowGameCompleted() override { return *showGameCompleted_; }
+    Core::Event<const WinnersNotification&>& ShowGameRewarded() override { return *showGameRewarded_; }
+    Core::Event<>& HideGame() override { return *hideGame_; }
+    Core::DateTime StartAnswerGameTime() const override { return StartAnswerGameTime_; }
+    Core::DateTime FinishGameTime() const override { return FinishGameTime_; }
+    Rx::Observable<Rx::Unit> SendAnswer(int answerIndex) override;
+
+    // Makes the game view (isGameState) or the winners view of the kind, unless one is already there.
+    void CreateShowGame(Api::ShowGameId id, bool isGameState);
+    // Destroys both views; the chains go on.
+    virtual void DestroyShowGame();
+    bool AreConditionsSatisfying() const;
+    // For the host application: one value once the round's finish sequence, or a feature's unlock
+    // animation, is over (at once when none runs).
+    Rx::Observable<Rx::Unit> WaitForBingoRoundRoutine() const;
+    Rx::Observable<Rx::Unit> WaitForFeatureUnlockRoutine() const;
+
+    virtual void OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGameNotification>& notification);
+    void OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGameResultNotification>& notification);
+    virtual void OnShowGameRewarded(const std::shared_ptr<Api::LiveShowGameWinnersNotification>& notification);
+    void OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification);
+    void OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification);
+    // The wheel's finish step: nothing in the player's application.
+    virtual void WheelGameTriggeredFinishState() {}
+    void HideGameInternal() { hideGame_->Raise(); }
+    void ShowGameRewards(const WinnersNotification& notification) { showGameRewarded_->Raise(notification); }
+
+    // The views on screen; null when none.
+    AShowGameView* ActiveGameInstance() const { return _activeGameInstance.Get(); }
+    AShowGameView* ActiveWinnerInstance() const { return _activeWinnerInstance.Get(); }
+
+private:
+    // The chat panel and the round timer hidden (false) or back (true).
+    void SetRoomChromeShown(bool shown);
+    void SetHandsDisabled(bool disabled);
+    // Whether a winner of the list is the player: by id, or by exact name for a winner without one.
+    bool IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotification& notification) const;
+    void SetShowGameActive(bool active);
+
+    std::shared_ptr<Net::IShowGameApiService> showGameApi_;
+    std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainer_;
+    std::shared_ptr<IFeaturesUnlockService> featuresUnlock_;
+    std::shared_ptr<IPostTutorialService> postTutorial_;
+    std::shared_ptr<ITutorialViewModel> tutorial_;
+    std::shared_ptr<IWaitingFlowsService> waitingFlows_;
+    std::shared_ptr<IChatService> chat_;
+    std::shared_ptr<IRewardViewModel> rewards_;
+    std::shared_ptr<IPlayerViewModel> player_;
+    std::shared_ptr<Di::Instantiator> instantiator_;
+
+    Engine::NotCopied<Core::Event<const GameNotification&>> showGameTriggered_;
+    Engine::NotCopied<Core::Event<>> unlockGame_;
+    Engine::NotCopied<Core::Event<>> lockGame_;
+    Engine::NotCopied<Core::Event<const ResultNotification&>> showGameCompleted_;
+    Engine::NotCopied<Core::Event<const WinnersNotification&>> showGameRewarded_;
+    Engine::NotCopied<Core::Event<>> hideGame_;
+    Core::DateTime StartAnswerGameTime_;
+    Core::DateTime FinishGameTime_;
+    std::string _liveShowGameId;
+    std::string _liveShowGameRoundId;
+    bool _postftueHandsDisabled = false;
+    std::map<Api::ShowGameId, ShowGameSetting> _showGameSettingsMap;
+    Engine::Ref<AShowGameView> _activeGameInstance;
+    Engine::Ref<AShowGameView> _activeWinnerInstance;
+    Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
+    Engine::NotCopied<Rx::SerialDisposable> _triggerChainDisposable;
+    Engine::NotCopied<Rx::SerialDisposable> _resultsChainDisposable;
+    Engine::NotCopied<Rx::SerialDisposable> _rewardsChainDisposable;
+};
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/api/ApiServerError.h"
+#include "framework/api/HttpApiErrorException.h"
+#include "framework/api/NetworkErrorException.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+#include "room/views/showgames/TimerView.h"
+#include "room/views/showgames/TriviaAnswerItemView.h"
+#include "room/views/showgames/TriviaGameView.h"
+#include "room/views/showgames/TriviaTemplates.h"
+#include "room/views/showgames/WinnerItemView.h"
+#include "room/views/tests/ShowGameFixture.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+using Views::TriviaAnswerItemView;
+using Views::TriviaGameView;
+using State = TriviaAnswerItemView::State;
+
+class TriviaGameViewTest : public ::testing::Test, public ShowGameFixture {
+protected:
+    void SetUp() override {
+        Start({{Api::trivia, true, false, Views::TriviaTemplates::BuildTriviaGame(Views::TriviaTemplates::BuildWinnerItem()),
+                Views::TriviaTemplates::BuildTriviaGame(Views::TriviaTemplates::BuildWinnerItem())}});
+    }
+    // A question on screen now, its answers open for `window` seconds after `opensIn`.
+    TriviaGameView& Ask(Api::WinnerRule rule = Api::all_players, double opensIn = 0, double window = 10) {
+        auto game = Game(Api::trivia, -1, opensIn, opensIn + window);
+        Api::TriviaGameData& trivia = *game->mutable_trivia_game_data();
+        trivia.set_question("Which ball number is called 'legs eleven'?");
+        for (const char* answer : {"Eleven", "Twenty-two", "Eighty-eight", "Seven"}) {
+            trivia.add_answers(answer);
+        }
+        trivia.set_round_id("round-14");
+        trivia.set_winner_rule(rule);
+        api->showGameTriggered.Raise(game);
+        Run(0.2);
+        return View();
+    }
+    void Result(std::vector<int> percents, int correct = 0) {
+        auto result = ShowGameFixture::Result(Api::trivia, 8);
+        Api::TriviaGameData& trivia = *result->mutable_trivia_game_data();
+        trivia.set_question("Which ball number is called 'legs eleven'?");
+        for (const char* answer : {"Eleven", "Twenty-two", "Eighty-eight", "Seven"}) {
+            trivia.add_answers(answer);
+        }
+        trivia.set_correct_answer(correct);
+        for (int share : percents) {
+            trivia.add_percents(share);
+        }
+        api->showGameCompleted.Raise(result);
+    }
+    TriviaGameView& View() { return *static_cast<TriviaGameView*>(service->ActiveGameInstance()); }
+    TriviaAnswerItemView& Item(int i) { return *View()._answerItemViews[static_cast<std::size_t>(i)]; }
+    void Run(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    std::vector<std::string> Sounds() const { return audio->calls; }
+};
+
+TEST_F(TriviaGameViewTest, TheQuestionShowsWithItsCountdownAndOneChoiceGoesOnce) {
+    TriviaGameView& view = Ask();
+    EXPECT_TRUE(view.IsShown());
+    EXPECT_EQ(view._questionText->Text(), "Which ball number is called 'legs eleven'?");
+    EXPECT_EQ(Item(2)._answerText->Text(), "Eighty-eight");
+    EXPECT_FALSE(view._participant->ActiveSelf());
+    EXPECT_EQ(view._timerView->Count(), 10);
+    Run(0.6);
+    Shoot("trivia-question");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Item(i).Interactable()) << "unlocked at the answer time";
+    }
+
+    Item(1)._answerButton->Press();
+    Item(2)._answerButton->Press();
+    EXPECT_EQ(Item(1).CurrentState(), State::Selected);
+    EXPECT_EQ(Item(2).CurrentState(), State::Answer);
+    EXPECT_FALSE(Item(2).Interactable());
+    EXPECT_THAT(*api->calls, ElementsAre("SendShowGameAnswer(game-1, round-1, 1)")) << "one answer a question";
+    service->UnlockGame().Raise();
+    EXPECT_FALSE(Item(0).Interactable()) << "after a choice the others stay locked";
+    Run(0.5);
+    Shoot("trivia-chosen-answer");
+}
+
+TEST_F(TriviaGameViewTest, TheResultCountsTheSharesUpAndNamesThePlayersChoice) {
+    Ask();
+    Item(0)._answerButton->Press();
+    api->answers.OnNext(Rx::Unit());
+    Result({55, 25, 12, 8});
+    Run(0.05);
+    EXPECT_EQ(Item(0).CurrentState(), State::Result);
+    EXPECT_NE(Item(0)._resultAmountText->Text(), "55%") << "counted up, not set";
+    Run(1.2);
+    EXPECT_EQ(Item(0)._resultAmountText->Text(), "55%");
+    EXPECT_EQ(Item(3)._resultAmountText->Text(), "8%");
+    EXPECT_FLOAT_EQ(Item(0)._resultAmount->FillAmount(), 0.55f);
+    EXPECT_FLOAT_EQ(Item(3)._resultAmount->FillAmount(), 0.08f);
+    EXPECT_TRUE(Item(0)._resultStateText->Object().ActiveSelf());
+    EXPECT_EQ(Item(0)._resultStateText->Text(), "CORRECT ANSWER!");
+    EXPECT_FALSE(Item(1)._resultStateText->Object().ActiveSelf());
+    EXPECT_THAT(Sounds(), Contains("PlaySound(TriviaCorrectAnswer, 1, 1)"));
+    Run(1.0);
+    Shoot("trivia-result");
+}
+
+TEST_F(TriviaGameViewTest, AnAnswerTheServerRefusedCountsAsNoneButALostConnectionKeepsIt) {
+    struct Case {
+        std::exception_ptr failure;
+        bool kept;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(Framework::HttpApiErrorException(
+             "refused", 400, Framework::ApiServerError{400, "game not active", "", 31, ""})),
+         false},
+        {std::make_exception_ptr(Framework::NetworkErrorException("no route")), true},
+    };
+    for (const Case& c : cases) {
+        service->DestroyShowGame();
+        Run(0.1);
+        api->answers = Rx::Subject<Rx::Unit>();
+        audio->calls.clear();
+        Ask();
+        Item(1)._answerButton->Press();
+        api->answers.OnError(c.failure);
+        Result({40, 30, 20, 10}, 1);
+        Run(1.5);
+        EXPECT_EQ(Item(1)._resultStateText->Object().ActiveSelf(), c.kept);
+        EXPECT_THAT(Sounds(), Contains(c.kept ? "PlaySound(TriviaCorrectAnswer, 1, 1)"
+                                              : "PlaySound(TriviaWrongAnswer, 2, 1)"));
+    }
+}
+
+TEST_F(TriviaGameViewTest, ANonParticipantSeesTheAnswersReadOnlyAndATooltipAtTheTappedOne) {
+    TriviaGameView& view = Ask(Api::round_participants);
+    EXPECT_FALSE(view.IsPlayerParticipant());
+    EXPECT_TRUE(view._participant->ActiveSelf());
+    EXPECT_TRUE(Item(0)._readOnlyButton->Object().ActiveSelf());
+    EXPECT_FALSE(Item(0).Interactable()) << "the unlock leaves them locked";
+    Item(2)._readOnlyButton->Press();
+    EXPECT_TRUE(view._tooltip->ActiveSelf());
+    EXPECT_NEAR(view._tooltip->Transform().Position().y, Item(2).Object().Transform().Position().y, 1e-3);
+    EXPECT_TRUE(api->calls->empty());
+    Run(0.6);
+    Shoot("trivia-non-participant");
+
+    statistics->purchased.insert("round-14");
+    EXPECT_TRUE(Ask(Api::round_participants).IsPlayerParticipant()) << "cards bought in the round";
+    EXPECT_FALSE(Ask(Api::bingo_winners).IsPlayerParticipant());
+    statistics->won.insert("round-14");
+    EXPECT_TRUE(Ask(Api::bingo_winners).IsPlayerParticipant());
+}
+
+TEST_F(TriviaGameViewTest, MoreAnswersThanItemsOrFewerSharesThanAnswersAreLoggedAndReadNoFurther) {
+    auto game = Game(Api::trivia, -1, 0, 10);
+    for (const char* answer : {"A", "B", "C", "D", "E"}) {
+        game->mutable_trivia_game_data()->add_answers(answer);
+    }
+    api->showGameTriggered.Raise(game);
+    Run(0.2);
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "5 answers for 4 answer items"));
+    EXPECT_EQ(Item(3)._answerText->Text(), "D");
+    Result({60, 40}, 1);
+    Run(1.5);
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "2 shares for 4 answers"));
+    EXPECT_EQ(Item(1)._resultAmountText->Text(), "40%");
+    EXPECT_EQ(Item(3)._resultAmountText->Text(), "0%") << "a missing share reads 0";
+}
+
+TEST_F(TriviaGameViewTest, SharesCountUpOverAboutSixtyFramesAndEndOnTheExactShare) {
+    EXPECT_EQ(TriviaAnswerItemView::ShareText(12.5f), "12%");
+    EXPECT_EQ(TriviaAnswerItemView::ShareText(13.5f), "14%");
+    Ask();
+    Result({0, 100, 0, 0}, 1);
+    Run(0.02);
+    EXPECT_EQ(Item(0)._resultAmountText->Text(), "0%") << "none at once";
+    EXPECT_FALSE(Item(0).IsCountingUp());
+    int frames = 0;
+    while (Item(1).IsCountingUp() && frames < 100) {
+        f.driver.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, TriviaAnswerItemView::CountUpFrames, 2);
+    EXPECT_EQ(Item(1)._resultAmountText->Text(), "100%");
+    EXPECT_FLOAT_EQ(Item(1)._resultAmount->FillAmount(), 1);
+}
+
+TEST_F(TriviaGameViewTest, TheCountdownShowsTheWindowBeforeItOpensAndRoundsUpAfter) {
+    TriviaGameView& view = Ask(Api::all_players, 2, 10);
+    EXPECT_EQ(view._timerView->Count(), 10) << "12 s left of a 10 s window";
+    EXPECT_FLOAT_EQ(view._timerView->_timerImage->FillAmount(), 1);
+    Run(11.6);
+    EXPECT_EQ(view._timerView->Count(), 1) << "0.2 s left";
+    Run(0.4);
+    EXPECT_EQ(view._timerView->Count(), 0);
+    EXPECT_THAT(Sounds(), Contains("PlaySound(TriviaTimerFinalTick, 0, 1)"));
+    const auto hue = [](float fill) { return Engine::Color::RGBToHSV(Views::TimerView::TimerColor(fill)).hue * 360; };
+    EXPECT_NEAR(hue(1), 160, 0.5);
+    EXPECT_NEAR(hue(0.5f), 70, 0.5);
+    EXPECT_NEAR(hue(0), 340, 0.5);
+    EXPECT_NEAR(hue(-1), 340, 0.5);
+}
+
+TEST_F(TriviaGameViewTest, WinnersFillTwoRows) {
+    struct Case {
+        int winners;
+        std::size_t first;
+        std::size_t second;
+    };
+    for (const Case c : {Case{2, 2, 0}, Case{4, 3, 1}, Case{7, 3, 4}, Case{8, 4, 4}}) {
+        service->DestroyShowGame();
+        Run(0.1);
+        auto winners = Winners(Api::trivia, 0, 6);
+        const char* names[] = {"Mia", "Jonathan Appleseed-Worthington", "<b>Eve</b>", "Sam", "Lou", "Kai", "Noor", "Ada"};
+        for (int i = 0; i < c.winners; ++i) {
+            Api::RewardWinner& winner = *winners->add_winners();
+            winner.set_display_name(names[i]);
+            winner.set_player_level(10 + i);
+            winner.set_place(i + 1);
+        }
+        api->showGameRewarded.Raise(winners);
+        Run(0.8);
+        auto* view = static_cast<TriviaGameView*>(service->ActiveWinnerInstance());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->_rewardState->ActiveSelf());
+        EXPECT_FALSE(view->_gameState->ActiveSelf());
+        EXPECT_EQ(view->_rewardFirstRow->Object().Children().size(), c.first) << c.winners;
+        EXPECT_EQ(view->_rewardSecondRow->Object().Children().size(), c.second) << c.winners;
+        EXPECT_EQ(view->_rewardSecondRow->Object().ActiveSelf(), c.second > 0);
+        if (c.winners == 7) {
+            auto* third = view->_rewardFirstRow->Object().Children()[2]->GetComponent<Views::WinnerItemView>();
+            EXPECT_THAT(third->_nameText->PlainText(), ::testing::StartsWith("<b>Eve")) << "markup is shown, not obeyed";
+            auto* second = view->_rewardFirstRow->Object().Children()[1]->GetComponent<Views::WinnerItemView>();
+            EXPECT_THAT(second->_nameText->PlainText(), ::testing::EndsWith("\u2026")) << "cut to its width";
+            EXPECT_EQ(third->_levelText->Text(), "12");
+            Shoot("trivia-winners");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing

@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/engine/camera/Camera.h"
+#include "platform/logging/GlobalContext.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+#include "room/views/showgames/TriviaTemplates.h"
+#include "room/views/showgames/WheelGameView.h"
+#include "room/views/showgames/WheelGameWinnerView.h"
+#include "room/views/showgames/WheelTemplates.h"
+#include "room/views/showgames/WinnerItemView.h"
+#include "room/views/tests/ShowGameFixture.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using Views::WheelGameView;
+using Views::WheelGameWinnerView;
+
+class WheelGameViewTest : public ::testing::Test, public ShowGameFixture {
+protected:
+    void SetUp() override {
+        Start({{Api::show_game_wheel, false, false, Views::WheelTemplates::BuildWheelGame(),
+                Views::WheelTemplates::BuildWheelWinners(Views::TriviaTemplates::BuildWinnerItem())}});
+        Engine::SceneObject& eye = f.scene.CreateObject("Main Camera");
+        eye.Transform().SetLocalPosition({0, 0, -10});
+        auto& camera = eye.AddComponent<Engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(9.6f);
+        camera.SetBackgroundColor(Kit::Palette::Background);
+    }
+    // The room's canvas out of the way of the world's wheel, the game canvas kept.
+    void ShowWorld() {
+        for (Engine::SceneObject* child : canvas.Children()) {
+            child->SetActive(child == &games.Object());
+        }
+    }
+    // A cash wheel of 12 prizes; `flags` marks the winning wedge jackpot and big win as given.
+    WheelGameView& Spin(int index, bool jackpot = false, bool bigWin = false, int items = 12) {
+        auto game = Game(Api::show_game_wheel, -1, 0, 20);
+        Api::WheelGameData& wheel = *game->mutable_wheel_game_data();
+        wheel.set_wheel_type(Api::wheel_type_cash);
+        wheel.set_winning_index(index);
+        const char* prizes[] = {"$5", "$10", "$25", "$50", "$5", "$10", "$100", "$5", "$10", "$25", "$5", "$500"};
+        for (int i = 0; i < items; ++i) {
+            Api::WheelCashItem& item = *wheel.mutable_cash_wheel()->add_wheel_items();
+            item.set_reward(prizes[i % 12]);
+            item.set_jackpot(i == index && jackpot);
+            item.set_big_win(i == index && bigWin);
+        }
+        api->showGameTriggered.Raise(game);
+        Run(0.1);
+        return View();
+    }
+    WheelGameView& View() { return *static_cast<WheelGameView*>(service->ActiveGameInstance()); }
+    void Run(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    // The wheel's turn, 0 to 360.
+    float WheelAngle() {
+        const float z = View()._wheelTransform->LocalEulerAngles().z;
+        return std::fmod(z + 360.0f, 360.0f);
+    }
+};
+
+TEST(WheelGameViewAngles, TheWheelTurnsAWedgeAngleAnIndexAndFullTurns) {
+    EXPECT_FLOAT_EQ(WheelGameView::TotalAngle(12, 3, 1), 450);
+    EXPECT_FLOAT_EQ(WheelGameView::TotalAngle(12, 0, 1), 360);
+}
+
+TEST_F(WheelGameViewTest, TheWheelComesIntoViewSpinsToTheServersWedgeAndGoes) {
+    WheelGameView& view = Spin(3);
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(view.IsShown());
+    ShowWorld();
+    Run(4.5);
+    EXPECT_NE(WheelAngle(), 0);
+    EXPECT_THAT(audio->calls, Contains(::testing::StartsWith("PlaySoundAsObservable"))) << "the spin sound";
+    Shoot("wheel-spinning");
+    Run(5);
+    EXPECT_NEAR(WheelAngle(), 270, 0.01) << "wedge 3, 90 degrees on, stops under the pointer";
+    EXPECT_TRUE(view._fanfares[WheelGameView::NormalFanfare]->Object().ActiveSelf());
+    EXPECT_TRUE(view._wedges[3]->_animator->GetBool("win"));
+    Run(0.5);
+    Shoot("wheel-stopped");
+    Run(3);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(view.IsShown());
+}
+
+TEST_F(WheelGameViewTest, ABigWinPlaysItsFanfareBeforeTheJackpotsAndTheJackpotBackgroundShows) {
+    WheelGameView& view = Spin(5, true, true);
+    EXPECT_TRUE(view.IsJackpot());
+    EXPECT_TRUE(view.IsBigWin());
+    EXPECT_TRUE(view._wedges[5]->_jackpotState->ActiveSelf());
+    EXPECT_FALSE(view._wedges[5]->_bigWinState->ActiveSelf());
+    EXPECT_TRUE(view._wedges[4]->_evenState->ActiveSelf());
+    EXPECT_EQ(view._wedges[5]->_cashView->_text->Text(), "$10");
+    Run(9.5);
+    EXPECT_TRUE(view._fanfares[WheelGameView::BigWinFanfare]->Object().ActiveSelf());
+    EXPECT_FALSE(view._fanfares[WheelGameView::JackpotFanfare]->Object().ActiveSelf());
+}
+
+TEST_F(WheelGameViewTest, AWheelTheViewCannotShowIsLoggedAndSkipped) {
+    for (const auto& [index, items] : {std::pair{12, 12}, std::pair{-1, 12}, std::pair{2, 13}}) {
+        service->DestroyShowGame();
+        Run(0.1);
+        console.Clear();
+        WheelGameView& view = Spin(index, false, false, items);
+        Run(10);
+        EXPECT_FALSE(view.IsShown()) << index << " of " << items;
+        EXPECT_EQ(WheelAngle(), 0);
+        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "the game is skipped"));
+    }
+}
+
+TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelSpinsUnseenAndSilent) {
+    miniGame->isRoundFinishRoutineInProgress.SetValue(true);
+    WheelGameView& view = Spin(3);
+    Run(4);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_NE(WheelAngle(), 0) << "the spin did not wait";
+    EXPECT_THAT(audio->calls, Not(Contains(::testing::StartsWith("PlaySoundAsObservable"))));
+    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
+    Run(0.1);
+    EXPECT_TRUE(view.IsVisible());
+}
+
+class WheelWinnersTest : public WheelGameViewTest {
+protected:
+    WheelGameWinnerView& Winners(const std::vector<Api::RewardWinner>& list, bool jackpot = false, bool bigWin = false) {
+        auto winners = ShowGameFixture::Winners(Api::show_game_wheel, 0, 6);
+        for (const Api::RewardWinner& winner : list) {
+            *winners->add_winners() = winner;
+        }
+        winners->set_jackpot(jackpot);
+        winners->set_big_win(bigWin);
+        api->showGameRewarded.Raise(winners);
+        Run(0.6);
+        return *static_cast<WheelGameWinnerView*>(service->ActiveWinnerInstance());
+    }
+    static Api::RewardWinner Winner(std::string name, std::string id, int place) {
+        Api::RewardWinner winner;
+        winner.set_display_name(std::move(name));
+        winner.set_player_id(std::move(id));
+        winner.set_place(place);
+        winner.set_player_level(20 + place);
+        return winner;
+    }
+    static Api::RewardWinner WithReward(Api::RewardWinner winner, Api::ItemId item, int amount) {
+        Api::RewardItem& reward = *winner.add_rewards();
+        reward.set_item_id(item);
+        reward.set_amount(amount);
+        return winner;
+    }
+    void Fresh() {
+        service->DestroyShowGame();
+        Run(0.1);
+        Logging::GlobalContext::Clear();
+    }
+};
+
+TEST_F(WheelWinnersTest, ACashPrizeShowsItsTextAsSentWithTheBadge) {
+    Api::RewardWinner first = Winner("Jo", "p-1", 1);
+    first.set_reward("$50 GIFT CARD");
+    WheelGameWinnerView& view = Winners({first, Winner("Ann", "p-2", 2)}, false, true);
+    EXPECT_TRUE(view._cashView->Object().ActiveSelf());
+    EXPECT_EQ(view._cashView->_text->Text(), "$50 GIFT CARD");
+    EXPECT_TRUE(view._cashView->_bigWin->ActiveSelf());
+    EXPECT_FALSE(view._rewardView->Object().ActiveSelf());
+    Run(0.5);
+    Shoot("wheel-winners-cash");
+}
+
+TEST_F(WheelWinnersTest, ARewardPrizeShowsItsAmountAndOnlyItsIcon) {
+    struct Case {
+        Api::ItemId item;
+        int amount;
+        std::string text;
+    };
+    for (const Case& c : {Case{Api::Coins, 5000, "5,000"}, Case{Api::AutoDaubBooster24, 2, "48h"}}) {
+        Fresh();
+        WheelGameWinnerView& view = Winners({WithReward(Winner("Jo", "p-1", 1), c.item, c.amount)});
+        EXPECT_TRUE(view._rewardView->Object().ActiveSelf());
+        EXPECT_FALSE(view._cashView->Object().ActiveSelf());
+        EXPECT_FALSE(view._rewardView->_bigWin->ActiveSelf());
+        EXPECT_EQ(view._rewardView->_text->Text(), c.text);
+        int shown = 0;
+        for (const auto& icon : view._rewardView->_rewardItemViews) {
+            if (icon->Object().ActiveSelf()) {
+                ++shown;
+                EXPECT_EQ(icon->ItemId(), c.item);
+            }
+        }
+        EXPECT_EQ(shown, 1);
+        if (c.item == Api::Coins) {
+            Run(0.5);
+            Shoot("wheel-winners-reward");
+        }
+    }
+    Fresh();
+    WheelGameWinnerView& money = Winners({WithReward(Winner("Jo", "p-1", 1), Api::RealMoney, 20)});
+    EXPECT_FALSE(money._rewardView->Object().ActiveSelf()) << "no prize for real money";
+}
+
+TEST_F(WheelWinnersTest, ThePlayersPlaceIsKeptForTheirOwnEntryOnly) {
+    const auto valueOnWheel = [] {
+        const auto value = Logging::GlobalContext::Get(WheelGameWinnerView::ValueOnWheelProperty);
+        return value.has_value() ? Logging::PropertyText(*value) : std::string("none");
+    };
+    WheelGameWinnerView& view = Winners({Winner("Ann", "p-1", 1), Winner("Bo", "p-2", 2), Winner("Mia", "player-7", 3),
+                                         Winner("Cy", "p-4", 4), Winner("Di", "p-5", 5)});
+    EXPECT_EQ(valueOnWheel(), "3");
+    EXPECT_EQ(view._rewardFirstRow->Object().Children().size(), 3U);
+    EXPECT_EQ(view._rewardSecondRow->Object().Children().size(), 2U);
+
+    Fresh();
+    Winners({Winner("Mia", "p-9", 1)});
+    EXPECT_EQ(valueOnWheel(), "none") << "a namesake with an id of its own";
+    Fresh();
+    Winners({Winner("Mia", "", 2)});
+    EXPECT_EQ(valueOnWheel(), "2") << "a winner without an id, by exact name";
+
+    Fresh();
+    WheelGameWinnerView& empty = Winners({});
+    EXPECT_TRUE(empty.IsShown());
+    EXPECT_FALSE(empty._cashView->Object().ActiveSelf());
+    EXPECT_FALSE(empty._rewardView->Object().ActiveSelf());
+    EXPECT_EQ(valueOnWheel(), "none");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
