@@ -149,6 +149,7 @@ TEST(TutorialSceneSteps, StepThreeAdvancesOnceWhetherTappedOrLeftAlone) {
     for (const bool tap : {false, true}) {
         TutorialSceneWalk f;
         f.Start();
+        f.Run(0.5);
         f.TapBuy();
         f.ClosePatterns();
         ASSERT_EQ(f.view->CurrentStep(), 3);
@@ -167,6 +168,7 @@ TEST(TutorialSceneSteps, StepThreeAdvancesOnceWhetherTappedOrLeftAlone) {
 TEST(TutorialSceneSteps, TheBuyTapDoesNotCountAStepAndEveryOtherAdvanceDoes) {
     TutorialSceneWalk f;
     f.Start();
+    f.Run(0.5);
     f.TapBuy();
     EXPECT_TRUE(f.tutorial->calls.empty());
     f.ClosePatterns();
