@@ -168,7 +168,14 @@ private:
 
     // Writes the stop's picture and moves on to the next stage.
     void Reached(Stage next) {
-        const char* stop = TourStops[static_cast<int>(stage_)];
+        WritePicture(TourStops[static_cast<int>(stage_)]);
+        stage_ = next;
+        stopStart_ = Now();
+        settling_ = false;
+    }
+
+    // Draws the frame into the folder as NAME.png and tells the user.
+    void WritePicture(const std::string& stop) {
         if (!target_) {
             target_ = Engine::HeadlessTarget::Create(1080, 1920);
             renderer_ = std::make_unique<Engine::SceneRenderer>(app_.world, *target_, false);
@@ -180,9 +187,6 @@ private:
         } else {
             Apps::TellUser("Stop " + std::string(stop) + ": the picture could not be written\n");
         }
-        stage_ = next;
-        stopStart_ = Now();
-        settling_ = false;
     }
 
     // Connects once to the scene's view model when the scene has loaded.
@@ -314,6 +318,7 @@ private:
         if (stage_ != Stage::Done && Now() - stopStart_ > Core::TimeSpan::FromSeconds(StopLimitSeconds)) {
             result_->stoppedAt = TourStops[static_cast<int>(stage_)];
             Apps::TellUser("The tour stopped at " + result_->stoppedAt + "\n");
+            WritePicture(result_->stoppedAt + "-not-reached");
             app_.loop.Quit();
             stage_ = Stage::Done;
             return;
