@@ -20,7 +20,8 @@ void LobbyPlayProbe::Init(std::shared_ptr<Application::ILobbyViewModel> lobby) {
 void LobbyPlayProbe::OnStart() {
     ADisposableView::OnStart();
     if (lobby_ != nullptr) {
-        connections_->push_back(lobby_->PlayGameAllowed().Connect([this](bool allowed) { allowed_ = allowed; }));
+        connections_->push_back(
+            lobby_->PlayGameAllowed().Connect([this](bool allowed) { allowed_ = allowed; }));
     }
 }
 

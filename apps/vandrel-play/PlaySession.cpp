@@ -14,6 +14,7 @@
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
@@ -48,6 +49,12 @@ PlaySession::PlaySession(PlaySessionOptions options)
       result_(std::make_shared<PlayTourResult>()) {
     // A first start shows the log-in screen.
     backend_->LogIn().SetSingleScreenLogIn(true);
+    if (options_.faults) {
+        Backend::RoomArea& room = backend_->Room();
+        room.FailNextPurchases({503, 429});
+        room.DelayNextPurchaseReply();
+        room.DelayNextBingoReply();
+    }
 }
 
 PlaySession::~PlaySession() = default;
@@ -83,7 +90,8 @@ void PlaySession::Start(Apps::AppContext& app) {
     Backend::VideoArea& video = backend_->Area<Backend::VideoArea>();
     video.ServeClipsFrom(app.resources.Directory() / "Video" / "Breaks");
     if (!options_.tour.empty()) {
-        running->tour = StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour}, result_);
+        running->tour =
+            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, options_.faults}, result_);
     } else {
         // A break clip between rounds.
         Backend::RoundDriver::Options rounds;

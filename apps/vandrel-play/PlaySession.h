@@ -16,6 +16,9 @@ struct PlayTourResult;
 struct PlaySessionOptions {
     // Headless, the tour into this folder; empty plays in the window with rounds without end.
     std::filesystem::path tour;
+    // The back end's faults for the first round: a card purchase answered 503, then 429, then applied with
+    // its reply held past the client's time-out; the bingo claim's reply held past it too.
+    bool faults = false;
 };
 
 // The play program's run: the local back end, made first and ended last, then the game's start-up over it

@@ -17,6 +17,7 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
+#include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -84,6 +85,7 @@ public:
         app_.loop.RemovePhaseHandler(Core::FramePhase::LateUpdate, frame_);
         connections_.clear();
         purchases_.Dispose();
+        claimed_.reset();
         renderer_.reset();
     }
     PlayTour(const PlayTour&) = delete;
@@ -391,7 +393,9 @@ private:
                 break;
             case Stage::HostLoading:
                 if (!submitted_) {
-                    backend_.Room().ScheduleRound(InSeconds(16));
+                    // Far enough out that the chat and the gifts are played in the count-down: once the round
+                    // has started without balls, the game's ball-call watchdog waits and re-joins.
+                    backend_.Room().ScheduleRound(InSeconds(45));
                     submitted_ = SubmitRoomCode();
                     WaitFor(0.4);
                 } else if (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) {
@@ -426,9 +430,13 @@ private:
                 break;
             case Stage::Bingo:
                 if (!bingoTapped_) {
+                    if (!EveryCardShown()) {
+                        break;
+                    }
+                    claimed_ = Round()->Cards()[0];
                     bingoTapped_ = TapOn(BingoButtonScreenPoint(*RoomScene(), 0));
                     WaitFor(1);
-                } else if (Round()->Cards()[0]->CardPlace() > 0) {
+                } else if (claimed_->CardPlace() > 0 || (options_.faults && PlayerBingoCounted())) {
                     backend_.Room().CallOthersBingo("Bob");
                     backend_.Room().CallOthersBingo("<color=red>Eve</color>");
                     WaitFor(1);
@@ -443,7 +451,7 @@ private:
                     finished_ = true;
                 } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
                                nullptr &&
-                           After(0.6)) {
+                           claimed_->CardPlace() == 1 && After(0.6)) {
                     Reached(Stage::BackToLobby);
                 }
                 break;
@@ -472,6 +480,19 @@ private:
     }
 
     bool WatchLobby() const { return LobbyAllowsPlay(project_); }
+
+    // The server counted the player's bingo (its reply may still be on its way).
+    bool PlayerBingoCounted() const {
+        const std::vector<Backend::RoundBingo> bingos = backend_.Room().RoundBingos();
+        return std::any_of(bingos.begin(), bingos.end(),
+                           [](const Backend::RoundBingo& one) { return one.player; });
+    }
+
+    // Every card the server was paid for is shown.
+    bool EveryCardShown() const {
+        auto round = Round();
+        return round != nullptr && round->Cards().Count() == 2 * backend_.Room().PurchasesPaid();
+    }
 
     // A line typed into the room's chat and sent with the return key; the stop once the room echoes it.
     void PlayChat() {
@@ -595,6 +616,9 @@ private:
     bool giftsFunded_ = false;
     bool giftSent_ = false;
     bool othersSent_ = false;
+    // The card whose bingo was called: its place shows once the claim's reply or the round's winners give
+    // it.
+    std::shared_ptr<BingoClient::ICardViewModel> claimed_;
     bool finished_ = false;
     bool leaving_ = false;
 };

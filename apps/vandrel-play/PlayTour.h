@@ -19,6 +19,10 @@ namespace Tovak::Play {
 // Where the tour writes its pictures, one PNG per stop.
 struct PlayTourOptions {
     std::filesystem::path folder;
+    // The back end's faults are on (PlaySessionOptions::faults): the bingo's stop goes on once the server
+    // counted the claim, whose place the winners then give. Either way the bingo is called once every card
+    // paid for is shown, and the winners' stop needs the place won on the card.
+    bool faults = false;
 };
 
 // How far the tour came; read once the loop has ended.

@@ -19,6 +19,9 @@ std::string PlayUsage() {
     return Tovak::Apps::Usage(Program) +
            "  --tour DIR            headless: play from the log-in screen to a round and back to the lobby,\n"
            "                        writing a PNG per stop into DIR; exit 1 naming a stop not reached\n"
+           "  --faults              the back end's faults in the first round: a card purchase answered\n"
+           "                        503, then 429, then its reply held past the time-out; the bingo's\n"
+           "                        reply held too (the tour then checks every card and place is shown)\n"
            "\n"
            "The back end runs in this process on 127.0.0.1; without --data-dir the data folder is a fresh\n"
            "temporary one, removed at the end.\n";
@@ -30,9 +33,15 @@ int main(int argc, char** argv) {
     using namespace Tovak;
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     Play::PlaySessionOptions play;
-    // --tour DIR is the play program's own; the rest are the game's options.
+    // --tour DIR and --faults are the play program's own; the rest are the game's options.
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         std::string& argument = arguments[at];
+        if (argument == "--faults") {
+            play.faults = true;
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+            --at;
+            continue;
+        }
         if (argument == "--tour" || argument.rfind("--tour=", 0) == 0) {
             std::string folder;
             if (argument == "--tour") {
