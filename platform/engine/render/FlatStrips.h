@@ -11,14 +11,14 @@ struct SDL_Texture;
 
 namespace Tovak::Engine {
 
-// Rectangles of one colour (images without a picture: a pop-up's dimmer, a flat bar) drawn as unscaled
-// copies of a strip in that colour, a few rows high and as wide as the target. The copies blend as fast as a
-// picture of the rectangle's size would, without one: a full-screen dimmer holds a strip of a few hundred
-// kilobytes, not a frame's worth. At most MaxStrips colours are kept; a new one past them lets the others go.
-// Main thread only.
+// Rectangles of one colour (images without a picture, as a pop-up's dimmer, and flat panels' middles) drawn
+// as unscaled copies of a strip in that colour, 128 rows high and as wide as the target. The copies blend as
+// fast as a picture of the rectangle's size would, without one: a full-screen dimmer holds a strip of about
+// half a megabyte, not a frame's worth. At most MaxStrips colours are kept; a new one past them lets the
+// others go. Main thread only.
 class FlatStrips {
 public:
-    static constexpr int Rows = 32;
+    static constexpr int Rows = 128;
     static constexpr std::size_t MaxStrips = 8;
 
     explicit FlatStrips(SDL_Renderer* renderer);
