@@ -442,7 +442,7 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowWildEggReceivingPopup(const Ap
 
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowWildEggSelectionPopup(
     Api::CollectionItemRarity rarity,
-    std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)> onItemSelectedAsync) {
+    std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)> onItemSelectedAsync) {
     return Show<CollectionsPopUpView>(
         _collectionsPopUpView,
         [rarity, onItemSelectedAsync](auto& view) {

@@ -234,7 +234,7 @@ public:
     Stream ShowWildEggReceivingPopup(const Api::BonusReward& rewardData) override;
     Stream ShowWildEggSelectionPopup(
         Api::CollectionItemRarity rarity,
-        std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)> onItemSelectedAsync) override;
+        std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)> onItemSelectedAsync) override;
     Stream ShowWildEggConfirmationPopup(std::shared_ptr<const SpriteItemData> spriteItemData,
                                         const Api::CollectionItem& item, Api::CollectionItemRarity rarity,
                                         std::shared_ptr<const CollectionData> collectionData,

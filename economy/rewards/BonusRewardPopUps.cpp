@@ -75,6 +75,8 @@ std::optional<Stream> OwnPopUp(Framework::IOverlayPopUpViewModel& popUps, const 
         case Type::collection_item_egg_reward:
         case Type::collection_item_wild_egg_reward:
             return popUps.ShowEggOpenPopup(reward, collect);
+        case Type::wild_egg_reward:
+            return hub.wildEgg ? std::optional<Stream>(hub.wildEgg(reward)) : std::nullopt;
         case Type::collection_item_egg_reward_level_locked:
             return popUps.ShowEggReceivedPopup(reward, collect);
         case Type::webstore:

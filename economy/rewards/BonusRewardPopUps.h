@@ -19,6 +19,8 @@ struct RewardHubActions {
     std::function<CollectAction(const Api::BonusReward&)> claim;
     // The level-up claim (CollectLevelUpReward).
     std::function<CollectAction(const Api::BonusReward&)> claimLevelUp;
+    // A wild egg's whole exchange (its command), which has no collect step.
+    std::function<Rx::Observable<Rx::Unit>(const Api::BonusReward&)> wildEgg;
     // The pending reward of the id; none when it is not pending.
     std::function<const Api::BonusReward*(const std::string& rewardId)> findPending;
 };

@@ -13,6 +13,7 @@
 #include "economy/contracts/IStoreService.h"
 #include "economy/contracts/IXsollaViewModel.h"
 #include "economy/rewards/BonusRewardPopUps.h"
+#include "economy/rewards/WildEggRewardCommand.h"
 #include "economy/rewards/RewardAnalytics.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
@@ -664,6 +665,15 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
             };
             break;
         }
+        case Type::wild_egg_reward:
+            hub.wildEgg = [this](const Api::BonusReward& wildEgg) {
+                // The command's chain is this hub's, and ends with it: it refers to the hub without
+                // holding it.
+                auto command = std::make_shared<WildEggRewardCommand>();
+                command->Init(popUps_, std::shared_ptr<IRewardViewModel>(std::shared_ptr<void>(), this), loading_);
+                return command->Execute(wildEgg);
+            };
+            break;
         case Type::interactive_screen:
             if (!ApplyStudioWildEggRule(*reward)) {
                 return Nothing();

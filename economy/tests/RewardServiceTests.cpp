@@ -294,6 +294,37 @@ TEST_F(RewardServiceTest, AStudioRewardOfWildEggsAloneIsDroppedAndAnEmptyReferra
     EXPECT_EQ(Area().Collected(), Strings{referral});
 }
 
+// A wild egg: the egg arrives, the player picks an item of its rarity, and the reward is collected with the
+// pick, the loading screen shown meanwhile; closing the selection without a pick collects nothing.
+TEST_F(RewardServiceTest, AWildEggIsCollectedWithThePickedItemAndNotWithoutOne) {
+    Api::BonusReward egg;
+    egg.set_type(Api::wild_egg_reward);
+    egg.mutable_wild_egg_reward_data()->set_rarity(Api::rarity_gold);
+    const std::string id = Area().AddBonusReward(egg);
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingWildEggReward()));
+    EXPECT_EQ(popUps->shown, (Strings{"WildEggReceiving", "WildEggSelection"}));
+    EXPECT_TRUE(Area().Collected().empty());
+    ASSERT_NE(hub->GetBonusRewardByRewardId(id), nullptr);
+    ASSERT_TRUE(popUps->wildEggItemSelected);
+
+    Api::CollectionItem item;
+    item.set_collection_item_id("owl-3");
+    const std::size_t fetches = backend.RequestsTo("/rewards/").size();
+    ASSERT_TRUE(Run(popUps->wildEggItemSelected("animals", item)));
+    EXPECT_EQ(Area().Collected(), Strings{id});
+    const auto collects = backend.RequestsTo("/rewards/" + id + "/collect");
+    ASSERT_EQ(collects.size(), 1u);
+    Api::CollectRewardsRequest request;
+    collects[0].ParseBody(request);
+    EXPECT_EQ(request.wild_egg_reward().collection_id(), "animals");
+    EXPECT_EQ(request.wild_egg_reward().collection_item_id(), "owl-3");
+    EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetches + 1);
+    EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
+    // The pop-up lets go of its handler when it goes; the fake keeps it.
+    popUps->wildEggItemSelected = nullptr;
+}
+
 TEST_F(RewardServiceTest, AWheelGiftWithoutItsSecondPartIsAPlainReward) {
     const auto [gift, credits] = Area().AddWheelGiftReward(25, 40);
     Fetch();

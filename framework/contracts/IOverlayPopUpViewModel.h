@@ -157,9 +157,10 @@ public:
     virtual Stream ShowEggOpenPopup(const Api::BonusReward& bonusReward, CollectAction doOnCollect) = 0;
     virtual Stream ShowEggReceivedPopup(const Api::BonusReward& bonusReward, CollectAction doOnCollect) = 0;
     virtual Stream ShowWildEggReceivingPopup(const Api::BonusReward& rewardData) = 0;
+    // The handler takes the picked item's collection id and the item.
     virtual Stream ShowWildEggSelectionPopup(
         Api::CollectionItemRarity rarity,
-        std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)> onItemSelectedAsync) = 0;
+        std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)> onItemSelectedAsync) = 0;
     virtual Stream ShowWildEggConfirmationPopup(
         std::shared_ptr<const Application::SpriteItemData> spriteItemData, const Api::CollectionItem& item,
         Api::CollectionItemRarity rarity, std::shared_ptr<const Application::CollectionData> collectionData,

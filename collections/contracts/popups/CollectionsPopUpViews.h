@@ -37,7 +37,8 @@ struct SpriteItemData;
 class CollectionsPopUpView : public Framework::APopUpView {
 public:
     using Level = Di::Level<CollectionsPopUpView, Framework::APopUpView>;
-    using ItemSelected = std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)>;
+    // The collection's id and the item the player picked.
+    using ItemSelected = std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)>;
     virtual void DoOnOpen() = 0;
     virtual void SetWildEggSelection(Api::CollectionItemRarity rarity, ItemSelected onItemSelectedAsync) = 0;
 };

@@ -127,6 +127,10 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._closeButton = frame.closeButton;
     view._buttonSpeedUp = &frame.AddSpeedUpButton();
 
+    // A faint trophy star behind the slots, so a round of one or two places does not leave the panel bare.
+    Engine::RectTransform& star = Kit::PlaceFromTop(panel, "IMG_Trophy", {0, FirstSlotTop + 60}, {700, 700});
+    Kit::AddImage(star, "Icons/Star", Engine::Color(1.0f, 0.84f, 0.31f, 0.10f), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     Engine::RectTransform& stack = Kit::PlaceFromTop(panel, "GRP_Stack", {0, FirstSlotTop + 3 * SlotPitch - 12},
                                                      {850, 2 * SlotPitch + 10});
     Kit::AddImage(stack, "UI/Panel", Engine::Color(0, 0, 0, 0.22f));
@@ -147,7 +151,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     buddy.Object().SetActive(false);
     view._iconBuddy = &buddy.Object();
 
-    Engine::RectTransform& banner = Kit::PlaceFromTop(panel, "BigWin", {0, 1040}, {620, 100});
+    Engine::RectTransform& banner = Kit::PlaceFromTop(panel, "BigWin", {0, 1040}, {540, 100});
     auto& bigWin = banner.Object().AddComponent<RoundRewardBigWinView>();
     Engine::RectTransform& ribbon = Kit::Inset(banner.Object(), "IMG_Ribbon", 0);
     Kit::AddImage(ribbon, "UI/Button", Palette::Pink);
@@ -161,8 +165,8 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
         {Api::multiplier_win_type_ludicrous, "LUDICROUS WIN!"},
     }};
     for (const auto& [winType, text] : wins) {
-        Engine::RectTransform& label = Kit::Inset(banner.Object(), std::string("TMP_") + text, 30);
-        Kit::AddLabel(label, text, 66, Palette::Gold);
+        Engine::RectTransform& label = Kit::Inset(banner.Object(), std::string("TMP_") + text, 20);
+        Kit::AddLabel(label, text, 52, Palette::Gold);
         label.Object().SetActive(false);
         Framework::MultiplierBigWinTypeGraphicsData data;
         data.WinType = winType;
@@ -174,7 +178,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     // The summed payout: a multiplier reward view over the reward row's tiles.
     auto& payout = AddRewardRow<MultiplierRewardView>(panel, {0, 1155}, PanelWidth - 60,
                                                       {Api::Coins, Api::BingoCredits, Api::Xp, Api::LeaguePoints}, false);
-    Engine::RectTransform& multiplier = Kit::PlaceFromTop(panel, "GRP_Multiplier", {PanelWidth / 2 - 120, 1045}, {170, 90});
+    Engine::RectTransform& multiplier = Kit::PlaceFromTop(panel, "GRP_Multiplier", {PanelWidth / 2 - 100, 1045}, {160, 90});
     Kit::AddImage(multiplier, "UI/Button", Palette::Pink);
     Engine::RectTransform& multiplierText = Kit::Inset(multiplier.Object(), "TMP_Multiplier", 10);
     payout._multiplierText = &Kit::AddLabel(multiplierText, "x 1", 50, Engine::Color::White());

@@ -266,10 +266,8 @@ Tasks::Task<> RoundRewardPopupView::PopulateStepsAsync(Tasks::CancellationToken 
 }
 
 Tasks::Task<> RoundRewardPopupView::PopulateAsync(Tasks::CancellationToken destroyToken) {
-    if (*cancelOnDemand_ != nullptr) {
-        (*cancelOnDemand_)->Cancel();
-    }
-    *cancelOnDemand_ = std::make_unique<Tasks::CancellationTokenSource>(
+    CancelPopulation();
+    *cancelOnDemand_ = std::make_shared<Tasks::CancellationTokenSource>(
         Tasks::CancellationTokenSource::CreateLinkedTokenSource({destroyToken}));
     Tasks::CancellationTokenSource* source = cancelOnDemand_->get();
     const Tasks::CancellationToken token = source->Token();
@@ -308,8 +306,12 @@ void RoundRewardPopupView::SpeedUp() {
         return;
     }
     SetSpeedUpActive(false);
-    if (*cancelOnDemand_ != nullptr) {
-        (*cancelOnDemand_)->Cancel();
+    CancelPopulation();
+}
+
+void RoundRewardPopupView::CancelPopulation() {
+    if (const std::shared_ptr<Tasks::CancellationTokenSource> source = *cancelOnDemand_) {
+        source->Cancel();
     }
 }
 

@@ -71,6 +71,7 @@ private:
     void ShowPayout(int lines, bool animated);
     Tasks::Task<> PopulateAsync(Tasks::CancellationToken destroyToken);
     Tasks::Task<> PopulateStepsAsync(Tasks::CancellationToken token);
+    void CancelPopulation();
     Tasks::Task<> PopulateRewardsAsync(int lines, Tasks::CancellationToken token);
     Tasks::Task<> PopulatePrizesAsync(int lines, Tasks::CancellationToken token);
     void FinishAtOnce();
@@ -81,7 +82,8 @@ private:
     std::vector<Api::RoundRewardItem> roundSkippedRewardItems_;
     std::vector<std::shared_ptr<RoundRewardItemView>> rows_;
     std::shared_ptr<RoundRewardItemView::Pool> pool_;
-    Engine::NotCopied<std::unique_ptr<Tasks::CancellationTokenSource>> cancelOnDemand_;
+    // Shared, so a cancel in progress keeps the source alive while the population it ends lets go of it.
+    Engine::NotCopied<std::shared_ptr<Tasks::CancellationTokenSource>> cancelOnDemand_;
     Engine::NotCopied<Tasks::Task<>> population_;
     Engine::NotCopied<Rx::SerialDisposable> collectStart_;
     Engine::NotCopied<std::unique_ptr<Di::Context>> ownPool_;

@@ -188,9 +188,11 @@ public:
         return Collected("EggReceived", std::move(collect));
     }
     Stream ShowWildEggReceivingPopup(const Api::BonusReward&) override { return Shown("WildEggReceiving"); }
+    // The handler is kept for the test to pick with.
     Stream ShowWildEggSelectionPopup(
         Api::CollectionItemRarity,
-        std::function<Rx::Observable<Rx::Unit>(const Api::CollectionItem&)>) override {
+        std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)> onItemSelected) override {
+        wildEggItemSelected = std::move(onItemSelected);
         return Shown("WildEggSelection");
     }
     Stream ShowWildEggConfirmationPopup(std::shared_ptr<const Application::SpriteItemData>,
@@ -269,6 +271,8 @@ public:
     Action changeRoomConfirm;
     // The last log-out confirmation's action.
     Action logOutConfirm;
+    // The wild-egg selection's handler, the last shown.
+    std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)> wildEggItemSelected;
 
 private:
     Stream Collected(std::string name, CollectAction collect) {

@@ -1,0 +1,61 @@
+#include "economy/rewards/WildEggRewardCommand.h"
+
+#include <exception>
+#include <utility>
+
+#include "framework/logging/Log.h"
+#include "platform/tasks/ToObservable.h"
+#include "platform/tasks/ToTask.h"
+#include "platform/tasks/Try.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Application {
+
+void WildEggRewardCommand::Init(std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                                std::shared_ptr<IRewardViewModel> rewardViewModel,
+                                std::shared_ptr<Framework::ITransparentLoadingScreenService> loading) {
+    _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _rewardViewModel = std::move(rewardViewModel);
+    _transparentLoadingScreenViewModel = std::move(loading);
+}
+
+Rx::Observable<Rx::Unit> WildEggRewardCommand::Execute(const Api::BonusReward& reward) {
+    _wildEggReward = reward;
+    const Api::CollectionItemRarity rarity = reward.wild_egg_reward_data().rarity();
+    // The chain and the selection's handler hold the command for as long as they need it.
+    const std::shared_ptr<WildEggRewardCommand> self = shared_from_this();
+    return _overlayPopUpViewModel->ShowWildEggReceivingPopup(reward)
+        .ContinueWith(Rx::Observable<>::Defer([self, rarity] {
+            return self->_overlayPopUpViewModel->ShowWildEggSelectionPopup(
+                rarity, [self](const std::string& collectionId, const Api::CollectionItem& item) {
+                    return Tasks::ToObservable([self, collectionId, itemId = item.collection_item_id()] {
+                               return self->OnItemSelectedAsync(collectionId, itemId, {});
+                           })
+                        .Select([](bool) { return Rx::Unit{}; });
+                });
+        }))
+        .ContinueWith(
+            Rx::Observable<>::Defer([self] { return self->_rewardViewModel->ShowPendingWildEggOpenedReward(); }));
+}
+
+Tasks::Task<bool> WildEggRewardCommand::OnItemSelectedAsync(std::string collectionId, std::string collectionItemId,
+                                                            Tasks::CancellationToken token) {
+    Api::CollectRewardsRequest request;
+    request.mutable_wild_egg_reward()->set_collection_id(collectionId);
+    request.mutable_wild_egg_reward()->set_collection_item_id(collectionItemId);
+    _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
+    auto reward = std::make_shared<const Api::BonusReward>(_wildEggReward);
+    const Tasks::Outcome<> collected =
+        co_await Tasks::Try(Tasks::ToTask(_rewardViewModel->CollectBonusReward(reward, &request), token));
+    Tasks::Outcome<> fetched = collected;
+    if (collected.Succeeded()) {
+        fetched = co_await Tasks::Try(Tasks::ToTask(_rewardViewModel->FetchRewards(), token));
+    }
+    _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
+    if (!fetched.Succeeded()) {
+        Framework::Log::Error(fetched.Error());
+    }
+    co_return true;
+}
+
+}  // namespace Tovak::Application
