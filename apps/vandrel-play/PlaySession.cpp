@@ -13,11 +13,13 @@
 #include "backend/RoundDriver.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Play {
 
@@ -44,6 +46,17 @@ PlaySession::PlaySession(PlaySessionOptions options)
       result_(std::make_shared<PlayTourResult>()) {
     // A first start shows the log-in screen.
     backend_->LogIn().SetSingleScreenLogIn(true);
+    // Played in a window, a new player goes through the tutorial and on to the lobby; the tour keeps its road.
+    if (options_.tour.empty()) {
+        Backend::TutorialArea& tutorial = backend_->Area<Backend::TutorialArea>();
+        tutorial.SetTutorialEnabled(true);
+        Api::OnboardingFunnelConfig funnel;
+        funnel.set_login_step(true);
+        funnel.set_ftue(true);
+        funnel.set_lobby_intro(true);
+        funnel.set_post_ftue(true);
+        tutorial.SetOnboardingFunnel(funnel);
+    }
 }
 
 PlaySession::~PlaySession() = default;
