@@ -13,14 +13,16 @@
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/LogInArea.h"
-#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Play {
 
@@ -54,6 +56,17 @@ PlaySession::PlaySession(PlaySessionOptions options)
         room.FailNextPurchases({503, 429});
         room.DelayNextPurchaseReply();
         room.DelayNextBingoReply();
+    }
+    // Played in a window, a new player goes through the tutorial and on to the lobby; the tour keeps its road.
+    if (options_.tour.empty()) {
+        Backend::TutorialArea& tutorial = backend_->Area<Backend::TutorialArea>();
+        tutorial.SetTutorialEnabled(true);
+        Api::OnboardingFunnelConfig funnel;
+        funnel.set_login_step(true);
+        funnel.set_ftue(true);
+        funnel.set_lobby_intro(true);
+        funnel.set_post_ftue(true);
+        tutorial.SetOnboardingFunnel(funnel);
     }
 }
 

@@ -93,19 +93,19 @@ void Gate(Framework::APopUpView& popUp) {
 WinningPatternsPopupView& BuildWinningPatternsPopUp(SceneObject& parent) {
     Engine::RectTransform& rect = Kit::Inset(parent, "WinningPatternsPopup", 0);
     SceneObject& root = rect.Object();
-    SceneObject& panel = Frame(root, {940, 1180}, 330);
+    SceneObject& panel = Frame(root, {940, 1240}, 300);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {880, 90}), "WINNING PATTERNS", 70,
                   Kit::Palette::Gold);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Hint", {0, 130}, {880, 60}),
                   "Daub any of these to call BINGO!", 40, Kit::Palette::Soft, Engine::FontStyle::Normal);
-    AddPattern(panel, "GRP_Row", {-215, 220}, "LINE ACROSS", [](int row, int) { return row == 2; });
-    AddPattern(panel, "GRP_Column", {215, 220}, "LINE DOWN", [](int, int column) { return column == 0; });
+    AddPattern(panel, "GRP_Row", {-215, 220}, "ACROSS", [](int row, int) { return row == 2; });
+    AddPattern(panel, "GRP_Column", {215, 220}, "DOWN", [](int, int column) { return column == 0; });
     AddPattern(panel, "GRP_Diagonal", {-215, 640}, "DIAGONAL",
                [](int row, int column) { return row == column; });
-    AddPattern(panel, "GRP_Corners", {215, 640}, "FOUR CORNERS",
+    AddPattern(panel, "GRP_Corners", {215, 640}, "CORNERS",
                [](int row, int column) { return (row == 0 || row == 4) && (column == 0 || column == 4); });
     auto& view = root.AddComponent<WinningPatternsPopupView>();
-    view._closeButton = &AddButton(panel, "BTN_GotIt", {0, 1040}, {420, 110}, "GOT IT!", Kit::Palette::Green);
+    view._closeButton = &AddButton(panel, "BTN_GotIt", {0, 1090}, {420, 110}, "GOT IT!", Kit::Palette::Green);
     Gate(view);
     return view;
 }

@@ -110,7 +110,8 @@ TutorialBallCallsHistoryView& BuildStrip(SceneObject& object, TutorialSceneView&
         place.Transform().SetLocalPosition({slot < slots - 1 ? x : 7.0f, 0, 0});
         if (slot == 0) {
             place.Transform().SetLocalScale({1.55f, 1.55f, 1});
-            scene._newBallGroup = &Sorted(place, 0);
+            // Over the bar the strip draws its balls on.
+            scene._newBallGroup = &Sorted(place, 10);
         }
         view._bingoBallsPosition.emplace_back(&place.Transform());
     }

@@ -6,6 +6,8 @@
 
 #include "bingo/CardViewModel.h"
 #include "bingo/views/info/BallView.h"
+#include "framework/hands/HandService.h"
+#include "framework/hands/HandTemplates.h"
 #include "onboarding/views/TutorialBallCallsHistoryView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
 #include "platform/engine/ui/WorldText.h"
@@ -90,6 +92,25 @@ TEST(TutorialBallStrip, ABallOutsideTheColumnsTakesTheFirstSpriteAndIsLogged) {
         std::find(lines.begin(), lines.end(),
                   "ERROR|The bingo ball number is out range: bingoBallNumber=76, numberOfBingoBalls=75"),
         lines.end());
+}
+
+TEST(TutorialHand, APointingHandStandsOnTheBlinkingCell) {
+    TutorialSceneWalk f;
+    Framework::HandService& hands = f.scene.CreateObject("Hands").AddComponent<Framework::HandService>();
+    Framework::SetHandTemplates(hands);
+    f.Start();
+    f.Run(0.5);
+    f.TapBuy();
+    f.Run(0.5);
+    f.ClosePatterns();
+    f.Run(3.2);
+    ASSERT_EQ(f.view->CurrentStep(), 4);
+    Engine::SceneObject& cell = f.Cell(View::Cell50);
+    Engine::Ref<Framework::HandView> hand = hands.AddHand(cell, Framework::HandDirection::UpLeft, false);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Object().Parent(), &cell);
+    f.Run(0.3);
+    f.Shoot("tutorial-hand");
 }
 
 }  // namespace

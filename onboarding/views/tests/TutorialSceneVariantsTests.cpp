@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{
                           "NoHostAfterTheName", false, true, "ftue", true, {"loading_start"}, "BackToLobby"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TutorialSceneSteps, AWelcomeBonusThatFailsToShowIsLoggedAndTheHostStillComes) {
+    TutorialSceneWalk f;
+    f.postTutorial->funnel.set_welcome_bonus_popup(true);
+    f.postTutorial->funnel.set_show_in(Api::onboarding_funnel_ftue);
+    f.postTutorial->funnel.add_welcome_bonus_reward()->set_amount(1);
+    f.overlayPopUps->welcomeBonusReply =
+        Rx::Observable<>::Throw(std::make_exception_ptr(std::runtime_error("no pop-up")));
+    f.Start();
+    f.PlayToTheWin();
+    f.TapAwesome();
+    f.Run(1.2);
+    EXPECT_EQ(f.view->_hostIsLiveText->Text(), "Mia IS LIVE NOW!");
+    const std::vector<std::string> lines = f.log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("ERROR|Tutorial: the welcome bonus could not be shown", 0) == 0;
+    }));
+}
 
 TEST(TutorialSceneSteps, StepThreeAdvancesOnceWhetherTappedOrLeftAlone) {
     for (const bool tap : {false, true}) {
