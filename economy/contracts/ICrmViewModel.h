@@ -65,7 +65,8 @@ public:
     // The banner's own pop-up, with the placement "crm_banner".
     virtual Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string& bannerId) = 0;
     // One pop-up for a placement, its click and close reported.
-    virtual Rx::Observable<Rx::Unit> ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) = 0;
+    virtual Rx::Observable<Rx::Unit> ShowCrmPopup(const Api::CRMPopup& popup,
+                                                  const std::string& placement) = 0;
     // An offer of the lobby's strip: nothing reported to the server.
     virtual Rx::Observable<Rx::Unit> ShowCrmPopupWithoutNotifying(const Api::CRMPopup& popup) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "app/contracts/testing/FakeInventoryService.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "app/testing/FakeEventStatusService.h"
 #include "economy/EconomyApplicationInstaller.h"
 #include "economy/EconomySessionInstaller.h"
@@ -11,14 +12,6 @@
 #include "economy/contracts/testing/FakeDailyBonusService.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
-#include "app/contracts/testing/FakeRewardedVideoService.h"
-#include "framework/contracts/testing/FakeApplicationService.h"
-#include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "liveops/contracts/testing/FakeLiveOpsServices.h"
-#include "partners/contracts/testing/FakePartnersViewModel.h"
-#include "platform/native/testing/FakeUrlOpener.h"
-#include "room/contracts/testing/FakeRoomServices.h"
-#include "social/contracts/testing/FakeFriendInviteViewModel.h"
 #include "economy/crm/ChainOfferService.h"
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
@@ -26,10 +19,17 @@
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
 #include "economy/tests/StoreFixture.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/testing/FakeApplicationApiService.h"
+#include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -68,7 +68,10 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     // What the CRM service's buttons reach.
     session->Container().Bind<IFriendInviteViewModel>().To<FakeFriendInviteViewModel>().AsSingle();
     session->Container().Bind<ISpecialOfferViewModel>().To<FakeSpecialOfferViewModel>().AsSingle();
-    session->Container().Bind<Framework::IApplicationService>().To<Framework::FakeApplicationService>().AsSingle();
+    session->Container()
+        .Bind<Framework::IApplicationService>()
+        .To<Framework::FakeApplicationService>()
+        .AsSingle();
     session->Container().Bind<IShowViewModel>().To<FakeShowViewModel>().AsSingle();
     session->Container().Bind<IRewardedVideoService>().To<FakeRewardedVideoService>().AsSingle();
     session->Container().Bind<IPartnersViewModel>().To<FakePartnersViewModel>().AsSingle();
@@ -105,7 +108,8 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         << "one store under both interfaces";
     ASSERT_TRUE(session->Container().Resolve<IPurchaseService>());
     EXPECT_TRUE(std::dynamic_pointer_cast<RewardService>(session->Container().Resolve<IRewardViewModel>()));
-    EXPECT_TRUE(std::dynamic_pointer_cast<CrmTriggerService>(session->Container().Resolve<ICrmTriggerService>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<CrmTriggerService>(session->Container().Resolve<ICrmTriggerService>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<CrmService>(session->Container().Resolve<ICrmViewModel>()));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<ChainOfferService>(session->Container().Resolve<IChainOfferViewModel>()));

@@ -109,8 +109,9 @@ protected:
     // I/O unless the back end holds it.
     void Validate(double seconds = 1) {
         driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
-        driver.PumpIoUntil([&] { return backend.Area<Backend::StoreArea>().ValidationRequests() > requestsBefore; },
-                           std::chrono::seconds(10));
+        driver.PumpIoUntil(
+            [&] { return backend.Area<Backend::StoreArea>().ValidationRequests() > requestsBefore; },
+            std::chrono::seconds(10));
         for (double passed = 0; passed < seconds; passed += 0.25) {
             SettleIo();
             driver.RunFor(Core::TimeSpan::FromSeconds(0.25));

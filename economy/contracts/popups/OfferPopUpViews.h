@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/contracts/InventoryItem.h"
 #include "economy/contracts/popups/CrmPopupView.h"
+#include "framework/contracts/InventoryItem.h"
 #include "framework/popups/GenericPopUpView.h"
 
 namespace Tovak::Api {

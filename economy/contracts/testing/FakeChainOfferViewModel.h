@@ -20,7 +20,9 @@ public:
         calls->push_back("ClaimOffer(" + std::to_string(index) + ")");
         return claimResult;
     }
-    void ShowChainOfferPopup(const Api::PopupChainOffer&) override { calls->emplace_back("ShowChainOfferPopup"); }
+    void ShowChainOfferPopup(const Api::PopupChainOffer&) override {
+        calls->emplace_back("ShowChainOfferPopup");
+    }
     void UpdateData(const Api::PopupChainOffer&) override {
         calls->emplace_back("UpdateData");
         dataChanged.RaiseSafe();

@@ -20,7 +20,8 @@ Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(Api::GameLocation locati
     return Rx::Observable<>::ReturnUnit();
 }
 
-Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(const Api::CRMPopup& popup, const std::string& placement) {
+Rx::Observable<Rx::Unit> FakeCrmViewModel::ShowCrmPopup(const Api::CRMPopup& popup,
+                                                        const std::string& placement) {
     calls->push_back("ShowCrmPopup(" + popup.popup_id() + ", " + placement + ")");
     return Rx::Observable<>::ReturnUnit();
 }

@@ -72,7 +72,8 @@ public:
     Stream ShowEmailVerificationRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("EmailVerificationReward", std::move(collect));
     }
-    Stream ShowCrmPopUp(const Api::CRMPopup& popup, Action confirm, Action dualConfirm, Action close) override {
+    Stream ShowCrmPopUp(const Api::CRMPopup& popup, Action confirm, Action dualConfirm,
+                        Action close) override {
         Stream shownNow = Shown("Crm");
         return onCrmPopUp ? onCrmPopUp(popup, std::move(confirm), std::move(dualConfirm), std::move(close))
                           : shownNow;
