@@ -500,11 +500,13 @@ private:
         if (panel == nullptr || !panel->_messageText) {
             return;
         }
-        if (!chatSent_) {
+        if (!chatSent_ || Now() - chatSentAt_ > Core::TimeSpan::FromSeconds(8)) {
+            // Typed again when the room has not echoed it, as a player would after a dropped connection.
             if (TapOn(UiScreenPoint(*panel->_messageText))) {
                 hands_.Type(ChatLine);
                 hands_.PressKey(Engine::Key::Return);
                 chatSent_ = true;
+                chatSentAt_ = Now();
             }
             return;
         }
@@ -610,6 +612,7 @@ private:
     bool buying_ = false;
     int cardsBefore_ = 0;
     bool chatSent_ = false;
+    Core::DateTime chatSentAt_;
     std::vector<int> balls_;
     int called_ = 0;
     bool bingoTapped_ = false;

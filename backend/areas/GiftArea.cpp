@@ -95,7 +95,8 @@ void GiftArea::Install(BackendRoutes& routes) {
             return asked.gift_id() == RetiredGift ? judged(Error(400, Api::gift_not_active, "gift not active"), 36)
                                                   : judged(Error(400, Api::gift_does_not_exist, "no such gift"), 35);
         }
-        if (asked.game_id() != state_.options.gameId) {
+        // The rooms whose rounds this back end runs: the main room and the coded room, which shares them.
+        if (asked.game_id() != state_.options.gameId && asked.game_id() != state_.options.codedGameId) {
             return judged(Error(400, Api::game_does_not_exist_error, "not in this room"), 32);
         }
         // The server's own view of the player, whatever level the request claims.
