@@ -320,7 +320,8 @@ TEST_F(WebSocketTest, DisposalClosesALiveSocketNormallyWithoutWaiting) {
     // The close ends in the background: the server sees a normal close, and nothing stays in flight.
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !server.ClientCloseCodes().empty(); }));
     EXPECT_EQ(server.ClientCloseCodes(), std::vector<std::uint16_t>{1000});
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() == 0; }));
+    // The socket thread posts its close before its I/O ends: wait for the post to run too.
+    ASSERT_TRUE(driver.PumpIo());
     EXPECT_EQ(WebSocketConnection::ClosingInBackground(), closingBefore);
 }
 
