@@ -20,7 +20,6 @@
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "economy/views/EconomyTemplates.h"
-#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
@@ -141,7 +140,6 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
                                     GameSceneOptions options) {
     Application::DefaultUnlockables::AddTo(catalog);
     Application::OverlayPopUpTemplates::Add(catalog);
-    Application::Views::CrmPopUpTemplates::Add(catalog);
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
@@ -53,6 +54,7 @@ void Add(Engine::AssetCatalog& catalog) {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
         });
     }
+    CrmPopUpTemplates::Add(catalog);
 }
 
 }  // namespace Tovak::Application::Views::EconomyTemplates

@@ -25,7 +25,8 @@ inline constexpr std::string_view StudioGameRewardPopUp = "Overlay/studioGameRew
 inline constexpr std::string_view NotEnoughFundsPopUp = "Overlay/notEnoughFundsPopUp";
 
 
-// Registers every economy pop-up template under its address; the game and the play program both call it.
+// Registers every economy pop-up template under its address, the CRM pop-ups' too; the game and the play
+// program both call it.
 void Add(Engine::AssetCatalog& catalog);
 
 }  // namespace Tovak::Application::Views::EconomyTemplates
