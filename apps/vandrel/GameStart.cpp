@@ -145,7 +145,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
-    Application::Views::EconomyTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;

@@ -35,11 +35,12 @@ constexpr BonusRow BonusRows[] = {
 
 }  // namespace
 
-void Add(Engine::AssetCatalog& catalog) {
+void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts) {
     catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
     using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    catalog.Add<Engine::SceneTemplate>(std::string(LevelUpPopUp),
+                                       [gifts] { return FeatureRewardPopUpTemplates::BuildLevelUpPopUp(gifts); });
     const std::pair<std::string_view, Build> features[] = {
-        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
         {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
         {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
         {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
