@@ -54,6 +54,8 @@ struct RoundWin {
     std::int32_t credits = 0;
     // The multiplier of the player's cards in that round; 1 without one.
     int multiplier = 1;
+    // Moments packs won with the place, each a pack reward of the place's line.
+    int packs = 0;
 };
 
 // What the areas of the back end share: its lock, its seeded randomness, its key pair, the player and the

@@ -107,6 +107,9 @@ void RewardArea::TakeRoundWins() const {
         line.set_ball_call(win.ballCall);
         AddItem(*line.mutable_payout(), Api::BingoCredits, win.credits);
         AddItem(*line.mutable_payout(), Api::Xp, XpPerPlace);
+        for (int pack = 1; pack <= win.packs; ++pack) {
+            line.add_pack_rewards()->set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
+        }
         if (win.multiplier > 1) {
             Api::RoundRewardItem& multiplied = *reward->add_round_reward_items();
             multiplied.set_type(Api::multiplier);

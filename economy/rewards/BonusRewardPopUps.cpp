@@ -134,9 +134,10 @@ Stream ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api
         steps.push_back(popUps.ShowMomentsPackRewardPopUp(reward.pack_rewards(i), purchase, welcome, last,
                                                           last ? collect : CollectAction()));
     }
-    if (!hasPacks) {
-        return steps.front();
-    }
+    return hasPacks ? ShowWithPacks(std::move(steps), hub) : steps.front();
+}
+
+Stream ShowWithPacks(std::vector<Stream> steps, const RewardHubActions& hub) {
     const auto nothing = [] { return Rx::Observable<>::ReturnUnit(); };
     const std::function<Stream()> before = hub.beforePacks ? hub.beforePacks : nothing;
     const std::function<Stream()> after = hub.afterPacks ? hub.afterPacks : nothing;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 
@@ -35,5 +37,9 @@ struct RewardHubActions {
 // pop-up, or outside the table, shows nothing and collects nothing: the stream completes at once.
 Rx::Observable<Rx::Unit> ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps,
                                               const Api::BonusReward& reward, const RewardHubActions& hub);
+
+// A reward's pop-up step and its pack pop-ups' steps: the hub's step before the packs, all of them asked for
+// at once, then the hub's step after them.
+Rx::Observable<Rx::Unit> ShowWithPacks(std::vector<Rx::Observable<Rx::Unit>> steps, const RewardHubActions& hub);
 
 }  // namespace Tovak::Application

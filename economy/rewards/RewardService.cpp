@@ -649,16 +649,8 @@ bool RewardService::ApplyStudioWildEggRule(Api::BonusReward& reward) {
     return true;
 }
 
-Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
-    const std::shared_ptr<Api::BonusReward>& reward) {
-    if (reward == nullptr) {
-        return Nothing();
-    }
+void RewardService::AddPackSteps(RewardHubActions& hub) {
     const Core::LivenessToken alive = alive_.Token();
-    RewardHubActions hub;
-    hub.findPending = [this, alive](const std::string& id) -> const Api::BonusReward* {
-        return alive.IsAlive() ? Find(id).get() : nullptr;
-    };
     hub.beforePacks = [this, alive] {
         return alive.IsAlive() && moments_ != nullptr ? moments_->FetchIfEmptyAlbumData() : Nothing();
     };
@@ -669,6 +661,19 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
         return FetchRewards().ContinueWith(Rx::Observable<>::Defer(
             [this, alive] { return alive.IsAlive() ? ShowPendingMomentsRewards() : Nothing(); }));
     };
+}
+
+Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
+    const std::shared_ptr<Api::BonusReward>& reward) {
+    if (reward == nullptr) {
+        return Nothing();
+    }
+    const Core::LivenessToken alive = alive_.Token();
+    RewardHubActions hub;
+    hub.findPending = [this, alive](const std::string& id) -> const Api::BonusReward* {
+        return alive.IsAlive() ? Find(id).get() : nullptr;
+    };
+    AddPackSteps(hub);
     hub.claimLevelUp = [this, alive, reward](const Api::BonusReward&) {
         return Framework::IOverlayPopUpViewModel::CollectAction(
             [this, alive, reward] { return alive.IsAlive() ? CollectLevelUpReward(reward) : Nothing(); });
@@ -881,9 +886,28 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingRoundRewards() {
             if (!alive.IsAlive() || FindHeld(roundRewards_, shown->reward_id()) == nullptr) {
                 return Nothing();
             }
-            return popUps_->ShowRoundRewardPopUp(*shown, [this, alive, shown] {
+            const Framework::IOverlayPopUpViewModel::CollectAction collect = [this, alive, shown] {
                 return alive.IsAlive() ? CollectRoundReward(shown) : Nothing();
-            });
+            };
+            std::vector<const Api::PackReward*> packs;
+            for (const Api::RoundRewardItem& item : shown->round_reward_items()) {
+                for (const Api::PackReward& pack : item.pack_rewards()) {
+                    packs.push_back(&pack);
+                }
+            }
+            if (packs.empty()) {
+                return popUps_->ShowRoundRewardPopUp(*shown, collect);
+            }
+            // The packs come after the round's pop-up, the last of them collecting.
+            std::vector<Stream> steps{popUps_->ShowRoundRewardPopUp(*shown, {})};
+            for (std::size_t i = 0; i < packs.size(); ++i) {
+                const bool last = i + 1 == packs.size();
+                steps.push_back(popUps_->ShowMomentsPackRewardPopUp(*packs[i], nullptr, false, last,
+                                                                    last ? collect : Framework::IOverlayPopUpViewModel::CollectAction()));
+            }
+            RewardHubActions hub;
+            AddPackSteps(hub);
+            return ShowWithPacks(std::move(steps), hub);
         }));
     }
     return chain;

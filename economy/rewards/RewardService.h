@@ -151,6 +151,8 @@ private:
     Stream ShowQueued(std::shared_ptr<Api::BonusReward> reward);
     Stream CreateBonusRewardObservable(const std::shared_ptr<Api::BonusReward>& reward);
     RewardHubActions HubActions();
+    // The album before a reward's packs, the fetch and the moments rewards after them.
+    void AddPackSteps(RewardHubActions& hub);
 
     Stream CollectBonusRewardWithoutUpdate(const Reward& reward, const Api::CollectRewardsRequest* request);
     Stream UpdateInventoryAndEggs(bool includeUnlockables);

@@ -440,6 +440,23 @@ TEST_F(RewardServiceTest, PacksFollowTheAlbumTogetherAndTheMomentsRewardsFetched
     EXPECT_EQ(Area().Collected(), collected);
 }
 
+// The round's packs follow its pop-up, the last of them collecting the round reward once.
+TEST_F(RewardServiceTest, ARoundsPacksFollowItsPopUpAndTheLastCollectsIt) {
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().roundWins.push_back(Backend::RoundWin{"round-2", 1, 22, 300, 1, 2});
+    }
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingRoundRewards()));
+    EXPECT_EQ(*moments->calls, Strings{"FetchIfEmptyAlbumData"});
+    EXPECT_EQ(popUps->shown, (Strings{"RoundReward", "MomentsPackReward", "MomentsPackReward"}));
+    ASSERT_EQ(popUps->collects.size(), 3u);
+    EXPECT_FALSE(popUps->collects[0].second);
+    EXPECT_FALSE(popUps->collects[1].second);
+    EXPECT_TRUE(popUps->collects[2].second);
+    EXPECT_EQ(backend.RequestsTo("/rewards/round-reward-round-2/collect").size(), 1u);
+}
+
 // Collections refresh the eggs and show the ones that came; an event's collection counts its stage down,
 // a finished event goes and a running staged one with no stage left shows its pop-up.
 TEST_F(RewardServiceTest, CollectionsFollowUpTheEggsAndTheEvents) {
