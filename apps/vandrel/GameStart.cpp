@@ -20,7 +20,6 @@
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "economy/views/EconomyTemplates.h"
-#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
@@ -141,13 +140,12 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
                                     GameSceneOptions options) {
     Application::DefaultUnlockables::AddTo(catalog);
     Application::OverlayPopUpTemplates::Add(catalog);
-    Application::Views::CrmPopUpTemplates::Add(catalog);
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
-    Application::Views::EconomyTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;

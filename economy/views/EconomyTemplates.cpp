@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
@@ -34,11 +35,12 @@ constexpr BonusRow BonusRows[] = {
 
 }  // namespace
 
-void Add(Engine::AssetCatalog& catalog) {
+void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts) {
     catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
     using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    catalog.Add<Engine::SceneTemplate>(std::string(LevelUpPopUp),
+                                       [gifts] { return FeatureRewardPopUpTemplates::BuildLevelUpPopUp(gifts); });
     const std::pair<std::string_view, Build> features[] = {
-        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
         {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
         {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
         {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
@@ -53,6 +55,7 @@ void Add(Engine::AssetCatalog& catalog) {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
         });
     }
+    CrmPopUpTemplates::Add(catalog);
 }
 
 }  // namespace Tovak::Application::Views::EconomyTemplates
