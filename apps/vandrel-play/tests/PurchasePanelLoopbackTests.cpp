@@ -9,10 +9,14 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/RaycastResult.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -89,6 +93,17 @@ TEST_F(PurchasePanelLoopbackTest, ANewPlayersFirstJoinOffersThePanelAndPlayBuys)
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(Panel()->IsShown()) << "offered at the first join";
     client.Shoot("first-join-bet-hint", "purchase-loopback");
+    // The room's chat lies under the panel: its header's left end, where the chat panel is too, is the
+    // panel's.
+    Engine::SceneObject* ribbon = Panel()->Object().Find("GRP_Content/IMG_Ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    const Engine::Vector3 header = BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene())
+                                       ->WorldToScreenPoint(ribbon->Transform().Position() +
+                                                            Engine::Vector3{-2.2f, 0, 0});
+    const std::vector<Engine::RaycastResult> hits =
+        Engine::EventSystem::Current()->RaycastAll({header.x, header.y});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->IsChildOf(Panel()->Object())) << hits.front().gameObject->Name();
     TapThroughTheBetHint();
     ASSERT_TRUE(client.TapPlayButton());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
