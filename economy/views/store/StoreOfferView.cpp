@@ -150,11 +150,11 @@ void StoreOfferView::Populate() {
 }
 
 void StoreOfferView::DestroyBundles() {
-    bundleConnections_.clear();
-    for (Rx::Disposable& request : imageRequests_) {
+    bundleConnections_->clear();
+    for (Rx::Disposable& request : *imageRequests_) {
         request.Dispose();
     }
-    imageRequests_.clear();
+    imageRequests_->clear();
     for (auto ref = _storeBundleOffers.rbegin(); ref != _storeBundleOffers.rend(); ++ref) {
         if (StoreOfferItemView* view = ref->Get()) {
             view->Object().Destroy();
@@ -202,10 +202,10 @@ void StoreOfferView::BuildBundles() {
         const std::string artUrl = item->CustomData().ArtUrl;
         view->SetData(this, std::move(item));
         view->Populate();
-        bundleConnections_.push_back(Listen(*view));
+        bundleConnections_->push_back(Listen(*view));
         if (imageViewModel_ != nullptr && !artUrl.empty()) {
             Engine::Ref<StoreOfferItemView> shown(view);
-            imageRequests_.push_back(
+            imageRequests_->push_back(
                 imageViewModel_->RequestSprite(artUrl, [shown](std::shared_ptr<Engine::Sprite> sprite) {
                     if (StoreOfferItemView* target = shown.Get()) {
                         target->SetImage(std::move(sprite));

@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/contracts/IRewardedVideoService.h"
 #include "economy/contracts/popups/RewardView.h"
+#include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/contracts/views/RewardedVideoView.h"
 #include "economy/contracts/store/StoreView.h"
 #include "economy/views/store/StoreOfferItemView.h"
 #include "economy/views/store/StoreWebLinkBannerView.h"
@@ -15,11 +18,6 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
-
-namespace Tovak::Application {
-class IRewardedVideoService;
-class RewardedVideoView;
-}  // namespace Tovak::Application
 
 namespace Tovak::Application::Views {
 
@@ -75,8 +73,8 @@ private:
     std::shared_ptr<Framework::IImageViewModel> imageViewModel_;
     std::shared_ptr<Di::Instantiator> instantiator_;
     std::vector<Engine::Ref<StoreOfferItemView>> _storeBundleOffers;
-    std::vector<Core::EventConnection> bundleConnections_;
-    std::vector<Rx::Disposable> imageRequests_;
+    Engine::NotCopied<std::vector<Core::EventConnection>> bundleConnections_;
+    Engine::NotCopied<std::vector<Rx::Disposable>> imageRequests_;
     Engine::NotCopied<Rx::CompositeDisposable> _disposeOnClose;
     Engine::NotCopied<Rx::SerialDisposable> _offersLimitDisposable;
     Engine::NotCopied<Rx::SerialDisposable> scrollDelay_;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "bingo/contracts/ILuckyDaubService.h"
+#include "collections/contracts/IMomentsViewModel.h"
 #include "economy/contracts/IPurchaseResult.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/IStoreViewModel.h"
@@ -16,14 +18,6 @@
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/CompositeDisposable.h"
-
-namespace Tovak::Application {
-class IMomentsViewModel;
-}  // namespace Tovak::Application
-
-namespace Tovak::BingoClient {
-class ILuckyDaubService;
-}  // namespace Tovak::BingoClient
 
 namespace Tovak::Application::Views {
 

@@ -3,15 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "collections/contracts/IMomentsViewModel.h"
 #include "economy/contracts/popups/RewardItemView.h"
 #include "economy/contracts/store/StoreView.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "platform/rx/CompositeDisposable.h"
-
-namespace Tovak::Application {
-class IMomentsViewModel;
-}  // namespace Tovak::Application
 
 namespace Tovak::Application::Views {
 
