@@ -65,7 +65,7 @@ Item& AddItem(Engine::SceneObject& panel, const std::string& id, float top) {
     auto& item = rect.Object().AddComponent<Item>();
     item._id = id;
     Engine::RectTransform& badge = Kit::PlaceFromTop(rect.Object(), "IMG_BonusBadge", {0, 0}, {220, 64});
-    Kit::AddImage(badge, "UI/Pill", Palette::Pink);
+    Kit::AddImage(badge, "UI/Button", Palette::Pink);
     item._bonusAmountLabel = &Kit::AddLabel(Kit::Inset(badge.Object(), "TMP_Bonus", 10), "", 34, Color::White());
     item._bonusBadge = &badge.Object();
     badge.Object().SetActive(false);
@@ -133,6 +133,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPowerUps() {
         icon._discountAmountLabel = &Line(rect.Object(), "TMP_Name", "", {0, 190}, {580, 60}, 44, Palette::Gold);
         package.icon = &icon;
         rect.Object().SetActive(false);
+        view._packages.emplace_back(&package);
     }
     struct Group {
         const char* name;
@@ -197,9 +198,9 @@ Engine::Label& ContentRow(Engine::SceneObject& panel, int row, Api::ItemId icon,
                           float top = 200) {
     const float y = top + static_cast<float>(row) * 110;
     Icon(panel, std::string("IMG_") + name, icon, {-330, y}, {90, 90});
-    Engine::Label& amount = Kit::AddLabel(Kit::PlaceFromTop(panel, std::string("TMP_") + name, {-80, y + 12}, {360, 70}),
+    Engine::Label& amount = Kit::AddLabel(Kit::PlaceFromTop(panel, std::string("TMP_") + name, {-100, y + 12}, {340, 70}),
                                           "", 52, Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Right);
-    Kit::AddLabel(Kit::PlaceFromTop(panel, std::string("TMP_") + name + "Caption", {240, y + 18}, {320, 60}), caption, 38,
+    Kit::AddLabel(Kit::PlaceFromTop(panel, std::string("TMP_") + name + "Caption", {260, y + 18}, {320, 60}), caption, 38,
                   Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Left);
     return amount;
 }
@@ -258,7 +259,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildWebStoreCongrats() {
         rect.Object().SetActive(false);
     }
     Engine::RectTransform& eggs = Kit::PlaceFromTop(panel, "GRP_EggsContent", {300, 260}, {200, 160});
-    Kit::AddImage(eggs, "UI/Pill", Palette::Gold);
+    Kit::AddImage(eggs, "UI/Button", Palette::Gold);
     Icon(eggs.Object(), "IMG_Egg", Api::EggsPlain, {0, 10}, {110, 110});
     view._eggsContentPanel = &eggs.Object();
     eggs.Object().SetActive(false);
@@ -269,7 +270,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildWebStoreCongrats() {
 
 std::shared_ptr<Engine::SceneTemplate> BuildStarterPackOffer() {
     RewardPopUpFrame frame =
-        RewardPopUpFrame::Build("StarterPackOfferPopUp", "STARTER PACK", "A one-time offer to start with", 1240);
+        RewardPopUpFrame::Build("StarterPackOfferPopUp", "STARTER PACK", "A one-time offer to start with", 1180);
     Engine::SceneObject& root = frame.popUp->Root();
     auto& view = root.AddComponent<StarterPackOfferPopupView>();
     view._closeButton = frame.closeButton;

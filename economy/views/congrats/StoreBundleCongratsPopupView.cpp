@@ -61,6 +61,7 @@ void StoreBundleCongratsPopupView::SetImage(std::shared_ptr<Engine::Sprite> spri
     }
     if (Engine::Image* image = _image.Get()) {
         image->SetSprite(std::move(sprite));
+        image->SetColor(Engine::Color::White());
         image->Object().SetActive(true);
     }
 }

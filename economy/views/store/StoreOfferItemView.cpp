@@ -107,6 +107,7 @@ void StoreOfferItemView::SetImage(std::shared_ptr<Engine::Sprite> sprite) {
     }
     if (Engine::Image* image = _image.Get()) {
         image->SetSprite(std::move(sprite));
+        image->SetColor(Engine::Color::White());
         image->Object().SetActive(true);
     }
 }

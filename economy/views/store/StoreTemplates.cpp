@@ -50,6 +50,7 @@ using Framework::StoreType;
 constexpr float HeaderHeight = 200;
 constexpr float TabsTop = 210;
 constexpr float TabHeight = 120;
+constexpr float TabWidth = 140;
 constexpr float PanelTop = 350;
 constexpr float PanelHeight = 1570;
 constexpr float Width = 1080;
@@ -69,7 +70,7 @@ Engine::Label& Text(Engine::SceneObject& parent, std::string name, std::string t
 Engine::SceneObject& Pill(Engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size, Color color,
                           Engine::Label** text, float fontSize, Color ink = Color::White()) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Kit::AddImage(rect, "UI/Pill", color);
+    Kit::AddImage(rect, "UI/Button", color);
     Engine::Label& label = Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Text", 10), "", fontSize, ink);
     if (text != nullptr) {
         *text = &label;
@@ -184,7 +185,7 @@ StorePowerUpView& AddPowerUpPanel(Engine::SceneObject& root) {
     const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::PowerUps);
     const Vector2 size{500, 420};
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto& item = AddTile<PowerUpItemView>(panel.Object(), ids[i], GridAt(i, size, 24), size, PowerUpIcon(i), "POWER-UPS");
+        auto& item = AddTile<PowerUpItemView>(panel.Object(), ids[i], GridAt(i, size, 24), size, PowerUpIcon(i), "");
         const auto& soft = StoreConfig::SoftCurrencyPurchases();
         item._softCurrency = std::find(soft.begin(), soft.end(), ids[i]) != soft.end();
         item._discountAmountLabel->SetFontSize(44);
@@ -287,7 +288,7 @@ void StarterRow(StarterPackItemView& item, int row, Api::ItemId icon, const char
         .SetPreserveAspect(true);
     amount = &Kit::AddLabel(Kit::PlaceFromTop(tile, std::string("TMP_") + caption, {-190, top + 6}, {360, 64}), "", 44,
                             Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
-    value = &Kit::AddLabel(Kit::PlaceFromTop(tile, std::string("TMP_") + caption + "Value", {110, top + 12}, {200, 52}), "",
+    value = &Kit::AddLabel(Kit::PlaceFromTop(tile, std::string("TMP_") + caption + "Value", {60, top + 12}, {180, 52}), "",
                            34, Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Right);
 }
 
@@ -312,7 +313,7 @@ StarterPackItemView& AddStarterPack(Engine::SceneObject& content) {
     Text(totals.Object(), "TMP_TotalCaption", "TOTAL VALUE", {0, 24}, {280, 44}, 30, Palette::Soft);
     item._totalPriceText = &Text(totals.Object(), "TMP_Total", "", {0, 76}, {280, 80}, 56, Palette::Gold);
     Engine::RectTransform& timerRect = Kit::PlaceFromTop(rect.Object(), "GRP_Timer", {330, 330}, {300, 60});
-    Kit::AddImage(timerRect, "UI/Pill", TileDeep);
+    Kit::AddImage(timerRect, "UI/Button", TileDeep);
     auto& timer = timerRect.Object().AddComponent<OfferTimerView>();
     timer._timerText = &Kit::AddLabel(Kit::Inset(timerRect.Object(), "TMP_Timer", 12), "", 30, Color::White());
     item._timer = &timer;
@@ -402,14 +403,14 @@ constexpr TabRow Tabs[] = {
 
 Engine::Toggle& AddTab(Engine::SceneObject& row, const TabRow& tab, Engine::ToggleGroup& group, StoreView& panel) {
     auto& rect = row.CreateChild<Engine::RectTransform>(std::string("TGL_") + tab.caption);
-    rect.SetSizeDelta({146, TabHeight});
+    rect.SetSizeDelta({TabWidth, TabHeight});
     Engine::SceneObject& tile = rect.Object();
-    Engine::RectTransform& selected = Kit::Centred(tile, "IMG_Selected", {146, TabHeight});
+    Engine::RectTransform& selected = Kit::Centred(tile, "IMG_Selected", {TabWidth, TabHeight});
     Engine::Image& selectedFace = Kit::AddImage(selected, "UI/Button", Palette::Gold);
-    Kit::AddLabel(Kit::Inset(selected.Object(), "TMP_Caption", 6), tab.caption, 30, Ink);
-    Engine::RectTransform& unselected = Kit::Centred(tile, "IMG_Unselected", {146, TabHeight});
+    Kit::AddLabel(Kit::Inset(selected.Object(), "TMP_Caption", 4), tab.caption, 26, Ink).SetWordWrapping(false);
+    Engine::RectTransform& unselected = Kit::Centred(tile, "IMG_Unselected", {TabWidth, TabHeight});
     Kit::AddImage(unselected, "UI/Button", Palette::Purple);
-    Kit::AddLabel(Kit::Inset(unselected.Object(), "TMP_Caption", 6), tab.caption, 30, Color::White());
+    Kit::AddLabel(Kit::Inset(unselected.Object(), "TMP_Caption", 4), tab.caption, 26, Color::White()).SetWordWrapping(false);
     auto& toggle = tile.AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&selectedFace);
     toggle.SetIsOnWithoutNotify(tab.type == StoreType::Offers);
@@ -469,12 +470,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildOfferItem() {
         Engine::RectTransform& band = Kit::PlaceFromTop(root, std::string("IMG_Title") + key, {-90, 16}, {620, 80});
         auto& image = band.Object().AddComponent<StoreOfferImageData>();
         image.Key = key;
-        image.Image = &Kit::AddImage(band, "UI/Pill", color);
+        image.Image = &Kit::AddImage(band, "UI/Button", color);
         item._titleImages.emplace_back(&image);
     }
     item._title = &Text(root, "TMP_Title", "", {-90, 24}, {580, 64}, 44, Color::White());
     Engine::RectTransform& timerRect = Kit::PlaceFromTop(root, "GRP_Timer", {355, 24}, {260, 64});
-    Kit::AddImage(timerRect, "UI/Pill", TileDeep);
+    Kit::AddImage(timerRect, "UI/Button", TileDeep);
     auto& timer = timerRect.Object().AddComponent<OfferTimerView>();
     timer._timerText = &Kit::AddLabel(Kit::Inset(timerRect.Object(), "TMP_Timer", 10), "", 28, Color::White());
     timerRect.Object().SetActive(false);
@@ -485,10 +486,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildOfferItem() {
     Kit::AddImage(loader, "UI/Ring", Palette::Soft, Engine::ImageType::Simple);
     item._loader = &loader.Object();
     Engine::RectTransform& picture = Kit::Centred(art.Object(), "IMG_Art", {240, 240});
-    item._image = &Kit::AddImage(picture, "UI/Default", Color::White(), Engine::ImageType::Simple);
+    // The template's picture until the bundle's art arrives.
+    item._image = &Kit::AddImage(picture, "Icons/Star", Palette::Gold, Engine::ImageType::Simple);
     item._image->SetPreserveAspect(true);
-    picture.Object().SetActive(false);
-    item._rewards = &AddRewardRow(root, {140, 126}, 680, {Api::Coins, Api::BingoCredits, Api::LuckyCoins});
+    item._rewards = &AddRewardRow(root, {138, 126}, 700, {Api::Coins, Api::BingoCredits, Api::LuckyCoins});
     Engine::Label* oldPrice = nullptr;
     Engine::SceneObject& oldBadge =
         Pill(root, "IMG_FullPriceBadge", {-350, 420}, {260, 64}, TileDeep, &oldPrice, 32, Palette::Soft);
@@ -542,7 +543,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildStorePopUp() {
 
     Engine::RectTransform& tabs = Kit::PlaceFromTop(root, "GRP_Tabs", {0, TabsTop}, {Width - 20, TabHeight});
     auto& row = tabs.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(8);
+    row.SetSpacing(6);
     row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);

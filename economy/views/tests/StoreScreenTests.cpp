@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 #include "economy/views/store/AutoDaubItemView.h"
 #include "economy/views/store/StoreTabPanels.h"
 #include "economy/views/tests/StoreViewsFixture.h"
-#include "framework/analytics/AnalyticsEvent.h"
-#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application::Views {
@@ -52,15 +49,7 @@ int Count(const std::vector<std::string>& lines, const std::string& part) {
 
 struct StoreScreenTests : ::testing::Test {
     Application::Testing::AppLogCapture log;
-    std::filesystem::path counts = std::filesystem::temp_directory_path() / "vandrel-store-tab-counts.json";
-    Engine::PreferencesStore preferences{counts};
     StoreViewsFixture f;
-
-    StoreScreenTests() { Framework::AnalyticsEvent::UsePreferences(&preferences); }
-    ~StoreScreenTests() override {
-        Framework::AnalyticsEvent::UsePreferences(nullptr);
-        std::filesystem::remove(counts);
-    }
 };
 
 TEST_F(StoreScreenTests, OpeningOnATabSwitchesToItTwoFramesLaterAndTheLockIsHeldOnceUntilClose) {

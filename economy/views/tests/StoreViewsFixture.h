@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 #include "economy/views/tests/RewardViewsFixture.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/images/NullImageViewModel.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/di/Context.h"
 #include "protocol/api.pb.h"
 
@@ -52,8 +55,14 @@ struct StoreViewsFixture : RewardViewsFixture {
     std::shared_ptr<ArtImages> art = std::make_shared<ArtImages>();
     Api::MomentsAlbumResponse album;
     std::unique_ptr<Di::Context> context = tokens.context->CreateChild("Store");
+    // The limited analytics' counts, in a file never written.
+    std::filesystem::path counts = std::filesystem::temp_directory_path() / "vandrel-store-views-counts.json";
+    Engine::PreferencesStore preferences{counts};
+
+    ~StoreViewsFixture() { Framework::AnalyticsEvent::UsePreferences(nullptr); }
 
     StoreViewsFixture() {
+        Framework::AnalyticsEvent::UsePreferences(&preferences);
         moments->momentsAvailableForPlayer = true;
         moments->album = &album;
         luckyDaub->isLuckyDaubEnabled = true;
