@@ -1,5 +1,7 @@
 #include "economy/views/store/StorePopupView.h"
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -249,9 +251,10 @@ void StorePopupView::ItemBuy(StoreItemView& item) {
     Framework::AnalyticsEvent::Send(AnalyticsHook::store_button_pressed,
                                     Framework::AnalyticsData{{"shop_item_id", id}});
     const std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem = item.StoreItem();
+    // The catalogue's dollar price, to the cent.
     double price = 0;
     try {
-        price = storeItem != nullptr ? storeItem->Price() : 0;
+        price = storeItem != nullptr ? std::round(static_cast<double>(storeItem->Price()) * 100) / 100 : 0;
     } catch (const std::logic_error&) {
         price = 0;
     }
