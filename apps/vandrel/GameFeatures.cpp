@@ -6,6 +6,7 @@
 #include "app/overlay/OverlaySceneObjects.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -105,6 +106,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     tutorial.bindViews = &Application::Views::BindTutorialViews;
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
+}
+
+std::function<void(Engine::Scene&)> GameOverlayContent() {
+    return [](Engine::Scene& scene) { Application::Views::StoreTemplates::AddStorePopUpHolder(scene); };
 }
 
 std::vector<OverlayScreen> GameOverlayScreens() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,11 +57,20 @@ struct StoreViewsFixture : RewardViewsFixture {
     std::shared_ptr<ArtImages> art = std::make_shared<ArtImages>();
     Api::MomentsAlbumResponse album;
     std::unique_ptr<Di::Context> context = tokens.context->CreateChild("Store");
-    // The limited analytics' counts, in a file never written.
-    std::filesystem::path counts = std::filesystem::temp_directory_path() / "vandrel-store-views-counts.json";
+    // The limited analytics' counts, in a file of this fixture's own.
+    std::filesystem::path counts = CountsFile();
     Engine::PreferencesStore preferences{counts};
 
-    ~StoreViewsFixture() { Framework::AnalyticsEvent::UsePreferences(nullptr); }
+    ~StoreViewsFixture() {
+        Framework::AnalyticsEvent::UsePreferences(nullptr);
+        std::filesystem::remove(counts);
+    }
+
+    static std::filesystem::path CountsFile() {
+        static int made = 0;
+        return std::filesystem::temp_directory_path() /
+               ("vandrel-store-views-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".json");
+    }
 
     StoreViewsFixture() {
         Framework::AnalyticsEvent::UsePreferences(&preferences);
