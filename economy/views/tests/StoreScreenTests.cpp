@@ -8,9 +8,14 @@
 
 #include "app/testing/AppLogCapture.h"
 #include "economy/contracts/store/StoreConfig.h"
+#include "economy/views/EconomyTemplates.h"
 #include "economy/views/store/AutoDaubItemView.h"
+#include "economy/views/store/StorePopupViewHolder.h"
 #include "economy/views/store/StoreTabPanels.h"
 #include "economy/views/tests/StoreViewsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application::Views {
@@ -224,6 +229,52 @@ TEST_F(StoreScreenTests, ThePowerUpsPanelShowsWhatThePlayerHoldsAndCoinProductsC
     item._buyButton->Press();
     ASSERT_EQ(f.store->purchases.size(), 1u);
     EXPECT_TRUE(f.store->purchases[0].softCurrency);
+}
+
+TEST_F(StoreScreenTests, TheHolderBuildsThePopUpOnOpeningShowsItAFrameLaterAndReleasesIt015SecondsAfterClose) {
+    auto types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{f.tokens.driver.Loop(), types};
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    EconomyTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    auto holderTemplate = Engine::SceneTemplate::Create<Engine::RectTransform>("StorePopUpHolder");
+    holderTemplate->Root().AddComponent<StorePopupViewHolder>();
+    auto& holder = f.MakeStore<StorePopupViewHolder>(holderTemplate);
+    f.Frames(1);
+    f.Stock("com.tovak.coins.1", 5000, 0.99f);
+
+    f.store->onOpen.Raise(StoreType::Coins, false);
+    StorePopupView* first = nullptr;
+    for (int frame = 0; frame < 5 && first == nullptr; ++frame) {
+        f.Frames(1);
+        first = holder.Popup();
+    }
+    ASSERT_NE(first, nullptr) << "the template loads";
+    EXPECT_FALSE(first->Object().ActiveSelf()) << "built inactive";
+    f.Frames(1);
+    EXPECT_TRUE(first->Object().ActiveSelf());
+    EXPECT_EQ(f.overlay->locks, 1);
+    StoreItemView& coins = Item(*first, StoreType::Coins, "com.tovak.coins.1");
+    EXPECT_EQ(coins.StoreItem(), nullptr) << "filled one frame after it shows";
+    f.Frames(1);
+    EXPECT_NE(coins.StoreItem(), nullptr);
+
+    f.store->onOpen.Raise(StoreType::Offers, false);
+    EXPECT_EQ(holder.Popup(), first) << "an open pop-up is opened again";
+    EXPECT_EQ(f.overlay->locks, 1);
+
+    first->Close();
+    EXPECT_EQ(f.overlay->locks, 0);
+    f.Run(0.1);
+    EXPECT_EQ(holder.Popup(), first);
+    f.Run(0.1);
+    EXPECT_EQ(holder.Popup(), nullptr) << "released 0.15 s after it closed";
+
+    f.store->onOpen.Raise(StoreType::Offers, false);
+    f.Frames(3);
+    ASSERT_NE(holder.Popup(), nullptr);
+    EXPECT_FALSE(holder.Popup()->IsClosed()) << "a fresh pop-up for the next opening";
+    EXPECT_EQ(f.overlay->locks, 1);
 }
 
 }  // namespace
