@@ -11,6 +11,7 @@
 #include "economy/views/EconomyTemplates.h"
 #include "economy/views/store/AutoDaubItemView.h"
 #include "economy/views/store/StorePopupViewHolder.h"
+#include "economy/views/store/StoreSaleView.h"
 #include "economy/views/store/StoreTabPanels.h"
 #include "economy/views/tests/StoreViewsFixture.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -229,6 +230,30 @@ TEST_F(StoreScreenTests, ThePowerUpsPanelShowsWhatThePlayerHoldsAndCoinProductsC
     item._buyButton->Press();
     ASSERT_EQ(f.store->purchases.size(), 1u);
     EXPECT_TRUE(f.store->purchases[0].softCurrency);
+}
+
+TEST_F(StoreScreenTests, APurchaseThatCompletesLaterShowsItsCongratulationButASubscriptionDoesNot) {
+    f.Stock("com.tovak.coins.3", 60000, 9.99f);
+    f.OpenStore();
+    for (const char* id : {"com.tovak.membership.1", "com.tovak.coins.3", "com.tovak.coins.9"}) {
+        auto result = std::make_shared<FakePurchaseResult>();
+        result->id = id;
+        f.store->pendingPurchaseCompleted.Raise(result);
+    }
+    EXPECT_THAT(f.overlay->shown, ::testing::ElementsAre("StoreCongrats")) << "only the one the catalogue has";
+    EXPECT_EQ(Count(log.Lines(), "StorePopUpView::OnPendingItemBought(): "), 3);
+}
+
+TEST_F(StoreScreenTests, ASaleMarkShowsOnceTheCatalogueIsInWhileItsTabOrTheStoreHasASale) {
+    auto mark = Engine::SceneTemplate::Create<Engine::RectTransform>("SaleMark");
+    mark->Root().AddComponent<StoreSaleView>()._storeType = StoreType::Coins;
+    f.store->saleTypes.insert(StoreType::Coins);
+    auto& coins = f.MakeStore<StoreSaleView>(mark);
+    f.Frames(1);
+    EXPECT_TRUE(coins.Object().ActiveSelf());
+    f.store->saleTypes.clear();
+    f.store->onCatalogInitialized.Raise();
+    EXPECT_FALSE(coins.Object().ActiveSelf());
 }
 
 TEST_F(StoreScreenTests, TheHolderBuildsThePopUpOnOpeningShowsItAFrameLaterAndReleasesIt015SecondsAfterClose) {
