@@ -109,9 +109,15 @@ std::shared_ptr<Engine::SceneTemplate> BuildPacks() {
         auto& item = AddItem<PackItemView>(*frame.panel, id, 210);
         Engine::SceneObject& tile = item.Object();
         tile.TransformAs<Engine::RectTransform>().SetSizeDelta({600, 460});
-        item._defaultPack = &StoreTemplates::AddPackType(tile, "GRP_DefaultPack", {0, 70}, 180);
-        item._cardText = &Line(tile, "TMP_Cards", "", {0, 330}, {560, 56}, 40, Palette::Gold);
-        item._rarityText = &Line(tile, "TMP_Rarity", "", {0, 390}, {560, 50}, 34, Palette::Soft);
+        item._defaultPack = &StoreTemplates::AddPackType(tile, "GRP_DefaultPack", {0, 40}, 180);
+        item._smallPack1 = &StoreTemplates::AddPackType(tile, "GRP_SmallPack1", {-130, 40}, 180);
+        item._smallPack2 = &StoreTemplates::AddPackType(tile, "GRP_SmallPack2", {130, 40}, 180);
+        item._smallPack1->Object().SetActive(false);
+        item._smallPack2->Object().SetActive(false);
+        item._cardText = &Line(tile, "TMP_Cards", "", {-140, 320}, {240, 60}, 48, Palette::Gold);
+        Line(tile, "TMP_CardsCaption", "CARDS AT LEAST", {-140, 380}, {280, 40}, 26, Palette::Soft);
+        item._rarityText = &Line(tile, "TMP_Rarity", "", {140, 320}, {240, 60}, 48, Palette::Gold);
+        Line(tile, "TMP_RarityCaption", "STARS AT LEAST", {140, 380}, {280, 40}, 26, Palette::Soft);
         view._items.emplace_back(&item);
     }
     return frame.popUp;
