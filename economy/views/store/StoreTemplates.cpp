@@ -270,7 +270,7 @@ StoreLuckyCoinsView& AddLuckyCoinsPanel(Engine::SceneObject& root) {
         panel._items.emplace_back(
             &AddTile<StoreItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::LuckyCoins, "LUCKY COINS"));
     }
-    Engine::RectTransform& balance = Kit::PlaceFromTop(panel.Object(), "GRP_Balance", {260, 560}, {500, 470});
+    Engine::RectTransform& balance = Kit::PlaceFromTop(panel.Object(), "GRP_Balance", GridAt(3, size, 30), size);
     Kit::AddImage(balance, "UI/Panel", TileDeep);
     Text(balance.Object(), "TMP_Caption", "YOU HAVE", {0, 120}, {460, 60}, 40, Palette::Soft);
     panel._balanceText = &Text(balance.Object(), "TMP_Balance", "0", {0, 190}, {460, 100}, 80, Palette::Gold);
