@@ -7,6 +7,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -123,6 +124,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
+}
+
+std::function<void(Engine::Scene&)> GameOverlayContent() {
+    return [](Engine::Scene& scene) { Application::Views::StoreTemplates::AddStorePopUpHolder(scene); };
 }
 
 std::vector<OverlayScreen> GameOverlayScreens() {

@@ -37,5 +37,7 @@ Application::LobbyFeatureOptions LobbyScreenOptions();
 // The overlay scene's screens, in order: the top bar (its counters and level view the flying tokens'
 // targets, its level view the overlay's), the side menu and the host loading screen.
 std::vector<OverlayScreen> GameOverlayScreens();
+// What the overlay scene holds beside its screens: the store's pop-up holder.
+std::function<void(Engine::Scene&)> GameOverlayContent();
 
 }  // namespace Tovak::Apps

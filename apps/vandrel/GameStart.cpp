@@ -152,6 +152,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
     scenes.overlayScreens = std::move(options.overlayScreens);
+    scenes.overlayContent = std::move(options.overlayContent);
     scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;

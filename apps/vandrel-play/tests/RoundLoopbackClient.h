@@ -109,6 +109,9 @@ public:
     Application::Testing::ApplicationFixture app;
     // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+    // Makes the platform store the local one over the back end's prices, buying at once with receipts the
+    // back end trusts; before Start.
+    void BuyThroughLocalPlatformStore();
 
 private:
     Di::Context* RoomContext();
