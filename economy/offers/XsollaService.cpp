@@ -18,6 +18,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/device/Application.h"
 #include "platform/rx/Disposable.h"
+#include "platform/rx/Exceptions.h"
 #include "platform/url/UrlText.h"
 #include "platform/webshop/IWebShopSdk.h"
 
@@ -33,16 +34,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
                return std::tolower(a) == std::tolower(b);
            });
-}
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown error";
-    }
 }
 
 }  // namespace
@@ -148,7 +139,7 @@ void XsollaService::GenerateTokenAndOpenShop() {
                        if (!alive) {
                            return;
                        }
-                       Log::Error("[XsollaService] Error generating token: " + MessageOf(error));
+                       Log::Error("[XsollaService] Error generating token: " + Rx::ErrorMessage(error));
                        if (GenericPopUpViewModel != nullptr) {
                            GenericPopUpViewModel
                                ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {})
