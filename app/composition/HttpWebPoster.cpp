@@ -18,16 +18,17 @@ WebShop::IWebPoster::PostId HttpWebPoster::Post(WebShop::WebPost post,
     request.method = "POST";
     request.headers = std::move(post.headers);
     request.body = std::move(post.body);
-    return transport_->Start(std::move(request), [onDone = std::move(onDone)](Net::HttpTransferOutcome outcome) {
-        WebShop::WebPostOutcome done;
-        done.transportFailed = outcome.transportFailed;
-        done.errorText = std::move(outcome.errorText);
-        done.statusCode = outcome.statusCode;
-        done.body = std::move(outcome.body);
-        if (onDone) {
-            onDone(std::move(done));
-        }
-    });
+    return transport_->Start(std::move(request),
+                             [onDone = std::move(onDone)](Net::HttpTransferOutcome outcome) {
+                                 WebShop::WebPostOutcome done;
+                                 done.transportFailed = outcome.transportFailed;
+                                 done.errorText = std::move(outcome.errorText);
+                                 done.statusCode = outcome.statusCode;
+                                 done.body = std::move(outcome.body);
+                                 if (onDone) {
+                                     onDone(std::move(done));
+                                 }
+                             });
 }
 
 void HttpWebPoster::Cancel(PostId id) {

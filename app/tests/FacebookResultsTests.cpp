@@ -49,10 +49,11 @@ TEST(FacebookResultsTests, EachAnswerEndsTheStreamOnce) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"cancelled, also with an error text", [&](const auto& sdk) { sdk.EmitAndComplete(cancelledWithError); },
-         End::Cancelled, ""},
+        {"cancelled, also with an error text",
+         [&](const auto& sdk) { sdk.EmitAndComplete(cancelledWithError); }, End::Cancelled, ""},
         {"no result", [](const auto& sdk) { sdk.OnCompleted(); }, End::FacebookError, "Result is null"},
-        {"failed", [&](const auto& sdk) { sdk.EmitAndComplete(failed); }, End::FacebookError, "Network unreachable"},
+        {"failed", [&](const auto& sdk) { sdk.EmitAndComplete(failed); }, End::FacebookError,
+         "Network unreachable"},
         {"succeeded, then a stray second answer",
          [&](const auto& sdk) {
              sdk.OnNext(succeeded);

@@ -91,7 +91,8 @@ std::unique_ptr<LinkHandOver> LinkHandOver::Listen(const std::filesystem::path& 
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
     ::umask(before);
     if (!bound || ::listen(fd, 8) != 0) {
-        Core::Console::Warning(std::string("Links cannot be handed to this program: ") + std::strerror(errno));
+        Core::Console::Warning(std::string("Links cannot be handed to this program: ") +
+                               std::strerror(errno));
         ::close(fd);
         return nullptr;
     }

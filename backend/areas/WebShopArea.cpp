@@ -17,10 +17,40 @@ namespace {
 using Net::Testing::ScriptedReply;
 using Net::Testing::ScriptStep;
 
-ScriptStep Page(const std::string& text) {
-    return ScriptStep::Answer(ScriptedReply{200, "text/html; charset=utf-8",
-                                            "<!DOCTYPE html><html><head><title>Web store</title></head><body><p>" +
-                                                text + "</p></body></html>"});
+// The text with the characters that mean something in HTML written as references.
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A plain page; with a way back, a link that leads the browser into the app, as the vendor's pages do.
+ScriptStep Page(const std::string& text, const std::string& wayBack = {}) {
+    std::string body = "<!DOCTYPE html><html><head><title>Web store</title></head><body><p>" + text + "</p>";
+    if (wayBack.starts_with("vandrel://")) {
+        body += "<p><a href=\"" + Escaped(wayBack) + "\">Back to the game</a></p>";
+    }
+    return ScriptStep::Answer(ScriptedReply{200, "text/html; charset=utf-8", body + "</body></html>"});
 }
 
 std::optional<std::string> QueryValue(const std::string& target, const char* key) {
@@ -49,7 +79,8 @@ void WebShopArea::Install(BackendRoutes& routes) {
                 break;
         }
         tokens_.push_back("shop-token-" + std::to_string(tokens_.size() + 1));
-        return ScriptStep::Answer(ScriptedReply::Json(200, R"({"token":")" + tokens_.back() + R"(","expires":3600})"));
+        return ScriptStep::Answer(
+            ScriptedReply::Json(200, R"({"token":")" + tokens_.back() + R"(","expires":3600})"));
     });
     routes.Answer("/", [this](const BackendRequest& request) {
         const std::string& target = request.recorded.target;
@@ -68,11 +99,13 @@ void WebShopArea::Install(BackendRoutes& routes) {
             for (const Api::RewardItem& reward : item->bundle().rewards()) {
                 payout.emplace_back(reward.item_id(), reward.amount());
             }
-            purchase.rewardId =
-                rewards_.AddWebstoreRewardLocked(payout, *sku, static_cast<float>(item->price().amount()) / 100.0f);
+            purchase.rewardId = rewards_.AddWebstoreRewardLocked(
+                payout, *sku, static_cast<float>(item->price().amount()) / 100.0f);
         }
         purchases_.push_back(purchase);
-        return Page(purchase.rewardId.empty() ? "Nothing of that name is sold here." : "Thank you for your purchase.");
+        return Page(
+            purchase.rewardId.empty() ? "Nothing of that name is sold here." : "Thank you for your purchase.",
+            purchase.redirectUrl);
     });
 }
 

@@ -17,7 +17,8 @@ std::shared_ptr<XsollaConfig> XsollaConfig::FromBuildSettings() {
 }
 
 void XsollaConfig::AddTo(Engine::AssetCatalog& catalog) {
-    catalog.Add<XsollaConfig>(std::string(Address), std::function<std::shared_ptr<XsollaConfig>()>(&FromBuildSettings));
+    catalog.Add<XsollaConfig>(std::string(Address),
+                              std::function<std::shared_ptr<XsollaConfig>()>(&FromBuildSettings));
 }
 
 }  // namespace Tovak::Application

@@ -31,9 +31,8 @@ using Framework::Log;
 // Culture-invariant and without regard to case: links are ASCII where it matters.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 }  // namespace
@@ -49,7 +48,8 @@ void XsollaService::Initialize() {
     if (application_ == nullptr) {
         return;
     }
-    deepLinks_ = application_->DeepLinkActivated().Connect([this](const std::string& url) { OnDeepLinkActivated(url); });
+    deepLinks_ = application_->DeepLinkActivated().Connect(
+        [this](const std::string& url) { OnDeepLinkActivated(url); });
     if (!application_->AbsoluteUrl().empty()) {
         _pendingDeepLinkUrl = application_->AbsoluteUrl();
     }
@@ -75,7 +75,7 @@ void XsollaService::LoadConfig() {
                     OnConfigLoaded(config);
                 }
             },
-                   [](std::exception_ptr error) { Log::Error(error); })
+            [](std::exception_ptr error) { Log::Error(error); })
         .AddTo(Kept());
 }
 
@@ -115,8 +115,9 @@ void XsollaService::OnDeepLinkActivated(const std::string& url) {
         Log::Error("[XsollaService] No operationPayload found in the deep link URL with xsolla scheme");
     } else if (!XsollaOperationPayload::IsWellFormed(*payload)) {
         // A link anyone can send: only a payload of the vendor's own form is passed on.
-        Log::Error("[XsollaService] The operationPayload of the deep link is not a well-formed payload; a new one "
-                   "is made");
+        Log::Error(
+            "[XsollaService] The operationPayload of the deep link is not a well-formed payload; a new one "
+            "is made");
     } else {
         _pendingOperationPayload = *payload;
     }
@@ -155,7 +156,8 @@ void XsollaService::GenerateTokenAndOpenShop() {
         .AddTo(Kept());
 }
 
-Rx::Observable<Rx::Unit> XsollaService::GenerateToken(const std::string& userId, const std::string& countryCode) {
+Rx::Observable<Rx::Unit> XsollaService::GenerateToken(const std::string& userId,
+                                                      const std::string& countryCode) {
     XsollaTokenRequest request;
     if (_xsollaConfig != nullptr) {
         request.LoginId = _xsollaConfig->LoginId;
@@ -186,8 +188,8 @@ Rx::Observable<std::string> XsollaService::RequestToken(const XsollaTokenRequest
                        *answered = true;
                        if (reply.result != WebShop::WebRequestResult::Success) {
                            observer.OnError(std::make_exception_ptr(std::runtime_error(
-                               fmt::format("Request failed: {0}\nStatus Code: {1}\nResponse: {2}", reply.error,
-                                           reply.statusCode, reply.body))));
+                               fmt::format("Request failed: {0}\nStatus Code: {1}\nResponse: {2}",
+                                           reply.error, reply.statusCode, reply.body))));
                            return;
                        }
                        std::string token;

@@ -38,14 +38,16 @@ public:
     // A token request that has no answer by then fails.
     static constexpr int TokenRequestSeconds = 10;
 
-    XsollaService(std::shared_ptr<WebShop::IWebShopSdk> sdk, std::shared_ptr<Engine::Application> application);
+    XsollaService(std::shared_ptr<WebShop::IWebShopSdk> sdk,
+                  std::shared_ptr<Engine::Application> application);
     ~XsollaService() override;
 
     // Listens to the links that open the app and keeps the one it was started with.
     void Initialize() override;
     void Dispose() override;
 
-    Rx::Observable<Rx::Unit> GenerateToken(const std::string& userId, const std::string& countryCode) override;
+    Rx::Observable<Rx::Unit> GenerateToken(const std::string& userId,
+                                           const std::string& countryCode) override;
     void LoadConfig() override;
     void OpenWebShop() override;
     Core::Event<>& OnWebstorePurchase() override { return onWebstorePurchase_; }

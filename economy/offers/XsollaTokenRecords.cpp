@@ -46,7 +46,8 @@ std::string XsollaTokenResponse::ReadToken(const std::string& body) {
         throw std::runtime_error(std::string("Failed to parse response: ") + error.what());
     }
     const auto token = json.is_object() ? json.find("token") : json.end();
-    if (!json.is_object() || token == json.end() || !token->is_string() || token->get<std::string>().empty()) {
+    if (!json.is_object() || token == json.end() || !token->is_string() ||
+        token->get<std::string>().empty()) {
         throw std::runtime_error(std::string(InvalidTokenMessage));
     }
     return token->get<std::string>();

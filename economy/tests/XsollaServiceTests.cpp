@@ -141,9 +141,11 @@ TEST_F(XsollaServiceTest, TheTokenRequestCarriesTheConfigurationThePlayerAndAFre
     service->OpenWebShop();
     ASSERT_EQ(sdk->Requests().size(), 1u);
     const std::string payload = PayloadOf(0);
-    EXPECT_EQ(sdk->Requests()[0].body,
-              R"({"loginId":"login-1","settings":{"projectId":7,"merchantId":9},"user":{"id":"p-1","country":""},)"
-              R"("operationPayload":")" + payload + R"("})");
+    EXPECT_EQ(
+        sdk->Requests()[0].body,
+        R"({"loginId":"login-1","settings":{"projectId":7,"merchantId":9},"user":{"id":"p-1","country":""},)"
+        R"("operationPayload":")" +
+            payload + R"("})");
     EXPECT_EQ(payload.size(), 64u);
     EXPECT_TRUE(XsollaOperationPayload::IsWellFormed(payload));
     EXPECT_EQ(log.Count("INFO|[XsollaService]: Requesting token with payload: " + payload), 1);
@@ -197,9 +199,15 @@ TEST_F(XsollaServiceTest, AFailedTokenRequestOpensNothingAndTellsThePlayer) {
     };
     const std::vector<Case> cases = {
         {"empty token", [&] { sdk->ReplyToken(""); }, "Invalid token response from server"},
-        {"no object", [&] { sdk->Reply({WebShop::WebRequestResult::Success, 200, "", "[1]"}); },
+        {"no object",
+         [&] {
+             sdk->Reply({WebShop::WebRequestResult::Success, 200, "", "[1]"});
+         },
          "Invalid token response from server"},
-        {"not json", [&] { sdk->Reply({WebShop::WebRequestResult::Success, 200, "", "<html>"}); },
+        {"not json",
+         [&] {
+             sdk->Reply({WebShop::WebRequestResult::Success, 200, "", "<html>"});
+         },
          "Failed to parse response: "},
         {"refused", [&] { sdk->Fail(401, "unauthorized"); },
          "Request failed: HTTP/1.1 401\nStatus Code: 401\nResponse: unauthorized"},
@@ -213,8 +221,9 @@ TEST_F(XsollaServiceTest, AFailedTokenRequestOpensNothingAndTellsThePlayer) {
         driver.StepFrames(1);
         EXPECT_TRUE(sdk->Pages().empty()) << c.name;
         EXPECT_EQ(log.Count("ERROR|[XsollaService] Error generating token: " + c.message), 1) << c.name;
-        EXPECT_EQ(popUps->errorIds, std::vector<Framework::GenericErrorPopupId>{
-                                        Framework::GenericErrorPopupId::SomethingWentWrong})
+        EXPECT_EQ(
+            popUps->errorIds,
+            std::vector<Framework::GenericErrorPopupId>{Framework::GenericErrorPopupId::SomethingWentWrong})
             << c.name;
         EXPECT_EQ(sdk->OpenRequests(), 0) << c.name << ": a timed-out request is cancelled";
     }

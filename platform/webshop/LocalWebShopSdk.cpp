@@ -22,8 +22,8 @@ WebShopReply ReplyOf(const WebPostOutcome& outcome) {
     reply.body = outcome.body;
     if (outcome.transportFailed) {
         reply.result = WebRequestResult::ConnectionError;
-        reply.error = outcome.errorText.empty() ? std::string("Cannot connect to destination host")
-                                                : outcome.errorText;
+        reply.error =
+            outcome.errorText.empty() ? std::string("Cannot connect to destination host") : outcome.errorText;
     } else if (outcome.statusCode < 200 || outcome.statusCode > 299) {
         reply.result = WebRequestResult::ProtocolError;
         reply.error = "HTTP/1.1 " + std::to_string(outcome.statusCode);

@@ -42,7 +42,8 @@ protected:
     std::string Browse(const std::string& url) {
         Net::HttpTransport browser(Net::HttpTransportOptions{backend.CertificatePem()});
         std::optional<Net::HttpTransferOutcome> outcome;
-        browser.Start({url, "GET", {}, std::nullopt}, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+        browser.Start({url, "GET", {}, std::nullopt},
+                      [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
         EXPECT_TRUE(client.PumpUntil([&] { return outcome.has_value(); }));
         return outcome.has_value() ? outcome->body : std::string();
     }
@@ -67,7 +68,8 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
     const std::string site = backend.Environment().WebShopSiteUri;
     const std::vector<Case> cases = {
         {WebShopArea::TokenAnswer::Token, "?token=shop-token-1", nullptr},
-        {WebShopArea::TokenAnswer::EmptyToken, "", "[XsollaService] Error generating token: Invalid token response from server"},
+        {WebShopArea::TokenAnswer::EmptyToken, "",
+         "[XsollaService] Error generating token: Invalid token response from server"},
         {WebShopArea::TokenAnswer::Unauthorized, "", "\nStatus Code: 401\n"},
     };
     std::size_t popUps = client.OpenPopUps().size();
@@ -76,12 +78,14 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
         backend.Area<WebShopArea>().ScriptTokenAnswers({c.answer});
         const std::size_t pages = Pages();
         shop->OpenWebShop();
-        ASSERT_TRUE(client.RunUntil([&] { return backend.Area<WebShopArea>().TokenRequests().size() == i + 1; }));
+        ASSERT_TRUE(
+            client.RunUntil([&] { return backend.Area<WebShopArea>().TokenRequests().size() == i + 1; }));
         client.RunFor(Core::TimeSpan::FromSeconds(1));
         if (c.error == nullptr) {
             ASSERT_EQ(Pages(), pages + 1) << Testing::RoundLoopbackClient::Tail(log);
             EXPECT_EQ(client.app.urlOpener->Opened().back(), site.substr(0, site.size() - 1) + "/" + c.page);
-            EXPECT_NE(Browse(client.app.urlOpener->Opened().back()).find("The web store is open."), std::string::npos);
+            EXPECT_NE(Browse(client.app.urlOpener->Opened().back()).find("The web store is open."),
+                      std::string::npos);
             EXPECT_EQ(backend.Area<WebShopArea>().ShopVisits(), std::vector<std::string>{"shop-token-1"});
         } else {
             EXPECT_EQ(Pages(), pages) << c.error;
@@ -93,7 +97,8 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
         popUps = client.OpenPopUps().size();
     }
     const std::string body = backend.Area<WebShopArea>().TokenRequests().at(0);
-    EXPECT_NE(body.find(R"("user":{"id":")" + Framework::Config::PlayerId() + R"(","country":)"), std::string::npos)
+    EXPECT_NE(body.find(R"("user":{"id":")" + Framework::Config::PlayerId() + R"(","country":)"),
+              std::string::npos)
         << body;
     client.ExpectNoSecretLeft(log);
     for (const std::string& text : client.OutgoingTexts(log)) {
@@ -107,13 +112,17 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
 TEST_F(WebShopLoopbackTest, TheReturnLinkAfterADirectPurchaseFetchesItsReward) {
     shop->OpenWebDirectPurchase("a&redirect-url=x");
     ASSERT_EQ(Pages(), 1u);
-    EXPECT_NE(client.app.urlOpener->Opened()[0].find("&purchase-sku=a%26redirect-url%3Dx&redirect-url=vandrel%3A%2F%2Fwebstore-reward"),
+    EXPECT_NE(client.app.urlOpener->Opened()[0].find(
+                  "&purchase-sku=a%26redirect-url%3Dx&redirect-url=vandrel%3A%2F%2Fwebstore-reward"),
               std::string::npos)
         << client.app.urlOpener->Opened()[0];
     Browse(client.app.urlOpener->Opened()[0]);
 
     shop->OpenWebDirectPurchase("com.tovak.coins.1");
-    EXPECT_NE(Browse(client.app.urlOpener->Opened().at(1)).find("Thank you for your purchase."), std::string::npos);
+    const std::string page = Browse(client.app.urlOpener->Opened().at(1));
+    EXPECT_NE(page.find("Thank you for your purchase."), std::string::npos) << page;
+    EXPECT_NE(page.find(R"(<a href="vandrel://webstore-reward">)"), std::string::npos)
+        << "the way back: " << page;
     const std::vector<WebShopArea::DirectPurchase> bought = backend.Area<WebShopArea>().DirectPurchases();
     ASSERT_EQ(bought.size(), 2u);
     EXPECT_EQ(bought[0].sku, "a&redirect-url=x");
@@ -124,7 +133,8 @@ TEST_F(WebShopLoopbackTest, TheReturnLinkAfterADirectPurchaseFetchesItsReward) {
     const Api::RewardsListResponse pending = backend.Area<Backend::RewardArea>().Pending();
     ASSERT_EQ(pending.bonus_rewards_size(), 1);
     EXPECT_EQ(pending.bonus_rewards(0).type(), Api::webstore);
-    EXPECT_EQ(pending.bonus_rewards(0).web_store_reward_data().bundles(0).store_item_id(), "com.tovak.coins.1");
+    EXPECT_EQ(pending.bonus_rewards(0).web_store_reward_data().bundles(0).store_item_id(),
+              "com.tovak.coins.1");
 
     const std::size_t fetches = backend.RequestsTo("/rewards/").size();
     ASSERT_TRUE(client.app.application.ActivateLink("vandrel://webstore-reward"));

@@ -36,7 +36,8 @@ TEST(LinkHandOverTests, ALinkReachesTheListenerWholeAndInOrder) {
     EXPECT_TRUE(LinkHandOver::HandTo(folder.Path(), "vandrel://room/7"));
     EXPECT_TRUE(LinkHandOver::HandTo(folder.Path(), longest));
     EXPECT_FALSE(LinkHandOver::HandTo(folder.Path(), longest + "a")) << "too long to send";
-    EXPECT_EQ(listener->Take(), (std::vector<std::string>{"vandrel://webstore-reward", "vandrel://room/7", longest}));
+    EXPECT_EQ(listener->Take(),
+              (std::vector<std::string>{"vandrel://webstore-reward", "vandrel://room/7", longest}));
     EXPECT_TRUE(listener->Take().empty());
 }
 
@@ -70,12 +71,14 @@ TEST(LinkHandOverTests, TheRunningProgramActivatesTheLinkAndASecondStartEndsAtOn
     bool secondStartBuilt = false;
     int secondStart = -1;
     const int code = RunApp(options, {"Vandrel", "vandrel"}, [&](AppContext& app) {
-        (void)app.application.DeepLinkActivated().Add([&](const std::string& url) { activated.push_back(url); });
+        (void)app.application.DeepLinkActivated().Add(
+            [&](const std::string& url) { activated.push_back(url); });
         app.loop.AddPhaseHandler(Core::FramePhase::Update, [&, frame = 0]() mutable {
             if (++frame == 2) {
                 AppOptions again = options;
                 again.launchUrl = "vandrel://webstore-reward";
-                secondStart = RunApp(again, {"Vandrel", "vandrel"}, [&](AppContext&) { secondStartBuilt = true; });
+                secondStart =
+                    RunApp(again, {"Vandrel", "vandrel"}, [&](AppContext&) { secondStartBuilt = true; });
             }
         });
     });

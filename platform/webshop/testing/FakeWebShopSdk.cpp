@@ -29,8 +29,9 @@ bool FakeWebShopSdk::OpenPage(std::string_view query) {
 }
 
 bool FakeWebShopSdk::Reply(WebShopReply reply) {
-    const auto open = std::find_if(requests_.begin(), requests_.end(),
-                                   [](const Request& request) { return !request.answered && !request.cancelled; });
+    const auto open = std::find_if(requests_.begin(), requests_.end(), [](const Request& request) {
+        return !request.answered && !request.cancelled;
+    });
     return open != requests_.end() && Reply(open->id, std::move(reply));
 }
 

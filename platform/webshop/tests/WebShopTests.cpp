@@ -90,7 +90,10 @@ TEST(LocalWebShopSdkTests, OutcomesBecomeTheWebRequestsResults) {
         {"success", {false, "", 200, R"({"token":"t"})"}, WebRequestResult::Success, 200, ""},
         {"refused", {false, "", 401, "unauthorized"}, WebRequestResult::ProtocolError, 401, "HTTP/1.1 401"},
         {"server error", {false, "", 503, ""}, WebRequestResult::ProtocolError, 503, "HTTP/1.1 503"},
-        {"no connection", {true, "Could not connect", 0, ""}, WebRequestResult::ConnectionError, 0,
+        {"no connection",
+         {true, "Could not connect", 0, ""},
+         WebRequestResult::ConnectionError,
+         0,
          "Could not connect"},
     };
     for (const Case& c : cases) {
