@@ -13,6 +13,7 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
+#include "backend/areas/WebShopArea.h"
 
 namespace Tovak::Backend {
 
@@ -30,6 +31,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<TutorialArea>();
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
+    backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

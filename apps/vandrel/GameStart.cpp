@@ -19,6 +19,7 @@
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
+#include "economy/offers/XsollaConfig.h"
 #include "economy/views/EconomyTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
@@ -146,6 +147,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     Application::Views::GiftTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
     Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
+    Application::XsollaConfig::AddTo(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;

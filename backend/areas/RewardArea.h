@@ -44,6 +44,8 @@ public:
     // A prize-wheel win (`wheel_game`) paying the payout; returns its id.
     std::string AddWheelGameReward(const Payout& payout);
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
+    // The same, for another area's route, under the state's lock.
+    std::string AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

@@ -44,6 +44,7 @@
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -153,10 +154,10 @@ std::vector<Binding> ApplicationBindings() {
         Bound<ILoadingScreenService, LoadingScreenService>("ILoadingScreenService"),
         Bound<ILoadingScreenViewModel, LoadingScreenService>("ILoadingScreenViewModel"),
         Bound<ISupportService, ZendeskSupportService>("ISupportService"),
-        // The economy's platform store; the web shop, until the economy hands it in.
+        // The economy's platform store and web shop.
         Bound<IInAppService, InAppService>("IInAppService"),
-        Bound<IXsollaService, NullXsollaService>("IXsollaService"),
-        Bound<IXsollaViewModel, NullXsollaViewModel>("IXsollaViewModel"),
+        Bound<IXsollaService, XsollaService>("IXsollaService"),
+        Bound<IXsollaViewModel, XsollaService>("IXsollaViewModel"),
     };
 }
 
