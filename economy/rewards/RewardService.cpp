@@ -474,7 +474,7 @@ Rx::Observable<Rx::Unit> RewardService::CollectLevelUpReward(const Reward& rewar
                     Framework::AnalyticsHook::level_up, eventStatus_);
             }
             return Rx::Observable<>::WhenAll(
-                std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(false), store_->GetCatalogItems()});
+                std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(0), store_->GetCatalogItems()});
         })
         .Catch([this, alive](std::exception_ptr error) {
             if (!alive.IsAlive()) {

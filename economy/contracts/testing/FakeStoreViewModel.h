@@ -15,14 +15,16 @@
 
 namespace Tovak::Application {
 
-// A catalogue item a test makes with its values: a real-money price in dollars, no bundle.
-class FakeStoreItem final : public IStoreItem<IStoreOfferItemData> {
+// A catalogue item a test makes with its values: a real-money price in dollars, no bundle; its custom data
+// of the record type T, which the test may replace through CustomData.
+template <class T>
+class FakeStoreItemOf final : public IStoreItem<T> {
 public:
-    FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
+    FakeStoreItemOf(std::string id, float price, bool hasUnlockable = false)
         : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
-    const IStoreOfferItemData& CustomData() const override { return data_; }
-    IStoreOfferItemData& CustomData() override { return data_; }
+    const T& CustomData() const override { return data_; }
+    T& CustomData() override { return data_; }
     std::int32_t Amount() const override { return 0; }
     std::vector<Api::RewardItem> BundledItems() const override { return {}; }
     const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
@@ -39,8 +41,10 @@ private:
     std::string id_;
     float price_;
     bool hasUnlockable_;
-    IStoreOfferItemData data_;
+    T data_;
 };
+
+using FakeStoreItem = FakeStoreItemOf<IStoreOfferItemData>;
 
 class FakePurchaseResult final : public IPurchaseResult {
 public:
@@ -96,10 +100,13 @@ public:
     void RestorePurchases() override { ++restores; }
     Rx::Observable<Rx::Unit> GetStoreOffersLimits() override { return Rx::Observable<>::ReturnUnit(); }
     const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string&) const override { return nullptr; }
-    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(const std::string&) const override {
-        return nullptr;
+    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(
+        const std::string& id) const override {
+        const auto found = offerItems.find(id);
+        return found == offerItems.end() ? nullptr : found->second;
     }
-    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string& productId) const override {
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(
+        const std::string& productId) const override {
         const auto found = items.find(productId);
         return found == items.end() ? nullptr : found->second;
     }
@@ -134,6 +141,8 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreOfferItemData>>> items;
+    // The special offers' items (the starter pack), by product id.
+    std::map<std::string, std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>>> offerItems;
     // The catalogue's items of the store tabs, whatever currency is asked for.
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreItemData>>> catalogItems;
     // The platform's price texts by product id; none given falls back to the item's price in dollars.
