@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -36,8 +37,8 @@ struct DailyBonusArea::Held {
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
-    // The next bonus's time; 0 collects at once.
-    std::int64_t nextBonus = 0;
+    // The next bonus's time; none is two hours after the first request, 0 collects at once.
+    mutable std::optional<std::int64_t> nextBonus;
     bool premiumOffered = true;
     bool premiumRunning = false;
     std::int64_t premiumEnd = 0;
@@ -45,13 +46,19 @@ struct DailyBonusArea::Held {
     int fetches = 0;
     int collections = 0;
 
-    bool CanCollect() const { return now() >= nextBonus; }
+    std::int64_t NextBonus() const {
+        if (!nextBonus) {
+            nextBonus = now() + FirstBonusIn;
+        }
+        return *nextBonus;
+    }
+    bool CanCollect() const { return now() >= NextBonus(); }
 
     Api::DailyBonusResponse State() const {
         Api::DailyBonusResponse state;
         state.set_can_collect(CanCollect());
         if (!CanCollect()) {
-            state.set_next_reward_time(IsoOf(nextBonus));
+            state.set_next_reward_time(IsoOf(NextBonus()));
         }
         AddItem(*state.mutable_reward(), Api::Coins, DailyCoins);
         AddItem(*state.mutable_reward(), Api::BingoCredits, DailyCredits);

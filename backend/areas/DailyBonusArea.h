@@ -17,10 +17,12 @@ class BackendState;
 class RewardArea;
 
 // The daily bonus and the premium boost: GET "/rewards/daily-bonus/" answers the bonus's state on the area's
-// clock, POST collects it: the reward goes to the player (so "inventory/v2" shows it), the next bonus comes
-// a day later, and while a bought boost runs the streak counts up, its full length queueing a
-// `premium_daily_bonus_mega_reward` in "rewards/". The boost is offered from the start; a validated Google
-// Play purchase of its product turns it on for 30 days. The log-in calendars' pay rules come from here
+// clock (collected for today at start: the next bonus two hours after the first request, so that the lobby
+// of other tests shows no daily-bonus pop-up unless a script makes it ready), POST collects it: the reward
+// goes to the player (so "inventory/v2" shows it), the next bonus comes a day later, and while a bought boost
+// runs the streak counts up, its full length queueing a `premium_daily_bonus_mega_reward` in "rewards/". The
+// boost is offered from the start; a validated Google Play purchase of its product turns it on for 30 days.
+// The log-in calendars' pay rules come from here
 // (`LogInBonusPayRules`, which the log-in's client configuration carries); their rewards are scripted.
 class DailyBonusArea : public BackendArea {
 public:
@@ -29,6 +31,8 @@ public:
     static constexpr int DailyCredits = 10;
     static constexpr int StreakLength = 7;
     static constexpr std::int64_t Day = 24 * 60 * 60;
+    // The first bonus of a run, after the first request.
+    static constexpr std::int64_t FirstBonusIn = 2 * 60 * 60;
 
     DailyBonusArea(BackendState& state, RewardArea& rewards);
     ~DailyBonusArea() override;

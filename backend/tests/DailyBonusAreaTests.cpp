@@ -52,6 +52,10 @@ protected:
 };
 
 TEST_F(DailyBonusAreaTest, ACollectionPaysAndMovesTheNextBonusADayOn) {
+    const Api::DailyBonusResponse first = Send("GET");
+    EXPECT_FALSE(first.can_collect());
+    EXPECT_EQ(first.next_reward_time(), "2030-01-01T02:00:00.000Z") << "two hours after the first request";
+    Area().SetNextBonusIn(0);
     const Api::DailyBonusResponse ready = Send("GET");
     EXPECT_TRUE(ready.can_collect());
     ASSERT_EQ(ready.reward_size(), 2);
@@ -74,6 +78,7 @@ TEST_F(DailyBonusAreaTest, ACollectionPaysAndMovesTheNextBonusADayOn) {
 }
 
 TEST_F(DailyBonusAreaTest, ARunningBoostCountsTheStreakAndItsLengthQueuesTheMegaReward) {
+    Area().SetNextBonusIn(0);
     Area().SetPremiumBoost(true, true, DailyBonusArea::StreakLength - 1);
     const Api::DailyBonusResponse paid = Send("POST");
     EXPECT_EQ(paid.reward_size(), 4) << "the boost adds its payout";
