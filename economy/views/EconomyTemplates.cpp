@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
@@ -23,19 +24,20 @@ struct BonusRow {
 // The openers set their own texts where the reward carries them.
 constexpr BonusRow BonusRows[] = {
     {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
-    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
     {DeepLinkRewardPopUp, "DeepLinkRewardPopUp", "A GIFT FOR YOU", "Here's your reward!", false},
-    {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
-    {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
-     false},
-    {SoftUpdateRewardPopUp, "SoftUpdateRewardPopUp", "THANKS FOR UPDATING", "Enjoy the new version with a gift!",
-     false},
+    {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD",
+     "Thanks for inviting your friends!", false},
+    {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT",
+     "invited you! Here's a gift to start with.", false},
+    {SoftUpdateRewardPopUp, "SoftUpdateRewardPopUp", "THANKS FOR UPDATING",
+     "Enjoy the new version with a gift!", false},
 };
 
 }  // namespace
 
 void Add(Engine::AssetCatalog& catalog) {
-    catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp),
+                                       [] { return RoundRewardPopUpTemplate::Build(); });
     using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
     const std::pair<std::string_view, Build> features[] = {
         {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
@@ -48,6 +50,7 @@ void Add(Engine::AssetCatalog& catalog) {
     for (const auto& [address, build] : features) {
         catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
     }
+    DailyTemplates::Add(catalog);
     for (const BonusRow& row : BonusRows) {
         catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
