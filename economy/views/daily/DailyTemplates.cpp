@@ -6,6 +6,8 @@
 #include "economy/views/EconomyTemplates.h"
 #include "economy/views/daily/DailyBonusPopupView.h"
 #include "economy/views/daily/DailyBonusView.h"
+#include "economy/views/daily/GiftPicture.h"
+#include "economy/views/daily/LogInBonusTemplates.h"
 #include "economy/views/daily/PremiumBoostRewardPopupView.h"
 #include "economy/views/daily/PremiumBoostStatePanelView.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
@@ -45,23 +47,6 @@ void Active(Engine::AnimationClip& clip, const std::string& path, bool active) {
     clip.SetCurve(path, "active", Engine::AnimationCurve::Constant(0, clip.Length(), active ? 1 : 0));
 }
 
-// A gift drawn from boxes: the box, its lid, the ribbon across both.
-void AddGift(Engine::SceneObject& parent, Engine::Vector2 at, float size) {
-    Engine::RectTransform& gift = Kit::PlaceFromTop(parent, "IMG_Gift", at, {size, size});
-    Kit::AddImage(Kit::PlaceFromTop(gift.Object(), "Box", {0, size * 0.38f}, {size * 0.8f, size * 0.6f}),
-                  "UI/Panel", GiftRed)
-        .SetRaycastTarget(false);
-    Kit::AddImage(Kit::PlaceFromTop(gift.Object(), "Lid", {0, size * 0.22f}, {size * 0.92f, size * 0.2f}),
-                  "UI/Panel", GiftRed)
-        .SetRaycastTarget(false);
-    Kit::AddImage(Kit::PlaceFromTop(gift.Object(), "Ribbon", {0, size * 0.22f}, {size * 0.16f, size * 0.76f}),
-                  "UI/Panel", Palette::Gold)
-        .SetRaycastTarget(false);
-    Kit::AddImage(Kit::PlaceFromTop(gift.Object(), "Bow", {0, size * 0.04f}, {size * 0.36f, size * 0.2f}),
-                  "UI/Circle", Palette::Gold, Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-}
-
 Engine::Slider& AddBar(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                        Engine::Vector2 size) {
     Engine::RectTransform& bar = Kit::PlaceFromTop(parent, std::move(name), at, size);
@@ -97,17 +82,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
     Kit::AddImage(Kit::PlaceFromTop(buttonRect.Object(), "IMG_Rim", {0, 0}, {190, 190}), "UI/Ring",
                   Palette::Gold, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
-    AddGift(buttonRect.Object(), {0, 30}, 130);
+    AddGiftPicture(buttonRect.Object(), "IMG_Gift", {0, 30}, 130, GiftRed);
     auto& button = buttonRect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&back);
 
     Engine::RectTransform& timer = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Timer", {0, 178}, {220, 64});
-    Kit::AddImage(timer, "UI/Pill", Dark).SetRaycastTarget(false);
+    Kit::AddImage(timer, "UI/Button", Dark).SetRaycastTarget(false);
     Engine::Label& timerText =
         Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 10), "", 36, Color::White());
     timerText.SetWordWrapping(false);
     Engine::RectTransform& ready = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Ready", {0, 178}, {220, 64});
-    Kit::AddImage(ready, "UI/Pill", Palette::Green).SetRaycastTarget(false);
+    Kit::AddImage(ready, "UI/Button", Palette::Green).SetRaycastTarget(false);
     Kit::AddLabel(Kit::Inset(ready.Object(), "TMP_Ready", 10), "COLLECT!", 32, Color::White())
         .SetWordWrapping(false);
     ready.Object().SetActive(false);
@@ -217,6 +202,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp() {
 }
 
 void Add(Engine::AssetCatalog& catalog) {
+    LogInBonusTemplates::Add(catalog);
     catalog.Add<Engine::SceneTemplate>(std::string(EconomyTemplates::DailyBonusRewardPopUp),
                                        [] { return BuildDailyBonusPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostRewardPopUp),
