@@ -111,6 +111,19 @@ TEST_F(PremiumBoostTest, ARunningBoostEndsWithoutNewData) {
     EXPECT_FALSE(service->IsUpdatePending()) << "an ended boost schedules nothing more";
 }
 
+TEST_F(PremiumBoostTest, AGameClockAheadOfRealTimeWaitsAgainForTheRealEnd) {
+    driver.Loop().SetTimeScale(2);
+    Send(Running(true, 3600));
+    // The game's hour is over after half an hour of real time: the boost still runs and waits again.
+    driver.RunFor(Core::TimeSpan::FromSeconds(1810), 4);
+    EXPECT_EQ(stateChanges, 2);
+    EXPECT_TRUE(service->IsActive());
+    EXPECT_TRUE(service->IsUpdatePending());
+    driver.RunFor(Core::TimeSpan::FromSeconds(1800), 4);
+    EXPECT_FALSE(service->IsActive());
+    EXPECT_FALSE(service->IsUpdatePending());
+}
+
 TEST_F(PremiumBoostTest, ABoostThatHasEndedAlreadySchedulesNothing) {
     Send(Running(true, -60));
     EXPECT_TRUE(service->IsEnabled());
