@@ -35,7 +35,10 @@ public:
     std::int32_t CoinsPrice() const override { return static_cast<std::int32_t>(price_); }
     float Price() const override { return price_; }
     bool HasSale() const override { return false; }
-    std::vector<Api::RewardItem> GetPayout() const override { return {}; }
+    std::vector<Api::RewardItem> GetPayout() const override { return payout; }
+
+    // What the item grants, as a test sets it.
+    std::vector<Api::RewardItem> payout;
 
 private:
     std::string id_;

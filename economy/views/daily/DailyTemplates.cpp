@@ -8,6 +8,7 @@
 #include "economy/views/daily/DailyBonusView.h"
 #include "economy/views/daily/GiftPicture.h"
 #include "economy/views/daily/LogInBonusTemplates.h"
+#include "economy/views/daily/PremiumBoostCongratsPopupView.h"
 #include "economy/views/daily/PremiumBoostRewardPopupView.h"
 #include "economy/views/daily/PremiumBoostStatePanelView.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
@@ -201,6 +202,20 @@ std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp() {
     return frame.popUp;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp() {
+    RewardPopUpFrame frame =
+        RewardPopUpFrame::Build("PremiumBoostCongratsPopup", "CONGRATULATIONS!",
+                                "Your premium boost is on: a bigger daily bonus every day!", 890);
+    Engine::SceneObject& root = frame.popUp->Root();
+    auto& view = root.AddComponent<PremiumBoostCongratsPopupView>();
+    view._closeButton = frame.closeButton;
+    AddGiftPicture(*frame.panel, "IMG_Gift", {0, 230}, 170, GiftRed, true);
+    view._rewardView =
+        &AddRewardRow(*frame.panel, {0, 430}, frame.width - 60, {Api::Coins, Api::BingoCredits});
+    view._confirmButton = &frame.AddButton("BTN_Ok", "GREAT!", 0, 730, 480);
+    return frame.popUp;
+}
+
 void Add(Engine::AssetCatalog& catalog) {
     LogInBonusTemplates::Add(catalog);
     catalog.Add<Engine::SceneTemplate>(std::string(EconomyTemplates::DailyBonusRewardPopUp),
@@ -208,6 +223,8 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostRewardPopUp),
                                        [] { return BuildPremiumBoostRewardPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(DailyBonusButton), [] { return BuildDailyBonusButton(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostCongratsPopUp),
+                                       [] { return BuildPremiumBoostCongratsPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostStatePanel),
                                        [] { return BuildPremiumBoostStatePanel(); });
 }

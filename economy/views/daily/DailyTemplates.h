@@ -12,6 +12,8 @@ namespace Tovak::Application::Views::DailyTemplates {
 
 // The mega reward's pop-up, at the overlay's address.
 inline constexpr std::string_view PremiumBoostRewardPopUp = "Overlay/premiumDailyBonusMegaRewardPopup";
+// The congratulation after buying the boost, at the overlay's address.
+inline constexpr std::string_view PremiumBoostCongratsPopUp = "Overlay/premiumDailyBonusBoostCongratsPopup";
 // The daily bonus's button for the lobby's top bar, and the premium boost's panel for the screens that show
 // it.
 inline constexpr std::string_view DailyBonusButton = "Lobby/dailyBonusView";
@@ -25,6 +27,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton();
 // A 940 x 820 panel: the offer's payout, price and buy button, or the running boost's streak bar and time.
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel();
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp();
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp();
 
 // Registers the templates above at their addresses, the daily bonus's pop-up at the overlay's.
 void Add(Engine::AssetCatalog& catalog);

@@ -13,6 +13,7 @@
 #include "economy/views/daily/DailyBonusPopupView.h"
 #include "economy/views/daily/DailyBonusView.h"
 #include "economy/views/daily/DailyTemplates.h"
+#include "economy/views/daily/PremiumBoostCongratsPopupView.h"
 #include "economy/views/daily/PremiumBoostRewardPopupView.h"
 #include "economy/views/daily/PremiumBoostStatePanelView.h"
 #include "economy/views/tests/RewardViewsFixture.h"
@@ -195,6 +196,18 @@ TEST(PremiumBoostStatePanelViewTests, WithoutAPlatformPriceTheBoostCannotBeBough
     EXPECT_FALSE(view._buttonPurchase->Interactable());
     view.OnButtonPurchaseClick();
     EXPECT_TRUE(d.store->purchases.empty());
+}
+
+TEST(PremiumBoostCongratsPopupViewTests, ShowsWhatTheBoostGivesNotWhatThePurchaseReported) {
+    DailyViews d;
+    auto& view = d.Make<PremiumBoostCongratsPopupView>(DailyTemplates::PremiumBoostCongratsPopUp);
+    auto item = std::make_shared<FakeStoreItem>("com.tovak.30daypremium", 4.99F);
+    item->payout = {Item(Api::Coins, 1000), Item(Api::BingoCredits, 5)};
+    view.SetData(item, {});
+    view.Open();
+    d.f.Run(0.5);
+    EXPECT_EQ(view._rewardView->ActiveRewardsCount, 2);
+    d.f.Shoot("premium-boost-congratulation");
 }
 
 TEST(PremiumBoostRewardPopupViewTests, ShowsTheStreakAndTheMultiplier) {
