@@ -4,6 +4,7 @@
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/CrmArea.h"
+#include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RewardArea.h"
@@ -32,6 +33,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
     backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
+    backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

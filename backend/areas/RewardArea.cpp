@@ -132,6 +132,8 @@ std::string RewardArea::AddBonusReward(const Api::BonusReward& reward) {
     return Add(reward);
 }
 
+std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) { return Add(reward); }
+
 std::vector<std::string> RewardArea::AddExperience(int xp) {
     std::lock_guard lock(state_.mutex);
     std::vector<std::string> ids;

@@ -9,12 +9,14 @@
 #include "economy/EconomyApplicationInstaller.h"
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
-#include "economy/contracts/testing/FakeDailyBonusService.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
 #include "economy/crm/ChainOfferService.h"
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
+#include "economy/offers/DailyBonusService.h"
+#include "economy/offers/PremiumBoostService.h"
+#include "economy/offers/SpecialOfferService.h"
 #include "economy/rewards/RewardService.h"
 #include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
@@ -22,6 +24,7 @@
 #include "economy/tests/StoreFixture.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeNotificationServices.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -70,7 +73,6 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .AsSingle();
     // What the CRM service's buttons reach.
     session->Container().Bind<IFriendInviteViewModel>().To<FakeFriendInviteViewModel>().AsSingle();
-    session->Container().Bind<ISpecialOfferViewModel>().To<FakeSpecialOfferViewModel>().AsSingle();
     session->Container()
         .Bind<Framework::IApplicationService>()
         .To<Framework::FakeApplicationService>()
@@ -97,7 +99,11 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .Bind<Framework::IOverlayPopUpViewModel>()
         .To<Framework::FakeOverlayPopUpViewModel>()
         .AsSingle();
-    session->Container().Bind<IDailyBonusService>().To<FakeDailyBonusService>().AsSingle();
+    // What the daily bonus's notification stands on.
+    session->Container()
+        .Bind<Framework::ILocalNotificationService>()
+        .To<Framework::FakeLocalNotificationService>()
+        .AsSingle();
     session->Container().Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
     session->Container().Install<EconomySessionInstaller>();
     session->Start();
@@ -121,6 +127,11 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     EXPECT_TRUE(std::dynamic_pointer_cast<CrmService>(session->Container().Resolve<ICrmViewModel>()));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<ChainOfferService>(session->Container().Resolve<IChainOfferViewModel>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DailyBonusService>(session->Container().Resolve<IDailyBonusService>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<PremiumBoostService>(session->Container().Resolve<IPremiumBoostViewModel>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<SpecialOfferService>(session->Container().Resolve<ISpecialOfferViewModel>()));
 
     inApp->InitializeStore({}, {}, {});
     sdk->CompleteInitialize();

@@ -5,6 +5,7 @@
 
 #include "economy/views/crm/CrmPopUpTemplates.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
@@ -27,7 +28,6 @@ struct BonusRow {
 // The openers set their own texts where the reward carries them.
 constexpr BonusRow BonusRows[] = {
     {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
-    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
     {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
     {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
      false},
@@ -56,6 +56,7 @@ void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollectio
     }
     // The purchase congratulations, the starter-pack advert and the web-shop (and deep-link) reward.
     CongratsTemplates::Add(catalog);
+    DailyTemplates::Add(catalog);
     for (const BonusRow& row : BonusRows) {
         catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
