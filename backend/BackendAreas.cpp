@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
@@ -30,6 +31,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<TutorialArea>();
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
+    backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend
