@@ -19,8 +19,6 @@ namespace Tovak::Application {
 // its end already past it shows "00:00:00" and ends at once; switched off it stops and forgets its end.
 class EventIconTimerView : public Engine::Component {
 public:
-    static constexpr bool runsEachFrame = false;
-
     Engine::Ref<Engine::Label> _timerText;
     using Level = Di::Level<EventIconTimerView>;
     using References = Engine::References<&EventIconTimerView::_timerText>;

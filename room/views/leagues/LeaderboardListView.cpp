@@ -30,12 +30,17 @@ void LeaderboardListView::SetPools(std::shared_ptr<LeaderboardPlaceItemView::Poo
     images_ = std::move(images);
 }
 
+void LeaderboardListView::OnStart() {
+    Parameters().itemPrefab = _slot;
+    ListAdapter::OnStart();
+}
+
 void LeaderboardListView::SetEntries(std::vector<LeaderboardEntry> entries) {
     entries_ = std::move(entries);
+    Parameters().itemPrefab = _slot;
     Init();
-    ResetItems(static_cast<int>(entries_.size()));
-    ForceRefresh();
     ScrollTo(0);
+    ResetItems(static_cast<int>(entries_.size()));
 }
 
 LeaderboardPlaceItemView* LeaderboardListView::RowIfVisible(int index) const {

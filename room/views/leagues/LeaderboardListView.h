@@ -31,7 +31,12 @@ public:
 class LeaderboardListView : public Framework::ListAdapter<Framework::ListParams, LeaderboardSlotHolder> {
 public:
     using ListAdapter::ListAdapter;
-    LeaderboardListView(const LeaderboardListView& other) : ListAdapter(other) {}
+    LeaderboardListView(const LeaderboardListView& other) : ListAdapter(other), _slot(other._slot) {}
+
+    // The slot template, kept as a reference so that a copy of the pop-up's template points at its own.
+    Engine::Ref<Engine::RectTransform> _slot;
+    using Level = Di::Level<LeaderboardListView>;
+    using References = Engine::References<&LeaderboardListView::_slot>;
 
     void SetPools(std::shared_ptr<LeaderboardPlaceItemView::Pool> rows,
                   std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> spacers,
@@ -44,6 +49,7 @@ public:
     bool IsSpacerVisible(int index) const;
 
 protected:
+    void OnStart() override;
     std::unique_ptr<LeaderboardSlotHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(LeaderboardSlotHolder& holder) override;
     void OnBeforeDestroyViewsHolder(LeaderboardSlotHolder& holder) override;

@@ -27,8 +27,6 @@ namespace Tovak::Application::Views {
 // or is destroyed.
 class LeaderboardPlaceItemView : public Engine::Component {
 public:
-    static constexpr bool runsEachFrame = false;
-
     Engine::Ref<Engine::Label> _place;
     std::vector<LeaderboardPlaceGraphics> _placeGraphics;
     Engine::Ref<Engine::Label> _name;

@@ -116,9 +116,6 @@ void LeaderboardPopUpView::OnStart() {
             }
         }));
     }
-    if (_scrollSnapView) {
-        _connections->push_back(_scrollSnapView->PageChangeEvent().Connect([this](int page) { SetPage(page); }));
-    }
 }
 
 void LeaderboardPopUpView::OnDestroy() {
@@ -142,14 +139,15 @@ void LeaderboardPopUpView::SetData(const Api::Leaderboard& leaderboard, bool isO
     }
     const Api::Leaderboard& board = *shown;
 
-    // 2-5. The list: players by place, a spacer where places skip and one at the end from five players.
+    // 2-5. The list: players by place, a spacer where places skip (not between equal places) and one at the end
+    // from five players.
     const auto items = SortedItems(board);
     std::vector<LeaderboardEntry> entries;
     std::shared_ptr<const Api::LeaderboardItem> player;
     _playerEntryIndex = -1;
     for (std::size_t index = 0; index < items.size(); ++index) {
         const auto& item = items[index];
-        if (index > 0 && item->place() != items[index - 1]->place() + 1) {
+        if (index > 0 && item->place() > items[index - 1]->place() + 1) {
             entries.push_back(LeaderboardEntry{});
         }
         if (item->is_current_user()) {
@@ -230,8 +228,8 @@ void LeaderboardPopUpView::SetData(const Api::Leaderboard& leaderboard, bool isO
     }
 
     // 11-14. The carousel, the week's state, the confirm label, the league buttons.
-    if (!isFromScroll && _scrollSnapView) {
-        _scrollSnapView->ChangePage(static_cast<int>(_currentLeagueView) - 1);
+    if (!isFromScroll) {
+        ShowPage(static_cast<int>(_currentLeagueView) - 1);
     }
     SetAllActive(_activeStateObjects, active);
     SetAllActive(_inactiveStateObjects, !active);
@@ -304,6 +302,14 @@ void LeaderboardPopUpView::ClearCache() {
 void LeaderboardPopUpView::SetPage(int page) {
     if (_isInitialized && page + 1 != static_cast<int>(_currentLeagueView)) {
         FormNewLeagueView(page + 1, true);
+    }
+}
+
+void LeaderboardPopUpView::ShowPage(int page) {
+    for (const Engine::Ref<LeaderboardTitleItemView>& tile : _leagueTitleItemViews) {
+        if (tile) {
+            tile->Object().SetActive(static_cast<int>(tile->Type()) - 1 == page);
+        }
     }
 }
 

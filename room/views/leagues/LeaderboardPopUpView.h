@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/images/IImageViewModel.h"
-#include "framework/ui/ScrollSnapView.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -31,7 +30,7 @@ namespace Tovak::Application::Views {
 // The weekly league pop-up: one league at a time, its players by place (the player first on a tie) on the
 // recycling list with a spacer where places skip and one at the end from five players, the player's own
 // row pinned outside the list, the progress to the league's target, the league's reward and cosmetics, the
-// week's or the rewarding phase's countdown, and a carousel of the seven leagues. Leagues other than the
+// week's or the rewarding phase's countdown, and the carousel's tile of the league shown (page = league - 1). Leagues other than the
 // opening one are fetched and kept while the pop-up is open; an answer that comes after the pop-up has gone
 // is dropped. On the first visit it runs the league tutorial (the info panel, then the points and reward
 // hints).
@@ -45,7 +44,6 @@ public:
     Engine::Ref<ScrollBarStackItem> _stackItem;
     Engine::Ref<LeaderboardPlaceItemView> _currentUserItem;
     Engine::Ref<LeaderboardListView> _list;
-    Engine::Ref<Framework::ScrollSnapView> _scrollSnapView;
     Engine::Ref<Engine::Button> _prevLeagueButton;
     Engine::Ref<Engine::Button> _nextLeagueButton;
     Engine::Ref<Engine::SceneObject> _loading;
@@ -75,7 +73,7 @@ public:
     using References = Engine::References<
         &LeaderboardPopUpView::_confirmButtonText, &LeaderboardPopUpView::_unlockableRewards,
         &LeaderboardPopUpView::_leagueTitleItemViews, &LeaderboardPopUpView::_stackItem,
-        &LeaderboardPopUpView::_currentUserItem, &LeaderboardPopUpView::_list, &LeaderboardPopUpView::_scrollSnapView,
+        &LeaderboardPopUpView::_currentUserItem, &LeaderboardPopUpView::_list,
         &LeaderboardPopUpView::_prevLeagueButton, &LeaderboardPopUpView::_nextLeagueButton,
         &LeaderboardPopUpView::_loading, &LeaderboardPopUpView::_timerText, &LeaderboardPopUpView::_inactiveTimerText,
         &LeaderboardPopUpView::_progressBar, &LeaderboardPopUpView::_activeStateObjects,
@@ -100,7 +98,8 @@ public:
 
     void SetData(const Api::Leaderboard& leaderboard, bool isOpen, bool isFromScroll) override;
     void ClearCache() override;
-    // The carousel's page (from 0): shows league page + 1 unless it is the one shown.
+    // A page of the league carousel (from 0), for a control to call: shows league page + 1 unless it is the
+    // one shown.
     void SetPage(int page);
     void PrevButtonClick();
     void NextButtonClick();
@@ -119,6 +118,8 @@ protected:
 
 private:
     void FormNewLeagueView(int league, bool isFromScroll);
+    // The carousel on the page: its league's tile shown, the others hidden.
+    void ShowPage(int page);
     void InfoClosed();
     void PointsHintClicked();
     void UpdateTimerTexts();

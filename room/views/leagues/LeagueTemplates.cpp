@@ -8,7 +8,6 @@
 #include "framework/flyingtokens/FlyingTokenTargetView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
-#include "framework/ui/ScrollSnapView.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "platform/engine/animation/Animation.h"
@@ -21,7 +20,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
@@ -53,7 +51,7 @@ constexpr Color PlayerRowColor = Color::FromBytes(0x1E, 0x6E, 0x5A);
 constexpr float PanelWidth = 1000;
 constexpr float PanelHeight = 1700;
 constexpr float ListTop = 700;
-constexpr float ListHeight = 700;
+constexpr float ListHeight = 640;
 
 struct League {
     Api::LeaderboardLeagueType type;
@@ -128,14 +126,14 @@ const char* IconOf(Api::ItemId item) {
 template <class View>
 View& AddTile(SceneObject& row, std::string name, Api::ItemId item, float height) {
     auto& rect = row.CreateChild<RectTransform>(std::move(name));
-    rect.SetSizeDelta({height * 2.1f, height});
-    Kit::AddImage(rect, "UI/Pill", Color(0, 0, 0, 0.3f));
+    rect.SetSizeDelta({height * 2.8f, height});
+    Kit::AddImage(rect, "UI/Button", Color(0, 0, 0, 0.3f));
     RectTransform& icon = FromTopLeft(rect.Object(), "IMG_Icon", {6, 6}, {height - 12, height - 12});
     Kit::AddImage(icon, IconOf(item), item == Api::Coins ? Palette::Gold : Color::White(), Engine::ImageType::Simple)
         .SetPreserveAspect(true);
-    RectTransform& amount = FromTopLeft(rect.Object(), "TMP_Amount", {height - 2, 0}, {height * 1.1f, height});
+    RectTransform& amount = FromTopLeft(rect.Object(), "TMP_Amount", {height, 0}, {height * 1.7f, height});
     auto& view = rect.Object().AddComponent<View>();
-    view._amountLabel = &Text(amount, "0", height * 0.45f, Palette::Gold, Engine::TextAlignment::Left);
+    view._amountLabel = &Text(amount, "0", height * 0.42f, Palette::Gold, Engine::TextAlignment::Left);
     view._animationStart = &icon;
     return view;
 }
@@ -205,9 +203,9 @@ LeaderboardPlaceItemView& FillPlaceRow(SceneObject& row, Color background) {
     view._loading = &loading.Object();
     view._name = &Text(FromTopLeft(row, "TMP_Name", {252, 0}, {300, RowHeight}), "", 42, Color::White(),
                        Engine::TextAlignment::Left);
-    view._score = &Text(FromTopLeft(row, "TMP_Score", {556, 0}, {150, RowHeight}), "", 42, Palette::Gold,
+    view._score = &Text(FromTopLeft(row, "TMP_Score", {536, 0}, {150, RowHeight}), "", 42, Palette::Gold,
                         Engine::TextAlignment::Right);
-    view._reward = &AddRewardRow(row, "GRP_Reward", {RowWidth / 2 - 90, (RowHeight - 56) / 2}, {170, 56}, 56);
+    view._reward = &AddRewardRow(row, "GRP_Reward", {RowWidth / 2 - 100, (RowHeight - 56) / 2}, {170, 56}, 56);
     return view;
 }
 
@@ -270,33 +268,17 @@ LeaderboardTitleRewardView& AddCosmetics(SceneObject& parent, Engine::Vector2 at
     return unlockables;
 }
 
-// The carousel of the seven league tiles.
+// The carousel of the seven league tiles, one shown at a time, with the buttons to the leagues beside it.
 void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
     RectTransform& pager = Kit::PlaceFromTop(panel, "GRP_Leagues", {0, 96}, {700, 300});
-    pager.Object().AddComponent<Engine::RectMask2D>();
-    RectTransform& content = pager.Object().CreateChild<RectTransform>("Content");
-    content.SetAnchors({0, 0}, {0, 1});
-    content.SetPivot({0, 0.5f});
-    content.SetSizeDelta({0, 0});
-    auto& layout = content.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetChildControlWidth(true);
-    layout.SetChildControlHeight(true);
-    layout.SetChildForceExpandWidth(false);
-    content.Object().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto& scroll = pager.Object().AddComponent<Engine::ScrollRect>();
-    scroll.SetContent(&content);
-    scroll.SetVertical(false);
-    scroll.SetInertia(false);
-    scroll.SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);
     for (const League& league : Leagues) {
-        RectTransform& page = content.Object().CreateChild<RectTransform>(std::string("Tile_") + league.title);
+        RectTransform& page = Stretched(pager.Object(), std::string("Tile_") + league.title);
         auto& tile = page.Object().AddComponent<LeaderboardTitleItemView>();
         tile._type = league.type;
         RectTransform& card = Kit::PlaceFromTop(page.Object(), "IMG_Card", {0, 10}, {640, 280});
         Kit::AddImage(card, "UI/Panel", league.color);
         Text(Kit::PlaceFromTop(card.Object(), "TMP_Title", {0, 18}, {600, 90}), std::string(league.title) + " LEAGUE",
-             64, BandInk);
+             56, BandInk);
         Text(Kit::PlaceFromTop(card.Object(), "TMP_RewardCaption", {0, 110}, {600, 50}), "LEAGUE REWARD", 32, BandInk);
         tile._rewards = &AddRewardRow(card.Object(), "GRP_Rewards", {0, 170}, {600, 80}, 80);
         RectTransform& claimed = Kit::PlaceFromTop(card.Object(), "GRP_Claimed", {0, 160}, {600, 100});
@@ -309,11 +291,9 @@ void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
         Text(Kit::Inset(finished.Object(), "TMP_Finished", 20), "WEEK OVER", 48, Color::White());
         finished.Object().SetActive(false);
         tile._eventFinished = &finished.Object();
+        page.Object().SetActive(false);
         view._leagueTitleItemViews.emplace_back(&tile);
     }
-    auto& snap = pager.Object().AddComponent<Framework::ScrollSnapView>();
-    snap.ItemsVisibleAtOnce = 1;
-    view._scrollSnapView = &snap;
     view._prevLeagueButton = &IconButton(panel, "BTN_PrevLeague", {-430, 196}, 100, "Icons/Back", Palette::Purple);
     view._nextLeagueButton = &IconButton(panel, "BTN_NextLeague", {430, 196}, 100, "Icons/Forward", Palette::Purple);
 }
@@ -399,10 +379,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     RectTransform& barRoot = Kit::PlaceFromTop(panel, "GRP_Progress", {0, 490}, {860, 90});
     auto& bar = barRoot.Object().AddComponent<LeaderboardProgressBar>();
     RectTransform& normal = Stretched(barRoot.Object(), "GRP_Normal");
-    Kit::AddImage(normal, "UI/Pill", Color(0, 0, 0, 0.35f));
-    RectTransform& fillArea = Kit::Inset(normal.Object(), "GRP_FillArea", 8);
+    Kit::AddImage(normal, "UI/Button", Color(0, 0, 0, 0.35f));
+    RectTransform& fillArea = Kit::Inset(normal.Object(), "GRP_FillArea", 0);
     RectTransform& fill = Stretched(fillArea.Object(), "IMG_Fill");
-    Kit::AddImage(fill, "UI/Pill", Palette::Green).SetRaycastTarget(false);
+    Kit::AddImage(fill, "UI/Button", Palette::Green).SetRaycastTarget(false);
     auto& slider = normal.Object().AddComponent<Engine::Slider>();
     slider.SetFillRect(&fill);
     slider.SetInteractable(false);
@@ -410,15 +390,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     bar._progressText = &Text(Stretched(normal.Object(), "TMP_Progress"), "", 44, Color::White());
     bar._normalState = &normal.Object();
     RectTransform& last = Stretched(barRoot.Object(), "GRP_Last");
-    Kit::AddImage(last, "UI/Pill", Palette::Pink);
+    Kit::AddImage(last, "UI/Button", Palette::Pink);
     bar._progressTextOnLast = &Text(Stretched(last.Object(), "TMP_ProgressOnLast"), "", 44, Color::White());
     last.Object().SetActive(false);
     bar._lastState = &last.Object();
     RectTransform& future = Stretched(barRoot.Object(), "GRP_Future");
-    Kit::AddImage(future, "UI/Pill", Color(1, 1, 1, 0.12f));
+    Kit::AddImage(future, "UI/Button", Color(1, 1, 1, 0.12f));
     bar._startScoreText = &Text(Stretched(future.Object(), "TMP_StartScore"), "", 44, Palette::Soft);
     future.Object().SetActive(false);
     bar._futureState = &future.Object();
+    bar._startScoreTextFormat = "{0} points to enter";
     view._progressBar = &bar;
     view._rewardHintProgressAnimation = &Pulse(barRoot.Object(), "ProgressPulse");
 
@@ -446,6 +427,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     params.defaultItemSize = RowHeight;
     params.recycleBinCapacity = 3;
     view._list = &listRect.Object().AddComponent<LeaderboardListView>(params);
+    view._list->_slot = &slot;
     RectTransform& empty = Kit::Centred(listRect.Object(), "GRP_NoOne", {820, 200});
     Engine::Label& emptyLabel = Kit::AddLabel(empty, "Nobody has scored in this league yet", 46, Palette::Soft,
                                               Engine::FontStyle::Normal);
@@ -463,18 +445,19 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     RectTransform& marker = Kit::Centred(markerRange.Object(), "IMG_Marker", {24, 60});
     Kit::AddImage(marker, "UI/Pill", PlayerRowColor);
     auto& stack = marker.Object().AddComponent<ScrollBarStackItem>();
-    stack._minValue = -ListHeight / 2 + 30;
-    stack._maxValue = ListHeight / 2 - 30;
+    // Heights below the range's top edge, where its local origin is.
+    stack._minValue = -ListHeight + 30;
+    stack._maxValue = -30;
     stack._scrollbar = view._list.Get();
     view._stackItem = &stack;
 
     // The player's own row, pinned under the list.
-    RectTransform& pinned = Kit::PlaceFromTop(panel, "GRP_CurrentUser", {0, ListTop + ListHeight + 20},
+    RectTransform& pinned = Kit::PlaceFromTop(panel, "GRP_CurrentUser", {0, ListTop + ListHeight + 16},
                                               {RowWidth, RowHeight});
     view._currentUserItem = &FillPlaceRow(pinned.Object(), PlayerRowColor);
     pinned.Object().SetActive(false);
 
-    RectTransform& confirm = Kit::PlaceFromTop(panel, "BTN_Confirm", {0, PanelHeight - 170}, {520, 130});
+    RectTransform& confirm = Kit::PlaceFromTop(panel, "BTN_Confirm", {0, PanelHeight - 160}, {520, 130});
     view._confirmButton = &AddButton(confirm, "PLAY NOW", Palette::Green, 54);
     view._confirmButtonText = confirm.Object().Find("TMP_Label")->GetComponent<Engine::Label>();
 

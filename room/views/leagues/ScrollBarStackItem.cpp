@@ -6,7 +6,6 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::Application::Views {
 
@@ -23,6 +22,8 @@ void ScrollBarStackItem::OnDestroy() {
 
 void ScrollBarStackItem::SetTargetIndex(int index) {
     _targetIndex = index;
+    // A marker for nobody is not shown.
+    Object().SetActive(index >= 0 || _target);
     Follow();
 }
 
@@ -30,13 +31,12 @@ void ScrollBarStackItem::Follow() {
     std::optional<float> worldHeight;
     Framework::ListAdapterBase* list = _scrollbar.Get();
     if (_targetIndex >= 0 && list != nullptr && list->IsInitialized() && _targetIndex < list->GetItemsCount()) {
-        Engine::RectTransform* content = list->GetScrollRect() ? list->GetScrollRect()->Content() : nullptr;
-        if (content != nullptr) {
-            // Rows hang from the content's top edge, the first at the top.
-            const Engine::Rect box = content->Rect();
-            const float middle = box.y + box.height - list->ItemStart(_targetIndex) - list->ItemSize(_targetIndex) / 2;
-            worldHeight = content->TransformPoint({0, middle, 0}).y;
-        }
+        // Measured on the list's own rect, which scrolling does not move: the entry's middle below its top edge.
+        const auto& viewport = static_cast<const Engine::RectTransform&>(list->GetTransform());
+        const Engine::Rect box = viewport.Rect();
+        const float middle = box.y + box.height -
+                             (list->ItemStart(_targetIndex) - list->ContentOffset() + list->ItemSize(_targetIndex) / 2);
+        worldHeight = viewport.TransformPoint({0, middle, 0}).y;
     } else if (Engine::Transform* target = _target.Get()) {
         worldHeight = target->Position().y;
     }

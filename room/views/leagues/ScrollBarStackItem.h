@@ -17,8 +17,6 @@ namespace Tovak::Application::Views {
 // (SetTarget) is followed where no entry is set.
 class ScrollBarStackItem : public Engine::Component {
 public:
-    static constexpr bool runsEachFrame = false;
-
     Engine::Ref<Engine::Transform> _target;
     // The marker's local height stays in [_minValue, _maxValue].
     float _minValue = 0;
