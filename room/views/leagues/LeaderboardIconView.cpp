@@ -66,15 +66,16 @@ void LeaderboardIconView::OnStart() {
     ADisposableView::OnStart();
     _animator = Object().GetComponent<Engine::Animator>();
     _isNewLobby = !_animator;
-    LeaderboardUpdate();
-    if (_openPopupButton) {
-        _connections->push_back(_openPopupButton->OnClick().Connect([this] { OnOpenPopupClick(); }));
-    }
+    // The countdowns' ends are heard before the first refresh: one switched on with its end past ends at once.
     if (_eventIconActiveTimer) {
         _connections->push_back(_eventIconActiveTimer->TimerEndedEvent().Connect([this] { TimerEnd(); }));
     }
     if (_eventIconInactiveTimer) {
         _connections->push_back(_eventIconInactiveTimer->TimerEndedEvent().Connect([this] { InactiveTimerEnd(); }));
+    }
+    LeaderboardUpdate();
+    if (_openPopupButton) {
+        _connections->push_back(_openPopupButton->OnClick().Connect([this] { OnOpenPopupClick(); }));
     }
     _connections->push_back(_leaderboardService->LeaderboardsUpdated().Connect([this] { LeaderboardUpdate(); }));
     _connections->push_back(_leaderboardService->TriggerTutorial().Connect([this] { StartTutorial(); }));

@@ -532,7 +532,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
                                                             {3, 3, Color::FromBytes(0xCD, 0x7F, 0x32)},
                                                             {4, 50, Palette::Teal}}};
     for (const auto& [from, to, color] : places) {
-        RectTransform& medal = Kit::PlaceFromTop(panel, "GRP_Place_" + std::to_string(from), {230, 330}, {140, 140});
+        RectTransform& medal = Kit::PlaceFromTop(panel, "GRP_Place_" + std::to_string(from), {230, 290}, {130, 130});
         Kit::AddImage(medal, "UI/Circle", color, Engine::ImageType::Simple);
         auto& place = medal.Object().AddComponent<LeaderboardPlaceRewardView>();
         place._placeMin = from;
@@ -542,10 +542,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
         view._placeRewardViews.emplace_back(&place);
     }
     RectTransform& changeLine = Kit::PlaceFromTop(panel, "TMP_ChangeLeague", {0, 440}, {Width - 80, 90});
-    view._changeLeagueText = &Text(changeLine, "", 50, Palette::Gold);
+    view._changeLeagueText = &Text(changeLine, "", 46, Palette::Gold);
     view._changeLeagueComponents.emplace_back(&changeLine.Object());
     RectTransform& completeLine = Kit::PlaceFromTop(panel, "TMP_Complete", {0, 440}, {Width - 80, 90});
-    view._completeText = &Text(completeLine, "", 46, Palette::Gold);
+    view._completeText = &Text(completeLine, "", 42, Palette::Gold);
     view._finishLeagueComponents.emplace_back(&completeLine.Object());
     RectTransform& score = Kit::PlaceFromTop(panel, "GRP_Score", {0, 540}, {600, 70});
     Text(FromTopLeft(score.Object(), "TMP_ScoreCaption", {0, 0}, {330, 70}), "FINAL SCORE", 40, Palette::Soft,

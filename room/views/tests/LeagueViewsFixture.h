@@ -122,10 +122,11 @@ struct LeagueViewsFixture : RoomViewsFixture {
         container.BindMemoryPool<Views::LeaderboardEmptyPlaceItemView::Pool>()
             .WithInitialSize(2)
             .FromComponentInNewTemplate(Views::LeagueTemplates::BuildSpacerRow(), Engine::HandleOf(pools));
-        context->Start();
     }
     ~LeagueViewsFixture() {
-        context->Dispose();
+        if (started_) {
+            context->Dispose();
+        }
         Framework::Config::ResetToDefaults();
     }
 
@@ -139,14 +140,26 @@ struct LeagueViewsFixture : RoomViewsFixture {
         Framework::Config::FillLeaderboardInformation(&info);
     }
 
+    // The context starts at the first copy made, after whatever bindings a test adds.
+    void Start() {
+        if (!started_) {
+            started_ = true;
+            context->Start();
+        }
+    }
     template <class View>
     View& Instantiate(const std::shared_ptr<Engine::SceneTemplate>& source) {
+        Start();
         return *container.InstantiateComponent<View>(*source, Engine::HandleOf(canvas).get());
     }
     std::shared_ptr<Views::LeaderboardPlaceItemView::Pool> RowPool() {
+        Start();
         return container.Resolve<Views::LeaderboardPlaceItemView::Pool>();
     }
     void Wait(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace Tovak::Application::Testing
