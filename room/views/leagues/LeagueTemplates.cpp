@@ -648,10 +648,11 @@ FlyingTokenLeaderboardIconView& BuildFlyingIcon(SceneObject& parent) {
                                      {0, 0}, {IconWidth, IconHeight});
     auto& view = rect.Object().AddComponent<FlyingTokenLeaderboardIconView>();
     FillIcon(rect.Object(), view);
-    // The copy shows only while tokens land on it.
+    // The copy shows only while tokens land on it (the target's holders).
     auto& target = rect.Object().AddComponent<Framework::FlyingTokenTargetView>();
     target._target = &rect.Object().Find("GRP_Content/IMG_Disc")->Transform();
     view._tokenTargetView = &target;
+    rect.Object().SetActive(false);
     return view;
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "room/contracts/LeagueAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneObject;
@@ -20,8 +22,8 @@ namespace LeagueTemplates {
 
 inline constexpr const char* PopUpAddress = "Overlay/leaderboardPopUp";
 inline constexpr const char* RewardPopUpAddress = "Overlay/leaderboardRewardPopUp";
-inline constexpr const char* IconAddress = "Lobby/Icons/LeaderboardIcon";
-inline constexpr const char* RewardItemAddress = "Rewards/LeaderboardRewardItem";
+inline constexpr const char* IconAddress = LeaderboardIconAddress;
+inline constexpr const char* RewardItemAddress = LeaderboardRewardItemAddress;
 
 inline constexpr float RowWidth = 900;
 inline constexpr float RowHeight = 124;
