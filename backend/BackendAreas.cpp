@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LobbyArea.h"
@@ -34,6 +35,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
     backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
     backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
+    backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

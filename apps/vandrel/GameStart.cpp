@@ -66,6 +66,7 @@
 #include "platform/video/LocalVideoSdk.h"
 #include "room/views/chat/ChatMutePopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -145,6 +146,7 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
+    Application::Views::LeagueTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
     Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
     Application::XsollaConfig::AddTo(catalog);

@@ -73,6 +73,7 @@
 #include "partners/contracts/NullPartnersServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "room/LeaderboardService.h"
 #include "room/contracts/NullRoomServices.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
@@ -223,7 +224,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
         Bound<IShowService, ShowService>("IShowService"),
         Bound<IShowViewModel, ShowService>("IShowViewModel"),
-        Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
+        Bound<ILeaderboardService, LeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, TutorialService>("ITutorialViewModel"),
         Bound<IPostTutorialService, NullPostTutorialService>("IPostTutorialService"),
