@@ -29,7 +29,9 @@
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
+#endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
@@ -196,9 +198,11 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     };
     // A development build on one of the build's environments opens on the environment panel; a back end on
     // this machine (tests, the play program) needs no choosing.
-    if (!app.options.releaseBuild && !connection.testEnvironment) {
+#ifdef VANDREL_MOCK_SCENES
+    if (!app.options.releaseBuild && !connection.testEnvironment && scenes.productionServices) {
         scenes.developmentFirstScene = Mock::ConfigSelectionScene();
     }
+#endif
 #ifdef VANDREL_AIMED_PLACEMENT
     // A development build on the development backend aims its boosters at the cards' prizes.
     if (!app.options.releaseBuild) {
@@ -232,6 +236,8 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     ConnectComposition(composition, connection, app.device, app.application,
                        [held = runtime.get()] { return held->project.get(); });
+    // The mock services reach no server: every request is refused where it would leave the machine.
+    composition.httpTransportOptions.refuseEveryRequest = app.options.services == ServicesKind::Mock;
     composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
     AddGameViews(composition);
