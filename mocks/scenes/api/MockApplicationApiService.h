@@ -8,6 +8,7 @@
 #include "framework/rx/AsyncEvent.h"
 #include "net/IApplicationApiService.h"
 #include "platform/core/CallerName.h"
+#include "platform/di/Declarations.h"
 #include "platform/rx/ReactiveProperty.h"
 
 namespace Tovak::Mock {
@@ -19,6 +20,7 @@ namespace Tovak::Mock {
 class MockApplicationApiService final : public Net::IApplicationApiService {
 public:
     static constexpr Core::ClassTag CallerClass{"MockApplicationApiService"};
+    using Interfaces = Di::Interfaces<Net::IApplicationApiService>;
 
     Core::Event<>& BaseClientConfigUpdated() override { return baseClientConfigUpdated_; }
     Core::Event<>& OnAPIAuthorized() override { return onApiAuthorized_; }
