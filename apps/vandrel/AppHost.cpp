@@ -66,7 +66,8 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
 std::filesystem::path LogFile(const AppOptions& options, const std::string& application) {
     const std::string name = application + ".log";
     if (!options.dataDir.empty()) {
-        return options.dataDir / name;
+        // The mock services' run logs apart from the player's.
+        return options.services == ServicesKind::Mock ? options.dataDir / "mock" / name : options.dataDir / name;
     }
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && *state == '/') {

@@ -31,6 +31,7 @@
 #include "mocks/MockSupportService.h"
 #ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
+#include "mocks/scenes/game/MockScenes.h"
 #endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
@@ -240,7 +241,10 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     composition.httpTransportOptions.refuseEveryRequest = app.options.services == ServicesKind::Mock;
     composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
-    AddGameViews(composition);
+    // The loading screens belong to the production road; the mock scenes open with none over them.
+    if (app.options.services == ServicesKind::Production) {
+        AddGameViews(composition);
+    }
     composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
     };
@@ -254,6 +258,21 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     Application::ProjectContext& project = *runtime->project;
     app.held.push_back(runtime);
     project.Start();
+#ifdef VANDREL_MOCK_SCENES
+    // The mock services open their test scene once the app-wide context is composed; nothing else navigates.
+    // The opening ends before the project does.
+    if (app.options.services == ServicesKind::Mock) {
+        Mock::AddMockScenes(runtime->registry);
+        const std::string_view scene = app.options.mockScene == MockScene::Game ? Mock::MockGameSceneName
+                                                                                 : Mock::MockLobbySceneName;
+        auto opening = std::shared_ptr<Rx::Disposable>(new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)),
+                                                       [](Rx::Disposable* held) {
+                                                           held->Dispose();
+                                                           delete held;
+                                                       });
+        app.held.insert(app.held.begin(), opening);
+    }
+#endif
     return project;
 }
 

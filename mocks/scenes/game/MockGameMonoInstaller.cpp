@@ -1,16 +1,8 @@
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
 
-#include <stdexcept>
-
 #include "app/composition/AbsentFeatures.h"
 #include "app/loading/HostLoadingScreenService.h"
-#include "app/overlay/OverlaySceneObjects.h"
-#include "app/overlaypopups/OverlayPopUpService.h"
-#include "framework/flyingtokens/FlyingTokenService.h"
-#include "framework/flyingtokens/FlyingTokenView.h"
-#include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "app/loading/LoadingScreenService.h"
-#include "app/player/PlayerService.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/LuckyDaubService.h"
@@ -18,8 +10,6 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
-#include "framework/contracts/IKeyValueStorage.h"
-#include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "mocks/MockApplicationService.h"
@@ -32,30 +22,21 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
-#include "mocks/scenes/game/MockNotificationsService.h"
+#include "mocks/scenes/common/MockNotificationsService.h"
+#include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
-#include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "room/contracts/NullRoomServices.h"
-#include "room/show/ShowApiService.h"
 #include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Mock {
 
 namespace {
-
-template <class Null, class... Contracts>
-void BindNull(Di::Container& container) {
-    container.Bind<Contracts...>().template To<Null>().AsSingle();
-}
 
 // The scripted room under every room interface of the scene; its bingo face is the one the client
 // boosters wrap.
@@ -89,6 +70,7 @@ MockGameMonoInstaller::MockGameMonoInstaller(Engine::Scene& scene, std::shared_p
 
 void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
+    using MockSceneRows::BindNull;
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
@@ -104,26 +86,12 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
     container.BindInterfacesTo<MockGameService>().AsSingle();
-    // Until the player mocks: the player's own services, which keep their records in mock mode's folder.
-    container.Bind<PlayerService, Framework::IPlayerService, IPlayerViewModel, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([](const Di::InjectContext& request) {
-            Di::Container& from = *request.container;
-            Core::FrameLoop& loop = Core::FrameLoop::Main();
-            return std::make_shared<PlayerService>(from.Resolve<Framework::IKeyValueStorage>(),
-                                                   from.Resolve<Framework::IImageViewModel>(), loop, loop.Clock());
-        })
-        .AsSingle();
+    MockSceneRows::BindPlayer(container);
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
     BindNull<NullLeaderboardService, ILeaderboardService>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockShowService>().AsSingle();
-    container.Bind<IShowApiService, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([](const Di::InjectContext& request) {
-            auto service = std::make_shared<ShowApiService>(request.container->Resolve<Framework::IApplicationService>());
-            request.container->Inject(*service);
-            return service;
-        })
-        .AsSingle();
+    MockSceneRows::BindShowApi(container);
     BindNull<NullCrmViewModel, ICrmViewModel>(container);
     BindNull<NullCrmTriggerService, ICrmTriggerService>(container);
     BindNull<NullSpecialOfferViewModel, ISpecialOfferViewModel>(container);
@@ -153,23 +121,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<NullEventService, IEventService>(container);
 
     // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.
-    OverlaySceneObjects* objects = nullptr;
-    for (Engine::SceneObject* root : scene_.Roots()) {
-        if (objects == nullptr) {
-            objects = root->GetComponentInChildren<OverlaySceneObjects>(true);
-        }
-    }
-    if (objects == nullptr) {
-        throw std::logic_error("The mock game scene has no flying tokens");
-    }
-    container.BindInterfacesTo<Framework::FlyingTokenService>().FromInstance(
-        Engine::Shared(objects->_flyingTokenService.Get()));
-    container.BindMemoryPool<Framework::FlyingTokenView::Pool>()
-        .WithInitialSize(12)
-        .FromComponentInNewTemplate(objects->flyingTokenViewTemplate,
-                                    Engine::HandleOf(*objects->_flyingTokenViewPoolRoot.Get()));
-    container.BindFactory<Framework::FlyingTokenVolley::Factory>();
-    container.BindInterfacesTo<OverlayPopUpService>().FromInstance(Engine::Shared(objects->_overlayPopUpService.Get()));
+    MockSceneRows::BindOverlayObjects(container, scene_);
     // What else a round's views ask of the session and no mock answers yet: the null objects.
     BindAbsentSessionFeatures(container);
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/composition/ProjectContext.h"
-#include "app/scenes/ApplicationScenes.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/logging/Log.h"
+#include "mocks/scenes/common/MockSceneRows.h"
+#include "lobby/views/LobbyScreen.h"
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
+#include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -24,15 +26,26 @@ Engine::SceneDefinition MockGameScene() {
             scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
             BingoClient::RoundScreenComposition::Build(scene);
             // The flying tokens and the feature pop-ups' canvas, which the overlay scene holds in the game.
-            Application::BuildOverlayScene(scene);
+            MockSceneRows::BuildOverlayObjects(scene);
         },
         [](Di::Container& container, Engine::Scene& scene) {
             container.Install<MockGameMonoInstaller>(scene, std::make_shared<Core::Random>(MockScenesSeed));
         }};
 }
 
+Engine::SceneDefinition MockLobbyScene() {
+    return Engine::SceneDefinition{std::string(MockLobbySceneName), "",
+                                   [](Engine::Scene& scene) {
+                                       scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+                                       Application::Views::LobbyScreen::Build(scene);
+                                       MockSceneRows::BuildOverlayObjects(scene);
+                                   },
+                                   Engine::SceneInstaller<MockLobbyMonoInstaller>()};
+}
+
 void AddMockScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(MockGameSceneName), MockGameScene());
+    registry.AddAddressable(std::string(MockLobbySceneName), MockLobbyScene());
 }
 
 Rx::Disposable OpenMockSceneWhenComposed(Application::ProjectContext& project, std::string_view address) {

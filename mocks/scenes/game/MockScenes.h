@@ -26,6 +26,9 @@ inline constexpr std::uint64_t MockScenesSeed = 20260101;
 // The round screen with its event system, composed by MockGameMonoInstaller.
 Engine::SceneDefinition MockGameScene();
 
+// The lobby's screen on a canned show, composed by MockLobbyMonoInstaller.
+Engine::SceneDefinition MockLobbyScene();
+
 // Both scenes, by their addresses.
 void AddMockScenes(Engine::SceneRegistry& registry);
 // Loads the scene of the address, alone, under the app-wide context once the project has composed it;

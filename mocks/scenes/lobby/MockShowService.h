@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "framework/ADisposableService.h"
+#include "framework/images/IImageViewModel.h"
 #include "platform/di/Declarations.h"
 #include "room/contracts/IShowService.h"
-
-namespace Tovak::Framework {
-class IImageViewModel;
-}  // namespace Tovak::Framework
 
 namespace Tovak::Mock {
 

@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/ApplicationFixture.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/ICardViewModel.h"
-#include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "mocks/MockFacebookService.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
-#include "platform/engine/testing/ScreenshotFolder.h"
-#include "mocks/MockSupportService.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
-#include "platform/di/Context.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Mock {
@@ -27,38 +19,10 @@ namespace {
 
 using Core::TimeSpan;
 
-// The program's mock mode on the manual clock: the app-wide composition's mock branch, then the mock game
-// scene loaded alone under it.
-struct MockGameFixture : Application::Testing::ApplicationFixture {
-    std::shared_ptr<Logging::MemoryAppender> log = BingoClient::Testing::LogToMemory(driver);
-    Rx::Disposable opening;
-    Engine::Scene* scene = nullptr;
-
-    void Open(std::string_view address) {
-        BingoClient::RoundScreenComposition::AddTemplates(*catalog);
-        AddMockScenes(registry);
-        Start(false, [](Application::ApplicationComposition& composition) {
-            composition.mockSupportDesk = [](Di::Container& container) {
-                container.BindInterfacesTo<MockSupportService>().AsSingle();
-            };
-            composition.mockFacebook = [](Di::Container& container) {
-                container.BindInterfacesTo<MockFacebookService>().AsSingle();
-            };
-            composition.httpTransportOptions.refuseEveryRequest = true;
-        });
-        opening = OpenMockSceneWhenComposed(*project, address);
-        ASSERT_TRUE(driver.RunUntil([&] { return project->Scenes().GetSceneByName(address) != nullptr; }, 120))
-            << ::testing::PrintToString(log->Texts());
-        scene = project->Scenes().GetSceneByName(address);
-    }
-    Di::Container& SceneContainer() { return project->Scenes().ContextOf(*scene)->Container(); }
-    ~MockGameFixture() { opening.Dispose(); }
-};
-
 // The round as the scene plays it, against the time the controller joined (the scene's start): the join, a
 // purchase, ball 13 highlighted and daubed, the winner, and nothing after the next round's announced start.
 TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesTheMachine) {
-    MockGameFixture f;
+    MockSceneFixture f;
     f.Open(MockGameSceneName);
     const Core::DateTime joined = f.driver.Clock().UtcNow();
     auto room = f.SceneContainer().Resolve<MockBingoApiService>();
@@ -73,12 +37,6 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
     (void)room->RoundFinished().Add([&](const auto& end) { note("winner " + end->winners(0).player_id()); });
     (void)room->RoundStartTimeChanged().Add([&](const auto&) { note("start time changed"); });
     (void)room->BingoCalled().Add([&](const auto&) { note("bingo called"); });
-    const auto shoot = [&](const char* name) {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer drawing(f.world, *target, false);
-        drawing.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("mocks") / name));
-    };
 
     f.driver.RunFor(TimeSpan::FromSeconds(1));
     ASSERT_EQ(round->RoundId(), std::optional<std::string>("RoundId"));
@@ -97,7 +55,7 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
         EXPECT_TRUE(card->CardFeatures().extra_daubs(12)) << card->CardId();
         EXPECT_EQ(std::count(card->Daubs().begin(), card->Daubs().end(), true), 0) << card->CardId();
     }
-    shoot("MockGameCardsBought.png");
+    f.Shoot("MockGameCardsBought.png");
 
     std::vector<int> highlighted;
     (void)cards[0]->CellUpdated().Add([&](int cell) { highlighted.push_back(cell); });
@@ -107,10 +65,10 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
     round->DaubCell(0, 0);
     f.driver.Step();
     EXPECT_TRUE(cards[0]->Daubs().at(0));
-    shoot("MockGameBall13.png");
+    f.Shoot("MockGameBall13.png");
 
     ASSERT_TRUE(f.driver.RunUntil([&] { return seen.size() == 4; }, 600));
-    shoot("MockGameWinner.png");
+    f.Shoot("MockGameWinner.png");
     f.driver.RunFor(TimeSpan::FromSeconds(31));
     purchase.Dispose();
 
