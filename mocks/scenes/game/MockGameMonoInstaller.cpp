@@ -22,6 +22,7 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
@@ -72,6 +73,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     BindNull<MockPlayerDataCollectionService, IEmailCollectionViewModel>(container);

@@ -15,6 +15,7 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
@@ -29,6 +30,7 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     using MockSceneRows::BindNull;
     container.BindInterfacesTo<HostLoadingScreenService>().AsSingle();
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     MockSceneRows::BindOverlayObjects(container, scene_);
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
