@@ -3,6 +3,7 @@
 #include "app/composition/AbsentFeatures.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "app/loading/LoadingScreenService.h"
+#include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/LuckyDaubService.h"
@@ -72,6 +73,8 @@ MockGameMonoInstaller::MockGameMonoInstaller(Engine::Scene& scene, std::shared_p
 void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
+    // The round engine's draws (booster cells, coin values) start from the scene's seed too.
+    BingoClient::Bingo75Utils::SetRandom(*random_);
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
     container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
