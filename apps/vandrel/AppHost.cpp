@@ -67,7 +67,8 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
 std::filesystem::path LogFile(const AppOptions& options, const std::string& application) {
     const std::string name = application + ".log";
     if (!options.dataDir.empty()) {
-        return options.dataDir / name;
+        // The mock services' run logs apart from the player's.
+        return options.services == ServicesKind::Mock ? options.dataDir / "mock" / name : options.dataDir / name;
     }
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && *state == '/') {
@@ -128,9 +129,13 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     const bool windowed = options.window.value_or(HasDisplay());
-    const std::filesystem::path dataDir =
+    std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
                                 : options.dataDir;
+    // The mock services keep their preferences and files apart from the player's.
+    if (options.services == ServicesKind::Mock) {
+        dataDir /= "mock";
+    }
     // Without its data folder the program would lose every change it makes: it does not start.
     std::error_code created;
     std::filesystem::create_directories(dataDir, created);
