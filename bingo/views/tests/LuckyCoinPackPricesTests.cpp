@@ -7,8 +7,8 @@
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
-#include "economy/views/store/StoreItemView.h"
-#include "economy/views/store/StoreView.h"
+#include "economy/contracts/store/StoreItemView.h"
+#include "economy/contracts/store/StoreView.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -29,9 +29,9 @@ TEST(LuckyCoinPackPricesTests, PacksShowThePlatformsLocalizedPriceText) {
     ASSERT_NE(view, nullptr);
     const Application::StoreItemView& priced = *view->_store->_items.at(0);
     const Application::StoreItemView& unpriced = *view->_store->_items.at(1);
-    EXPECT_EQ(priced._priceText->Text(), "0,99 €");
+    EXPECT_EQ(priced._defaultPriceLabel->Text(), "0,99 €");
     EXPECT_TRUE(priced._buyButton->Object().ActiveSelf());
-    EXPECT_EQ(unpriced._priceText->Text(), "");
+    EXPECT_EQ(unpriced._defaultPriceLabel->Text(), "");
     EXPECT_FALSE(unpriced._buyButton->Object().ActiveSelf());
 }
 

@@ -256,8 +256,6 @@ public:
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreItemData>>> catalogItems;
     // The platform's price texts by product id; none given falls back to the item's price in dollars.
     std::map<std::string, std::optional<std::string>> localizedPrices;
-    // The single offers (the starter pack) by product id.
-    std::map<std::string, std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>>> offerItems;
     // Products with a limit of each kind, their counters, and products that are not available bundles.
     std::set<std::string> individualLimits;
     std::set<std::string> globalLimits;
