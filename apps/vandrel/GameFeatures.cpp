@@ -7,6 +7,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -30,6 +31,7 @@
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueOverlayComposition.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 
 namespace Tovak::Apps {
@@ -38,6 +40,12 @@ namespace {
 
 namespace RoundScreen = BingoClient::RoundScreenComposition;
 namespace RoomScreen = Application::Views::RoomScreenComposition;
+
+// The leagues' parts of the overlay scene: its builder makes them, the leagues' session installer binds them.
+const std::shared_ptr<Application::Views::LeagueOverlayParts>& LeagueParts() {
+    static const auto parts = std::make_shared<Application::Views::LeagueOverlayParts>();
+    return parts;
+}
 
 // Over the overlay's top bar (40), under its side menu (45).
 constexpr int RoomClosingHintSortingOrder = 42;
@@ -107,6 +115,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));
     features.push_back(Application::LiveRoomFeature());
+    features.push_back(Application::Views::LeagueOverlayComposition::LeagueViewsFeature(LeagueParts()));
     features.push_back(Application::EconomyFeature());
     // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
     Application::TutorialSceneOptions tutorial;
@@ -125,6 +134,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     return features;
 }
 
+std::function<void(Engine::Scene&)> GameOverlayContent() {
+    return [](Engine::Scene& scene) { Application::Views::StoreTemplates::AddStorePopUpHolder(scene); };
+}
+
 std::vector<OverlayScreen> GameOverlayScreens() {
     using namespace Application::Views;
     return {
@@ -137,6 +150,9 @@ std::vector<OverlayScreen> GameOverlayScreens() {
         },
         [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildMenu(scene); },
         [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildHostLoadingScreen(scene); },
+        [](Engine::Scene& scene, Application::OverlaySceneObjects&) {
+            LeagueOverlayComposition::Build(scene, *LeagueParts());
+        },
     };
 }
 

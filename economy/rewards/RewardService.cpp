@@ -539,7 +539,7 @@ Rx::Observable<Rx::Unit> RewardService::CollectLevelUpReward(const Reward& rewar
                     Api::RewardItemListExtensions::TotalAmount(reward->payout(), Api::PartnersTokens),
                     Framework::AnalyticsHook::level_up, eventStatus_);
             }
-            return Rx::Observable<>::WhenAll(std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(false),
+            return Rx::Observable<>::WhenAll(std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(0),
                                                                  FetchWelcomePack(), store_->GetCatalogItems()});
         })
         .Catch([this, alive](std::exception_ptr error) {

@@ -37,6 +37,7 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/sprites/SpriteRendererButton.h"
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "lobby/contracts/views/HostIconView.h"
@@ -186,10 +187,9 @@ Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vec
 HostIconView& AddHostIcon(SceneObject& parent, std::string name, Vector2 at, float size) {
     Engine::RectTransform& card = Kit::PlaceFromTop(parent, std::move(name), at, {size + 120, size + 70});
     Engine::RectTransform& rim = Kit::PlaceFromTop(card.Object(), "IMG_Rim", {0, 0}, {size, size});
-    Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
-    Engine::Image& avatar = Kit::AddImage(Kit::Centred(rim.Object(), "IMG_Avatar", {size - 16, size - 16}),
-                                          "UI/Circle", Color::White(), Engine::ImageType::Simple);
-    avatar.SetRaycastTarget(false);
+    // A square photo shows as a disc in its gold ring, over the round screen's panel.
+    Engine::Image& avatar =
+        Kit::AddRoundPicture(rim, Kit::Palette::Gold, Colors::Panel, 8, "IMG_Avatar", nullptr);
     Engine::RectTransform& noImage = Kit::Centred(rim.Object(), "IMG_NoImage", {size * 0.6f, size * 0.6f});
     Kit::AddImage(noImage, "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
