@@ -292,6 +292,11 @@ TEST_F(GameEndToEndTest, FromTheLogInScreenThroughARoundBackToTheLobby) {
     // The entry's fresh list went out from the lobby; from here on the lobby is unloaded.
     const std::size_t gamesBefore = GamesListRequests();
     EXPECT_GE(gamesBefore, 1u);
+    // The cards are bought once the room has loaded, its host loading screen gone.
+    const auto hostLoading =
+        client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false);
+    ASSERT_EQ(hostLoading.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !hostLoading.front()->_loadingScreen->ActiveInHierarchy(); })) << Tail();
     Buy(2);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     client.Shoot("cards-bought", "game");

@@ -66,6 +66,9 @@ void RoundLoopbackClient::Start() {
     if (purchasing != nullptr) {
         composition.outside.purchasing = purchasing;
     }
+    if (keystore != nullptr) {
+        composition.keystore = keystore;
+    }
     app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
     app.project->Start();
 }

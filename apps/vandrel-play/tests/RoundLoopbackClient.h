@@ -22,6 +22,10 @@ namespace Tovak::Framework {
 class GenericPopUpView;
 }  // namespace Tovak::Framework
 
+namespace Tovak::Native {
+class IKeystore;
+}  // namespace Tovak::Native
+
 namespace Tovak::Purchasing {
 class IPurchasingSdk;
 }  // namespace Tovak::Purchasing
@@ -109,6 +113,9 @@ public:
     Application::Testing::ApplicationFixture app;
     // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+    // The keystore the stored secrets are sealed with, set before Start (a second run of the game on the same
+    // data has the same one); none keeps the fixture's own.
+    std::shared_ptr<Native::IKeystore> keystore;
     // Makes the platform store the local one over the back end's prices, buying at once with receipts the
     // back end trusts; before Start.
     void BuyThroughLocalPlatformStore();

@@ -190,8 +190,9 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 }
 
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
-    // The bought cards stay where the cards will be while the panel is hidden.
-    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, 0.1f});
+    // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
+    // cards themselves show from the purchase on.
+    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, -5.25f});
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 
