@@ -180,6 +180,12 @@ StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_un
                 continue;  // a family's beginning, not a product
             }
             *catalog_->add_items() = Item(ids[i], NameOf(ids[i]), TabPack(tab, ids[i], i));
+            if (ids[i] == Application::StoreConfig::StarterPackOffer) {
+                // Shown after 3 card packages, then every 5 more, 2 times more, once a balance runs low.
+                catalog_->mutable_items(catalog_->items_size() - 1)
+                    ->set_custom_data(R"({"FirstTimeRounds": 3, "NextTimeRounds": 5, "ShowTimes": 2, )"
+                                      R"("MinCoins": 1000, "MinBingoCredits": 10, "MinBoosters": 1})");
+            }
         }
     }
     *catalog_->add_items() = Item("com.tovak.changename", "Name change", {Api::RealMoney, 199, {}});
@@ -224,6 +230,7 @@ const Api::StoreItem* StoreArea::Find(const std::string& id) const {
 }
 
 void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const {
+    state_.player.purchasedProducts.push_back(item.item_id());
     for (const Api::RewardItem& reward : item.bundle().rewards()) {
         state_.player.Grant(reward.item_id(), reward.amount());
         Api::PurchaseValidationItem& granted = *reply.add_processed_items();

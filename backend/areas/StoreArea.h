@@ -63,6 +63,8 @@ public:
     int ValidationRequests() const;
     // Whether a receipt of the transaction was validated; for other areas' routes, under the state's lock.
     bool WasValidatedLocked(const std::string& transaction) const { return validated_.contains(transaction); }
+    // The catalogue's item of the id, or null; for other areas' routes, under the state's lock.
+    const Api::StoreItem* FindLocked(const std::string& id) const { return Find(id); }
 
 private:
     // Under the state's lock.

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
@@ -26,7 +28,6 @@ struct BonusRow {
 // The openers set their own texts where the reward carries them.
 constexpr BonusRow BonusRows[] = {
     {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
-    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
     {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
     {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
      false},
@@ -36,13 +37,14 @@ constexpr BonusRow BonusRows[] = {
 
 }  // namespace
 
-void Add(Engine::AssetCatalog& catalog) {
+void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts) {
     catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
     catalog.Add<Engine::SceneTemplate>(std::string(StorePopupViewHolder::StorePopUpAddress),
                                        [] { return StoreTemplates::BuildStorePopUp(); });
     using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    catalog.Add<Engine::SceneTemplate>(std::string(LevelUpPopUp),
+                                       [gifts] { return FeatureRewardPopUpTemplates::BuildLevelUpPopUp(gifts); });
     const std::pair<std::string_view, Build> features[] = {
-        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
         {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
         {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
         {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
@@ -54,11 +56,13 @@ void Add(Engine::AssetCatalog& catalog) {
     }
     // The purchase congratulations, the starter-pack advert and the web-shop (and deep-link) reward.
     CongratsTemplates::Add(catalog);
+    DailyTemplates::Add(catalog);
     for (const BonusRow& row : BonusRows) {
         catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
         });
     }
+    CrmPopUpTemplates::Add(catalog);
 }
 
 }  // namespace Tovak::Application::Views::EconomyTemplates

@@ -212,6 +212,15 @@ bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
     return point.has_value();
 }
 
+bool RoundLoopbackClient::TapPlayButton() {
+    Engine::Scene* scene = RoomScene();
+    const auto point = scene != nullptr ? Play::PlayButtonScreenPoint(*scene) : std::nullopt;
+    if (point) {
+        TapAt(*point);
+    }
+    return point.has_value();
+}
+
 void RoundLoopbackClient::TapAt(Engine::Vector3 screen) {
     app.world.Input().PressPointer({screen.x, screen.y});
     Frame();

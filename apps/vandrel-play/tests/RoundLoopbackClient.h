@@ -87,6 +87,8 @@ public:
     bool TapCell(int cardIndex, int cellIndex);
     // A tap on the card's bingo button, likewise.
     bool TapBingoButton(int cardIndex);
+    // A tap on the card purchase panel's Play, likewise; false while the panel is not shown.
+    bool TapPlayButton();
     // The generic pop-ups open now (the side menu keeps its closed confirmation in the scene).
     std::vector<Framework::GenericPopUpView*> OpenPopUps() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.

@@ -18,14 +18,16 @@
 
 namespace Tovak::Application {
 
-// A catalogue item a test makes with its values: a real-money price in dollars, no bundle.
-class FakeStoreItem final : public IStoreItem<IStoreOfferItemData> {
+// A catalogue item a test makes with its values: a real-money price in dollars, no bundle; its custom data
+// of the record type T, which the test may replace through CustomData.
+template <class T>
+class FakeStoreItemOf final : public IStoreItem<T> {
 public:
-    FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
+    FakeStoreItemOf(std::string id, float price, bool hasUnlockable = false)
         : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
-    const IStoreOfferItemData& CustomData() const override { return data_; }
-    IStoreOfferItemData& CustomData() override { return data_; }
+    const T& CustomData() const override { return data_; }
+    T& CustomData() override { return data_; }
     std::int32_t Amount() const override { return 0; }
     std::vector<Api::RewardItem> BundledItems() const override { return {}; }
     const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
@@ -36,13 +38,16 @@ public:
     std::int32_t CoinsPrice() const override { return static_cast<std::int32_t>(price_); }
     float Price() const override { return price_; }
     bool HasSale() const override { return false; }
-    std::vector<Api::RewardItem> GetPayout() const override { return {}; }
+    std::vector<Api::RewardItem> GetPayout() const override { return payout; }
+
+    // What the item grants, as a test sets it.
+    std::vector<Api::RewardItem> payout;
 
 private:
     std::string id_;
     float price_;
     bool hasUnlockable_;
-    IStoreOfferItemData data_;
+    T data_;
 };
 
 // The custom data of a catalogue item with every value open to the test.
@@ -129,6 +134,7 @@ public:
 using FakeCatalogItem = FakeCatalogItemOf<IStoreItemData, FakeItemData>;
 using FakeOfferItem = FakeCatalogItemOf<IStoreOfferItemData, FakeOfferData>;
 using FakeStarterPackItem = FakeCatalogItemOf<IStoreStarterPackOfferData, FakeStarterPackData>;
+using FakeStoreItem = FakeStoreItemOf<IStoreOfferItemData>;
 
 class FakePurchaseResult final : public IPurchaseResult {
 public:
@@ -200,7 +206,8 @@ public:
         const auto found = offerItems.find(id);
         return found == offerItems.end() ? nullptr : found->second;
     }
-    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string& productId) const override {
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(
+        const std::string& productId) const override {
         const auto found = items.find(productId);
         return found == items.end() ? nullptr : found->second;
     }
@@ -243,12 +250,12 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreOfferItemData>>> items;
+    // The special offers' items (the starter pack), by product id.
+    std::map<std::string, std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>>> offerItems;
     // The catalogue's items of the store tabs, whatever currency is asked for.
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreItemData>>> catalogItems;
     // The platform's price texts by product id; none given falls back to the item's price in dollars.
     std::map<std::string, std::optional<std::string>> localizedPrices;
-    // The single offers (the starter pack) by product id.
-    std::map<std::string, std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>>> offerItems;
     // Products with a limit of each kind, their counters, and products that are not available bundles.
     std::set<std::string> individualLimits;
     std::set<std::string> globalLimits;
