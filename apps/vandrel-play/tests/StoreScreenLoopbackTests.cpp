@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +16,15 @@
 #include "backend/areas/StoreArea.h"
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/views/congrats/StoreBundleCongratsPopupView.h"
+#include "economy/views/congrats/VirtualCurrencyCongratsPopupView.h"
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/store/StorePopupView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
-#include "platform/purchasing/LocalPurchasingSdk.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
@@ -57,56 +57,121 @@ std::vector<std::string> TopDown(const Application::Views::StoreOfferView& offer
     return ids;
 }
 
-TEST(StoreScreenLoopbackTests, APlayerOpensTheStoreBuysABundleAndSeesItsCongratulation) {
+// The game in the lobby on the loopback back end, buying through the local platform store, with a player's
+// hands on its input.
+struct StoreScreenLoopback : ::testing::Test {
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
-    client.BuyThroughLocalPlatformStore();
-    backend.Area<Backend::StoreArea>().SetNow(client.Driver().Clock().UtcNow());
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }));
-    Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
-    ASSERT_NE(overlay, nullptr);
-    const auto store =
-        client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Application::IStoreViewModel>();
+    Play::PlayerInput hands{client.app.world.Input()};
+    Engine::Scene* overlay = nullptr;
 
-    Play::PlayerInput hands(client.app.world.Input());
-    const auto tap = [&](const Engine::Component& element) {
+    void SetUp() override {
+        client.BuyThroughLocalPlatformStore();
+        backend.Area<Backend::StoreArea>().SetNow(client.Driver().Clock().UtcNow());
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }));
+        overlay = client.app.project->Scenes().GetSceneByName("Overlay");
+        ASSERT_NE(overlay, nullptr);
+    }
+
+    // A tap at the element's centre on the screen, played out; false when it is not on the screen.
+    bool Tap(const Engine::Component& element) {
         const std::optional<Engine::Vector2> at = Play::UiScreenPoint(element);
-        if (!at) {
-            return false;
+        if (at) {
+            hands.Tap(*at);
+            while (hands.ApplyNext()) {
+                client.Frame();
+            }
         }
-        hands.Tap(*at);
-        while (hands.ApplyNext()) {
-            client.Frame();
-        }
-        return true;
-    };
+        return at.has_value();
+    }
 
-    Application::Views::TopHudView* hud = nullptr;
+    // The top bar's shop button tapped once the product is priced; the store once it has opened and filled.
+    Application::Views::StorePopupView* OpenStoreFromTheTopBar(const std::string& pricedProduct) {
+        const auto store =
+            client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Application::IStoreViewModel>();
+        Application::Views::TopHudView* hud = nullptr;
+        const bool ready = client.RunUntil([&] {
+            hud = Find<Application::Views::TopHudView>(*overlay);
+            return hud != nullptr && hud->_buyButton && hud->_buyButton->Object().ActiveInHierarchy() &&
+                   store->GetLocalizedPrice(pricedProduct).has_value();
+        });
+        if (!ready || !Tap(*hud->_buyButton)) {
+            return nullptr;
+        }
+        Application::Views::StorePopupView* popUp = nullptr;
+        client.RunUntil([&] {
+            popUp = Find<Application::Views::StorePopupView>(*overlay);
+            auto* offers =
+                popUp != nullptr ? dynamic_cast<Application::Views::StoreOfferView*>(popUp->_stores[0].Get()) : nullptr;
+            return offers != nullptr && offers->IsInitialized() && !popUp->IsClosed();
+        });
+        return popUp;
+    }
+};
+
+// The coins tab reached by its tab: 25,000 coins bought, their congratulation, the inventory asked again and
+// the panel back; a refused receipt brings the panel back with no congratulation.
+TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusalUnlocksThePanel) {
+    Application::Views::StorePopupView* popUp = OpenStoreFromTheTopBar("com.tovak.coins.2");
+    ASSERT_NE(popUp, nullptr) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(Tap(*popUp->_toggles[static_cast<std::size_t>(Framework::StoreType::Coins)]));
+    client.RunFor(Core::TimeSpan::FromSeconds(0.3));
+    Application::StoreItemView* pack = nullptr;
+    for (const auto& item : popUp->_stores[static_cast<std::size_t>(Framework::StoreType::Coins)]->_items) {
+        if (item->Id() == "com.tovak.coins.2") {
+            pack = item.Get();
+        }
+    }
+    ASSERT_NE(pack, nullptr);
+    ASSERT_TRUE(pack->Object().ActiveInHierarchy()) << "the coins tab shows";
+    EXPECT_EQ(pack->_discountAmountLabel->Text(), "25,000");
+
+    backend.Area<Backend::StoreArea>().ScriptValidations({Backend::StoreArea::Fault::Refuse});
+    ASSERT_TRUE(Tap(*pack->_buyButton));
+    ASSERT_TRUE(client.RunUntil([&] { return backend.Area<Backend::StoreArea>().ValidationRequests() == 1; }, 3000));
+    ASSERT_TRUE(client.RunUntil([&] { return pack->_buyButton->Interactable(); }, 3000))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(Find<Application::Views::VirtualCurrencyCongratsPopupView>(*overlay), nullptr);
+    // The refusal's error pop-up, closed.
+    for (Framework::GenericPopUpView* error : client.OpenPopUps()) {
+        error->Close();
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+
+    ASSERT_TRUE(Tap(*pack->_buyButton));
+    Application::Views::VirtualCurrencyCongratsPopupView* congrats = nullptr;
+    ASSERT_TRUE(client.RunUntil(
+        [&] {
+            congrats = Find<Application::Views::VirtualCurrencyCongratsPopupView>(*overlay);
+            return congrats != nullptr && !congrats->IsClosed();
+        },
+        3000))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(congrats->_amountText->Text(), "25,000");
+    EXPECT_FALSE(pack->_buyButton->Interactable()) << "locked until the congratulation has closed";
+    const std::size_t inventories = backend.RequestsTo("/inventory/v2").size();
+    ASSERT_TRUE(Tap(*congrats->_confirmButton));
     ASSERT_TRUE(client.RunUntil([&] {
-        hud = Find<Application::Views::TopHudView>(*overlay);
-        return hud != nullptr && hud->_buyButton && hud->_buyButton->Object().ActiveInHierarchy() &&
-               store->GetLocalizedPrice("com.tovak.storebundle.63").has_value();
+        return backend.RequestsTo("/inventory/v2").size() > inventories && pack->_buyButton->Interactable();
     }))
         << Testing::RoundLoopbackClient::Tail(log);
-    ASSERT_TRUE(tap(*hud->_buyButton));
+    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
 
-    Application::Views::StorePopupView* popUp = nullptr;
-    Application::Views::StoreOfferView* offers = nullptr;
-    ASSERT_TRUE(client.RunUntil([&] {
-        popUp = Find<Application::Views::StorePopupView>(*overlay);
-        offers = popUp != nullptr ? dynamic_cast<Application::Views::StoreOfferView*>(popUp->_stores[0].Get()) : nullptr;
-        return offers != nullptr && offers->IsInitialized() && !popUp->IsClosed();
-    }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    // Ascending Order; the bundle whose countdown has passed is left out, the one whose countdown does not
-    // read is listed.
-    EXPECT_EQ(TopDown(*offers), (std::vector<std::string>{"com.tovak.storebundle.63", "com.tovak.storebundle.64",
-                                                          "com.tovak.storebundle.62", "com.tovak.30daypremium"}));
+// The offers tab: the bundles in ascending Order with the back end's pictures, one bought, its congratulation
+// shown over the store and closed back onto it.
+TEST_F(StoreScreenLoopback, APlayerOpensTheStoreBuysABundleAndSeesItsCongratulation) {
+    Application::Views::StorePopupView* popUp = OpenStoreFromTheTopBar("com.tovak.storebundle.63");
+    ASSERT_NE(popUp, nullptr) << Testing::RoundLoopbackClient::Tail(log);
+    auto& offers = dynamic_cast<Application::Views::StoreOfferView&>(*popUp->_stores[0]);
+    // The bundle whose countdown has passed is left out, the one whose countdown does not read is listed.
+    EXPECT_EQ(TopDown(offers), (std::vector<std::string>{"com.tovak.storebundle.63", "com.tovak.storebundle.64",
+                                                         "com.tovak.storebundle.62", "com.tovak.30daypremium"}));
     Application::Views::StoreOfferItemView* weekend = nullptr;
-    for (const auto& ref : offers->StoreBundleOffers()) {
+    for (const auto& ref : offers.StoreBundleOffers()) {
         if (ref && ref->Id() == "com.tovak.storebundle.63") {
             weekend = ref.Get();
         }
@@ -114,13 +179,12 @@ TEST(StoreScreenLoopbackTests, APlayerOpensTheStoreBuysABundleAndSeesItsCongratu
     ASSERT_NE(weekend, nullptr);
     EXPECT_EQ(weekend->_price->Text(), "$9.99");
     EXPECT_TRUE(weekend->_timer->Object().ActiveSelf());
-    ASSERT_TRUE(client.RunUntil([&] { return weekend->_image->Object().ActiveSelf() && weekend->_image->Sprite() != nullptr; }))
+    ASSERT_TRUE(client.RunUntil([&] { return weekend->_image->Sprite() != nullptr && !weekend->_loader->ActiveSelf(); }))
         << "the bundle's picture from the back end";
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("store-offers", "store-loopback");
 
-    const auto granted = [&backend] { return backend.Area<Backend::StoreArea>().GrantedTransactions().size(); };
-    ASSERT_TRUE(tap(*weekend->_buyButton));
+    ASSERT_TRUE(Tap(*weekend->_buyButton));
     EXPECT_FALSE(weekend->_buyButton->Interactable()) << "the panel waits for the purchase";
     Application::Views::StoreBundleCongratsPopupView* congrats = nullptr;
     ASSERT_TRUE(client.RunUntil(
@@ -130,14 +194,13 @@ TEST(StoreScreenLoopbackTests, APlayerOpensTheStoreBuysABundleAndSeesItsCongratu
         },
         3000))
         << Testing::RoundLoopbackClient::Tail(log);
-    EXPECT_EQ(granted(), 1u);
+    EXPECT_EQ(backend.Area<Backend::StoreArea>().GrantedTransactions().size(), 1u);
     EXPECT_EQ(backend.RequestsTo("/store/validate-android-purchase/").size(), 1u);
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("bundle-congratulation", "store-loopback");
 
     const std::size_t inventories = backend.RequestsTo("/inventory/v2").size();
-    ASSERT_TRUE(congrats->_confirmButton);
-    ASSERT_TRUE(tap(*congrats->_confirmButton));
+    ASSERT_TRUE(Tap(*congrats->_confirmButton));
     ASSERT_TRUE(client.RunUntil([&] {
         return backend.RequestsTo("/inventory/v2").size() > inventories && weekend->_buyButton->Interactable();
     }))

@@ -274,21 +274,28 @@ void StorePopupView::ItemBuy(StoreItemView& item) {
                 return;
             }
             const StoreType type = StoreConfig::GetStoreType(id);
+            const auto congratulated = [self, panel, id] {
+                StorePopupView* still = self.Get();
+                StoreView* shown = panel.Get();
+                if (still == nullptr || shown == nullptr) {
+                    return;
+                }
+                if (still->_storeViewModel->HasOfferIndividualPurchaseLimit(id)) {
+                    if (auto* offers = dynamic_cast<StoreOfferView*>(shown)) {
+                        offers->UpdateIndividualPurchaseLimits();
+                    }
+                }
+                shown->Interactable(true);
+            };
+            // A congratulation that could not be shown (its template missing) still gives the panel back.
             view->subscriptions_->Add(
                 view->_overlayPopUpViewModel->ShowStoreCongratsPopUp(type, storeItem, std::move(result))
-                    .Subscribe([self, panel, id](Rx::Unit) {
-                        StorePopupView* still = self.Get();
-                        StoreView* shown = panel.Get();
-                        if (still == nullptr || shown == nullptr) {
-                            return;
-                        }
-                        if (still->_storeViewModel->HasOfferIndividualPurchaseLimit(id)) {
-                            if (auto* offers = dynamic_cast<StoreOfferView*>(shown)) {
-                                offers->UpdateIndividualPurchaseLimits();
-                            }
-                        }
-                        shown->Interactable(true);
-                    }));
+                    .Subscribe([congratulated](Rx::Unit) { congratulated(); },
+                               [congratulated, id](std::exception_ptr) {
+                                   Framework::Log::Error("StorePopUpView: no congratulation for '" + id + "'");
+                                   congratulated();
+                               },
+                               [] {}));
             if (type != StoreType::Offers) {
                 return;
             }

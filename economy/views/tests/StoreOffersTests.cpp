@@ -205,6 +205,15 @@ TEST_F(StoreOffersTests, AnOfferBuyAppliesTheOfferHidesASoldOutBundleAndRefreshe
                 ::testing::Contains("bundle_pack_purchase, [[bundle_id: com.tovak.storebundle.1][price: 19.99]]"));
 }
 
+TEST_F(StoreOffersTests, TheWebShopBannerStaysOnTopAndOpensTheWebShop) {
+    f.Bundle("com.tovak.storebundle.1", 1, 4.99f);
+    StorePopupView& view = f.OpenStore();
+    StoreOfferView& offers = Offers(view);
+    EXPECT_EQ(offers._storeWebLinkBanner->Object().SiblingIndex(), 0u);
+    offers._storeWebLinkBanner->_webStoreButton->Press();
+    EXPECT_THAT(*f.webShop->calls, ::testing::ElementsAre("OpenWebShop"));
+}
+
 TEST_F(StoreOffersTests, ARequestedItemIsScrolledToOnceAndOneNotInThePanelStaysRequested) {
     f.Bundle("com.tovak.storebundle.1", 1, 4.99f);
     auto missing = std::make_shared<FakeCatalogItem>("com.tovak.storebundle.9");
