@@ -12,6 +12,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/WebShopArea.h"
 #include "economy/contracts/IXsollaViewModel.h"
+#include "economy/views/congrats/WebStoreCongratsPopupView.h"
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/popups/GenericPopUpView.h"
@@ -108,7 +109,8 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
 }
 
 // A direct purchase in the browser queues a web-store reward; the return link raises OnWebstorePurchase and
-// the reward hub fetches it. A SKU that carries query keys stays one value.
+// the reward hub fetches it and shows it in the web store's congratulation. A SKU that carries query keys
+// stays one value.
 TEST_F(WebShopLoopbackTest, TheReturnLinkAfterADirectPurchaseFetchesItsReward) {
     shop->OpenWebDirectPurchase("a&redirect-url=x");
     ASSERT_EQ(Pages(), 1u);
@@ -142,6 +144,16 @@ TEST_F(WebShopLoopbackTest, TheReturnLinkAfterADirectPurchaseFetchesItsReward) {
     ASSERT_TRUE(client.RunUntil([&] { return backend.RequestsTo("/rewards/").size() > fetches; }))
         << Testing::RoundLoopbackClient::Tail(log);
     EXPECT_TRUE(log.HasLineContaining("[XsollaService] Activated: vandrel://webstore-reward"));
+    // The fetched reward shows in the web store's congratulation.
+    ASSERT_TRUE(client.RunUntil([&] {
+        for (auto* view :
+             client.app.world.FindObjectsOfType<Application::Views::WebStoreCongratsPopupView>(false)) {
+            if (view->Object().ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    })) << Testing::RoundLoopbackClient::Tail(log);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 
