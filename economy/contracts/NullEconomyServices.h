@@ -158,16 +158,26 @@ public:
     Purchasing::StoreKind Store() const override { return Purchasing::StoreKind::GooglePlay; }
 };
 
+// No web shop: no token comes, nothing opens, and nobody comes back from it.
 class NullXsollaService final : public IXsollaService {
 public:
+    Rx::Observable<Rx::Unit> GenerateToken(const std::string&, const std::string&) override {
+        return Rx::Observable<>::Empty<Rx::Unit>();
+    }
     void LoadConfig() override {}
+    void OpenWebShop() override {}
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
+    void OpenWebDirectPurchase(const std::string&) override {}
+
+private:
+    Core::Event<> webstorePurchase_;
 };
 
 // No web shop: nobody comes back from it.
 class NullXsollaViewModel final : public IXsollaViewModel {
 public:
-    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
     void OpenWebShop() override {}
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
     void OpenWebDirectPurchase(const std::string&) override {}
 
 private:

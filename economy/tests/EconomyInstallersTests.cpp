@@ -18,6 +18,7 @@
 #include "economy/offers/PremiumBoostService.h"
 #include "economy/offers/SpecialOfferService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
 #include "economy/tests/StoreFixture.h"
@@ -31,6 +32,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/webshop/testing/FakeWebShopSdk.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
@@ -46,6 +48,7 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     std::unique_ptr<Di::Context> app = Di::Context::CreateRoot("Project");
     Di::Container& project = app->Container();
     project.Bind<Purchasing::IPurchasingSdk>().FromInstance(sdk).AsSingle();
+    project.Bind<WebShop::IWebShopSdk>().To<WebShop::FakeWebShopSdk>().AsSingle();
     project.Bind<Framework::IGenericPopUpViewModel>()
         .FromInstance(std::make_shared<Framework::FakeGenericPopUpViewModel>())
         .AsSingle();
@@ -105,6 +108,11 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     session->Container().Install<EconomySessionInstaller>();
     session->Start();
 
+    const auto webShop = project.Resolve<IXsollaService>();
+    ASSERT_TRUE(std::dynamic_pointer_cast<XsollaService>(webShop));
+    EXPECT_EQ(std::dynamic_pointer_cast<XsollaService>(project.Resolve<IXsollaViewModel>()),
+              std::dynamic_pointer_cast<XsollaService>(webShop))
+        << "one web shop under both interfaces";
     const auto inApp = project.Resolve<IInAppService>();
     ASSERT_TRUE(std::dynamic_pointer_cast<InAppService>(inApp));
     const auto store = session->Container().Resolve<IStoreViewModel>();
