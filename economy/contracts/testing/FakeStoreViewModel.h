@@ -33,15 +33,16 @@ public:
     const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
     bool HasUnlockable() const override { return hasUnlockable_; }
     std::int32_t GetBundledItemAmount(Api::ItemId) const override { return 0; }
-    const std::string& DisplayName() const override { return id_; }
+    const std::string& DisplayName() const override { return displayName.empty() ? id_ : displayName; }
     const std::string& Description() const override { return id_; }
     std::int32_t CoinsPrice() const override { return static_cast<std::int32_t>(price_); }
     float Price() const override { return price_; }
     bool HasSale() const override { return false; }
     std::vector<Api::RewardItem> GetPayout() const override { return payout; }
 
-    // What the item grants, as a test sets it.
+    // What the item grants and its name, as a test sets them (the id when no name is set).
     std::vector<Api::RewardItem> payout;
+    std::string displayName;
 
 private:
     std::string id_;

@@ -9,10 +9,12 @@
 #include "economy/views/daily/GiftPicture.h"
 #include "economy/views/daily/LogInBonusTemplates.h"
 #include "economy/views/daily/PremiumBoostCongratsPopupView.h"
+#include "economy/views/daily/PremiumBoostOfferItemView.h"
 #include "economy/views/daily/PremiumBoostRewardPopupView.h"
 #include "economy/views/daily/PremiumBoostStatePanelView.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/rewards/RewardPopUpFrame.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -214,6 +216,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp() {
         &AddRewardRow(*frame.panel, {0, 430}, frame.width - 60, {Api::Coins, Api::BingoCredits});
     view._confirmButton = &frame.AddButton("BTN_Ok", "GREAT!", 0, 730, 480);
     return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostOfferItem() {
+    return StoreTemplates::BuildOfferItem([](Engine::SceneObject& root) -> StoreOfferItemView& {
+        return root.AddComponent<PremiumBoostOfferItemView>();
+    });
 }
 
 void Add(Engine::AssetCatalog& catalog) {

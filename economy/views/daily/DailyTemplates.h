@@ -28,6 +28,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton();
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel();
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp();
+// The store's offer tile of the boost: the offers panel's bundle tile with the boost's view.
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostOfferItem();
 
 // Registers the templates above at their addresses, the daily bonus's pop-up at the overlay's.
 void Add(Engine::AssetCatalog& catalog);

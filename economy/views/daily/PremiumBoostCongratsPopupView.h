@@ -3,14 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "economy/contracts/popups/OfferPopUpViews.h"
+#include "economy/contracts/popups/CongratsPopupView.h"
 #include "economy/contracts/popups/RewardView.h"
 #include "platform/engine/scene/Ref.h"
 
 namespace Tovak::Application::Views {
 
-// The congratulation after buying the premium boost: what the boost gives, from its store item; what the
-// purchase reported is not shown, since the boost pays with the daily bonus.
+// The congratulation after buying the premium boost: what the boost gives, from its store item, in place
+// of the base's item views; what the purchase reported is not shown, since the boost pays with the daily
+// bonus.
 class PremiumBoostCongratsPopupView : public Application::CongratsPopupView {
 public:
     Engine::Ref<RewardView> _rewardView;

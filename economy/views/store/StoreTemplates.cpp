@@ -7,6 +7,7 @@
 
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/contracts/store/StoreToggleView.h"
+#include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/rewards/RewardItemIcons.h"
 #include "economy/views/rewards/RewardPopUpFrame.h"
 #include "economy/views/store/AutoDaubItemView.h"
@@ -386,6 +387,7 @@ StoreOfferView& AddOffersPanel(Engine::SceneObject& root) {
     invite.Object().SetActive(false);
     panel._inviteFriendReward = &invite;
     panel._offerItemTemplate = BuildOfferItem();
+    panel._premiumBoostItemTemplate = DailyTemplates::BuildPremiumBoostOfferItem();
     return panel;
 }
 
@@ -455,12 +457,18 @@ PackTypeItemView& AddPackType(Engine::SceneObject& parent, std::string name, Vec
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildOfferItem() {
+    return BuildOfferItem(
+        [](Engine::SceneObject& root) -> StoreOfferItemView& { return root.AddComponent<StoreOfferItemView>(); });
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildOfferItem(
+    const std::function<StoreOfferItemView&(Engine::SceneObject& root)>& addView) {
     const Vector2 size{1000, 520};
     auto popUp = Engine::SceneTemplate::Create<Engine::RectTransform>("StoreOfferItem");
     Engine::SceneObject& root = popUp->Root();
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetSizeDelta(size);
-    auto& item = root.AddComponent<StoreOfferItemView>();
+    StoreOfferItemView& item = addView(root);
     item._tokenItemId = Api::Coins;
     Engine::RectTransform& bottom = Kit::Centred(root, "IMG_BackgroundBottom", size);
     item._backgroundBottom = &Kit::AddImage(bottom, "UI/Panel", Tile);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class SceneTemplate;
 
 namespace Tovak::Application::Views {
 class PackTypeItemView;
+class StoreOfferItemView;
 }  // namespace Tovak::Application::Views
 
 namespace Tovak::Application::Views::StoreTemplates {
@@ -24,6 +26,9 @@ namespace Tovak::Application::Views::StoreTemplates {
 std::shared_ptr<Engine::SceneTemplate> BuildStorePopUp();
 // One server bundle of the offers panel.
 std::shared_ptr<Engine::SceneTemplate> BuildOfferItem();
+// The same with the tile's view (a kind of StoreOfferItemView) added to the root by `addView`.
+std::shared_ptr<Engine::SceneTemplate> BuildOfferItem(
+    const std::function<StoreOfferItemView&(Engine::SceneObject& root)>& addView);
 // The overlay's store holder on a canvas of its own, over the top bar and menu and under the overlay's
 // pop-ups, so that a congratulation shows over the store.
 void AddStorePopUpHolder(Engine::Scene& scene);

@@ -14,6 +14,7 @@
 #include "economy/views/daily/DailyBonusView.h"
 #include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/daily/PremiumBoostCongratsPopupView.h"
+#include "economy/views/daily/PremiumBoostOfferItemView.h"
 #include "economy/views/daily/PremiumBoostRewardPopupView.h"
 #include "economy/views/daily/PremiumBoostStatePanelView.h"
 #include "economy/views/tests/RewardViewsFixture.h"
@@ -196,6 +197,35 @@ TEST(PremiumBoostStatePanelViewTests, WithoutAPlatformPriceTheBoostCannotBeBough
     EXPECT_FALSE(view._buttonPurchase->Interactable());
     view.OnButtonPurchaseClick();
     EXPECT_TRUE(d.store->purchases.empty());
+}
+
+TEST(PremiumBoostOfferItemViewTests, TheStoreOffersTheBoostOnlyWhileOnAndNotRunning) {
+    DailyViews d;
+    auto& tile = d.f.Make<PremiumBoostOfferItemView>(DailyTemplates::BuildPremiumBoostOfferItem());
+    d.f.Frames(1);
+    struct Row {
+        bool enabled;
+        bool active;
+        bool shown;
+    };
+    for (const Row& row : {Row{false, false, false}, Row{true, false, true}, Row{true, true, false}}) {
+        d.premiumBoost->isEnabled = row.enabled;
+        d.premiumBoost->isActive = row.active;
+        d.premiumBoost->RaiseStateChanged();
+        EXPECT_EQ(tile.Object().ActiveSelf(), row.shown) << row.enabled << row.active;
+    }
+
+    auto item = std::make_shared<FakeStoreItem>("com.tovak.30daypremium", 4.99F);
+    item->displayName = "Premium Boost";
+    item->payout = {Item(Api::Coins, 1000), Item(Api::BingoCredits, 5)};
+    d.store->items[item->Id()] = item;
+    d.store->localizedPrices[item->Id()] = "$4.99";
+    d.premiumBoost->isActive = false;
+    tile.SetData(nullptr, item);
+    tile.Populate();
+    EXPECT_TRUE(tile.Object().ActiveSelf());
+    d.f.Run(0.3);
+    d.f.Shoot("premium-boost-store-tile");
 }
 
 TEST(PremiumBoostCongratsPopupViewTests, ShowsWhatTheBoostGivesNotWhatThePurchaseReported) {

@@ -157,6 +157,14 @@ TEST(LogInBonusPopUpViewTests, AGiftsTooltipListsItsContents) {
     b.f.Shoot("log-in-bonus-day-3-tooltip");
     tooltip._closeButton->OnClick().Raise();
     EXPECT_FALSE(tooltip.IsOpen());
+    for (const auto& [day, title] : std::vector<std::pair<int, std::string>>{{1, "1ST DAY REWARD"},
+                                                                             {21, "21ST DAY REWARD"},
+                                                                             {12, "12TH DAY REWARD"},
+                                                                             {23, "23RD DAY REWARD"}}) {
+        tooltip.Open(0, day, {});
+        EXPECT_EQ(tooltip._titleText->Text(), title);
+    }
+    tooltip.Close();
     b.f.Run(0.3);
     b.f.Shoot("log-in-bonus-day-3");
 }
