@@ -107,6 +107,8 @@ public:
     Application::Testing::ApplicationFixture app;
     // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+    // Set before Start: the lobby is the game's own screen rather than the placeholder.
+    bool lobbyScreen = false;
 
 private:
     Di::Context* RoomContext();
