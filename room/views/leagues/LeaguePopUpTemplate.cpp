@@ -64,19 +64,19 @@ void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
 }
 
 void AddInfoPanel(SceneObject& panel, LeaderboardPopUpView& view) {
-    RectTransform& info = Kit::Centred(panel, "GRP_Info", {900, 1100});
+    RectTransform& info = Kit::Centred(panel, "GRP_Info", {900, 1000});
     Kit::AddImage(info, "UI/Panel", Palette::Background);
     Text(Kit::PlaceFromTop(info.Object(), "TMP_InfoTitle", {0, 40}, {800, 90}), "HOW LEAGUES WORK", 58, Palette::Gold);
     const char* lines[] = {"Play rounds to earn league points.", "Climb the board of your league all week.",
                            "The best move up to the next league.", "Every place earns its reward when the week ends."};
-    float top = 190;
+    float top = 170;
     for (const char* line : lines) {
         Engine::Label& label = Kit::AddLabel(Kit::PlaceFromTop(info.Object(), "TMP_Line", {0, top}, {780, 150}), line,
                                              44, Color::White(), Engine::FontStyle::Normal);
         label.SetWordWrapping(true);
-        top += 170;
+        top += 150;
     }
-    view._infoPopupCloseButton = &AddButton(Kit::PlaceFromTop(info.Object(), "BTN_InfoClose", {0, 900}, {420, 130}),
+    view._infoPopupCloseButton = &AddButton(Kit::PlaceFromTop(info.Object(), "BTN_InfoClose", {0, 820}, {420, 130}),
                                             "GOT IT", Palette::Green, 50);
     info.Object().AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     auto& controller = info.Object().AddComponent<LeaderboardInfoPopupController>();
