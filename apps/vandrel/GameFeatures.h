@@ -38,5 +38,7 @@ Application::LobbyFeatureOptions LobbyScreenOptions();
 // targets, its level view the overlay's), the side menu, the host loading screen and the leagues' parts (the
 // league icon's flying copy and the root of the league rows' pools).
 std::vector<OverlayScreen> GameOverlayScreens();
+// What the overlay scene holds beside its screens: the store's pop-up holder.
+std::function<void(Engine::Scene&)> GameOverlayContent();
 
 }  // namespace Tovak::Apps

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -132,6 +133,8 @@ std::string RewardArea::AddBonusReward(const Api::BonusReward& reward) {
     return Add(reward);
 }
 
+std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) { return Add(reward); }
+
 std::vector<std::string> RewardArea::AddExperience(int xp) {
     std::lock_guard lock(state_.mutex);
     std::vector<std::string> ids;
@@ -177,6 +180,11 @@ std::string RewardArea::AddWheelGameReward(const Payout& payout) {
 }
 
 std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price) {
+    std::lock_guard lock(state_.mutex);
+    return AddWebstoreRewardLocked(payout, storeItemId, price);
+}
+
+std::string RewardArea::AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price) {
     Api::BonusReward reward;
     reward.set_type(Api::webstore);
     Api::WebStoreRewardData& data = *reward.mutable_web_store_reward_data();
@@ -186,7 +194,7 @@ std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::strin
     bundle.set_currency("USD");
     bundle.set_price(price);
     AddPayout(*reward.mutable_payout(), payout);
-    return AddBonusReward(reward);
+    return Add(std::move(reward));
 }
 
 void RewardArea::FailNextCollects(int count) {

@@ -37,6 +37,8 @@ public:
 
     // A bonus reward as given, kept after those already pending; an empty id is made up. Returns the id.
     std::string AddBonusReward(const Api::BonusReward& reward);
+    // The same from another area's handler, which holds the state's lock already.
+    std::string AddBonusRewardLocked(const Api::BonusReward& reward);
     // Experience for the player; a `level_up_reward` for each level it reaches. Returns their ids.
     std::vector<std::string> AddExperience(int xp);
     std::string AddDeepLinkReward(const Payout& payout, const std::string& title);
@@ -47,6 +49,8 @@ public:
     // A prize-wheel win (`wheel_game`) paying the payout; returns its id.
     std::string AddWheelGameReward(const Payout& payout);
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
+    // The same, for another area's route, under the state's lock.
+    std::string AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

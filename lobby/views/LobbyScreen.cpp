@@ -150,4 +150,8 @@ TutorialWelcomePopupView* FindWelcomePopUp(Engine::Scene& scene) {
     return FindOn<TutorialWelcomePopupView>(scene, "PopUps/TutorialWelcomePopup");
 }
 
+Engine::SceneObject* FindPopUps(Engine::Scene& scene) {
+    return Find(scene, "PopUps");
+}
+
 }  // namespace Tovak::Application::Views::LobbyScreen

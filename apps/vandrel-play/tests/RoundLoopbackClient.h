@@ -87,6 +87,8 @@ public:
     bool TapCell(int cardIndex, int cellIndex);
     // A tap on the card's bingo button, likewise.
     bool TapBingoButton(int cardIndex);
+    // A tap on the card purchase panel's Play, likewise; false while the panel is not shown.
+    bool TapPlayButton();
     // The generic pop-ups open now (the side menu keeps its closed confirmation in the scene).
     std::vector<Framework::GenericPopUpView*> OpenPopUps() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
@@ -109,6 +111,9 @@ public:
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
     // Set before Start: the lobby is the game's own screen rather than the placeholder.
     bool lobbyScreen = false;
+    // Makes the platform store the local one over the back end's prices, buying at once with receipts the
+    // back end trusts; before Start.
+    void BuyThroughLocalPlatformStore();
 
 private:
     Di::Context* RoomContext();
