@@ -54,6 +54,9 @@ RoundLoopbackClient::~RoundLoopbackClient() {
 
 void RoundLoopbackClient::Start() {
     Apps::GameSceneOptions scenes;
+    if (lobbyScreen) {
+        scenes.lobby = Apps::LobbyScreenOptions();
+    }
     Play::AddLobbyPlayProbe(scenes.lobby);
     Application::Features features = Apps::AddGameScenes(app.registry, *app.catalog, std::move(scenes));
     Application::ApplicationComposition composition = app.Composition();

@@ -116,6 +116,8 @@ public:
     // The keystore the stored secrets are sealed with, set before Start (a second run of the game on the same
     // data has the same one); none keeps the fixture's own.
     std::shared_ptr<Native::IKeystore> keystore;
+    // Set before Start: the lobby is the game's own screen rather than the placeholder.
+    bool lobbyScreen = false;
     // Makes the platform store the local one over the back end's prices, buying at once with receipts the
     // back end trusts; before Start.
     void BuyThroughLocalPlatformStore();

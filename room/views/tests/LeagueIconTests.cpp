@@ -52,13 +52,12 @@ protected:
         return count;
     }
     // The server's answer to the refresh in flight.
-    void Answer(bool running, const std::string& end) {
+    void Answer(const std::string& end) {
         Api::LeaderboardInfo info;
         info.set_end_date(end);
         info.set_rewarding_duration(30);
         info.set_level_unlock(10);
         info.set_enabled(true);
-        (void)running;
         Framework::Config::FillLeaderboardInformation(&info);
         service->leaderboardsUpdated.Raise();
     }
@@ -110,7 +109,7 @@ TEST_F(LeagueIconTest, TheWeeksEndRefreshesOnceThenTheRewardingCountdownRunsToTh
     // The week ends 2024-01-03 12:00, 60 hours after the start.
     f.driver.RunFor(Core::TimeSpan::FromHours(60) + Core::TimeSpan::FromSeconds(1), 1);
     EXPECT_EQ(Refreshes(), 1);
-    Answer(false, "2024-01-03T12:00:00.000Z");
+    Answer("2024-01-03T12:00:00.000Z");
     EXPECT_FALSE(icon->_activeState->ActiveSelf());
     EXPECT_TRUE(icon->_inactiveState->ActiveSelf());
     EXPECT_THAT(icon->_eventIconInactiveTimer->_timerText->Text(), ::testing::StartsWith("29m "));
@@ -123,18 +122,18 @@ TEST_F(LeagueIconTest, TheWeeksEndRefreshesOnceThenTheRewardingCountdownRunsToTh
 TEST_F(LeagueIconTest, AWeekLongOverRefreshesOnceAMinuteNotBackToBack) {
     SetWeek(false);
     const std::string longOver = "2023-12-30T00:00:00.000Z";
-    Answer(false, longOver);
+    Answer(longOver);
     Show();
     EXPECT_EQ(Refreshes(), 1) << "an end already past refreshes at once";
     for (int answer = 0; answer < 5; ++answer) {
-        Answer(false, longOver);
+        Answer(longOver);
     }
     EXPECT_EQ(Refreshes(), 1) << "answers whose end is past wait out the minute";
     f.driver.RunFor(Core::TimeSpan::FromSeconds(59), 10);
     EXPECT_EQ(Refreshes(), 1);
     f.driver.RunFor(Core::TimeSpan::FromSeconds(2), 10);
     EXPECT_EQ(Refreshes(), 2);
-    Answer(false, longOver);
+    Answer(longOver);
     f.driver.RunFor(Core::TimeSpan::FromMinutes(3), 10);
     EXPECT_LE(Refreshes(), 5);
 }
