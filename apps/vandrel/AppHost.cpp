@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "apps/vandrel/LinkHandOver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
@@ -150,6 +151,12 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         return 1;
     }
     const RunConsole console(options, identity.dataFolder);
+    // A link for a program that already runs on this data folder goes to it, and this start ends there.
+    if (!options.launchUrl.empty() && LinkHandOver::HandTo(dataDir, options.launchUrl)) {
+        TellUser("The link went to the " + identity.dataFolder + " that is running\n");
+        return 0;
+    }
+    const std::unique_ptr<LinkHandOver> links = LinkHandOver::Listen(dataDir);
 
     // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.
     std::unique_ptr<Core::IClock> clock;
@@ -235,6 +242,11 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         const auto period = std::chrono::nanoseconds(1'000'000'000LL / FrameRateOf(application));
         if (steppedClock != nullptr) {
             steppedClock->Advance(Core::TimeSpan(period.count() / 100));
+        }
+        if (links != nullptr) {
+            for (const std::string& link : links->Take()) {
+                application.ActivateLink(link);
+            }
         }
         loop.RunFrame();
         ++ran;

@@ -19,8 +19,8 @@
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
+#include "economy/offers/XsollaConfig.h"
 #include "economy/views/EconomyTemplates.h"
-#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
@@ -69,6 +69,7 @@
 #include "platform/video/LocalVideoSdk.h"
 #include "room/views/chat/ChatMutePopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -144,19 +145,21 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
                                     GameSceneOptions options) {
     Application::DefaultUnlockables::AddTo(catalog);
     Application::OverlayPopUpTemplates::Add(catalog);
-    Application::Views::CrmPopUpTemplates::Add(catalog);
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
+    Application::Views::LeagueTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
-    Application::Views::EconomyTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
+    Application::XsollaConfig::AddTo(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
     scenes.overlayScreens = std::move(options.overlayScreens);
+    scenes.overlayContent = std::move(options.overlayContent);
     scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;

@@ -4,6 +4,7 @@
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/winners/WinnerViewTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "lobby/contracts/views/TopHudLayout.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -13,6 +14,10 @@
 namespace Tovak::BingoClient {
 
 namespace {
+
+// The round information's top row, the ball strip, sits under the top bar that the overlay places over the
+// room: its middle the bar's height and a margin down from the screen's top (100 layout units a world unit).
+constexpr float InfoTop = RoundScreen::OrthographicSize - (Application::Views::TopHudHeight + 85) / 100;
 
 Engine::SceneObject& Group(Engine::SceneObject& root, const char* name, float y) {
     Engine::SceneObject& group = root.CreateChild(name);
@@ -40,8 +45,8 @@ RoundScreen RoundScreen::Build(Engine::Scene& scene) {
     // A soft band behind the cards and the boosters, under everything else.
     WorldShapes::AddSprite(root, "IMG_Band", "Card/Panel", Colors::Panel, {0, -1.6f}, -10, {10.6f, 14.6f});
 
-    screen.info = &Group(root, "GRP_Info", 7.4f);
-    screen.cards = &Group(root, "GRP_Cards", 0.4f);
+    screen.info = &Group(root, "GRP_Info", InfoTop);
+    screen.cards = &Group(root, "GRP_Cards", -1.1f);
     screen.boosters = &Group(root, "GRP_Boosters", -7.5f);
     screen.buyCards = &Group(root, "GRP_BuyCards", 0);
     return screen;
@@ -54,7 +59,7 @@ BackgroundBallsTemplate RoundScreen::AddBackground() {
 WinnerView& RoundScreen::AddWinners(Engine::SceneObject& canvas) {
     // The cards' room: below the round information, above the boosters and the row over them.
     Engine::RectTransform& rect =
-        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 400}, {1000, 1080});
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 550}, {1000, 1040});
     rect.Object().SetAsFirstSibling();  // under the canvas's pop-ups
     return BuildWinnerView(rect);
 }

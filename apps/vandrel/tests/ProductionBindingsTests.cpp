@@ -41,9 +41,13 @@
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
+#include "economy/offers/DailyBonusService.h"
+#include "economy/offers/PremiumBoostService.h"
+#include "economy/offers/SpecialOfferService.h"
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -72,6 +76,7 @@
 #include "partners/contracts/NullPartnersServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "room/LeaderboardService.h"
 #include "room/contracts/NullRoomServices.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
@@ -153,10 +158,10 @@ std::vector<Binding> ApplicationBindings() {
         Bound<ILoadingScreenService, LoadingScreenService>("ILoadingScreenService"),
         Bound<ILoadingScreenViewModel, LoadingScreenService>("ILoadingScreenViewModel"),
         Bound<ISupportService, ZendeskSupportService>("ISupportService"),
-        // The economy's platform store; the web shop, until the economy hands it in.
+        // The economy's platform store and web shop.
         Bound<IInAppService, InAppService>("IInAppService"),
-        Bound<IXsollaService, NullXsollaService>("IXsollaService"),
-        Bound<IXsollaViewModel, NullXsollaViewModel>("IXsollaViewModel"),
+        Bound<IXsollaService, XsollaService>("IXsollaService"),
+        Bound<IXsollaViewModel, XsollaService>("IXsollaViewModel"),
     };
 }
 
@@ -198,9 +203,9 @@ std::vector<Binding> SessionBindings() {
         Bound<ICrmViewModel, CrmService>("ICrmViewModel"),
         Bound<IPurchaseService, PurchaseTriggerService>("IPurchaseService"),
         Bound<IRewardViewModel, RewardService>("IRewardViewModel"),
-        Bound<IDailyBonusService, NullDailyBonusService>("IDailyBonusService"),
-        Bound<IPremiumBoostViewModel, NullPremiumBoostViewModel>("IPremiumBoostViewModel"),
-        Bound<ISpecialOfferViewModel, NullSpecialOfferViewModel>("ISpecialOfferViewModel"),
+        Bound<IDailyBonusService, DailyBonusService>("IDailyBonusService"),
+        Bound<IPremiumBoostViewModel, PremiumBoostService>("IPremiumBoostViewModel"),
+        Bound<ISpecialOfferViewModel, SpecialOfferService>("ISpecialOfferViewModel"),
         Bound<IChainOfferViewModel, ChainOfferService>("IChainOfferViewModel"),
         Bound<IStoreService, StoreService>("IStoreService"),
         Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
@@ -222,7 +227,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
         Bound<IShowService, ShowService>("IShowService"),
         Bound<IShowViewModel, ShowService>("IShowViewModel"),
-        Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
+        Bound<ILeaderboardService, LeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, TutorialService>("ITutorialViewModel"),
         Bound<IPostTutorialService, NullPostTutorialService>("IPostTutorialService"),
@@ -252,13 +257,17 @@ TEST(ProductionBindingsTests, EveryInterfaceOfTheShellIsBoundToItsClass) {
     auto application = [&app] { return app.Container().Resolve<IApplicationService>(); };
     ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::LogIn; }, 600));
     application()->LogInSuccessful();
-    // No server answers here: the loading phase waits out the catalogue's three 6-s attempts and the
-    // session's retries of the other loads. No server said the tutorial is finished, so it comes next.
-    ASSERT_TRUE(app.driver.RunUntil([&] { return application()->State() == ApplicationState::Tutorial; }, 6000));
-    app.driver.StepFrames(10);
+    // No server answers here, so the session's loads fail in the end; the session's bindings are made when
+    // its overlay scene loads, before any of them is asked.
+    Engine::Scene* overlay = nullptr;
+    ASSERT_TRUE(app.driver.RunUntil(
+        [&] {
+            overlay = app.project->Scenes().GetSceneByName("Overlay");
+            return overlay != nullptr && app.project->Scenes().ContextOf(*overlay) != nullptr;
+        },
+        600));
 
     ExpectBindings(app.Container(), ApplicationBindings());
-    Engine::Scene* overlay = app.project->Scenes().GetSceneByName("Overlay");
     ExpectBindings(app.project->Scenes().ContextOf(*overlay)->Container(), SessionBindings());
 }
 
