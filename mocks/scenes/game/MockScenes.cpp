@@ -7,6 +7,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/logging/Log.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
 #include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
@@ -39,6 +40,8 @@ Engine::SceneDefinition MockLobbyScene() {
                                        scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
                                        Application::Views::LobbyScreen::Build(scene);
                                        MockSceneRows::BuildOverlayObjects(scene);
+                                       // The store the lobby's store button opens.
+                                       Application::Views::StoreTemplates::AddStorePopUpHolder(scene);
                                    },
                                    Engine::SceneInstaller<MockLobbyMonoInstaller>()};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Config.h"
+#include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "platform/core/Console.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -45,6 +46,22 @@ TEST(MockLobbySceneTest, TheShowGoesLiveAfterThirtySecondsOnTheLobbyScreen) {
     f.Shoot("MockLobbyAfter30s.png");
     for (const std::string& line : f.log->Texts()) {
         EXPECT_EQ(line.find("No network"), std::string::npos) << line;
+    }
+}
+
+// The store button opens the store on its offers, over the lobby, with the canned catalogue.
+TEST(MockLobbySceneTest, TheStoreOpensOverTheLobby) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    f.SceneContainer().Resolve<Application::ILobbyViewModel>()->OpenStore();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    f.Shoot("MockLobbyStore.png");
+    for (const std::string& line : f.log->Texts()) {
+        // The store's tabs ask for products the canned catalogue has not; each is logged and left out.
+        if (line.find("Cannot find Store Item") == std::string::npos) {
+            EXPECT_EQ(line.find("ERROR|"), std::string::npos) << line;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/testing/ApplicationFixture.h"
 #include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "economy/views/EconomyTemplates.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
@@ -28,6 +29,7 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
     void Open(std::string_view address) {
         BingoClient::RoundScreenComposition::AddTemplates(*catalog);
         Application::Views::LobbyViewTemplates::Add(*catalog);
+        Application::Views::EconomyTemplates::Add(*catalog);
         AddMockScenes(registry);
         Start(false, [](Application::ApplicationComposition& composition) {
             composition.mockSupportDesk = [](Di::Container& container) {
