@@ -6,6 +6,7 @@
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
@@ -30,6 +31,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<TutorialArea>();
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
+    backend.AddArea<OnboardingArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -1,5 +1,7 @@
 #include "bingo/views/RoundScreen.h"
 
+#include <utility>
+
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/winners/WinnerViewTemplate.h"
@@ -14,6 +16,9 @@ namespace Tovak::BingoClient {
 
 namespace {
 
+// The swipe hint's points: just inside the screen's edges, level with the cards.
+constexpr float SwipeHighlightX = 4.6f;
+
 Engine::SceneObject& Group(Engine::SceneObject& root, const char* name, float y) {
     Engine::SceneObject& group = root.CreateChild(name);
     group.Transform().SetLocalPosition({0, y, 0});
@@ -25,7 +30,8 @@ Engine::SceneObject& Group(Engine::SceneObject& root, const char* name, float y)
 RoundScreen RoundScreen::Build(Engine::Scene& scene) {
     namespace Colors = RoundScreenColors;
     RoundScreen screen;
-    Engine::SceneObject& root = scene.CreateObject("Screen_Bingo");
+    Engine::SceneObject& game = scene.CreateObject(GameRootName);
+    Engine::SceneObject& root = game.CreateChild("Screen_Bingo");
     screen.root = &root;
 
     Engine::SceneObject& cameraObject = root.CreateChild("Main Camera");
@@ -41,9 +47,15 @@ RoundScreen RoundScreen::Build(Engine::Scene& scene) {
     WorldShapes::AddSprite(root, "IMG_Band", "Card/Panel", Colors::Panel, {0, -1.6f}, -10, {10.6f, 14.6f});
 
     screen.info = &Group(root, "GRP_Info", 7.4f);
-    screen.cards = &Group(root, "GRP_Cards", 0.4f);
+    screen.cards = &Group(root, "GRP_CardsPanel", 0.4f);
     screen.boosters = &Group(root, "GRP_Boosters", -7.5f);
     screen.buyCards = &Group(root, "GRP_BuyCards", 0);
+    // The points beside the cards that the guide's swipe hint points at, at the screen's edges.
+    Engine::SceneObject& highlights = root.CreateChild("BG").CreateChild("CardsHighlight");
+    for (const auto& [name, x] : {std::pair{"Card_AutoDaub_Highlight_Left", -SwipeHighlightX},
+                                  std::pair{"Card_AutoDaub_Highlight_Right", SwipeHighlightX}}) {
+        highlights.CreateChild(name).Transform().SetLocalPosition({x, 0.4f, 0});
+    }
     return screen;
 }
 
