@@ -67,11 +67,24 @@ void PostTutorialService::Initialize() {
     alreadySentEvents_.clear();
     userData_ = storage_->Load<PostTutorialUserData>(NeedToShowPostFtueStorageKey).value_or(PostTutorialUserData{});
     if (userData_.IsNeedToShow) {
-        userData_.IsNeedToShow = inventory_->Level().Value() < 2 && OnboardingFunnelConfig().post_ftue();
+        userData_.IsNeedToShow = OnboardingFunnelConfig().post_ftue();
     }
-    if (userData_.IsNeedToShow) {
+    // The level is read when asked: the session can start before the player's inventory has come, at the
+    // level a new player has. Should it then turn out to be 2 or more, the hold on the unlocks ends.
+    postponedAtStart_ = IsNeedToShowPostTutorial();
+    if (postponedAtStart_) {
         featuresUnlock_->PostponeAnimations();
     }
+    DisposeWithService->Add(inventory_->Level().Subscribe([this](int level) {
+        if (level >= 2 && postponedAtStart_ && !isStarted_) {
+            postponedAtStart_ = false;
+            featuresUnlock_->TryToUpdateLevelStates();
+        }
+    }));
+}
+
+bool PostTutorialService::IsNeedToShowPostTutorial() const {
+    return userData_.IsNeedToShow && !isStarted_ && inventory_->Level().Value() < 2;
 }
 
 void PostTutorialService::Dispose() {

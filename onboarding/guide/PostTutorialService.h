@@ -69,7 +69,8 @@ public:
     bool IsStarted() const override { return isStarted_; }
     int CurrentStep() const override { return currentStep_; }
     int SkipTimeout() const override { return 3; }
-    bool IsNeedToShowPostTutorial() const override { return userData_.IsNeedToShow && !isStarted_; }
+    // Due on this device, not started in this session, and the player below level 2.
+    bool IsNeedToShowPostTutorial() const override;
     void PostTutorialStart() override;
     void PostTutorialEnd() override;
     bool TrySetStep(int step, const StepData& data = {}) override;
@@ -110,6 +111,7 @@ private:
     bool isHudLocked_ = false;
     bool isStarted_ = false;
     bool isPowerUpActivated_ = false;
+    bool postponedAtStart_ = false;
     int currentStep_ = 0;
     std::set<Framework::AnalyticsHook> alreadySentEvents_;
 

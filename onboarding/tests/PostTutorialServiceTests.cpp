@@ -157,10 +157,13 @@ TEST_P(PostTutorialDue, IsDueForANewPlayerWithTheFunnelOnUntilTheDeviceSaysOther
     }
     f.Start(c.level);
     EXPECT_EQ(f.guide->IsNeedToShowPostTutorial(), c.due);
-    // Only a due round holds the unlocks back; chat opens at level 2.
+    // Only a due round, once started, holds the unlocks back; chat opens at level 2.
+    if (c.due) {
+        f.guide->PostTutorialStart();
+    }
     f.inventory->level.SetValue(2);
     EXPECT_EQ(f.Chat(), c.due ? States::Off : States::Active);
-    // Deciding that the round is not due writes nothing.
+    // Deciding whether the round is due, and its first step, write nothing.
     EXPECT_TRUE(f.prefs->stores.empty());
 }
 
@@ -171,6 +174,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostTutorialDue,
                                            DueCase{"LevelTwo", 2, true, nullptr, false},
                                            DueCase{"FunnelOff", 1, false, nullptr, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PostTutorialService, APlayerWhoseLevelComesAfterTheStartIsNotGuidedAndTheUnlocksAreDecided) {
+    GuideFixture f;
+    // The session starts before the inventory: at a new player's level.
+    f.Start(1);
+    EXPECT_TRUE(f.guide->IsNeedToShowPostTutorial());
+    f.inventory->level.SetValue(10);
+    EXPECT_FALSE(f.guide->IsNeedToShowPostTutorial());
+    EXPECT_EQ(f.Chat(), States::Seen);
+    EXPECT_TRUE(f.prefs->stores.empty());
+}
 
 TEST(PostTutorialService, WithTheFunnelOffTheStartIsRefusedAndAnEndStillStoresTheFlag) {
     GuideFixture f(false);

@@ -28,8 +28,8 @@ using Engine::Vector2;
 
 // Over the room's canvases, under the overlay's top bar (40).
 constexpr int OverlaySortingOrder = 35;
-// The banners sit above the boosters panel, clear of the cards' bingo buttons.
-constexpr float BannerTop = 1430;
+// The banners sit under the boosters panel, clear of the cards and the boosters.
+constexpr float BannerTop = 1600;
 constexpr Vector2 BannerSize = {960, 150};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
@@ -93,7 +93,7 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
         &Banner(overlay, "GRP_Step5", BannerTop, BannerSize, "BINGO! Tap the BINGO button under your card!");
     view._step6Graphics = &EndPanel(overlay, view);
     view._powerUpHint =
-        &Banner(overlay, "GRP_PowerUpHint", BannerTop + 170, {760, 120}, "Use your power-up to daub faster!");
+        &Banner(overlay, "GRP_PowerUpHint", BannerTop - 140, {760, 120}, "Use your power-up to daub faster!");
     overlay.SetActive(false);
     return view;
 }
