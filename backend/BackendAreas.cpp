@@ -3,7 +3,9 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
+#include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
@@ -14,6 +16,7 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
+#include "backend/areas/WebShopArea.h"
 
 namespace Tovak::Backend {
 
@@ -31,6 +34,9 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<TutorialArea>();
     backend.AddArea<CrmArea>(backend.Area<StoreArea>());
     backend.AddArea<ShowGameArea>(backend.Area<RoomArea>(), backend.Area<RewardArea>());
+    backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
+    backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
+    backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
     backend.AddArea<OnboardingArea>();
 }
 

@@ -26,6 +26,8 @@ public:
     // The rounds the player finished before this run, as the log-in's player state says; a returning
     // player (above 0) gets the lobby's pop-ups at once.
     int roundsPlayed = 0;
+    // The store products the player has bought, in order.
+    std::vector<std::string> purchasedProducts;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

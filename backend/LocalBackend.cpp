@@ -69,6 +69,9 @@ Framework::TestEnvironment LocalBackend::Environment(const std::string& name) co
     environment.FallbackApiEndpointUri = https_->BaseUrl();
     environment.PublicClientConfigEndpointUri = https_->BaseUrl();
     environment.DevicePublicKey = state_->PublicKeyXml();
+    // The web-shop vendor's stand-in answers on the same server: its token path and the site's "/".
+    environment.WebShopTokenServiceUri = https_->BaseUrl();
+    environment.WebShopSiteUri = https_->BaseUrl();
     return environment;
 }
 

@@ -104,9 +104,11 @@ private:
     std::shared_ptr<ClientBoostersBingoApiDecorator> decorator_;
 };
 
+}  // namespace
+
 // Every service of the scene that asks for the bingo API gets the client boosters over the room's own.
-void BindDecoratedBingoApi(Di::Container& container,
-                           const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed) {
+void GameMonoInstaller::BindDecoratedBingoApi(
+    Di::Container& container, const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed) {
     container.Bind<Net::IBingoApiService, ClientBoostersBingoApiDecorator>()
         .FromMethod([aimed](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -129,6 +131,21 @@ void BindDecoratedBingoApi(Di::Container& container,
         .AsSingle()
         .NonLazy();
 }
+
+void GameMonoInstaller::BindBadBingoPrevention(Di::Container& container) {
+    container.Bind<IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            auto service = std::make_shared<BadBingoPreventionService>(
+                from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IKeyValueStorage>(),
+                from.Resolve<Framework::IGenericPopUpViewModel>());
+            from.Inject(*service);
+            return service;
+        })
+        .AsSingle();
+}
+
+namespace {
 
 void BindClosedMiniGame(Di::Container& container) {
     container.Bind<Core::IDisposable>()
@@ -215,16 +232,7 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
                    BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
     InstallFeature(container, RoomFeature::VideoBreak,
                    BindNull<Application::NullVideoBreakViewModel, Application::IVideoBreakViewModel>());
-    container.Bind<IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([](const Di::InjectContext& request) {
-            Di::Container& from = *request.container;
-            auto service = std::make_shared<BadBingoPreventionService>(
-                from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IKeyValueStorage>(),
-                from.Resolve<Framework::IGenericPopUpViewModel>());
-            from.Inject(*service);
-            return service;
-        })
-        .AsSingle();
+    BindBadBingoPrevention(container);
     InstallFeature(container, RoomFeature::HostFollow,
                    BindNull<Application::NullHostFollowViewModel, Application::IHostFollowViewModel>());
     BindGameService(container, settings_);

@@ -60,6 +60,14 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 
+    // The scene's bingo API: the client boosters over the room's own (bound under UndecoratedBingoApiId),
+    // ended with the scene; the aimed placement, when given, while the development configuration is in force.
+    // Shared with the test scenes that compose a room of their own.
+    static void BindDecoratedBingoApi(Di::Container& container,
+                                      const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed);
+    // The bad-bingo saves over the session, the key-value store and the generic pop-ups.
+    static void BindBadBingoPrevention(Di::Container& container);
+
 private:
     // The feature's installer, or the default when none was handed in.
     void InstallFeature(Di::Container& container, RoomFeature feature, const SceneRow& fallback) const;

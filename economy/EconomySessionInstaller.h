@@ -4,9 +4,7 @@
 
 namespace Tovak::Application {
 
-// The economy's session-wide services, bound into the overlay scene's context: the CRM trigger hub, the
-// purchase hub, the store (as IStoreService and IStoreViewModel), the reward hub, the CRM service and the
-// chain offers.
+// The economy's session-wide services (EconomyOverlayRows), bound into the overlay scene's context.
 class EconomySessionInstaller final : public Di::IInstaller {
 public:
     void InstallBindings(Di::Container& container) override;

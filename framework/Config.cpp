@@ -44,6 +44,12 @@ const std::string Config::SentryDsnStage = BuildSettings::SentryDsnStage;
 
 std::string Config::AppsFlyerDevKey = BuildSettings::AppsFlyerDevKey;
 std::string Config::AppsFlyerAppId = BuildSettings::AppsFlyerAppId;
+std::string Config::WebShopTokenServiceUri = BuildSettings::WebShopTokenServiceUrl;
+std::string Config::WebShopSiteUri = BuildSettings::WebShopSiteUrl;
+const int Config::XsollaProjectId = BuildSettings::XsollaProjectId;
+const int Config::XsollaMerchantId = BuildSettings::XsollaMerchantId;
+const std::string Config::XsollaLinkSchema = BuildSettings::XsollaLinkSchema;
+const std::string Config::XsollaLoginId = BuildSettings::XsollaLoginId;
 const std::string Config::AppLovinSdkKey = BuildSettings::AppLovinSdkKey;
 const std::string Config::RewardedVideoAdUnitId = BuildSettings::RewardedVideoAdUnitId;
 const std::string Config::GooglePlayWebClientId = BuildSettings::GooglePlayWebClientId;
@@ -96,6 +102,8 @@ void Config::ResetToDefaults() {
     SentryDsn.clear();
     AppsFlyerDevKey = BuildSettings::AppsFlyerDevKey;
     AppsFlyerAppId = BuildSettings::AppsFlyerAppId;
+    WebShopTokenServiceUri = BuildSettings::WebShopTokenServiceUrl;
+    WebShopSiteUri = BuildSettings::WebShopSiteUrl;
     AgoraAppId.reset();
     AgoraLogFilePath.clear();
     CountryCode.clear();
@@ -173,6 +181,8 @@ void Config::SetTestEnvironment(const TestEnvironment& environment) {
     PublicClientConfigEndpointUri = environment.PublicClientConfigEndpointUri;
     ServerDriven().GameWebSocketUri = environment.GameWebSocketUri;
     DevicePublicKey = environment.DevicePublicKey;
+    WebShopTokenServiceUri = environment.WebShopTokenServiceUri;
+    WebShopSiteUri = environment.WebShopSiteUri;
     TokenKey = environment.Name + "TestToken";
 }
 

@@ -49,6 +49,9 @@ struct TestEnvironment {
     std::string PublicClientConfigEndpointUri;
     std::optional<std::string> GameWebSocketUri;
     std::string DevicePublicKey;
+    // The web shop's stand-ins: the vendor's token-service host and the web-store site.
+    std::string WebShopTokenServiceUri;
+    std::string WebShopSiteUri;
 };
 
 // The client's static settings, read and written on the main thread, read by every subsystem without
@@ -111,6 +114,14 @@ public:
     // The messenger app's share address and the web sharer page that share links go to.
     static const std::string FacebookMessengerShareUrl;
     static const std::string FacebookWebSharerUrl;
+    // The web shop: the vendor's token-service host and the game's web-store site (empty when the build names
+    // none), and the vendor's project values that the "XsollaConfig" asset is made of.
+    static std::string WebShopTokenServiceUri;
+    static std::string WebShopSiteUri;
+    static const int XsollaProjectId;
+    static const int XsollaMerchantId;
+    static const std::string XsollaLinkSchema;
+    static const std::string XsollaLoginId;
     // The install-bonus push notification's deep-link id, agreed with the server.
     static const std::string InstallBonusLinkId;
     static const std::string DefaultAgoraAppId;

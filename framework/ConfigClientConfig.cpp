@@ -81,7 +81,8 @@ void FillLeague(ServerDrivenConfig& state, const Api::LeaderboardInfo* info, con
     const Core::DateTime utcNow = clock.UtcNow();
     const std::optional<Core::DateTime> end = LeagueEnd(info);
     if (!end) {
-        state.NextLeagueDateEnd = utcNow.ToLocalTime() - Core::TimeSpan::FromDays(1);
+        // A day ago in UTC, like every other league time, so the week reads as over.
+        state.NextLeagueDateEnd = utcNow - Core::TimeSpan::FromDays(1);
         state.IsLeaderboardActive = false;
         state.LeagueRewardingTime = Core::TimeSpan::FromMinutes(30);
         state.IsLeaderboardEnabled = false;

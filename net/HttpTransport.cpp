@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "framework/logging/Log.h"
 #include "net/CurlLibrary.h"
 #include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
@@ -99,7 +100,8 @@ struct HttpTransport::Impl {
     explicit Impl(HttpTransportOptions options)
         : trusted(options.extraTrustedCertificatePem.empty()
                       ? nullptr
-                      : TrustStore::For(options.extraTrustedCertificatePem)) {}
+                      : TrustStore::For(options.extraTrustedCertificatePem)),
+          refuseEveryRequest(options.refuseEveryRequest) {}
 
     ~Impl() {
         alive.Kill();
@@ -148,6 +150,16 @@ struct HttpTransport::Impl {
         const TransferId id = transfer->id;
         callbacks.emplace(id, std::move(onDone));
         Core::IoActivity::Begin();
+        if (refuseEveryRequest) {
+            // The address without its query, which may carry a token.
+            const std::string address = transfer->url.substr(0, transfer->url.find('?'));
+            Framework::Log::Error("No network: " + transfer->method + " " + address + " was refused");
+            HttpTransferOutcome outcome;
+            outcome.transportFailed = true;
+            outcome.errorText = "requests are refused: no network";
+            Post(id, std::move(outcome));
+            return id;
+        }
         if (!EnsureStarted()) {
             HttpTransferOutcome outcome;
             outcome.transportFailed = true;
@@ -351,6 +363,7 @@ struct HttpTransport::Impl {
 
     // Shared, built once per process; null without an extra certificate (curl's own cached bundle).
     X509_STORE* const trusted;
+    const bool refuseEveryRequest;
     // Set by the first transfer on the main thread, before the network thread starts.
     const CurlLibrary::Functions* curl = nullptr;
     CURLM* multi = nullptr;

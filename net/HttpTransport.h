@@ -14,6 +14,9 @@ struct HttpTransportOptions {
     // Tests only: one more certificate (PEM) trusted beside the system's authorities, for a loopback server.
     // Never read from the environment or the command line.
     std::string extraTrustedCertificatePem;
+    // Nothing leaves the machine (the mock services): every request fails at once as a transport failure,
+    // with an error logged, and no network thread starts.
+    bool refuseEveryRequest = false;
 };
 
 // One HTTP exchange to send.

@@ -24,7 +24,8 @@ namespace Tovak::Application {
 void TutorialMonoInstaller::InstallBindings(Di::Container& container) {
     container
         .Bind<ITutorialSceneService, Net::IBingoApiService, IChatService, Net::IGameApiService,
-              Net::ILiveShowViewModel, IChatViewModel, IGiftService, TutorialSceneService, Di::IInitializable,
+              Net::ILiveShowViewModel, IChatViewModel, IGiftViewModel, IGiftService, TutorialSceneService,
+              Di::IInitializable,
               Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;

@@ -62,7 +62,7 @@ void TutorialSceneService::Initialize() {
     }
     deps_.HostLoadingScreen->SetLoadingScreenActive(false);
     deps_.LoadingScreen->SetLoadingScreenActive(false);
-    gifts_ = Framework::Config::Gifts().value_or(std::vector<Api::GiftItem>{});
+    gifts_ = Framework::Config::Gifts();
 }
 
 void TutorialSceneService::Dispose() {
@@ -164,7 +164,10 @@ void TutorialSceneService::SetGameConfig(const Net::ChatGameConfig& config) {
 }
 
 const Api::GiftItem* TutorialSceneService::GetGift(Api::ItemId giftId) const {
-    for (const Api::GiftItem& gift : gifts_) {
+    if (!gifts_) {
+        return nullptr;
+    }
+    for (const Api::GiftItem& gift : *gifts_) {
         if (gift.gift_id() == giftId) {
             return &gift;
         }

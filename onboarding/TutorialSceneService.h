@@ -13,6 +13,7 @@
 #include "room/contracts/IChatService.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"
+#include "room/contracts/IGiftViewModel.h"
 
 namespace Tovak::Api {
 class GiftItem;
@@ -51,6 +52,7 @@ class TutorialSceneService final : public Framework::AService,
                                    public Net::IGameApiService,
                                    public Net::ILiveShowViewModel,
                                    public IChatViewModel,
+                                   public IGiftViewModel,
                                    public IGiftService {
 public:
     struct Dependencies {
@@ -174,14 +176,15 @@ public:
     void PersonallyMutePlayer(const Api::ChatMessage&) override {}
     void ClearPlayerMessages(const std::string&) override {}
 
-    // The gifts.
-    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() { return giftReceived_; }
-    const std::vector<Api::GiftItem>& Gifts() const { return gifts_; }
+    // The gift view model: nothing arrives and nothing is sent.
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() override { return giftReceived_; }
+    const std::optional<std::vector<Api::GiftItem>>& Gifts() const override { return gifts_; }
     // The first gift of Gifts with that id; none when there is none.
-    const Api::GiftItem* GetGift(Api::ItemId giftId) const;
-    void SendGift(Api::ItemId, bool, const std::string&) {}
+    const Api::GiftItem* GetGift(Api::ItemId giftId) const override;
+    void SendGift(Api::ItemId, bool, const std::string&) override {}
+    // The gift service: the panel never covers the round.
     bool IsPanelOpen() const override { return false; }
-    void PanelStateChanged(bool) {}
+    void PanelStateChanged(bool) override {}
 
     // One empty reply at once.
     Net::ApiReply<Api::GiftResponse> SendGift(Api::ItemId giftId, bool isFree);
@@ -193,7 +196,8 @@ private:
     void ShowHostLoadingScreen();
 
     Dependencies deps_;
-    std::vector<Api::GiftItem> gifts_;
+    // The configuration's list, taken at initialisation; none before.
+    std::optional<std::vector<Api::GiftItem>> gifts_;
     Net::ChatGameConfig gameConfig_;
     bool isChatInteracting_ = false;
     std::string agoraToken_;

@@ -12,6 +12,7 @@
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
 #include "app/composition/AbsentFeatures.h"
+#include "app/composition/HttpWebPoster.h"
 #include "app/composition/ProjectContextSettings.h"
 #include "app/crash/CrashlyticsService.h"
 #include "app/crash/IEngineOnlineServices.h"
@@ -74,6 +75,7 @@
 #include "platform/signin/IFacebookSdk.h"
 #include "platform/signin/IGoogleSignInSdk.h"
 #include "platform/video/IVideoEngine.h"
+#include "platform/webshop/LocalWebShopSdk.h"
 
 namespace Tovak::Application {
 
@@ -147,6 +149,26 @@ void BindOutsideServices(Di::Container& container, const OutsideServices& outsid
     BindGiven(container, outside.rewardedAds);
     BindGiven(container, outside.videoSdk);
     BindGiven(container, outside.purchasing);
+    BindGiven(container, outside.webShop);
+}
+
+// The web shop's layer, unless the program handed one in: the vendor's token service and the web-store site
+// as the configuration names them when it is first asked for (a test environment's stand-ins, or the build's
+// settings), posting over an HTTPS transport with the connection's trusted certificates.
+void BindLocalWebShop(Di::Container& container, const ApplicationComposition& composition) {
+    if (composition.outside.webShop != nullptr) {
+        return;
+    }
+    container.Bind<WebShop::IWebShopSdk>()
+        .FromMethod([transport = composition.httpTransportOptions,
+                     urlOpener = composition.outside.urlOpener] {
+            WebShop::WebShopSettings settings;
+            settings.tokenServiceUrl = Framework::Config::WebShopTokenServiceUri;
+            settings.siteUrl = Framework::Config::WebShopSiteUri;
+            return std::make_shared<WebShop::LocalWebShopSdk>(std::move(settings),
+                                                              std::make_shared<HttpWebPoster>(transport), urlOpener);
+        })
+        .AsSingle();
 }
 
 // The frame catalogue over the inventory and the images.
@@ -181,6 +203,7 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     }
     SentryInstaller(composition_.outside.errorReporter).InstallBindings(container);
     BindOutsideServices(container, composition_.outside);
+    BindLocalWebShop(container, composition_);
 
     const ProjectContextSettings* settings =
         composition_.world->FindObjectOfType<ProjectContextSettings>(true);

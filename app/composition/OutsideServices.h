@@ -53,6 +53,10 @@ namespace Tovak::Video {
 class IVideoSdk;
 }  // namespace Tovak::Video
 
+namespace Tovak::WebShop {
+class IWebShopSdk;
+}  // namespace Tovak::WebShop
+
 namespace Tovak::Application {
 
 class IEngineOnlineServices;
@@ -79,6 +83,8 @@ struct OutsideServices {
     std::shared_ptr<Ads::IRewardedAdsSdk> rewardedAds;
     std::shared_ptr<Video::IVideoSdk> videoSdk;
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+    // None: the composition makes the local web shop over its own HTTPS poster and the URL opener.
+    std::shared_ptr<WebShop::IWebShopSdk> webShop;
 };
 
 }  // namespace Tovak::Application

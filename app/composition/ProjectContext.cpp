@@ -6,6 +6,7 @@
 
 #include "app/composition/ApplicationMonoInstaller.h"
 #include "framework/Config.h"
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -34,6 +35,10 @@ ProjectContext::ProjectContext(ApplicationComposition composition) : composition
     if (composition_.dataPaths != nullptr && composition_.preferences != nullptr) {
         Framework::Config::Initialize(*composition_.dataPaths, composition_.preferences.get());
     }
+    // So do the send counts of the analytics events sent a limited number of times.
+    if (composition_.preferences != nullptr) {
+        Framework::AnalyticsEvent::UsePreferences(composition_.preferences.get());
+    }
 }
 
 ProjectContext::~ProjectContext() {
@@ -49,6 +54,9 @@ ProjectContext::~ProjectContext() {
     // The preferences end with the project.
     if (composition_.dataPaths != nullptr && composition_.preferences != nullptr) {
         Framework::Config::Initialize(*composition_.dataPaths, nullptr);
+    }
+    if (composition_.preferences != nullptr) {
+        Framework::AnalyticsEvent::UsePreferences(nullptr);
     }
 }
 

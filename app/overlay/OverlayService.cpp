@@ -88,7 +88,7 @@ void OverlayService::Initialize() {
         load("events status", _eventStatusService->UpdateEventStatus()),
         load("item icons", _imageService->LoadItemIcons()),
         load("unlockables", _unlockablesService->LoadUnlockables()),
-        load("daily bonus", _dailyBonusService->GetDailyBonusInfo(false)),
+        load("daily bonus", _dailyBonusService->GetDailyBonusInfo(0)),
         load("push dependencies", _pushNotificationService->LoadDependencies()),
         load("collections", _collectionsService->FetchConfig()),
         load("bingo hall", _bingoHallViewModel->LinkBingoHall()),

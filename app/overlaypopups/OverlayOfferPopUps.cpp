@@ -103,8 +103,11 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowCrmPopUp(const Api::CRMPopup& 
         case Api::CRMPopupType::crm_popup_type_rate_show: {
             // Reported when asked, whether or not the pop-up is ever shown.
             const std::optional<Framework::ShowGameModel> room = _applicationService->CurrentRoomGame();
+            const std::string hostId = room && room->ShowScheduleConfig
+                                           ? room->ShowScheduleConfig->live_host_id()
+                                           : std::string();
             _playerService->RateShowAppeared(crmPopup.popup_id(), room ? room->GameId : std::string(),
-                                             std::string());
+                                             hostId);
             return Show<CrmRateShowPopUpView>(_crmRateShowPopUp,
                                               [prepare](CrmRateShowPopUpView& view) { prepare(view, true); });
         }

@@ -1,5 +1,6 @@
 // The reward operations of the overlay pop-ups: what each puts on its view before it opens.
 #include <utility>
+#include <vector>
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/overlaypopups/OverlayPopUpService.h"
@@ -127,9 +128,17 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowLogInRewardPopUp(const Api::Bo
 
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowCalendarBonusPopUp(const Api::BonusReward& dayReward,
                                                                      CollectAction doOnCollect) {
+    // The calendars' pay rules come with the log-in's configuration.
+    std::vector<Api::SevenDaysPayRule> sevenDays;
+    std::vector<Api::CalendarRewardPayRule> thirtyDays;
+    if (const Api::PayRules* rules = Framework::Config::PayRules()) {
+        sevenDays.assign(rules->seven_days().begin(), rules->seven_days().end());
+        thirtyDays.assign(rules->calendar_reward().begin(), rules->calendar_reward().end());
+    }
     return Show<LogInBonusPopUpView>(
-        _logInBonusPopUp, Collecting<LogInBonusPopUpView>(std::move(doOnCollect), [dayReward](auto& view) {
-            view.SetPayout(dayReward);
+        _logInBonusPopUp, Collecting<LogInBonusPopUpView>(std::move(doOnCollect), [dayReward, sevenDays,
+                                                                                    thirtyDays](auto& view) {
+            view.SetPayout(dayReward.seven_days_reward_data(), sevenDays, thirtyDays);
         }));
 }
 

@@ -141,7 +141,12 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
     const auto table = SceneTable(options.features);
     registry.Add(Engine::SceneDefinition{
         "Overlay", "",
-        [screens = options.overlayScreens](Engine::Scene& scene) { BuildOverlayScene(scene, screens); },
+        [screens = options.overlayScreens, content = options.overlayContent](Engine::Scene& scene) {
+            BuildOverlayScene(scene, screens);
+            if (content) {
+                content(scene);
+            }
+        },
         [features = options.features](Di::Container& container, Engine::Scene& scene) {
             container.Install<OverlayMonoInstaller>(scene, features);
         }});

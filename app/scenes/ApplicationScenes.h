@@ -32,6 +32,9 @@ struct ApplicationSceneOptions {
     // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
     // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
     std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;
+    // What the overlay scene holds beside its screens (the store's pop-up holder), built after them;
+    // nothing when empty.
+    std::function<void(Engine::Scene&)> overlayContent;
 };
 
 // The scenes of the build's list, in order: the development first scene when there is one, Start, LogIn,

@@ -122,6 +122,21 @@ TEST_F(ApplicationStartTest, ThePlayerIdIsKeptInTheGamesPreferencesWhileTheProje
     EXPECT_EQ(preferences->GetString("_playerId"), "player-7");
 }
 
+// An event sent a limited number of times counts its sends in the game's preferences while the project
+// lives; after it, nothing is sent or counted.
+TEST_F(ApplicationStartTest, LimitedAnalyticsCountInTheGamesPreferencesWhileTheProjectLives) {
+    std::shared_ptr<Engine::PreferencesStore> preferences;
+    app.Start(true, [&](ApplicationComposition& composition) { preferences = composition.preferences; });
+    Framework::AnalyticsEvent::SendLimited(50, Framework::AnalyticsHook::chat_message_sent, std::nullopt);
+    Framework::AnalyticsEvent::SendLimited(50, Framework::AnalyticsHook::chat_message_sent, std::nullopt);
+    EXPECT_EQ(preferences->GetInt("chat_message_sent"), 2);
+    EXPECT_FALSE(log.HasLineContaining("SendLimited before the preferences are given"));
+
+    app.project.reset();
+    Framework::AnalyticsEvent::SendLimited(50, Framework::AnalyticsHook::chat_message_sent, std::nullopt);
+    EXPECT_EQ(preferences->GetInt("chat_message_sent"), 2);
+}
+
 TEST_F(ApplicationStartTest, TheProductionBranchBindsItsClassPerContractAndOneSurvivingEventSystem) {
     app.Start(true);
     ASSERT_TRUE(RunUntilSettledIn(ApplicationState::LogIn));

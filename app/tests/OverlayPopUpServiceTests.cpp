@@ -407,12 +407,19 @@ TEST(OverlayPopUpServiceTests,
     OverlayPopUpFixture f;
     f.RegisterStandIn<RecordingCrmRateShowPopUpView>(f.service->_crmRateShowPopUp, "RateShow");
     f.application->currentRoomGame = Framework::ShowGameModel{"game-7", "Main room", {}};
+    auto schedule = std::make_shared<Api::ShowScheduleConfig>();
+    schedule->set_live_host_id("host-3");
+    f.application->currentRoomGame->ShowScheduleConfig = schedule;
     Api::CRMPopup popup;
     popup.set_popup_id("rate");
     popup.set_type(Api::CRMPopupType::crm_popup_type_rate_show);
     popup.set_timer_until("2024-05-01 18:00");
     auto stream = f.service->ShowCrmPopUp(popup, {}, {}, {});
-    EXPECT_EQ(f.player->calls, std::vector<std::string>{"RateShowAppeared(rate, game-7, )"});
+    // A room without a schedule reports no host.
+    f.application->currentRoomGame->ShowScheduleConfig = nullptr;
+    static_cast<void>(f.service->ShowCrmPopUp(popup, {}, {}, {}));
+    EXPECT_EQ(f.player->calls,
+              (std::vector<std::string>{"RateShowAppeared(rate, game-7, host-3)", "RateShowAppeared(rate, game-7, )"}));
     Outcome shown;
     shown.Watch(stream);
     f.Settle();

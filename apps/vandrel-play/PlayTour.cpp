@@ -26,7 +26,10 @@
 #include "framework/popups/PopUpTextView.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/LobbyScreen.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/login/LogInView.h"
+#include "lobby/views/menu/MenuView.h"
 #include "lobby/views/popups/LobbyTokenPopUpView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
@@ -359,8 +362,8 @@ private:
                 }
                 break;
             case Stage::Lobby:
-                if (WatchLobby()) {
-                    WaitFor(0.5);
+                // Drawn 0.5 s after play is allowed, once the carousel has centred its card.
+                if (WatchLobby() && After(0.5)) {
                     Reached(Stage::RoomCodeWrong);
                 }
                 break;
@@ -393,9 +396,9 @@ private:
                 break;
             case Stage::HostLoading:
                 if (!submitted_) {
-                    // Far enough out that the chat and the gifts are played in the count-down: once the round
-                    // has started without balls, the game's ball-call watchdog waits and re-joins.
-                    backend_.Room().ScheduleRound(InSeconds(45));
+                    // The round the room announces: its count-down holds the purchase, the chat and the
+                    // gifts.
+                    backend_.Room().ScheduleRound(InSeconds(30));
                     submitted_ = SubmitRoomCode();
                     WaitFor(0.4);
                 } else if (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) {
@@ -408,14 +411,15 @@ private:
                 }
                 break;
             case Stage::Purchase:
-                if (auto round = Round(); round && round->RoundId()) {
-                    // Replaced by taps on the purchase panel's Play once the panel shows at the join: today
-                    // it shows only after the first round a new player watches, under the bet's unlock hint.
-                    if (round->Cards().Count() >= 4) {
+                // Once the room has loaded (its loading screen gone), Play is tapped as a player does: a new
+                // player's first two taps go to the bet's unlock hint, the next buys the package on offer,
+                // and a purchase that failed brings the panel back for another tap.
+                if (auto round = Round(); round && round->RoundId() && !HostLoadingShown()) {
+                    if (round->Cards().Count() > 0 && EveryCardShown()) {
                         WaitFor(1);
                         Reached(Stage::Chat);
-                    } else if (!buying_ || round->Cards().Count() > cardsBefore_) {
-                        Buy();
+                    } else if (TapOn(PlayButtonScreenPoint(*RoomScene()))) {
+                        WaitFor(1);
                     }
                 }
                 break;
@@ -456,18 +460,25 @@ private:
                 }
                 break;
             case Stage::BackToLobby:
-                if (!leaving_) {
-                    // Replaced by the side menu's way back once the menu's view is handed in.
-                    purchases_.Dispose();
-                    Navigator()->BackToLobby();
-                    leaving_ = true;
-                } else if (InState(ApplicationState::Lobby) && SceneContext("Lobby") != nullptr) {
-                    Reached(Stage::LobbyAgain);
+                // The side menu opened by the top bar's menu button; the stop once it shows its way back.
+                if (BackToLobbyButton() != nullptr) {
+                    if (After(0.5)) {
+                        Reached(Stage::LobbyAgain);
+                    }
+                } else if (auto* hud = app_.world.FindObjectOfType<Views::TopHudView>();
+                           hud != nullptr && hud->_menuButton && TapOn(UiScreenPoint(*hud->_menuButton))) {
+                    WaitFor(0.8);
                 }
                 break;
             case Stage::LobbyAgain:
-                if (WatchLobby()) {
-                    WaitFor(0.5);
+                // BACK TO LOBBY tapped; the stop in the lobby, drawn as the first one.
+                if (!leaving_) {
+                    if (Engine::Button* back = BackToLobbyButton();
+                        back != nullptr && TapOn(UiScreenPoint(*back))) {
+                        purchases_.Dispose();
+                        leaving_ = true;
+                    }
+                } else if (InState(ApplicationState::Lobby) && WatchLobby() && After(0.5)) {
                     Reached(Stage::Done);
                     result_->finished = true;
                     Apps::TellUser("The tour reached every stop\n");
@@ -480,6 +491,24 @@ private:
     }
 
     bool WatchLobby() const { return LobbyAllowsPlay(project_); }
+
+    // The side menu's BACK TO LOBBY while the menu shows it.
+    Engine::Button* BackToLobbyButton() const {
+        auto* menu = app_.world.FindObjectOfType<Views::MenuView>();
+        return menu != nullptr && menu->_backToLobbyButton && UiScreenPoint(*menu->_backToLobbyButton)
+                   ? menu->_backToLobbyButton.Get()
+                   : nullptr;
+    }
+
+    // The host loading screen still covers the room.
+    bool HostLoadingShown() const {
+        for (auto* view : app_.world.FindObjectsOfType<Views::HostLoadingScreenView>(false)) {
+            if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The server counted the player's bingo (its reply may still be on its way).
     bool PlayerBingoCounted() const {
@@ -500,13 +529,11 @@ private:
         if (panel == nullptr || !panel->_messageText) {
             return;
         }
-        if (!chatSent_ || Now() - chatSentAt_ > Core::TimeSpan::FromSeconds(8)) {
-            // Typed again when the room has not echoed it, as a player would after a dropped connection.
+        if (!chatSent_) {
             if (TapOn(UiScreenPoint(*panel->_messageText))) {
                 hands_.Type(ChatLine);
                 hands_.PressKey(Engine::Key::Return);
                 chatSent_ = true;
-                chatSentAt_ = Now();
             }
             return;
         }
@@ -560,7 +587,8 @@ private:
     // which play in turn.
     void SendGifts() {
         Di::Context* room = RoomContextOf(project_);
-        auto inventory = room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
+        auto inventory =
+            room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
         auto* thumbs = app_.world.FindObjectOfType<Application::Views::ThumbsUpButtonView>(true);
         if (inventory == nullptr || thumbs == nullptr) {
             return;
@@ -580,13 +608,6 @@ private:
         } else if (othersSent_) {
             Reached(Stage::Daubs);
         }
-    }
-
-    void Buy() {
-        buying_ = true;
-        cardsBefore_ = Round()->Cards().Count();
-        purchases_.Add(
-            Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {}));
     }
 
     Apps::AppContext& app_;
@@ -609,10 +630,7 @@ private:
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
     Rx::CompositeDisposable purchases_;
-    bool buying_ = false;
-    int cardsBefore_ = 0;
     bool chatSent_ = false;
-    Core::DateTime chatSentAt_;
     std::vector<int> balls_;
     int called_ = 0;
     bool bingoTapped_ = false;

@@ -4,6 +4,7 @@
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/purchase/BuyCardsView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
@@ -50,6 +51,21 @@ std::optional<Engine::Vector3> BingoButtonScreenPoint(Engine::Scene& scene, int 
         return std::nullopt;
     }
     return camera->WorldToScreenPoint(card->_bingoButton->Object().Transform().Position());
+}
+
+std::optional<Engine::Vector3> PlayButtonScreenPoint(Engine::Scene& scene) {
+    Engine::Camera* camera = Composition::FindRoundCamera(scene);
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    for (Engine::SceneObject* root : scene.Roots()) {
+        auto* panel = root->GetComponentInChildren<BingoClient::BuyCardsView>(false);
+        if (panel != nullptr && panel->IsShown() && panel->_playButton &&
+            panel->_playButton->Object().ActiveInHierarchy()) {
+            return camera->WorldToScreenPoint(panel->_playButton->Object().Transform().Position());
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Tovak::Play

@@ -27,5 +27,7 @@ Di::Context* SceneContextOf(const Application::ProjectContext& project, const ch
 // the cards panel.
 std::optional<Engine::Vector3> CellScreenPoint(Engine::Scene& scene, int cardIndex, int cellIndex);
 std::optional<Engine::Vector3> BingoButtonScreenPoint(Engine::Scene& scene, int cardIndex);
+// Where the card purchase panel's Play button is on the screen; nothing while the panel is not shown.
+std::optional<Engine::Vector3> PlayButtonScreenPoint(Engine::Scene& scene);
 
 }  // namespace Tovak::Play

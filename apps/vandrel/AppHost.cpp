@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "apps/vandrel/LinkHandOver.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
@@ -66,7 +67,8 @@ std::filesystem::path CacheFolder(const AppOptions& options, const std::string& 
 std::filesystem::path LogFile(const AppOptions& options, const std::string& application) {
     const std::string name = application + ".log";
     if (!options.dataDir.empty()) {
-        return options.dataDir / name;
+        // The mock services' run logs apart from the player's.
+        return options.services == ServicesKind::Mock ? options.dataDir / "mock" / name : options.dataDir / name;
     }
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && *state == '/') {
@@ -127,9 +129,13 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     const bool windowed = options.window.value_or(HasDisplay());
-    const std::filesystem::path dataDir =
+    std::filesystem::path dataDir =
         options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
                                 : options.dataDir;
+    // The mock services keep their preferences and files apart from the player's.
+    if (options.services == ServicesKind::Mock) {
+        dataDir /= "mock";
+    }
     // Without its data folder the program would lose every change it makes: it does not start.
     std::error_code created;
     std::filesystem::create_directories(dataDir, created);
@@ -145,6 +151,12 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         return 1;
     }
     const RunConsole console(options, identity.dataFolder);
+    // A link for a program that already runs on this data folder goes to it, and this start ends there.
+    if (!options.launchUrl.empty() && LinkHandOver::HandTo(dataDir, options.launchUrl)) {
+        TellUser("The link went to the " + identity.dataFolder + " that is running\n");
+        return 0;
+    }
+    const std::unique_ptr<LinkHandOver> links = LinkHandOver::Listen(dataDir);
 
     // Headless frames are one frame period apart on a clock of their own; a window runs on the system's.
     std::unique_ptr<Core::IClock> clock;
@@ -230,6 +242,11 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         const auto period = std::chrono::nanoseconds(1'000'000'000LL / FrameRateOf(application));
         if (steppedClock != nullptr) {
             steppedClock->Advance(Core::TimeSpan(period.count() / 100));
+        }
+        if (links != nullptr) {
+            for (const std::string& link : links->Take()) {
+                application.ActivateLink(link);
+            }
         }
         loop.RunFrame();
         ++ran;

@@ -19,6 +19,7 @@ std::string_view ToString(BackendEnvironment environment) {
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
     AppOptions& options = parsed.options;
+    bool mockSceneChosen = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         std::string name = arguments[at];
         std::optional<std::string> attached;
@@ -116,12 +117,28 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 parsed.error = "--services is production or mock, not \"" + text + "\"";
                 return parsed;
             }
+        } else if (name == "--mock-scene") {
+            if (!value(text)) {
+                return parsed;
+            }
+            if (text == "lobby") {
+                options.mockScene = MockScene::Lobby;
+            } else if (text == "game") {
+                options.mockScene = MockScene::Game;
+            } else {
+                parsed.error = "--mock-scene is lobby or game, not \"" + text + "\"";
+                return parsed;
+            }
+            mockSceneChosen = true;
         } else if (name.rfind("vandrel://", 0) == 0) {
             options.launchUrl = name;
         } else {
             parsed.error = "unknown argument \"" + arguments[at] + "\"";
             return parsed;
         }
+    }
+    if (mockSceneChosen && options.services != ServicesKind::Mock) {
+        parsed.error = "--mock-scene needs --services mock";
     }
     return parsed;
 }
@@ -140,6 +157,7 @@ std::string Usage(std::string_view program) {
         "  --screenshot PATH     write the last frame as PNG; \"{frame}\" in PATH writes every frame\n"
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
+        "  --mock-scene SCENE    with mock services: lobby (default) or game\n"
         "  --help                show this text\n";
     return usage;
 }

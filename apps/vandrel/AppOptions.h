@@ -14,6 +14,9 @@ enum class BackendEnvironment { Production, Staging, Development };
 // The services the game composes: the production ones or the mock set.
 enum class ServicesKind { Production, Mock };
 
+// The test scene the mock services open: the lobby on a canned show, or a game on the scripted room.
+enum class MockScene { Lobby, Game };
+
 std::string_view ToString(BackendEnvironment environment);
 
 // A release build (NDEBUG) ships only the production services.
@@ -36,6 +39,8 @@ struct AppOptions {
     std::string screenshot;
     BackendEnvironment backend = BackendEnvironment::Production;
     ServicesKind services = ServicesKind::Production;
+    // With the mock services only.
+    MockScene mockScene = MockScene::Lobby;
     // A "vandrel://" link the program is started with.
     std::string launchUrl;
     bool help = false;
@@ -55,7 +60,7 @@ struct ParsedOptions {
 
 // Reads the arguments after the program's name: --data-dir PATH, --window, --headless, --frames N,
 // --screenshot PATH, --backend production|staging|development, --services production|mock (a release build
-// refuses mock), --help (-h), and a "vandrel://" link.
+// refuses mock), --mock-scene lobby|game (with --services mock only), --help (-h), and a "vandrel://" link.
 // Options take their value as the next argument or after '='.
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 // The help text of the program.

@@ -6,6 +6,8 @@
 #include "app/overlay/OverlaySceneObjects.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/EconomyFeature.h"
+#include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -14,6 +16,8 @@
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/TutorialSceneRows.h"
 #include "onboarding/OnboardingFeature.h"
+#include "onboarding/views/TutorialPopUpTemplates.h"
+#include "onboarding/views/TutorialRewardPopupView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "onboarding/views/TutorialViewsInstaller.h"
@@ -27,6 +31,8 @@
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/chat/RoomChatComposition.h"
+#include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueOverlayComposition.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 
 namespace Tovak::Apps {
@@ -35,6 +41,12 @@ namespace {
 
 namespace RoundScreen = BingoClient::RoundScreenComposition;
 namespace RoomScreen = Application::Views::RoomScreenComposition;
+
+// The leagues' parts of the overlay scene: its builder makes them, the leagues' session installer binds them.
+const std::shared_ptr<Application::Views::LeagueOverlayParts>& LeagueParts() {
+    static const auto parts = std::make_shared<Application::Views::LeagueOverlayParts>();
+    return parts;
+}
 
 // Over the overlay's top bar (40), under its side menu (45).
 constexpr int RoomClosingHintSortingOrder = 42;
@@ -86,7 +98,13 @@ void RoomScenesWithRoundScreen(BingoClient::BingoRoomSceneOptions& rooms) {
 
 Application::LobbyFeatureOptions LobbyScreenOptions() {
     Application::LobbyFeatureOptions options;
-    options.buildLobbyScreen = &Application::Views::LobbyScreen::Build;
+    options.buildLobbyScreen = [](Engine::Scene& scene) {
+        Application::Views::LobbyScreen::Build(scene);
+        // The tutorial's join pop-ups, over the welcome pop-up that leads to them.
+        if (Engine::SceneObject* popUps = Application::Views::LobbyScreen::FindPopUps(scene)) {
+            Application::Views::BuildTutorialJoinPopUps(*popUps);
+        }
+    };
     options.installerSettings = &LobbyScreenSettings;
     return options;
 }
@@ -107,14 +125,27 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));
     features.push_back(Application::LiveRoomFeature());
+    features.push_back(Application::Views::LeagueOverlayComposition::LeagueViewsFeature(LeagueParts()));
     features.push_back(Application::EconomyFeature());
     // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
     Application::TutorialSceneOptions tutorial;
-    tutorial.build = [](Engine::Scene& scene) { Application::Views::BuildTutorialScene(scene); };
+    tutorial.build = [](Engine::Scene& scene) {
+        Application::Views::BuildTutorialScene(scene, &Application::Views::GiftTemplates::BuildTutorialPicker);
+    };
     tutorial.rows = {&Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
-    tutorial.bindViews = &Application::Views::BindTutorialViews;
+    tutorial.bindViews = [](Di::Container& container, Engine::Scene& scene) {
+        Application::Views::BindTutorialViews(container, scene);
+        // The reward pop-up lists its rewards in the economy's round reward rows.
+        if (Application::Views::TutorialRewardPopupView* rewards = Application::Views::FindTutorialRewardPopUp(scene)) {
+            Application::Views::BindRoundRewardRows(container, *rewards->_rewardList);
+        }
+    };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
+}
+
+std::function<void(Engine::Scene&)> GameOverlayContent() {
+    return [](Engine::Scene& scene) { Application::Views::StoreTemplates::AddStorePopUpHolder(scene); };
 }
 
 std::vector<OverlayScreen> GameOverlayScreens() {
@@ -129,6 +160,9 @@ std::vector<OverlayScreen> GameOverlayScreens() {
         },
         [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildMenu(scene); },
         [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildHostLoadingScreen(scene); },
+        [](Engine::Scene& scene, Application::OverlaySceneObjects&) {
+            LeagueOverlayComposition::Build(scene, *LeagueParts());
+        },
     };
 }
 

@@ -35,7 +35,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms = {}
 Application::LobbyFeatureOptions LobbyScreenOptions();
 
 // The overlay scene's screens, in order: the top bar (its counters and level view the flying tokens'
-// targets, its level view the overlay's), the side menu and the host loading screen.
+// targets, its level view the overlay's), the side menu, the host loading screen and the leagues' parts (the
+// league icon's flying copy and the root of the league rows' pools).
 std::vector<OverlayScreen> GameOverlayScreens();
+// What the overlay scene holds beside its screens: the store's pop-up holder.
+std::function<void(Engine::Scene&)> GameOverlayContent();
 
 }  // namespace Tovak::Apps

@@ -19,8 +19,8 @@
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #endif
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
+#include "economy/offers/XsollaConfig.h"
 #include "economy/views/EconomyTemplates.h"
-#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
@@ -29,7 +29,10 @@
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
+#ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
+#include "mocks/scenes/game/MockScenes.h"
+#endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
 #include "platform/analytics/LocalAnalyticsSdk.h"
@@ -66,6 +69,7 @@
 #include "platform/video/LocalVideoSdk.h"
 #include "room/views/chat/ChatMutePopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -141,19 +145,21 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
                                     GameSceneOptions options) {
     Application::DefaultUnlockables::AddTo(catalog);
     Application::OverlayPopUpTemplates::Add(catalog);
-    Application::Views::CrmPopUpTemplates::Add(catalog);
     BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
     BingoClient::RoundScreenComposition::AddTemplates(catalog);
     Application::Views::ChatMutePopupView::AddTemplates(catalog);
     Application::Views::GiftTemplates::AddTemplates(catalog);
+    Application::Views::LeagueTemplates::AddTemplates(catalog);
     Application::Views::LobbyViewTemplates::Add(catalog);
-    Application::Views::EconomyTemplates::Add(catalog);
+    Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
+    Application::XsollaConfig::AddTo(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
     scenes.overlayScreens = std::move(options.overlayScreens);
+    scenes.overlayContent = std::move(options.overlayContent);
     scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;
@@ -196,9 +202,11 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     };
     // A development build on one of the build's environments opens on the environment panel; a back end on
     // this machine (tests, the play program) needs no choosing.
-    if (!app.options.releaseBuild && !connection.testEnvironment) {
+#ifdef VANDREL_MOCK_SCENES
+    if (!app.options.releaseBuild && !connection.testEnvironment && scenes.productionServices) {
         scenes.developmentFirstScene = Mock::ConfigSelectionScene();
     }
+#endif
 #ifdef VANDREL_AIMED_PLACEMENT
     // A development build on the development backend aims its boosters at the cards' prizes.
     if (!app.options.releaseBuild) {
@@ -232,9 +240,14 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     composition.imageSettings.persistentDataPath = app.paths->PersistentDataPath();
     ConnectComposition(composition, connection, app.device, app.application,
                        [held = runtime.get()] { return held->project.get(); });
+    // The mock services reach no server: every request is refused where it would leave the machine.
+    composition.httpTransportOptions.refuseEveryRequest = app.options.services == ServicesKind::Mock;
     composition.releaseBuild = app.options.releaseBuild;
     composition.features = features;
-    AddGameViews(composition);
+    // The loading screens belong to the production road; the mock scenes open with none over them.
+    if (app.options.services == ServicesKind::Production) {
+        AddGameViews(composition);
+    }
     composition.mockSupportDesk = [](Di::Container& container) {
         container.BindInterfacesTo<Mock::MockSupportService>().AsSingle();
     };
@@ -248,6 +261,21 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     Application::ProjectContext& project = *runtime->project;
     app.held.push_back(runtime);
     project.Start();
+#ifdef VANDREL_MOCK_SCENES
+    // The mock services open their test scene once the app-wide context is composed; nothing else navigates.
+    // The opening ends before the project does.
+    if (app.options.services == ServicesKind::Mock) {
+        Mock::AddMockScenes(runtime->registry);
+        const std::string_view scene = app.options.mockScene == MockScene::Game ? Mock::MockGameSceneName
+                                                                                 : Mock::MockLobbySceneName;
+        auto opening = std::shared_ptr<Rx::Disposable>(new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)),
+                                                       [](Rx::Disposable* held) {
+                                                           held->Dispose();
+                                                           delete held;
+                                                       });
+        app.held.insert(app.held.begin(), opening);
+    }
+#endif
     return project;
 }
 

@@ -33,6 +33,8 @@ struct GameSceneOptions {
     bool productionServices = true;
     std::function<void(Engine::Scene&)> logInContent;
     std::vector<OverlayScreen> overlayScreens = GameOverlayScreens();
+    // What the overlay scene holds beside its screens: the store's pop-up holder.
+    std::function<void(Engine::Scene&)> overlayContent = GameOverlayContent();
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;
     // Development builds only: the environment panel before the start scene.

@@ -1,5 +1,6 @@
 #include "backend/areas/LogInArea.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -8,6 +9,8 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/DailyBonusArea.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -74,10 +77,16 @@ void LogInArea::Install(BackendRoutes& routes) {
         profile.set_id(state_.player.id);
         profile.set_name(state_.player.name);
         response.mutable_player_state()->set_round_played(state_.player.roundsPlayed);
+        // The balances the client shows from the log-in on, as "inventory/v2" reports them.
+        *response.mutable_player_inventory() = state_.player.Inventory();
         Api::ClientConfig& configs = *response.mutable_configs();
         configs.mutable_ftue();
         configs.mutable_slots_config();
         configs.set_game_websocket_url(state_.SocketUrl());
+        *configs.mutable_pay_rules() = DailyBonusArea::LogInBonusPayRules();
+        const std::vector<std::string>& bought = state_.player.purchasedProducts;
+        response.set_starter_pack_purchased(
+            std::find(bought.begin(), bought.end(), Application::StoreConfig::StarterPackOffer) != bought.end());
         return Reply(reply);
     });
     routes.Answer("/events/log", [this](const BackendRequest& request) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -101,6 +102,7 @@ void RewardArea::TakeRoundWins() const {
             reward->set_multiplier(win.multiplier);
             reward->set_game_type(Api::game_type_regular);
         }
+        reward->set_league_points(reward->league_points() + LeaguePointsPerPlace);
         Api::RoundRewardItem& line = *reward->add_round_reward_items();
         line.set_type(Api::parimutuel);
         line.set_place(win.place);
@@ -130,6 +132,8 @@ std::string RewardArea::AddBonusReward(const Api::BonusReward& reward) {
     std::lock_guard lock(state_.mutex);
     return Add(reward);
 }
+
+std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) { return Add(reward); }
 
 std::vector<std::string> RewardArea::AddExperience(int xp) {
     std::lock_guard lock(state_.mutex);
@@ -176,6 +180,11 @@ std::string RewardArea::AddWheelGameReward(const Payout& payout) {
 }
 
 std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price) {
+    std::lock_guard lock(state_.mutex);
+    return AddWebstoreRewardLocked(payout, storeItemId, price);
+}
+
+std::string RewardArea::AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price) {
     Api::BonusReward reward;
     reward.set_type(Api::webstore);
     Api::WebStoreRewardData& data = *reward.mutable_web_store_reward_data();
@@ -185,7 +194,7 @@ std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::strin
     bundle.set_currency("USD");
     bundle.set_price(price);
     AddPayout(*reward.mutable_payout(), payout);
-    return AddBonusReward(reward);
+    return Add(std::move(reward));
 }
 
 void RewardArea::FailNextCollects(int count) {

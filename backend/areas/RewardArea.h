@@ -20,13 +20,16 @@ class BackendState;
 // The player's pending rewards: "rewards/" lists them, "rewards/{id}/collect" pays one out to the player
 // (so "inventory/v2" shows it) and forgets it; a reward collected before answers code 9 (already
 // collected). Each round the player wins becomes a round reward: a line per place won (its credits and
-// experience) and, when the round's cards were bought with a multiplier, a multiplier line with what the
-// multiplier adds. Bonus rewards come from the script: a level-up when scripted experience crosses a level,
-// deep-link, wheel (with its gift part) and web-shop rewards.
+// experience), the league points of the places won, and, when the round's cards were bought with a
+// multiplier, a multiplier line with what the multiplier adds. Bonus rewards come from the script: a
+// level-up when scripted experience crosses a level, deep-link, wheel (with its gift part), web-shop and
+// league rewards.
 class RewardArea : public BackendArea {
 public:
     using Payout = std::vector<std::pair<Api::ItemId, int>>;
     static constexpr int XpPerPlace = 25;
+    // The league points a round reward carries for each place won.
+    static constexpr int LeaguePointsPerPlace = 40;
 
     explicit RewardArea(BackendState& state);
     ~RewardArea() override;
@@ -34,6 +37,8 @@ public:
 
     // A bonus reward as given, kept after those already pending; an empty id is made up. Returns the id.
     std::string AddBonusReward(const Api::BonusReward& reward);
+    // The same from another area's handler, which holds the state's lock already.
+    std::string AddBonusRewardLocked(const Api::BonusReward& reward);
     // Experience for the player; a `level_up_reward` for each level it reaches. Returns their ids.
     std::vector<std::string> AddExperience(int xp);
     std::string AddDeepLinkReward(const Payout& payout, const std::string& title);
@@ -44,6 +49,8 @@ public:
     // A prize-wheel win (`wheel_game`) paying the payout; returns its id.
     std::string AddWheelGameReward(const Payout& payout);
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
+    // The same, for another area's route, under the state's lock.
+    std::string AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

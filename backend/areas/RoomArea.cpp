@@ -115,6 +115,8 @@ struct RoomArea::Round {
     }
 
     int NextPlace() const { return static_cast<int>(bingos.size()) + 1; }
+    // The round after the current one, on sale with it.
+    std::string NextRoundId() const { return "round-" + std::to_string(roundNumber + 1); }
 
     int BallCallOf(int place) const {
         for (const RoundBingo& bingo : bingos) {
@@ -141,6 +143,20 @@ struct RoomArea::Round {
                            [place](const RoundBingo& bingo) { return bingo.player && bingo.place == place; });
     }
 
+    // The player's cards of that round, each with the daubs held on it.
+    void AddCardsOf(const std::string& id, google::protobuf::RepeatedPtrField<Api::Card>& into) const {
+        for (const Api::Card& dealt : cards) {
+            if (dealt.round_id() != id) {
+                continue;
+            }
+            Api::Card& card = *into.Add() = dealt;
+            for (int cell = 0; cell < kCells; ++cell) {
+                card.add_card_daubs(std::find(held.begin(), held.end(), HeldDaub{dealt.card_id(), cell}) !=
+                                    held.end());
+            }
+        }
+    }
+
     const Api::Card* FindCard(const std::string& id) const {
         auto found = std::find_if(cards.begin(), cards.end(),
                                   [&](const Api::Card& card) { return card.card_id() == id; });
@@ -165,16 +181,11 @@ Api::RoundState RoomArea::CurrentRoundState() const {
     }
     state.set_bingo_left(r.bingoLeft);
     state.set_active_round_entry_allowed(true);
-    for (const Api::Card& dealt : r.cards) {
-        if (dealt.round_id() != r.roundId) {
-            continue;
-        }
-        Api::Card& card = *state.add_cards() = dealt;
-        for (int cell = 0; cell < kCells; ++cell) {
-            card.add_card_daubs(std::find(r.held.begin(), r.held.end(), HeldDaub{dealt.card_id(), cell}) !=
-                                r.held.end());
-        }
-    }
+    // The room runs rounds without end: the next one is on sale already.
+    state.mutable_next_round()->set_round_id(r.NextRoundId());
+    *state.mutable_next_round()->mutable_round_rules() = Rules();
+    r.AddCardsOf(r.roundId, *state.mutable_cards());
+    r.AddCardsOf(r.NextRoundId(), *state.mutable_cards());
     return state;
 }
 
@@ -230,7 +241,7 @@ void RoomArea::Install(BackendRoutes& routes) {
         if (const std::optional<int> status = Round::TakeFailure(r.failNextPurchases)) {
             return ScriptStep::Answer(*status);
         }
-        if (id != r.roundId || asked.card_package_id() != kPackageId) {
+        if ((id != r.roundId && id != r.NextRoundId()) || asked.card_package_id() != kPackageId) {
             return Error(400, 5, "no such package");
         }
         const int multiplier = std::max(1, asked.multiplier());
@@ -242,7 +253,7 @@ void RoomArea::Install(BackendRoutes& routes) {
         for (int dealt = 0; dealt < kPackageCards; ++dealt) {
             Api::Card card;
             card.set_card_id("card-" + std::to_string(++r.cardsDealt));
-            card.set_round_id(r.roundId);
+            card.set_round_id(id);
             card.set_multiplier(multiplier);
             card.set_card_state(Api::playable);
             std::vector<std::vector<int>> columns;
@@ -261,13 +272,13 @@ void RoomArea::Install(BackendRoutes& routes) {
             }
             card.set_index(
                 static_cast<int>(std::count_if(r.cards.begin(), r.cards.end(), [&](const Api::Card& c) {
-                    return c.round_id() == r.roundId;
+                    return c.round_id() == id;
                 })));
             r.cards.push_back(card);
         }
         // The reply holds every card the player has in the round, as the client replaces its cards.
         Api::PurchaseCardResponse reply;
-        *reply.mutable_cards() = CurrentRoundState().cards();
+        r.AddCardsOf(id, *reply.mutable_cards());
         // The power-up the meter fires first.
         reply.mutable_boosters_config()->add_prioritized_boosters()->set_item_id(Api::DoubleDaubBooster);
         if (std::exchange(r.delayNextPurchaseReply, false)) {
@@ -450,6 +461,8 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
     r.bingoLeft = BingosPerRound;
     finished.mutable_next_round()->set_round_id(r.roundId);
     *finished.mutable_next_round()->mutable_round_rules() = Rules();
+    finished.mutable_scheduled_round()->set_round_id(r.NextRoundId());
+    *finished.mutable_scheduled_round()->mutable_round_rules() = Rules();
     finished.set_round_start_time(nextRoundStartIso);
     state_.Send("round_finished", finished);
 }

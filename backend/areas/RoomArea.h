@@ -59,7 +59,8 @@ struct RoundBingo {
 };
 
 // The room and its round (the show area lists it as the main room): its join (the round's state,
-// with every daub held so far in each card's "card_daubs"), card purchases (cards dealt from the seed,
+// with every daub held so far in each card's "card_daubs", and the next round, which is on sale too as the
+// room runs rounds without end), card purchases for either round (cards dealt from the seed,
 // paid from the player's credits; the reply holds all the player's cards of the round) and bingo calls
 // (checked against the card's numbers and the balls called, answered with the next place; one for a round
 // that has ended is refused with code 3); on the room

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
 #include <limits>
 #include <utility>
 
@@ -10,6 +13,10 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "economy/contracts/store/StoreConfig.h"
+#include "framework/time/DateTimeUtils.h"
+#include "platform/core/Clock.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/graphics/ImageCodec.h"
 #include "platform/purchasing/ReceiptSigner.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/StorePrice.h"
@@ -56,8 +63,10 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
                         {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}}};
             }
             return {Api::RealMoney, id == Application::StoreConfig::ClubMembershipOffer ? 1499 : 499, {}};
-        case StoreType::Coins:
-            return {Api::RealMoney, price, {{Api::Coins, 5000 * step * step}}};
+        case StoreType::Coins: {
+            static const int coins[] = {5000, 25000, 60000, 150000, 400000, 1000000};
+            return {Api::RealMoney, price, {{Api::Coins, coins[std::min<std::size_t>(index, 5)]}}};
+        }
         case StoreType::BingoCredits:
             return {Api::RealMoney, price, {{Api::BingoCredits, 20 * step * step}}};
         case StoreType::DiveVoded:
@@ -85,6 +94,77 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
     return {Api::RealMoney, price, {}};
 }
 
+// The offers tab's bundles: their order, countdown, art, colours and limits. The countdown's "+26h" is that
+// long from now; "art:" names a picture of "/store/art/".
+struct BundleRow {
+    const char* id;
+    const char* name;
+    int price;
+    std::vector<std::pair<Api::ItemId, int>> rewards;
+    const char* customData;
+    Api::PurchaseLimitType limit;
+};
+
+const std::vector<BundleRow>& BundleRows() {
+    static const std::vector<BundleRow> rows = {
+        {"com.tovak.storebundle.62", "MEGA BUNDLE", 1999,
+         {{Api::Coins, 50000}, {Api::LuckyCoins, 50}, {Api::BingoCredits, 100}},
+         R"({"IsStoreAvailable": true, "Order": 3, "BadgePercents": "50%", "FullPrice": "$39.99",
+             "TitleColor": "Gold", "BackgroundTopColor": "#7B1FA2", "ArtUrl": "art:mega"})",
+         Api::individual_lifetime},
+        {"com.tovak.storebundle.63", "WEEKEND DEAL", 999, {{Api::Coins, 20000}, {Api::BingoCredits, 150}},
+         R"({"IsStoreAvailable": true, "Order": 1, "TimerUntil": "+26h", "TitleColor": "Pink",
+             "BackgroundTopColor": "#00897B", "ArtUrl": "art:weekend"})",
+         Api::global_timed},
+        {"com.tovak.storebundle.64", "LUCKY STARTER", 499, {{Api::Coins, 10000}, {Api::LuckyCoins, 30}},
+         R"({"IsStoreAvailable": true, "Order": 2, "TimerUntil": "when the moon is full", "TitleColor": "Gold"})",
+         Api::no_limits},
+        {"com.tovak.storebundle.65", "YESTERDAY'S DEAL", 299, {{Api::Coins, 8000}},
+         R"({"IsStoreAvailable": true, "Order": 4, "TimerUntil": "-24h"})", Api::no_limits},
+    };
+    return rows;
+}
+
+// The bundle's custom data with its countdown made a time from now, in the server's time form.
+std::string WithTimes(std::string customData, Core::DateTime now) {
+    for (const auto& [mark, hours] : {std::pair{std::string_view("\"+26h\""), 26}, std::pair{std::string_view("\"-24h\""), -24}}) {
+        const std::size_t at = customData.find(mark);
+        if (at != std::string::npos) {
+            const Core::DateTime end = now + Core::TimeSpan::FromHours(hours);
+            customData.replace(at, mark.size(), "\"" + Framework::DateTimeUtils::ToIsoString(end) + "\"");
+        }
+    }
+    return customData;
+}
+
+// A bundle's picture: a sky of two colours with a heap of gold coins.
+std::string BundlePicture(const std::array<std::uint8_t, 3>& top, const std::array<std::uint8_t, 3>& bottom) {
+    constexpr int Size = 256;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(Size) * Size * 4);
+    const std::array<std::array<float, 3>, 5> coins = {{{70, 180, 44}, {128, 170, 52}, {186, 182, 44}, {100, 122, 40}, {156, 118, 42}}};
+    for (int y = 0; y < Size; ++y) {
+        const float t = static_cast<float>(y) / (Size - 1);
+        for (int x = 0; x < Size; ++x) {
+            std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                pixel[c] = static_cast<std::uint8_t>(top[c] + (bottom[c] - top[c]) * t);
+            }
+            pixel[3] = 255;
+            for (const auto& coin : coins) {
+                const float reach = std::hypot(static_cast<float>(x) - coin[0], static_cast<float>(y) - coin[1]);
+                if (reach < coin[2]) {
+                    const bool rim = reach > coin[2] * 0.8f;
+                    pixel[0] = rim ? 0xE0 : 0xFF;
+                    pixel[1] = rim ? 0xA0 : 0xD5;
+                    pixel[2] = rim ? 0x10 : 0x4F;
+                }
+            }
+        }
+    }
+    const std::vector<std::uint8_t> png = Engine::ImageCodec::EncodePng(Size, Size, rgba);
+    return std::string(png.begin(), png.end());
+}
+
 std::string NameOf(const std::string& id) {
     const std::size_t dot = id.rfind('.');
     std::string family = id.substr(std::string_view("com.tovak.").size());
@@ -100,15 +180,41 @@ StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_un
                 continue;  // a family's beginning, not a product
             }
             *catalog_->add_items() = Item(ids[i], NameOf(ids[i]), TabPack(tab, ids[i], i));
+            if (ids[i] == Application::StoreConfig::StarterPackOffer) {
+                // Shown after 3 card packages, then every 5 more, 2 times more, once a balance runs low.
+                catalog_->mutable_items(catalog_->items_size() - 1)
+                    ->set_custom_data(R"({"FirstTimeRounds": 3, "NextTimeRounds": 5, "ShowTimes": 2, )"
+                                      R"("MinCoins": 1000, "MinBingoCredits": 10, "MinBoosters": 1})");
+            }
         }
     }
     *catalog_->add_items() = Item("com.tovak.changename", "Name change", {Api::RealMoney, 199, {}});
-    Api::StoreItem bundle = Item("com.tovak.storebundle.62", "Mega bundle",
-                                 {Api::RealMoney, 1999, {{Api::Coins, 50000}, {Api::LuckyCoins, 50}}});
-    bundle.set_has_bundle_flag(true);
-    bundle.set_custom_data(R"({"IsStoreAvailable": true, "Order": 1, "BadgePercents": "50%"})");
-    bundle.set_purchase_limit_type(Api::individual_lifetime);
-    *catalog_->add_items() = std::move(bundle);
+    for (const BundleRow& row : BundleRows()) {
+        Api::StoreItem bundle = Item(row.id, row.name, {Api::RealMoney, row.price, row.rewards});
+        bundle.set_has_bundle_flag(true);
+        bundle.set_custom_data(row.customData);
+        bundle.set_purchase_limit_type(row.limit);
+        *catalog_->add_items() = std::move(bundle);
+    }
+    // The starter pack's value figures and countdown.
+    for (Api::StoreItem& item : *catalog_->mutable_items()) {
+        if (item.item_id() == Application::StoreConfig::StarterPackOffer) {
+            item.set_custom_data(R"({"CoinsValuePrice": 4.99, "BingoCreditsValuePrice": 9.99, "BoosterValuePrice": 2.99,
+                "AutoDaubBoosterValuePrice": 0, "TotalValuePrice": 17.97, "TotalValueDiscountPrice": 2.99,
+                "TimerUntil": "+26h"})");
+        }
+    }
+    // The premium boost's product as a bundle of the offers tab.
+    for (Api::StoreItem& item : *catalog_->mutable_items()) {
+        if (item.item_id() == Application::StoreConfig::PremiumDailyBonusBoostOffer()) {
+            item.set_display_name("PREMIUM BOOST");
+            item.set_has_bundle_flag(true);
+            item.set_custom_data(R"({"IsStoreAvailable": true, "Order": 5, "TitleColor": "Gold"})");
+            Api::RewardItem& reward = *item.mutable_bundle()->add_rewards();
+            reward.set_item_id(Api::BingoCredits);
+            reward.set_amount(300);
+        }
+    }
     catalog_->set_playfab_catalog_id("local-catalog");
 }
 
@@ -124,6 +230,7 @@ const Api::StoreItem* StoreArea::Find(const std::string& id) const {
 }
 
 void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const {
+    state_.player.purchasedProducts.push_back(item.item_id());
     for (const Api::RewardItem& reward : item.bundle().rewards()) {
         state_.player.Grant(reward.item_id(), reward.amount());
         Api::PurchaseValidationItem& granted = *reply.add_processed_items();
@@ -136,16 +243,34 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
 }
 
 void StoreArea::Install(BackendRoutes& routes) {
-    routes.Answer("/store/all-items/", [this](const BackendRequest&) { return Reply(*catalog_); });
-    routes.Answer("/store/items/", [this](const BackendRequest&) { return Reply(*catalog_); });
+    routes.Answer("/store/all-items/", [this](const BackendRequest& request) { return Reply(CatalogFor(request)); });
+    routes.Answer("/store/items/", [this](const BackendRequest& request) { return Reply(CatalogFor(request)); });
     routes.Answer("/store/get-purchase-limits/{}", [](const BackendRequest& request) {
         Api::StoreTimedLimitsResponse limits;
         if (request.segments.at(0) == "catalogId") {
-            Api::StoreTimedLimit& limit = *limits.add_limits();
-            limit.set_item_id("com.tovak.storebundle.62");
-            limit.set_limit_value(3);
+            // Two of five bought of the mega bundle; the weekend deal's counter is every player's.
+            const std::pair<const char*, std::pair<int, int>> counters[] = {
+                {"com.tovak.storebundle.62", {2, 5}}, {"com.tovak.storebundle.63", {140, 500}}};
+            for (const auto& [id, counter] : counters) {
+                Api::StoreTimedLimit& limit = *limits.add_limits();
+                limit.set_item_id(id);
+                limit.set_current_purchase_counter(counter.first);
+                limit.set_limit_value(counter.second);
+            }
         }
         return Reply(limits);
+    });
+    routes.Answer("/store/art/{}", [](const BackendRequest& request) {
+        const std::string& file = request.segments.at(0);
+        const std::pair<const char*, std::pair<std::array<std::uint8_t, 3>, std::array<std::uint8_t, 3>>> looks[] = {
+            {"mega.png", {{0x7B, 0x1F, 0xA2}, {0xF2, 0x4B, 0x9A}}}, {"weekend.png", {{0x00, 0x89, 0x7B}, {0x2D, 0xC6, 0x7A}}}};
+        for (const auto& [name, colours] : looks) {
+            if (file == name) {
+                return Net::Testing::ScriptStep::Answer(
+                    Net::Testing::ScriptedReply{200, "image/png", BundlePicture(colours.first, colours.second)});
+            }
+        }
+        return Net::Testing::ScriptStep::Answer(404);
     });
     routes.Answer("/store/validate-soft-purchase/", [this](const BackendRequest& request) {
         Api::VirtualCurrencyPurchaseRequest asked;
@@ -229,6 +354,28 @@ void StoreArea::Install(BackendRoutes& routes) {
         subscription.set_expiration_date("2099-01-01T00:00:00.000Z");
         return Reply(reply);
     });
+}
+
+Api::StoreResponse StoreArea::CatalogFor(const BackendRequest& request) const {
+    Api::StoreResponse answer = *catalog_;
+    const std::string host = request.recorded.Header("host").value_or("127.0.0.1");
+    // Routes run under the state's lock.
+    const Core::DateTime now = now_.value_or(Core::SystemClock().UtcNow());
+    for (Api::StoreItem& item : *answer.mutable_items()) {
+        std::string data = WithTimes(item.custom_data(), now);
+        const std::size_t at = data.find("\"art:");
+        if (at != std::string::npos) {
+            const std::size_t end = data.find('"', at + 5);
+            data.replace(at + 1, end - at - 1, "https://" + host + "/store/art/" + data.substr(at + 5, end - at - 5) + ".png");
+        }
+        item.set_custom_data(data);
+    }
+    return answer;
+}
+
+void StoreArea::SetNow(Core::DateTime now) {
+    std::lock_guard lock(state_.mutex);
+    now_ = now;
 }
 
 void StoreArea::SetReceiptKey(std::string publicKey) {

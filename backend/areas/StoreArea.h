@@ -3,11 +3,13 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "backend/BackendArea.h"
+#include "platform/core/DateTime.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 
 namespace Tovak::Api {
@@ -19,10 +21,13 @@ class StoreResponse;
 namespace Tovak::Backend {
 
 class BackendState;
+struct BackendRequest;
 
 // The store: the catalogue ("/store/all-items/") and the store's own list ("/store/items/") with every
 // store tab's products, the coin-priced power-ups 5 and 6, the two subscriptions, the name change, the
-// lucky-coin packs, the starter pack and bundle 62; the limits of the literal catalogue "catalogId";
+// lucky-coin packs, the starter pack, the offers tab's bundles (Orders 3, 1, 2, one countdown passed and one
+// that does not read, pictures from "/store/art/", colours, a limit of each kind) with the premium boost;
+// the limits of the literal catalogue "catalogId";
 // purchases with coins (the coins spent, refused when short); Google Play receipts (their signature checked
 // with the key the program gives, a transaction validated once) and subscription receipts. What a purchase
 // grants is added to the player, so "inventory/v2" shows it.
@@ -47,6 +52,8 @@ public:
     // The key that signs the local store's receipts (base64 of its DER form); without one every receipt is
     // refused.
     void SetReceiptKey(std::string publicKey);
+    // The time the bundles' countdowns count from (a client's manual clock); the system's time when unset.
+    void SetNow(Core::DateTime now);
     void ScriptValidations(std::vector<Fault> faults);
     // The prices of the catalogue's real-money products in US dollars, as the program hands them to the local
     // platform store.
@@ -56,10 +63,15 @@ public:
     int ValidationRequests() const;
     // Whether a receipt of the transaction was validated; for other areas' routes, under the state's lock.
     bool WasValidatedLocked(const std::string& transaction) const { return validated_.contains(transaction); }
+    // The catalogue's item of the id, or null; for other areas' routes, under the state's lock.
+    const Api::StoreItem* FindLocked(const std::string& id) const { return Find(id); }
 
 private:
     // Under the state's lock.
     const Api::StoreItem* Find(const std::string& id) const;
+    // The catalogue with its pictures' addresses on the host the request reached and its countdowns from now;
+    // under the state's lock.
+    Api::StoreResponse CatalogFor(const BackendRequest& request) const;
     // Adds the item's bundle to the player and names it in the reply.
     void Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const;
 
@@ -70,6 +82,7 @@ private:
     std::set<std::string> validated_;
     std::vector<std::string> granted_;
     int validationRequests_ = 0;
+    std::optional<Core::DateTime> now_;
 };
 
 }  // namespace Tovak::Backend

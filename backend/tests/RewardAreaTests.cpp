@@ -67,6 +67,7 @@ TEST_F(RewardAreaTest, ARoundWonIsARewardPaidOnceAtItsCollection) {
     const Api::RoundReward& first = list.round_rewards(0);
     EXPECT_EQ(first.reward_id(), "round-reward-round-1");
     EXPECT_EQ(first.multiplier(), 1);
+    EXPECT_EQ(first.league_points(), 2 * RewardArea::LeaguePointsPerPlace);
     ASSERT_EQ(first.round_reward_items_size(), 2) << "a line per place, no multiplier line";
     EXPECT_EQ(first.round_reward_items(1).type(), Api::parimutuel);
     EXPECT_EQ(first.round_reward_items(1).place(), 3);

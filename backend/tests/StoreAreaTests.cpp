@@ -73,8 +73,25 @@ TEST_F(StoreAreaTest, TheCatalogueHoldsEveryTabAndTheLimitsOfTheLiteralCatalogue
     EXPECT_EQ(Send("GET", "store/items/").statusCode, 200);
     Api::StoreTimedLimitsResponse limits;
     ASSERT_TRUE(Api::Parse(Send("GET", "store/get-purchase-limits/catalogId").body, limits));
-    ASSERT_EQ(limits.limits_size(), 1);
+    // Two of five bought of one bundle; a global counter on another.
+    ASSERT_EQ(limits.limits_size(), 2);
     EXPECT_EQ(limits.limits(0).item_id(), "com.tovak.storebundle.62");
+    EXPECT_EQ(limits.limits(0).current_purchase_counter(), 2);
+    EXPECT_EQ(limits.limits(0).limit_value(), 5);
+    EXPECT_EQ(limits.limits(1).item_id(), "com.tovak.storebundle.63");
+    // A bundle's picture is named on the host asked and served as a PNG; an unknown one is not found.
+    std::string art;
+    for (const Api::StoreItem& item : catalog.items()) {
+        if (item.item_id() == "com.tovak.storebundle.62") {
+            art = item.custom_data();
+        }
+    }
+    EXPECT_NE(art.find("/store/art/mega.png"), std::string::npos) << art;
+    EXPECT_EQ(art.find("art:"), std::string::npos) << art;
+    const Net::HttpTransferOutcome picture = Send("GET", "store/art/mega.png");
+    EXPECT_EQ(picture.statusCode, 200);
+    EXPECT_EQ(picture.body.substr(1, 3), "PNG");
+    EXPECT_EQ(Send("GET", "store/art/none.png").statusCode, 404);
     EXPECT_EQ(backend.Area<StoreArea>().LocalPrices().at("com.tovak.luckycoins.1").localizedPrice, "0.99");
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }

@@ -6,6 +6,7 @@
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/winners/WinnerViewTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "lobby/contracts/views/TopHudLayout.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -16,7 +17,11 @@ namespace Tovak::BingoClient {
 
 namespace {
 
-// The swipe hint's points: just inside the screen's edges, level with the cards.
+// The round information's top row, the ball strip, sits under the top bar that the overlay places over the
+// room: its middle the bar's height and a margin down from the screen's top (100 layout units a world unit).
+constexpr float InfoTop = RoundScreen::OrthographicSize - (Application::Views::TopHudHeight + 85) / 100;
+// The cards' height, and the swipe hint's points just inside the screen's edges, level with them.
+constexpr float CardsY = -1.1f;
 constexpr float SwipeHighlightX = 4.6f;
 
 Engine::SceneObject& Group(Engine::SceneObject& root, const char* name, float y) {
@@ -46,15 +51,15 @@ RoundScreen RoundScreen::Build(Engine::Scene& scene) {
     // A soft band behind the cards and the boosters, under everything else.
     WorldShapes::AddSprite(root, "IMG_Band", "Card/Panel", Colors::Panel, {0, -1.6f}, -10, {10.6f, 14.6f});
 
-    screen.info = &Group(root, "GRP_Info", 7.4f);
-    screen.cards = &Group(root, "GRP_CardsPanel", 0.4f);
+    screen.info = &Group(root, "GRP_Info", InfoTop);
+    screen.cards = &Group(root, "GRP_CardsPanel", CardsY);
     screen.boosters = &Group(root, "GRP_Boosters", -7.5f);
     screen.buyCards = &Group(root, "GRP_BuyCards", 0);
     // The points beside the cards that the guide's swipe hint points at, at the screen's edges.
     Engine::SceneObject& highlights = root.CreateChild("BG").CreateChild("CardsHighlight");
     for (const auto& [name, x] : {std::pair{"Card_AutoDaub_Highlight_Left", -SwipeHighlightX},
                                   std::pair{"Card_AutoDaub_Highlight_Right", SwipeHighlightX}}) {
-        highlights.CreateChild(name).Transform().SetLocalPosition({x, 0.4f, 0});
+        highlights.CreateChild(name).Transform().SetLocalPosition({x, CardsY, 0});
     }
     return screen;
 }
@@ -66,7 +71,7 @@ BackgroundBallsTemplate RoundScreen::AddBackground() {
 WinnerView& RoundScreen::AddWinners(Engine::SceneObject& canvas) {
     // The cards' room: below the round information, above the boosters and the row over them.
     Engine::RectTransform& rect =
-        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 400}, {1000, 1080});
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 550}, {1000, 1040});
     rect.Object().SetAsFirstSibling();  // under the canvas's pop-ups
     return BuildWinnerView(rect);
 }

@@ -66,15 +66,16 @@ Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     return canvas;
 }
 
-// The information row: the ball strip over the countdown, the winners panel and the counter, with the rules
-// buttons on the left under it; their cards fly in from the middle of the screen.
+// The information rows: the ball strip over the countdown, the winners panel and the counter, with the rules
+// buttons on the left beside them; their cards fly in from the middle of the screen.
 void AddInformation(RoundScreen& screen) {
-    Engine::SceneObject& balls = WorldShapes::AddChild(*screen.info, "GRP_BallCalls", {0, 1.25f});
+    Engine::SceneObject& balls = WorldShapes::AddChild(*screen.info, "GRP_BallCalls", {0, 0});
     BuildBallCallsHistory(balls);
-    Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -0.8f});
+    Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -1.45f});
     BuildGameInfo(info);
-    Engine::SceneObject& rules = WorldShapes::AddChild(*screen.info, "GRP_Rules", {-4.6f, -2.3f});
-    BuildBingoRulesView(rules, {4.6f, -5});
+    Engine::SceneObject& rules = WorldShapes::AddChild(*screen.info, "GRP_Rules", {-4.6f, -1.45f});
+    const float middle = -(screen.info->Transform().LocalPosition().y - 1.45f);
+    BuildBingoRulesView(rules, {4.6f, middle});
 }
 
 // The boosters panel along the bottom with its tokens' anchor on the meter's tank and the lucky-rocket offer

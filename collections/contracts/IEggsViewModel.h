@@ -15,6 +15,8 @@ public:
 
     // The pop-ups of the eggs received meanwhile, one after the other; finishes when the last has closed.
     virtual Rx::Observable<Rx::Unit> ShowPendingEggs() = 0;
+    // Fetches the player's eggs and applies them.
+    virtual Rx::Observable<Rx::Unit> UpdateStatus() = 0;
     // True when the egg in progress has reached its incubation end.
     virtual bool HasEggToOpen() const = 0;
     virtual Core::Event<>& OnEggReadyToOpen() = 0;

@@ -25,6 +25,10 @@ public:
     virtual const Api::MomentsAlbumResponse* Album() const = 0;
     // Whether the moments albums are open to the player now.
     virtual Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const = 0;
+    // Fetches the album data (nothing to do unless moments or their shadow mode are on).
+    virtual Rx::Observable<Rx::Unit> FetchAlbumData() = 0;
+    // The same, only while no album is loaded.
+    virtual Rx::Observable<Rx::Unit> FetchIfEmptyAlbumData() = 0;
 };
 
 }  // namespace Tovak::Application

@@ -57,6 +57,8 @@ public:
     Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards_; }
     const Api::MomentsAlbumResponse* Album() const override { return nullptr; }
     Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled_; }
+    Rx::Observable<Rx::Unit> FetchAlbumData() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> FetchIfEmptyAlbumData() override { return Rx::Observable<>::ReturnUnit(); }
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
@@ -67,6 +69,7 @@ private:
 class NullEggsViewModel final : public IEggsViewModel {
 public:
     Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> UpdateStatus() override { return Rx::Observable<>::ReturnUnit(); }
     bool HasEggToOpen() const override { return false; }
     Core::Event<>& OnEggReadyToOpen() override { return onEggReadyToOpen_; }
     Core::Event<const std::string&>& OnEggOpened() override { return onEggOpened_; }

@@ -13,6 +13,7 @@
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/IXsollaService.h"
 #include "economy/contracts/IXsollaViewModel.h"
+#include "economy/contracts/NoRewardItems.h"
 
 namespace Tovak::Application {
 
@@ -39,7 +40,9 @@ public:
     Rx::Observable<Rx::Unit> ShowCrmPopup(Api::GameLocation) override {
         return Rx::Observable<>::ReturnUnit();
     }
-    Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ShowCrmPopup(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
     Rx::Observable<Rx::Unit> ShowCrmPopup(const Api::CRMPopup&, const std::string&) override {
         return Rx::Observable<>::ReturnUnit();
     }
@@ -113,14 +116,19 @@ private:
 
 class NullSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
-    void CardPackagePurchased() override {}
+    Core::Event<const std::string&>& OfferPurchased() override { return offerPurchased_; }
     void SetOffer(std::string) override {}
-    bool IsOfferReady(const std::string&) const override { return false; }
+    void SetOfferPurchased(const std::string&, int) override {}
+    bool IsOfferReady(const std::string&) override { return false; }
     bool IsOfferPurchased(const std::string&) const override { return false; }
-    Rx::Observable<Rx::Unit> OpenPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    void CardPackagePurchased() override {}
     Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string&) override {
         return Rx::Observable<>::ReturnUnit();
     }
+    Rx::Observable<Rx::Unit> OpenPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+
+private:
+    Core::Event<const std::string&> offerPurchased_;
 };
 
 // No platform store: not initialised, nothing to buy or restore.
@@ -150,16 +158,26 @@ public:
     Purchasing::StoreKind Store() const override { return Purchasing::StoreKind::GooglePlay; }
 };
 
+// No web shop: no token comes, nothing opens, and nobody comes back from it.
 class NullXsollaService final : public IXsollaService {
 public:
+    Rx::Observable<Rx::Unit> GenerateToken(const std::string&, const std::string&) override {
+        return Rx::Observable<>::Empty<Rx::Unit>();
+    }
     void LoadConfig() override {}
+    void OpenWebShop() override {}
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
+    void OpenWebDirectPurchase(const std::string&) override {}
+
+private:
+    Core::Event<> webstorePurchase_;
 };
 
 // No web shop: nobody comes back from it.
 class NullXsollaViewModel final : public IXsollaViewModel {
 public:
-    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
     void OpenWebShop() override {}
+    Core::Event<>& OnWebstorePurchase() override { return webstorePurchase_; }
     void OpenWebDirectPurchase(const std::string&) override {}
 
 private:
@@ -182,7 +200,27 @@ private:
     Core::Event<std::shared_ptr<const IStoreItem<IStoreCustomData>>> collected_;
 };
 
-class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {};
+// The boost switched off: never enabled, no payout, ended.
+class NullPremiumBoostViewModel final : public IPremiumBoostViewModel {
+public:
+    Core::Event<>& StateChanged() override { return stateChanged_; }
+    bool IsEnabled() const override { return false; }
+    bool IsActive() const override { return false; }
+    const std::string& ProductId() const override { return productId_; }
+    const google::protobuf::RepeatedPtrField<Api::RewardItem>& Payout() const override {
+        return NoRewardItems();
+    }
+    const Api::Unlockable* Unlockable() const override { return nullptr; }
+    int Progress() const override { return 0; }
+    int MaxProgress() const override { return 0; }
+    float Progress01() const override { return 0; }
+    const Framework::LifeSpan& EndTime() const override { return Framework::LifeSpan::Zero(); }
+    bool IsEnded() const override { return true; }
+
+private:
+    Core::Event<> stateChanged_;
+    std::string productId_;
+};
 
 // No chain offers: nothing to take or show.
 class NullChainOfferViewModel final : public IChainOfferViewModel {
@@ -203,12 +241,28 @@ private:
     Core::Event<> dataChanged_;
 };
 
+// No daily bonus: never ready, never initialized.
 class NullDailyBonusService final : public IDailyBonusService {
 public:
-    Rx::Observable<Rx::Unit> GetDailyBonusInfo(bool) override { return Rx::Observable<>::ReturnUnit(); }
+    Core::Event<>& OnInitialize() override { return onInitialize_; }
+    Core::Event<>& OnDailyBonusShowed() override { return onDailyBonusShowed_; }
+    Core::Event<Core::TimeSpan>& OnNextBonusDateReceived() override { return onNextBonusDateReceived_; }
+    DataChangedHandler& DataChanged() override { return dataChanged_; }
+    Rx::Observable<Rx::Unit> ShowDailyBonus() override { return Rx::Observable<>::ReturnUnit(); }
     bool IsDailyBonusReady() const override { return false; }
     bool IsDailyBonusApplied() const override { return false; }
-    Rx::Observable<Rx::Unit> ShowDailyBonus() override { return Rx::Observable<>::ReturnUnit(); }
+    bool IsInitialized() const override { return false; }
+    Rx::ReadOnlyReactiveProperty<Core::TimeSpan> DailyBonusTimeToCollect() const override {
+        return timeToCollect_;
+    }
+    Rx::Observable<Rx::Unit> GetDailyBonusInfo(int) override { return Rx::Observable<>::ReturnUnit(); }
+
+private:
+    Core::Event<> onInitialize_;
+    Core::Event<> onDailyBonusShowed_;
+    Core::Event<Core::TimeSpan> onNextBonusDateReceived_;
+    DataChangedHandler dataChanged_;
+    Rx::ReactiveProperty<Core::TimeSpan> timeToCollect_{Core::TimeSpan()};
 };
 
 // The store: no catalogue to fetch, and a store that does not initialise.

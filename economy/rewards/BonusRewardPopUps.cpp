@@ -134,12 +134,16 @@ Stream ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api
         steps.push_back(popUps.ShowMomentsPackRewardPopUp(reward.pack_rewards(i), purchase, welcome, last,
                                                           last ? collect : CollectAction()));
     }
-    // One after the other; each step's stream is cold, so its pop-up is queued when the previous one ended.
-    Stream chain = steps.front();
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        chain = chain.ContinueWith(steps[i]);
+    if (!hasPacks) {
+        return steps.front();
     }
-    return chain;
+    const auto nothing = [] { return Rx::Observable<>::ReturnUnit(); };
+    const std::function<Stream()> before = hub.beforePacks ? hub.beforePacks : nothing;
+    const std::function<Stream()> after = hub.afterPacks ? hub.afterPacks : nothing;
+    // The overlay shows pop-ups asked for together one after the other, in the order asked.
+    return Rx::Observable<>::Defer(before)
+        .ContinueWith(Rx::Observable<>::WhenAll(std::move(steps)))
+        .ContinueWith(Rx::Observable<>::Defer(after));
 }
 
 }  // namespace Tovak::Application

@@ -23,11 +23,16 @@ struct RewardHubActions {
     std::function<Rx::Observable<Rx::Unit>(const Api::BonusReward&)> wildEgg;
     // The pending reward of the id; none when it is not pending.
     std::function<const Api::BonusReward*(const std::string& rewardId)> findPending;
+    // Around a reward's moments pack pop-ups: before them the album when none is loaded, after them a fetch
+    // and the pending moments rewards. Unset: nothing.
+    std::function<Rx::Observable<Rx::Unit>()> beforePacks;
+    std::function<Rx::Observable<Rx::Unit>()> afterPacks;
 };
 
 // The pop-up that serves the reward's type, with its collect action, then one moments pack pop-up per pack
-// of the reward (only the last carries the collect action). A type without a pop-up, or outside the table,
-// shows nothing and collects nothing: the stream completes at once.
+// of the reward (only the last carries the collect action): the album first, then all of them asked for at
+// once so that no other chain's pop-up comes between them, then the hub's follow-up. A type without a
+// pop-up, or outside the table, shows nothing and collects nothing: the stream completes at once.
 Rx::Observable<Rx::Unit> ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps,
                                               const Api::BonusReward& reward, const RewardHubActions& hub);
 

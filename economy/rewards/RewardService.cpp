@@ -86,7 +86,9 @@ RewardService::RewardService(
     std::shared_ptr<IPurchaseService> purchases, std::shared_ptr<IDailyBonusService> dailyBonus,
     std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus,
     std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
-    std::shared_ptr<IXsollaViewModel> webShop)
+    std::shared_ptr<IXsollaViewModel> webShop, std::shared_ptr<IEggsViewModel> eggs,
+    std::shared_ptr<IMomentsViewModel> moments, std::shared_ptr<IEventService> events,
+    std::shared_ptr<IInboxService> inbox)
     : api_(std::move(api)),
       inventory_(std::move(inventory)),
       player_(std::move(player)),
@@ -98,7 +100,11 @@ RewardService::RewardService(
       store_(std::move(store)),
       eventStatus_(std::move(eventStatus)),
       loading_(std::move(loading)),
-      webShop_(std::move(webShop)) {}
+      webShop_(std::move(webShop)),
+      eggs_(std::move(eggs)),
+      moments_(std::move(moments)),
+      events_(std::move(events)),
+      inbox_(std::move(inbox)) {}
 
 RewardService::~RewardService() {
     alive_.Kill();
@@ -341,6 +347,9 @@ Rx::Observable<Rx::Unit> RewardService::CollectBonusRewardWithoutUpdate(
                     for (const Api::RewardItem& item : reward->payout()) {
                         player_->UnlockContent(item.item_id());
                     }
+                    if (reward->has_event_reward_data() && events_ != nullptr) {
+                        events_->DecreasePendingStages(reward->event_reward_data().event_id());
+                    }
                     RewardAnalytics::SetPullTabSourceIfNeeded(*reward);
                     RewardAnalytics::SendBonusRewardAnalytics(*reward, eventStatus_);
                     RemoveBonusReward(reward->reward_id());
@@ -351,8 +360,64 @@ Rx::Observable<Rx::Unit> RewardService::CollectBonusRewardWithoutUpdate(
 }
 
 Rx::Observable<Rx::Unit> RewardService::UpdateInventoryAndEggs(bool includeUnlockables) {
-    // The incubator's refresh belongs to the eggs, not built yet.
-    return inventory_->UpdateInventory(includeUnlockables);
+    const Core::LivenessToken alive = alive_.Token();
+    return inventory_->UpdateInventory(includeUnlockables).ContinueWith([this, alive](const Rx::Unit&) {
+        return alive.IsAlive() ? UpdateEggs() : Nothing();
+    });
+}
+
+Rx::Observable<Rx::Unit> RewardService::UpdateEggs() {
+    if (eggs_ == nullptr) {
+        return Nothing();
+    }
+    const Core::LivenessToken alive = alive_.Token();
+    return eggs_->UpdateStatus().Select([this, alive](const Rx::Unit&) {
+        if (alive.IsAlive()) {
+            Track(eggs_->ShowPendingEggs().Subscribe());
+        }
+        return Rx::Unit{};
+    });
+}
+
+Rx::Observable<Rx::Unit> RewardService::FetchWelcomePack() {
+    if (moments_ == nullptr || !moments_->MomentsAvailableForPlayer()) {
+        return Nothing();
+    }
+    const Core::LivenessToken alive = alive_.Token();
+    return moments_->FetchAlbumData()
+        .ContinueWith([this, alive](const Rx::Unit&) { return alive.IsAlive() ? FetchRewards() : Nothing(); })
+        .Select([this, alive](const Rx::Unit&) {
+            if (alive.IsAlive()) {
+                Track(ShowPendingMomentsRewards().Subscribe());
+            }
+            return Rx::Unit{};
+        });
+}
+
+void RewardService::FollowUpEvent(const Api::EventRewardData& data) {
+    if (events_ == nullptr) {
+        return;
+    }
+    const std::string& eventId = data.event_id();
+    if (IsFinished(data)) {
+        events_->RemoveEvent(eventId);
+    }
+    if (data.event_type() != Api::basic_event && events_->GetActiveEvent(eventId).has_value() &&
+        events_->GetPendingEventRewardsCount(eventId) < 1) {
+        Track(events_->ShowEventPopup(eventId).Subscribe());
+    }
+}
+
+void RewardService::RefreshAnimalQuest() {
+    if (events_ == nullptr) {
+        return;
+    }
+    for (const Api::TovakEvent& event : events_->GetActiveEvents()) {
+        if (event.event_type() == Api::animal_quest_event) {
+            Track(events_->RefreshEventData(event.event_id()).Subscribe());
+            return;
+        }
+    }
 }
 
 Rx::Observable<Rx::Unit> RewardService::UpdateGoldenBallStatus(
@@ -435,6 +500,7 @@ Rx::Observable<Rx::Unit> RewardService::CollectRoundReward(
             }
             return UpdateGoldenBallStatus(all);
         })
+        .ContinueWith([this, alive](const Rx::Unit&) { return alive.IsAlive() ? UpdateEggs() : Nothing(); })
         .Catch([this, alive, forget](std::exception_ptr error) {
             if (!alive.IsAlive()) {
                 return Nothing();
@@ -473,8 +539,8 @@ Rx::Observable<Rx::Unit> RewardService::CollectLevelUpReward(const Reward& rewar
                     Api::RewardItemListExtensions::TotalAmount(reward->payout(), Api::PartnersTokens),
                     Framework::AnalyticsHook::level_up, eventStatus_);
             }
-            return Rx::Observable<>::WhenAll(
-                std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(false), store_->GetCatalogItems()});
+            return Rx::Observable<>::WhenAll(std::vector<Stream>{dailyBonus_->GetDailyBonusInfo(0),
+                                                                 FetchWelcomePack(), store_->GetCatalogItems()});
         })
         .Catch([this, alive](std::exception_ptr error) {
             if (!alive.IsAlive()) {
@@ -593,6 +659,16 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
     hub.findPending = [this, alive](const std::string& id) -> const Api::BonusReward* {
         return alive.IsAlive() ? Find(id).get() : nullptr;
     };
+    hub.beforePacks = [this, alive] {
+        return alive.IsAlive() && moments_ != nullptr ? moments_->FetchIfEmptyAlbumData() : Nothing();
+    };
+    hub.afterPacks = [this, alive] {
+        if (!alive.IsAlive()) {
+            return Nothing();
+        }
+        return FetchRewards().ContinueWith(Rx::Observable<>::Defer(
+            [this, alive] { return alive.IsAlive() ? ShowPendingMomentsRewards() : Nothing(); }));
+    };
     hub.claimLevelUp = [this, alive, reward](const Api::BonusReward&) {
         return Framework::IOverlayPopUpViewModel::CollectAction(
             [this, alive, reward] { return alive.IsAlive() ? CollectLevelUpReward(reward) : Nothing(); });
@@ -640,9 +716,15 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
             break;
         case Type::collection_item_egg_reward:
         case Type::collection_item_wild_egg_reward:
-            hub.claim = [collectFetchAndShow, this](const Api::BonusReward&) {
+            hub.claim = [collectFetchAndShow, this, alive](const Api::BonusReward&) {
                 return Framework::IOverlayPopUpViewModel::CollectAction(
-                    collectFetchAndShow([this] { return ShowPendingCollectionRewards(); }));
+                    collectFetchAndShow([this, alive] {
+                        return ShowPendingCollectionRewards().Finally([this, alive] {
+                            if (alive.IsAlive()) {
+                                RefreshAnimalQuest();
+                            }
+                        });
+                    }));
             };
             break;
         case Type::bonus_reward_event: {
@@ -654,10 +736,9 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
                     if (!alive.IsAlive()) {
                         return Nothing();
                     }
-                    return CollectAllEventRewards(all).Select([reward](const Rx::Unit&) {
-                        if (IsFinished(reward->event_reward_data())) {
-                            Log::Info("[Events] The event " + reward->event_reward_data().event_id() +
-                                      " is finished");
+                    return CollectAllEventRewards(all).Select([this, alive, reward](const Rx::Unit&) {
+                        if (alive.IsAlive()) {
+                            FollowUpEvent(reward->event_reward_data());
                         }
                         return Rx::Unit{};
                     });
@@ -713,8 +794,6 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
     if (!initialized_) {
         return Nothing();
     }
-    // The inbox is not built yet: it takes nothing, so every reward shows now.
-    static_cast<void>(moveToInbox);
     Stream chain = Nothing();
     std::vector<std::string> picked;
     std::string lastEventId;
@@ -733,6 +812,16 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
         }
         if (IsQueued(id)) {
             continue;
+        }
+        // Taken by the inbox, the reward waits there: its message's button runs its pop-up.
+        if (moveToInbox && inbox_ != nullptr) {
+            const Core::LivenessToken owner = alive_.Token();
+            const std::shared_ptr<Api::BonusReward> held = reward;
+            if (inbox_->TryAddToInbox(*reward, [this, owner, held] {
+                    return owner.IsAlive() ? CreateBonusRewardObservable(held) : Nothing();
+                })) {
+                continue;
+            }
         }
         picked.push_back(id);
         if (prioritize) {
@@ -899,7 +988,11 @@ Rx::Observable<Rx::Unit> RewardService::ShowSoftUpdateReward() {
 }
 
 Rx::Observable<Rx::Unit> RewardService::ShowPendingMomentsPackPurchased() {
-    Stream chain = ShowPendingBonusRewards(Type::moments_pack_purchase, true, false);
+    return ShowPendingBonusRewards(Type::moments_pack_purchase, true, false).ContinueWith(ShowPendingMomentsRewards());
+}
+
+Rx::Observable<Rx::Unit> RewardService::ShowPendingMomentsRewards() {
+    Stream chain = Nothing();
     for (const Type type :
          {Type::moments_welcome_pack, Type::moments_level_locked, Type::moments_set, Type::moments_album}) {
         chain = chain.ContinueWith(ShowPendingBonusRewards(type, true, false));

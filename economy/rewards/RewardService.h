@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "economy/contracts/IRewardViewModel.h"
+#include "collections/contracts/IEggsViewModel.h"
+#include "collections/contracts/IMomentsViewModel.h"
 #include "economy/contracts/IStoreItem.h"
 #include "framework/AService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "liveops/contracts/IEventService.h"
 #include "platform/core/Event.h"
 #include "platform/core/Liveness.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "social/contracts/IInboxService.h"
 
 namespace google::protobuf {
 template <typename T>
@@ -23,6 +27,7 @@ namespace Tovak::Api {
 class RewardItem;
 class RewardsListResponse;
 class RoundReward;
+class EventRewardData;
 }  // namespace Tovak::Api
 
 namespace Tovak::Framework {
@@ -59,7 +64,9 @@ public:
         Di::Dependencies<Net::IApplicationApiService, IInventoryService, Framework::IPlayerService,
                          IPlayerViewModel, Framework::IOverlayPopUpViewModel, ICrmTriggerService,
                          IPurchaseService, IDailyBonusService, IStoreService, Net::IEventStatusService,
-                         Framework::ITransparentLoadingScreenService, IXsollaViewModel>;
+                         Framework::ITransparentLoadingScreenService, IXsollaViewModel,
+                         Di::Optional<IEggsViewModel>, Di::Optional<IMomentsViewModel>, Di::Optional<IEventService>,
+                         Di::Optional<IInboxService>>;
     // A purchase's bonus rewards (its moments packs and eggs): the fetches tried, and the pause between.
     static constexpr int PurchaseRewardAttempts = 10;
     static constexpr double PurchaseRewardRetrySeconds = 2;
@@ -73,7 +80,9 @@ public:
                   std::shared_ptr<IDailyBonusService> dailyBonus, std::shared_ptr<IStoreService> store,
                   std::shared_ptr<Net::IEventStatusService> eventStatus,
                   std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
-                  std::shared_ptr<IXsollaViewModel> webShop);
+                  std::shared_ptr<IXsollaViewModel> webShop, std::shared_ptr<IEggsViewModel> eggs = nullptr,
+                  std::shared_ptr<IMomentsViewModel> moments = nullptr,
+                  std::shared_ptr<IEventService> events = nullptr, std::shared_ptr<IInboxService> inbox = nullptr);
     ~RewardService() override;
 
     void Initialize() override;
@@ -145,6 +154,17 @@ private:
 
     Stream CollectBonusRewardWithoutUpdate(const Reward& reward, const Api::CollectRewardsRequest* request);
     Stream UpdateInventoryAndEggs(bool includeUnlockables);
+    // The eggs' refresh, then their pop-ups started on their own; nothing without the eggs.
+    Stream UpdateEggs();
+    // Moments open to the player: the album, a fetch, then the pending moments rewards on their own.
+    Stream FetchWelcomePack();
+    // The moments rewards a pack pop-up leads to: welcome packs, level-locked packs, sets, albums.
+    Stream ShowPendingMomentsRewards();
+    // After an event's rewards were collected: a finished event goes; a staged one still running with no
+    // pending stage shows its pop-up.
+    void FollowUpEvent(const Api::EventRewardData& data);
+    // The first active animal quest's data refreshed, on its own.
+    void RefreshAnimalQuest();
     Stream UpdateGoldenBallStatus(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout);
     Stream CollectAllEventRewards(std::vector<std::shared_ptr<Api::BonusReward>> rewards);
     std::vector<std::shared_ptr<Api::BonusReward>> GetEventRewards(const std::string& eventId) const;
@@ -180,6 +200,10 @@ private:
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
     std::shared_ptr<Framework::ITransparentLoadingScreenService> loading_;
     std::shared_ptr<IXsollaViewModel> webShop_;
+    std::shared_ptr<IEggsViewModel> eggs_;
+    std::shared_ptr<IMomentsViewModel> moments_;
+    std::shared_ptr<IEventService> events_;
+    std::shared_ptr<IInboxService> inbox_;
     Core::EventConnection purchaseCollected_;
     Core::EventConnection webstorePurchase_;
 

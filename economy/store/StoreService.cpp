@@ -124,10 +124,9 @@ void StoreService::ApplyStoreItems(const Api::StoreResponse& response) {
 
 Rx::Observable<Rx::Unit> StoreService::GetStoreOffersLimits() {
     const Core::LivenessToken alive = alive_.Token();
+    // The counters are replaced only by an answer that reads: a failed request keeps the previous ones, so
+    // that a passing fault hides no offer the player may buy.
     return Rx::Observable<>::Defer([this, alive] {
-        if (alive.IsAlive() && purchaseLimits_) {
-            purchaseLimits_->clear();
-        }
         return storeApi_->RequestStoreOffersLimits("catalogId")
             .Take(1)
             .Select([this, alive](const std::shared_ptr<Api::StoreTimedLimitsResponse>& response) {

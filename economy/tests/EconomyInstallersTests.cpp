@@ -9,18 +9,22 @@
 #include "economy/EconomyApplicationInstaller.h"
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
-#include "economy/contracts/testing/FakeDailyBonusService.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
 #include "economy/crm/ChainOfferService.h"
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
+#include "economy/offers/DailyBonusService.h"
+#include "economy/offers/PremiumBoostService.h"
+#include "economy/offers/SpecialOfferService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
 #include "economy/tests/StoreFixture.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeNotificationServices.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -28,6 +32,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/webshop/testing/FakeWebShopSdk.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
@@ -43,6 +48,7 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     std::unique_ptr<Di::Context> app = Di::Context::CreateRoot("Project");
     Di::Container& project = app->Container();
     project.Bind<Purchasing::IPurchasingSdk>().FromInstance(sdk).AsSingle();
+    project.Bind<WebShop::IWebShopSdk>().To<WebShop::FakeWebShopSdk>().AsSingle();
     project.Bind<Framework::IGenericPopUpViewModel>()
         .FromInstance(std::make_shared<Framework::FakeGenericPopUpViewModel>())
         .AsSingle();
@@ -67,7 +73,6 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .AsSingle();
     // What the CRM service's buttons reach.
     session->Container().Bind<IFriendInviteViewModel>().To<FakeFriendInviteViewModel>().AsSingle();
-    session->Container().Bind<ISpecialOfferViewModel>().To<FakeSpecialOfferViewModel>().AsSingle();
     session->Container()
         .Bind<Framework::IApplicationService>()
         .To<Framework::FakeApplicationService>()
@@ -94,11 +99,20 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
         .Bind<Framework::IOverlayPopUpViewModel>()
         .To<Framework::FakeOverlayPopUpViewModel>()
         .AsSingle();
-    session->Container().Bind<IDailyBonusService>().To<FakeDailyBonusService>().AsSingle();
+    // What the daily bonus's notification stands on.
+    session->Container()
+        .Bind<Framework::ILocalNotificationService>()
+        .To<Framework::FakeLocalNotificationService>()
+        .AsSingle();
     session->Container().Bind<IXsollaViewModel>().To<FakeXsollaViewModel>().AsSingle();
     session->Container().Install<EconomySessionInstaller>();
     session->Start();
 
+    const auto webShop = project.Resolve<IXsollaService>();
+    ASSERT_TRUE(std::dynamic_pointer_cast<XsollaService>(webShop));
+    EXPECT_EQ(std::dynamic_pointer_cast<XsollaService>(project.Resolve<IXsollaViewModel>()),
+              std::dynamic_pointer_cast<XsollaService>(webShop))
+        << "one web shop under both interfaces";
     const auto inApp = project.Resolve<IInAppService>();
     ASSERT_TRUE(std::dynamic_pointer_cast<InAppService>(inApp));
     const auto store = session->Container().Resolve<IStoreViewModel>();
@@ -113,6 +127,11 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     EXPECT_TRUE(std::dynamic_pointer_cast<CrmService>(session->Container().Resolve<ICrmViewModel>()));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<ChainOfferService>(session->Container().Resolve<IChainOfferViewModel>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DailyBonusService>(session->Container().Resolve<IDailyBonusService>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<PremiumBoostService>(session->Container().Resolve<IPremiumBoostViewModel>()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<SpecialOfferService>(session->Container().Resolve<ISpecialOfferViewModel>()));
 
     inApp->InitializeStore({}, {}, {});
     sdk->CompleteInitialize();

@@ -13,6 +13,8 @@
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RewardArea.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "collections/contracts/testing/FakeEggsViewModel.h"
 #include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "economy/contracts/testing/FakeDailyBonusService.h"
 #include "economy/contracts/testing/FakePurchaseService.h"
@@ -26,6 +28,7 @@
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"
@@ -34,6 +37,7 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "social/contracts/testing/FakeInboxService.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -137,9 +141,13 @@ protected:
         std::make_shared<Framework::FakeTransparentLoadingScreenService>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> errors =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
+    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
+    std::shared_ptr<FakeEventService> events = std::make_shared<FakeEventService>();
+    std::shared_ptr<FakeInboxService> inbox = std::make_shared<FakeInboxService>();
     std::shared_ptr<RewardService> hub =
-        std::make_shared<RewardService>(api, inventory, player, playerView, popUps, crm, purchases,
-                                        dailyBonus, store, eventStatus, loading, webShop);
+        std::make_shared<RewardService>(api, inventory, player, playerView, popUps, crm, purchases, dailyBonus,
+                                        store, eventStatus, loading, webShop, eggs, moments, events, inbox);
 };
 
 TEST_F(RewardServiceTest, AFetchKeepsTheHeldRewardAndAlwaysRepublishesTheInviteCount) {
@@ -406,6 +414,90 @@ TEST_F(RewardServiceTest, ARoundWonIsShownCollectedOnceAndGone) {
     EXPECT_EQ(backend.RequestsTo("/rewards/round-reward-round-1/collect").size(), 1u);
     EXPECT_EQ(ServerAmount(Api::BingoCredits), credits + 300);
     EXPECT_EQ(Area().Pending().round_rewards_size(), 0);
+}
+
+// A reward with moments packs: the album when none is loaded, every pack pop-up asked for together, the last
+// one collecting, then a fetch and the moments rewards that came with it.
+TEST_F(RewardServiceTest, PacksFollowTheAlbumTogetherAndTheMomentsRewardsFetchedAfterThem) {
+    Api::BonusReward purchase;
+    purchase.set_type(Api::moments_pack_purchase);
+    purchase.add_pack_rewards()->set_pack_id("pack-1");
+    purchase.add_pack_rewards()->set_pack_id("pack-2");
+    const std::string id = Area().AddBonusReward(purchase);
+    Fetch();
+    const Strings before = Area().Collected();
+    // Arrives for the fetch after the packs.
+    const std::string set = Add(Api::moments_set, {{Api::Coins, 50}});
+    ASSERT_TRUE(Run(hub->ShowPendingMomentsPackPurchased()));
+    EXPECT_EQ(*moments->calls, Strings{"FetchIfEmptyAlbumData"});
+    EXPECT_EQ(popUps->shown, (Strings{"MomentsPackReward", "MomentsPackReward", "MomentsSetCompletedReward"}));
+    ASSERT_EQ(popUps->collects.size(), 3u);
+    EXPECT_FALSE(popUps->collects[0].second) << "only the last pack collects";
+    EXPECT_TRUE(popUps->collects[1].second);
+    Strings collected = before;
+    collected.push_back(id);
+    collected.push_back(set);
+    EXPECT_EQ(Area().Collected(), collected);
+}
+
+// Collections refresh the eggs and show the ones that came; an event's collection counts its stage down,
+// a finished event goes and a running staged one with no stage left shows its pop-up.
+TEST_F(RewardServiceTest, CollectionsFollowUpTheEggsAndTheEvents) {
+    const auto staged = [this](const std::string& eventId, int stage, int total) {
+        Api::BonusReward reward;
+        reward.set_type(Api::bonus_reward_event);
+        Api::RewardItem& coins = *reward.add_payout();
+        coins.set_item_id(Api::Coins);
+        coins.set_amount(10);
+        Api::EventRewardData& data = *reward.mutable_event_reward_data();
+        data.set_event_id(eventId);
+        data.set_event_type(Api::staged_event);
+        data.mutable_staged_data()->set_stage_number(stage);
+        data.mutable_staged_data()->set_total_stages(total);
+        return Area().AddBonusReward(reward);
+    };
+    staged("done", 3, 3);
+    staged("running", 1, 3);
+    Api::TovakEvent running;
+    running.set_event_id("running");
+    events->activeEvents.push_back(running);
+    events->pendingStages["running"] = 1;
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingEventRewards(false)));
+    EXPECT_EQ(*events->calls, (Strings{"DecreasePendingStages(done)", "RemoveEvent(done)",
+                                       "DecreasePendingStages(running)", "ShowEventPopup(running)"}));
+    EXPECT_EQ(*eggs->calls, (Strings{"UpdateStatus", "ShowPendingEggs", "UpdateStatus", "ShowPendingEggs"}));
+}
+
+// The referral bonus goes to the inbox, whose message collects it later, without a pop-up as its payout is
+// empty; a reward the inbox does not take shows now.
+TEST_F(RewardServiceTest, TheInboxTakesTheReferralBonusAndItsMessageCollectsIt) {
+    const std::string referral = Add(Api::referral_login_bonus, {});
+    inbox->taken.push_back(referral);
+    Fetch();
+    const Strings before = Area().Collected();
+    ASSERT_TRUE(Run(hub->ShowPendingReferralLoginRewards()));
+    EXPECT_EQ(inbox->offered, Strings{referral});
+    EXPECT_EQ(Area().Collected(), before) << "waiting in the inbox";
+    EXPECT_TRUE(hub->QueuedRewardIds().empty());
+    ASSERT_EQ(inbox->steps.size(), 1u);
+    ASSERT_TRUE(Run(inbox->steps.front()()));
+    EXPECT_TRUE(popUps->shown.empty());
+    Strings collected = before;
+    collected.push_back(referral);
+    EXPECT_EQ(Area().Collected(), collected);
+}
+
+// Moments open to the player: a level-up reloads the album and shows the welcome pack fetched with it.
+TEST_F(RewardServiceTest, ALevelUpFetchesTheWelcomePackWhenMomentsAreOpen) {
+    moments->momentsAvailableForPlayer = true;
+    Add(Api::level_up_reward, {{Api::Coins, 100}}, 4);
+    Fetch();
+    Add(Api::moments_welcome_pack, {{Api::MomentsPackCommon, 1}});
+    ASSERT_TRUE(Run(hub->ShowPendingLevelUpRewards()));
+    Advance(0.1);
+    EXPECT_EQ(*moments->calls, Strings{"FetchAlbumData"});
+    EXPECT_EQ(popUps->shown, (Strings{"LevelUp", "MomentsIntro"}));
 }
 
 }  // namespace

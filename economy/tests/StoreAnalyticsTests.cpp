@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "economy/tests/StoreFixture.h"
+#include "framework/analytics/AnalyticsEvent.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application::Testing {
@@ -54,6 +57,73 @@ TEST_F(StoreAnalyticsTest, ThePayoutOfTheItemStaysTheContextOfARealMoneyPurchase
     ASSERT_EQ(confirmed.size(), 2u);
     EXPECT_NE(confirmed[1].find("usd_price: 0.99"), std::string::npos) << confirmed[1];
     EXPECT_NE(confirmed[1].find("currency: EUR"), std::string::npos) << confirmed[1];
+}
+
+// Each event of a real-money purchase: its data keys in order, the context properties it names (before the
+// logging layer's own) and the types of its price values.
+TEST_F(StoreAnalyticsTest, EachEventOfARealMoneyPurchaseCarriesItsKeysInOrderAndItsContextList) {
+    LogIn();
+    api->validation = [] { return FakeStoreApi::Answer(Granted("Coins", 5000, 5000)); };
+    PurchaseLog seen;
+    Buy("com.tovak.coins.1", seen);
+    Deliver("com.tovak.coins.1", "GPA.1");
+    Settle();
+    const Strings platform = {"catalog_id",           "credits_amount",        "coins_amount",
+                              "single_daub_booster_amount", "instant_win_booster_amount", "triple_booster_amount",
+                              "double_booster_amount", "coin_booster_amount"};
+    struct Row {
+        Framework::AnalyticsHook hook;
+        Strings data;
+        Strings context;
+    };
+    const std::vector<Row> rows = {
+        {Framework::AnalyticsHook::store_platform_transaction_start,
+         {"shop_item_id", "usd_price", "shop_purchase_type", "placement"}, platform},
+        {Framework::AnalyticsHook::store_platform_transaction_confirmed,
+         {"shop_item_id", "shop_transaction_id", "price", "currency", "usd_price", "resolution", "shop_purchase_type",
+          "placement"},
+         platform},
+        {Framework::AnalyticsHook::store_playfab_transaction_start,
+         {"shop_item_id", "usd_price", "shop_transaction_id", "shop_purchase_type", "placement"}, platform},
+        {Framework::AnalyticsHook::first_real_money_purchase,
+         {"shop_item_id", "shop_transaction_id", "price", "currency", "shop_purchase_type"},
+         {"catalog_id", "coins_balance", "credits_balance", "slot_bucks_amount", "player_xp", "boosters_balance",
+          "daub_hint_balance"}},
+        {Framework::AnalyticsHook::store_playfab_transaction_confirmed,
+         {"shop_item_id", "shop_transaction_id", "price", "usd_price", "currency", "shop_purchase_type"},
+         {"placement", "catalog_id", "credits_amount", "coins_amount", "slot_bucks_amount", "single_daub_booster_amount",
+          "instant_win_booster_amount", "triple_booster_amount", "double_booster_amount", "coin_booster_amount",
+          "coins_balance", "credits_balance", "player_xp", "boosters_balance", "daub_hint_balance",
+          "partner_token_amount", "golden_balls_amount"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(Framework::ToString(row.hook)));
+        const Framework::AnalyticsEvent* sent = nullptr;
+        for (const auto& entry : log.Appender().Entries()) {
+            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
+            if (event != nullptr && event->Hook == row.hook && sent == nullptr) {
+                sent = event;
+            }
+        }
+        ASSERT_NE(sent, nullptr);
+        ASSERT_TRUE(sent->Data.has_value());
+        Strings keys;
+        for (const auto& [key, value] : sent->Data->Entries()) {
+            keys.push_back(key);
+            if (key == "price") {
+                EXPECT_TRUE(std::holds_alternative<double>(value.Get())) << "the local price is a number";
+            }
+            if (key == "usd_price") {
+                ASSERT_TRUE(std::holds_alternative<std::string>(value.Get()));
+                EXPECT_EQ(std::get<std::string>(value.Get()), "4.99");
+            }
+        }
+        EXPECT_EQ(keys, row.data);
+        EXPECT_EQ(Strings(sent->ContextKeys.begin(),
+                          sent->ContextKeys.begin() + static_cast<std::ptrdiff_t>(
+                                                          std::min(row.context.size(), sent->ContextKeys.size()))),
+                  row.context);
+    }
 }
 
 TEST_F(StoreAnalyticsTest, AFailedValidationReportsItsResolutionWithoutAPrice) {

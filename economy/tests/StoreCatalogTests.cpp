@@ -105,7 +105,7 @@ TEST_F(StoreCatalogTest, ShownPricesAreThePlatformsAndSalesLookAtTheTabs) {
     EXPECT_FALSE(store->GetSale()) << "the lucky-coins tab is not among the sale tabs";
 }
 
-TEST_F(StoreCatalogTest, LimitsAskForTheLiteralCatalogueAndARepeatedIdDropsTheAnswer) {
+TEST_F(StoreCatalogTest, LimitsAskForTheLiteralCatalogueAndAFailedAnswerKeepsTheCounters) {
     Api::StoreTimedLimitsResponse limits;
     Api::StoreTimedLimit* limit = limits.add_limits();
     limit->set_item_id("com.tovak.storebundle.62");
@@ -124,8 +124,18 @@ TEST_F(StoreCatalogTest, LimitsAskForTheLiteralCatalogueAndARepeatedIdDropsTheAn
         .Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [&completed] { completed = true; })
         .AddTo(*store->DisposeWithService);
     EXPECT_TRUE(completed);
-    EXPECT_EQ(store->GetStoreOfferItemLimit("com.tovak.storebundle.62"), nullptr);
+    ASSERT_NE(store->GetStoreOfferItemLimit("com.tovak.storebundle.62"), nullptr) << "a repeated id drops the answer";
+    EXPECT_EQ(store->GetStoreOfferItemLimit("com.tovak.storebundle.62")->current_purchase_counter(), 3);
     EXPECT_EQ(log.Count("ERROR|GetStoreOfferLimits error: "), 1);
+
+    api->limits = [] {
+        return Rx::Observable<>::Throw<std::shared_ptr<Api::StoreTimedLimitsResponse>>(
+            std::runtime_error("Cannot connect to destination host"));
+    };
+    store->GetStoreOffersLimits().Subscribe().AddTo(*store->DisposeWithService);
+    ASSERT_NE(store->GetStoreOfferItemLimit("com.tovak.storebundle.62"), nullptr) << "a failed request too";
+    EXPECT_EQ(store->GetStoreOfferItemLimit("com.tovak.storebundle.62")->limit_value(), 5);
+    EXPECT_EQ(log.Count("ERROR|GetStoreOfferLimits error: "), 2);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "economy/views/crm/CrmPopUpTemplates.h"
+#include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/round/RoundRewardPopUpTemplate.h"
+#include "economy/views/store/StorePopupViewHolder.h"
+#include "economy/views/store/StoreTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -23,8 +28,6 @@ struct BonusRow {
 // The openers set their own texts where the reward carries them.
 constexpr BonusRow BonusRows[] = {
     {LogInRewardPopUp, "LogInRewardPopUp", "SIGN-IN REWARD", "Thanks for signing in!", true},
-    {DailyBonusRewardPopUp, "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false},
-    {DeepLinkRewardPopUp, "DeepLinkRewardPopUp", "A GIFT FOR YOU", "Here's your reward!", false},
     {FriendInviterRewardPopUp, "FriendInviterRewardPopUp", "FRIEND REWARD", "Thanks for inviting your friends!", false},
     {FriendInviteeRewardPopUp, "FriendInviteeRewardPopUp", "WELCOME GIFT", "invited you! Here's a gift to start with.",
      false},
@@ -34,11 +37,14 @@ constexpr BonusRow BonusRows[] = {
 
 }  // namespace
 
-void Add(Engine::AssetCatalog& catalog) {
+void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts) {
     catalog.Add<Engine::SceneTemplate>(std::string(RoundRewardPopUp), [] { return RoundRewardPopUpTemplate::Build(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(StorePopupViewHolder::StorePopUpAddress),
+                                       [] { return StoreTemplates::BuildStorePopUp(); });
     using Build = std::shared_ptr<Engine::SceneTemplate> (*)();
+    catalog.Add<Engine::SceneTemplate>(std::string(LevelUpPopUp),
+                                       [gifts] { return FeatureRewardPopUpTemplates::BuildLevelUpPopUp(gifts); });
     const std::pair<std::string_view, Build> features[] = {
-        {LevelUpPopUp, &FeatureRewardPopUpTemplates::BuildLevelUpPopUp},
         {GenericRewardPopUp, &FeatureRewardPopUpTemplates::BuildGenericRewardPopUp},
         {WheelRewardPopUp, &FeatureRewardPopUpTemplates::BuildWheelRewardPopUp},
         {WelcomeBonusPopUp, &FeatureRewardPopUpTemplates::BuildWelcomeBonusPopUp},
@@ -48,11 +54,15 @@ void Add(Engine::AssetCatalog& catalog) {
     for (const auto& [address, build] : features) {
         catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
     }
+    // The purchase congratulations, the starter-pack advert and the web-shop (and deep-link) reward.
+    CongratsTemplates::Add(catalog);
+    DailyTemplates::Add(catalog);
     for (const BonusRow& row : BonusRows) {
         catalog.Add<Engine::SceneTemplate>(std::string(row.address), [row] {
             return BonusRewardPopUpTemplates::Build(row.name, row.title, row.description, row.icon);
         });
     }
+    CrmPopUpTemplates::Add(catalog);
 }
 
 }  // namespace Tovak::Application::Views::EconomyTemplates

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace Tovak::Engine {
 class AssetCatalog;
 }  // namespace Tovak::Engine
+
+namespace Tovak::Framework {
+class GiftCollection;
+}  // namespace Tovak::Framework
 
 namespace Tovak::Application::Views::EconomyTemplates {
 
@@ -25,7 +30,9 @@ inline constexpr std::string_view StudioGameRewardPopUp = "Overlay/studioGameRew
 inline constexpr std::string_view NotEnoughFundsPopUp = "Overlay/notEnoughFundsPopUp";
 
 
-// Registers every economy pop-up template under its address; the game and the play program both call it.
-void Add(Engine::AssetCatalog& catalog);
+// Registers every economy pop-up template under its address, the CRM pop-ups' too; the game and the play
+// program both call it. The level-up pop-up finds unlocked gifts' objects in the gift collection (none
+// without it).
+void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts = nullptr);
 
 }  // namespace Tovak::Application::Views::EconomyTemplates

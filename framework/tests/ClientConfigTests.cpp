@@ -316,7 +316,8 @@ TEST_F(ClientConfigTest, TheFallbacksOfAbsentAndOutOfRangeFields) {
              EXPECT_FALSE(Config::IsLeaderboardEnabled());
              EXPECT_FALSE(Config::IsLeaderboardActive());
              EXPECT_EQ(Config::LeagueRewardingTime(), TimeSpan::FromMinutes(30));
-             EXPECT_EQ(Config::NextLeagueDateEnd(), (Start - TimeSpan::FromDays(1)).ToLocalTime());
+             EXPECT_EQ(Config::NextLeagueDateEnd(), Start - TimeSpan::FromDays(1));
+             EXPECT_EQ(Config::NextLeagueDateEnd()->Kind(), Core::DateTimeKind::Utc);
              EXPECT_EQ(Config::LeagueLevelUnlock(), 9);
          }},
         {"addressables_key is ignored once Bundles is set",

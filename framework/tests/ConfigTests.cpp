@@ -114,13 +114,16 @@ TEST_F(ConfigTest, TheFallbackEndpointComesAndGoes) {
 TEST_F(ConfigTest, ATestEnvironmentSetsTheEndpointsSocketAndKey) {
     Config::SetTestEnvironment({"loopback", "https://127.0.0.1:4431/", "https://127.0.0.1:4432/",
                                 "https://127.0.0.1:4431/PublicClientConfig.json",
-                                "wss://127.0.0.1:4433/socket", "<RSAKeyValue>test</RSAKeyValue>"});
+                                "wss://127.0.0.1:4433/socket", "<RSAKeyValue>test</RSAKeyValue>",
+                                "https://127.0.0.1:4431/", "https://127.0.0.1:4431/shop/"});
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "Setting TEST config loopback"));
     EXPECT_EQ(Config::ApiEndpointUri, "https://127.0.0.1:4431/");
     EXPECT_EQ(Config::PublicClientConfigEndpointUri, "https://127.0.0.1:4431/PublicClientConfig.json");
     EXPECT_EQ(Config::GameWebSocketUri(), "wss://127.0.0.1:4433/socket");
     EXPECT_EQ(Config::DevicePublicKey, "<RSAKeyValue>test</RSAKeyValue>");
     EXPECT_EQ(Config::TokenKey, "loopbackTestToken");
+    EXPECT_EQ(Config::WebShopTokenServiceUri, "https://127.0.0.1:4431/");
+    EXPECT_EQ(Config::WebShopSiteUri, "https://127.0.0.1:4431/shop/");
     Config::SetFallbackApiEndpointUri(true);
     EXPECT_EQ(Config::ApiEndpointUri, "https://127.0.0.1:4432/");
     Config::SetFallbackApiEndpointUri(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ public:
     virtual void TrackPlayerEvent(Api::PlayerEvent playerEvent) = 0;
     virtual Rx::Observable<Rx::Unit> RefreshActiveEvents() = 0;
     virtual Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() = 0;
+    // The active event of the id; none when it is not active.
+    virtual std::optional<Api::TovakEvent> GetActiveEvent(const std::string& eventId) = 0;
+    // The cached count of the event's pending stage rewards; 0 when none is cached.
+    virtual int GetPendingEventRewardsCount(const std::string& eventId) = 0;
+    // One pending stage fewer, not below 0.
+    virtual void DecreasePendingStages(const std::string& eventId) = 0;
+    // Forgets the event and tells the HUD icons.
+    virtual void RemoveEvent(const std::string& eventId) = 0;
+    // Shows the event's pop-up; nothing to do when the event is not active.
+    virtual Rx::Observable<Rx::Unit> ShowEventPopup(const std::string& eventId) = 0;
+    // Fetches the event's data and applies it.
+    virtual Rx::Observable<Rx::Unit> RefreshEventData(const std::string& eventId) = 0;
 };
 
 }  // namespace Tovak::Application

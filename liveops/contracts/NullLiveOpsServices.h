@@ -17,6 +17,12 @@ public:
     void TrackPlayerEvent(Api::PlayerEvent) override {}
     Rx::Observable<Rx::Unit> RefreshActiveEvents() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override { return Rx::Observable<>::ReturnUnit(); }
+    std::optional<Api::TovakEvent> GetActiveEvent(const std::string& eventId) override;
+    int GetPendingEventRewardsCount(const std::string&) override { return 0; }
+    void DecreasePendingStages(const std::string&) override {}
+    void RemoveEvent(const std::string&) override {}
+    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> RefreshEventData(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
 
 private:
     Core::Event<const std::string&, int> onEventItemCollected_;

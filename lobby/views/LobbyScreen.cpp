@@ -27,7 +27,9 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "framework/assets/AddressableViews.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "room/contracts/LeagueAddresses.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::LobbyScreen {
@@ -61,6 +63,10 @@ void IconColumn(Engine::SceneObject& canvas) {
                                                         {AutoDaubBadgeWidth, AutoDaubBadgeHeight});
     autoDaub.SetLocalScale({0.68f, 0.68f, 1});
     BuildAutoDaubBadge(autoDaub.Object());
+    // The league icon, loaded by address from the league views.
+    Engine::RectTransform& league = Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 330}, {140, 190});
+    league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
 }
 
 void Toast(Engine::SceneObject& canvas) {
@@ -142,6 +148,10 @@ LobbyBottomView* FindBottomView(Engine::Scene& scene) {
 
 TutorialWelcomePopupView* FindWelcomePopUp(Engine::Scene& scene) {
     return FindOn<TutorialWelcomePopupView>(scene, "PopUps/TutorialWelcomePopup");
+}
+
+Engine::SceneObject* FindPopUps(Engine::Scene& scene) {
+    return Find(scene, "PopUps");
 }
 
 }  // namespace Tovak::Application::Views::LobbyScreen

@@ -4,6 +4,7 @@
 
 namespace Tovak::Engine {
 class Scene;
+class SceneObject;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application::Views {
@@ -32,6 +33,8 @@ LobbyRoomPicker* FindRoomPicker(Engine::Scene& scene);
 LobbyBannerPicker* FindBannerPicker(Engine::Scene& scene);
 LobbyBottomView* FindBottomView(Engine::Scene& scene);
 TutorialWelcomePopupView* FindWelcomePopUp(Engine::Scene& scene);
+// The layer over everything, where the lobby's pop-ups and other features' pop-ups placed in the lobby go.
+Engine::SceneObject* FindPopUps(Engine::Scene& scene);
 
 }  // namespace LobbyScreen
 

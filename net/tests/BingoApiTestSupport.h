@@ -69,7 +69,9 @@ public:
                   Config::FallbackApiEndpointUri,
                   Config::PublicClientConfigEndpointUri,
                   Config::GameWebSocketUri(),
-                  Config::DevicePublicKey};
+                  Config::DevicePublicKey,
+                  Config::WebShopTokenServiceUri,
+                  Config::WebShopSiteUri};
         savedApiEndpointUri_ = Config::ApiEndpointUri;
         savedTokenKey_ = Config::TokenKey;
         Framework::TestEnvironment environment = saved_;

@@ -386,5 +386,34 @@ TEST_F(HttpTest, RepliesAreLoggedWithTheirPathExceptCredentialsAndVideoTokens) {
     }
 }
 
+// With no network allowed (the mock services), a request never leaves the machine: each try fails as a
+// transport failure, logged without the address's query, and the call ends with a network error.
+TEST_F(HttpTest, ARefusingTransportSendsNothingAndLogsEachRefusal) {
+    HttpApiSettings settings;
+    settings.apiEndpointUri = [this] { return endpoint; };
+    HttpTransportOptions options;
+    options.refuseEveryRequest = true;
+    auto refusing = std::make_unique<HttpApiRequestService>(std::move(settings), std::move(options));
+    FollowsRecorder recorder;
+    recorder.Watch(
+        refusing->SendApiRequest<Api::PlayerHostFollowsResponse>("games/g1/join?token=secret", "", HttpApiMethod::GET));
+    for (int pause = 0; pause < 6 && !recorder.Ended(); ++pause) {
+        driver.StepFrames(2);
+        driver.RunFor(TimeSpan::FromSeconds(2));
+    }
+    ASSERT_TRUE(recorder.Ended());
+    EXPECT_EQ(server.RequestCount(), 0U);
+    const NetworkErrorException* network = nullptr;
+    EXPECT_NE(ErrorAs(recorder.lastError, network), nullptr);
+    int refusals = 0;
+    for (const std::string& line : LogTexts()) {
+        if (line.find("No network: GET ") != std::string::npos) {
+            ++refusals;
+            EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        }
+    }
+    EXPECT_GE(refusals, 1);
+}
+
 }  // namespace
 }  // namespace Tovak::Net::Testing

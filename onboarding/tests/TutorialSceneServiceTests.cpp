@@ -120,6 +120,26 @@ TEST(TutorialSceneService, InitialisationReportsTheLoadAndTakesTheLoadingScreens
     f.service->Dispose();
 }
 
+// The reused gift views reach the scene's service through the live room's interfaces.
+TEST(TutorialSceneService, TheGiftInterfacesReadTheConfigurationsListAndSendNothing) {
+    SceneServiceFixture f;
+    Api::ClientConfig config = TutorialClientConfig();
+    config.add_gifts_config()->set_gift_id(Api::ThumbUpGift);
+    Framework::Config::SetClientConfig(&config);
+    IGiftViewModel& gifts = *f.service;
+    IGiftService& panel = *f.service;
+    EXPECT_FALSE(gifts.Gifts().has_value()) << "taken at initialisation";
+    f.service->Initialize();
+    ASSERT_TRUE(gifts.Gifts().has_value());
+    EXPECT_EQ(gifts.Gifts()->size(), 1u);
+    ASSERT_NE(gifts.GetGift(Api::ThumbUpGift), nullptr);
+    gifts.SendGift(Api::ThumbUpGift, false, "Thumbs Up");
+    panel.PanelStateChanged(true);
+    EXPECT_FALSE(panel.IsPanelOpen());
+    EXPECT_TRUE(f.api->requests.empty());
+    f.service->Dispose();
+}
+
 TEST(TutorialSceneService, TheChatUnlocksWhenThePlayerReachesItsLevel) {
     {
         SceneServiceFixture f(3, 1);

@@ -11,7 +11,9 @@
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/views/PopUpRaycastGate.h"
+#include "onboarding/views/TutorialGiftPopUpView.h"
 #include "onboarding/views/TutorialPopupsView.h"
+#include "onboarding/views/TutorialRewardPopupView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -19,8 +21,10 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/contracts/IShowViewModel.h"
+#include "room/contracts/views/AGiftPickerView.h"
 
 namespace Tovak::Application::Views {
 
@@ -52,12 +56,28 @@ SceneObject& Frame(SceneObject& root, Vector2 panelSize, float top) {
 }
 
 Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
-                          std::string caption, Color color) {
+                          std::string caption, Color color, Engine::Label** captionLabel = nullptr) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
     Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
     auto& button = rect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);
-    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 48, Color::White());
+    Engine::Label& label =
+        Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 48, Color::White());
+    if (captionLabel != nullptr) {
+        *captionLabel = &label;
+    }
+    return button;
+}
+
+// The round pink cross at the panel's top right corner.
+Engine::Button& AddCross(SceneObject& panel, float panelWidth) {
+    Engine::RectTransform& cross = Kit::PlaceFromTop(panel, "BTN_Close", {panelWidth / 2 - 70, 20}, {90, 90});
+    Engine::Image& face = Kit::AddImage(cross, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(cross.Object(), "IMG_Cross", {50, 50}), "Icons/Close", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    auto& button = cross.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
     return button;
 }
 
@@ -126,13 +146,7 @@ TutorialJoinPopupView& BuildJoinPopUp(SceneObject& parent, std::string name, con
     body.SetWordWrapping(true);
     auto& view = root.AddComponent<TutorialJoinPopupView>();
     view._confirmButton = &AddButton(panel, "BTN_Join", {0, 660}, {480, 120}, join, Kit::Palette::Green);
-    Engine::RectTransform& cross = Kit::PlaceFromTop(panel, "BTN_Close", {380, 20}, {90, 90});
-    Engine::Image& face = Kit::AddImage(cross, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(cross.Object(), "IMG_Cross", {50, 50}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    view._closeButton = &cross.Object().AddComponent<Engine::Button>();
-    view._closeButton->SetTargetGraphic(&face);
+    view._closeButton = &AddCross(panel, 900);
     Gate(view);
     return view;
 }
@@ -148,6 +162,42 @@ TutorialPopupsView& BuildTutorialJoinPopUps(SceneObject& parent) {
     view._offlineView = &BuildJoinPopUp(root, "TutorialJoinOffline", "YOUR FIRST GAME",
                                         "Learn to play in a quick round of your own, then meet the hosts.",
                                         "Icons/Smile", "PLAY NOW");
+    return view;
+}
+
+TutorialGiftPopUpView& BuildTutorialGiftPopUp(SceneObject& parent, const GiftPickerBuilder& picker) {
+    SceneObject& root = Kit::Inset(parent, "TutorialGiftPopUp", 0).Object();
+    SceneObject& panel = Frame(root, {1000, 1000}, 440);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {760, 90}), "SEND A GIFT", 66, Kit::Palette::Gold);
+    auto& view = root.AddComponent<TutorialGiftPopUpView>();
+    view._closeButton = &AddCross(panel, 1000);
+    if (picker) {
+        view._giftView = &picker(Kit::PlaceFromTop(panel, "GRP_Picker", {0, 150}, {940, 640}).Object());
+    }
+    view._buyButton = &AddButton(panel, "BTN_BuyCoins", {-235, 820}, {440, 130}, "BUY COINS", Kit::Palette::Green);
+    Engine::Label* sendCaption = nullptr;
+    view._sendButton =
+        &AddButton(panel, "BTN_Send", {235, 820}, {440, 130}, "SEND", Kit::Palette::Pink, &sendCaption);
+    view._sendButtonText = sendCaption;
+    Gate(view);
+    return view;
+}
+
+TutorialRewardPopupView& BuildTutorialRewardPopUp(SceneObject& parent) {
+    SceneObject& root = Kit::Inset(parent, "TutorialRewardPopUp", 0).Object();
+    SceneObject& panel = Frame(root, {1040, 940}, 440);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {900, 90}), "YOUR REWARDS", 66, Kit::Palette::Gold);
+    Engine::RectTransform& list = Kit::PlaceFromTop(panel, "GRP_Rewards", {0, 160}, {1000, 570});
+    auto& layout = list.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(30);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandHeight(false);
+    auto& view = root.AddComponent<TutorialRewardPopupView>();
+    view._rewardList = &list.Object();
+    view._closeButton = &AddButton(panel, "BTN_Collect", {0, 780}, {440, 120}, "COLLECT", Kit::Palette::Green);
+    Gate(view);
     return view;
 }
 

@@ -37,6 +37,7 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/sprites/SpriteRendererButton.h"
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "lobby/contracts/views/HostIconView.h"
@@ -47,7 +48,9 @@
 #include "onboarding/views/TutorialBallCallsHistoryView.h"
 #include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialClips.h"
+#include "onboarding/views/TutorialGiftPopUpView.h"
 #include "onboarding/views/TutorialPopUpTemplates.h"
+#include "onboarding/views/TutorialRewardPopupView.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/graphics/SortingGroup.h"
@@ -184,10 +187,9 @@ Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vec
 HostIconView& AddHostIcon(SceneObject& parent, std::string name, Vector2 at, float size) {
     Engine::RectTransform& card = Kit::PlaceFromTop(parent, std::move(name), at, {size + 120, size + 70});
     Engine::RectTransform& rim = Kit::PlaceFromTop(card.Object(), "IMG_Rim", {0, 0}, {size, size});
-    Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
-    Engine::Image& avatar = Kit::AddImage(Kit::Centred(rim.Object(), "IMG_Avatar", {size - 16, size - 16}),
-                                          "UI/Circle", Color::White(), Engine::ImageType::Simple);
-    avatar.SetRaycastTarget(false);
+    // A square photo shows as a disc in its gold ring, over the round screen's panel.
+    Engine::Image& avatar =
+        Kit::AddRoundPicture(rim, Kit::Palette::Gold, Colors::Panel, 8, "IMG_Avatar", nullptr);
     Engine::RectTransform& noImage = Kit::Centred(rim.Object(), "IMG_NoImage", {size * 0.6f, size * 0.6f});
     Kit::AddImage(noImage, "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
@@ -236,7 +238,7 @@ void BuildBubble(SceneObject& root, TutorialSceneView& view) {
 
 }  // namespace
 
-TutorialSceneView& BuildTutorialScene(Engine::Scene& scene) {
+TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuilder& giftPicker) {
     BingoClient::RoundScreen screen = BingoClient::RoundScreen::Build(scene);
 
     // The world: the strip, the counter, the package and the card, the meter and its token.
@@ -306,6 +308,9 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene) {
                        Kit::Palette::Soft, Engine::FontStyle::Normal);
 
     view._winningPatternPopup = &BuildWinningPatternsPopUp(root);
+    // Placed closed; the script does not open them.
+    BuildTutorialGiftPopUp(root, giftPicker);
+    BuildTutorialRewardPopUp(root);
     Engine::SceneObject& popUps = Kit::Inset(canvas, PopUpsName, 0).Object();
     popUps.AddComponent<BingoClient::BingoPopUpService>()._popUpsContainer = &popUps;
     return view;
@@ -320,6 +325,26 @@ TutorialSceneView* FindTutorialSceneView(Engine::Scene& scene) {
 TutorialCardView* FindTutorialCard(Engine::Scene& scene) {
     TutorialSceneView* view = FindTutorialSceneView(scene);
     return view != nullptr ? view->_card.Get() : nullptr;
+}
+
+namespace {
+
+template <class T>
+T* FindOnRoot(Engine::Scene& scene, const char* name) {
+    Engine::SceneObject* canvas = scene.FindRoot(CanvasName);
+    Engine::SceneObject* root = canvas != nullptr ? canvas->Find("GRP_Root") : nullptr;
+    Engine::SceneObject* object = root != nullptr ? root->Find(name) : nullptr;
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+TutorialGiftPopUpView* FindTutorialGiftPopUp(Engine::Scene& scene) {
+    return FindOnRoot<TutorialGiftPopUpView>(scene, "TutorialGiftPopUp");
+}
+
+TutorialRewardPopupView* FindTutorialRewardPopUp(Engine::Scene& scene) {
+    return FindOnRoot<TutorialRewardPopupView>(scene, "TutorialRewardPopUp");
 }
 
 BingoClient::BingoPopUpService* FindTutorialPopUps(Engine::Scene& scene) {

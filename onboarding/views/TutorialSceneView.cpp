@@ -63,7 +63,8 @@ constexpr int Behind = 12;
 constexpr int CounterGroupOrder = 11;
 constexpr float PlaceholderFontSize = 42;
 
-// The script's card: row by row, the columns B I N G O; the middle cell a free daub.
+// The script's card: row by row, the columns B I N G O; the middle cell a free daub with no number, as the
+// server deals it.
 std::shared_ptr<BingoClient::CardViewModel> TutorialCard() {
     auto card = std::make_shared<Api::Card>();
     card->set_card_id("tutorial-card");
@@ -71,7 +72,7 @@ std::shared_ptr<BingoClient::CardViewModel> TutorialCard() {
     card->set_place(0);
     card->set_card_state(Api::playable);
     for (int number :
-         {12, 23, 39, 56, 72, 8, 16, 34, 47, 70, 1, 21, 42, 50, 67, 5, 18, 38, 49, 66, 14, 24, 40, 51, 68}) {
+         {12, 23, 39, 56, 72, 8, 16, 34, 47, 70, 1, 21, 0, 50, 67, 5, 18, 38, 49, 66, 14, 24, 40, 51, 68}) {
         card->add_cells(number);
     }
     for (int cell = 0; cell < TutorialCardView::CellCount; ++cell) {

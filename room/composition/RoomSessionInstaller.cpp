@@ -5,11 +5,14 @@
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IHttpApiRequestService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/images/IImageViewModel.h"
 #include "net/IApplicationApiService.h"
 #include "platform/di/Container.h"
+#include "room/LeaderboardService.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
 
@@ -37,6 +40,16 @@ void RoomSessionInstaller::InstallBindings(Di::Container& container) {
             dependencies.Application = from.Resolve<Framework::IApplicationService>();
             dependencies.HostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
             return std::make_shared<ShowService>(std::move(dependencies));
+        })
+        .AsSingle();
+    container.Bind<ILeaderboardService, LeaderboardService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            auto service = std::make_shared<LeaderboardService>(
+                from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IInventoryViewModel>(),
+                from.Resolve<Framework::IOverlayPopUpViewModel>(), from.Resolve<Framework::IKeyValueStorage>());
+            from.Inject(*service);
+            return service;
         })
         .AsSingle();
 }

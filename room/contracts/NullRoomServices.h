@@ -189,6 +189,25 @@ private:
     Rx::ReactiveCollection<ChatMessagePtr> messages_;
 };
 
-class NullLeaderboardService final : public ILeaderboardService {};
+// Unlocked, no tutorial due, and leaderboards that complete at once with none.
+class NullLeaderboardService final : public ILeaderboardService {
+public:
+    Core::Event<>& LeaderboardsUpdated() override { return leaderboardsUpdated_; }
+    Core::Event<>& TriggerTutorial() override { return triggerTutorial_; }
+    Core::Event<>& UnlockFeature() override { return unlockFeature_; }
+    bool IsLocked() const override { return false; }
+    bool IsNeedToShowTutorial() const override { return false; }
+    Rx::Observable<std::shared_ptr<Api::LeaderboardResponse>> GetLeaderboard(Api::LeaderboardLeagueType) override {
+        return Rx::Observable<>::Empty<std::shared_ptr<Api::LeaderboardResponse>>();
+    }
+    void UpdateLeaderboardInfo() override {}
+    void SetTutorialShowed() override {}
+    void LeaguePointsAcquired() override {}
+
+private:
+    Core::Event<> leaderboardsUpdated_;
+    Core::Event<> triggerTutorial_;
+    Core::Event<> unlockFeature_;
+};
 
 }  // namespace Tovak::Application

@@ -25,6 +25,8 @@
 #include "platform/video/testing/FakeVideoSdk.h"
 #include "protocol/api.pb.h"
 #include "room/chat/ChatService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "room/LeaderboardService.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/composition/StreamMonoInstaller.h"
@@ -81,6 +83,7 @@ struct CompositionFixture {
         c.Bind<Net::IChatApiService>().To<Testing::FakeChatApiService>().AsSingle();
         c.Bind<Framework::IInventoryViewModel>().To<Framework::FakeInventoryViewModel>().AsSingle();
         c.Bind<Framework::IKeyValueStorage>().To<Framework::FakeKeyValueStorage>().AsSingle();
+        c.Bind<Framework::IGenericPopUpViewModel>().To<Framework::FakeGenericPopUpViewModel>().AsSingle();
     }
 
     template <class Concrete, class Contract>
@@ -107,6 +110,7 @@ TEST(RoomCompositionTests, TheSessionBindsOneShowApiAndOneShowServiceOverIt) {
     auto show = std::dynamic_pointer_cast<ShowService>(f.c.Resolve<IShowService>());
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(dynamic_cast<ShowService*>(f.c.Resolve<IShowViewModel>().get()), show.get());
+    EXPECT_TRUE((f.IsBoundTo<LeaderboardService, ILeaderboardService>()));
 
     auto list = std::make_shared<Api::GetListOfGamesResponse>();
     list->add_games()->set_game_id("room-1");

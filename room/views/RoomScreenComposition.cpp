@@ -2,15 +2,15 @@
 
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/camera/Camera.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "room/views/follow/HostFollowView.h"
+#include "protocol/common.pb.h"
 #include "room/views/chat/RoomChatComposition.h"
+#include "room/views/follow/HostFollowView.h"
 #include "room/views/follow/HostFollowViewTemplate.h"
 #include "room/views/gifts/RoomGiftComposition.h"
 #include "room/views/showgames/ShowGameService.h"
@@ -36,6 +36,11 @@ constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
 // Over the round screen, under its pop-ups' canvas.
 constexpr int RoomCanvasOrder = -1;
+// The chat among the round screen's sprites: over the cards, under the card purchase panel (60), whose
+// header it would otherwise cover.
+constexpr const char* ChatCanvasName = "Canvas_Chat";
+constexpr int ChatCanvasOrder = 59;
+constexpr float ChatCanvasDistance = 10.5f;
 // The toggle's place: bottom left, over the boosters panel and beside the auto-daub badge, clear of the
 // cards, the round's information and the winners.
 constexpr float FollowLeft = 30;
@@ -46,6 +51,18 @@ Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
     return canvas;
+}
+
+// A canvas drawn through the round camera at that distance, among the round screen's sprites by its order.
+Engine::SceneObject& CameraCanvas(Engine::Scene& scene, const char* name, Engine::Camera& camera,
+                                  float distance, int order) {
+    Engine::SceneObject& object = ScreenCanvas(scene, name);
+    auto& canvas = *object.GetComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(distance);
+    canvas.SetSortingOrder(order);
+    return object;
 }
 
 // The show games' service with the trivia (on the canvas) and the wheel (in the world, its winners on the
@@ -60,7 +77,8 @@ void AddShowGames(Engine::Scene& scene, Engine::SceneObject& room) {
     const std::shared_ptr<Engine::SceneTemplate> trivia = TriviaTemplates::BuildTriviaGame(winner);
     service._showGameSettings = {
         {Api::trivia, true, false, trivia, trivia},
-        {Api::show_game_wheel, false, false, WheelTemplates::BuildWheelGame(), WheelTemplates::BuildWheelWinners(winner)},
+        {Api::show_game_wheel, false, false, WheelTemplates::BuildWheelGame(),
+         WheelTemplates::BuildWheelWinners(winner)},
     };
 }
 
@@ -72,12 +90,8 @@ Engine::SceneObject* Find(Engine::Scene& scene, const char* rootName, const char
 }  // namespace
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
-    Engine::SceneObject& video = ScreenCanvas(scene, VideoCanvasName);
-    auto& videoCanvas = *video.GetComponent<Engine::Canvas>();
-    videoCanvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-    videoCanvas.SetWorldCamera(&roundCamera);
-    videoCanvas.SetPlaneDistance(VideoCanvasDistance);
-    videoCanvas.SetSortingOrder(VideoCanvasOrder);
+    Engine::SceneObject& video =
+        CameraCanvas(scene, VideoCanvasName, roundCamera, VideoCanvasDistance, VideoCanvasOrder);
     RoomVideoTemplate::BuildRoom(Framework::ViewKit::Inset(video, VideoLayerName, 0).Object());
 
     Engine::SceneObject& room = ScreenCanvas(scene, RoomCanvasName);
@@ -88,7 +102,8 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     follow.SetAnchoredPosition({FollowLeft, FollowBottom});
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
-    RoomChatComposition::Build(scene, room);
+    RoomChatComposition::Build(
+        scene, CameraCanvas(scene, ChatCanvasName, roundCamera, ChatCanvasDistance, ChatCanvasOrder));
     RoomGiftComposition::Build(scene, room);
     AddShowGames(scene, room);
 }

@@ -9,7 +9,10 @@
 namespace Tovak::Application {
 
 // Bound until the social features are built: they answer nothing and record nothing.
-class NullInboxService final : public IInboxService {};
+class NullInboxService final : public IInboxService {
+public:
+    bool TryAddToInbox(const Api::BonusReward&, std::function<Rx::Observable<Rx::Unit>()>) override { return false; }
+};
 
 class NullFriendInviteService final : public IFriendInviteService {
 public:

@@ -51,9 +51,9 @@ protected:
         inventory = client.RoomService<Framework::IInventoryViewModel>();
         ASSERT_NE(gifts, nullptr);
         ASSERT_NE(inventory, nullptr);
-        // Nothing on the way into the room fetches the wallet yet: the test does, as the top bar will.
-        Rx::Disposable fetch = inventory->UpdateInventory(false).Subscribe();
-        ASSERT_TRUE(client.RunUntil([&] { return Coins() == coins && inventory->Level().Value() == 10; })) << Tail();
+        // The log-in brought the balance and the level.
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(inventory->Level().Value(), 10);
         client.RunFor(Core::TimeSpan::FromSeconds(1));
         popUp = client.app.world.FindObjectOfType<Application::Views::GiftPopupView>();
         thumbs = client.app.world.FindObjectOfType<Application::Views::ThumbsUpButtonView>(true);
@@ -125,6 +125,27 @@ TEST_F(GiftLoopbackTest, APaidGiftIsChargedOnceAtTheCataloguePriceAndPlaysFromTh
     popUp->Close();
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     EXPECT_FALSE(client.Round()->IsUiOverlapped());
+}
+
+// The log-in's unlockable content locks the gift above the player's level in the picker.
+TEST_F(GiftLoopbackTest, TheGiftAboveThePlayersLevelShowsItsLock) {
+    EnterTheRoom(1000);
+    popUp->Open();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    int checked = 0;
+    for (Application::Views::GiftContainerItemView* cell : popUp->_giftView->Cells()) {
+        const Api::UnlockableContentItem* lock = cell->Locked() ? cell->Locked()->UnlockableItem() : nullptr;
+        const bool lockedAbove = cell->ItemId() == Api::AstronautGift;
+        EXPECT_EQ(lock != nullptr && lock->is_locked(), lockedAbove) << Api::ItemId_Name(cell->ItemId());
+        EXPECT_EQ(cell->Toggle()->IsInteractable(), !lockedAbove) << Api::ItemId_Name(cell->ItemId());
+        if (lockedAbove) {
+            ASSERT_NE(lock, nullptr);
+            EXPECT_EQ(lock->level(), Backend::GiftArea::LockedGiftLevel);
+            EXPECT_TRUE(cell->Locked()->Object().ActiveSelf());
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 1);
 }
 
 TEST_F(GiftLoopbackTest, AReplyHeldPastTheTimeOutShowsTheErrorOnceWithOneRequestAndTheServersBalance) {

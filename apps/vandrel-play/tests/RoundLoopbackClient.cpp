@@ -11,6 +11,7 @@
 #include "apps/vandrel/GameStart.h"
 #include "apps/vandrel/ProjectEnd.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/StoreArea.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "framework/popups/GenericPopUpView.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/purchasing/LocalPurchasingSdk.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::RoundLoopback::Testing {
@@ -35,6 +37,14 @@ TestEnvironmentScope::~TestEnvironmentScope() {
 
 RoundLoopbackClient::RoundLoopbackClient(Backend::LocalBackend& backend) : backend_(backend) {
     app.logInService = true;
+}
+
+void RoundLoopbackClient::BuyThroughLocalPlatformStore() {
+    auto sdk = std::make_shared<Purchasing::LocalPurchasingSdk>(
+        app.world, app.data / "purchasing", backend_.Area<Backend::StoreArea>().LocalPrices(),
+        Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
+    backend_.Area<Backend::StoreArea>().SetReceiptKey(sdk->PublicKey());
+    purchasing = sdk;
 }
 
 RoundLoopbackClient::~RoundLoopbackClient() {
@@ -196,6 +206,15 @@ bool RoundLoopbackClient::TapCell(int cardIndex, int cellIndex) {
 bool RoundLoopbackClient::TapBingoButton(int cardIndex) {
     Engine::Scene* scene = RoomScene();
     const auto point = scene != nullptr ? Play::BingoButtonScreenPoint(*scene, cardIndex) : std::nullopt;
+    if (point) {
+        TapAt(*point);
+    }
+    return point.has_value();
+}
+
+bool RoundLoopbackClient::TapPlayButton() {
+    Engine::Scene* scene = RoomScene();
+    const auto point = scene != nullptr ? Play::PlayButtonScreenPoint(*scene) : std::nullopt;
     if (point) {
         TapAt(*point);
     }

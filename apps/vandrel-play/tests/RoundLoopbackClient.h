@@ -87,6 +87,8 @@ public:
     bool TapCell(int cardIndex, int cellIndex);
     // A tap on the card's bingo button, likewise.
     bool TapBingoButton(int cardIndex);
+    // A tap on the card purchase panel's Play, likewise; false while the panel is not shown.
+    bool TapPlayButton();
     // The generic pop-ups open now (the side menu keeps its closed confirmation in the scene).
     std::vector<Framework::GenericPopUpView*> OpenPopUps() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
@@ -107,6 +109,9 @@ public:
     Application::Testing::ApplicationFixture app;
     // The platform store the client buys through, set before Start; none keeps the fixture's scripted one.
     std::shared_ptr<Purchasing::IPurchasingSdk> purchasing;
+    // Makes the platform store the local one over the back end's prices, buying at once with receipts the
+    // back end trusts; before Start.
+    void BuyThroughLocalPlatformStore();
 
 private:
     Di::Context* RoomContext();

@@ -138,7 +138,9 @@ TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewards
     client.Shoot("show-game-wheel-stopped", "room");
 
     Games().SendWheelWinners(0, 3);
-    Run(4.5);
+    Run(1.5);
+    client.Shoot("show-game-wheel-winners", "room");
+    Run(3);
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetchesBefore + 1);
     EXPECT_EQ(Games().WheelRewards().size(), 1U);
 }

@@ -32,11 +32,7 @@ TEST(StoreLoopbackTests, TheGameBuysCoinsThroughTheLocalPlatformStore) {
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
-    auto sdk = std::make_shared<Purchasing::LocalPurchasingSdk>(
-        client.app.world, client.app.data / "purchasing", backend.Area<Backend::StoreArea>().LocalPrices(),
-        Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
-    backend.Area<Backend::StoreArea>().SetReceiptKey(sdk->PublicKey());
-    client.purchasing = sdk;
+    client.BuyThroughLocalPlatformStore();
     client.Start();
     ASSERT_TRUE(client.RunUntil([&] {
         auto navigator = client.Navigator();

@@ -40,6 +40,9 @@ TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
     } else {
         EXPECT_EQ(parsed.error, "");
         EXPECT_EQ(parsed.options.services, ServicesKind::Mock);
+        EXPECT_EQ(parsed.options.mockScene, MockScene::Lobby);
+        EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", "game"}).options.mockScene, MockScene::Game);
+        EXPECT_EQ(ParseOptions({"--mock-scene=lobby", "--services=mock"}).error, "");
     }
 }
 
@@ -55,6 +58,8 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--frames", "-3"}, "--frames needs a whole number of frames above 0, not \"-3\""},
         {{"--backend", "live"}, "--backend is production, staging or development, not \"live\""},
         {{"--services", "fake"}, "--services is production or mock, not \"fake\""},
+        {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
+        {{"--mock-scene", "room"}, "--mock-scene is lobby or game, not \"room\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},
@@ -66,7 +71,7 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
     }
     const std::string usage = Usage("vandrel");
     for (const char* option : {"--data-dir", "--window", "--headless", "--frames", "--screenshot",
-                               "--backend", "--services", "--help"}) {
+                               "--backend", "--services", "--mock-scene", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

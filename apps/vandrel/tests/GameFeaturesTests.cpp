@@ -19,8 +19,13 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "lobby/TokenLobbyService.h"
+#include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/popups/MultipleRoomTopHudHint.h"
+#include "onboarding/views/TutorialGiftPopUpView.h"
+#include "onboarding/views/TutorialPopupsView.h"
+#include "onboarding/views/TutorialRewardPopupView.h"
+#include "onboarding/views/TutorialSceneTemplate.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Context.h"
@@ -31,6 +36,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "protocol/common.pb.h"
 #include "room/views/RoomScreenComposition.h"
+#include "room/views/gifts/GiftView.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -120,6 +126,31 @@ TEST(GameFeaturesTests, TheLobbyBindsTheRoomCodeCheckAndBuildsBothLobbyScenes) {
     context->Start();
     const auto tokens = context->Container().Resolve<Application::ITokenLobbyService>();
     EXPECT_NE(std::dynamic_pointer_cast<Application::TokenLobbyService>(tokens), nullptr);
+}
+
+// The program's lobby screen carries the tutorial's join pop-ups on its pop-up layer, and its tutorial scene
+// the gift pop-up around the live room's picker and the reward pop-up, both waiting closed.
+TEST(GameFeaturesTests, TheLobbyAndTheTutorialScenePlaceTheTutorialsPopUps) {
+    {
+        Engine::Testing::SceneFixture f;
+        LobbyScreenOptions().buildLobbyScreen(f.scene);
+        Engine::SceneObject* popUps = Application::Views::LobbyScreen::FindPopUps(f.scene);
+        ASSERT_NE(popUps, nullptr);
+        const auto* join = popUps->GetComponentInChildren<Application::Views::TutorialPopupsView>(true);
+        ASSERT_NE(join, nullptr);
+        EXPECT_NE(join->_onlineView.Get(), nullptr);
+        EXPECT_NE(join->_offlineView.Get(), nullptr);
+    }
+    Engine::Testing::SceneFixture f;
+    const Application::Features features = GameFeatures();
+    Named(features, "onboarding").scenes.find("Tutorial")->second.build(f.scene);
+    const Application::Views::TutorialGiftPopUpView* gifts = Application::Views::FindTutorialGiftPopUp(f.scene);
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_NE(dynamic_cast<const Application::Views::GiftView*>(gifts->_giftView.Get()), nullptr);
+    EXPECT_TRUE(gifts->IsClosed());
+    const Application::Views::TutorialRewardPopupView* rewards = Application::Views::FindTutorialRewardPopUp(f.scene);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->IsClosed());
 }
 
 // Both room scenes build the round screen with the live room's video behind it, on the round camera, and

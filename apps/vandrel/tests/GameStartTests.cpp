@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,32 @@ TEST(GameStartTests, AReleaseBuildOpensOnTheLogInWithoutThePanel) {
     for (const auto& names : seen) {
         EXPECT_FALSE(Has(names, "ConfigSelection"));
         EXPECT_TRUE(Has(names, "LogIn"));
+    }
+}
+
+// The mock services open their test scene alone after the app-wide composition, and keep their files in
+// the data folder's "mock" folder; nothing goes to the log-in.
+TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
+    if (ReleaseBuild) {
+        GTEST_SKIP() << "a release build has no mock services";
+    }
+    for (const auto& [scene, name] : {std::pair{MockScene::Lobby, "MockLobby"}, std::pair{MockScene::Game, "MockGame"}}) {
+        Core::TempDirectory folder;
+        AppOptions options;
+        options.dataDir = folder / "data";
+        options.window = false;
+        options.frames = 60;
+        options.services = ServicesKind::Mock;
+        options.mockScene = scene;
+        std::vector<std::string> last;
+        const int code = RunApp(options, {"Vandrel", "vandrel"}, [&last](AppContext& app) {
+            StartGame(app, GameConnection::ForEnvironment(app.options.backend));
+            app.loop.AddPhaseHandler(Core::FramePhase::Update, [&last, &app] { last = SceneNames(app.world); });
+        });
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(last, (std::vector<std::string>{"DontDestroyOnLoad", name}));
+        EXPECT_TRUE(std::filesystem::exists(folder / "data" / "mock" / "preferences.json")) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data" / "preferences.json")) << name;
     }
 }
 

@@ -44,6 +44,7 @@
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
 #include "economy/rewards/RewardService.h"
+#include "economy/offers/XsollaService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -76,6 +77,7 @@
 #include "partners/contracts/NullPartnersServices.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "room/LeaderboardService.h"
 #include "room/contracts/NullRoomServices.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
@@ -157,10 +159,10 @@ std::vector<Binding> ApplicationBindings() {
         Bound<ILoadingScreenService, LoadingScreenService>("ILoadingScreenService"),
         Bound<ILoadingScreenViewModel, LoadingScreenService>("ILoadingScreenViewModel"),
         Bound<ISupportService, ZendeskSupportService>("ISupportService"),
-        // The economy's platform store; the web shop, until the economy hands it in.
+        // The economy's platform store and web shop.
         Bound<IInAppService, InAppService>("IInAppService"),
-        Bound<IXsollaService, NullXsollaService>("IXsollaService"),
-        Bound<IXsollaViewModel, NullXsollaViewModel>("IXsollaViewModel"),
+        Bound<IXsollaService, XsollaService>("IXsollaService"),
+        Bound<IXsollaViewModel, XsollaService>("IXsollaViewModel"),
     };
 }
 
@@ -226,7 +228,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),
         Bound<IShowService, ShowService>("IShowService"),
         Bound<IShowViewModel, ShowService>("IShowViewModel"),
-        Bound<ILeaderboardService, NullLeaderboardService>("ILeaderboardService"),
+        Bound<ILeaderboardService, LeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, TutorialService>("ITutorialViewModel"),
         Bound<IPostTutorialService, PostTutorialService>("IPostTutorialService"),

@@ -10,8 +10,9 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
-#include "economy/views/store/StoreItemView.h"
-#include "economy/views/store/StoreView.h"
+#include "bingo/views/popups/LuckyCoinsPackItemView.h"
+#include "economy/contracts/store/StoreView.h"
+#include "protocol/common.pb.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animation.h"
@@ -44,14 +45,14 @@ std::shared_ptr<Engine::AnimationClip> CollectClip() {
 }
 
 // One pack's tile, centred at x in the row.
-Application::StoreItemView& AddPack(Engine::SceneObject& panel, const Pack& pack, std::size_t index,
+LuckyCoinsPackItemView& AddPack(Engine::SceneObject& panel, const Pack& pack, std::size_t index,
                                     float x) {
     Engine::RectTransform& tile =
         Kit::PlaceFromTop(panel, "Pack_" + std::to_string(index), {x, TilesTop}, {TileWidth, TileHeight});
     Kit::AddImage(tile, "UI/Panel", Tile);
-    auto& item = tile.Object().AddComponent<Application::StoreItemView>();
+    auto& item = tile.Object().AddComponent<LuckyCoinsPackItemView>();
     item._id = pack.id;
-    item._amount = pack.amount;
+    item._tokenItemId = Api::ItemId::LuckyCoins;
 
     // One coin for the smallest pack, up to three for the biggest.
     Engine::RectTransform& coins = Kit::PlaceFromTop(tile.Object(), "IMG_Coins", {0, 40}, {220, 170});
@@ -67,14 +68,14 @@ Application::StoreItemView& AddPack(Engine::SceneObject& panel, const Pack& pack
 
     Engine::RectTransform& amount =
         Kit::PlaceFromTop(tile.Object(), "TMP_Amount", {0, 225}, {TileWidth, 100});
-    Kit::AddLabel(amount, fmt::format("{}", pack.amount), 84, Colors::Gold);
+    item._discountAmountLabel = &Kit::AddLabel(amount, fmt::format("{}", pack.amount), 84, Colors::Gold);
     Engine::RectTransform& unit = Kit::PlaceFromTop(tile.Object(), "TMP_Unit", {0, 325}, {TileWidth, 50});
     Kit::AddLabel(unit, "LUCKY COINS", 34, Colors::Soft);
 
     Engine::RectTransform& buy = Kit::PlaceFromTop(tile.Object(), "BTN_Buy", {0, 415}, {230, 110});
     Engine::Image& background = Kit::AddImage(buy, "UI/Button", Kit::Palette::Green);
     Engine::RectTransform& price = Kit::Inset(buy.Object(), "TMP_Price", 12);
-    item._priceText = &Kit::AddLabel(price, "", 46, Engine::Color::White());
+    item._defaultPriceLabel = &Kit::AddLabel(price, "", 46, Engine::Color::White());
     item._buyButton = &buy.Object().AddComponent<Engine::Button>();
     item._buyButton->SetTargetGraphic(&background);
 
@@ -95,6 +96,8 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
         "You need more lucky coins to launch the lucky rocket. Grab a pack and launch it!", 1000);
     auto& view = frame.popUp->Root().AddComponent<NotEnoughLuckyCoinsPopUpView>();
     auto& store = frame.panel->AddComponent<Application::StoreView>();
+    store._currency = Api::ItemId::LuckyCoins;
+    store._storeType = Framework::StoreType::LuckyCoins;
     view._store = &store;
     view._closeButton = frame.closeButton;
 

@@ -23,6 +23,12 @@ void NotEnoughLuckyCoinsPopUpView::Open() {
     APopUpView::Open();
     if (Application::StoreView* store = _store.Get()) {
         store->Populate();
+        // Only what the catalogue sells is offered.
+        for (const Engine::Ref<Application::StoreItemView>& ref : store->_items) {
+            if (Application::StoreItemView* item = ref.Get()) {
+                item->SetActive(item->StoreItem() != nullptr);
+            }
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/contracts/IStoreViewModel.h"
-#include "economy/views/store/StoreView.h"
+#include "economy/contracts/store/StoreView.h"
 #include "framework/popups/APopUpView.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"

@@ -114,6 +114,11 @@ void BuyCardsView::OnStart() {
         connections_->push_back(
             services_.buddy->StateChanged().Connect([this] { OnBingoBuddyStateChanged(); }));
     }
+    // The panel loads while the room joins: one that starts after the join has missed the reset of the
+    // cards the join made, and looks at the round as that reset would have.
+    if (BingoViewModel->RoundId()) {
+        OnCardsReset();
+    }
 }
 
 void BuyCardsView::SubscribeToRound() {

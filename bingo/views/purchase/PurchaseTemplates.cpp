@@ -191,7 +191,7 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards stay where the cards will be while the panel is hidden.
-    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, 1.6f});
+    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, 0.1f});
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 

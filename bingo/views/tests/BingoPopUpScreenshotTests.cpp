@@ -55,7 +55,10 @@ TEST(BingoPopUpScreenshots, NotEnoughLuckyCoins) {
     const float prices[] = {1.99f, 4.99f, 9.99f};
     for (std::size_t i = 0; i < std::size(NotEnoughLuckyCoinsPopUpTemplate::Packs); ++i) {
         const std::string id = NotEnoughLuckyCoinsPopUpTemplate::Packs[i].id;
-        s.storeViewModel->items[id] = std::make_shared<Application::FakeStoreItem>(id, prices[i]);
+        auto item = std::make_shared<Application::FakeCatalogItem>(id);
+        item->price = prices[i];
+        item->amount = NotEnoughLuckyCoinsPopUpTemplate::Packs[i].amount;
+        s.storeViewModel->catalogItems[id] = item;
     }
     Testing::Answers answer;
     answer.Watch(s.service->ShowNotEnoughLuckyCoinsPopUp());

@@ -317,6 +317,35 @@ TEST(BuyCardsViewTests, ThePanelComesBackAtAResetOnlyWithoutCardsOfEitherRound) 
     }
 }
 
+// The panel loads while the room joins; one that starts after the join's reset of the cards looks at the
+// round as that reset would have.
+TEST(BuyCardsViewTests, APanelStartedAfterTheJoinAppliesTheReappearanceRule) {
+    struct Case {
+        const char* name;
+        bool joined;
+        int scheduled;
+        bool cardHeld;
+        bool shown;
+    };
+    for (const Case& row : {Case{"joined without cards", true, 0, false, true},
+                            Case{"joined with cards for the next round", true, 2, false, false},
+                            Case{"joined with cards of the round", true, 0, true, false},
+                            Case{"not joined yet", false, 0, false, false}}) {
+        Testing::BuyCardsFixture s;
+        if (!row.joined) {
+            s.round->roundId.reset();
+        }
+        s.round->scheduledRoundCardsCount = row.scheduled;
+        if (row.cardHeld) {
+            s.round->cards.Add(std::make_shared<FakeCardViewModel>());
+        }
+        s.Build();
+        s.Run(0.2);
+        EXPECT_EQ(s.view->IsShown(), row.shown) << row.name;
+        EXPECT_EQ(s.view->_animator->GetInteger("state"), row.shown ? 2 : 0) << row.name;
+    }
+}
+
 // A part of a panel copy whose injection throws.
 class BrokenPart final : public Engine::Component {
 public:

@@ -9,8 +9,8 @@
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
-#include "economy/views/store/StoreItemView.h"
-#include "economy/views/store/StoreView.h"
+#include "bingo/views/popups/LuckyCoinsPackItemView.h"
+#include "economy/contracts/store/StoreView.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -35,10 +35,15 @@ struct NotEnoughLuckyCoinsPopUpTests : ::testing::Test {
     }
     void Stock(const std::vector<std::string>& ids, const std::vector<float>& prices) {
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            s.storeViewModel->items[ids[i]] = std::make_shared<Application::FakeStoreItem>(ids[i], prices[i]);
+            auto item = std::make_shared<Application::FakeCatalogItem>(ids[i]);
+            item->price = prices[i];
+            item->amount = NotEnoughLuckyCoinsPopUpTemplate::Packs[i].amount;
+            s.storeViewModel->catalogItems[ids[i]] = item;
         }
     }
-    StoreItemView& Pack(std::size_t index) const { return *view->_store->_items.at(index); }
+    LuckyCoinsPackItemView& Pack(std::size_t index) const {
+        return dynamic_cast<LuckyCoinsPackItemView&>(*view->_store->_items.at(index));
+    }
     std::vector<bool> Interactable() const {
         std::vector<bool> states;
         for (const auto& item : view->_store->_items) {
@@ -58,9 +63,11 @@ TEST_F(NotEnoughLuckyCoinsPopUpTests, OpeningFillsThePacksTheCatalogueKnowsAndHi
     };
     const std::vector<Row> rows = {{"$1.99", true}, {"$4.99", true}, {"", false}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(Pack(i)._priceText->Text(), rows[i].price) << i;
+        EXPECT_EQ(Pack(i)._defaultPriceLabel->Text(), rows[i].price) << i;
         EXPECT_EQ(Pack(i).Object().ActiveSelf(), rows[i].shown) << i;
-        EXPECT_EQ(Pack(i).Amount(), NotEnoughLuckyCoinsPopUpTemplate::Packs[i].amount) << i;
+        EXPECT_EQ(Pack(i)._discountAmountLabel->Text(),
+                  std::to_string(NotEnoughLuckyCoinsPopUpTemplate::Packs[i].amount))
+            << i;
     }
     EXPECT_EQ(Pack(1).StoreItem()->Id(), "com.tovak.luckycoins.150");
     EXPECT_EQ(Pack(2).StoreItem(), nullptr);

@@ -17,11 +17,7 @@
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/PurchaseTemplates.h"
 #include "bingo/views/tests/CardsViewFixture.h"
-#include "collections/contracts/testing/FakeCollectionsServices.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
-#include "liveops/contracts/testing/FakeLiveOpsServices.h"
-#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
-#include "partners/contracts/testing/FakePartnersViewModel.h"
+#include "bingo/views/tests/RoundScreenFeatureFakes.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Subject.h"
 #include "protocol/api.pb.h"
@@ -74,27 +70,8 @@ protected:
         panel->_cardViews.front()->GetTransform().Parent()->Object().SetActive(false);
         buyObject.SetActive(false);
         auto views = std::make_shared<ViewsWithFakes>(
-            BingoViewsObjects{nullptr, &panel->Object()}, [this](Di::Container& c) {
-                c.Bind<Framework::ILoadingScreenViewModel>().FromInstance(
-                    std::static_pointer_cast<Framework::ILoadingScreenViewModel>(loadingScreen));
-                c.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
-                    std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(
-                        std::make_shared<Framework::FakeOverlayPopUpViewModel>()));
-                c.Bind<Application::IFeaturesUnlockService>().FromInstance(
-                    std::static_pointer_cast<Application::IFeaturesUnlockService>(
-                        std::make_shared<Application::FakeFeaturesUnlockService>()));
-                c.Bind<Application::IMomentsViewModel>().FromInstance(
-                    std::static_pointer_cast<Application::IMomentsViewModel>(
-                        std::make_shared<Application::FakeMomentsViewModel>()));
-                c.Bind<Application::IPartnersViewModel>().FromInstance(
-                    std::static_pointer_cast<Application::IPartnersViewModel>(
-                        std::make_shared<Application::FakePartnersViewModel>()));
-                c.Bind<Application::IPullTabPartyViewModel>().FromInstance(
-                    std::static_pointer_cast<Application::IPullTabPartyViewModel>(
-                        std::make_shared<Application::FakePullTabPartyViewModel>()));
-                c.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
-                    std::static_pointer_cast<Framework::IFlyingTokenViewModel>(tokens));
-            });
+            BingoViewsObjects{nullptr, &panel->Object()},
+            [this](Di::Container& c) { Testing::BindRoundScreenFeatureFakes(c, loadingScreen, tokens); });
         Compose(false, {}, views);
         scene->Container().InjectSceneObject(panel->Object());
         // The regular panel's cards are in their group beside the panel.

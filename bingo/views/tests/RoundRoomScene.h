@@ -25,18 +25,14 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/views/tests/CardsViewFixture.h"
-#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "bingo/views/tests/RoundScreenFeatureFakes.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/Config.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/time/TimeService.h"
-#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/IChatApiService.h"
-#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
-#include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "platform/core/Random.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -257,29 +253,10 @@ private:
                 std::make_shared<Framework::FakeUnlockablesService>()));
         c.Bind<Native::IUrlOpener>().FromInstance(
             std::static_pointer_cast<Native::IUrlOpener>(std::make_shared<Native::FakeUrlOpener>()));
-        c.Bind<Framework::ILoadingScreenViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::ILoadingScreenViewModel>(loadingScreen));
-        c.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(
-                std::make_shared<Framework::FakeOverlayPopUpViewModel>()));
-        c.Bind<Application::IFeaturesUnlockService>().FromInstance(
-            std::static_pointer_cast<Application::IFeaturesUnlockService>(
-                std::make_shared<Application::FakeFeaturesUnlockService>()));
-        c.Bind<Application::IMomentsViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IMomentsViewModel>(
-                std::make_shared<Application::FakeMomentsViewModel>()));
-        c.Bind<Application::IPartnersViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IPartnersViewModel>(
-                std::make_shared<Application::FakePartnersViewModel>()));
-        c.Bind<Application::IPullTabPartyViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IPullTabPartyViewModel>(
-                std::make_shared<Application::FakePullTabPartyViewModel>()));
         c.Bind<Application::IStoreViewModel>().FromInstance(
             std::static_pointer_cast<Application::IStoreViewModel>(
                 std::make_shared<Application::FakeStoreViewModel>()));
-        c.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IFlyingTokenViewModel>(
-                std::make_shared<Testing::FakeFlyingTokens>()));
+        BindRoundScreenFeatureFakes(c, loadingScreen, std::make_shared<Testing::FakeFlyingTokens>());
     }
 
     void BuyFourCards() {

@@ -80,6 +80,14 @@ public:
     Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards; }
     const Api::MomentsAlbumResponse* Album() const override { return album; }
     Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled; }
+    Rx::Observable<Rx::Unit> FetchAlbumData() override {
+        calls->emplace_back("FetchAlbumData");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> FetchIfEmptyAlbumData() override {
+        calls->emplace_back("FetchIfEmptyAlbumData");
+        return Rx::Observable<>::ReturnUnit();
+    }
 
     bool momentsAvailableForPlayer = false;
     Rx::ReactiveProperty<bool> hasUnseenCards{false};

@@ -8,12 +8,16 @@
 
 namespace Tovak::Application {
 
-// Records "ShowPendingEggs" in calls, which a test may share with other fakes; finishes at once. Also the
+// Records "ShowPendingEggs" and "UpdateStatus" in calls, which a test may share with other fakes; finishes at once. Also the
 // null object bound until the feature lands.
 class FakeEggsViewModel final : public IEggsViewModel {
 public:
     Rx::Observable<Rx::Unit> ShowPendingEggs() override {
         calls->emplace_back("ShowPendingEggs");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> UpdateStatus() override {
+        calls->emplace_back("UpdateStatus");
         return Rx::Observable<>::ReturnUnit();
     }
     bool HasEggToOpen() const override { return hasEggToOpen; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/popups/CongratsPopupView.h"
 #include "economy/contracts/popups/CrmPopupView.h"
 #include "framework/contracts/InventoryItem.h"
 #include "framework/popups/GenericPopUpView.h"
@@ -43,14 +44,6 @@ public:
     using CrmPopupView::CrmPopupView;
     using Level = Di::Level<CrmRateShowPopUpView, CrmPopupView>;
     virtual void SetData(const Api::CRMPopupRateHostConfig& rateHostConfig) = 0;
-};
-
-// The congratulation after a purchase.
-class CongratsPopupView : public Framework::GenericPopUpView {
-public:
-    using Level = Di::Level<CongratsPopupView, Framework::GenericPopUpView>;
-    virtual void SetData(std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
-                         const std::vector<Framework::InventoryItem>& items) = 0;
 };
 
 class StarterPackOfferPopupView : public Framework::GenericPopUpView {

@@ -5,6 +5,8 @@
 
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/NumericUtils.h"
+#include "platform/core/CompositeFormat.h"
 #include "framework/utils/Utils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
@@ -12,6 +14,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "protocol/ItemIdExtensions.h"
+#include "protocol/RewardItemListExtensions.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -224,6 +227,78 @@ Rx::Observable<Rx::Unit> CompositeRewardItemView::Collect() {
                                                                     TokenSpawnDelay, NextVolleyDelay, 0, 0));
     }
     return Rx::Observable<>::WhenAll(volleys);
+}
+
+void RewardFormatValueItemView::SetAmountText(int amount) {
+    _amountLabel->SetText(Core::Format(_formatValue, Framework::NumericUtils::CreditFormat(static_cast<float>(amount))));
+}
+
+void ShowAdditionalObjects(const std::vector<Engine::Ref<Engine::SceneObject>>& objects, bool shown) {
+    for (const Engine::Ref<Engine::SceneObject>& object : objects) {
+        if (Engine::SceneObject* target = object.Get()) {
+            target->SetActive(shown);
+        }
+    }
+}
+
+void RewardItemWithAdditionalObjectsView::OnEnable() {
+    RewardItemView::OnEnable();
+    ShowAdditionalObjects(_additionalObjects, true);
+}
+
+void RewardItemWithAdditionalObjectsView::OnDisable() {
+    ShowAdditionalObjects(_additionalObjects, false);
+    RewardItemView::OnDisable();
+}
+
+void PowerUpCompositeRewardItemWithAdditionalObjectsView::OnEnable() {
+    PowerUpCompositeRewardItemView::OnEnable();
+    ShowAdditionalObjects(_additionalObjects, true);
+}
+
+void PowerUpCompositeRewardItemWithAdditionalObjectsView::OnDisable() {
+    ShowAdditionalObjects(_additionalObjects, false);
+    PowerUpCompositeRewardItemView::OnDisable();
+}
+
+namespace {
+
+void ShowOnly(const std::vector<std::pair<Api::ItemId, Engine::SceneObject*>>& containers, Api::ItemId shown) {
+    for (const auto& [item, container] : containers) {
+        if (container != nullptr) {
+            container->SetActive(item == shown);
+        }
+    }
+}
+
+}  // namespace
+
+void EggsCompositeRewardItemView::SetPayout(const std::vector<Api::RewardItem>& items) {
+    CompositeRewardItemView::SetPayout(items);
+    ShowOnly({{Api::EggsPlain, _plainEggContainer.Get()},
+              {Api::EggsSilver, _silverEggContainer.Get()},
+              {Api::EggsGold, _goldEggContainer.Get()}},
+             Api::RewardItemListExtensions::GetRewardHighestRarityEgg(items));
+}
+
+bool EggsCompositeRewardItemView::Matches(Api::ItemId item) const {
+    return Ext::IsEggsPack(item);
+}
+
+void MomentsCompositeRewardItemView::SetPayout(const std::vector<Api::RewardItem>& items) {
+    CompositeRewardItemView::SetPayout(items);
+    ShowOnly({{Api::MomentsPackCommon, _commonPackContainer.Get()},
+              {Api::MomentsPackGold, _goldPackContainer.Get()},
+              {Api::MomentsPackAce, _acePackContainer.Get()}},
+             Api::RewardItemListExtensions::GetRewardHighestRarityMomentsPack(items));
+}
+
+bool MomentsCompositeRewardItemView::Matches(Api::ItemId item) const {
+    return Ext::IsMomentsPack(item);
+}
+
+Rx::Observable<Rx::Unit> MomentsCompositeRewardItemView::Collect() {
+    return Rx::Observable<>::ReturnUnit();
 }
 
 bool PowerUpCompositeRewardItemView::Matches(Api::ItemId item) const {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/contracts/popups/ARewardItemView.h"
 #include "framework/images/IImageViewModel.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/tween/Sequence.h"
 
@@ -64,6 +68,31 @@ public:
     Rx::Observable<Rx::Unit> Collect() override;
 };
 
+// The place of one item id whose amount is written into a format ("{0}" by default, "x{0}" ...).
+class RewardFormatValueItemView : public RewardItemView {
+public:
+    std::string _formatValue = "{0}";
+    using Level = Di::Level<RewardFormatValueItemView, RewardItemView>;
+
+protected:
+    void SetAmountText(int amount) override;
+};
+
+// Shows or hides the objects: the additional objects of the views below, shown while the view is enabled.
+void ShowAdditionalObjects(const std::vector<Engine::Ref<Engine::SceneObject>>& objects, bool shown);
+
+// The place of one item id with objects of its own (a glow, a badge) shown while it is.
+class RewardItemWithAdditionalObjectsView : public RewardItemView {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> _additionalObjects;
+    using Level = Di::Level<RewardItemWithAdditionalObjectsView, RewardItemView>;
+    using References = Engine::References<&RewardItemWithAdditionalObjectsView::_additionalObjects>;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 // One place for a group of item ids (the power-ups, the eggs ...): it shows their sum and sends one volley
 // per item id, 0.3 s apart. It never counts up.
 class CompositeRewardItemView : public ARewardItemView {
@@ -93,6 +122,54 @@ class PowerUpCompositeRewardItemView : public CompositeRewardItemView {
 public:
     using Level = Di::Level<PowerUpCompositeRewardItemView, CompositeRewardItemView>;
     bool Matches(Api::ItemId item) const override;
+};
+
+// The boosters, with objects of its own shown while it is.
+class PowerUpCompositeRewardItemWithAdditionalObjectsView : public PowerUpCompositeRewardItemView {
+public:
+    std::vector<Engine::Ref<Engine::SceneObject>> _additionalObjects;
+    using Level = Di::Level<PowerUpCompositeRewardItemWithAdditionalObjectsView, PowerUpCompositeRewardItemView>;
+    using References =
+        Engine::References<&PowerUpCompositeRewardItemWithAdditionalObjectsView::_additionalObjects>;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The eggs packs: after a payout only the container of the highest egg shows.
+class EggsCompositeRewardItemView : public CompositeRewardItemView {
+public:
+    Engine::Ref<Engine::SceneObject> _plainEggContainer;
+    Engine::Ref<Engine::SceneObject> _silverEggContainer;
+    Engine::Ref<Engine::SceneObject> _goldEggContainer;
+    using Level = Di::Level<EggsCompositeRewardItemView, CompositeRewardItemView>;
+    using References =
+        Engine::References<&EggsCompositeRewardItemView::_plainEggContainer,
+                           &EggsCompositeRewardItemView::_silverEggContainer,
+                           &EggsCompositeRewardItemView::_goldEggContainer>;
+
+    using CompositeRewardItemView::SetPayout;
+    void SetPayout(const std::vector<Api::RewardItem>& items) override;
+    bool Matches(Api::ItemId item) const override;
+};
+
+// The moments packs: after a payout only the container of the highest pack shows; collecting flies nothing.
+class MomentsCompositeRewardItemView : public CompositeRewardItemView {
+public:
+    Engine::Ref<Engine::SceneObject> _commonPackContainer;
+    Engine::Ref<Engine::SceneObject> _goldPackContainer;
+    Engine::Ref<Engine::SceneObject> _acePackContainer;
+    using Level = Di::Level<MomentsCompositeRewardItemView, CompositeRewardItemView>;
+    using References =
+        Engine::References<&MomentsCompositeRewardItemView::_commonPackContainer,
+                           &MomentsCompositeRewardItemView::_goldPackContainer,
+                           &MomentsCompositeRewardItemView::_acePackContainer>;
+
+    using CompositeRewardItemView::SetPayout;
+    void SetPayout(const std::vector<Api::RewardItem>& items) override;
+    bool Matches(Api::ItemId item) const override;
+    Rx::Observable<Rx::Unit> Collect() override;
 };
 
 // An unlocked avatar frame.

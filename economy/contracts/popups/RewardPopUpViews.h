@@ -7,6 +7,9 @@
 
 namespace Tovak::Api {
 class BonusReward;
+class CalendarRewardPayRule;
+class SevenDaysPayRule;
+class SevenDaysRewardData;
 class RewardItem;
 class RoundReward;
 class UnlockableContentItem;
@@ -36,7 +39,9 @@ public:
 class LogInBonusPopUpView : public Framework::ARewardPopUpView {
 public:
     using Level = Di::Level<LogInBonusPopUpView, Framework::ARewardPopUpView>;
-    virtual void SetPayout(const Api::BonusReward& dayReward) = 0;
+    // Today's reward of the seven days, with the pay rules of both calendars (in any order).
+    virtual void SetPayout(const Api::SevenDaysRewardData& day, const std::vector<Api::SevenDaysPayRule>& sevenDays,
+                           const std::vector<Api::CalendarRewardPayRule>& thirtyDays) = 0;
 };
 
 // The pop-ups that take the whole reward.

@@ -69,7 +69,7 @@ void RewardView::Fill(const std::vector<Item>& items, ShowTemplate showTemplate,
         return;
     }
     if (!_dynamicRewardItemView) {
-        if (!SkipUnrepresentedRewards()) {
+        if (!_unlockableRewardItemView && !SkipUnrepresentedRewards()) {
             Framework::Log::Error(fmt::format(
                 "RewardView '{0}' has unrepresented rewards ({1}) to show, but _dynamicRewardItemView is null, "
                 "ignored",
@@ -91,6 +91,17 @@ void RewardView::Fill(const std::vector<Item>& items, ShowTemplate showTemplate,
     std::stable_sort(sortedRewardItemViews_.begin(), sortedRewardItemViews_.end(),
                      [](ARewardItemView* a, ARewardItemView* b) { return a->Key() < b->Key(); });
     SortRewardItemViews();
+}
+
+void RewardView::SetUnlockable(const Api::Unlockable* unlockable) {
+    UnlockableRewardItemView* view = _unlockableRewardItemView.Get();
+    if (view == nullptr) {
+        return;
+    }
+    view->Object().SetActive(unlockable != nullptr);
+    if (unlockable != nullptr) {
+        view->SetData(*unlockable);
+    }
 }
 
 DynamicRewardItemView* RewardView::MakeDynamicView() {

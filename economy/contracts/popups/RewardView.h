@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/contracts/popups/RewardItemView.h"
+#include "economy/contracts/popups/UnlockableRewardItemView.h"
 #include "framework/contracts/InventoryItem.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "framework/images/IImageViewModel.h"
@@ -22,8 +23,6 @@ class Unlockable;
 
 namespace Tovak::Application {
 
-class UnlockableRewardItemView;
-
 // Turns a payout into item views: the template's views take what they match, a copy of the dynamic item
 // view shows each reward that none of them represents, and the shown views are laid out by priority.
 // Collecting plays every shown view's volley together.
@@ -33,6 +32,8 @@ public:
     std::vector<Engine::Ref<ARewardItemView>> _rewardItemViews;
     // Optional: copied for each reward no template view represents; kept inactive.
     Engine::Ref<DynamicRewardItemView> _dynamicRewardItemView;
+    // Optional: shows the payout's unlockable.
+    Engine::Ref<UnlockableRewardItemView> _unlockableRewardItemView;
 
     std::shared_ptr<Framework::IFlyingTokenViewModel> FlyingTokenViewModel;
     std::shared_ptr<Framework::IImageViewModel> ImageViewModel;
@@ -45,7 +46,8 @@ public:
     }
     using Level = Di::Level<RewardView>;
     using Injection = Di::Method<&RewardView::Init>;
-    using References = Engine::References<&RewardView::_rewardItemViews, &RewardView::_dynamicRewardItemView>;
+    using References = Engine::References<&RewardView::_rewardItemViews, &RewardView::_dynamicRewardItemView,
+                                          &RewardView::_unlockableRewardItemView>;
 
     int ActiveRewardsCount = 0;
 
@@ -54,6 +56,8 @@ public:
     // Shows the items, then counts each view up to the final items, 100 ms after the one before.
     void SetPayoutWithAnimation(const std::vector<Api::RewardItem>& items,
                                 const std::vector<Api::RewardItem>& finalItems, int delayMs);
+    // Shows the unlockable in the unlockable item view, or hides that view with none; nothing without one.
+    void SetUnlockable(const Api::Unlockable* unlockable);
     // Hides the dynamic template and destroys the copies of the last payout.
     void Clear();
     // Every shown view's volley together; completes when all have (at once with none).

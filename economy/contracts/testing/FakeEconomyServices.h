@@ -115,7 +115,8 @@ public:
     }
     std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
     // "CollectBonusReward <reward id>".
-    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward, const Api::CollectRewardsRequest*) override;
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward,
+                                                const Api::CollectRewardsRequest*) override;
     Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override {
         return Record("ShowPendingCollectionRewards");
     }
@@ -179,19 +180,24 @@ private:
 
 class FakeSpecialOfferViewModel final : public ISpecialOfferViewModel {
 public:
-    void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
+    Core::Event<const std::string&>& OfferPurchased() override { return offerPurchased; }
     void SetOffer(std::string offerId) override { calls->push_back("SetOffer(" + offerId + ")"); }
-    bool IsOfferReady(const std::string&) const override { return isOfferReady; }
-    bool IsOfferPurchased(const std::string&) const override { return isOfferPurchased; }
-    Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) override {
-        calls->push_back("OpenPopup(" + offerId + ")");
-        return Rx::Observable<>::ReturnUnit();
+    void SetOfferPurchased(const std::string& offerId, int value) override {
+        calls->push_back("SetOfferPurchased(" + offerId + ", " + std::to_string(value) + ")");
     }
+    bool IsOfferReady(const std::string&) override { return isOfferReady; }
+    bool IsOfferPurchased(const std::string&) const override { return isOfferPurchased; }
+    void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
     Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string& offerId) override {
         calls->push_back("ApplyOfferPurchase(" + offerId + ")");
         return Rx::Observable<>::ReturnUnit();
     }
+    Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) override {
+        calls->push_back("OpenPopup(" + offerId + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
 
+    Core::Event<const std::string&> offerPurchased;
     bool isOfferReady = false;
     bool isOfferPurchased = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();

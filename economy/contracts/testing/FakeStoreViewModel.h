@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,17 +14,20 @@
 #include "economy/contracts/IPurchaseResult.h"
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
-// A catalogue item a test makes with its values: a real-money price in dollars, no bundle.
-class FakeStoreItem final : public IStoreItem<IStoreOfferItemData> {
+// A catalogue item a test makes with its values: a real-money price in dollars, no bundle; its custom data
+// of the record type T, which the test may replace through CustomData.
+template <class T>
+class FakeStoreItemOf final : public IStoreItem<T> {
 public:
-    FakeStoreItem(std::string id, float price, bool hasUnlockable = false)
+    FakeStoreItemOf(std::string id, float price, bool hasUnlockable = false)
         : id_(std::move(id)), price_(price), hasUnlockable_(hasUnlockable) {}
     const std::string& Id() const override { return id_; }
-    const IStoreOfferItemData& CustomData() const override { return data_; }
-    IStoreOfferItemData& CustomData() override { return data_; }
+    const T& CustomData() const override { return data_; }
+    T& CustomData() override { return data_; }
     std::int32_t Amount() const override { return 0; }
     std::vector<Api::RewardItem> BundledItems() const override { return {}; }
     const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
@@ -33,14 +38,103 @@ public:
     std::int32_t CoinsPrice() const override { return static_cast<std::int32_t>(price_); }
     float Price() const override { return price_; }
     bool HasSale() const override { return false; }
-    std::vector<Api::RewardItem> GetPayout() const override { return {}; }
+    std::vector<Api::RewardItem> GetPayout() const override { return payout; }
+
+    // What the item grants, as a test sets it.
+    std::vector<Api::RewardItem> payout;
 
 private:
     std::string id_;
     float price_;
     bool hasUnlockable_;
-    IStoreOfferItemData data_;
+    T data_;
 };
+
+// The custom data of a catalogue item with every value open to the test.
+struct FakeItemData final : IStoreItemData {
+    using IStoreCustomData::bonus_;
+    using IStoreCustomData::cardTypes_;
+    using IStoreCustomData::label_;
+    using IStoreCustomData::minCards_;
+    using IStoreCustomData::minStarsCount_;
+    using IStoreCustomData::momentsPacks_;
+    using IStoreCustomData::priceDefault_;
+    using IStoreItemData::amountDefault_;
+    using IStoreItemData::order_;
+    using IStoreItemData::specialBackground_;
+};
+
+struct FakeOfferData final : IStoreOfferItemData {
+    using IStoreCustomData::bonus_;
+    using IStoreCustomData::label_;
+    using IStoreCustomData::priceDefault_;
+};
+
+struct FakeStarterPackData final : IStoreStarterPackOfferData {
+    using IStoreCustomData::label_;
+    using IStoreCustomData::priceDefault_;
+    using IStoreStarterPackOfferData::autoDaubBoosterValuePrice_;
+    using IStoreStarterPackOfferData::bingoCreditsValuePrice_;
+    using IStoreStarterPackOfferData::boosterValuePrice_;
+    using IStoreStarterPackOfferData::coinsValuePrice_;
+    using IStoreStarterPackOfferData::timerUntil_;
+    using IStoreStarterPackOfferData::totalValueDiscountPrice_;
+    using IStoreStarterPackOfferData::totalValuePrice_;
+};
+
+// A catalogue item whose every value the test sets: a real-money price in dollars or a coin price (the
+// other throws as the store's items do), the amount of its tab's currency, its bundle and payout.
+template <class TInterface, class TData>
+class FakeCatalogItemOf final : public IStoreItem<TInterface> {
+public:
+    explicit FakeCatalogItemOf(std::string id) : id(std::move(id)) {}
+    const std::string& Id() const override { return id; }
+    const TInterface& CustomData() const override { return data; }
+    TInterface& CustomData() override { return data; }
+    std::int32_t Amount() const override { return amount; }
+    std::vector<Api::RewardItem> BundledItems() const override { return bundled; }
+    const Api::Unlockable* BundledUnlockable() const override { return nullptr; }
+    bool HasUnlockable() const override { return false; }
+    std::int32_t GetBundledItemAmount(Api::ItemId item) const override {
+        for (const Api::RewardItem& reward : bundled) {
+            if (reward.item_id() == item) {
+                return static_cast<std::int32_t>(reward.amount());
+            }
+        }
+        return 0;
+    }
+    const std::string& DisplayName() const override { return displayName; }
+    const std::string& Description() const override { return description; }
+    std::int32_t CoinsPrice() const override {
+        if (!coinsPrice) {
+            throw std::logic_error(id + " is not priced in coins");
+        }
+        return *coinsPrice;
+    }
+    float Price() const override {
+        if (!price) {
+            throw std::logic_error(id + " is not priced in real money");
+        }
+        return *price;
+    }
+    bool HasSale() const override { return false; }
+    std::vector<Api::RewardItem> GetPayout() const override { return payout; }
+
+    std::string id;
+    TData data;
+    std::int32_t amount = 0;
+    std::vector<Api::RewardItem> bundled;
+    std::string displayName;
+    std::string description;
+    std::optional<std::int32_t> coinsPrice;
+    std::optional<float> price;
+    std::vector<Api::RewardItem> payout;
+};
+
+using FakeCatalogItem = FakeCatalogItemOf<IStoreItemData, FakeItemData>;
+using FakeOfferItem = FakeCatalogItemOf<IStoreOfferItemData, FakeOfferData>;
+using FakeStarterPackItem = FakeCatalogItemOf<IStoreStarterPackOfferData, FakeStarterPackData>;
+using FakeStoreItem = FakeStoreItemOf<IStoreOfferItemData>;
 
 class FakePurchaseResult final : public IPurchaseResult {
 public:
@@ -88,18 +182,32 @@ public:
                   PurchaseCallback callback) override {
         purchases.push_back({item ? item->Id() : std::string(), softCurrency, std::move(callback)});
     }
-    bool HasOfferIndividualPurchaseLimit(const std::string&) const override { return false; }
-    bool HasOfferGlobalPurchaseLimit(const std::string&) const override { return false; }
-    bool IsBundleAvailable(const std::string& id) const override { return items.count(id) != 0; }
-    bool GetSale() const override { return false; }
-    bool GetSaleByStoreType(Framework::StoreType) const override { return false; }
-    void RestorePurchases() override { ++restores; }
-    Rx::Observable<Rx::Unit> GetStoreOffersLimits() override { return Rx::Observable<>::ReturnUnit(); }
-    const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string&) const override { return nullptr; }
-    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(const std::string&) const override {
-        return nullptr;
+    bool HasOfferIndividualPurchaseLimit(const std::string& id) const override {
+        return individualLimits.count(id) != 0;
     }
-    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(const std::string& productId) const override {
+    bool HasOfferGlobalPurchaseLimit(const std::string& id) const override { return globalLimits.count(id) != 0; }
+    bool IsBundleAvailable(const std::string& id) const override {
+        return unavailable.count(id) == 0 && (items.count(id) != 0 || catalogItems.count(id) != 0);
+    }
+    bool GetSale() const override { return sale; }
+    bool GetSaleByStoreType(Framework::StoreType storeType) const override {
+        return saleTypes.count(storeType) != 0;
+    }
+    void RestorePurchases() override { ++restores; }
+    Rx::Observable<Rx::Unit> GetStoreOffersLimits() override {
+        ++limitRequests;
+        return offersLimits ? offersLimits() : Rx::Observable<>::ReturnUnit();
+    }
+    const Api::StoreTimedLimit* GetStoreOfferItemLimit(const std::string& id) const override {
+        const auto found = limits.find(id);
+        return found == limits.end() ? nullptr : &found->second;
+    }
+    std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>> GetStoreOfferItem(const std::string& id) const override {
+        const auto found = offerItems.find(id);
+        return found == offerItems.end() ? nullptr : found->second;
+    }
+    std::shared_ptr<IStoreItem<IStoreOfferItemData>> GetStoreBundleItem(
+        const std::string& productId) const override {
         const auto found = items.find(productId);
         return found == items.end() ? nullptr : found->second;
     }
@@ -120,10 +228,18 @@ public:
             return set->second;
         }
         const auto found = items.find(productId);
-        if (found == items.end()) {
+        if (found != items.end()) {
+            return fmt::format("${:.2f}", found->second->Price());
+        }
+        const auto catalogued = catalogItems.find(productId);
+        if (catalogued == catalogItems.end()) {
             return std::nullopt;
         }
-        return fmt::format("${:.2f}", found->second->Price());
+        try {
+            return fmt::format("${:.2f}", catalogued->second->Price());
+        } catch (const std::logic_error&) {
+            return std::nullopt;
+        }
     }
 
     // Ends the oldest purchase still held.
@@ -134,10 +250,22 @@ public:
     }
 
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreOfferItemData>>> items;
+    // The special offers' items (the starter pack), by product id.
+    std::map<std::string, std::shared_ptr<IStoreItem<IStoreStarterPackOfferData>>> offerItems;
     // The catalogue's items of the store tabs, whatever currency is asked for.
     std::map<std::string, std::shared_ptr<IStoreItem<IStoreItemData>>> catalogItems;
     // The platform's price texts by product id; none given falls back to the item's price in dollars.
     std::map<std::string, std::optional<std::string>> localizedPrices;
+    // Products with a limit of each kind, their counters, and products that are not available bundles.
+    std::set<std::string> individualLimits;
+    std::set<std::string> globalLimits;
+    std::map<std::string, Api::StoreTimedLimit> limits;
+    std::set<std::string> unavailable;
+    // What each limits request answers; one value at once when empty.
+    std::function<Rx::Observable<Rx::Unit>()> offersLimits;
+    int limitRequests = 0;
+    bool sale = false;
+    std::set<Framework::StoreType> saleTypes;
     std::vector<PurchaseCall> purchases;
     // The tab and rewarded-video flag of each opening of the store.
     std::vector<std::pair<Framework::StoreType, bool>> openings;

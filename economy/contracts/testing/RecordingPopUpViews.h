@@ -55,8 +55,10 @@ class RecordingLogInBonusPopUpView final : public LogInBonusPopUpView {
 public:
     Framework::PopUpJournal journal;
     using Level = Di::Level<RecordingLogInBonusPopUpView, LogInBonusPopUpView>;
-    void SetPayout(const Api::BonusReward& dayReward) override {
-        Framework::Write(journal, "SetPayout " + std::to_string(dayReward.type()));
+    void SetPayout(const Api::SevenDaysRewardData& day, const std::vector<Api::SevenDaysPayRule>& sevenDays,
+                   const std::vector<Api::CalendarRewardPayRule>& thirtyDays) override {
+        Framework::Write(journal, "SetPayout day " + std::to_string(day.day()) + " rules " +
+                                      std::to_string(sevenDays.size()) + "/" + std::to_string(thirtyDays.size()));
     }
 };
 

@@ -73,7 +73,7 @@ Engine::SceneObject& AddTitle(Engine::SceneObject& parent, const char* name, con
 
 }  // namespace
 
-std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp() {
+std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp(std::shared_ptr<Framework::GiftCollection> gifts) {
     RewardPopUpFrame frame = RewardPopUpFrame::Build("LevelUpPopUp", "LEVEL UP!", "You reached a new level!", 1320);
     Engine::SceneObject& panel = *frame.panel;
     Engine::RectTransform& badge = Kit::PlaceFromTop(panel, "GRP_Level", {0, 210}, {220, 220});
@@ -121,9 +121,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp() {
     auto& nameplate = items.Object().CreateChild<Engine::RectTransform>("IMG_Nameplate");
     nameplate.SetSizeDelta({380, 100});
     content._nameplate = &Kit::AddImage(nameplate, "UI/Button", Palette::Teal);
-    auto& gifts = items.Object().CreateChild<Engine::RectTransform>("GiftContainer");
-    gifts.SetSizeDelta({180, 180});
-    content._giftContainer = &gifts;
+    auto& giftContainer = items.Object().CreateChild<Engine::RectTransform>("GiftContainer");
+    giftContainer.SetSizeDelta({180, 180});
+    content._giftContainer = &giftContainer;
+    content._giftCollection = std::move(gifts);
     // The unlocked items' entries, shown by the pictures above rather than by tiles.
     content._rewardItemViews.emplace_back(&unlock.Object().CreateChild<Engine::RectTransform>("Reward_Frames")
                                                .Object()
@@ -151,7 +152,15 @@ std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp() {
 
 std::shared_ptr<Engine::SceneTemplate> BuildGenericRewardPopUp() {
     RewardPopUpFrame frame = RewardPopUpFrame::Build("GenericRewardPopUp", "REWARD", "Here's something for you!", 760);
-    AddRewardPopUp<GenericRewardPopUpView>(frame, 240);
+    auto& view = frame.popUp->Root().AddComponent<GenericRewardPopUpView>();
+    view._closeButton = frame.closeButton;
+    view._buttonSpeedUp = &frame.AddSpeedUpButton();
+    // Its rewards come from many features: eggs, packs and frames have tiles of their own.
+    RewardView& rewards = PlaceRewardRow(*frame.panel, {0, 240}, RowWidth).Object().AddComponent<RewardView>();
+    FillRewardRowWithRibbons(rewards, Currencies);
+    AddCollectionTiles(rewards);
+    view._rewardView = &rewards;
+    view._confirmButton = &frame.AddButton("BTN_Collect", "COLLECT", 0, 560, 480);
     return frame.popUp;
 }
 

@@ -7,6 +7,10 @@ class SceneObject;
 class SceneTemplate;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Framework {
+class GiftCollection;
+}  // namespace Tovak::Framework
+
 namespace Tovak::Application::Views {
 class BonusRewardView;
 }  // namespace Tovak::Application::Views
@@ -14,8 +18,9 @@ class BonusRewardView;
 namespace Tovak::Application::Views::FeatureRewardPopUpTemplates {
 
 // The level-up pop-up: the level badge turning to the new level, the unlock panel (the player's picture in
-// the unlocked frame, or the nameplate) and the rest of the payout.
-std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp();
+// the unlocked frame, the nameplate, or the gift's object found in the gift collection) and the rest of the
+// payout.
+std::shared_ptr<Engine::SceneTemplate> BuildLevelUpPopUp(std::shared_ptr<Framework::GiftCollection> gifts = nullptr);
 // The generic reward pop-up (e-mail verification, an egg received while locked by level).
 std::shared_ptr<Engine::SceneTemplate> BuildGenericRewardPopUp();
 // The wheel's gift: the gift card's value and its button above the credits offered instead.

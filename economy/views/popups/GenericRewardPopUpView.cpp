@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "economy/contracts/popups/RewardView.h"
 #include "platform/engine/animation/Animator.h"
 #include "protocol/common.pb.h"
 
@@ -10,6 +11,9 @@ namespace Tovak::Application::Views {
 
 void GenericRewardPopUpView::SetData(const Api::BonusReward& bonusReward) {
     SetPayout({bonusReward.payout().begin(), bonusReward.payout().end()});
+    if (_rewardView && !bonusReward.unlockables().empty()) {
+        _rewardView->SetUnlockable(&bonusReward.unlockables(0));
+    }
 }
 
 void GenericRewardPopUpView::Close() {

@@ -1,12 +1,18 @@
 #include "economy/views/popups/UnlockableRewardView.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 
@@ -80,8 +86,7 @@ void UnlockableRewardView::SetUnlockedItem(const std::vector<Api::UnlockableCont
                 nameplate->SetSprite(imageViewModel_->GetChatNameplate(id));
             }
         } else if (Ext::IsGift(id)) {
-            // No gift collection is bound to this panel: every gift is unknown to it.
-            Framework::Log::Error(fmt::format("Unsupported Gift: '{0}'.", Api::ItemId_Name(id)));
+            ShowGift(id);
             SetShown(_giftTitle, single);
         }
     }
@@ -129,8 +134,55 @@ Rx::Observable<Rx::Unit> UnlockableRewardView::Collect() {
     return Rx::Observable<>::WhenAll(GatherAllAnimations());
 }
 
+void UnlockableRewardView::ShowGift(Api::ItemId gift) {
+    const std::map<Api::ItemId, std::string> addresses =
+        _giftCollection != nullptr ? _giftCollection->AssetToDictionary<Api::ItemId, std::string>()
+                                   : std::map<Api::ItemId, std::string>();
+    const auto found = addresses.find(gift);
+    if (found == addresses.end()) {
+        Framework::Log::Error(fmt::format("Unsupported Gift: '{0}'.", Api::ItemId_Name(gift)));
+        return;
+    }
+    if (_giftContainer) {
+        _giftContainer->Object().SetActive(true);
+    }
+    Framework::AssetLoadingHelper::LoadSceneObjectAsync(
+        found->second,
+        [this, alive = Token()](std::shared_ptr<Engine::SceneTemplate> loaded) {
+            if (!alive.IsAlive() || loaded == nullptr) {
+                Framework::AssetLoadingHelper::ReleaseSceneObject(loaded);
+                return;
+            }
+            // One gift at a time: a later unlock replaces the one shown.
+            ReleaseGift();
+            *loadedGift_ = std::move(loaded);
+            if (Engine::Transform* container = _giftContainer.Get()) {
+                Engine::SceneObject& made = Engine::Instantiate((*loadedGift_)->Root(), container->Object());
+                made.Transform().SetLocalScale({1, 1, 1});
+                *gift_ = &made;
+            }
+        },
+        [gift] { Framework::Log::Error(fmt::format("The gift '{0}' did not load.", Api::ItemId_Name(gift))); },
+        CancelOnDestroy());
+}
+
+void UnlockableRewardView::ReleaseGift() {
+    if (Engine::SceneObject* shown = gift_->Get()) {
+        shown->Destroy();
+    }
+    *gift_ = nullptr;
+    Framework::AssetLoadingHelper::ReleaseSceneObject(*loadedGift_);
+    loadedGift_->reset();
+}
+
+void UnlockableRewardView::OnDisable() {
+    ReleaseGift();
+    Framework::ADisposableView::OnDisable();
+}
+
 void UnlockableRewardView::OnDestroy() {
     unlockSound_->Dispose();
+    ReleaseGift();
     Framework::ADisposableView::OnDestroy();
 }
 

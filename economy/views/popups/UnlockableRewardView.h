@@ -5,6 +5,7 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "economy/contracts/popups/ARewardItemView.h"
+#include "framework/assets/GiftCollection.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/views/ADisposableView.h"
@@ -16,6 +17,10 @@ namespace Tovak::Api {
 class RewardItem;
 class UnlockableContentItem;
 }  // namespace Tovak::Api
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
 
 namespace Tovak::Application::Views {
 
@@ -32,6 +37,8 @@ public:
     Engine::Ref<Engine::SceneObject> _avatarTitle;
     Engine::Ref<Engine::SceneObject> _giftTitle;
     Engine::Ref<Engine::SceneObject> _nameplateTitle;
+    // A gift's object, by the gift's item id; unset: every gift is unknown to the panel.
+    std::shared_ptr<Framework::GiftCollection> _giftCollection;
 
     void Init(Di::Optional<IPlayerViewModel> playerViewModel, Di::Optional<Framework::IImageViewModel> imageViewModel) {
         playerViewModel_ = std::move(playerViewModel);
@@ -51,17 +58,24 @@ public:
     std::vector<Api::RewardItem> GetUnrepresentedRewards(const std::vector<Api::RewardItem>& items) const;
     // The shown item views' volleys together; nothing when the panel is hidden.
     Rx::Observable<Rx::Unit> Collect();
+    // The unlocked gift's object under the gift container; null while none is shown.
+    Engine::SceneObject* Gift() const { return gift_->Get(); }
 
 protected:
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     std::vector<Rx::Observable<Rx::Unit>> GatherAllAnimations();
     void ShowPanel();
+    void ShowGift(Api::ItemId gift);
+    void ReleaseGift();
 
     std::shared_ptr<IPlayerViewModel> playerViewModel_;
     std::shared_ptr<Framework::IImageViewModel> imageViewModel_;
     Engine::NotCopied<Rx::SerialDisposable> unlockSound_;
+    Engine::NotCopied<std::shared_ptr<Engine::SceneTemplate>> loadedGift_;
+    Engine::NotCopied<Engine::Ref<Engine::SceneObject>> gift_;
 };
 
 }  // namespace Tovak::Application::Views

@@ -1,5 +1,7 @@
 #include "economy/views/rewards/RewardPopUpFrame.h"
 
+#include <initializer_list>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -11,6 +13,8 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -49,8 +53,10 @@ View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
     auto& view = rect.Object().AddComponent<View>();
     view._amountLabel = &amount;
     view._animationStart = &iconRect;
-    if constexpr (std::is_same_v<View, DynamicRewardItemView>) {
+    if constexpr (std::is_same_v<View, DynamicRewardItemView> || std::is_same_v<View, UnlockableRewardItemView>) {
         view._icon = &image;
+    }
+    if constexpr (std::is_same_v<View, DynamicRewardItemView>) {
         Engine::RectTransform& descriptionRect =
             Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {206, 40});
         view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 30, Palette::Soft);
@@ -65,6 +71,21 @@ Engine::Button& Button(Engine::RectTransform& rect, std::string text, bool prima
     auto& button = rect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&background);
     return button;
+}
+
+// One picture per rarity over the tile's icon, the composite showing the highest.
+std::vector<Engine::SceneObject*> AddRarities(ARewardItemView& tile, std::initializer_list<Api::ItemId> rarities) {
+    Engine::SceneObject& icon = *tile.Object().Find("IMG_Icon");
+    icon.GetComponent<Engine::Image>()->SetEnabled(false);
+    std::vector<Engine::SceneObject*> containers;
+    for (Api::ItemId rarity : rarities) {
+        Engine::RectTransform& rect = Kit::Inset(icon, "IMG_" + Api::ItemId_Name(rarity), 0);
+        Kit::AddImage(rect, RewardItemIcon(rarity), Engine::Color::White(), Engine::ImageType::Simple)
+            .SetPreserveAspect(true);
+        rect.Object().SetActive(false);
+        containers.push_back(&rect.Object());
+    }
+    return containers;
 }
 
 }  // namespace
@@ -181,6 +202,54 @@ void FillRewardRow(RewardView& view, const std::vector<Api::ItemId>& tiles, bool
                                                                  Api::TripleDaubBooster);
         view._rewardItemViews.emplace_back(&powerUps);
     }
+    auto& dynamic = AddTile<DynamicRewardItemView>(row, "Reward_Dynamic", Api::None);
+    dynamic.Object().SetActive(false);
+    view._dynamicRewardItemView = &dynamic;
+}
+
+void AddCollectionTiles(RewardView& view) {
+    Engine::SceneObject& row = view.Object();
+    auto& eggs = AddTile<EggsCompositeRewardItemView>(row, "Reward_Eggs", Api::EggsPlain);
+    const std::vector<Engine::SceneObject*> eggKinds = AddRarities(eggs, {Api::EggsPlain, Api::EggsSilver, Api::EggsGold});
+    eggs._plainEggContainer = eggKinds[0];
+    eggs._silverEggContainer = eggKinds[1];
+    eggs._goldEggContainer = eggKinds[2];
+    view._rewardItemViews.emplace_back(&eggs);
+    auto& packs = AddTile<MomentsCompositeRewardItemView>(row, "Reward_Packs", Api::MomentsPackCommon);
+    const std::vector<Engine::SceneObject*> packKinds =
+        AddRarities(packs, {Api::MomentsPackCommon, Api::MomentsPackGold, Api::MomentsPackAce});
+    packs._commonPackContainer = packKinds[0];
+    packs._goldPackContainer = packKinds[1];
+    packs._acePackContainer = packKinds[2];
+    view._rewardItemViews.emplace_back(&packs);
+    auto& frame = AddTile<UnlockableRewardItemView>(row, "Reward_Frame", Api::Frame);
+    frame._amountLabel->SetText("NEW");
+    frame._amountLabel = nullptr;
+    frame.Object().SetActive(false);
+    view._unlockableRewardItemView = &frame;
+}
+
+void FillRewardRowWithRibbons(RewardView& view, const std::vector<Api::ItemId>& tiles) {
+    Engine::SceneObject& row = view.Object();
+    for (Api::ItemId item : tiles) {
+        RewardItemView* tile = nullptr;
+        if (item == Api::Xp) {
+            auto& xp = AddTile<RewardFormatValueItemView>(row, "Reward_Xp", item);
+            xp._formatValue = "+{0}";
+            tile = &xp;
+        } else {
+            tile = &AddTile<RewardItemView>(row, "Reward_" + Api::ItemId_Name(item), item);
+        }
+        tile->_itemId = item;
+        view._rewardItemViews.emplace_back(tile);
+    }
+    auto& powerUps = AddTile<PowerUpCompositeRewardItemWithAdditionalObjectsView>(row, "Reward_PowerUps",
+                                                                                  Api::TripleDaubBooster);
+    Engine::RectTransform& ribbon = Kit::PlaceFromTop(powerUps.Object(), "IMG_Ribbon", {0, -18}, {190, 44});
+    Kit::AddImage(ribbon, "UI/Pill", Palette::Pink);
+    Kit::AddLabel(Kit::Inset(ribbon.Object(), "TMP_Ribbon", 10), "POWER-UPS", 26, Engine::Color::White());
+    powerUps._additionalObjects.emplace_back(&ribbon.Object());
+    view._rewardItemViews.emplace_back(&powerUps);
     auto& dynamic = AddTile<DynamicRewardItemView>(row, "Reward_Dynamic", Api::None);
     dynamic.Object().SetActive(false);
     view._dynamicRewardItemView = &dynamic;

@@ -55,6 +55,11 @@ struct RewardPopUpFrame {
 // PlaceRewardRow makes the row's object, FillRewardRow its tiles.
 Engine::RectTransform& PlaceRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width);
 void FillRewardRow(RewardView& view, const std::vector<Api::ItemId>& tiles, bool withPowerUps);
+// The same row with experience written "+{0}" and a ribbon over the power-ups tile.
+void FillRewardRowWithRibbons(RewardView& view, const std::vector<Api::ItemId>& tiles);
+// Tiles for the collections' rewards: one for the eggs and one for the moments packs, each drawing its
+// highest rarity, and the unlockable frame's tile (hidden until the payout has one).
+void AddCollectionTiles(RewardView& view);
 
 template <class View = RewardView>
 View& AddRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width,

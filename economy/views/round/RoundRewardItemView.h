@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/contracts/popups/ARewardItemView.h"
+#include "economy/contracts/popups/RoundRewardItemView.h"
 #include "economy/views/round/PlaceRewardLabelView.h"
 #include "framework/contracts/IAudioService.h"
 #include "platform/di/Declarations.h"
@@ -24,7 +25,7 @@ namespace Tovak::Application::Views {
 
 // One row of the round reward pop-up: the place won with its ball count, and the jackpot of that place
 // (its badge and amount, counted up from the amount divided by the multiplier).
-class RoundRewardItemView : public Engine::Component {
+class RoundRewardItemView : public Application::RoundRewardItemView {
 public:
     static constexpr bool runsEachFrame = false;
     static constexpr float FlightScale = 0.8f;
@@ -45,13 +46,13 @@ public:
         Engine::References<&RoundRewardItemView::_animation, &RoundRewardItemView::_placeLabelViews,
                            &RoundRewardItemView::_jackpotBadge, &RoundRewardItemView::_jackpotRewardItem>;
 
-    // Spawned rows go last among their siblings.
+    // Spawned rows go last among their siblings; the round reward pop-up's own pool of the concrete rows.
     class Pool : public Di::MemoryPool<RoundRewardItemView()> {
     protected:
         void OnSpawned(RoundRewardItemView& view) override;
     };
 
-    void SetData(const Api::RoundRewardItem& line, bool hasJackpot);
+    void SetData(const Api::RoundRewardItem& line, bool hasJackpot) override;
     void SetJackpotData(const Api::RoundRewardItem& jackpot, bool showBadge, int multiplier);
     void PopulateJackpotMultiplierReward(int multiplier);
     // Moves to the target and shrinks to 0.8 in that time, at once for 0.

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/References.h"
 
 namespace Tovak::Engine {
+class SceneObject;
 class SceneTemplate;
 class Transform;
 }  // namespace Tovak::Engine
@@ -29,5 +30,9 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 };
+
+// Binds the pool other features' pop-ups list a round's rewards with (Application::RoundRewardItemView::Pool):
+// the economy's round reward rows, copies of the row template under the parent made when first spawned.
+void BindRoundRewardRows(Di::Container& container, Engine::SceneObject& parent);
 
 }  // namespace Tovak::Application::Views

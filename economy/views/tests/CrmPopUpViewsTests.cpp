@@ -1,6 +1,7 @@
 // The CRM pop-ups made from their templates, on a 1080 x 1920 canvas over recording fakes.
 #include <gmock/gmock.h>
 
+#include "economy/views/EconomyTemplates.h"
 #include "economy/views/crm/ChainOfferItemView.h"
 #include "economy/views/crm/CrmChainOfferPopupView.h"
 #include "economy/views/crm/CrmDualOfferPopupView.h"
@@ -10,6 +11,7 @@
 #include "economy/views/tests/CrmViewsFixture.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RichText.h"
@@ -333,6 +335,17 @@ TEST(CrmChainOfferPopupViewTest, FiveStepsInThreeSlots) {
         f.Pass(0.6);
         f.Shoot(large ? "crm-chain6-offer-popup" : "crm-chain3-offer-popup");
         EXPECT_EQ(f.Shown(), (std::vector<bool>{true, true, true}));
+    }
+}
+
+// The programs register the economy's templates through one call, which brings the CRM pop-ups too.
+TEST(CrmPopUpTemplatesTest, TheEconomysRegistrationCarriesEveryCrmAddress) {
+    Engine::AssetCatalog catalog;
+    EconomyTemplates::Add(catalog);
+    for (const std::string_view address : {Templates::CrmPopup, Templates::CrmDualOfferPopup,
+                                           Templates::CrmRateShowPopUp, Templates::CrmChain3OfferPopup,
+                                           Templates::CrmChain6OfferPopup}) {
+        EXPECT_TRUE(catalog.Contains(address)) << address;
     }
 }
 

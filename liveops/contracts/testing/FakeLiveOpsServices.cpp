@@ -31,6 +31,42 @@ Rx::Observable<Rx::Unit> FakeEventService::ShowAllNeededEventPopUps() {
     return Rx::Observable<>::ReturnUnit();
 }
 
+std::optional<Api::TovakEvent> FakeEventService::GetActiveEvent(const std::string& eventId) {
+    for (const Api::TovakEvent& event : GetActiveEvents()) {
+        if (event.event_id() == eventId) {
+            return event;
+        }
+    }
+    return std::nullopt;
+}
+
+int FakeEventService::GetPendingEventRewardsCount(const std::string& eventId) {
+    const auto found = pendingStages.find(eventId);
+    return found == pendingStages.end() ? 0 : found->second;
+}
+
+void FakeEventService::DecreasePendingStages(const std::string& eventId) {
+    calls->push_back("DecreasePendingStages(" + eventId + ")");
+    if (auto found = pendingStages.find(eventId); found != pendingStages.end() && found->second > 0) {
+        --found->second;
+    }
+}
+
+void FakeEventService::RemoveEvent(const std::string& eventId) {
+    calls->push_back("RemoveEvent(" + eventId + ")");
+    std::erase_if(activeEvents, [&eventId](const Api::TovakEvent& event) { return event.event_id() == eventId; });
+}
+
+Rx::Observable<Rx::Unit> FakeEventService::ShowEventPopup(const std::string& eventId) {
+    calls->push_back("ShowEventPopup(" + eventId + ")");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Rx::Unit> FakeEventService::RefreshEventData(const std::string& eventId) {
+    calls->push_back("RefreshEventData(" + eventId + ")");
+    return Rx::Observable<>::ReturnUnit();
+}
+
 void FakeGoldenBallDropViewModel::ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) {
     calls->push_back(fmt::format("ClaimCardPrize({}, {})", cardId, prize.cell_index()));
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,7 +20,7 @@ class TovakEvent;
 namespace Tovak::Application {
 
 // Each records its calls as lines ("CollectEventItem(card-1, 7)", "TrackPlayerEvent(4)",
-// "RefreshActiveEvents", "ClaimCardPrize(card-1, 7)", "ShowPopUp") in calls, which a test may share with
+// "RefreshActiveEvents", "RemoveEvent(e-1)", "ShowEventPopup(e-1)", "ClaimCardPrize(card-1, 7)", "ShowPopUp") in calls, which a test may share with
 // other fakes. Streams complete at once; the answers are what the test set.
 class FakeEventService final : public IEventService {
 public:
@@ -29,8 +33,16 @@ public:
     void TrackPlayerEvent(Api::PlayerEvent playerEvent) override;
     Rx::Observable<Rx::Unit> RefreshActiveEvents() override;
     Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override;
+    std::optional<Api::TovakEvent> GetActiveEvent(const std::string& eventId) override;
+    int GetPendingEventRewardsCount(const std::string& eventId) override;
+    void DecreasePendingStages(const std::string& eventId) override;
+    void RemoveEvent(const std::string& eventId) override;
+    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string& eventId) override;
+    Rx::Observable<Rx::Unit> RefreshEventData(const std::string& eventId) override;
 
     std::vector<Api::TovakEvent> activeEvents;
+    // By event id; an event without an entry has none cached.
+    std::map<std::string, int> pendingStages;
     Core::Event<const std::string&, int> onEventItemCollected;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/animation/AnimationExtensions.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
 #include "room/contracts/IHostViewModel.h"
 
 namespace Tovak::Application {
@@ -72,16 +75,65 @@ void HostIconView::SetLayoutActive(bool active) {
     }
 }
 
+Rx::Observable<Rx::Unit> HostIconView::SetLayoutActiveAnimated(bool active, float seconds) {
+    const Engine::Ref<HostIconView> self(this);
+    return Rx::Observable<>::Create<Rx::Unit>(
+        [self, active, seconds](const Rx::Observer<Rx::Unit>& observer) {
+            Engine::LayoutElement* element = self ? self->_layoutElement.Get() : nullptr;
+            if (element == nullptr) {
+                observer.OnNext(Rx::Unit());
+                observer.OnCompleted();
+                return Rx::Disposable();
+            }
+            HostIconView& view = *self;
+            if (view._preferredWidthTween.IsActive()) {
+                view._preferredWidthTween.Complete();
+            }
+            const float end = active ? view._preferredWidth : 0;
+            element->SetPreferredWidth(active ? 0 : view._preferredWidth);
+            const Engine::Ref<Engine::LayoutElement> target(element);
+            Tween::Tweener tween = Tween::To([target] { return target ? target->PreferredWidth() : 0.0f; },
+                                             [target](float width) {
+                                                 if (target) {
+                                                     target->SetPreferredWidth(width);
+                                                 }
+                                             },
+                                             end, seconds)
+                                       .SetEase(Tween::Ease::Linear)
+                                       .SetTarget(*element);
+            view._preferredWidthTween = tween;
+            const Rx::Disposable completion = tween.OnCompleteAsObservable().Subscribe(observer);
+            return Rx::Disposable::Create([tween, target, end, completion]() mutable {
+                completion.Dispose();
+                if (tween.IsActive()) {
+                    tween.Kill();
+                    if (target) {
+                        target->SetPreferredWidth(end);
+                    }
+                }
+            });
+        });
+}
+
 void HostIconView::SetViewActive(bool active) {
     if (Engine::Animation* animation = _animation.Get()) {
         PutAtEnd(*animation, _appearAnimationClip, active);
     }
 }
 
+Rx::Observable<Rx::Unit> HostIconView::SetViewActiveAnimated(bool active) {
+    return Framework::AnimationExtensions::PlayState(_animation.Get(), _appearAnimationClip, !active, false);
+}
+
 void HostIconView::SetFlightActive(bool active) {
     if (Engine::Animation* animation = _animation.Get()) {
         PutAtEnd(*animation, active ? _flightStartAnimationClip : _flightEndAnimationClip, true);
     }
+}
+
+Rx::Observable<Rx::Unit> HostIconView::SetFlightActiveAnimated(bool active) {
+    return Framework::AnimationExtensions::PlayState(
+        _animation.Get(), active ? _flightStartAnimationClip : _flightEndAnimationClip, false, false);
 }
 
 void HostIconView::CleanUp() {
@@ -95,8 +147,9 @@ void HostIconView::WriteTexts() {
     if (_name) {
         _name->SetText(_host->DisplayName());
     }
-    const std::vector<std::string> facts =
-        host != nullptr ? host->MetaStrings().value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+    const std::vector<std::string> facts = host != nullptr
+                                               ? host->MetaStrings().value_or(std::vector<std::string>{})
+                                               : std::vector<std::string>{};
     if (_firstMetaString) {
         _firstMetaString->SetText(!facts.empty() ? facts[0] : "");
     }

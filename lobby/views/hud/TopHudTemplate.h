@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/contracts/views/TopHudLayout.h"
+
 namespace Tovak::Engine {
 class Scene;
 class SceneObject;
@@ -12,9 +14,6 @@ class FlyingTokenService;
 namespace Tovak::Application::Views {
 
 class TopHudView;
-
-// The top bar's height on the canvas, in layout units.
-inline constexpr float TopHudHeight = 250;
 
 // The top bar on a canvas of its own in the scene (over the scenes' canvases, under the pop-ups).
 TopHudView& BuildTopHud(Engine::Scene& scene);

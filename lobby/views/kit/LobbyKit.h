@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -83,10 +84,7 @@ std::shared_ptr<Engine::Sprite> EmptyHostSprite();
 std::shared_ptr<Engine::Sprite> BannerArt(Engine::Color from, Engine::Color to);
 // The pink-to-violet strip: the default banner's art, drawn once.
 std::shared_ptr<Engine::Sprite> DefaultBannerSprite();
-// A picture shown round inside a rim, filling `rim`: the picture under a drawn frame whose ring, `inset`
-// units wide, has the rim's colour and whose corners have the colour of what surrounds it, so that a square
-// picture (a host's photo) shows as a disc. Returns the picture's image, named `name`, showing `sprite`.
-Engine::Image& AddRoundPicture(Engine::RectTransform& rim, Engine::Color rimColor, Engine::Color surround,
-                               float inset, std::string name, std::shared_ptr<Engine::Sprite> sprite);
+// A picture shown round inside a rim (the framework's).
+using Framework::ViewKit::AddRoundPicture;
 
 }  // namespace Tovak::Application::Views::LobbyKit

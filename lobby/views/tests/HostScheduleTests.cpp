@@ -9,13 +9,14 @@
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/schedule/HostSchedulePopUpView.h"
 #include "lobby/views/schedule/HostScheduleView.h"
-#include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/core/TimeZone.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -158,7 +159,8 @@ TEST(HostIconView, BindsOneHostAtATimeAndGivesItsPictureBack) {
     icon._secondMetaString = &second;
     f.Start();
 
-    auto nameless = std::make_shared<TestHost>("x", std::nullopt, std::vector<std::string>{"Loves a full house"});
+    auto nameless =
+        std::make_shared<TestHost>("x", std::nullopt, std::vector<std::string>{"Loves a full house"});
     icon.SetHost(nameless);
     EXPECT_EQ(name.Text(), "Host");
     EXPECT_EQ(first.Text(), "Loves a full house");
@@ -177,8 +179,8 @@ TEST(HostIconView, BindsOneHostAtATimeAndGivesItsPictureBack) {
     icon.SetHost(mia);
     EXPECT_EQ(nameless->HeldReferences(), 0);
     EXPECT_EQ(name.Text(), "Mia");
-    auto pictureless = std::make_shared<TestHost>("p", "Pia", std::vector<std::string>{},
-                                                  Engine::Color::White(), false);
+    auto pictureless =
+        std::make_shared<TestHost>("p", "Pia", std::vector<std::string>{}, Engine::Color::White(), false);
     icon.SetHost(pictureless);
     EXPECT_TRUE(noImage.ActiveSelf()) << "no picture: the no-picture marker";
     EXPECT_FALSE(avatar.Object().ActiveSelf());
@@ -192,6 +194,54 @@ TEST(HostIconView, BindsOneHostAtATimeAndGivesItsPictureBack) {
     card.Destroy();
     f.driver.Step();
     EXPECT_EQ(mia->HeldReferences(), 0) << "given back when the card goes";
+}
+
+TEST(HostIconView, TheWidthTweensAndEndsAtItsFinalWidthHoweverTheStreamEnds) {
+    LobbySceneFixture f;
+    auto& card = f.canvasObject.CreateChild<Engine::RectTransform>("HostIcon").Object();
+    // Made as a template makes it: the card's width is read when it comes to life.
+    card.SetActive(false);
+    auto& element = card.AddComponent<Engine::LayoutElement>();
+    element.SetPreferredWidth(300);
+    auto& icon = card.AddComponent<HostIconView>();
+    icon._layoutElement = &element;
+    card.SetActive(true);
+    f.Start();
+    int emitted = 0, completed = 0;
+    const auto watch = [&](const Rx::Observable<Rx::Unit>& stream) {
+        return stream.Subscribe([&](Rx::Unit) { ++emitted; }, [](std::exception_ptr) {},
+                                [&] { ++completed; });
+    };
+
+    Rx::Disposable closing = watch(icon.SetLayoutActiveAnimated(false, 0.5f));
+    f.Run(0.25);
+    EXPECT_NEAR(element.PreferredWidth(), 150, 8) << "linear";
+    // A second tween first finishes the first: its stream ends and the width starts from 0.
+    Rx::Disposable opening = watch(icon.SetLayoutActiveAnimated(true, 0.5f));
+    EXPECT_EQ(emitted, 1);
+    EXPECT_EQ(completed, 1);
+    f.Run(0.1);
+    EXPECT_NEAR(element.PreferredWidth(), 60, 8);
+    // Ended early, the width is its final one at once.
+    opening.Dispose();
+    EXPECT_FLOAT_EQ(element.PreferredWidth(), 300);
+    f.Run(0.5);
+    EXPECT_FLOAT_EQ(element.PreferredWidth(), 300);
+    EXPECT_EQ(emitted, 1);
+
+    Rx::Disposable again = watch(icon.SetLayoutActiveAnimated(false, 0.5f));
+    f.Run(0.6);
+    EXPECT_FLOAT_EQ(element.PreferredWidth(), 0);
+    EXPECT_EQ(emitted, 2);
+    EXPECT_EQ(completed, 2);
+    // Without an animation the appear and flight streams end at once.
+    Rx::Disposable appear = watch(icon.SetViewActiveAnimated(true));
+    Rx::Disposable flight = watch(icon.SetFlightActiveAnimated(true));
+    EXPECT_EQ(emitted, 4);
+    closing.Dispose();
+    again.Dispose();
+    appear.Dispose();
+    flight.Dispose();
 }
 
 }  // namespace

@@ -4,13 +4,22 @@
 #include <vector>
 
 #include "bingo/views/boosters/BoosterMeterView.h"
+#include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/views/cells/CardCellView.h"
+#include "bingo/views/popups/BingoPopUpTemplates.h"
+#include "bingo/views/popups/ChangeNamePopup.h"
+#include "framework/Config.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
+#include "onboarding/testing/TutorialClientConfig.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "protocol/api.pb.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -81,6 +90,42 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
                   "funnel_ftue_third_daub", "funnel_ftue_booster_used", "funnel_ftue_bingo_call",
                   "funnel_ftue_host_intro", "funnel_ftue_good_luck", "funnel_ftue_gift_purchase",
                   "funnel_ftue_host_thanks", "loading_start"}));
+}
+
+// The name step's prompt is the round screen's, opened through the scene's own bingo pop-ups.
+TEST(TutorialScene, TheNameStepOpensTheRoundScreensNamePromptOverTheScene) {
+    Walk f;
+    Api::ClientConfig config = TutorialClientConfig();
+    config.mutable_ftue()->set_name_change_step(true);
+    Framework::Config::SetClientConfig(&config);
+    auto types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets(f.driver.Loop(), types);
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    BingoClient::BingoPopUpTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    auto profile = std::make_shared<FakePlayerProfileViewModel>();
+    f.context->Container().Bind<IPlayerProfileViewModel>().FromInstance(
+        std::static_pointer_cast<IPlayerProfileViewModel>(profile));
+    f.player->name = "Guest 4071";
+    f.Start();
+    f.PlayToTheWin();
+    f.TapAwesome();
+    ASSERT_EQ(f.Bubble(), "What's your name");
+    ASSERT_NE(f.waitingFlows->bingoPopUps, nullptr) << "the scene hands its bingo pop-ups to the prompts";
+    int closed = 0;
+    const Rx::Disposable showing =
+        f.waitingFlows->bingoPopUps->ShowChangeNamePopUp([&closed] { ++closed; }).Subscribe();
+    f.Run(0.6);
+    auto* prompt = f.scene.FindRoot("Canvas_Tutorial")
+                       ->GetComponentInChildren<BingoClient::ChangeNamePopup>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->IsClosed());
+    f.Shoot("tutorial-name-prompt");
+    prompt->Close();
+    f.Run(0.5);
+    EXPECT_EQ(closed, 1);
+    showing.Dispose();
+    Framework::Config::ResetToDefaults();
 }
 
 }  // namespace

@@ -229,6 +229,8 @@ struct SceneRenderer::Impl {
                   const Paint& paint);
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, const Paint& paint);
     void Submit(const Paint& paint);
+    // Whether one of the quads in vertices lines up with the axes (ToCopies found it turned or flipped).
+    bool HasTurnedRectangle() const;
     // The vertices as copies of texture rectangles (in copies), when they are axis-aligned rectangles that
     // the clip rectangle does not cut; false when they are not.
     bool ToCopies(SDL_Texture* texture);
@@ -1077,8 +1079,35 @@ void SceneRenderer::Impl::Submit(const Paint& paint) {
         DrawCopies(paint);
         return;
     }
+    if (HasTurnedRectangle()) {
+        // SDL's software renderer takes two triangles that make an axis-aligned rectangle for an unturned
+        // copy of their texture, which draws a quarter-turned picture the wrong way round: one at a time,
+        // the triangles are drawn as they are.
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            SDL_RenderGeometry(sdl, paint.texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data() + first, 3);
+        }
+        return;
+    }
     SDL_RenderGeometry(sdl, paint.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+bool SceneRenderer::Impl::HasTurnedRectangle() const {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) {
+        return false;
+    }
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        // A rectangle whose corners sit on the axes: its opposite corners share no coordinate.
+        const SDL_FPoint a = vertices[first].position, b = vertices[first + 1].position;
+        const SDL_FPoint c = vertices[first + 2].position, d = vertices[first + 3].position;
+        const bool lined = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                           (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+        if (lined) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<PixelBox> SceneRenderer::Impl::BoxAround(const std::vector<Vector3>& world,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "platform/engine/graphics/SpriteMask.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -164,6 +166,80 @@ TEST(SceneRendererTests, TheScreenIsLetterboxedInASurfaceOfAnotherShape) {
     EXPECT_EQ(f.At(307, 200), Blue);
     EXPECT_EQ(f.At(308, 200), Black);
     EXPECT_EQ(f.At(92, 383), Red);
+}
+
+TEST(SceneRendererTests, SpritesTurnedByQuarterTurnsShowTheirQuartersTurned) {
+    // Textures in quarters: red lower left, green lower right, blue upper left, white upper right.
+    const auto quarters = [](int width, int height) {
+        auto texture = Texture::Create(width, height, "Quarters");
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                const bool left = x < width / 2, low = y < height / 2;
+                texture->SetPixel(
+                    x, y,
+                    left ? (low ? Color::Red() : Color::Blue()) : (low ? Color::Green() : Color::White()));
+            }
+        }
+        return texture;
+    };
+    // A square turned about its middle, and a tall one turned about the middle of its lower edge.
+    struct Shape {
+        int width, height;
+        Vector2 pivot;
+        float pixelsPerUnit;
+        int away;  // pixels from the middle to the points looked at
+    };
+    // The quarter seen at the lower left, lower right, upper right and upper left of the screen's middle.
+    struct Case {
+        float angle;
+        std::vector<Rgb> seen;
+    };
+    for (const Shape& shape : {Shape{4, 4, {0.5f, 0.5f}, 1, 19}, Shape{4, 8, {0.5f, 0}, 2, 19},
+                               Shape{40, 80, {0.5f, 0}, 38.4f, 10}}) {
+        const auto texture = quarters(shape.width, shape.height);
+        for (const bool withAnother : {false, true}) {
+            for (const Case& item :
+                 {Case{0, {Red, Green, White, Blue}}, Case{90, {Blue, Red, Green, White}},
+                  Case{90.01f, {Blue, Red, Green, White}}, Case{180, {White, Blue, Red, Green}},
+                  Case{270, {Green, White, Blue, Red}}, Case{-90, {Green, White, Blue, Red}}}) {
+                RenderFixture f;
+                f.AddCamera(Color::Black());
+                // Turned by its parent and by itself, as a wheel turns its wedges: a quarter turn made so
+                // lines the picture up with the screen's axes exactly.
+                SceneObject& parent = f.scene.CreateObject("Parent");
+                parent.Transform().SetLocalEulerAngles({0, 0, 90});
+                auto& sprite = parent.CreateChild("Quarters").AddComponent<SpriteRenderer>();
+                sprite.SetSprite(Sprite::Create(
+                    texture, {0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)},
+                    shape.pivot, shape.pixelsPerUnit));
+                // Placed so that the picture's middle stays at the screen's middle however it turns.
+                const float up =
+                    (0.5f - shape.pivot.y) * static_cast<float>(shape.height) / shape.pixelsPerUnit;
+                const float turn = item.angle * Mathf::Deg2Rad;
+                sprite.GetTransform().SetPosition({up * std::sin(turn), -up * std::cos(turn), 0});
+                sprite.GetTransform().SetLocalEulerAngles({0, 0, item.angle - 90});
+                if (withAnother) {
+                    // Drawn with it in one batch, turned so that the batch is not all lined up.
+                    auto& other = f.scene.CreateObject("Other").AddComponent<SpriteRenderer>();
+                    other.SetSprite(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+                    other.GetTransform().SetLocalPosition({2, 4, 0});
+                    other.GetTransform().SetLocalEulerAngles({0, 0, 45});
+                }
+                f.Draw();
+                // Points inside each quarter, away from its edges.
+                const int middleX = 108, middleY = 192, away = shape.away;
+                const Rgb seen[] = {
+                    f.At(middleX - away, middleY + away), f.At(middleX + away, middleY + away),
+                    f.At(middleX + away, middleY - away), f.At(middleX - away, middleY - away)};
+                for (std::size_t corner = 0; corner < 4; ++corner) {
+                    // Filtering blends a little of the next quarter in.
+                    EXPECT_TRUE(Close(seen[corner], item.seen[corner], 12))
+                        << item.angle << (withAnother ? " with another" : "") << ", " << shape.width << " x "
+                        << shape.height << ", corner " << corner;
+                }
+            }
+        }
+    }
 }
 
 TEST(SceneRendererTests, ImagesDrawTheirSlicesAndFills) {

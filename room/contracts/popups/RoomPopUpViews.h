@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/popups/ARewardPopUpView.h"
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/popups/GenericPopUpView.h"
 
 namespace Tovak::Api {
@@ -37,13 +37,13 @@ public:
     virtual void ClearCache() = 0;
 };
 
-class LeaderboardRewardPopUpView : public Framework::ARewardPopUpView {
+// A bonus-reward pop-up of the week's league rewards; its payout shows in the base's reward view.
+class LeaderboardRewardPopUpView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<LeaderboardRewardPopUpView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<LeaderboardRewardPopUpView, BonusRewardPopUpView>;
     virtual void SetData(const Api::LeaderboardRewardData& data, Api::BonusRewardType type,
                          const std::vector<Api::RewardItem>& payout,
                          const std::vector<Api::UnlockableContentItem>& unlockedItems) = 0;
-    virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
 }  // namespace Tovak::Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/contracts/views/TopHudLayout.h"
+
 namespace Tovak::Di {
 class Container;
 }  // namespace Tovak::Di
@@ -23,11 +25,11 @@ inline constexpr const char* PanelName = "Chat";
 inline constexpr const char* PlayerPanelName = "ChatPlayer";
 inline constexpr const char* HudName = "ChatHud";
 inline constexpr const char* TouchInputName = "TouchInput";
-// The panel's place on the 1080 x 1920 canvas: in the band between the ball strip and the cards, where the
-// host's video shows through, over its left part.
-inline constexpr float PanelTop = 175;
+// The panel's place on the 1080 x 1920 canvas: in the band between the round screen's ball strip (under the
+// top bar) and the cards, where the host's video shows through, over its left part.
+inline constexpr float PanelTop = TopHudHeight + 165;
 inline constexpr float PanelWidth = 600;
-inline constexpr float PanelHeight = 430;
+inline constexpr float PanelHeight = 375;
 inline constexpr float HudSize = 96;
 
 // Builds the chat's views under the canvas and the swipe detector as a root of the scene.

@@ -393,7 +393,59 @@ GiftCharityInfoView& BuildCharityInfo(Engine::SceneObject& parent) {
     return info;
 }
 
+// The page dots under the pages, centred at that distance from the parent's top.
+Framework::PaginatorView& AddDots(Engine::SceneObject& parent, float top) {
+    Engine::RectTransform& dots = Kit::PlaceFromTop(parent, "GRP_Paginator", {0, top}, {400, 36});
+    auto& dotsLayout = dots.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+    dotsLayout.SetSpacing(22);
+    dotsLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    dotsLayout.SetChildControlWidth(false);
+    dotsLayout.SetChildControlHeight(false);
+    auto& dot = dots.Object().CreateChild<Engine::RectTransform>("IMG_Dot");
+    dot.SetSizeDelta({30, 30});
+    Kit::AddImage(dot, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple);
+    auto& dotView = dot.Object().AddComponent<Framework::PageItemView>();
+    dot.Object().SetActive(false);
+    auto& paginator = dots.Object().AddComponent<Framework::PaginatorView>();
+    paginator._pagePlaceholder = &dotView;
+    return paginator;
+}
+
+// The picker on the host object: its page and cell templates kept out of sight (the view copies them),
+// the pages under `pages`, the level bubble over `bubbleParent`. It plays no gifts until given markers.
+GiftView& AddPicker(Engine::SceneObject& host, Engine::SceneObject& pages, Framework::PaginatorView& paginator,
+                    Engine::SceneObject& bubbleParent) {
+    Engine::RectTransform& templates = Stretch(host, "GRP_Templates");
+    GiftPageView& page = BuildPage(templates.Object());
+    page.Object().SetActive(false);
+    GiftContainerItemView& cell = BuildCell(templates.Object());
+    cell.Object().SetActive(false);
+    templates.Object().SetActive(false);
+
+    auto& picker = host.AddComponent<GiftView>();
+    picker._giftCollection = BuildGiftCollection();
+    picker._pageTemplate = &page;
+    picker._cellTemplate = &cell;
+    picker._paginator = &paginator;
+    // Nothing is chosen until the thumbs-up's icon or the free unicorn takes the choice.
+    auto& choice = pages.AddComponent<Engine::ToggleGroup>();
+    choice.SetAllowSwitchOff(true);
+    picker._giftToggleGroup = &choice;
+    picker._pageContainer = &pages;
+    picker._infoBubble = &BuildInfoBubble(bubbleParent);
+    return picker;
+}
+
 }  // namespace
+
+AGiftPickerView& BuildTutorialPicker(Engine::SceneObject& parent) {
+    Engine::RectTransform& root = Stretch(parent, "GiftPicker");
+    Engine::RectTransform& pages = Kit::PlaceFromTop(root.Object(), "GRP_Pages", {0, 0}, {940, 562});
+    Framework::PaginatorView& paginator = AddDots(root.Object(), 588);
+    GiftView& picker = AddPicker(root.Object(), pages.Object(), paginator, root.Object());
+    picker._isTutorial = true;
+    return picker;
+}
 
 GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* markers, Engine::Button* openButton) {
     // The gift buttons' unlock step, over the whole screen while the pop-up is closed.
@@ -444,19 +496,7 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
         Kit::Place(panel.Object(), "BTN_Next", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-22, -421}, {64, 64});
     popUp._nextPageButton = &AddButton(next, "UI/Circle", Kit::Palette::Purple, "\u203A", 50);
 
-    Engine::RectTransform& dots = Kit::PlaceFromTop(panel.Object(), "GRP_Paginator", {0, 728}, {400, 36});
-    auto& dotsLayout = dots.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-    dotsLayout.SetSpacing(22);
-    dotsLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    dotsLayout.SetChildControlWidth(false);
-    dotsLayout.SetChildControlHeight(false);
-    auto& dot = dots.Object().CreateChild<Engine::RectTransform>("IMG_Dot");
-    dot.SetSizeDelta({30, 30});
-    Kit::AddImage(dot, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple);
-    auto& dotView = dot.Object().AddComponent<Framework::PageItemView>();
-    dot.Object().SetActive(false);
-    auto& paginator = dots.Object().AddComponent<Framework::PaginatorView>();
-    paginator._pagePlaceholder = &dotView;
+    Framework::PaginatorView& paginator = AddDots(panel.Object(), 728);
 
     Engine::RectTransform& buy = Kit::Place(panel.Object(), "BTN_BuyCoins", {0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 60},
                                       {440, 140});
@@ -473,27 +513,9 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
     popUp._stepShowUnicornGraphics = &unicorn.Object();
     popUp._stepShowUnicornButton = &unicorn.Object().AddComponent<Engine::Button>();
 
-    // The picker's templates, kept out of sight: the view copies them.
-    Engine::RectTransform& templates = Stretch(root.Object(), "GRP_Templates");
-    GiftPageView& page = BuildPage(templates.Object());
-    page.Object().SetActive(false);
-    GiftContainerItemView& cell = BuildCell(templates.Object());
-    cell.Object().SetActive(false);
-    templates.Object().SetActive(false);
-
-    auto& picker = root.Object().AddComponent<GiftView>();
-    picker._giftCollection = BuildGiftCollection();
+    GiftView& picker = AddPicker(root.Object(), pages.Object(), paginator, content.Object());
     picker._badgeTemplate = BuildBadge();
     picker._giftContainer = markers;
-    picker._pageTemplate = &page;
-    picker._cellTemplate = &cell;
-    picker._paginator = &paginator;
-    // Nothing is chosen until the thumbs-up's icon or the free unicorn takes the choice.
-    auto& choice = pages.Object().AddComponent<Engine::ToggleGroup>();
-    choice.SetAllowSwitchOff(true);
-    picker._giftToggleGroup = &choice;
-    picker._pageContainer = &pages.Object();
-    picker._infoBubble = &BuildInfoBubble(content.Object());
     popUp._giftView = &picker;
     BuildCharityInfo(content.Object());
     return popUp;

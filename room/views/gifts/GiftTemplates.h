@@ -22,6 +22,10 @@ namespace Tovak::Framework {
 class GiftCollection;
 }  // namespace Tovak::Framework
 
+namespace Tovak::Application {
+class AGiftPickerView;
+}  // namespace Tovak::Application
+
 namespace Tovak::Application::Views {
 
 class GiftMarkersView;
@@ -66,6 +70,9 @@ ThumbsUpButtonView& BuildThumbsUpButton(Engine::SceneObject& parent);
 // The pop-up over the whole parent (closed: scaled to nothing), its picker playing the room's gifts at the
 // markers; the gift buttons' unlock step is drawn over the parent too.
 GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* markers, Engine::Button* openButton);
+// The picker alone for the tutorial's gift pop-up, filling the parent: a page of cells 940 x 562 at the top
+// with its dots under it; only the thumbs-up can be chosen, and it plays no gifts.
+AGiftPickerView& BuildTutorialPicker(Engine::SceneObject& parent);
 
 inline constexpr float RoundButtonSize = 150;
 

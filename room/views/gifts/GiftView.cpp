@@ -43,7 +43,7 @@ GiftView::GiftView() = default;
 
 // A copy takes the settings, never the queue, the pool or the pages.
 GiftView::GiftView(const GiftView& other)
-    : Framework::ADisposableView(other),
+    : AGiftPickerView(other),
       _giftCollection(other._giftCollection),
       _badgeTemplate(other._badgeTemplate),
       _giftContainer(other._giftContainer),
@@ -412,6 +412,14 @@ void GiftView::PrepareFreeUnicorn() {
         toggle->SetIsOn(true);
     }
     unicorn->SetFree(true);
+}
+
+std::optional<AGiftPickerView::Choice> GiftView::ChosenGift() const {
+    const GiftContainerItemView* cell = SelectedGift();
+    if (cell == nullptr) {
+        return std::nullopt;
+    }
+    return Choice{cell->ItemId(), cell->StoreItem() != nullptr ? cell->StoreItem()->display_name() : std::string()};
 }
 
 GiftContainerItemView* GiftView::SelectedGift() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/ui/PaginatorView.h"
-#include "framework/views/ADisposableView.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/math/Vector3.h"
@@ -23,6 +23,7 @@
 #include "platform/engine/ui/widgets/ToggleGroup.h"
 #include "platform/rx/SerialDisposable.h"
 #include "room/contracts/IGiftViewModel.h"
+#include "room/contracts/views/AGiftPickerView.h"
 
 namespace Tovak::Api {
 class GiftNotification;
@@ -52,7 +53,7 @@ class InfoBubbleView;
 //
 // Picker: the catalogue sorted by page then position into pages of cells, a single choice, level locks
 // with the "Reach level" bubble, the thumbs-up chosen by default and the free unicorn of the first-use step.
-class GiftView : public Framework::ADisposableView {
+class GiftView : public AGiftPickerView {
 public:
     static constexpr int QueueFrames = 5;
     static constexpr float GiftVolume = 0.75f;
@@ -71,7 +72,7 @@ public:
     Engine::Ref<Engine::ToggleGroup> _giftToggleGroup;
     Engine::Ref<Engine::SceneObject> _pageContainer;
     bool _isTutorial = false;
-    using Level = Di::Level<GiftView, Framework::ADisposableView>;
+    using Level = Di::Level<GiftView, AGiftPickerView>;
     using References = Engine::References<&GiftView::_giftContainer, &GiftView::_pageTemplate,
                                           &GiftView::_cellTemplate, &GiftView::_paginator, &GiftView::_infoBubble,
                                           &GiftView::_giftToggleGroup, &GiftView::_pageContainer>;
@@ -103,6 +104,8 @@ public:
     // --- Picker
     // The cell of the first switched-on toggle of the group; null when none.
     GiftContainerItemView* SelectedGift() const;
+    // The selected cell's gift and its catalogue name.
+    std::optional<Choice> ChosenGift() const override;
     void SetAllFreeTextsOffOnPageOne();
     void GiftLockedClick(Engine::Vector3 position, int unlockLevel);
     void UpdateLevel(int level);

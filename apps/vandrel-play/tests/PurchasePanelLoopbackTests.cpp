@@ -1,0 +1,156 @@
+// The round screen's card purchase panel as a player meets it on the local back end: offered at a new
+// player's first join and bought by taps on Play, and bought late or for the next round once the round's
+// entry has closed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/areas/RoomArea.h"
+#include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
+#include "bingo/views/purchase/BuyCardsView.h"
+#include "framework/contracts/IApplicationService.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/RaycastResult.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Framework::ApplicationState;
+
+class PurchasePanelLoopbackTest : public ::testing::Test {
+protected:
+    ~PurchasePanelLoopbackTest() override {
+        EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+    }
+
+    std::string InSeconds(double seconds) {
+        return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    std::string Tail() const { return Testing::RoundLoopbackClient::Tail(log); }
+    // The room entered from the lobby and its loading screen gone, as a player first sees it.
+    void EnterTheRoom() {
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+        client.Navigator()->PlayGame(client.BackendRoom());
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+            << Tail();
+        ASSERT_TRUE(client.RunUntil([&] { return !HostLoadingShown(); })) << Tail();
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    bool HostLoadingShown() const {
+        for (auto* view :
+             client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
+            if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    BingoClient::BuyCardsView* Panel() const {
+        return client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
+    }
+    // A new player's first panel opens with the bet's two-step unlock hint, whose full-screen backdrop takes
+    // the first two taps (wherever they land: here on Play).
+    void TapThroughTheBetHint() {
+        for (int tap = 0; tap < 2; ++tap) {
+            client.RunFor(Core::TimeSpan::FromSeconds(1));
+            ASSERT_TRUE(client.TapPlayButton()) << "tap " << tap;
+        }
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(client.Round()->Cards().Count(), 0) << "the hint's taps buy nothing";
+    }
+    BingoClient::LateRoundJoinConfirmationPopUpView* OpenLateJoinPopUp() const {
+        auto* popUp =
+            client.app.world.FindObjectOfType<BingoClient::LateRoundJoinConfirmationPopUpView>(true);
+        return popUp != nullptr && !popUp->IsClosed() ? popUp : nullptr;
+    }
+    void Ball(int number) {
+        const int before = client.Round()->BallCalls().Count();
+        backend.Room().CallBall(number);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; }));
+    }
+
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+};
+
+// The panel loads while the room joins: it is offered at the first join all the same, and Play buys.
+TEST_F(PurchasePanelLoopbackTest, ANewPlayersFirstJoinOffersThePanelAndPlayBuys) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->IsShown()) << "offered at the first join";
+    client.Shoot("first-join-bet-hint", "purchase-loopback");
+    // The room's chat lies under the panel: its header's left end, where the chat panel is too, is the
+    // panel's.
+    Engine::SceneObject* ribbon = Panel()->Object().Find("GRP_Content/IMG_Ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    const Engine::Vector3 header = BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene())
+                                       ->WorldToScreenPoint(ribbon->Transform().Position() +
+                                                            Engine::Vector3{-2.2f, 0, 0});
+    const std::vector<Engine::RaycastResult> hits =
+        Engine::EventSystem::Current()->RaycastAll({header.x, header.y});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->IsChildOf(Panel()->Object())) << hits.front().gameObject->Name();
+    TapThroughTheBetHint();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
+    EXPECT_EQ(backend.Room().PurchasesPaid(), 1);
+    EXPECT_FALSE(Panel()->IsShown());
+}
+
+// Past the 5th ball Play asks whether to join the running round or to wait for the next one, which the room
+// has on sale; each choice buys for its round, and cards bought for the next round are played in it.
+class LateEntryLoopbackTest : public PurchasePanelLoopbackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LateEntryLoopbackTest, PlayAfterTheEntryHasClosedBuysForTheRoundChosen) {
+    const bool wait = GetParam();
+    backend.Room().ScheduleRound(InSeconds(4));
+    EnterTheRoom();
+    TapThroughTheBetHint();
+    client.RunFor(Core::TimeSpan::FromSeconds(3));
+    for (int ball = 1; ball <= 6; ++ball) {
+        Ball(ball);
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return OpenLateJoinPopUp() != nullptr; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot(wait ? "late-entry-wait" : "late-entry-join", "purchase-loopback");
+    BingoClient::LateRoundJoinConfirmationPopUpView& popUp = *OpenLateJoinPopUp();
+    (wait ? popUp._waitButton : popUp._confirmButton)->Press();
+    ASSERT_TRUE(client.RunUntil([&] { return backend.Room().PurchasesPaid() == 1; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    const std::vector<Api::Card> dealt = backend.Room().Cards();
+    ASSERT_EQ(dealt.size(), 2u);
+    EXPECT_EQ(dealt[0].round_id(), wait ? "round-2" : "round-1");
+    EXPECT_EQ(client.Round()->Cards().Count(), wait ? 0 : 2);
+    EXPECT_EQ(client.Round()->ScheduledRoundCardsCount(), wait ? 2 : 0);
+    EXPECT_FALSE(Panel()->IsShown()) << "cards held for either round";
+
+    backend.Room().FinishRound({{"Bob", 1, 600}}, InSeconds(20));
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->RoundId() == "round-2"; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(client.Round()->Cards().Count(), wait ? 2 : 0) << "the waited cards play in the next round";
+    EXPECT_EQ(Panel()->IsShown(), !wait) << "offered again only without cards";
+}
+
+INSTANTIATE_TEST_SUITE_P(JoinOrWait, LateEntryLoopbackTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Wait" : "Join";
+                         });
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback

@@ -1,0 +1,232 @@
+#include "economy/views/daily/DailyTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "economy/views/EconomyTemplates.h"
+#include "economy/views/daily/DailyBonusPopupView.h"
+#include "economy/views/daily/DailyBonusView.h"
+#include "economy/views/daily/GiftPicture.h"
+#include "economy/views/daily/LogInBonusTemplates.h"
+#include "economy/views/daily/PremiumBoostCongratsPopupView.h"
+#include "economy/views/daily/PremiumBoostRewardPopupView.h"
+#include "economy/views/daily/PremiumBoostStatePanelView.h"
+#include "economy/views/rewards/BonusRewardPopUpTemplates.h"
+#include "economy/views/rewards/RewardPopUpFrame.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/Slider.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views::DailyTemplates {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+namespace Palette = Kit::Palette;
+using Engine::Color;
+
+constexpr Color Dark = Color(0.08f, 0.03f, 0.18f, 0.85f);
+constexpr Color GiftRed = Color::FromBytes(0xE5, 0x39, 0x35);
+
+std::shared_ptr<Engine::AnimationClip> Clip(std::string name, float length) {
+    auto clip = std::make_shared<Engine::AnimationClip>(std::move(name));
+    clip->SetLength(length);
+    return clip;
+}
+
+void Active(Engine::AnimationClip& clip, const std::string& path, bool active) {
+    clip.SetCurve(path, "active", Engine::AnimationCurve::Constant(0, clip.Length(), active ? 1 : 0));
+}
+
+Engine::Slider& AddBar(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
+                       Engine::Vector2 size) {
+    Engine::RectTransform& bar = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Kit::AddImage(bar, "UI/Pill", Dark).SetRaycastTarget(false);
+    Engine::RectTransform& fill =
+        Kit::Place(bar.Object(), "IMG_Fill", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Kit::AddImage(fill, "UI/Pill", Palette::Gold).SetRaycastTarget(false);
+    auto& slider = bar.Object().AddComponent<Engine::Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+    return slider;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusPopUp() {
+    return BonusRewardPopUpTemplates::Build("DailyBonusRewardPopUp", "DAILY BONUS",
+                                            "Here's your bonus for today!", false,
+                                            [](Engine::SceneObject& root) -> BonusRewardPopUpView& {
+                                                return root.AddComponent<DailyBonusPopupView>();
+                                            });
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
+    auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("DailyBonusView");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = *root.GetComponent<Engine::RectTransform>();
+    rootRect.SetSizeDelta({220, 250});
+    Engine::RectTransform& buttonRect = Kit::PlaceFromTop(root, "BTN_Collect", {0, 0}, {220, 250});
+    Engine::Image& back =
+        Kit::AddImage(Kit::PlaceFromTop(buttonRect.Object(), "IMG_Back", {0, 0}, {190, 190}), "UI/Circle",
+                      Palette::Purple, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::PlaceFromTop(buttonRect.Object(), "IMG_Rim", {0, 0}, {190, 190}), "UI/Ring",
+                  Palette::Gold, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    AddGiftPicture(buttonRect.Object(), "IMG_Gift", {0, 30}, 130, GiftRed);
+    auto& button = buttonRect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&back);
+
+    Engine::RectTransform& timer = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Timer", {0, 178}, {220, 64});
+    Kit::AddImage(timer, "UI/Button", Dark).SetRaycastTarget(false);
+    Engine::Label& timerText =
+        Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 10), "", 36, Color::White());
+    timerText.SetWordWrapping(false);
+    Engine::RectTransform& ready = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Ready", {0, 178}, {220, 64});
+    Kit::AddImage(ready, "UI/Button", Palette::Green).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::Inset(ready.Object(), "TMP_Ready", 10), "COLLECT!", 32, Color::White())
+        .SetWordWrapping(false);
+    ready.Object().SetActive(false);
+
+    auto controller = std::make_shared<Engine::AnimatorController>("DailyBonusView");
+    controller->AddParameter(DailyBonusView::State, Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto initial = Clip("Initial", 0.1f);
+    Active(*initial, "BTN_Collect/GRP_Timer", false);
+    Active(*initial, "BTN_Collect/GRP_Ready", false);
+    auto counting = Clip("CountingDown", 0.1f);
+    Active(*counting, "BTN_Collect/GRP_Timer", true);
+    Active(*counting, "BTN_Collect/GRP_Ready", false);
+    auto readyClip = Clip("Ready", 1.2f);
+    readyClip->SetWrapMode(Engine::WrapMode::Loop);
+    Active(*readyClip, "BTN_Collect/GRP_Timer", false);
+    Active(*readyClip, "BTN_Collect/GRP_Ready", true);
+    const Engine::AnimationCurve pulse(std::vector<Engine::Keyframe>{{0, 1}, {0.6f, 1.08f}, {1.2f, 1}});
+    readyClip->SetCurve("BTN_Collect/IMG_Gift", "localScale.x", pulse);
+    readyClip->SetCurve("BTN_Collect/IMG_Gift", "localScale.y", pulse);
+    const std::vector<std::pair<int, std::shared_ptr<Engine::AnimationClip>>> states = {
+        {DailyBonusView::Initial, initial},
+        {DailyBonusView::CountingDown, counting},
+        {DailyBonusView::Ready, readyClip}};
+    for (const auto& [value, clip] : states) {
+        const std::string state = "State" + std::to_string(value);
+        layer.AddState(state, clip);
+        layer.AddAnyStateTransition(state).SetCanTransitionToSelf(false).AddCondition(
+            Engine::AnimatorConditionMode::Equals, static_cast<float>(value), DailyBonusView::State);
+    }
+    auto& animator = root.AddComponent<Engine::Animator>(controller);
+    auto& view = root.AddComponent<DailyBonusView>();
+    view._animator = &animator;
+    view._timerText = &timerText;
+    view._collectButton = &button;
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel() {
+    auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("PremiumBoostStatePanel");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = *root.GetComponent<Engine::RectTransform>();
+    rootRect.SetSizeDelta({940, 820});
+    Kit::AddImage(rootRect, "UI/Panel", Palette::Panel);
+    Kit::AddImage(Kit::Place(root, "IMG_Rim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "UI/Frame",
+                  Palette::Gold)
+        .SetRaycastTarget(false);
+    Engine::RectTransform& band = Kit::PlaceFromTop(root, "IMG_Band", {0, 30}, {700, 110});
+    Kit::AddImage(band, "UI/Button", Palette::Gold).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 20), "PREMIUM BOOST", 58,
+                  Color::FromBytes(0x4A, 0x25, 0x00));
+    Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Description", {0, 160}, {860, 70}),
+                  "A bigger daily bonus for 30 days!", 38, Palette::Soft);
+    auto& view = root.AddComponent<PremiumBoostStatePanelView>();
+    view._rewardView = &AddRewardRow(root, {0, 250}, 880, {Api::Coins, Api::BingoCredits});
+
+    // The offer: its price and the buy button.
+    Engine::RectTransform& purchase = Kit::PlaceFromTop(root, "GRP_Purchase", {0, 540}, {940, 260});
+    Engine::RectTransform& buyRect =
+        Kit::PlaceFromTop(purchase.Object(), "BTN_Purchase", {0, 60}, {520, 140});
+    Engine::Image& buyBack = Kit::AddImage(buyRect, "UI/Button", Palette::Green);
+    auto& buy = buyRect.Object().AddComponent<Engine::Button>();
+    buy.SetTargetGraphic(&buyBack);
+    Engine::Label& price =
+        Kit::AddLabel(Kit::Inset(buyRect.Object(), "TMP_Price", 20), "", 60, Color::White());
+    price.SetWordWrapping(false);
+    view._buttonPurchase = &buy;
+    view._textPrice = &price;
+    view._layersPurchase.emplace_back(&purchase.Object());
+
+    // The running boost: its streak, the bar to the mega reward and the time left.
+    Engine::RectTransform& running = Kit::PlaceFromTop(root, "GRP_Active", {0, 540}, {940, 260});
+    view._textStreak = &Kit::AddLabel(Kit::PlaceFromTop(running.Object(), "TMP_Streak", {0, 0}, {860, 70}),
+                                      "", 46, Color::White());
+    view._progressMegaBonus = &AddBar(running.Object(), "SLD_MegaBonus", {0, 84}, {760, 54});
+    view._textEndTime = &Kit::AddLabel(
+        Kit::PlaceFromTop(running.Object(), "TMP_EndTime", {0, 160}, {860, 64}), "", 40, Palette::Gold);
+    view._layersActive.emplace_back(&running.Object());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp() {
+    RewardPopUpFrame frame = RewardPopUpFrame::Build("PremiumBoostRewardPopup", "MEGA REWARD",
+                                                     "Your premium streak is complete!", 1000);
+    Engine::SceneObject& root = frame.popUp->Root();
+    auto& view = root.AddComponent<PremiumBoostRewardPopupView>();
+    view._closeButton = frame.closeButton;
+    view._buttonSpeedUp = &frame.AddSpeedUpButton();
+    Engine::RectTransform& streak = Kit::PlaceFromTop(*frame.panel, "GRP_Streak", {-150, 240}, {220, 220});
+    Kit::AddImage(streak, "UI/Circle", Palette::Purple, Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Centred(streak.Object(), "IMG_Rim", {220, 220}), "UI/Ring", Palette::Gold,
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._textStreak = &Kit::AddLabel(Kit::PlaceFromTop(streak.Object(), "TMP_Streak", {0, 30}, {200, 110}),
+                                      "", 96, Color::White());
+    Kit::AddLabel(Kit::PlaceFromTop(streak.Object(), "TMP_Days", {0, 140}, {200, 44}), "DAYS", 32,
+                  Palette::Gold);
+    Engine::RectTransform& multiplier =
+        Kit::PlaceFromTop(*frame.panel, "GRP_Multiplier", {150, 240}, {220, 220});
+    Kit::AddImage(multiplier, "UI/Circle", Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._textMultiplier = &Kit::AddLabel(Kit::Centred(multiplier.Object(), "TMP_Multiplier", {200, 120}), "",
+                                          96, Color::FromBytes(0x4A, 0x25, 0x00));
+    view._rewardView =
+        &AddRewardRow(*frame.panel, {0, 490}, frame.width - 60, {Api::Coins, Api::BingoCredits});
+    view._confirmButton = &frame.AddButton("BTN_Collect", "COLLECT", 0, 820, 480);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp() {
+    RewardPopUpFrame frame =
+        RewardPopUpFrame::Build("PremiumBoostCongratsPopup", "CONGRATULATIONS!",
+                                "Your premium boost is on: a bigger daily bonus every day!", 890);
+    Engine::SceneObject& root = frame.popUp->Root();
+    auto& view = root.AddComponent<PremiumBoostCongratsPopupView>();
+    view._closeButton = frame.closeButton;
+    AddGiftPicture(*frame.panel, "IMG_Gift", {0, 230}, 170, GiftRed, true);
+    view._rewardView =
+        &AddRewardRow(*frame.panel, {0, 430}, frame.width - 60, {Api::Coins, Api::BingoCredits});
+    view._confirmButton = &frame.AddButton("BTN_Ok", "GREAT!", 0, 730, 480);
+    return frame.popUp;
+}
+
+void Add(Engine::AssetCatalog& catalog) {
+    LogInBonusTemplates::Add(catalog);
+    catalog.Add<Engine::SceneTemplate>(std::string(EconomyTemplates::DailyBonusRewardPopUp),
+                                       [] { return BuildDailyBonusPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostRewardPopUp),
+                                       [] { return BuildPremiumBoostRewardPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(DailyBonusButton), [] { return BuildDailyBonusButton(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostCongratsPopUp),
+                                       [] { return BuildPremiumBoostCongratsPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(PremiumBoostStatePanel),
+                                       [] { return BuildPremiumBoostStatePanel(); });
+}
+
+}  // namespace Tovak::Application::Views::DailyTemplates

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Tovak::Engine {
+class AssetCatalog;
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views::DailyTemplates {
+
+// The mega reward's pop-up, at the overlay's address.
+inline constexpr std::string_view PremiumBoostRewardPopUp = "Overlay/premiumDailyBonusMegaRewardPopup";
+// The congratulation after buying the boost, at the overlay's address.
+inline constexpr std::string_view PremiumBoostCongratsPopUp = "Overlay/premiumDailyBonusBoostCongratsPopup";
+// The daily bonus's button for the lobby's top bar, and the premium boost's panel for the screens that show
+// it.
+inline constexpr std::string_view DailyBonusButton = "Lobby/dailyBonusView";
+inline constexpr std::string_view PremiumBoostStatePanel = "Overlay/premiumBoostStatePanel";
+
+// The daily bonus's reward pop-up: the bonus pop-up with a view that follows the collection's answer.
+std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusPopUp();
+// A round gift button, 220 units wide, with the countdown under it; its animator's "state" shows the
+// countdown (1) or the ready badge with a pulse (2).
+std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton();
+// A 940 x 820 panel: the offer's payout, price and buy button, or the running boost's streak bar and time.
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel();
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp();
+std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostCongratsPopUp();
+
+// Registers the templates above at their addresses, the daily bonus's pop-up at the overlay's.
+void Add(Engine::AssetCatalog& catalog);
+
+}  // namespace Tovak::Application::Views::DailyTemplates

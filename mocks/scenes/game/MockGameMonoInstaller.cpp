@@ -1,0 +1,138 @@
+#include "mocks/scenes/game/MockGameMonoInstaller.h"
+
+#include "app/composition/AbsentFeatures.h"
+#include "app/loading/HostLoadingScreenService.h"
+#include "app/loading/LoadingScreenService.h"
+#include "bingo/Bingo75Utils.h"
+#include "bingo/BingoMonoInstaller.h"
+#include "bingo/GameMonoInstaller.h"
+#include "bingo/LuckyDaubService.h"
+#include "bingo/aimed/AimedBoosterPlacement.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "collections/contracts/NullCollectionsServices.h"
+#include "economy/contracts/NullEconomyServices.h"
+#include "framework/time/TimeService.h"
+#include "liveops/contracts/NullLiveOpsServices.h"
+#include "mocks/MockApplicationService.h"
+#include "mocks/MockFacebookService.h"
+#include "mocks/MockGameService.h"
+#include "mocks/MockInventoryService.h"
+#include "mocks/MockStoreService.h"
+#include "mocks/MockTutorialService.h"
+#include "mocks/MockVideoBreakService.h"
+#include "mocks/scenes/api/MockApplicationApiService.h"
+#include "mocks/scenes/cards/MockAutoDaubService.h"
+#include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/common/MockImageLoader.h"
+#include "mocks/scenes/common/MockNotificationsService.h"
+#include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/lobby/MockEventStatusService.h"
+#include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/noops/SmallMocks.h"
+#include "mocks/scenes/room/MockBingoApiService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
+#include "platform/core/Random.h"
+#include "platform/di/Container.h"
+#include "room/contracts/NullRoomServices.h"
+#include "social/contracts/NullSocialServices.h"
+
+namespace Tovak::Mock {
+
+namespace {
+
+// The scripted room under every room interface of the scene; its bingo face is the one the client
+// boosters wrap.
+void BindScriptedRoom(Di::Container& container, std::shared_ptr<Core::Random> random) {
+    container
+        .Bind<MockBingoApiService, Net::IGameApiService, Net::ILiveShowViewModel, Net::IChatApiService,
+              Net::IHostApiService, Net::IStreamApiService, Net::IEventApiService, Di::IInitializable,
+              Core::IDisposable>()
+        .FromMethod([random](const Di::InjectContext& request) {
+            auto room = std::make_shared<MockBingoApiService>(random);
+            request.container->Inject(*room);
+            return room;
+        })
+        .AsSingle();
+    container.Bind<Net::IBingoApiService>()
+        .FromMethod([](const Di::InjectContext& request) {
+            return std::static_pointer_cast<Net::IBingoApiService>(
+                request.container->Resolve<MockBingoApiService>());
+        })
+        .AsSingle()
+        .WithId(std::string(BingoClient::GameMonoInstaller::UndecoratedBingoApiId));
+    // The room's development branch aims the boosters at the cards' prizes, as the room itself does.
+    BingoClient::GameMonoInstaller::BindDecoratedBingoApi(
+        container, [] { return std::make_shared<BingoClient::AimedBoosterPlacement>(); });
+}
+
+}  // namespace
+
+MockGameMonoInstaller::MockGameMonoInstaller(Engine::Scene& scene, std::shared_ptr<Core::Random> random)
+    : scene_(scene), random_(std::move(random)) {}
+
+void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
+    using namespace Application;
+    using MockSceneRows::BindNull;
+    // The round engine's draws (booster cells, coin values) start from the scene's seed too.
+    BingoClient::Bingo75Utils::SetRandom(*random_);
+    container.BindInterfacesTo<Framework::TimeService>().AsSingle();
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
+    container.BindInterfacesTo<MockApplicationService>().AsSingle();
+    container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
+    BindNull<MockPlayerDataCollectionService, IEmailCollectionViewModel>(container);
+    BindScriptedRoom(container, random_);
+    BingoClient::GameMonoInstaller::BindBadBingoPrevention(container);
+    container.BindInterfacesTo<MockAutoDaubService>().AsSingle();
+    // Until the rewards, chat, gifts, video and collections mocks: their contracts' null objects.
+    BindNull<NullRewardViewModel, IRewardViewModel>(container);
+    BindNull<NullChatViewModel, IChatViewModel>(container);
+    BindNull<NullGiftService, IGiftService, IGiftViewModel>(container);
+    BindNull<NullVideoViewModel, IVideoViewModel>(container);
+    BindNull<NullCollectionsService, ICollectionsService>(container);
+    BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
+    container.BindInterfacesTo<MockGameService>().AsSingle();
+    MockSceneRows::BindPlayer(container);
+    container.BindInterfacesTo<MockInventoryService>().AsSingle();
+    BindNull<NullLeaderboardService, ILeaderboardService>(container);
+    BindNull<NullEggsViewModel, IEggsViewModel>(container);
+    container.BindInterfacesTo<MockShowService>().AsSingle();
+    MockSceneRows::BindShowApi(container);
+    BindNull<NullCrmViewModel, ICrmViewModel>(container);
+    BindNull<NullCrmTriggerService, ICrmTriggerService>(container);
+    BindNull<NullSpecialOfferViewModel, ISpecialOfferViewModel>(container);
+    BindNull<NullChainOfferViewModel, IChainOfferViewModel>(container);
+    container.BindInterfacesTo<MockStoreService>().AsSingle();
+    BindNull<NullInAppService, IInAppService>(container);
+    container.BindInterfacesTo<MockFacebookService>().AsSingle();
+    BindNull<NullWaitingFlowsService, IWaitingFlowsService>(container);
+    BindNull<NullFriendInviteService, IFriendInviteService>(container);
+    BindNull<NullHostFollowViewModel, IHostFollowViewModel>(container);
+    container.BindInterfacesTo<HostLoadingScreenService>().AsSingle();
+    container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();
+    container.BindInterfacesTo<LoadingScreenService>().AsSingle();
+    container.BindInterfacesTo<MockTutorialService>().AsSingle();
+    BindNull<NullPostTutorialService, IPostTutorialService>(container);
+    container.BindInterfacesTo<MockNotificationsService>().AsSingle();
+    container.Bind<Framework::ICheatService>().To<MockCheatService>().AsSingle();
+    BindNull<NullFeaturesUnlockService, IFeaturesUnlockService>(container);
+    BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
+    container.Bind<ISlotContainerViewModel>().To<MockSlotContainerService>().AsSingle();
+    container.BindInterfacesTo<MockEventStatusService>().AsSingle();
+    BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
+    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
+    BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
+    BindNull<MockInboxService, IInboxService>(container);
+    container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
+    BindNull<NullEventService, IEventService>(container);
+
+    // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.
+    MockSceneRows::BindOverlayObjects(container, scene_);
+    // What else a round's views ask of the session and no mock answers yet: the null objects.
+    BindAbsentSessionFeatures(container);
+
+    BingoClient::BingoMonoInstallerSettings bingo;
+    bingo.bingoViews = BingoClient::RoundScreenComposition::MakeInstaller(scene_);
+    container.Install<BingoClient::BingoMonoInstaller>(std::move(bingo));
+}
+
+}  // namespace Tovak::Mock

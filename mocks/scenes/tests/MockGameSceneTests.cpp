@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/BingoService.h"
+#include "bingo/contracts/IBingoViewModel.h"
+#include "bingo/contracts/ICardViewModel.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/room/MockBingoApiService.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
+#include "protocol/api.pb.h"
+
+namespace Tovak::Mock {
+namespace {
+
+using Core::TimeSpan;
+
+// The round as the scene plays it, against the time the controller joined (the scene's start): the join, a
+// purchase, ball 13 highlighted and daubed, the winner, and nothing after the next round's announced start.
+TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesTheMachine) {
+    MockSceneFixture f;
+    f.Open(MockGameSceneName);
+    const Core::DateTime joined = f.driver.Clock().UtcNow();
+    auto room = f.SceneContainer().Resolve<MockBingoApiService>();
+    auto round = f.SceneContainer().Resolve<BingoClient::IBingoViewModel>();
+    ASSERT_NE(room, nullptr);
+    std::vector<std::pair<double, std::string>> seen;
+    const auto note = [&](std::string what) {
+        seen.emplace_back((f.driver.Clock().UtcNow() - joined).TotalSeconds(), std::move(what));
+    };
+    (void)room->GameJoined().Add([&](const auto&) { note("joined"); });
+    (void)room->BallCalled().Add([&](const auto& call) { note("ball " + std::to_string(call->ball_call())); });
+    (void)room->RoundFinished().Add([&](const auto& end) { note("winner " + end->winners(0).player_id()); });
+    (void)room->RoundStartTimeChanged().Add([&](const auto&) { note("start time changed"); });
+    (void)room->BingoCalled().Add([&](const auto&) { note("bingo called"); });
+
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    ASSERT_EQ(round->RoundId(), std::optional<std::string>("RoundId"));
+    bool bought = false;
+    auto purchase = round->PurchaseCardPackage(0, false, false, false).Subscribe([&](const Rx::Unit&) {
+        bought = true;
+        note("bought");
+    });
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(bought) << ::testing::PrintToString(f.log->Texts());
+    const auto cards = round->GetCards(false);
+    ASSERT_EQ(cards.size(), 4U);
+    for (const auto& card : cards) {
+        ASSERT_EQ(card->Cells().size(), 25U);
+        EXPECT_EQ(card->Cells()[0], 13);
+        EXPECT_TRUE(card->CardFeatures().extra_daubs(12)) << card->CardId();
+        EXPECT_EQ(std::count(card->Daubs().begin(), card->Daubs().end(), true), 0) << card->CardId();
+    }
+    f.Shoot("MockGameCardsBought.png");
+
+    std::vector<int> highlighted;
+    (void)cards[0]->CellUpdated().Add([&](int cell) { highlighted.push_back(cell); });
+    f.driver.RunFor(TimeSpan::FromSeconds(2.5));
+    EXPECT_TRUE(round->WasNumberCalled(13));
+    EXPECT_EQ(highlighted, std::vector<int>{0}) << "auto-daub highlights the called number";
+    round->DaubCell(0, 0);
+    f.driver.Step();
+    EXPECT_TRUE(cards[0]->Daubs().at(0));
+    f.Shoot("MockGameBall13.png");
+
+    ASSERT_TRUE(f.driver.RunUntil([&] { return seen.size() == 4; }, 600));
+    f.Shoot("MockGameWinner.png");
+    f.driver.RunFor(TimeSpan::FromSeconds(31));
+    purchase.Dispose();
+
+    const std::vector<std::pair<double, std::string>> expected{
+        {0.25, "joined"}, {1.25, "bought"}, {4.25, "ball 13"}, {8.25, "winner PlayerId"}};
+    ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(seen);
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        EXPECT_EQ(seen[at].second, expected[at].second);
+        if (expected[at].second != "bought") {
+            EXPECT_NEAR(seen[at].first, expected[at].first, 0.04) << expected[at].second;
+        }
+    }
+    for (const std::string& line : f.log->Texts()) {
+        EXPECT_EQ(line.find("No network"), std::string::npos) << line;
+    }
+}
+}  // namespace
+}  // namespace Tovak::Mock

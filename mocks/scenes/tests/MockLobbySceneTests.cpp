@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/Config.h"
+#include "lobby/views/rooms/ShowRoomView.h"
+#include "platform/core/Console.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
+#include "protocol/common.pb.h"
+#include "room/contracts/IShowViewModel.h"
+
+namespace Tovak::Mock {
+namespace {
+
+using Core::TimeSpan;
+
+// The lobby on the canned show: "The Show" waits for its host until 30 s after the scene opened, then goes
+// live with the third host.
+TEST(MockLobbySceneTest, TheShowGoesLiveAfterThirtySecondsOnTheLobbyScreen) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    auto show = f.SceneContainer().Resolve<Application::IShowViewModel>();
+    ASSERT_NE(show, nullptr);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    const auto before = show->GetRoom(MockShowService::ShowRoomId);
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->GameState, Api::inactive);
+    f.Shoot("MockLobbyStart.png");
+
+    f.driver.RunFor(TimeSpan::FromSeconds(30));
+    const auto after = show->GetRoom(MockShowService::ShowRoomId);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->GameState, Api::active);
+    EXPECT_EQ(after->LiveHost, (*show->Hosts())[2]->Id());
+    f.Shoot("MockLobbyAfter30s.png");
+    for (const std::string& line : f.log->Texts()) {
+        EXPECT_EQ(line.find("No network"), std::string::npos) << line;
+    }
+}
+
+// A tap on a live room asks the mock lobby to enter it, which it refuses: the refusal ends that tap alone,
+// is reported, and the scene plays on.
+TEST(MockLobbySceneTest, ARoomTapIsRefusedReportedAndTheSceneGoesOn) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    Application::Views::ShowRoomView* main = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        for (auto* room : root->GetComponentsInChildren<Application::Views::ShowRoomView>(false)) {
+            if (room->RoomId() == MockShowService::MainRoomId) {
+                main = room;
+            }
+        }
+    }
+    ASSERT_NE(main, nullptr);
+    const Engine::RectTransform* button = main->_button->Object().GetComponent<Engine::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    const auto* canvas = main->_button->Object().GetComponentInParent<Engine::Canvas>();
+    const Engine::Vector2 at = Engine::RectTransformUtility::WorldToScreenPoint(
+        canvas != nullptr ? canvas->RenderingCamera() : nullptr, button->WorldCenter());
+
+    Core::ConsoleCapture console;
+    f.world.Input().PressPointer(at);
+    f.driver.Step();
+    f.world.Input().ReleasePointer(at);
+    f.driver.StepFrames(2);
+    EXPECT_TRUE(console.Contains("MockLobbyService.PlayGame is not supported"));
+    auto show = f.SceneContainer().Resolve<Application::IShowViewModel>();
+    f.driver.RunFor(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(show->GetRoom(MockShowService::ShowRoomId)->GameState, Api::active) << "the scene goes on";
+    EXPECT_NE(f.project->Scenes().GetSceneByName(MockLobbySceneName), nullptr);
+}
+
+// Each scene puts the card multipliers into the shared table beside what it finds and takes them out when
+// it ends: a lobby, then a game in its place, then nothing, leave the table as it was.
+TEST(MockLobbySceneTest, TwoSceneLoadsLeaveTheMultiplierTableAsFound) {
+    const std::size_t found = Framework::Config::MultipliersCardsItems().size();
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);
+    f.project->Scenes().LoadAddressableSceneAsync(MockGameSceneName, Engine::LoadSceneMode::Single,
+                                                  f.project->Context());
+    ASSERT_TRUE(f.driver.RunUntil([&] { return f.project->Scenes().GetSceneByName(MockGameSceneName) != nullptr; }, 120));
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.project->Scenes().GetSceneByName(MockLobbySceneName), nullptr);
+    EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);
+    f.project->Scenes().UnloadSceneAsync(MockGameSceneName);
+    f.driver.StepFrames(3);
+    EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found);
+}
+
+}  // namespace
+}  // namespace Tovak::Mock

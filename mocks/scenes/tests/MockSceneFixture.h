@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/testing/ApplicationFixture.h"
+#include "bingo/testing/MemoryLog.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "lobby/views/popups/LobbyViewTemplates.h"
+#include "mocks/MockFacebookService.h"
+#include "mocks/MockSupportService.h"
+#include "mocks/scenes/game/MockScenes.h"
+#include "platform/di/Context.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+
+namespace Tovak::Mock {
+
+// The program's mock mode on the manual clock: the app-wide composition's mock branch, then the mock game
+// scene loaded alone under it.
+struct MockSceneFixture : Application::Testing::ApplicationFixture {
+    std::shared_ptr<Logging::MemoryAppender> log = BingoClient::Testing::LogToMemory(driver);
+    Rx::Disposable opening;
+    Engine::Scene* scene = nullptr;
+
+    void Open(std::string_view address) {
+        BingoClient::RoundScreenComposition::AddTemplates(*catalog);
+        Application::Views::LobbyViewTemplates::Add(*catalog);
+        AddMockScenes(registry);
+        Start(false, [](Application::ApplicationComposition& composition) {
+            composition.mockSupportDesk = [](Di::Container& container) {
+                container.BindInterfacesTo<MockSupportService>().AsSingle();
+            };
+            composition.mockFacebook = [](Di::Container& container) {
+                container.BindInterfacesTo<MockFacebookService>().AsSingle();
+            };
+            composition.httpTransportOptions.refuseEveryRequest = true;
+        });
+        opening = OpenMockSceneWhenComposed(*project, address);
+        ASSERT_TRUE(driver.RunUntil([&] { return project->Scenes().GetSceneByName(address) != nullptr; }, 120))
+            << ::testing::PrintToString(log->Texts());
+        scene = project->Scenes().GetSceneByName(address);
+    }
+    Di::Container& SceneContainer() { return project->Scenes().ContextOf(*scene)->Container(); }
+    // The world as it is now, at the phone's size, in the build tree's screenshots/mocks/.
+    void Shoot(const char* name) {
+        auto target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer drawing(world, *target, false);
+        drawing.DrawFrame();
+        EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("mocks") / name));
+    }
+    ~MockSceneFixture() { opening.Dispose(); }
+};
+
+}  // namespace Tovak::Mock

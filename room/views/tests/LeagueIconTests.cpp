@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/rx/Subject.h"
+#include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
+#include "room/views/leagues/LeaderboardIconView.h"
+#include "room/views/tests/LeagueViewsFixture.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using Views::LeaderboardIconView;
+namespace LeagueTemplates = Views::LeagueTemplates;
+
+// The lobby's icon on the manual clock. The league service is faked: a refresh answers as the test says,
+// by filling the settings and raising LeaderboardsUpdated.
+class LeagueIconTest : public ::testing::Test, public LeagueViewsFixture {
+protected:
+    LeagueIconTest() {
+        LeaderboardIconView::ResetRunFlags();
+        container.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(popUps));
+        container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
+        container.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
+        container.Bind<IPostTutorialService>().FromInstance(std::static_pointer_cast<IPostTutorialService>(hands));
+    }
+    ~LeagueIconTest() override { LeaderboardIconView::ResetRunFlags(); }
+
+    LeaderboardIconView& Show() {
+        icon = &Instantiate<LeaderboardIconView>(LeagueTemplates::BuildIcon());
+        auto& rect = static_cast<Engine::RectTransform&>(icon->GetTransform());
+        rect.SetAnchors({0, 1}, {0, 1});
+        rect.SetAnchoredPosition({120, -560});
+        f.driver.StepFrames(2);
+        return *icon;
+    }
+    int Refreshes() const {
+        int count = 0;
+        for (const std::string& call : service->calls) {
+            count += call == "UpdateLeaderboardInfo" ? 1 : 0;
+        }
+        return count;
+    }
+    // The server's answer to the refresh in flight.
+    void Answer(bool running, const std::string& end) {
+        Api::LeaderboardInfo info;
+        info.set_end_date(end);
+        info.set_rewarding_duration(30);
+        info.set_level_unlock(10);
+        info.set_enabled(true);
+        (void)running;
+        Framework::Config::FillLeaderboardInformation(&info);
+        service->leaderboardsUpdated.Raise();
+    }
+
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<FakePostTutorialService> hands = std::make_shared<FakePostTutorialService>();
+    LeaderboardIconView* icon = nullptr;
+};
+
+TEST_F(LeagueIconTest, ARunningWeekCountsDownAndATapOpensThePopUpAfterThePendingLeagueChange) {
+    Show();
+    EXPECT_TRUE(icon->_activeState->ActiveSelf());
+    EXPECT_FALSE(icon->_inactiveState->ActiveSelf());
+    EXPECT_FALSE(icon->_lockedState->ActiveSelf());
+    EXPECT_EQ(icon->_eventIconActiveTimer->_timerText->Text(), "2d 11h");
+    Shoot("league-icon-running");
+
+    Rx::Subject<Rx::Unit> fetched;
+    rewards->replies["FetchRewards"].push_back(fetched);
+    icon->_openPopupButton->OnClick().Raise();
+    icon->_openPopupButton->OnClick().Raise();
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)")) << "a tap while one runs starts nothing";
+    EXPECT_THAT(loading->loadingCalls, ElementsAre(true));
+    EXPECT_TRUE(popUps->shown.empty());
+    fetched.EmitAndComplete(Rx::Unit{});
+    EXPECT_THAT(*rewards->calls, ElementsAre("FetchRewards", "ShowPendingLeagueChangeRewards"));
+    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards"));
+    EXPECT_FALSE(loading->loadingCalls.empty());
+    EXPECT_FALSE(loading->loadingCalls.back());
+    EXPECT_TRUE(LeaderboardIconView::IsPopupAlreadyOpened());
+}
+
+TEST_F(LeagueIconTest, ALockedTapPlaysTheLockAndSendsNothing) {
+    service->isLocked = true;
+    Show();
+    EXPECT_TRUE(icon->_lockedState->ActiveSelf());
+    EXPECT_EQ(icon->_lockedStateText->Text(), "Unlocks at Level 10");
+    Shoot("league-icon-locked");
+    icon->_openPopupButton->OnClick().Raise();
+    EXPECT_TRUE(service->calls.empty());
+    EXPECT_TRUE(icon->_lockedAnimation->IsPlaying());
+}
+
+TEST_F(LeagueIconTest, TheWeeksEndRefreshesOnceThenTheRewardingCountdownRunsToTheRewards) {
+    Show();
+    // The week ends 2024-01-03 12:00, 60 hours after the start.
+    f.driver.RunFor(Core::TimeSpan::FromHours(60) + Core::TimeSpan::FromSeconds(1), 1);
+    EXPECT_EQ(Refreshes(), 1);
+    Answer(false, "2024-01-03T12:00:00.000Z");
+    EXPECT_FALSE(icon->_activeState->ActiveSelf());
+    EXPECT_TRUE(icon->_inactiveState->ActiveSelf());
+    EXPECT_THAT(icon->_eventIconInactiveTimer->_timerText->Text(), ::testing::StartsWith("29m "));
+    Shoot("league-icon-rewarding");
+    f.driver.RunFor(Core::TimeSpan::FromMinutes(30), 1);
+    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_THAT(*rewards->calls, ElementsAre("FetchRewards", "ShowPendingLeagueCompleteRewards"));
+}
+
+TEST_F(LeagueIconTest, AWeekLongOverRefreshesOnceAMinuteNotBackToBack) {
+    SetWeek(false);
+    const std::string longOver = "2023-12-30T00:00:00.000Z";
+    Answer(false, longOver);
+    Show();
+    EXPECT_EQ(Refreshes(), 1) << "an end already past refreshes at once";
+    for (int answer = 0; answer < 5; ++answer) {
+        Answer(false, longOver);
+    }
+    EXPECT_EQ(Refreshes(), 1) << "answers whose end is past wait out the minute";
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(59), 10);
+    EXPECT_EQ(Refreshes(), 1);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2), 10);
+    EXPECT_EQ(Refreshes(), 2);
+    Answer(false, longOver);
+    f.driver.RunFor(Core::TimeSpan::FromMinutes(3), 10);
+    EXPECT_LE(Refreshes(), 5);
+}
+
+TEST_F(LeagueIconTest, TheTutorialShowsTheHandAfterASecondAndOpensThePopUpThreeSecondsLaterOnce) {
+    service->isNeedToShowTutorial = true;
+    Show();
+    service->triggerTutorial.Raise();
+    Wait(0.9);
+    EXPECT_FALSE(icon->_handAnimation->ActiveSelf());
+    Wait(0.2);
+    EXPECT_TRUE(icon->_handAnimation->ActiveSelf());
+    Wait(2.8);
+    EXPECT_TRUE(service->calls.empty());
+    Wait(0.3);
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
+    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards"));
+
+    service->triggerTutorial.Raise();
+    Wait(5);
+    EXPECT_FALSE(icon->_handAnimation->ActiveSelf()) << "a second trigger only hides the hand";
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
+}
+
+TEST_F(LeagueIconTest, ThePopUpOpenedByHandBeforeKeepsTheTutorialFromOpeningIt) {
+    service->isNeedToShowTutorial = true;
+    Show();
+    icon->_openPopupButton->OnClick().Raise();
+    service->triggerTutorial.Raise();
+    Wait(5);
+    EXPECT_TRUE(icon->_handAnimation->ActiveSelf());
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
+}
+
+TEST_F(LeagueIconTest, TheFlyingCopyMovesOntoTheLobbysIconBeforeTokensLand) {
+    Show();
+    Views::FlyingTokenLeaderboardIconView& copy = LeagueTemplates::BuildFlyingIcon(canvas);
+    container.Inject(copy);
+    f.driver.Step();
+    EXPECT_NE(copy.TokenTargetView(), nullptr);
+    copy.FixCurrentPosition();
+    EXPECT_NEAR(copy.GetTransform().Position().x, icon->GetTransform().Position().x, 0.01f);
+    EXPECT_NEAR(copy.GetTransform().Position().y, icon->GetTransform().Position().y, 0.01f);
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing

@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "framework/contracts/FeaturesUnlockSteps.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/rx/Subject.h"
+#include "room/views/leagues/LeaderboardPopUpView.h"
+#include "room/views/tests/LeagueViewsFixture.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using Views::LeaderboardPopUpView;
+namespace LeagueTemplates = Views::LeagueTemplates;
+
+class LeaguePopUpTest : public ::testing::Test, public LeagueViewsFixture {
+protected:
+    explicit LeaguePopUpTest(bool weekRunning = true) : LeagueViewsFixture(weekRunning) {}
+
+    // Opened as the overlay opens it: filled with the player's league, then shown.
+    LeaderboardPopUpView& Open(const Board& board) {
+        view = &Instantiate<LeaderboardPopUpView>(LeagueTemplates::BuildPopUp());
+        view->SetData(board.board, true, false);
+        view->SetDoOnClose([this] { view->ClearCache(); });
+        view->Open();
+        f.driver.StepFrames(3);
+        pictures->FinishAll();
+        Wait(0.5);
+        return *view;
+    }
+    // The list as text: places, the player's marked "*", a spacer "-".
+    std::string Entries() const {
+        std::string text;
+        for (const Views::LeaderboardEntry& entry : view->_list->Entries()) {
+            if (!text.empty()) {
+                text += " ";
+            }
+            text += entry.IsSpacer() ? "-" : std::to_string(entry.item->place()) + (entry.item->is_current_user() ? "*" : "");
+        }
+        return text;
+    }
+    bool Shown(const Engine::Ref<Engine::SceneObject>& object) const { return object->ActiveInHierarchy(); }
+    Views::LeaderboardTitleItemView& Tile(Api::LeaderboardLeagueType league) const {
+        return *view->_leagueTitleItemViews.at(static_cast<std::size_t>(league) - 1);
+    }
+    static Board Gold() {
+        Board board(Api::league_gold, 1000, 3000);
+        for (int place = 1; place <= 10; ++place) {
+            board.Add(place, 9000 - place * 300, "Player " + std::to_string(place));
+        }
+        board.Add(12, 2000, "Guest 1", true).Add(13, 1900, "Rosie").Add(14, 1800, "<b>Gus</b>");
+        return board;
+    }
+
+    AppLogCapture log;
+    LeaderboardPopUpView* view = nullptr;
+};
+
+TEST_F(LeaguePopUpTest, PlacesAreListedInOrderWithSpacersWherePlacesSkipAndAtTheEndFromFivePlayers) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, bool>> places;
+        std::string entries;
+        int playerIndex;
+    };
+    const Case cases[] = {
+        {"a gap and five players", {{8, false}, {2, false}, {7, true}, {1, false}, {3, false}}, "1 2 3 - 7* 8 -", 4},
+        {"four in a row", {{1, false}, {2, false}, {3, false}, {4, false}}, "1 2 3 4", -1},
+        {"a tie: the player first", {{1, false}, {2, false}, {2, true}, {3, false}}, "1 2* 2 3", 1},
+        {"nobody", {}, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board(Api::league_silver, 700, 1500);
+        for (const auto& [place, isPlayer] : c.places) {
+            board.Add(place, 1000 - place, "P" + std::to_string(place), isPlayer);
+        }
+        Open(board);
+        EXPECT_TRUE(service->calls.empty()) << "the carousel's start fetches nothing";
+        EXPECT_EQ(Entries(), c.entries);
+        EXPECT_EQ(view->PlayerEntryIndex(), c.playerIndex);
+        EXPECT_EQ(view->_stackItem->TargetIndex(), c.playerIndex) << "the marker follows the player's entry";
+        EXPECT_EQ(view->_currentUserItem->Object().ActiveSelf(), c.playerIndex >= 0);
+        EXPECT_EQ(Shown(view->_noOneInLeageuState), c.places.empty());
+        if (c.playerIndex >= 0) {
+            EXPECT_EQ(view->_currentUserItem->_place->Text(), c.entries == "1 2 3 - 7* 8 -" ? "7" : "2");
+            EXPECT_TRUE(view->_list->IsSpacerVisible(3) || c.entries != "1 2 3 - 7* 8 -");
+        }
+        if (std::string(c.name) == "a gap and five players") {
+            Shoot("league-spacers-and-pinned-row");
+        }
+        if (c.places.empty()) {
+            EXPECT_EQ(view->_list->VisibleItemsCount(), 0);
+            Shoot("league-empty");
+        }
+        view->Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+TEST_F(LeaguePopUpTest, TheOpeningLeagueTeachesThePlayersLeagueAndOthersAreFetchedOnceAndKept) {
+    Board diamond(Api::league_diamond, 3000, 6000);
+    diamond.Add(1, 9800, "Dora").Add(2, 9100, "Enzo").Add(3, 7000, "Fay");
+    service->replies[Api::league_diamond] = Rx::Observable<>::Return(diamond.Response());
+    Open(Gold());
+    EXPECT_THAT(log.Analytics(), ElementsAre("league_popup_open, [[placement: 12]]"));
+    EXPECT_EQ(view->ActiveLeagueForCurrentUser(), Api::league_gold);
+    EXPECT_EQ(Entries(), "1 2 3 4 5 6 7 8 9 10 - 12* 13 14 -");
+    EXPECT_EQ(view->_progressBar->_progressText->Text(), "2,000 / 3,000");
+    EXPECT_TRUE(Shown(view->_progressBar->_normalState));
+    EXPECT_EQ(view->_rewardHintText->Text(), "Score 1000 more points to reach the Diamond League");
+    EXPECT_TRUE(Tile(Api::league_gold)._rewards->Object().ActiveSelf()) << "the shown league's reward";
+    EXPECT_FALSE(Tile(Api::league_silver)._rewardClaimedState->ActiveSelf()) << "not claimed on the first fill";
+    EXPECT_EQ(view->_confirmButtonText->Text(), "PLAY NOW");
+    EXPECT_EQ(view->_timerText->Text(), "2d 12h");
+
+    view->NextButtonClick();
+    f.driver.Step();
+    pictures->FinishAll();
+    Wait(0.5);
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(diamond)"));
+    EXPECT_EQ(view->CurrentLeagueView(), Api::league_diamond);
+    EXPECT_THAT(log.Analytics(), ElementsAre("league_popup_open, [[placement: 12]]")) << "the player is not listed";
+    EXPECT_FALSE(view->_currentUserItem->Object().ActiveSelf());
+    EXPECT_TRUE(Shown(view->_progressBar->_futureState));
+    EXPECT_EQ(view->_progressBar->_startScoreText->Text(), "3,000 points to enter");
+    EXPECT_EQ(view->_rewardHintText->Text(), "Score 6000 more points to reach the Master League");
+    EXPECT_TRUE(Tile(Api::league_silver)._rewardClaimedState->ActiveSelf()) << "below the player's league";
+    EXPECT_FALSE(Tile(Api::league_gold)._rewardClaimedState->ActiveSelf());
+    Shoot("league-above-the-players");
+
+    view->PrevButtonClick();
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(diamond)")) << "Gold comes from the cache";
+    EXPECT_THAT(log.Analytics(),
+                ElementsAre("league_popup_open, [[placement: 12]]", "league_popup_open, [[placement: 12]]"));
+    EXPECT_EQ(view->CachedCount(), 2u);
+}
+
+TEST_F(LeaguePopUpTest, TheTopLeagueHasNoNextAndItsHintNamesNoLeague) {
+    Board baller(Api::league_baller, 12000, 30000);
+    baller.Add(1, 20000, "Zed", true);
+    Open(baller);
+    EXPECT_FALSE(view->_nextLeagueButton->Interactable());
+    EXPECT_TRUE(view->_prevLeagueButton->Interactable());
+    EXPECT_EQ(view->_rewardHintText->Text(), "Score 10000 more points to reach the League");
+    EXPECT_TRUE(Shown(view->_progressBar->_lastState));
+    EXPECT_EQ(view->_progressBar->_progressTextOnLast->Text(), "20,000");
+}
+
+TEST_F(LeaguePopUpTest, AFailedFetchStaysOnTheLeagueShownAndALateAnswerAfterTheCloseIsDropped) {
+    service->replies[Api::league_diamond] = Rx::Observable<>::Throw<std::shared_ptr<Api::LeaderboardResponse>>(
+        std::runtime_error("offline"));
+    Open(Gold());
+    view->NextButtonClick();
+    EXPECT_EQ(view->CurrentLeagueView(), Api::league_gold);
+    EXPECT_FALSE(view->_loading->ActiveSelf());
+
+    Rx::Subject<std::shared_ptr<Api::LeaderboardResponse>> late;
+    service->replies[Api::league_silver] = late;
+    view->PrevButtonClick();
+    EXPECT_TRUE(view->_loading->ActiveSelf());
+    view->Object().Destroy();
+    f.driver.Step();
+    late.EmitAndComplete(Board(Api::league_silver, 700, 1500).Response());
+}
+
+TEST_F(LeaguePopUpTest, TheTutorialOpensTheInfoPanelAtOnceAndTheHandComesSixSecondsAfterItCloses) {
+    service->isNeedToShowTutorial = true;
+    Open(Gold());
+    EXPECT_THAT(service->calls, ElementsAre("SetTutorialShowed"));
+    Engine::Animator& info = *view->_infoPopupAnimator;
+    EXPECT_TRUE(info.Object().ActiveSelf());
+    EXPECT_EQ(info.GetInteger("state"), 1);
+    Shoot("league-info-panel");
+
+    view->_infoPopupCloseButton->OnClick().Raise();
+    EXPECT_EQ(info.GetInteger("state"), 0);
+    Wait(5.9);
+    EXPECT_FALSE(view->_tutorialHand->ActiveSelf());
+    Wait(0.2);
+    EXPECT_TRUE(view->_tutorialHand->ActiveSelf());
+}
+
+TEST_F(LeaguePopUpTest, OnlyTheRowsInSightAreTakenFromThePoolAndARefilledRowReleasesItsOldPicture) {
+    Board board(Api::league_gold, 1000, 3000);
+    for (int place = 1; place <= 60; ++place) {
+        board.Add(place, 9000 - place * 50, "Player " + std::to_string(place), place == 30);
+    }
+    Open(board);
+    const int total = RowPool()->NumTotal();
+    const int inSight = RowPool()->NumActive();
+    EXPECT_GT(inSight, 0);
+    EXPECT_LT(inSight, 12) << "rows only for the entries in sight";
+    EXPECT_EQ(total, 30) << "the pool had rows enough";
+    const float markerAtTop = view->_stackItem->Object().Transform().LocalPosition().y;
+    EXPECT_FLOAT_EQ(markerAtTop, view->_stackItem->_minValue) << "the player's entry is below the view";
+
+    const auto released = [this] {
+        int count = 0;
+        for (const auto& handle : pictures->handles) {
+            EXPECT_LE(handle->releases, 1) << handle->Uri();
+            count += handle->releases;
+        }
+        return count;
+    };
+    EXPECT_EQ(released(), 0);
+    view->_list->ScrollTo(view->_list->GetItemsCount() - 1, 1, 1);
+    f.driver.Step();
+    EXPECT_GE(released(), view->_list->VisibleItemsCount() - 1) << "each refilled row let its old picture go "
+                                                                   "(the last entry is a spacer)";
+    for (int index = 0; index < view->_list->GetItemsCount(); ++index) {
+        if (Views::LeaderboardPlaceItemView* row = view->_list->RowIfVisible(index)) {
+            EXPECT_EQ(std::static_pointer_cast<LeaguePicture>(row->FaceImageHandle())->releases, 0);
+        }
+    }
+    EXPECT_LE(RowPool()->NumActive(), view->_list->VisibleItemsCount() + 3) << "rows in sight and a few aside";
+    EXPECT_EQ(RowPool()->NumTotal(), total) << "the rows are reused, not multiplied";
+    EXPECT_FLOAT_EQ(view->_stackItem->Object().Transform().LocalPosition().y, view->_stackItem->_maxValue)
+        << "the player's entry is above the view now";
+
+    view->_list->ScrollTo(view->PlayerEntryIndex(), 0.5f, 0.5f);
+    f.driver.Step();
+    const float middle = view->_stackItem->Object().Transform().LocalPosition().y;
+    EXPECT_GT(middle, view->_stackItem->_minValue);
+    EXPECT_LT(middle, view->_stackItem->_maxValue);
+}
+
+class LeagueWeekOverTest : public LeaguePopUpTest {
+protected:
+    LeagueWeekOverTest() : LeaguePopUpTest(false) {}
+};
+
+TEST_F(LeagueWeekOverTest, TheWeekOverShowsOkTheRewardingCountdownAndFinishedTiles) {
+    Board board = Gold();
+    board.board.set_end_date("2023-12-31T23:59:00.000Z");
+    Open(board);
+    EXPECT_EQ(view->_confirmButtonText->Text(), "OK");
+    EXPECT_FALSE(Shown(view->_activeStateObjects[0]));
+    EXPECT_TRUE(Shown(view->_inactiveStateObjects[0]));
+    EXPECT_EQ(view->_inactiveTimerText->Text(), "29m 0s");
+    EXPECT_TRUE(Tile(Api::league_gold)._eventFinished->ActiveSelf());
+    EXPECT_FALSE(view->_progressBar->Object().ActiveSelf());
+    Shoot("league-week-over");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
