@@ -8,6 +8,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
@@ -36,6 +37,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
     backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
     backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
+    backend.AddArea<OnboardingArea>();
 }
 
 }  // namespace Tovak::Backend

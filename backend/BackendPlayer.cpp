@@ -55,6 +55,10 @@ int BackendPlayer::Level() const {
     return inventory_->stats().level();
 }
 
+void BackendPlayer::SetLevel(int level) {
+    inventory_->mutable_stats()->set_level(level);
+}
+
 std::int64_t BackendPlayer::Amount(Api::ItemId item) const {
     const Api::PlayerWallet& wallet = inventory_->wallet();
     switch (item) {

@@ -32,6 +32,8 @@ public:
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;
     int Level() const;
+    // A new player's level (10 at start); the inventory's stats carry it from the next reply.
+    void SetLevel(int level);
     // The wallet's amount of a currency (Coins, BingoCredits, DiveVoded, LuckyCoins), or a booster's uses;
     // 0 for anything else.
     std::int64_t Amount(Api::ItemId item) const;

@@ -299,7 +299,7 @@ private:
     void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceJackpot(const CardViewModel& card, int daubs);
-    void SendFirstRoundsBingoFunnel(int cardIndex);
+    void SendFirstRoundsBingoFunnel(int cardIndex, int place);
     // "bingo_won" for the card's bingo at the place, with the daubs it took.
     void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
     // "speed_bingo" or "normal".

@@ -75,7 +75,7 @@ void BingoService::CompleteBingoCall(const BingoCallContext& context, const Api:
         SendBadBingoAnalytics(false);
     }
     card.SetCardPlace(reply.place());
-    SendFirstRoundsBingoFunnel(context.CardIndex);
+    SendFirstRoundsBingoFunnel(context.CardIndex, reply.place());
     if (!card.IsBuddy()) {
         CheckBigWin();
     }
@@ -133,13 +133,13 @@ void BingoService::SendBingoWonAnalytics(const CardViewModel& card, int daubs, i
 }
 
 // The first-rounds guide decides which of these funnel events it sends.
-void BingoService::SendFirstRoundsBingoFunnel(int cardIndex) {
+void BingoService::SendFirstRoundsBingoFunnel(int cardIndex, int place) {
     Application::IPostTutorialService& guide = *services_.PostTutorial;
     if (!guide.IsActiveNow()) {
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::first_bingo_won_second_round, false);
     } else if (cardIndex == 0) {
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_bingo_won, false);
-        guide.TrySetStep(6);
+        guide.TrySetStep(6, {{"bingoPlace", place}});
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_second_card_popup, false);
     }
     if (cardIndex == 1) {

@@ -3,12 +3,26 @@
 #include <memory>
 
 #include "app/contracts/IPlayerViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/hands/IHandViewModel.h"
+#include "framework/storage/IFileStorage.h"
+#include "framework/storage/IJsonSerializer.h"
 #include "net/IApplicationApiService.h"
 #include "onboarding/TutorialService.h"
+#include "onboarding/email/PlayerDataCollectionService.h"
+#include "onboarding/guide/PostTutorialService.h"
+#include "onboarding/prompts/WaitingFlowsService.h"
+#include "onboarding/unlocks/FeaturesUnlockService.h"
 #include "platform/di/Container.h"
+#include "platform/engine/device/Device.h"
+#include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::Application {
 
@@ -27,6 +41,10 @@ void OnboardingSessionInstaller::InstallBindings(Di::Container& container) {
             return service;
         })
         .AsSingle();
+    container.BindInterfacesTo<FeaturesUnlockService>().AsSingle();
+    container.BindInterfacesTo<PostTutorialService>().AsSingle();
+    container.BindInterfacesTo<WaitingFlowsService>().AsSingle();
+    container.BindInterfacesTo<PlayerDataCollectionService>().AsSingle();
 }
 
 }  // namespace Tovak::Application

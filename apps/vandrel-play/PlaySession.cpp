@@ -13,6 +13,7 @@
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
@@ -67,6 +68,23 @@ PlaySession::PlaySession(PlaySessionOptions options)
         funnel.set_lobby_intro(true);
         funnel.set_post_ftue(true);
         tutorial.SetOnboardingFunnel(funnel);
+        // The first round after it is guided; the hands point at what to do for three rounds after 3 idle
+        // seconds, a later round asks for a rating, and the e-mail prompt comes in the 6th to 10th rounds.
+        Backend::OnboardingArea& onboarding = backend_->Area<Backend::OnboardingArea>();
+        Backend::OnboardingArea::HintSettings hints;
+        hints.keepHighlightingNumbers = true;
+        hints.keepHighlightingPowerups = true;
+        hints.keepHighlightingTwoCards = true;
+        hints.highlightContinueForRounds = 3;
+        hints.highlightAnimationTriggerAfterSeconds = 3;
+        onboarding.SetHintSettings(hints);
+        Api::WaitingFlows flows;
+        Api::WaitingFlowConfig& rate = *flows.mutable_rate_app_flow();
+        rate.set_enabled(true);
+        rate.set_after_card_purchase(true);
+        rate.set_rounds_after_start(1);
+        onboarding.SetWaitingFlows(flows);
+        onboarding.SetEmailVerificationEnabled(true);
     }
 }
 

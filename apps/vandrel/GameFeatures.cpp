@@ -19,6 +19,7 @@
 #include "onboarding/views/TutorialPopUpTemplates.h"
 #include "onboarding/views/TutorialRewardPopupView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
+#include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "onboarding/views/TutorialViewsInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
@@ -80,6 +81,19 @@ Application::LobbyMonoInstallerSettings LobbyScreenSettings(Engine::Scene& scene
     return settings;
 }
 
+// The room scenes' round screens with the live room's parts; the regular room's ("Game") also carries the
+// guided first round's overlay (the speed-bingo room ends the guide at its join).
+void RoomScenesWithRoundScreen(BingoClient::BingoRoomSceneOptions& rooms) {
+    rooms.buildRoundScreen = [](Engine::Scene& scene) {
+        BuildRoomScreen(scene, &RoundScreen::Build);
+        Application::Views::BuildPostTutorialOverlay(scene);
+    };
+    rooms.buildSpeedBingoRoundScreen = [](Engine::Scene& scene) {
+        BuildRoomScreen(scene, &RoundScreen::BuildSpeedBingo);
+    };
+    rooms.bingoViews = &RoundScreen::MakeInstaller;
+}
+
 }  // namespace
 
 Application::LobbyFeatureOptions LobbyScreenOptions() {
@@ -98,11 +112,7 @@ Application::LobbyFeatureOptions LobbyScreenOptions() {
 Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
                                    Application::LobbyFeatureOptions lobby) {
     using BingoClient::RoomFeature;
-    rooms.buildRoundScreen = [](Engine::Scene& scene) { BuildRoomScreen(scene, &RoundScreen::Build); };
-    rooms.buildSpeedBingoRoundScreen = [](Engine::Scene& scene) {
-        BuildRoomScreen(scene, &RoundScreen::BuildSpeedBingo);
-    };
-    rooms.bingoViews = &RoundScreen::MakeInstaller;
+    RoomScenesWithRoundScreen(rooms);
     // The live room's parts of the room scenes; a row the caller handed in stays.
     rooms.features.try_emplace(RoomFeature::Video, &Application::RoomSceneRows::BindVideo);
     rooms.features.try_emplace(RoomFeature::VideoBreak, &Application::RoomSceneRows::BindVideoBreak);

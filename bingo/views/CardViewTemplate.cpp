@@ -1,5 +1,7 @@
 #include "bingo/views/CardViewTemplate.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "bingo/views/CardCellTemplate.h"
@@ -96,7 +98,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     const float gridTop = lettersY - 1.0f;
     const float gridMiddle = gridTop - (static_cast<float>(size) - 1) * CellPitch / 2;
     SceneObject& letters = Child(card, "GRP_Letters", {0, lettersY});
-    SceneObject& cells = Child(card, "GRP_Cells", {0, 0});
+    SceneObject& cells = Child(card, "GRP_CardCells", {0, 0});
     const float left = -(static_cast<float>(size) - 1) * CellPitch / 2;
     for (int column = 0; column < size; ++column) {
         const int letterColumn = size == 5 ? column : column * 2;
@@ -113,7 +115,7 @@ CardView& BuildCardView(SceneObject& card, int size) {
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
             const int index = row * size + column;
-            CardCellView& cell = BuildCardCell(cells, "Cell_" + std::to_string(index),
+            CardCellView& cell = BuildCardCell(cells, fmt::format("Cell_{:02}", index),
                                                {left + static_cast<float>(column) * CellPitch,
                                                 gridTop - static_cast<float>(row) * CellPitch},
                                                size == 5 ? column : column * 2);

@@ -62,8 +62,10 @@ void CardsView::CaptureLayout() {
     }
     _cardsGroup = first.Parent();
     if (_cardsGroup) {
+        // The shift is in the cards' own units; the group moves in its parent's.
         _cardsLeftPosition = _cardsGroup->LocalPosition();
-        _cardsRightPosition = {_cardsLeftPosition.x - CardsShift, _cardsLeftPosition.y, _cardsLeftPosition.z};
+        _cardsRightPosition = {_cardsLeftPosition.x - CardsShift * _cardsGroup->LocalScale().x,
+                               _cardsLeftPosition.y, _cardsLeftPosition.z};
     }
 }
 

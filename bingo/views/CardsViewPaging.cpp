@@ -166,7 +166,8 @@ void CardsView::SetLuckyRocketActive(bool active) {
         return;
     }
     const bool leftInView = _cardsOnLeftPosition;
-    const Engine::Vector3 groupPosition = leftInView ? _cardsLeftPosition : _cardsRightPosition;
+    // The group's way from its left place, in the cards' own units, which the anchors are given in.
+    const Engine::Vector3 groupPosition = leftInView ? Engine::Vector3{} : Engine::Vector3{-CardsShift, 0, 0};
     for (std::size_t index = 0; index < _cardViews.size(); ++index) {
         CardView* card = _cardViews[index].Get();
         if (card == nullptr) {

@@ -79,10 +79,17 @@ CardsView& BuildCardsView(SceneObject& parent, Engine::Camera& camera) {
     panel.Transform().SetLocalScale({CardsPanelScale, CardsPanelScale, 1});
     auto& view = panel.AddComponent<CardsView>();
     view._camera = &camera;
-    SceneObject& group = Child(panel, "GRP_CardsGroup", {0, 0});
+    // The cards' group, which a swipe moves, sits on the screen's frame beside the panel's group, over the
+    // panel at its scale: the guide finds the cards there as "GRP_Cards/GRP_Card_<1-4>".
+    SceneObject* frame = parent.Transform().Parent() != nullptr ? &parent.Transform().Parent()->Object() : nullptr;
+    SceneObject& group = frame != nullptr ? frame->CreateChild("GRP_Cards") : panel.CreateChild("GRP_Cards");
+    if (frame != nullptr) {
+        group.Transform().SetLocalPosition(parent.Transform().LocalPosition());
+        group.Transform().SetLocalScale({CardsPanelScale, CardsPanelScale, 1});
+    }
     for (int index = 0; index < 4; ++index) {
         const float x = (index % 2 == 0 ? -PairX : PairX) + (index < 2 ? 0 : CardsView::CardsShift);
-        SceneObject& cardObject = Child(group, "Card_" + std::to_string(index), {x, 0});
+        SceneObject& cardObject = Child(group, "GRP_Card_" + std::to_string(index + 1), {x, 0});
         CardView& card = BuildCardView(cardObject, 5);
         card._cardIndex = index;
         view._cardViews.emplace_back(&card);
@@ -113,7 +120,7 @@ CardsView& BuildSpeedBingoCardsView(SceneObject& parent, Engine::Camera& camera,
     speed._layoutSettings = {{1, 0, 1.6f},      {2, 0.3f, 1.35f},  {3, 0.25f, 1.0f},  {4, 0.15f, 0.78f},
                              {5, 0.15f, 0.78f}, {6, 0.15f, 0.78f}, {7, 0.15f, 0.78f}, {8, 0.15f, 0.78f}};
     for (int index = 0; index < count; ++index) {
-        auto& cardRect = grid.CreateChild<Engine::RectTransform>("Card_" + std::to_string(index));
+        auto& cardRect = grid.CreateChild<Engine::RectTransform>("GRP_Card_" + std::to_string(index + 1));
         cardRect.SetSizeDelta(CardCell);
         CardView& card = BuildCardView(cardRect.Object(), 3);
         card._cardIndex = index;

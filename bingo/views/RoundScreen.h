@@ -12,13 +12,17 @@ namespace Tovak::BingoClient {
 
 class WinnerView;
 
-// The round screen's frame: "Screen_Bingo" with the orthographic camera over the 1080 x 1920 reference
-// (a world unit is 100 layout units, the screen 10.8 units wide and 19.2 high), the backdrop, and the groups
-// the round's views go into, top to bottom: "GRP_Info" (round information), "GRP_Cards" (the cards panel),
-// "GRP_Boosters" (the boosters panel) and "GRP_BuyCards" (the card purchase panel, over the others). The
-// balls drifting behind the cards and the round's winners list are added to it by RoundScreenComposition,
-// which builds the whole round screen.
+// The round screen's frame: "Screen_Bingo" under the scene's root "Game_Bingo", with the orthographic camera
+// over the 1080 x 1920 reference (a world unit is 100 layout units, the screen 10.8 units wide and 19.2
+// high), the backdrop, and the groups the round's views go into, top to bottom: "GRP_Info" (round
+// information), "GRP_CardsPanel" (the cards panel; the cards themselves go into "GRP_Cards" beside it),
+// "GRP_Boosters" (the boosters panel) and "GRP_BuyCards" (the card purchase panel, over the others); and
+// "BG/CardsHighlight" with the points at the screen's edges, level with the cards, that the guide's swipe
+// hint points at ("Card_AutoDaub_Highlight_Left", "Card_AutoDaub_Highlight_Right"). The balls drifting
+// behind the cards and the round's winners list are added to it by RoundScreenComposition, which builds the
+// whole round screen.
 struct RoundScreen {
+    static constexpr const char* GameRootName = "Game_Bingo";
     static constexpr float OrthographicSize = 9.6f;
     static constexpr float UnitsPerLayoutUnit = 0.01f;
 

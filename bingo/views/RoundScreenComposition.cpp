@@ -130,6 +130,12 @@ Engine::SceneObject* Find(Engine::Scene& scene, const char* rootName, const char
     return root != nullptr ? root->Find(path) : nullptr;
 }
 
+// Under the round screen's frame, "Screen_Bingo" of the scene's root "Game_Bingo".
+Engine::SceneObject* FindOnScreen(Engine::Scene& scene, const char* path) {
+    Engine::SceneObject* screen = Find(scene, RoundScreen::GameRootName, RootName);
+    return screen != nullptr ? screen->Find(path) : nullptr;
+}
+
 }  // namespace
 
 void Build(Engine::Scene& scene) {
@@ -141,7 +147,7 @@ void BuildSpeedBingo(Engine::Scene& scene) {
 }
 
 void SeeThroughBackdrop(Engine::Scene& scene) {
-    if (Engine::SceneObject* band = Find(scene, RootName, BandName)) {
+    if (Engine::SceneObject* band = FindOnScreen(scene, BandName)) {
         if (auto* sprite = band->GetComponent<Engine::SpriteRenderer>()) {
             Engine::Color color = sprite->Color();
             color.a = SeeThroughBandAlpha;
@@ -157,8 +163,8 @@ BingoViewsObjects ObjectsOf(Engine::Scene& scene) {
         objects.cardsView = Engine::Ref<Engine::SceneObject>(&cards->Object());
     }
     objects.boosterTokensAnchor =
-        Engine::Ref<Engine::SceneObject>(Find(scene, RootName, "GRP_Boosters/GRP_BoosterTokens"));
-    if (Engine::SceneObject* lucky = Find(scene, RootName, "GRP_Boosters/GRP_LuckyDaub")) {
+        Engine::Ref<Engine::SceneObject>(FindOnScreen(scene, "GRP_Boosters/GRP_BoosterTokens"));
+    if (Engine::SceneObject* lucky = FindOnScreen(scene, "GRP_Boosters/GRP_LuckyDaub")) {
         if (auto* container = lucky->GetComponent<LuckyDaubContainer>()) {
             objects.luckyDaubTokensAnchor = Engine::Ref<Engine::SceneObject>(container->FlyingTokensAnchor());
             objects.luckyDaubFxsAnchor = Engine::Ref<Engine::SceneObject>(container->LandingFxsAnchor());
@@ -178,7 +184,7 @@ void AddTemplates(Engine::AssetCatalog& catalog) {
 }
 
 CardsView* FindCardsView(Engine::Scene& scene) {
-    Engine::SceneObject* cards = Find(scene, RootName, "GRP_Cards");
+    Engine::SceneObject* cards = FindOnScreen(scene, "GRP_CardsPanel");
     if (cards == nullptr) {
         return nullptr;
     }
@@ -191,7 +197,7 @@ CardsView* FindCardsView(Engine::Scene& scene) {
 }
 
 Engine::Camera* FindRoundCamera(Engine::Scene& scene) {
-    Engine::SceneObject* camera = Find(scene, RootName, "Main Camera");
+    Engine::SceneObject* camera = FindOnScreen(scene, "Main Camera");
     return camera != nullptr ? camera->GetComponent<Engine::Camera>() : nullptr;
 }
 

@@ -22,8 +22,9 @@ class WinnerView;
 
 // The whole round screen of a room scene, built when the scene loads, before its context is filled:
 //
-//   "Screen_Bingo" (the frame, RoundScreen): the balls drifting behind, the ball strip and the information
-//     row with the rules buttons below it, the cards panel with the round's loading mark, the boosters panel
+//   "Game_Bingo/Screen_Bingo" (the frame, RoundScreen): the balls drifting behind, the ball strip and the
+//     information row with the rules buttons below it, the cards panel with the round's loading mark and the
+//     cards ("GRP_Cards/GRP_Card_<1-4>", their cells "GRP_CardCells/Cell_<00-24>" and "BTN_Bingo"), the boosters panel
 //     with its tokens' anchor, the lucky-rocket offer's container (which loads the offer by address and
 //     holds its rockets' and bursts' anchors), the auto-daub badge and the buddy's panels, the booster
 //     lesson, the card purchase panel;

@@ -35,6 +35,9 @@ public:
     // The log-in reply's tutorial flag and checkpoint.
     bool tutorialFinished = true;
     int tutorialCheckpoint = 0;
+    // The session's log-in method and the log-in reply's app_reviewed.
+    std::optional<LogInMethod> loggedInWith;
+    bool appReviewed = false;
     // What BaseClientConfig answers; none until the test sets one.
     std::shared_ptr<const Net::BaseClientConfig> baseClientConfig;
 
@@ -46,10 +49,10 @@ public:
     Core::Event<const Api::PlayerInventory&, const Api::PlayerUnlockables&>& InventoryUpdated() override {
         return inventoryUpdated_;
     }
-    std::optional<LogInMethod> LoggedInWith() const override { return std::nullopt; }
+    std::optional<LogInMethod> LoggedInWith() const override { return loggedInWith; }
     bool IsTutorialFinished() const override { return tutorialFinished; }
     int TutorialCheckpoint() const override { return tutorialCheckpoint; }
-    bool WasAppReviewed() const override { return false; }
+    bool WasAppReviewed() const override { return appReviewed; }
     bool StarterPackPurchased() const override { return false; }
     Framework::IAsyncEvent<>& DoOnLogInSuccess() override { return doOnLogInSuccess_; }
     Rx::ReadOnlyReactiveProperty<bool> IsLogInInProgress() const override { return logInInProgress_; }

@@ -568,11 +568,14 @@ void TutorialSceneView::ShowNamePrompt(std::function<void()> closed) {
     }
     // The prompt may close after the scene is gone: then nothing more happens.
     Engine::Ref<TutorialSceneView> self(this);
-    _c.waitingFlows->ShowChangeName([self, closed = std::move(closed)] {
-        if (self) {
-            closed();
-        }
-    });
+    _c.waitingFlows
+        ->ShowChangeName([self, closed = std::move(closed)] {
+            if (self) {
+                closed();
+            }
+        })
+        .Subscribe()
+        .AddTo(DisposeOnDestroy());
 }
 
 void TutorialSceneView::RestoreAfterNamePrompt() {

@@ -177,7 +177,7 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
         EXPECT_EQ(video->WorldCamera(), BingoClient::RoundScreenComposition::FindRoundCamera(f.scene));
         EXPECT_LT(video->SortingOrder(), -10) << "behind the round screen's backdrop";
         const auto* band =
-            f.scene.FindRoot("Screen_Bingo")->Find("IMG_Band")->GetComponent<Engine::SpriteRenderer>();
+            f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo/IMG_Band")->GetComponent<Engine::SpriteRenderer>();
         EXPECT_LT(band->Color().a, 1) << "the backdrop lets the video through";
     }
 }

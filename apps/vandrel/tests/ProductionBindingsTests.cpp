@@ -72,6 +72,10 @@
 #include "net/EventStatusService.h"
 #include "net/HttpApiRequestService.h"
 #include "onboarding/TutorialService.h"
+#include "onboarding/email/PlayerDataCollectionService.h"
+#include "onboarding/guide/PostTutorialService.h"
+#include "onboarding/prompts/WaitingFlowsService.h"
+#include "onboarding/unlocks/FeaturesUnlockService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "partners/contracts/NullPartnersServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -230,10 +234,10 @@ std::vector<Binding> SessionBindings() {
         Bound<ILeaderboardService, LeaderboardService>("ILeaderboardService"),
         // Onboarding.
         Bound<ITutorialViewModel, TutorialService>("ITutorialViewModel"),
-        Bound<IPostTutorialService, NullPostTutorialService>("IPostTutorialService"),
-        Bound<IWaitingFlowsService, NullWaitingFlowsService>("IWaitingFlowsService"),
-        Bound<IEmailCollectionViewModel, NullEmailCollectionViewModel>("IEmailCollectionViewModel"),
-        Bound<IFeaturesUnlockService, NullFeaturesUnlockService>("IFeaturesUnlockService"),
+        Bound<IPostTutorialService, PostTutorialService>("IPostTutorialService"),
+        Bound<IWaitingFlowsService, WaitingFlowsService>("IWaitingFlowsService"),
+        Bound<IEmailCollectionViewModel, PlayerDataCollectionService>("IEmailCollectionViewModel"),
+        Bound<IFeaturesUnlockService, FeaturesUnlockService>("IFeaturesUnlockService"),
         // Live-ops.
         Bound<IBingoHallViewModel, NullBingoHallViewModel>("IBingoHallViewModel"),
         Bound<IEventService, NullEventService>("IEventService"),

@@ -153,7 +153,7 @@ void BuyCardsView::SubscribeToRound() {
     connections_->push_back(services_.multiplier->MultiplierChanged().Connect([this] { UpdateGraphics(); }));
     connections_->push_back(BingoViewModel->RoundFinished().Connect([this] { OnRoundFinished(); }));
     if (services_.featuresUnlock->CheckStep(Framework::FeaturesUnlockSteps::Cards34) ==
-        Application::FeatureStepState::Off) {
+        Application::FeatureUnlockStepStates::Off) {
         connections_->push_back(services_.featuresUnlock->OnChangeToActiveState().Connect(
             [this](Framework::FeaturesUnlockSteps step) { CheckFeatureUnlock(step); }));
         connections_->push_back(services_.featuresUnlock->OnChangeToSeenState().Connect(
@@ -665,7 +665,7 @@ void BuyCardsView::OnBingoBuddyStateChanged() {
 }
 
 void BuyCardsView::CheckFeatureUnlock(Framework::FeaturesUnlockSteps step) {
-    if (step == Framework::FeaturesUnlockSteps::Cards34 && !services_.featuresUnlock->IsAnimationNow()) {
+    if (step == Framework::FeaturesUnlockSteps::Cards34 && !services_.featuresUnlock->IsAnimationNow().Value()) {
         SetLayoutState(true);
     }
 }

@@ -246,7 +246,7 @@ void MultiplierBuyCardsView::ShowTutorialStep(int step) {
             _backgroundButton->Object().SetActive(false);
         }
         featuresUnlock_->SetStepState(Framework::FeaturesUnlockSteps::MultiplierAppear,
-                                      Application::FeatureStepState::Seen);
+                                      Application::FeatureUnlockStepStates::Seen);
         _wasFeatureLocked = false;
         multiplierCardsService_->SetIsNeedToShowTutorial(false);
         multiplierCardsService_->StoreData();

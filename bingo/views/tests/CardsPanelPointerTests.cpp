@@ -53,6 +53,9 @@ protected:
         panelContext->Start();
         panel = &BuildCardsView(*screen.cards, *screen.camera);
         panelContext->Container().InjectSceneObject(panel->Object());
+        // The regular panel's cards are in their group beside the panel.
+        panelContext->Container().InjectSceneObject(
+            panel->_cardViews.front()->GetTransform().Parent()->Object());
         driver.Step();
 
         auto reply = std::make_shared<Api::PurchaseCardResponse>();

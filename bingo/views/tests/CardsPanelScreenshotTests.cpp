@@ -64,7 +64,7 @@ TEST(CardsPanelScreenshots, FourCardsPaging) {
     s.panel->ShowSliding();
     s.f.driver.Step();
     s.shot.Shoot("cards-panel-right-pair");
-    EXPECT_FLOAT_EQ(s.panel->CardsGroup()->LocalPosition().x, -CardsView::CardsShift);
+    EXPECT_FLOAT_EQ(s.panel->CardsGroup()->LocalPosition().x, -CardsView::CardsShift * CardsPanelScale);
 }
 
 TEST(CardsPanelScreenshots, LuckyRocketLayout) {

@@ -74,6 +74,11 @@ struct CardsViewFixture : CardViewFixture {
             card->_isBuddy = buddy;
         }
         panelContext->Container().InjectSceneObject(panel->Object());
+        // The regular panel's cards are in their group beside the panel.
+        if (speedCount == 0) {
+            panelContext->Container().InjectSceneObject(
+                panel->_cardViews.front()->GetTransform().Parent()->Object());
+        }
         f.driver.Step();
         return *panel;
     }

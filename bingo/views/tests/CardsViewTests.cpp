@@ -76,9 +76,10 @@ TEST(CardsView, ValidSwipesPageToTheRightPairAndBack) {
     s.Swipe(LowRight, LowLeft, 0.2);
     EXPECT_FALSE(s.panel->CardsOnLeftPosition());
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.25), 60);
-    EXPECT_GT(X(group), -CardsView::CardsShift);  // the move takes half a second
+    // The group moves in the screen's units, the shift is the cards'.
+    EXPECT_GT(X(group), -CardsView::CardsShift * CardsPanelScale);  // the move takes half a second
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 60);
-    EXPECT_FLOAT_EQ(X(group), -CardsView::CardsShift);
+    EXPECT_FLOAT_EQ(X(group), -CardsView::CardsShift * CardsPanelScale);
     s.Swipe(LowLeft, LowRight, 0.2);
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.6), 60);
     EXPECT_TRUE(s.panel->CardsOnLeftPosition());

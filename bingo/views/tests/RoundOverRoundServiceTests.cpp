@@ -65,16 +65,21 @@ protected:
         panel = &BuildCardsView(*screen.cards, *screen.camera);
         Engine::SceneObject& buyObject = screen.buyCards->CreateChild("BuyCardsView");
         purchase = &BuildBuyCardsView(buyObject);
-        // Both start once injected, after the scene is composed.
+        // Both start once injected, after the scene is composed; the cards' group beside the panel too.
         panel->Object().SetActive(false);
+        panel->_cardViews.front()->GetTransform().Parent()->Object().SetActive(false);
         buyObject.SetActive(false);
         auto views = std::make_shared<ViewsWithFakes>(
             BingoViewsObjects{nullptr, &panel->Object()},
             [this](Di::Container& c) { Testing::BindRoundScreenFeatureFakes(c, loadingScreen, tokens); });
         Compose(false, {}, views);
         scene->Container().InjectSceneObject(panel->Object());
+        // The regular panel's cards are in their group beside the panel.
+        scene->Container().InjectSceneObject(
+            panel->_cardViews.front()->GetTransform().Parent()->Object());
         scene->Container().InjectSceneObject(buyObject);
         panel->Object().SetActive(true);
+        panel->_cardViews.front()->GetTransform().Parent()->Object().SetActive(true);
         buyObject.SetActive(true);
         driver.Step();
         joinAnswered.OnNext(Rx::Unit());

@@ -37,11 +37,11 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
     for (const Case& c : {Case{&Composition::Build, 4, 5}, Case{&Composition::BuildSpeedBingo, 8, 3}}) {
         Engine::Testing::SceneFixture f;
         c.build(f.scene);
-        Engine::SceneObject* screen = f.scene.FindRoot("Screen_Bingo");
+        Engine::SceneObject* screen = f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
         ASSERT_NE(screen, nullptr);
         for (const char* path :
              {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Info/GRP_Rules",
-              "GRP_Cards/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
+              "GRP_CardsPanel/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
               "GRP_Boosters/GRP_BuddyState", "GRP_Boosters/GRP_BuddyCards", "GRP_Boosters/GRP_BuddySwitch"}) {
             EXPECT_NE(screen->Find(path), nullptr) << path;
         }

@@ -17,7 +17,7 @@ TEST(RoundScreen, ACameraOverTheReferenceAndTheGroupsByTheirPaths) {
     EXPECT_FLOAT_EQ(screen.camera->OrthographicSize() * 2 / RoundScreen::UnitsPerLayoutUnit, 1920);
     EXPECT_EQ(screen.camera->Object().Tag(), Engine::Camera::MainCameraTag);
     EXPECT_EQ(screen.root->Find("GRP_Info"), screen.info);
-    EXPECT_EQ(screen.root->Find("GRP_Cards"), screen.cards);
+    EXPECT_EQ(screen.root->Find("GRP_CardsPanel"), screen.cards);
     EXPECT_EQ(screen.root->Find("GRP_Boosters"), screen.boosters);
     EXPECT_EQ(screen.root->Find("GRP_BuyCards"), screen.buyCards);
 }

@@ -5,11 +5,16 @@
 #include <algorithm>
 
 #include "framework/time/DateTimeUtils.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Application {
 
-bool FakePostTutorialService::TrySetStep(int step) {
-    Record(fmt::format("TrySetStep({})", step));
+bool FakePostTutorialService::TrySetStep(int step, const StepData& data) {
+    std::string line = fmt::format("TrySetStep({}", step);
+    for (const auto& [key, value] : data) {
+        line += fmt::format(", {}={}", key, value);
+    }
+    Record(line + ")");
     if (!isActiveNow) {
         return false;
     }
@@ -85,9 +90,32 @@ void FakeWaitingFlowsService::BingoCall(bool anyCardPlayable, bool bingoWon) {
     calls->push_back(fmt::format("BingoCall({}, {})", anyCardPlayable, bingoWon));
 }
 
+Rx::Observable<Rx::Unit> FakeWaitingFlowsService::ShowChangeName(std::function<void()> closed) {
+    calls->emplace_back("ShowChangeName");
+    auto done = std::make_shared<Rx::Subject<Rx::Unit>>();
+    changeNameClosed = [closed = std::move(closed), done] {
+        if (closed) {
+            closed();
+        }
+        done->OnNext(Rx::Unit{});
+        done->OnCompleted();
+    };
+    return done->AsObservable();
+}
+
 Tasks::Task<> FakeEmailCollectionViewModel::TryShowEmailSharePopUp() {
     ++shown;
     calls->emplace_back("TryShowEmailSharePopUp");
+    co_return;
+}
+
+Tasks::Task<> FakeEmailCollectionViewModel::ShareEmail(std::string) {
+    calls->emplace_back("ShareEmail");
+    co_return;
+}
+
+Tasks::Task<> FakeEmailCollectionViewModel::SendConfirmationCode(std::string, int) {
+    calls->emplace_back("SendConfirmationCode");
     co_return;
 }
 

@@ -14,35 +14,46 @@
 namespace Tovak::Application {
 
 // Records its calls as lines ("InitializeHand", "CardPackageBuyActive(true, 0.1)", "AddCalledCell(0, 7)",
-// "FormAndSendAnalytics(funnel_first_round_joined, false)") in calls, which a test may share with other
-// fakes. The guide is active while a test sets isActiveNow; TrySetStep moves currentStep forward then.
+// "TrySetStep(6, bingoPlace=2)", "FormAndSendAnalytics(funnel_first_round_joined, false)") in calls, which a
+// test may share with other fakes. The guide is active while a test sets isActiveNow; TrySetStep moves
+// currentStep forward then. PowerUpReady and PowerUpClick raise their events, as the guide does.
 class FakePostTutorialService final : public IPostTutorialService {
 public:
+    Core::Event<>& PowerUpActivated() override { return powerUpActivated; }
+    Core::Event<>& PowerUpReadied() override { return powerUpReadied; }
+    Core::Event<>& PowerUpClicked() override { return powerUpClicked; }
+    Core::Event<>& Step4GraphicsTriggered() override { return step4GraphicsTriggered; }
+    Core::Event<>& FirstCardDaubed() override { return firstCardDaubed; }
+    Core::Event<>& BingoClicked() override { return bingoClicked; }
+    Core::Event<>& PostFtueFinished() override { return postFtueFinished; }
+    Core::Event<int>& StepSet() override { return stepSet; }
+    Core::Event<int>& PlaceSet() override { return placeSet; }
+    Core::Event<bool>& HighlightCardsPackage() override { return highlightCardsPackage; }
     const Api::OnboardingFunnelConfig& OnboardingFunnelConfig() const override { return funnel; }
     bool IsActiveNow() const override { return isActiveNow; }
-    bool IsNeedToShowPostTutorial() const override { return isNeedToShowPostTutorial; }
     bool IsHudLocked() const override { return isHudLocked; }
-    void PostTutorialStart() override { Record("PostTutorialStart"); }
+    bool IsStarted() const override { return isStarted; }
     int CurrentStep() const override { return currentStep; }
-    bool TrySetStep(int step) override;
-    void InitializeHand() override { Record("InitializeHand"); }
-    void DisposeHand() override { Record("DisposeHand"); }
+    int SkipTimeout() const override { return 3; }
+    bool IsNeedToShowPostTutorial() const override { return isNeedToShowPostTutorial; }
+    void PostTutorialStart() override { Record("PostTutorialStart"); }
     void PostTutorialEnd() override;
-    void SetHandsActive(bool active, float delay) override;
+    bool TrySetStep(int step, const StepData& data = {}) override;
+    void UnlockHud() override { Record("UnlockHud"); }
     void ClearAllGraphics() override { Record("ClearAllGraphics"); }
+    void FormAndSendAnalytics(Framework::AnalyticsHook hook, bool hinted) override;
+    // Only for the instant-win booster, while the test's setting is on, as the guide answers.
+    bool ShouldShowBoosterTutorial(Api::ItemId item) const override {
+        return shouldShowBoosterTutorial && item == Api::ItemId::InstantWinBooster;
+    }
     void ClearHintsData() override { Record("ClearHintsData"); }
-    void CardPackageBuyActive(bool active, float delay) override;
     void SetBuyCardsButton(Engine::Transform*) override { Record("SetBuyCardsButton"); }
-    void AddCalledCell(int cardIndex, int cellIndex) override;
     void SetCardsPosition(bool onTheLeft) override;
+    void SetBoosterReady(bool ready) override;
+    void AddCalledCell(int cardIndex, int cellIndex) override;
     void DaubCellOnCard(int cardIndex, int cellIndex) override;
     void DaubCell(int number, bool isFirstCard) override;
-    void BingoClick(int cardIndex) override;
-    void CardHasMatchedPatterns(int cardIndex) override;
-    void Step4GraphicsTrigger() override { Record("Step4GraphicsTrigger"); }
-    void FormAndSendAnalytics(Framework::AnalyticsHook hook, bool hinted) override;
-    void SetBoosterReady(bool ready) override;
-    // Raise PowerUpReadied and PowerUpClicked, as the guide does.
+    void PowerUpActivate() override { Record("PowerUpActivate"); }
     void PowerUpReady() override {
         Record("PowerUpReady");
         powerUpReadied.Raise();
@@ -51,24 +62,31 @@ public:
         Record("PowerUpClick");
         powerUpClicked.Raise();
     }
-    void PowerUpActivate() override { Record("PowerUpActivate"); }
-    // Only for the instant-win booster, while the test's setting is on, as the guide answers.
-    bool ShouldShowBoosterTutorial(Api::ItemId item) const override {
-        return shouldShowBoosterTutorial && item == Api::ItemId::InstantWinBooster;
-    }
-    Core::Event<>& PowerUpReadied() override { return powerUpReadied; }
-    Core::Event<>& PowerUpClicked() override { return powerUpClicked; }
-    Core::Event<>& PowerUpActivated() override { return powerUpActivated; }
+    void BingoClick(int cardIndex) override;
+    void Step4GraphicsTrigger() override { Record("Step4GraphicsTrigger"); }
+    void CardHasMatchedPatterns(int cardIndex) override;
+    void InitializeHand() override { Record("InitializeHand"); }
+    void DisposeHand() override { Record("DisposeHand"); }
+    void SetHandsActive(bool active, float delay) override;
+    void CardPackageBuyActive(bool active, float delay) override;
 
     Api::OnboardingFunnelConfig funnel = DefaultOnboardingFunnel();
     bool isActiveNow = false;
+    bool isStarted = false;
     bool isNeedToShowPostTutorial = false;
     bool isHudLocked = false;
     int currentStep = 0;
     bool shouldShowBoosterTutorial = false;
+    Core::Event<> powerUpActivated;
     Core::Event<> powerUpReadied;
     Core::Event<> powerUpClicked;
-    Core::Event<> powerUpActivated;
+    Core::Event<> step4GraphicsTriggered;
+    Core::Event<> firstCardDaubed;
+    Core::Event<> bingoClicked;
+    Core::Event<> postFtueFinished;
+    Core::Event<int> stepSet;
+    Core::Event<int> placeSet;
+    Core::Event<bool> highlightCardsPackage;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:
@@ -79,6 +97,13 @@ private:
 // "BingoCall(false, true)" and the like; keeps the collaborators it is handed.
 class FakeWaitingFlowsService final : public IWaitingFlowsService {
 public:
+    int SlotGameId() const override { return 1; }
+    bool IsSlotActiveNow() const override { return false; }
+    bool IsShowGameActiveNow() const override { return isShowGameActiveNow; }
+    void SetIsShowGameActiveNow(bool active) override {
+        calls->push_back(std::string("SetIsShowGameActiveNow(") + (active ? "true" : "false") + ")");
+        isShowGameActiveNow = active;
+    }
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> control) override;
     void SetupShowGameApi(std::shared_ptr<IShowApiService> api) override;
     void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> popUps) override;
@@ -88,22 +113,14 @@ public:
     }
     void RoundStart() override { calls->emplace_back("RoundStart"); }
     void RoundFinish() override { calls->emplace_back("RoundFinish"); }
-    void CardPurchase(Core::DateTime roundStartTime) override;
-    void BingoCall(bool anyCardPlayable, bool bingoWon) override;
-    void ChatInteracted() override { calls->emplace_back("ChatInteracted"); }
-    void NameChangeInteracted() override { calls->emplace_back("NameChangeInteracted"); }
     void CloseRateUs() override { calls->emplace_back("CloseRateUs"); }
+    // Keeps the continuation for the test to run as the player's close; the stream completes then.
+    Rx::Observable<Rx::Unit> ShowChangeName(std::function<void()> closed) override;
+    void BingoCall(bool anyCardPlayable, bool bingoWon) override;
+    void NameChangeInteracted() override { calls->emplace_back("NameChangeInteracted"); }
     void PlaySlot() override { calls->emplace_back("PlaySlot"); }
-    // Keeps the continuation for the test to run as the player's close.
-    void ShowChangeName(std::function<void()> closed) override {
-        calls->emplace_back("ShowChangeName");
-        changeNameClosed = std::move(closed);
-    }
-    bool IsShowGameActiveNow() const override { return isShowGameActiveNow; }
-    void SetIsShowGameActiveNow(bool active) override {
-        calls->push_back(std::string("SetIsShowGameActiveNow(") + (active ? "true" : "false") + ")");
-        isShowGameActiveNow = active;
-    }
+    void ChatInteracted() override { calls->emplace_back("ChatInteracted"); }
+    void CardPurchase(Core::DateTime roundStartTime) override;
 
     std::function<void()> changeNameClosed;
     std::shared_ptr<Framework::IControlMinigame> miniGameControl;
@@ -114,13 +131,15 @@ public:
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
-// Counts its prompts and records each as "TryShowEmailSharePopUp" in calls, which a test may share with
-// other fakes; each completes at once.
+// Counts its prompts and records each call ("TryShowEmailSharePopUp", "ShareEmail", "SendConfirmationCode")
+// in calls, which a test may share with other fakes; each completes at once.
 class FakeEmailCollectionViewModel final : public IEmailCollectionViewModel {
 public:
-    Tasks::Task<> TryShowEmailSharePopUp() override;
     bool EmailCollectionActive() const override { return emailCollectionActive; }
     Core::Event<>& EmailShared() override { return emailShared; }
+    Tasks::Task<> TryShowEmailSharePopUp() override;
+    Tasks::Task<> ShareEmail(std::string email) override;
+    Tasks::Task<> SendConfirmationCode(std::string email, int code) override;
 
     int shown = 0;
     bool emailCollectionActive = false;

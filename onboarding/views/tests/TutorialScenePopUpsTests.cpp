@@ -84,8 +84,8 @@ struct TutorialPopUps : Engine::Testing::EventFixture {
         };
         inventory->coins.SetValue(1000);
         inventory->level.SetValue(1);
-        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureStepState::Seen;
-        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureStepState::Seen;
+        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureUnlockStepStates::Seen;
+        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureUnlockStepStates::Seen;
         auto& back = AddRect(canvasObject, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         back.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::FromBytes(0x24, 0x10, 0x4A));
         giftPopUp = &Views::BuildTutorialGiftPopUp(canvasObject, &Views::GiftTemplates::BuildTutorialPicker);

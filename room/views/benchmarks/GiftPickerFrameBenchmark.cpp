@@ -128,8 +128,8 @@ std::vector<double> PlayPicker(bool draw) {
     inventory->level.SetValue(20);
     auto player = std::make_shared<FakePlayerViewModel>();
     auto unlocks = std::make_shared<FakeFeaturesUnlockService>();
-    unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureStepState::Seen;
-    unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureStepState::Seen;
+    unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureUnlockStepStates::Seen;
+    unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureUnlockStepStates::Seen;
     Views::GiftMarkersView& markers = Looks::BuildMarkers(*room.canvas);
     Engine::RectTransform& open = Kit::PlaceFromTop(*room.canvas, "Open", {430, 1420}, {150, 150});
     Views::GiftPopupView& popUp = Looks::BuildGiftPopup(*room.canvas, &markers, &Looks::BuildOpenButton(open.Object()));

@@ -189,21 +189,21 @@ void AChatViewBase::SetupFeatureUnlock() {
         }
         SetShown(_stepShowHistoryHandGraphics, false);
     });
-    if (unlocks.CheckStep(Step::ChatViewHistory) != FeatureStepState::Seen) {
+    if (unlocks.CheckStep(Step::ChatViewHistory) != FeatureUnlockStepStates::Seen) {
         _rect->SetPivot({1, 0});
         _chatOnInitialPosition = false;
     }
     switch (unlocks.CheckStep(Step::ChatEnterMessage)) {
-        case FeatureStepState::Seen:
+        case FeatureUnlockStepStates::Seen:
             SetInputShown(true);
-            if (unlocks.CheckStep(Step::ChatViewHistory) == FeatureStepState::Active) {
+            if (unlocks.CheckStep(Step::ChatViewHistory) == FeatureUnlockStepStates::Active) {
                 ChangeUnlockStepToViewHistory();
             }
             break;
-        case FeatureStepState::Active:
+        case FeatureUnlockStepStates::Active:
             StartFeatureUnlockFlow();
             break;
-        case FeatureStepState::Off:
+        case FeatureUnlockStepStates::Off:
             SetInputShown(false);
             break;
     }
@@ -281,8 +281,8 @@ void AChatViewBase::StartFeatureUnlockFlow() {
 
 void AChatViewBase::ChangeUnlockStepToViewHistory() {
     if (_featuresUnlockService != nullptr) {
-        _featuresUnlockService->SetStepState(Step::ChatEnterMessage, FeatureStepState::Seen);
-        _featuresUnlockService->SetStepState(Step::ChatViewHistory, FeatureStepState::Seen);
+        _featuresUnlockService->SetStepState(Step::ChatEnterMessage, FeatureUnlockStepStates::Seen);
+        _featuresUnlockService->SetStepState(Step::ChatViewHistory, FeatureUnlockStepStates::Seen);
     }
     SetShown(_stepShowMessageGraphics, false);
     SetShown(_stepShowHistoryGraphics, true);

@@ -49,7 +49,7 @@ void HostFollowView::OnStart() {
         _connections->push_back(
             _currentHostFollowToggle->OnValueChanged().Connect([this](bool isOn) { OnToggleChanged(isOn); }));
     }
-    if (_featuresUnlock->CheckStep(GiftsButtons) != FeatureStepState::Off) {
+    if (_featuresUnlock->CheckStep(GiftsButtons) != FeatureUnlockStepStates::Off) {
         Object().SetActive(true);
         return;
     }

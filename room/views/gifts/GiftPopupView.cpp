@@ -89,8 +89,8 @@ void GiftPopupView::OnStart() {
             _postTutorialService->SetHandsActive(true, 0);
         }));
     }
-    const FeatureStepState buttons = _featuresUnlockService->CheckStep(GiftsButtons);
-    if (buttons == FeatureStepState::Off) {
+    const FeatureUnlockStepStates buttons = _featuresUnlockService->CheckStep(GiftsButtons);
+    if (buttons == FeatureUnlockStepStates::Off) {
         if (Engine::Button* open = _openButton.Get()) {
             open->Object().SetActive(false);
         }
@@ -108,7 +108,7 @@ void GiftPopupView::OnStart() {
                     }
                 }
             }));
-    } else if (buttons == FeatureStepState::Active) {
+    } else if (buttons == FeatureUnlockStepStates::Active) {
         SetFeatureUnlockStepWithButtons();
     }
     if (Engine::Button* buy = _buyButton.Get()) {
@@ -137,7 +137,7 @@ void GiftPopupView::SetFeatureUnlockStepWithButtons() {
     if (Engine::Animator* animator = _stepShowButtonsAnimator.Get()) {
         animator->SetBool(GiftsUnlockParameter, true);
     }
-    _featuresUnlockService->SetStepState(GiftsButtons, FeatureStepState::Seen);
+    _featuresUnlockService->SetStepState(GiftsButtons, FeatureUnlockStepStates::Seen);
     _featureUnlockAnimations = true;
     _featuresUnlockService->AnimationStart();
     _postTutorialService->SetHandsActive(false, 0);
@@ -164,7 +164,7 @@ void GiftPopupView::Open() {
     Show(_content, true);
     APopUpView::Open();
     SetInteractable(_openButton, false);
-    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureStepState::Active) {
+    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureUnlockStepStates::Active) {
         Show(_stepShowUnicornGraphics, true);
         _featureUnlockAnimations = true;
         _featuresUnlockService->AnimationStart();
@@ -211,7 +211,7 @@ void GiftPopupView::SendGift() {
         return;
     }
     const Api::GiftItem& entry = *selected->StoreItem();
-    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureStepState::Active) {
+    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureUnlockStepStates::Active) {
         SetInteractable(_sendButton, false);
         Show(_stepShowUnicornGraphics, false);
         _featureUnlockAnimations = false;
@@ -221,7 +221,7 @@ void GiftPopupView::SendGift() {
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::gifts_unlock_step_3);
         _giftViewModel->SendGift(selected->ItemId(), true, entry.display_name());
         StartCooldown();
-        _featuresUnlockService->SetStepState(GiftsChooseWindow, FeatureStepState::Seen);
+        _featuresUnlockService->SetStepState(GiftsChooseWindow, FeatureUnlockStepStates::Seen);
         _featuresUnlockService->ForceSave();
         return;
     }

@@ -387,7 +387,7 @@ void GiftView::UpdateLevel(int level) {
 }
 
 void GiftView::PrepareFreeUnicorn() {
-    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureStepState::Seen) {
+    if (_featuresUnlockService->CheckStep(GiftsChooseWindow) == FeatureUnlockStepStates::Seen) {
         return;
     }
     GiftContainerItemView* unicorn = nullptr;
@@ -402,7 +402,7 @@ void GiftView::PrepareFreeUnicorn() {
         }
     }
     if (unicorn == nullptr) {
-        _featuresUnlockService->SetStepState(GiftsChooseWindow, FeatureStepState::Seen);
+        _featuresUnlockService->SetStepState(GiftsChooseWindow, FeatureUnlockStepStates::Seen);
         return;
     }
     if (Engine::ToggleGroup* group = _giftToggleGroup.Get()) {

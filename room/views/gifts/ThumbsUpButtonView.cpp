@@ -28,7 +28,7 @@ void ThumbsUpButtonView::OnStart() {
     if (Engine::Button* button = _sendGiftButton.Get()) {
         _connections->push_back(button->OnClick().Connect([this] { SendGift(); }));
     }
-    if (_featuresUnlockService->CheckStep(GiftsButtons) != FeatureStepState::Off) {
+    if (_featuresUnlockService->CheckStep(GiftsButtons) != FeatureUnlockStepStates::Off) {
         ShowButton(true);
         return;
     }

@@ -121,11 +121,11 @@ void LeaderboardIconView::LeaderboardUpdate() {
         if (!_isNewLobby) {
             Framework::SafeSetActive(_lockedState, false);
         }
-        const FeatureStepState state = _featuresUnlockService->CheckStep(Steps::LeaguesShowIcon);
+        const FeatureUnlockStepStates state = _featuresUnlockService->CheckStep(Steps::LeaguesShowIcon);
         if (!_isNewLobby) {
-            Object().SetActive(state == FeatureStepState::Seen);
+            Object().SetActive(state == FeatureUnlockStepStates::Seen);
         }
-        if (state == FeatureStepState::Off) {
+        if (state == FeatureUnlockStepStates::Off) {
             if (!_listensForShowIcon) {
                 _listensForShowIcon = true;
                 _connections->push_back(_featuresUnlockService->OnChangeToActiveState().Connect([this](Steps step) {
@@ -143,10 +143,10 @@ void LeaderboardIconView::LeaderboardUpdate() {
             }
             return;
         }
-        if (state == FeatureStepState::Seen && _leaderboardService->IsLocked()) {
+        if (state == FeatureUnlockStepStates::Seen && _leaderboardService->IsLocked()) {
             return;
         }
-        if (state == FeatureStepState::Active) {
+        if (state == FeatureUnlockStepStates::Active) {
             ShowFeatureUnlockAnimation();
             _featuresUnlockService->AnimationStart();
             if (_postTutorialService) {
@@ -161,8 +161,8 @@ void LeaderboardIconView::LeaderboardUpdate() {
 
 void LeaderboardIconView::ShowFeatureUnlockAnimation() {
     Object().SetActive(true);
-    _featuresUnlockService->SetStepState(Steps::LeaguesShowIcon, FeatureStepState::Seen);
-    _featuresUnlockService->SetStepState(Steps::LeaguesHighlightIcon, FeatureStepState::Seen);
+    _featuresUnlockService->SetStepState(Steps::LeaguesShowIcon, FeatureUnlockStepStates::Seen);
+    _featuresUnlockService->SetStepState(Steps::LeaguesHighlightIcon, FeatureUnlockStepStates::Seen);
     SetAnimatorState(1);
     _highlightDelay->Set(
         Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(HighlightDelaySeconds), Core::TimeKind::Unscaled)

@@ -263,12 +263,12 @@ void LeaderboardPopUpView::SetData(const Api::Leaderboard& leaderboard, bool isO
         _pointsHintButton->Object().SetActive(false);
     }
     if (Config::FeaturesUnlockEnabled() && _featuresUnlockService != nullptr) {
-        const FeatureStepState info = _featuresUnlockService->CheckStep(Steps::LeaguesPopupInfo);
-        if (info == FeatureStepState::Off && !_listensForUnlock) {
+        const FeatureUnlockStepStates info = _featuresUnlockService->CheckStep(Steps::LeaguesPopupInfo);
+        if (info == FeatureUnlockStepStates::Off && !_listensForUnlock) {
             _listensForUnlock = true;
             _connections->push_back(_featuresUnlockService->OnChangeToActiveState().Connect(
                 [this](Steps) { ShowInfoForFeatureUnlock(); }));
-        } else if (info == FeatureStepState::Active) {
+        } else if (info == FeatureUnlockStepStates::Active) {
             ShowInfoForFeatureUnlock();
         }
         if (_isTutorial) {
@@ -291,7 +291,7 @@ void LeaderboardPopUpView::SetData(const Api::Leaderboard& leaderboard, bool isO
 void LeaderboardPopUpView::ShowInfoForFeatureUnlock() {
     SetActiveInfoPopup(true);
     Framework::SafeSetActive(_popupInfoTitleHint, true);
-    _featuresUnlockService->SetStepState(Steps::LeaguesPopupInfo, FeatureStepState::Seen);
+    _featuresUnlockService->SetStepState(Steps::LeaguesPopupInfo, FeatureUnlockStepStates::Seen);
 }
 
 void LeaderboardPopUpView::ClearCache() {
@@ -416,10 +416,10 @@ void LeaderboardPopUpView::SetActiveInfoPopup(bool open) {
 void LeaderboardPopUpView::InfoClosed() {
     SetActiveInfoPopup(false);
     if (_featuresUnlockService == nullptr ||
-        _featuresUnlockService->CheckStep(Steps::LeaguesPopupPoints) != FeatureStepState::Active) {
+        _featuresUnlockService->CheckStep(Steps::LeaguesPopupPoints) != FeatureUnlockStepStates::Active) {
         return;
     }
-    _featuresUnlockService->SetStepState(Steps::LeaguesPopupPoints, FeatureStepState::Seen);
+    _featuresUnlockService->SetStepState(Steps::LeaguesPopupPoints, FeatureUnlockStepStates::Seen);
     const bool listed = _currentUserItem && _currentUserItem->Object().ActiveSelf();
     Framework::SafeSetActive(_hasPointsHint, listed);
     Framework::SafeSetActive(_noPointsHint, !listed);
@@ -433,7 +433,7 @@ void LeaderboardPopUpView::InfoClosed() {
 
 void LeaderboardPopUpView::PointsHintClicked() {
     if (_featuresUnlockService != nullptr) {
-        _featuresUnlockService->SetStepState(Steps::LeaguesPopupReward, FeatureStepState::Seen);
+        _featuresUnlockService->SetStepState(Steps::LeaguesPopupReward, FeatureUnlockStepStates::Seen);
     }
     Framework::SafeSetActive(_hasPointsHint, false);
     Framework::SafeSetActive(_noPointsHint, false);

@@ -148,13 +148,13 @@ Rx::Observable<Rx::Unit> ShowGameService::WaitForBingoRoundRoutine() const {
 }
 
 Rx::Observable<Rx::Unit> ShowGameService::WaitForFeatureUnlockRoutine() const {
-    if (!Framework::Config::FeaturesUnlockEnabled() || !featuresUnlock_->IsAnimationNow()) {
+    if (!Framework::Config::FeaturesUnlockEnabled() || !featuresUnlock_->IsAnimationNow().Value()) {
         return Rx::Observable<>::ReturnUnit();
     }
     Framework::Log::Info("WaitForFeatureUnlockRoutine(): wait until feature unlock is completed");
     std::shared_ptr<IFeaturesUnlockService> unlocks = featuresUnlock_;
     return Rx::Observable<>::EveryUpdate()
-        .Where([unlocks](std::int64_t) { return !unlocks->IsAnimationNow(); })
+        .Where([unlocks](std::int64_t) { return !unlocks->IsAnimationNow().Value(); })
         .Take(1)
         .AsUnitObservable();
 }

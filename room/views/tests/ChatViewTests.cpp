@@ -372,7 +372,7 @@ struct FeatureUnlocksOn {
 TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {
     ChatViewsFixture s;
     FeatureUnlocksOn unlocksOn;
-    s.unlocks->steps[Framework::FeaturesUnlockSteps::ChatEnterMessage] = FeatureStepState::Active;
+    s.unlocks->steps[Framework::FeaturesUnlockSteps::ChatEnterMessage] = FeatureUnlockStepStates::Active;
     s.Open();
     auto& rect = s.view->Object().TransformAs<Engine::RectTransform>();
     EXPECT_FLOAT_EQ(rect.Pivot().x, 1) << "out of sight until the history step";

@@ -89,7 +89,7 @@ TEST(GiftPickerTest, TheTutorialPickerLetsOnlyTheThumbsUpBeChosen) {
 TEST(GiftPickerTest, WhileTheFreeStepIsNotSeenTheUnicornIsChosenAndFreeAndASinglePageSkipsTheStep) {
     {
         GiftViewsFixture s;
-        s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureStepState::Active;
+        s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureUnlockStepStates::Active;
         s.Open();
         s.popUp->Open();
         s.Run(0.4);
@@ -102,11 +102,11 @@ TEST(GiftPickerTest, WhileTheFreeStepIsNotSeenTheUnicornIsChosenAndFreeAndASingl
     }
     {
         GiftViewsFixture s;
-        s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureStepState::Off;
+        s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureUnlockStepStates::Off;
         s.gifts->gifts = std::vector<Api::GiftItem>{GiftEntry(Api::ThumbUpGift, 1, 0, 10, "Thumbs Up"),
                                                    GiftEntry(Api::GoldenUnicornGift, 1, 1, 500, "Golden Unicorn")};
         s.Open();
-        EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureStepState::Seen);
+        EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureUnlockStepStates::Seen);
         EXPECT_FALSE(s.Cell(Api::GoldenUnicornGift)->IsFree());
     }
 }

@@ -80,7 +80,7 @@ TEST(GiftPopupTest, TooFewCoinsSendNothingAndLeaveSendReady) {
 
 TEST(GiftPopupTest, TheFreeStepSendsTheChosenGiftFreeOnceSavesTheStepAndBalancesTheHands) {
     GiftViewsFixture s;
-    s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureStepState::Active;
+    s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureUnlockStepStates::Active;
     s.inventory->coins.SetValue(0);
     s.Open();
     s.popUp->Open();
@@ -91,7 +91,7 @@ TEST(GiftPopupTest, TheFreeStepSendsTheChosenGiftFreeOnceSavesTheStepAndBalances
     EXPECT_EQ(s.Count(*s.gifts->calls, "SendGift(HeartGift, true, Heart)"), 1) << "free whatever was chosen";
     EXPECT_EQ(s.Logged("gift_sent"), 0);
     EXPECT_EQ(s.Logged("gifts_unlock_step_3"), 1);
-    EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureStepState::Seen);
+    EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureUnlockStepStates::Seen);
     EXPECT_THAT(*s.unlocks->calls, ::testing::Contains("ForceSave"));
     EXPECT_FALSE(s.Cell(Api::GoldenUnicornGift)->IsFree());
     EXPECT_FALSE(s.popUp->_stepShowUnicornGraphics->ActiveSelf());
@@ -164,16 +164,16 @@ TEST(GiftPopupTest, BuyCoinsOpensTheCoinStoreOnceUntilItAnswers) {
 
 TEST(GiftPopupTest, TheGiftButtonsAppearWithTheirStep) {
     GiftViewsFixture s;
-    s.unlocks->steps[Steps::GiftsButtons] = FeatureStepState::Off;
+    s.unlocks->steps[Steps::GiftsButtons] = FeatureUnlockStepStates::Off;
     s.Open();
     EXPECT_FALSE(s.openButton->Object().ActiveSelf());
     EXPECT_FALSE(s.thumbs->_sendGiftButton->Object().ActiveSelf());
-    s.unlocks->steps[Steps::GiftsButtons] = FeatureStepState::Active;
+    s.unlocks->steps[Steps::GiftsButtons] = FeatureUnlockStepStates::Active;
     s.unlocks->onChangeToActive.Raise(Steps::GiftsButtons);
     EXPECT_TRUE(s.openButton->Object().ActiveSelf());
     EXPECT_TRUE(s.thumbs->_sendGiftButton->Object().ActiveSelf());
     EXPECT_TRUE(s.popUp->_stepShowButtonsGraphics->ActiveSelf());
-    EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsButtons), FeatureStepState::Seen);
+    EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsButtons), FeatureUnlockStepStates::Seen);
     s.popUp->_stepShowButtonsButton->Press();
     EXPECT_FALSE(s.popUp->_stepShowButtonsGraphics->ActiveSelf());
     EXPECT_EQ(HandsBalance(*s.postTutorial), 0);

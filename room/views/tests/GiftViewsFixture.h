@@ -146,8 +146,8 @@ struct GiftViewsFixture : RoomViewsFixture {
         locked->set_is_locked(true);
         locked->set_level(7);
         player->unlockables[Api::AstronautGift] = locked;
-        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureStepState::Seen;
-        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureStepState::Seen;
+        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureUnlockStepStates::Seen;
+        unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureUnlockStepStates::Seen;
         application->state = Framework::ApplicationState::Game;
     }
     ~GiftViewsFixture() {

@@ -29,7 +29,7 @@ class HostFollowViewTest : public ::testing::Test, public RoomViewsFixture {
 protected:
     void Open(bool giftsButtonsUnlocked = true) {
         if (giftsButtonsUnlocked) {
-            unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureStepState::Seen;
+            unlocks->steps[Framework::FeaturesUnlockSteps::GiftsButtons] = FeatureUnlockStepStates::Seen;
         }
         Engine::RectTransform& place =
             Kit::PlaceFromTop(canvas, "HostFollow", {270, 560},

@@ -301,11 +301,11 @@ TEST_F(ShowGameServiceTest, TheHostApplicationsWaitsEndWithTheRoundsFinishAndThe
     EXPECT_EQ(ended, 0);
     miniGame->isRoundFinishRoutineInProgress.SetValue(false);
     EXPECT_EQ(ended, 1);
-    unlocks->isAnimationNow = true;
+    unlocks->isAnimationNow.SetValue(true);
     auto unlock = service->WaitForFeatureUnlockRoutine().Subscribe([&](Rx::Unit) { ++ended; });
     Frames(2);
     EXPECT_EQ(ended, Framework::Config::FeaturesUnlockEnabled() ? 1 : 2);
-    unlocks->isAnimationNow = false;
+    unlocks->isAnimationNow.SetValue(false);
     Frames(2);
     EXPECT_EQ(ended, 2);
 }

@@ -1,0 +1,101 @@
+#include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/contracts/IPlayerViewModel.h"
+#include "framework/ui/ViewKit.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views {
+
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::Vector2;
+
+// Over the room's canvases, under the overlay's top bar (40).
+constexpr int OverlaySortingOrder = 35;
+// The banners sit under the boosters panel, clear of the cards and the boosters.
+constexpr float BannerTop = 1600;
+constexpr Vector2 BannerSize = {960, 150};
+
+// A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
+// when none is given).
+SceneObject& Banner(SceneObject& parent, std::string name, float top, Vector2 size, std::string text,
+                    float textHeight = 0) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), {0, top}, size);
+    Kit::AddImage(rect, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Inset(rect.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Text", {0, 15},
+                                    {size.x - 72, textHeight > 0 ? textHeight : size.y - 30}),
+                  std::move(text), 40, Color::White());
+    rect.Object().SetActive(false);
+    return rect.Object();
+}
+
+Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size, std::string caption) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Engine::Image& face = Kit::AddImage(rect, "UI/Button", Kit::Palette::Green);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 46, Color::White());
+    return button;
+}
+
+// The end panel: a dimmed screen under a panel with the title, the place text and the button.
+SceneObject& EndPanel(SceneObject& canvas, PostTutorialSceneView& view) {
+    SceneObject& root = Kit::Inset(canvas, "GRP_Step6", 0).Object();
+    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Color(0, 0, 0, 0.62f));
+    Engine::RectTransform& panel = Kit::PlaceFromTop(root, "IMG_Panel", {0, 600}, {900, 600});
+    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
+    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 50}, {820, 100}), "FIRST BINGO!", 72,
+                  Kit::Palette::Gold);
+    Engine::Label& text = Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Place", {0, 170}, {800, 220}),
+                                        fmt::format(fmt::runtime(view._endTextFormat), ""), 44, Color::White());
+    view._endText = &text;
+    view._completeButton = &AddButton(panel.Object(), "BTN_Complete", {0, 440}, {460, 120}, "CONTINUE");
+    root.SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
+    SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas_PostTutorial").Object();
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(OverlaySortingOrder);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    auto& view = canvas.AddComponent<PostTutorialSceneView>();
+
+    SceneObject& overlay = Kit::Inset(canvas, "GRP_Overlay", 0).Object();
+    view._camera = &overlay;
+    view._step2Graphics = &Banner(overlay, "GRP_Step2", BannerTop, BannerSize,
+                                  "Your cards are in! The round starts soon.");
+    SceneObject& step3 = Banner(overlay, "GRP_Step3", BannerTop - 100, {960, 270},
+                                "Play the mini game while you wait for the round!", 130);
+    view._step3Graphics = &step3;
+    view._step3Button = &AddButton(step3, "BTN_Ok", {0, 170}, {260, 84}, "OK");
+    view._step4Graphics = &Banner(overlay, "GRP_Step4", BannerTop, BannerSize, "Tap the called numbers on your card!");
+    view._step5Graphics =
+        &Banner(overlay, "GRP_Step5", BannerTop, BannerSize, "BINGO! Tap the BINGO button under your card!");
+    view._step6Graphics = &EndPanel(overlay, view);
+    view._powerUpHint =
+        &Banner(overlay, "GRP_PowerUpHint", BannerTop - 140, {760, 120}, "Use your power-up to daub faster!");
+    overlay.SetActive(false);
+    return view;
+}
+
+}  // namespace Tovak::Application::Views
