@@ -244,8 +244,9 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     // The world: the strip, the counter, the package and the card, the meter and its token.
     SceneObject& balls = AddChild(*screen.info, "GRP_BallCalls", {0, 0.9f});
     SceneObject& counter = AddChild(*screen.info, "GRP_BingosLeft", {-4.3f, -0.9f});
-    SceneObject& package = AddChild(*screen.cards, "GRP_Package", {0, -0.6f});
-    SceneObject& card = AddChild(*screen.cards, "GRP_PlayerCard", {0, -2.06f});
+    // The one card sits higher than the round's cards, clear of the power-up panel under it.
+    SceneObject& package = AddChild(*screen.cards, "GRP_Package", {0, 0.9f});
+    SceneObject& card = AddChild(*screen.cards, "GRP_PlayerCard", {0, -0.56f});
     card.Transform().SetLocalScale({CardScale, CardScale, 1});
     SceneObject& tokens = AddChild(*screen.boosters, "GRP_BoosterTokens", {-2.35f, 0});
 
