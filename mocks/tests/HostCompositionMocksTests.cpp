@@ -10,6 +10,7 @@
 #include "mocks/MockOverlayPopUpService.h"
 #include "mocks/MockPostTutorialService.h"
 #include "mocks/MockWaitingFlowsService.h"
+#include "mocks/tests/StreamDrain.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -19,14 +20,7 @@ namespace {
 using Framework::FeaturesUnlockSteps;
 using Stream = Rx::Observable<Rx::Unit>;
 
-// Values and completions of one subscription.
-std::pair<int, bool> Drain(const Stream& stream) {
-    int values = 0;
-    bool completed = false;
-    stream.Subscribe([&](const Rx::Unit&) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; })
-        .Dispose();
-    return {values, completed};
-}
+using Testing::Drain;
 
 TEST(MockOverlayPopUpServiceTest, EveryRequestGivesEachSubscriberOneValueAndCallsNoCallback) {
     MockOverlayPopUpService popUps;

@@ -9,6 +9,7 @@
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/purchase/BuyCardsView.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
@@ -33,7 +34,8 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
         seen.emplace_back((f.driver.Clock().UtcNow() - joined).TotalSeconds(), std::move(what));
     };
     (void)room->GameJoined().Add([&](const auto&) { note("joined"); });
-    (void)room->BallCalled().Add([&](const auto& call) { note("ball " + std::to_string(call->ball_call())); });
+    (void)room->BallCalled().Add(
+        [&](const auto& call) { note("ball " + std::to_string(call->ball_call())); });
     (void)room->RoundFinished().Add([&](const auto& end) { note("winner " + end->winners(0).player_id()); });
     (void)room->RoundStartTimeChanged().Add([&](const auto&) { note("start time changed"); });
     (void)room->BingoCalled().Add([&](const auto&) { note("bingo called"); });
@@ -83,6 +85,31 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
     }
     for (const std::string& line : f.log->Texts()) {
         EXPECT_EQ(line.find("No network"), std::string::npos) << line;
+        // Every mock the round reaches answers it: no refusal ends a step of the round.
+        EXPECT_EQ(line.find("not supported"), std::string::npos) << line;
+    }
+}
+
+// The buy panel buys after the round's announced start too: the scripted round never leaves waiting, so the
+// purchase is never a late join, and the canned cards come with no mock refusing a step.
+TEST(MockGameSceneTest, TheBuyPanelBuysTheCannedCardsAfterTheAnnouncedStart) {
+    MockSceneFixture f;
+    f.Open(MockGameSceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(2));
+    BingoClient::BuyCardsView* panel = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (panel == nullptr) {
+            panel = root->GetComponentInChildren<BingoClient::BuyCardsView>(true);
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    panel->OnCardBuy(0);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    auto round = f.SceneContainer().Resolve<BingoClient::IBingoViewModel>();
+    EXPECT_EQ(round->GetCards(false).size(), 4U) << ::testing::PrintToString(f.log->Texts());
+    const auto lines = f.log->Texts();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("not supported"), std::string::npos) << line;
     }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "framework/Config.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "platform/core/Console.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -47,6 +48,26 @@ TEST(MockLobbySceneTest, TheShowGoesLiveAfterThirtySecondsOnTheLobbyScreen) {
     for (const std::string& line : f.log->Texts()) {
         EXPECT_EQ(line.find("No network"), std::string::npos) << line;
     }
+}
+
+// The CRM's three canned banners reach the lobby's strip one frame after the scene starts, with their
+// pictures from the game's own resources.
+TEST(MockLobbySceneTest, TheThreeCannedBannersShowInTheStrip) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    Application::Views::LobbyBannerPicker* picker = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (picker == nullptr) {
+            picker = root->GetComponentInChildren<Application::Views::LobbyBannerPicker>(true);
+        }
+    }
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->BannerCount(), 3);
+    for (const std::string& line : f.log->Texts()) {
+        EXPECT_EQ(line.find("banner picture"), std::string::npos) << line;
+    }
+    f.Shoot("MockLobbyBanners.png");
 }
 
 // The store button opens the store on its offers, over the lobby, with the canned catalogue.
