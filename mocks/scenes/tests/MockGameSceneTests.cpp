@@ -9,7 +9,9 @@
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/winners/WinnerListView.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
@@ -69,13 +71,40 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
     EXPECT_TRUE(cards[0]->Daubs().at(0));
     f.Shoot("MockGameBall13.png");
 
-    ASSERT_TRUE(f.driver.RunUntil([&] { return seen.size() == 4; }, 600));
+    ASSERT_TRUE(f.driver.RunUntil([&] { return seen.size() == 5; }, 600));
+    f.driver.Step();
+    // The winners panel shows the round's winner, from the winner's bingo.
+    BingoClient::WinnerListView* winners = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (winners == nullptr) {
+            winners = root->GetComponentInChildren<BingoClient::WinnerListView>(false);
+        }
+    }
+    ASSERT_NE(winners, nullptr);
+    ASSERT_NE(winners->Data, nullptr);
+    ASSERT_EQ(winners->Data->Count(), 1);
+    EXPECT_EQ((*winners->Data)[0].BingoCall.place(), 2);
+    EXPECT_EQ((*winners->Data)[0].BingoCall.display_name().rfind("Guest", 0), 0U);
+    // The next round's buy panel opens over the winners at once (the mock pop-ups hold nothing up); it is
+    // set aside for the picture of the winners.
+    BingoClient::BuyCardsContainer* buyPanel = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (buyPanel == nullptr) {
+            buyPanel = root->GetComponentInChildren<BingoClient::BuyCardsContainer>(false);
+        }
+    }
+    ASSERT_NE(buyPanel, nullptr);
+    buyPanel->Object().SetActive(false);
     f.Shoot("MockGameWinner.png");
+    buyPanel->Object().SetActive(true);
     f.driver.RunFor(TimeSpan::FromSeconds(31));
     purchase.Dispose();
 
-    const std::vector<std::pair<double, std::string>> expected{
-        {0.25, "joined"}, {1.25, "bought"}, {4.25, "ball 13"}, {8.25, "winner PlayerId"}};
+    const std::vector<std::pair<double, std::string>> expected{{0.25, "joined"},
+                                                               {1.25, "bought"},
+                                                               {4.25, "ball 13"},
+                                                               {8.25, "bingo called"},
+                                                               {8.25, "winner PlayerId"}};
     ASSERT_EQ(seen.size(), expected.size()) << ::testing::PrintToString(seen);
     for (std::size_t at = 0; at < expected.size(); ++at) {
         EXPECT_EQ(seen[at].second, expected[at].second);

@@ -7,17 +7,17 @@
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
+#include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "platform/core/Console.h"
-#include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "mocks/scenes/game/MockScenes.h"
-#include "mocks/scenes/lobby/MockShowService.h"
-#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IShowViewModel.h"
 
@@ -128,7 +128,8 @@ TEST(MockLobbySceneTest, TwoSceneLoadsLeaveTheMultiplierTableAsFound) {
     EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);
     f.project->Scenes().LoadAddressableSceneAsync(MockGameSceneName, Engine::LoadSceneMode::Single,
                                                   f.project->Context());
-    ASSERT_TRUE(f.driver.RunUntil([&] { return f.project->Scenes().GetSceneByName(MockGameSceneName) != nullptr; }, 120));
+    ASSERT_TRUE(f.driver.RunUntil(
+        [&] { return f.project->Scenes().GetSceneByName(MockGameSceneName) != nullptr; }, 120));
     f.driver.StepFrames(2);
     EXPECT_EQ(f.project->Scenes().GetSceneByName(MockLobbySceneName), nullptr);
     EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);
