@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/IDailyBonusService.h"
 #include "framework/Config.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
@@ -68,6 +70,22 @@ TEST(MockLobbySceneTest, TheThreeCannedBannersShowInTheStrip) {
         EXPECT_EQ(line.find("banner picture"), std::string::npos) << line;
     }
     f.Shoot("MockLobbyBanners.png");
+}
+
+// The lobby's daily bonus shows its canned payout in the overlay's daily-bonus pop-up.
+TEST(MockLobbySceneTest, TheDailyBonusShowsItsCannedPayout) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    auto bonus = f.SceneContainer().Resolve<Application::IDailyBonusService>();
+    ASSERT_TRUE(bonus->IsDailyBonusReady());
+    bool closed = false;
+    auto showing = bonus->ShowDailyBonus().Subscribe([&](const Rx::Unit&) { closed = true; });
+    f.driver.RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(closed) << "the pop-up waits for the player";
+    EXPECT_TRUE(f.SceneContainer().Resolve<Framework::IOverlayPopUpViewModel>()->IsAnyPopupOpened());
+    f.Shoot("MockLobbyDailyBonus.png");
+    showing.Dispose();
 }
 
 // The store button opens the store on its offers, over the lobby, with the canned catalogue.
