@@ -198,6 +198,9 @@ Net::ApiReply<Api::PurchaseCardResponse> MockBingoApiService::PurchaseCardPackag
             *reply->add_cards() = CannedCard(index);
         }
         *reply->mutable_next_booster() = BoosterOf(Api::CoinBooster);
+        // The booster it names comes first, so that the round engine's client boosters, which choose among
+        // the configured boosters the inventory holds, choose it too (the round's rules weigh none).
+        *reply->mutable_boosters_config()->add_prioritized_boosters() = BoosterOf(Api::CoinBooster);
         for (Api::Card& card : *reply->mutable_cards()) {
             if (card.card_daubs_size() == 0) {
                 for (int cell = 0; cell < card.cells_size(); ++cell) {

@@ -15,6 +15,7 @@
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
+#include "net/IBingoApiService.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Mock {
@@ -60,6 +61,16 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
         EXPECT_EQ(std::count(card->Daubs().begin(), card->Daubs().end(), true), 0) << card->CardId();
     }
     f.Shoot("MockGameCardsBought.png");
+    // Through the client boosters, the purchase's configured booster is the next one: the coin booster
+    // that the inventory holds.
+    std::shared_ptr<Api::GetNextBoosterResponse> next;
+    f.SceneContainer()
+        .Resolve<Net::IBingoApiService>()
+        ->GetNextBooster()
+        .Subscribe([&](const std::shared_ptr<Api::GetNextBoosterResponse>& reply) { next = reply; })
+        .Dispose();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->next_booster().item_id(), Api::CoinBooster);
 
     std::vector<int> highlighted;
     (void)cards[0]->CellUpdated().Add([&](int cell) { highlighted.push_back(cell); });
