@@ -68,8 +68,10 @@ void BindFlyingTokens(Di::Container& container, Engine::Scene& scene) {
     container.BindFactory<Framework::FlyingTokenVolley::Factory>();
 }
 
-Application::OverlayPopUpService* OverlayPopUpsOf(Engine::Scene& scene) {
-    return OverlayObjectsOf(scene)._overlayPopUpService.Get();
+void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
+    BindFlyingTokens(container, scene);
+    container.BindInterfacesTo<Application::OverlayPopUpService>().FromInstance(
+        Engine::Shared(OverlayObjectsOf(scene)._overlayPopUpService.Get()));
 }
 
 void BindPlayer(Di::Container& container) {

@@ -8,10 +8,6 @@ namespace Tovak::Core {
 class Random;
 }  // namespace Tovak::Core
 
-namespace Tovak::Application {
-class OverlayPopUpService;
-}  // namespace Tovak::Application
-
 namespace Tovak::Engine {
 class Scene;
 }  // namespace Tovak::Engine
@@ -32,8 +28,8 @@ void BuildOverlayObjects(Engine::Scene& scene);
 // The scene's flying tokens with their pool of 12 and their volleys, over the objects BuildOverlayObjects
 // made.
 void BindFlyingTokens(Di::Container& container, Engine::Scene& scene);
-// The real feature pop-ups among those objects (L binds them).
-Application::OverlayPopUpService* OverlayPopUpsOf(Engine::Scene& scene);
+// The flying tokens and the real feature pop-ups over those objects (L).
+void BindOverlayObjects(Di::Container& container, Engine::Scene& scene);
 // The player's own services, which keep their records in mock mode's folder, for a scene that needs a real
 // player record.
 void BindPlayer(Di::Container& container);

@@ -2,7 +2,6 @@
 
 #include "app/composition/AbsentFeatures.h"
 #include "app/loading/HostLoadingScreenService.h"
-#include "app/overlaypopups/OverlayPopUpService.h"
 #include "bingo/LuckyDaubService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
@@ -35,7 +34,6 @@
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/injection/SceneInjection.h"
 
 namespace Tovak::Mock {
 
@@ -53,7 +51,8 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
                                                         app.TryResolve<Engine::Resources>());
         })
         .AsSingle();
-    MockSceneRows::BindFlyingTokens(container, scene_);
+    // The flying tokens, and the real feature pop-ups of the scene's overlay objects.
+    MockSceneRows::BindOverlayObjects(container, scene_);
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
     container.BindInterfacesTo<MockStoreService>().AsSingle();
@@ -81,8 +80,6 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     container.BindInterfacesTo<MockXsollaService>().AsSingle();
-    container.BindInterfacesTo<OverlayPopUpService>().FromInstance(
-        Engine::Shared(MockSceneRows::OverlayPopUpsOf(scene_)));
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     // The friends, events, eggs, collections, moments and bingo hall have no mock yet: their null objects.
