@@ -11,6 +11,7 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/manual/ManualTestScenes.h"
 #include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -31,6 +32,7 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         Application::Views::LobbyViewTemplates::Add(*catalog);
         Application::Views::EconomyTemplates::Add(*catalog);
         AddMockScenes(registry);
+        AddManualTestScenes(registry);
         Start(false, [](Application::ApplicationComposition& composition) {
             composition.mockSupportDesk = [](Di::Container& container) {
                 container.BindInterfacesTo<MockSupportService>().AsSingle();

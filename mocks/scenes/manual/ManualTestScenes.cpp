@@ -1,0 +1,15 @@
+#include "mocks/scenes/manual/ManualTestScenes.h"
+
+#include <string>
+
+#include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+
+namespace Tovak::Mock {
+
+void AddManualTestScenes(Engine::SceneRegistry& registry) {
+    registry.AddAddressable(std::string(MockShowTriviaSceneName), MockShowTriviaScene());
+    registry.AddAddressable(std::string(MockShowWheelSceneName), MockShowWheelScene());
+}
+
+}  // namespace Tovak::Mock
