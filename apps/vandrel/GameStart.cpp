@@ -34,6 +34,7 @@
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "mocks/scenes/testviews/TestViewsScene.h"
 #endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
@@ -153,6 +154,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::MockShowTriviaSceneName;
         case MockScene::ShowWheel:
             return Mock::MockShowWheelSceneName;
+        case MockScene::TestViews:
+            return Mock::TestViewsSceneName;
     }
     return Mock::MockLobbySceneName;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "mocks/scenes/testviews/TestViewsScene.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 
 namespace Tovak::Mock {
@@ -10,6 +11,7 @@ namespace Tovak::Mock {
 void AddManualTestScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(MockShowTriviaSceneName), MockShowTriviaScene());
     registry.AddAddressable(std::string(MockShowWheelSceneName), MockShowWheelScene());
+    registry.AddAddressable(std::string(TestViewsSceneName), TestViewsScene());
 }
 
 }  // namespace Tovak::Mock
