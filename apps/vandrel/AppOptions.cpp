@@ -24,6 +24,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::Game, "game"},
     {MockScene::ShowTrivia, "show-trivia"},
     {MockScene::ShowWheel, "show-wheel"},
+    {MockScene::FlyingTokens, "flying-tokens"},
     {MockScene::TestViews, "test-views"},
 };
 
@@ -154,8 +155,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             }
             const std::optional<MockScene> scene = MockSceneNamed(text);
             if (!scene) {
-                parsed.error = "--mock-scene is lobby, game, show-trivia, show-wheel or test-views, not \"" + text +
-                               "\"";
+                parsed.error = "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens or test-views, not \"" +
+                               text + "\"";
                 return parsed;
             }
             options.mockScene = *scene;
@@ -187,8 +188,8 @@ std::string Usage(std::string_view program) {
         "  --screenshot PATH     write the last frame as PNG; \"{frame}\" in PATH writes every frame\n"
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
-        "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel or\n"
-        "                        test-views\n"
+        "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
+        "                        flying-tokens or test-views\n"
         "  --help                show this text\n";
     return usage;
 }

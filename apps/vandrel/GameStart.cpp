@@ -32,6 +32,7 @@
 #ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
@@ -154,6 +155,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::MockShowTriviaSceneName;
         case MockScene::ShowWheel:
             return Mock::MockShowWheelSceneName;
+        case MockScene::FlyingTokens:
+            return Mock::FlyingTokenSceneName;
         case MockScene::TestViews:
             return Mock::TestViewsSceneName;
     }

@@ -89,6 +89,7 @@ TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
     for (const auto& [scene, name] : {std::pair{MockScene::Lobby, "MockLobby"}, std::pair{MockScene::Game, "MockGame"},
                                        std::pair{MockScene::ShowTrivia, "MockShowTrivia"},
                                        std::pair{MockScene::ShowWheel, "MockShowWheel"},
+                                       std::pair{MockScene::FlyingTokens, "MockFlyingTokens"},
                                        std::pair{MockScene::TestViews, "TestViews"}}) {
         Core::TempDirectory folder;
         AppOptions options;

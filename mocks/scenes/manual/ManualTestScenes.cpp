@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #include "platform/engine/scenes/SceneRegistry.h"
@@ -12,6 +13,7 @@ void AddManualTestScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(MockShowTriviaSceneName), MockShowTriviaScene());
     registry.AddAddressable(std::string(MockShowWheelSceneName), MockShowWheelScene());
     registry.AddAddressable(std::string(TestViewsSceneName), TestViewsScene());
+    registry.AddAddressable(std::string(FlyingTokenSceneName), FlyingTokenScene());
 }
 
 }  // namespace Tovak::Mock

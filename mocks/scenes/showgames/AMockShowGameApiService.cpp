@@ -19,7 +19,8 @@ constexpr int WinnerCoins = 10000;
 
 const std::vector<std::string> AMockShowGameApiService::_names{"Oren", "Mila", "Teo", "Ania", "Bram", "Lise"};
 
-AMockShowGameApiService::AMockShowGameApiService(std::shared_ptr<Core::Random> random) : random_(std::move(random)) {}
+AMockShowGameApiService::AMockShowGameApiService(std::shared_ptr<Core::Random> random)
+    : random_(std::move(random)) {}
 
 void AMockShowGameApiService::Initialize() {
     AService::Initialize();
@@ -30,13 +31,14 @@ void AMockShowGameApiService::Initialize() {
                 step.raise();
                 continue;
             }
-            DisposeWithService->Add(Rx::Observable<>::Timer(step.at).Subscribe(
-                [raise = step.raise](std::int64_t) { raise(); }));
+            DisposeWithService->Add(
+                Rx::Observable<>::Timer(step.at).Subscribe([raise = step.raise](std::int64_t) { raise(); }));
         }
     }));
 }
 
-Rx::Observable<Rx::Unit> AMockShowGameApiService::SendShowGameAnswer(const std::string&, const std::string&, int) {
+Rx::Observable<Rx::Unit> AMockShowGameApiService::SendShowGameAnswer(const std::string&, const std::string&,
+                                                                     int) {
     return Rx::Observable<>::ReturnUnit();
 }
 
@@ -48,9 +50,13 @@ std::string AMockShowGameApiService::RandomProfilePicture() {
     return "profile://" + std::to_string(random_->Next(1, PictureCount + 1));
 }
 
-int AMockShowGameApiService::RandomLevel() { return random_->Next(1, HighestLevel + 1); }
+int AMockShowGameApiService::RandomLevel() {
+    return random_->Next(1, HighestLevel + 1);
+}
 
-int AMockShowGameApiService::RandomBelow(int bound) { return random_->Next(bound); }
+int AMockShowGameApiService::RandomBelow(int bound) {
+    return random_->Next(bound);
+}
 
 void AMockShowGameApiService::FillRandomWinner(Api::RewardWinner& winner) {
     winner.set_display_name(RandomPlayerName());

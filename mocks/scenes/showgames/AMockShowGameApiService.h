@@ -32,9 +32,14 @@ public:
 
     void Initialize() override;
 
-    Core::Event<const std::shared_ptr<Api::BallCallNotification>&>& BallCalled() override { return ballCalled_; }
-    Core::Event<const std::shared_ptr<Api::BingoCallNotification>&>& BingoCalled() override { return bingoCalled_; }
-    Core::Event<const std::shared_ptr<Api::LiveShowGameScheduledNotification>&>& ShowGameScheduled() override {
+    Core::Event<const std::shared_ptr<Api::BallCallNotification>&>& BallCalled() override {
+        return ballCalled_;
+    }
+    Core::Event<const std::shared_ptr<Api::BingoCallNotification>&>& BingoCalled() override {
+        return bingoCalled_;
+    }
+    Core::Event<const std::shared_ptr<Api::LiveShowGameScheduledNotification>&>& ShowGameScheduled()
+        override {
         return showGameScheduled_;
     }
     Core::Event<const std::shared_ptr<Api::LiveShowGameNotification>&>& ShowGameTriggered() override {
@@ -48,7 +53,8 @@ public:
     }
     // One value at once, whatever is answered.
     Rx::Observable<Rx::Unit> SendShowGameAnswer(const std::string& liveShowGameId,
-                                                const std::string& liveShowGameRoundId, int answerIndex) override;
+                                                const std::string& liveShowGameRoundId,
+                                                int answerIndex) override;
 
 protected:
     // One step of a timeline: raised `at` after the first, which is raised one frame after Initialize.

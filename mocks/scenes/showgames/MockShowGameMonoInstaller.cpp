@@ -19,7 +19,8 @@
 
 namespace Tovak::Mock {
 
-MockShowGameMonoInstaller::MockShowGameMonoInstaller(Engine::Scene& scene, std::shared_ptr<Core::Random> random)
+MockShowGameMonoInstaller::MockShowGameMonoInstaller(Engine::Scene& scene,
+                                                     std::shared_ptr<Core::Random> random)
     : scene_(scene), random_(std::move(random)) {}
 
 void MockShowGameMonoInstaller::InstallBindings(Di::Container& container) {

@@ -5,11 +5,11 @@
 
 #include "framework/ui/ViewKit.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/manual/TestSceneKit.h"
 #include "mocks/scenes/showgames/MockShowGameMonoInstaller.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/camera/Camera.h"
-#include "platform/engine/events/EventSystem.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -26,11 +26,6 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-// The studio behind the world's wheel, on the camera's far side; the games' canvas over everything.
-constexpr float StudioDistance = 50;
-constexpr int StudioOrder = -20;
-constexpr float CameraSize = 9.6f;
-
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
     canvas.AddComponent<Engine::Canvas>();
@@ -38,30 +33,19 @@ Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     return canvas;
 }
 
+// The studio behind the world's wheel; the games' canvas goes over everything.
 void BuildStudio(Engine::Scene& scene, Engine::Camera& camera, const char* title) {
-    Engine::SceneObject& studio = ScreenCanvas(scene, "Canvas_Studio");
-    auto& canvas = *studio.GetComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(&camera);
-    canvas.SetPlaneDistance(StudioDistance);
-    canvas.SetSortingOrder(StudioOrder);
-    Kit::Inset(studio, "Backdrop", 0).Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+    Engine::SceneObject& studio = AddBackdropCanvas(scene, "Canvas_Studio", camera, Kit::Palette::Background);
     Kit::AddLabel(Kit::PlaceFromTop(studio, "Title", {0, 120}, {1000, 90}), title, 60, Kit::Palette::Gold);
     Engine::RectTransform& video = Kit::PlaceFromTop(studio, "HostVideo", {0, 240}, {1000, 620});
     Kit::AddImage(video, "UI/Panel", Kit::Palette::Panel);
     Kit::AddLabel(Kit::Centred(video.Object(), "OnAir", {700, 120}), "ON AIR: MIA", 64, Kit::Palette::Soft);
-    Kit::AddLabel(Kit::PlaceFromTop(studio, "Balls", {0, 1780}, {1000, 80}), "B 7   I 23   N 42   G 56   O 71", 52,
-                  Engine::Color::White());
+    Kit::AddLabel(Kit::PlaceFromTop(studio, "Balls", {0, 1780}, {1000, 80}),
+                  "B 7   I 23   N 42   G 56   O 71", 52, Engine::Color::White());
 }
 
 void BuildShowGameScene(Engine::Scene& scene, const char* title) {
-    scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
-    Engine::SceneObject& eye = scene.CreateObject("Main Camera");
-    eye.Transform().SetLocalPosition({0, 0, -10});
-    auto& camera = eye.AddComponent<Engine::Camera>();
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(CameraSize);
-    camera.SetBackgroundColor(Kit::Palette::Background);
+    Engine::Camera& camera = AddSceneCamera(scene, Kit::Palette::Background);
     BuildStudio(scene, camera, title);
 
     // The room's show games: the trivia on the canvas, the wheel in the world with its winners on the canvas.

@@ -38,7 +38,8 @@ void MockWheelGameApiService::Initialize() {
     AMockShowGameApiService::Initialize();
 }
 
-std::shared_ptr<Api::LiveShowGameNotification> MockWheelGameApiService::Wheel(const Api::WheelGameData& data) {
+std::shared_ptr<Api::LiveShowGameNotification> MockWheelGameApiService::Wheel(
+    const Api::WheelGameData& data) {
     auto wheel = std::make_shared<Api::LiveShowGameNotification>();
     wheel->set_id(Api::show_game_wheel);
     wheel->set_server_time(IsoFromNow(0));

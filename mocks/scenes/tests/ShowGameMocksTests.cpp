@@ -64,9 +64,11 @@ struct ShowTimeline {
         connections.push_back(service.ShowGameTriggered().Connect([this](const auto&) { Note("shown"); }));
         connections.push_back(service.UnlockGame().Connect([this] { Note("unlock"); }));
         connections.push_back(service.LockGame().Connect([this] { Note("lock"); }));
-        connections.push_back(service.ShowGameCompleted().Connect([this](const auto&) { Note("result shown"); }));
+        connections.push_back(
+            service.ShowGameCompleted().Connect([this](const auto&) { Note("result shown"); }));
         connections.push_back(service.HideGame().Connect([this] { Note("hidden"); }));
-        connections.push_back(service.ShowGameRewarded().Connect([this](const auto&) { Note("winners shown"); }));
+        connections.push_back(
+            service.ShowGameRewarded().Connect([this](const auto&) { Note("winners shown"); }));
     }
     double Elapsed() const { return start ? (now() - *start).TotalSeconds() : -1; }
 };
@@ -93,14 +95,16 @@ struct ShowScene : MockSceneFixture {
     }
     void ExpectTimes(const std::map<std::string, double>& expected) {
         for (const auto& [name, seconds] : expected) {
-            ASSERT_EQ(timeline.at.count(name), 1U) << name << " never came: " << ::testing::PrintToString(timeline.at);
+            ASSERT_EQ(timeline.at.count(name), 1U)
+                << name << " never came: " << ::testing::PrintToString(timeline.at);
             EXPECT_NEAR(timeline.at[name], seconds, 0.05) << name;
         }
     }
 };
 
 // The question shows 2 s after it arrives, its answers open from 7 s until the result arrives at 12 s (the
-// result ends the question's chain, so its lock at 12 s never comes) and shows until 17 s; the players' wheel arrives at 20 s and the winners at 42 s, each shown 2 s later.
+// result ends the question's chain, so its lock at 12 s never comes) and shows until 17 s; the players' wheel
+// arrives at 20 s and the winners at 42 s, each shown 2 s later.
 TEST(ShowGameMocksTest, TheTriviaShowRunsThroughTheRoomsServiceOnItsTimeline) {
     ShowScene f;
     f.OpenShow(MockShowTriviaSceneName);
@@ -122,8 +126,8 @@ TEST(ShowGameMocksTest, TheTriviaShowRunsThroughTheRoomsServiceOnItsTimeline) {
                    {"shown#2", 22},
                    {"winners#1", 42},
                    {"winners shown#1", 44}});
-    EXPECT_EQ(f.timeline.at.count("result#2") + f.timeline.at.count("winners#2") + f.timeline.at.count("trivia#2") +
-                  f.timeline.at.count("wheel#2"),
+    EXPECT_EQ(f.timeline.at.count("result#2") + f.timeline.at.count("winners#2") +
+                  f.timeline.at.count("trivia#2") + f.timeline.at.count("wheel#2"),
               0U);
     ASSERT_EQ(f.timeline.games.size(), 2U);
     EXPECT_EQ(f.timeline.games[0]->trivia_game_data().question(), "What is my favorite sportscar?");
@@ -142,7 +146,11 @@ TEST(ShowGameMocksTest, TheWheelShowRunsThroughTheRoomsServiceOnItsTimeline) {
     f.ShootAt(13, "ShowWheelPlayers.png");
     f.ShootAt(20, "ShowWheelWinner.png");
     f.ShootAt(30, "ShowWheelEnd.png");
-    f.ExpectTimes({{"wheel#1", 0}, {"shown#1", 1}, {"wheel#2", 10}, {"shown#2", 11}, {"winners#1", 18},
+    f.ExpectTimes({{"wheel#1", 0},
+                   {"shown#1", 1},
+                   {"wheel#2", 10},
+                   {"shown#2", 11},
+                   {"winners#1", 18},
                    {"winners shown#1", 19}});
     EXPECT_EQ(f.timeline.at.count("lock#1"), 0U) << "a wheel is never locked";
     ASSERT_EQ(f.timeline.games.size(), 2U);
@@ -199,7 +207,8 @@ TEST(ShowGameMocksTest, EveryDrawIsCannedWhateverTheSeed) {
                 EXPECT_EQ(winner.rewards(0).amount(), 10000);
             }
         }
-        winnerCounts.insert(lists[0]->id() == Api::trivia ? lists[0]->winners_size() : lists[1]->winners_size());
+        winnerCounts.insert(lists[0]->id() == Api::trivia ? lists[0]->winners_size()
+                                                          : lists[1]->winners_size());
         const auto& wheelWinners = lists[0]->id() == Api::trivia ? lists[1] : lists[0];
         EXPECT_EQ(wheelWinners->winners_size(), 1);
         for (const auto& game : games) {
@@ -214,7 +223,8 @@ TEST(ShowGameMocksTest, EveryDrawIsCannedWhateverTheSeed) {
                 for (int i = 0; i < 12; ++i) {
                     const Api::WheelPlayerItem& item = data.players_wheel().wheel_items(i);
                     EXPECT_EQ(item.index(), i);
-                    ExpectCannedPlayer(item.level(), item.frame(), item.profile_picture(), item.player_name());
+                    ExpectCannedPlayer(item.level(), item.frame(), item.profile_picture(),
+                                       item.player_name());
                 }
                 continue;
             }

@@ -10,13 +10,13 @@
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/rules/BingoShapePopupCell.h"
 #include "bingo/views/winners/WinnerListView.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "mocks/scenes/testviews/AssetLoadTestView.h"
 #include "mocks/scenes/testviews/Bingo75UtilsTester.h"
 #include "mocks/scenes/testviews/CancellationTokenTestView.h"
 #include "mocks/scenes/testviews/PopupBingoShapeTester.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #include "mocks/scenes/testviews/WinnerListTester.h"
-#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "platform/core/Console.h"
 #include "platform/engine/ui/AText.h"
 #include "protocol/common.pb.h"
@@ -67,24 +67,31 @@ struct TestViewsScene : MockSceneFixture {
 
 TEST(TestViewsTest, TheCancellationSequenceRunsItsFiveSecondsOrEndsAtTheCancel) {
     TestViewsScene f;
-    const std::set<std::string> sequence{"TestStarted",         "Sequence started",  "5 secs passed",
-                                         "Sequence completed",  "Sequence cancelled", "Following sequence completed",
-                                         "Following sequence cancelled", "Token cancelled"};
+    const std::set<std::string> sequence{"TestStarted",
+                                         "Sequence started",
+                                         "5 secs passed",
+                                         "Sequence completed",
+                                         "Sequence cancelled",
+                                         "Following sequence completed",
+                                         "Following sequence cancelled",
+                                         "Token cancelled"};
     auto& view = f.View<CancellationTokenTestView>();
     // The scene opened with the view enabled: its first sequence runs its five seconds.
     f.driver.RunFor(TimeSpan::FromSeconds(4.5));
     EXPECT_EQ(f.Printed(sequence), (std::vector<std::string>{"TestStarted", "Sequence started"}));
     f.driver.RunFor(TimeSpan::FromSeconds(1));
-    EXPECT_EQ(f.Printed(sequence), (std::vector<std::string>{"TestStarted", "Sequence started", "5 secs passed",
-                                                             "Sequence completed", "Following sequence completed"}));
+    EXPECT_EQ(f.Printed(sequence),
+              (std::vector<std::string>{"TestStarted", "Sequence started", "5 secs passed",
+                                        "Sequence completed", "Following sequence completed"}));
     f.console.Clear();
     view.Object().SetActive(false);
     view.Object().SetActive(true);
     f.driver.RunFor(TimeSpan::FromSeconds(2));
     view.Cancel();
     f.driver.RunFor(TimeSpan::FromSeconds(6));
-    EXPECT_EQ(f.Printed(sequence), (std::vector<std::string>{"TestStarted", "Sequence started", "Token cancelled",
-                                                             "Sequence cancelled", "Following sequence completed"}));
+    EXPECT_EQ(f.Printed(sequence),
+              (std::vector<std::string>{"TestStarted", "Sequence started", "Token cancelled",
+                                        "Sequence cancelled", "Following sequence completed"}));
 }
 
 TEST(TestViewsTest, CardsPrintAsGridsWithTheFreeCentreMarked) {

@@ -24,8 +24,8 @@ void AssetLoadTestView::OnCreate() {
     ADisposableView::OnCreate();
     *_cancellationTokenSource = std::make_unique<Tasks::CancellationTokenSource>();
     // Started and not awaited: the loads wait for it themselves.
-    *initialization_ = AssetLoadingHelper::InitializeAsync().Subscribe([](const Rx::Unit&) {}, [](std::exception_ptr) {},
-                                                                       [] {});
+    *initialization_ = AssetLoadingHelper::InitializeAsync().Subscribe([](const Rx::Unit&) {},
+                                                                       [](std::exception_ptr) {}, [] {});
 }
 
 void AssetLoadTestView::OnDestroy() {
@@ -46,8 +46,9 @@ void AssetLoadTestView::LoadAsyncOp() {
     ReleaseHeldHandle();
     Engine::AssetHandle<Engine::SceneTemplate> handle =
         AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(_address);
-    handle.Completed(
-        [](const Engine::AssetHandle<Engine::SceneTemplate>& done) { Core::Console::Log("Completed " + done.DebugName()); });
+    handle.Completed([](const Engine::AssetHandle<Engine::SceneTemplate>& done) {
+        Core::Console::Log("Completed " + done.DebugName());
+    });
     *_asyncOp = handle;
     Core::Console::Log("Waiting for asyncOp=" + handle.DebugName());
     _disposable->Dispose();
@@ -95,9 +96,13 @@ void AssetLoadTestView::DisposeSequence() {
     _disposable->Dispose();
 }
 
-void AssetLoadTestView::LoadWithCancellationToken() { LoadWithToken((*_cancellationTokenSource)->Token()); }
+void AssetLoadTestView::LoadWithCancellationToken() {
+    LoadWithToken((*_cancellationTokenSource)->Token());
+}
 
-void AssetLoadTestView::LoadWithNullCancellationToken() { LoadWithToken(Tasks::CancellationToken::None()); }
+void AssetLoadTestView::LoadWithNullCancellationToken() {
+    LoadWithToken(Tasks::CancellationToken::None());
+}
 
 void AssetLoadTestView::LoadWithToken(Tasks::CancellationToken token) {
     Core::Console::Log("Start loading assets");

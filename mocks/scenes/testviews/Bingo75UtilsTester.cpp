@@ -47,7 +47,8 @@ void Bingo75UtilsTester::TestBingoConfig(int columns) {
         Core::Console::Error("Unsupported Number of Columns: " + std::to_string(columns));
         return;
     }
-    Core::Console::Warning(fmt::format("{0}x{1} Card Configuration:{2}", columns, columns, GridText(columns)));
+    Core::Console::Warning(
+        fmt::format("{0}x{1} Card Configuration:{2}", columns, columns, GridText(columns)));
 }
 
 std::string Bingo75UtilsTester::GridText(int columns) {
@@ -59,7 +60,8 @@ std::string Bingo75UtilsTester::GridText(int columns) {
         if (index % columns == 0) {
             grid += "\n";
         }
-        const bool preDaubed = index < card.card_features().extra_daubs_size() && card.card_features().extra_daubs(index);
+        const bool preDaubed =
+            index < card.card_features().extra_daubs_size() && card.card_features().extra_daubs(index);
         grid += preDaubed ? std::string("XX,") : fmt::format("{:02},", card.cells(index));
     }
     return grid;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Ref.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "protocol/BitArray.h"
 
@@ -19,8 +19,9 @@ public:
     using References = Engine::References<&PopupBingoShapeTester::_bingoShapePopUpView>;
     std::string _description = "DAUB NUMBERS IN \"T\" SHAPE";
     // Row by row on a 5 x 5 card: the top row and the centre column below it.
-    Api::BitArray _shape{true,  true,  true, true,  true,  false, false, true,  false, false, false, false, true,
-                         false, false, false, false, true, false, false, false, false, true,  false, false};
+    Api::BitArray _shape{true,  true,  true,  true,  true,  false, false, true,  false,
+                         false, false, false, true,  false, false, false, false, true,
+                         false, false, false, false, true,  false, false};
 
     void Show();
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Ref.h"
 #include "bingo/views/winners/WinnerListView.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 
 namespace Tovak::Api {
