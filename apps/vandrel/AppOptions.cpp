@@ -25,6 +25,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::ShowTrivia, "show-trivia"},
     {MockScene::ShowWheel, "show-wheel"},
     {MockScene::FlyingTokens, "flying-tokens"},
+    {MockScene::BoosterTokens, "booster-tokens"},
     {MockScene::TestViews, "test-views"},
 };
 
@@ -155,8 +156,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             }
             const std::optional<MockScene> scene = MockSceneNamed(text);
             if (!scene) {
-                parsed.error = "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens or test-views, not \"" +
-                               text + "\"";
+                parsed.error =
+                    "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens or "
+                    "test-views, not \"" +
+                    text + "\"";
                 return parsed;
             }
             options.mockScene = *scene;
@@ -189,7 +192,7 @@ std::string Usage(std::string_view program) {
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
-        "                        flying-tokens or test-views\n"
+        "                        flying-tokens, booster-tokens or test-views\n"
         "  --help                show this text\n";
     return usage;
 }

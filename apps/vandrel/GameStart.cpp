@@ -32,6 +32,7 @@
 #ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/boostertokens/BoosterTokensScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
@@ -157,6 +158,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::MockShowWheelSceneName;
         case MockScene::FlyingTokens:
             return Mock::FlyingTokenSceneName;
+        case MockScene::BoosterTokens:
+            return Mock::BoosterTokensSceneName;
         case MockScene::TestViews:
             return Mock::TestViewsSceneName;
     }

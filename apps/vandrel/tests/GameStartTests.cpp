@@ -90,6 +90,7 @@ TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
                                        std::pair{MockScene::ShowTrivia, "MockShowTrivia"},
                                        std::pair{MockScene::ShowWheel, "MockShowWheel"},
                                        std::pair{MockScene::FlyingTokens, "MockFlyingTokens"},
+                                       std::pair{MockScene::BoosterTokens, "MockBoosterTokens"},
                                        std::pair{MockScene::TestViews, "TestViews"}}) {
         Core::TempDirectory folder;
         AppOptions options;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mocks/scenes/boostertokens/BoosterTokensScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
@@ -14,6 +15,7 @@ void AddManualTestScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(MockShowWheelSceneName), MockShowWheelScene());
     registry.AddAddressable(std::string(TestViewsSceneName), TestViewsScene());
     registry.AddAddressable(std::string(FlyingTokenSceneName), FlyingTokenScene());
+    registry.AddAddressable(std::string(BoosterTokensSceneName), BoosterTokensScene());
 }
 
 }  // namespace Tovak::Mock
