@@ -24,9 +24,10 @@ namespace Palette = Kit::Palette;
 
 // The column's cells from the bottom, in world units; the boosters panel below them.
 constexpr int ColumnCells = 5;
-constexpr float ColumnBottom = -1.5f;
-constexpr float BoostersY = -5.2f;
-constexpr float ButtonsTop = 1640;
+constexpr float ColumnBottom = 0;
+constexpr float BoostersY = -2.5f;
+// Between the panel raised while a token flies and the panel at rest.
+constexpr float ButtonsTop = 1385;
 // B, I, N, G, O: a number of the first column for each row.
 constexpr int CellNumbers[ColumnCells] = {3, 7, 11, 12, 14};
 
