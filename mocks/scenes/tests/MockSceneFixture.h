@@ -12,6 +12,7 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/manual/ManualTestScenes.h"
 #include "platform/di/Context.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -43,6 +44,7 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         Application::Views::EconomyTemplates::Add(*catalog,
                                                   Application::Views::GiftTemplates::BuildGiftCollection());
         AddMockScenes(registry);
+        AddManualTestScenes(registry);
         Start(false, [](Application::ApplicationComposition& composition) {
             composition.mockSupportDesk = [](Di::Container& container) {
                 container.BindInterfacesTo<MockSupportService>().AsSingle();
