@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "economy/contracts/DailyBonusAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneTemplate;
@@ -16,8 +18,8 @@ inline constexpr std::string_view PremiumBoostRewardPopUp = "Overlay/premiumDail
 inline constexpr std::string_view PremiumBoostCongratsPopUp = "Overlay/premiumDailyBonusBoostCongratsPopup";
 // The daily bonus's button for the lobby's top bar, and the premium boost's panel for the screens that show
 // it.
-inline constexpr std::string_view DailyBonusButton = "Lobby/dailyBonusView";
-inline constexpr std::string_view PremiumBoostStatePanel = "Overlay/premiumBoostStatePanel";
+inline constexpr std::string_view DailyBonusButton = DailyBonusButtonAddress;
+inline constexpr std::string_view PremiumBoostStatePanel = PremiumBoostStatePanelAddress;
 
 // The daily bonus's reward pop-up: the bonus pop-up with a view that follows the collection's answer.
 std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusPopUp();
