@@ -17,6 +17,7 @@
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Application::Views::BannerStripTemplate {
 namespace {
@@ -80,6 +81,9 @@ Parts Build(Engine::SceneObject& parent, float top) {
     auto& bandRect = band.TransformAs<Engine::RectTransform>();
     bandRect.SetSizeDelta({StripWidth, BannerHeight});
     bandRect.SetAnchoredPosition({StripWidth / 2 - 540, -top});
+    // The banners scroll in from the screen's edges; the strip shows them only inside itself, clear of the
+    // icons at its right.
+    band.AddComponent<Engine::RectMask2D>();
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
     LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);

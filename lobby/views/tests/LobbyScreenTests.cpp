@@ -27,6 +27,7 @@
 #include "platform/di/Binders.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common.pb.h"
@@ -148,7 +149,9 @@ TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
         {"league", box("GRP_Icons/Icon_Leaderboard")},
         {"auto-daub", box("GRP_AutoDaub")},
         {"top bar", {0, 1920 - Views::TopHudHeight, 1080, 1920}}};
-    const Box banner = box("GRP_Banners/Content/Banner_Default");
+    // The strip shows its banners only inside itself, however they scroll.
+    const Box banner = box("GRP_Banners");
+    EXPECT_NE(canvas.Find("GRP_Banners")->GetComponent<Engine::RectMask2D>(), nullptr);
     for (std::size_t i = 0; i < icons.size(); ++i) {
         EXPECT_FALSE(icons[i].second.Overlaps(banner)) << icons[i].first << " " << icons[i].second;
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
