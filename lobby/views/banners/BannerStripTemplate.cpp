@@ -75,7 +75,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
     Framework::PickerScrollList& scroll =
-        LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
+        LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, StripWidth);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
     auto& bandRect = band.TransformAs<Engine::RectTransform>();
