@@ -51,6 +51,8 @@ protected:
         hints.keepHighlightingTwoCards = true;
         hints.highlightContinueForRounds = 3;
         hints.highlightAnimationTriggerAfterSeconds = HintSeconds;
+        // A new player's called numbers are highlighted for free, so the round offers them to the hands.
+        hints.freeDaubHintTillLevel = 2;
         onboarding.SetHintSettings(hints);
         Api::WaitingFlows flows;
         Api::WaitingFlowConfig& rate = *flows.mutable_rate_app_flow();
@@ -160,8 +162,13 @@ TEST_F(GuidedRoundLoopbackTest, TheFirstRoundIsGuidedWithTheHudLockedUntilTheEnd
     const Api::Card first = backend.Room().Cards()[0];
     const std::vector<int> topRow(first.cells().begin(), first.cells().begin() + 5);
     Ball(topRow[0]);
-    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    // Left undaubed for the hint's seconds, the called number gets a hand; the daub takes it away.
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 1));
+    EXPECT_EQ(HandTarget(), "GRP_Card_1/GRP_CardCells/Cell_00");
+    client.Shoot("guided_hand_on_cell", "onboarding");
     ASSERT_TRUE(client.TapCell(0, 0));
+    client.RunFor(Core::TimeSpan::FromSeconds(0.1));
+    EXPECT_EQ(HandTargets().size(), 0u);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     for (std::size_t ball = 1; ball < topRow.size(); ++ball) {
         Ball(topRow[ball]);
