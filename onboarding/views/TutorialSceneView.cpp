@@ -491,6 +491,12 @@ void TutorialSceneView::StartPowerUpLanding() {
                                if (_bingoButton) {
                                    _bingoButton->SetInteractable(true);
                                }
+                               // The card keeps the power-up's daub in its features, as a round's card keeps
+                               // a booster's effect, so every later redraw shows the cell booster-daubed.
+                               Api::CardFeatures& features = (*_cardViewModel)->CardFeatures();
+                               if (PowerUpCell < features.extra_daubs_size()) {
+                                   features.mutable_extra_daubs()->Set(PowerUpCell, true);
+                               }
                                DisposeOnDestroy().Add(
                                    _card->AnimateItemOnCell(PowerUpCell, Api::SingleDaubBooster).Subscribe());
                            }));
