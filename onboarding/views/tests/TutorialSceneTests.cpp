@@ -100,6 +100,28 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
                   "funnel_ftue_host_thanks", "loading_start"}));
 }
 
+TEST(TutorialScene, TheHostsContinueAndJoinButtonsLeaveForTheRoomOnce) {
+    Walk f;
+    f.Start();
+    f.PlayToTheWin();
+    f.TapAwesome();
+    f.Run(0.5);
+    ASSERT_EQ(f.view->CurrentStep(), 11);
+    EXPECT_TRUE(f.view->_continueButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(f.view->_joingGameButton->Object().ActiveInHierarchy());
+    f.TapUi(f.view->_continueButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 12);
+    EXPECT_FALSE(f.view->_continueButton->Object().ActiveInHierarchy());
+    EXPECT_TRUE(f.view->_joingGameButton->Object().ActiveInHierarchy());
+    f.Run(0.5);
+    f.Shoot("tutorial-step-12-join");
+    f.TapUi(f.view->_joingGameButton->Object());
+    EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
+    // The farewell's own end comes later and finds the scene ended.
+    f.Run(6);
+    EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
+}
+
 // The name step's prompt is the round screen's, opened through the scene's own bingo pop-ups.
 TEST(TutorialScene, TheNameStepOpensTheRoundScreensNamePromptOverTheScene) {
     Walk f;
