@@ -23,6 +23,7 @@ public:
     Core::Event<>& UnlockFeature() override { return unlockFeature_; }
     bool IsLocked() const override { return false; }
     bool IsNeedToShowTutorial() const override { return false; }
+    bool IsTutorialTriggered() const override { return false; }
     Rx::Observable<std::shared_ptr<Api::LeaderboardResponse>> GetLeaderboard(
         Api::LeaderboardLeagueType) override {
         return Rx::Observable<>::Never<std::shared_ptr<Api::LeaderboardResponse>>();
