@@ -38,6 +38,7 @@ void FlyingTokenTargetView::Release() {
     if (_usage <= 0) {
         _usage = 0;
         Object().SetActive(false);
+        RaiseReleased();
     }
 }
 

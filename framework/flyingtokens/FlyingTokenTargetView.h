@@ -5,6 +5,8 @@
 
 #include "framework/contracts/ApiTypes.h"
 #include "framework/views/ADisposableView.h"
+#include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Ref.h"
@@ -51,15 +53,20 @@ public:
     Engine::Vector2 GetTargetScreenPosition() const;
 
     int Usage() const { return _usage; }
+    // Raised when the last holder lets go: the landings have shown what they carried.
+    Core::Event<>& Released() { return *released_; }
 
 protected:
     // Deactivates the object after the delay.
     void Hide(float delay);
+    // Raises Released; a Release of a subclass calls it when its last holder lets go.
+    void RaiseReleased() { released_->Raise(); }
 
     int _usage = 0;
 
 private:
     std::int64_t amount_ = 0;
+    Engine::NotCopied<Core::Event<>> released_;
 };
 
 }  // namespace Tovak::Framework

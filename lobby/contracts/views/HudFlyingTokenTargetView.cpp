@@ -18,6 +18,7 @@ void HudFlyingTokenTargetView::Release() {
     }
     if (--_usage == 0) {
         Object().SetActive(*_shownBeforeUse);
+        RaiseReleased();
     }
 }
 

@@ -110,11 +110,7 @@ void TopHudView::OnStart() {
         _fadePanel->Object().SetActive(false);
     }
     UpdateAvatar();
-    UpdateCoins(_inventoryViewModel->Coins().Value());
-    UpdateBingoCredits(_inventoryViewModel->BingoCredits().Value());
-    UpdateDiveVoded(_inventoryViewModel->DiveVoded().Value());
-    UpdateLuckyCoins(_inventoryViewModel->LuckyCoins().Value());
-    UpdateInventory();
+    UpdateCounters();
     // The level view starts at the same zero a new player has: shown once, so its busy marker goes.
     if (_playerLevel && _playerLevel->Amount() == _inventoryViewModel->Xp().Value()) {
         _playerLevel->SetXp(_inventoryViewModel->Xp().Value(), false);
@@ -148,6 +144,13 @@ void TopHudView::OnStart() {
     Rx::Observable<>::FromEvent(_inventoryViewModel->InventoryChanged())
         .Subscribe(on([](TopHudView& hud, Rx::Unit) { hud.UpdateInventory(); }))
         .AddTo(disposables);
+    for (Framework::FlyingTokenTargetView* counter : counters) {
+        if (counter != nullptr) {
+            Rx::Observable<>::FromEvent(counter->Released())
+                .Subscribe(on([](TopHudView& hud, Rx::Unit) { hud.UpdateCounters(); }))
+                .AddTo(disposables);
+        }
+    }
     _playerViewModel->PlayerUpdated()
         .Subscribe(on([](TopHudView& hud, Rx::Unit) { hud.UpdateAvatar(); }))
         .AddTo(disposables);
@@ -242,11 +245,21 @@ void TopHudView::BindStoreButton(const Engine::Ref<Engine::Button>& button, Stor
 }
 
 void TopHudView::UpdateCounter(Framework::FlyingTokenTargetView* counter, std::int64_t value) {
-    if (counter == nullptr || counter->Amount() == value) {
+    // While tokens fly to a counter its landings count the credited amount up; the balance, credited when
+    // they set off, is written once they have all landed (else the counter would show the amount twice).
+    if (counter == nullptr || counter->Usage() > 0 || counter->Amount() == value) {
         return;
     }
     counter->SetAmount(value);
     counter->Highlight(false).Subscribe().AddTo(DisposeOnDestroy());
+}
+
+void TopHudView::UpdateCounters() {
+    UpdateCoins(_inventoryViewModel->Coins().Value());
+    UpdateBingoCredits(_inventoryViewModel->BingoCredits().Value());
+    UpdateDiveVoded(_inventoryViewModel->DiveVoded().Value());
+    UpdateLuckyCoins(_inventoryViewModel->LuckyCoins().Value());
+    UpdateInventory();
 }
 
 void TopHudView::UpdateCoins(std::int64_t value) {

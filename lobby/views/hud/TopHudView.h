@@ -109,6 +109,8 @@ public:
     void SetMomentsButtonState(bool inGame);
     void UpdateXp(int xp);
     void UpdateInventory();
+    // Every counter from the current balances, by the counter rule.
+    void UpdateCounters();
     void UpdateCoins(std::int64_t value);
     void UpdateBingoCredits(std::int64_t value);
     void UpdateDiveVoded(std::int64_t value);

@@ -127,6 +127,29 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     }
 }
 
+// Flying tokens hold a counter while they land (the reward is credited as they set off) and add what each
+// carries: the counter ends at the balance, not at twice the reward, and catches up with any other change.
+TEST_F(TopHudTest, ACounterHeldByFlyingTokensCountsTheRewardOnceAndSettlesOnTheBalance) {
+    inventory->coins.SetValue(0);
+    Open();
+    Framework::FlyingTokenTargetView& coins = *hud->_coins;
+    coins.Retain(Api::Coins);
+    inventory->coins.SetValue(500);
+    f.driver.Step();
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "0") << "the landings show the credit";
+    coins.SetAmount(coins.Amount() + 300);
+    coins.SetAmount(coins.Amount() + 200);
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "500");
+    coins.Release();
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "500") << "counted once";
+
+    coins.Retain(Api::Coins);
+    inventory->coins.SetValue(1500);
+    coins.SetAmount(coins.Amount() + 800);
+    coins.Release();
+    EXPECT_EQ(hud->_coins->_valueText->Text(), "1,500") << "settled on the balance when the last token lands";
+}
+
 TEST_F(TopHudTest, StoreTapsAreThinnedToOneInOneAndAHalfSecondsAndTheBuyButtonWaitsForTheStore) {
     Open();
     EnterRoom();
