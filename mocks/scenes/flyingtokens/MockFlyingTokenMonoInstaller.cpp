@@ -14,8 +14,6 @@
 #include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
-#include "mocks/scenes/common/MockImageLoader.h"
-#include "mocks/scenes/common/MockRewardedVideoService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
@@ -36,26 +34,19 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
     container.Bind<Core::Random>().FromInstance(random_);
-    // Until the events, in-app, waiting-flow, CRM, rewards, collections, leaderboard, unlock, profile,
-    // moments, eggs and bingo-hall mocks: their contracts' null objects.
+    // The rewards, profile, guide, unlocks and prompts, CRM and chain offers, platform store, leaderboard,
+    // rewarded videos and image loader of the test scenes.
+    MockSceneRows::BindFlyingTokenSceneRows(container);
+    // Until the events, collections, moments, eggs and bingo-hall mocks: their contracts' null objects.
     BindNull<NullEventService, IEventService>(container);
-    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
-    BindNull<NullInAppService, IInAppService>(container);
     container.BindInterfacesTo<MockStoreService>().AsSingle();
-    BindNull<NullWaitingFlowsService, IWaitingFlowsService>(container);
     container.BindInterfacesTo<MockShowService>().AsSingle();
     container.BindInterfacesTo<MockGameService>().AsSingle();
-    BindNull<NullCrmViewModel, ICrmViewModel>(container);
-    BindNull<NullChainOfferViewModel, IChainOfferViewModel>(container);
     MockSceneRows::BindPlayer(container);
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
-    BindNull<NullRewardViewModel, IRewardViewModel>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
-    BindNull<NullLeaderboardService, ILeaderboardService>(container);
-    BindNull<NullFeaturesUnlockService, IFeaturesUnlockService>(container);
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
-    container.BindInterfacesTo<MockRewardedVideoService>().AsSingle();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
@@ -65,7 +56,6 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
 
     container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();
-    BindNull<NullPostTutorialService, IPostTutorialService>(container);
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
     container.BindInterfacesTo<MockBingoApiService>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
