@@ -3,17 +3,13 @@
 #include "bingo/contracts/NullBingoStatisticsViewModel.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/contracts/NullMiniGameContainerService.h"
-#include "mocks/MockTutorialService.h"
-#include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/showgames/MockTriviaGameApiService.h"
 #include "mocks/scenes/showgames/MockWheelGameApiService.h"
-#include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "room/contracts/NullRoomServices.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 #include "room/views/showgames/ShowGameService.h"
 
@@ -26,14 +22,10 @@ MockShowGameMonoInstaller::MockShowGameMonoInstaller(Engine::Scene& scene,
 void MockShowGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
-    // Until the chat, mini-game, onboarding and statistics mocks: their contracts' null objects.
-    BindNull<NullChatViewModel, IChatService, IChatViewModel>(container);
-    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
+    // The chat, the image loader, the finished tutorial, the guide, the unlocks and the prompts; until the
+    // mini-game and statistics mocks, their contracts' null objects.
+    MockSceneRows::BindShowGameSceneRows(container, random_);
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
-    container.BindInterfacesTo<MockTutorialService>().AsSingle();
-    BindNull<NullPostTutorialService, IPostTutorialService>(container);
-    BindNull<NullFeaturesUnlockService, IFeaturesUnlockService>(container);
-    BindNull<NullWaitingFlowsService, IWaitingFlowsService>(container);
     BindNull<BingoClient::NullBingoStatisticsViewModel, BingoClient::IBingoStatisticsViewModel>(container);
     container.Bind<Core::Random>().FromInstance(random_);
     if (_showGameId == Api::trivia) {
