@@ -1,7 +1,6 @@
 #include "mocks/scenes/flyingtokens/MockFlyingTokenMonoInstaller.h"
 
 #include "app/composition/AbsentFeatures.h"
-#include "app/contracts/NullTopHudViewModel.h"
 #include "bingo/LuckyDaubService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
@@ -15,13 +14,12 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
-#include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
-#include "room/contracts/NullRoomServices.h"
 #include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Mock {
@@ -34,30 +32,30 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
     container.Bind<Core::Random>().FromInstance(random_);
-    // The rewards, profile, guide, unlocks and prompts, CRM and chain offers, platform store, leaderboard,
-    // rewarded videos and image loader of the test scenes.
+    // The rewards, the profile, the guide, unlocks and prompts, the CRM and chain offers, the platform store,
+    // the leaderboard, the rewarded videos and the image loader; then the canned back ends.
     MockSceneRows::BindFlyingTokenSceneRows(container);
-    // Until the events, collections, moments, eggs and bingo-hall mocks: their contracts' null objects.
-    BindNull<NullEventService, IEventService>(container);
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
     container.BindInterfacesTo<MockStoreService>().AsSingle();
     container.BindInterfacesTo<MockShowService>().AsSingle();
     container.BindInterfacesTo<MockGameService>().AsSingle();
     MockSceneRows::BindPlayer(container);
-    BindNull<MockReferralCodeService, IReferralCodeService>(container);
-    BindNull<NullCollectionsService, ICollectionsService>(container);
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
+    container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();
+    container.BindInterfacesTo<MockBingoApiService>().AsSingle();
+    // The top bar's view model, and the lucky daub its lucky-coins counter asks.
+    container.BindInterfacesTo<MockOverlayService>().AsSingle();
+    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
+    // Until the events, referral, collections, moments, eggs, bingo-hall, mini-game and inbox mocks and
+    // services: their contracts' null objects.
+    BindNull<NullEventService, IEventService>(container);
+    BindNull<MockReferralCodeService, IReferralCodeService>(container);
+    BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
-    // Until the overlay mock: the top bar's view model; its lucky-coins counter asks the lucky daub.
-    BindNull<NullTopHudViewModel, ITopHudViewModel>(container);
-    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
-
-    container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
-    container.BindInterfacesTo<MockBingoApiService>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
     // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.
     MockSceneRows::BindOverlayObjects(container, scene_);

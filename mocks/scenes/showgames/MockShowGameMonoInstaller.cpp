@@ -10,7 +10,6 @@
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "room/contracts/NullRoomServices.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 #include "room/views/showgames/ShowGameService.h"
 
@@ -23,9 +22,9 @@ MockShowGameMonoInstaller::MockShowGameMonoInstaller(Engine::Scene& scene,
 void MockShowGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
-    // The chat, the image loader, the tutorial, guide, unlocks and prompts of the test scenes.
+    // The chat, the image loader, the finished tutorial, the guide, the unlocks and the prompts; until the
+    // mini-game and statistics mocks, their contracts' null objects.
     MockSceneRows::BindShowGameSceneRows(container, random_);
-    // Until the mini-game and statistics mocks: their contracts' null objects.
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
     BindNull<BingoClient::NullBingoStatisticsViewModel, BingoClient::IBingoStatisticsViewModel>(container);
     container.Bind<Core::Random>().FromInstance(random_);
