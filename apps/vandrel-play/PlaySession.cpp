@@ -6,6 +6,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
+#include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
@@ -59,16 +60,18 @@ PlaySession::PlaySession(PlaySessionOptions options)
         room.DelayNextPurchaseReply();
         room.DelayNextBingoReply();
     }
-    // Played in a window, a new player goes through the tutorial and on to the lobby; the tour keeps its road.
+    // A new player goes through the tutorial and on to the lobby.
+    Backend::TutorialArea& tutorial = backend_->Area<Backend::TutorialArea>();
+    tutorial.SetTutorialEnabled(true);
+    Api::OnboardingFunnelConfig funnel;
+    funnel.set_login_step(true);
+    funnel.set_ftue(true);
+    funnel.set_lobby_intro(true);
+    // The tour's rooms are not guided: the guide's first-purchase panel lies over the purchase panel's Play.
+    funnel.set_post_ftue(options_.tour.empty());
+    tutorial.SetOnboardingFunnel(funnel);
+    // Played in a window, the rounds after it are guided and prompted; the tour keeps its road.
     if (options_.tour.empty()) {
-        Backend::TutorialArea& tutorial = backend_->Area<Backend::TutorialArea>();
-        tutorial.SetTutorialEnabled(true);
-        Api::OnboardingFunnelConfig funnel;
-        funnel.set_login_step(true);
-        funnel.set_ftue(true);
-        funnel.set_lobby_intro(true);
-        funnel.set_post_ftue(true);
-        tutorial.SetOnboardingFunnel(funnel);
         // The first round after it is guided; the hands point at what to do for three rounds after 3 idle
         // seconds, a later round asks for a rating, and the e-mail prompt comes in the 6th to 10th rounds.
         Backend::OnboardingArea& onboarding = backend_->Area<Backend::OnboardingArea>();
@@ -96,6 +99,7 @@ PlaySession::~PlaySession() = default;
 void PlaySession::Start(Apps::AppContext& app) {
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     const std::size_t before = app.held.size();
+    outgoing_ = std::make_shared<OutgoingTexts>(app.paths->PersistentDataPath());
     Apps::GameStartOptions start;
     if (!options_.tour.empty()) {
         start.adjustScenes = [](Apps::GameSceneOptions& scenes) { AddLobbyPlayProbe(scenes.lobby); };
@@ -110,6 +114,7 @@ void PlaySession::Start(Apps::AppContext& app) {
                          : Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
         backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
         composition.outside.purchasing = purchasing;
+        outgoing_->RecordCrashFields(composition.outside);
     };
     Application::ProjectContext& project = Apps::StartGame(
         app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
@@ -125,7 +130,8 @@ void PlaySession::Start(Apps::AppContext& app) {
     video.ServeClipsFrom(app.resources.Directory() / "Video" / "Breaks");
     if (!options_.tour.empty()) {
         running->tour =
-            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, options_.faults}, result_);
+            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, outgoing_, options_.faults},
+                          result_);
     } else {
         // A break clip between rounds.
         Backend::RoundDriver::Options rounds;

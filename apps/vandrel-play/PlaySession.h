@@ -12,6 +12,7 @@ class LocalBackend;
 namespace Tovak::Play {
 
 struct PlayTourResult;
+class OutgoingTexts;
 
 struct PlaySessionOptions {
     // Headless, the tour into this folder; empty plays in the window with rounds without end.
@@ -40,6 +41,8 @@ private:
     PlaySessionOptions options_;
     std::unique_ptr<Backend::LocalBackend> backend_;
     std::shared_ptr<PlayTourResult> result_;
+    // What the game hands out of the process, for the tour's sweep.
+    std::shared_ptr<OutgoingTexts> outgoing_;
 };
 
 }  // namespace Tovak::Play

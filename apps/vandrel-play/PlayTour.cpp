@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,20 +12,36 @@
 #include "app/composition/ProjectContext.h"
 #include "app/contracts/ILogInViewModel.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
+#include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayerInput.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/LeagueArea.h"
+#include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/cells/CardCellView.h"
+#include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/store/StoreItemView.h"
+#include "economy/contracts/store/StoreView.h"
+#include "economy/views/congrats/VirtualCurrencyCongratsPopupView.h"
+#include "economy/views/round/RoundRewardPopupView.h"
+#include "economy/views/store/StoreOfferView.h"
+#include "economy/views/store/StorePopupView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/contracts/StoreType.h"
+#include "framework/popups/APopUpView.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -33,11 +51,15 @@
 #include "lobby/views/popups/LobbyTokenPopUpView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
+#include "onboarding/views/TutorialCardView.h"
+#include "onboarding/views/TutorialSceneTemplate.h"
+#include "onboarding/views/TutorialSceneView.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -49,12 +71,21 @@
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
+#include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
+#include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
+#include "room/views/leagues/LeaderboardIconView.h"
+#include "room/views/leagues/LeaderboardPopUpView.h"
+#include "room/views/leagues/LeaderboardRewardPopUpView.h"
+#include "room/views/showgames/TriviaAnswerItemView.h"
+#include "room/views/showgames/TriviaGameView.h"
+#include "room/views/showgames/WedgeViews.h"
+#include "room/views/showgames/WheelGameView.h"
 
 namespace Tovak::Play {
 
@@ -63,11 +94,44 @@ namespace {
 using Framework::ApplicationState;
 
 constexpr int BallCount = 12;
-constexpr double StopLimitSeconds = 90;
+constexpr double StepLimitSeconds = 90;
+// The coded room's count-down holds the purchase, the chat, the gifts and the show's games.
+constexpr double RoundCountDownSeconds = 75;
 constexpr const char* WrongCode = "4321";
 constexpr const char* ChatLine = "Good luck, everyone!";
+// The coins pack the store stop buys.
+constexpr const char* CoinsPack = "com.tovak.coins.2";
+// Enough coins for the thumbs-up.
+constexpr std::int64_t GiftCoins = 100;
+// The trivia answer the player taps: the first, the right one.
+constexpr int TriviaAnswer = 0;
 
 namespace Views = Application::Views;
+
+// The open pop-up of type T in the world, if any.
+template <class T>
+T* OpenPopUp(const Engine::World& world) {
+    for (T* popUp : world.FindObjectsOfType<T>(false)) {
+        if (!popUp->IsClosed()) {
+            return popUp;
+        }
+    }
+    return nullptr;
+}
+
+// One step of a stop: the back end's script events sent when it begins, then, each frame until it holds,
+// what it waits for (with the taps that reach it); the picture drawn once it holds (none for a step that
+// only moves on).
+struct TourStep {
+    const char* picture = nullptr;
+    std::function<void()> script;
+    std::function<bool()> reached;
+};
+
+struct TourStop {
+    const char* name;
+    std::vector<TourStep> steps;
+};
 
 class PlayTour {
 public:
@@ -80,8 +144,16 @@ public:
           result_(std::move(result)),
           hands_(app.world.Input()) {
         std::filesystem::create_directories(options_.folder);
-        frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Step(); });
-        stopStart_ = Now();
+        // The show's games and the leagues keep the program's stepped clock.
+        Core::FrameLoop& loop = app.loop;
+        backend_.Area<Backend::ShowGameArea>().SetClock([&loop] {
+            return static_cast<std::int64_t>(
+                (loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
+        });
+        backend_.Area<Backend::LeagueArea>().SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        stops_ = Stops();
+        frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Frame(); });
+        stepStart_ = Now();
     }
 
     ~PlayTour() {
@@ -95,37 +167,305 @@ public:
     PlayTour& operator=(const PlayTour&) = delete;
 
 private:
-    enum class Stage {
-        LogInScreen,
-        NewPlayer,
-        Loading,
-        Lobby,
-        RoomCodeWrong,
-        WrongCode,
-        RoomCode,
-        HostLoading,
-        RoomLoading,
-        Purchase,
-        Chat,
-        Gifts,
-        Daubs,
-        Bingo,
-        Winners,
-        BackToLobby,
-        LobbyAgain,
-        Done
-    };
-
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
+
+    // The table of the tour: a new player's first start, in order.
+    std::vector<TourStop> Stops() {
+        return {
+            {TourStops[0], TutorialSteps()}, {TourStops[1], LobbySteps()},    {TourStops[2], StoreSteps()},
+            {TourStops[3], RoomSteps()},     {TourStops[4], ShowGameSteps()}, {TourStops[5], RoundEndSteps()},
+            {TourStops[6], BackSteps()},
+        };
+    }
+
+    // The log-in screen, NEW PLAYER, the loading and the scripted tutorial round, each control tapped where
+    // it is shown.
+    std::vector<TourStep> TutorialSteps() {
+        using Scene = Views::TutorialSceneView;
+        const auto cell = [](int index) {
+            return [index](Scene& scene) -> const Engine::Component* {
+                return scene._card ? scene._card->_cardCells.at(static_cast<std::size_t>(index))->_daubButton.Get()
+                                   : nullptr;
+            };
+        };
+        return {
+            {"log-in-screen", nullptr, [this] { return LogInMethodsAsked() && After(0.5); }},
+            {"new-player", nullptr, [this] { return TapNewPlayer(); }},
+            {"loading", nullptr,
+             [this] { return InState(ApplicationState::Loading) || InState(ApplicationState::Tutorial); }},
+            {"tutorial-buy", nullptr, [this] { return AtTutorialStep(1); }},
+            {"tutorial-patterns", nullptr,
+             [this] { return TapTutorial(1, [](Scene& s) { return s._buyCardButton.Get(); }) && AtTutorialStep(2); }},
+            {nullptr, nullptr,
+             [this] {
+                 return TapTutorial(2, [](Scene& s) -> const Engine::Component* {
+                            return s._winningPatternPopup ? s._winningPatternPopup->_closeButton.Get() : nullptr;
+                        }) &&
+                        AtTutorialStep(3);
+             }},
+            {"tutorial-daub", nullptr,
+             [this] { return TapTutorial(3, [](Scene& s) { return s._backgroundButton.Get(); }) && AtTutorialStep(4); }},
+            {nullptr, nullptr, [this, cell] { return TapTutorial(4, cell(Scene::Cell50)) && AtTutorialStep(6); }},
+            {nullptr, nullptr, [this, cell] { return TapTutorial(6, cell(Scene::Cell1)) && AtTutorialStep(7); }},
+            {"tutorial-booster", nullptr,
+             [this, cell] { return TapTutorial(7, cell(Scene::Cell21)) && AtTutorialStep(8); }},
+            {"tutorial-bingo", nullptr,
+             [this] {
+                 return TapTutorial(8, [](Scene& s) { return s._boosterButton.Get(); }) && AtTutorialStep(9) &&
+                        TutorialScene()->_bingoButton->interactable();
+             }},
+            {"tutorial-awesome", nullptr,
+             [this] { return TapTutorial(9, [](Scene& s) { return s._bingoButton.Get(); }) && AtTutorialStep(10); }},
+            {"tutorial-host", nullptr,
+             [this] {
+                 return TapTutorial(10, [](Scene& s) { return s._bubbleMessageAwesomeButton.Get(); }) &&
+                        AtTutorialStep(11);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 return TapTutorial(11, [](Scene& s) { return s._backgroundButton.Get(); }) &&
+                        InState(ApplicationState::Lobby);
+             }},
+        };
+    }
+
+    // The lobby after the tutorial, drawn 0.5 s after it allows play (once the carousel has centred its card).
+    std::vector<TourStep> LobbySteps() {
+        return {
+            {"lobby", nullptr, [this] { return WatchLobby() && After(0.5); }},
+        };
+    }
+
+    // The top bar's shop button, the store on its offers, the Coins tab, a pack bought through the local
+    // purchasing sheet (the back end validates its receipt), the congratulation closed, the store closed.
+    std::vector<TourStep> StoreSteps() {
+        return {
+            {"store", nullptr,
+             [this] {
+                 Views::TopHudView* hud = app_.world.FindObjectOfType<Views::TopHudView>();
+                 auto store = SceneService<Application::IStoreViewModel>("Overlay");
+                 const bool priced = store != nullptr && store->GetLocalizedPrice(CoinsPack).has_value();
+                 return TapOnce(priced && hud != nullptr && hud->_buyButton ? UiScreenPoint(*hud->_buyButton)
+                                                                           : std::nullopt) &&
+                        StoreShown() && After(0.5);
+             }},
+            {"store-coins", nullptr,
+             [this] {
+                 Views::StorePopupView* store = StoreShown();
+                 const auto coins = static_cast<std::size_t>(Framework::StoreType::Coins);
+                 return TapOnce(store != nullptr && store->_toggles.size() > coins && store->_toggles[coins]
+                                    ? UiScreenPoint(*store->_toggles[coins])
+                                    : std::nullopt) &&
+                        CoinsPackView() != nullptr && After(0.5);
+             }},
+            {"store-congratulation", nullptr,
+             [this] {
+                 Application::StoreItemView* pack = CoinsPackView();
+                 return TapOnce(pack != nullptr && pack->_buyButton ? UiScreenPoint(*pack->_buyButton) : std::nullopt) &&
+                        OpenPopUp<Views::VirtualCurrencyCongratsPopupView>(app_.world) != nullptr && After(0.8);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 auto* congrats = OpenPopUp<Views::VirtualCurrencyCongratsPopupView>(app_.world);
+                 Application::StoreItemView* pack = CoinsPackView();
+                 return TapOnce(congrats != nullptr && congrats->_confirmButton
+                                    ? UiScreenPoint(*congrats->_confirmButton)
+                                    : std::nullopt) &&
+                        congrats == nullptr && pack != nullptr && pack->_buyButton->Interactable();
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 Views::StorePopupView* store = StoreShown();
+                 return TapOnce(store != nullptr && store->_closeButton ? UiScreenPoint(*store->_closeButton)
+                                                                         : std::nullopt) &&
+                        store == nullptr && WatchLobby() && After(0.5);
+             }},
+        };
+    }
+
+    // The coded room: its code (a wrong one refused, then the right one), the host's loading screen, the
+    // room's, the purchase by Play, a chat line sent and echoed, the thumbs-up and others' gifts.
+    std::vector<TourStep> RoomSteps() {
+        return {
+            {"room-code-wrong", nullptr, [this] { return EnterRoomCode(WrongCode); }},
+            {"wrong-code", nullptr,
+             [this] {
+                 submitted_ = submitted_ || SubmitRoomCode();
+                 return submitted_ && OpenPopUpTitled("WRONG CODE") != nullptr && After(0.8);
+             }},
+            {"room-code", nullptr, [this] { return EnterRightCode(); }},
+            // The round the room announces: its count-down holds the rest of the room and the show's games.
+            {"host-loading", [this] { backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds)); },
+             [this] {
+                 entered_ = entered_ || SubmitRoomCode();
+                 return entered_ && (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) && After(0.4);
+             }},
+            {"room-loading", nullptr, [this] { return InState(ApplicationState::Game) && RoomScene() != nullptr; }},
+            {"purchase", nullptr, [this] { return BuyCards(); }},
+            {"chat", nullptr, [this] { return PlayChat(); }},
+            {"gifts", nullptr, [this] { return SendGifts(); }},
+        };
+    }
+
+    // The show's games in the count-down: a trivia question answered by a tap, its result and winners, then
+    // the prize wheel stopping on the server's wedge, and its winners.
+    std::vector<TourStep> ShowGameSteps() {
+        Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
+        return {
+            {"trivia-question",
+             [&games] {
+                 Backend::ShowGameArea::Trivia trivia;
+                 trivia.rule = Api::all_players;
+                 trivia.startAnswer = 1;
+                 trivia.finish = 12;
+                 games.SendTrivia(trivia);
+             },
+             [this] {
+                 auto* trivia = app_.world.FindObjectOfType<Views::TriviaGameView>();
+                 return trivia != nullptr && trivia->_answerItemViews.size() > TriviaAnswer &&
+                        UiScreenPoint(*trivia->_answerItemViews[TriviaAnswer]->_answerButton) && After(1.5);
+             }},
+            {"trivia-answered", nullptr,
+             [this, &games] {
+                 auto* trivia = app_.world.FindObjectOfType<Views::TriviaGameView>();
+                 return TapOnce(trivia != nullptr ? UiScreenPoint(*trivia->_answerItemViews[TriviaAnswer]->_answerButton)
+                                                  : std::nullopt) &&
+                        !games.Answers().empty() && After(0.5);
+             }},
+            {"trivia-result", [&games] { games.SendTriviaResult(6); },
+             [this] {
+                 auto* trivia = app_.world.FindObjectOfType<Views::TriviaGameView>();
+                 return trivia != nullptr &&
+                        trivia->_answerItemViews[TriviaAnswer]->_resultStateText->Object().ActiveSelf() && After(1.5);
+             }},
+            {"trivia-winners", [&games] { games.SendTriviaWinners(0, 3); },
+             [this] {
+                 auto* trivia = app_.world.FindObjectOfType<Views::TriviaGameView>();
+                 return trivia != nullptr && trivia->_rewardState->ActiveSelf() && trivia->IsShown() && After(1);
+             }},
+            // The wheel once the trivia's result and winners have gone and their times have passed: the end of
+            // an earlier game's result or winners takes down whatever show game is up then.
+            {nullptr, nullptr,
+             [this] { return app_.world.FindObjectOfType<Views::TriviaGameView>() == nullptr && After(4); }},
+            {"wheel-spinning",
+             [this, &games] {
+                 wheelIndex_ = games.SendWheel(Backend::ShowGameArea::Wheel{});
+             },
+             [this] { return app_.world.FindObjectOfType<Views::WheelGameView>() != nullptr && After(2.5); }},
+            {"wheel-stopped", nullptr,
+             [this] {
+                 auto* wheel = app_.world.FindObjectOfType<Views::WheelGameView>();
+                 const auto index = static_cast<std::size_t>(wheelIndex_);
+                 return wheel != nullptr && index < wheel->_wedges.size() &&
+                        wheel->_wedges[index]->_animator->GetBool("win") && After(0.5);
+             }},
+            {"wheel-winners", [&games] { games.SendWheelWinners(0, 6); }, [this] { return After(1.5); }},
+            // The player's prize comes as a pending reward, collected from its pop-up.
+            {"wheel-reward", nullptr,
+             [this] {
+                 auto* reward = OpenPopUp<Application::BonusRewardPopUpView>(app_.world);
+                 return reward != nullptr && reward->_confirmButton &&
+                        UiScreenPoint(*reward->_confirmButton).has_value() && After(1);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 auto* reward = OpenPopUp<Application::BonusRewardPopUpView>(app_.world);
+                 return TapOnce(reward != nullptr ? UiScreenPoint(*reward->_confirmButton) : std::nullopt) &&
+                        reward == nullptr;
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 return app_.world.FindObjectOfType<Views::WheelGameView>() == nullptr &&
+                        app_.world.FindObjectOfType<Views::TriviaGameView>() == nullptr;
+             }},
+        };
+    }
+
+    // The round: the balls daubed by taps, the bingo, the winners, the round's reward collected with its
+    // league points flying to the league icon.
+    std::vector<TourStep> RoundEndSteps() {
+        return {
+            {"daubs", [this] { ChooseBalls(); }, [this] { return PlayBalls(); }},
+            {"bingo", nullptr, [this] { return CallBingo(); }},
+            {"winners",
+             [this] {
+                 backend_.Room().FinishRound(
+                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}}, InSeconds(40));
+             },
+             [this] {
+                 return BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") != nullptr &&
+                        claimed_->CardPlace() == 1 && After(0.6);
+             }},
+            {"round-reward", nullptr,
+             [this] {
+                 auto* reward = OpenPopUp<Views::RoundRewardPopupView>(app_.world);
+                 return reward != nullptr && reward->_confirmButton &&
+                        reward->_confirmButton->Object().ActiveInHierarchy() && After(0.5);
+             }},
+            {"league-points", nullptr,
+             [this] {
+                 auto* reward = OpenPopUp<Views::RoundRewardPopupView>(app_.world);
+                 auto* copy = app_.world.FindObjectOfType<Views::FlyingTokenLeaderboardIconView>(true);
+                 return TapOnce(reward != nullptr ? UiScreenPoint(*reward->_confirmButton) : std::nullopt) &&
+                        copy != nullptr && copy->Object().ActiveSelf();
+             }},
+            {nullptr, nullptr, [this] { return OpenPopUp<Views::RoundRewardPopupView>(app_.world) == nullptr; }},
+        };
+    }
+
+    // The side menu's way back to the lobby, then the league icon: the league change's reward, then the
+    // league's table.
+    std::vector<TourStep> BackSteps() {
+        return {
+            {"back-to-lobby", nullptr,
+             [this] {
+                 auto* hud = app_.world.FindObjectOfType<Views::TopHudView>();
+                 return TapOnce(hud != nullptr && hud->_menuButton ? UiScreenPoint(*hud->_menuButton) : std::nullopt) &&
+                        BackToLobbyButton() != nullptr && After(0.8);
+             }},
+            // The lobby's pop-ups of a returning player (its CRM offer, the daily bonus) drawn and closed.
+            {"lobby-again", nullptr,
+             [this] {
+                 Engine::Button* back = BackToLobbyButton();
+                 if (TapOnce(back != nullptr ? UiScreenPoint(*back) : std::nullopt)) {
+                     purchases_.Dispose();
+                 }
+                 return tapped_ && InState(ApplicationState::Lobby) && !CloseLobbyPopUp() && WatchLobby() &&
+                        After(0.5);
+             }},
+            {"league-reward",
+             [this] { backend_.Area<Backend::LeagueArea>().AddLeagueChangeReward(Api::league_silver, 2, 4500); },
+             [this] {
+                 auto* icon = app_.world.FindObjectOfType<Views::LeaderboardIconView>();
+                 return TapOnce(icon != nullptr && icon->_openPopupButton ? UiScreenPoint(*icon->_openPopupButton)
+                                                                           : std::nullopt) &&
+                        OpenPopUp<Views::LeaderboardRewardPopUpView>(app_.world) != nullptr && After(1);
+             }},
+            {"league-popup", nullptr,
+             [this] {
+                 auto* change = OpenPopUp<Views::LeaderboardRewardPopUpView>(app_.world);
+                 return TapOnce(change != nullptr && change->_confirmButton ? UiScreenPoint(*change->_confirmButton)
+                                                                             : std::nullopt) &&
+                        OpenPopUp<Views::LeaderboardPopUpView>(app_.world) != nullptr && After(1);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 auto* league = OpenPopUp<Views::LeaderboardPopUpView>(app_.world);
+                 return TapOnce(league != nullptr && league->_closeButton ? UiScreenPoint(*league->_closeButton)
+                                                                           : std::nullopt) &&
+                        league == nullptr && WatchLobby();
+             }},
+        };
+    }
 
     Core::DateTime Now() const { return app_.loop.Clock().UtcNow(); }
     std::string InSeconds(double seconds) const {
         return (Now() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
     void WaitFor(double seconds) { next_ = Now() + Core::TimeSpan::FromSeconds(seconds); }
-    // False the first time, which starts a wait of that long; true at the next call, after it: a stop's
-    // picture once what it shows has settled.
+    // False the first time, which starts a wait of that long; true at the next call, after it: a picture
+    // once what it shows has settled.
     bool After(double seconds) {
         settling_ = !settling_;
         if (settling_) {
@@ -133,8 +473,15 @@ private:
         }
         return !settling_;
     }
+    // One tap per step, where the view is on the screen: true once it was tapped.
+    bool TapOnce(std::optional<Engine::Vector2> point) {
+        if (!tapped_ && point) {
+            hands_.Tap(*point);
+            tapped_ = true;
+        }
+        return tapped_;
+    }
 
-    Di::Context* SceneContext(const char* name) const { return SceneContextOf(project_, name); }
     std::shared_ptr<Framework::IApplicationService> Navigator() const {
         Di::Context* context = project_.Context();
         return context != nullptr ? context->Container().TryResolve<Framework::IApplicationService>()
@@ -149,6 +496,12 @@ private:
         return room != nullptr ? room->Container().TryResolve<BingoClient::BingoService>() : nullptr;
     }
     Engine::Scene* RoomScene() const { return project_.Scenes().GetSceneByName("Game"); }
+    template <class T>
+    std::shared_ptr<T> SceneService(const char* scene) const {
+        Di::Context* context = SceneContextOf(project_, scene);
+        return context != nullptr ? context->Container().TryResolve<T>() : nullptr;
+    }
+    bool WatchLobby() const { return InState(ApplicationState::Lobby) && LobbyAllowsPlay(project_); }
 
     // Each frame waits for the loopback I/O it started, so that the stepped clock does not run past the
     // replies.
@@ -160,67 +513,189 @@ private:
         }
     }
 
-    // A tap where a view is on the screen; false when it is not shown.
-    bool TapOn(std::optional<Engine::Vector2> point) {
-        if (point) {
-            hands_.Tap(*point);
+    void Frame() {
+        SettleIo();
+        if (hands_.ApplyNext()) {
+            return;
         }
-        return point.has_value();
-    }
-    bool TapOn(std::optional<Engine::Vector3> point) {
-        return point ? TapOn(std::optional<Engine::Vector2>(Engine::Vector2{point->x, point->y})) : false;
+        if (stop_ >= stops_.size()) {
+            app_.loop.Quit();
+            return;
+        }
+        const TourStop& stop = stops_[stop_];
+        if (Now() - stepStart_ > Core::TimeSpan::FromSeconds(StepLimitSeconds)) {
+            Fail(stop.name, "not reached (step " + std::to_string(step_ + 1) + ")");
+            return;
+        }
+        if (Now() < next_) {
+            return;
+        }
+        const TourStep& step = stop.steps[step_];
+        if (!begun_) {
+            begun_ = true;
+            if (step.script) {
+                step.script();
+                return;
+            }
+        }
+        if (!step.reached()) {
+            return;
+        }
+        if (step.picture != nullptr) {
+            WritePicture(step.picture);
+        }
+        begun_ = false;
+        settling_ = false;
+        tapped_ = false;
+        stepStart_ = Now();
+        if (++step_ < stop.steps.size()) {
+            return;
+        }
+        Apps::TellUser("Reached the stop " + std::string(stop.name) + "\n");
+        step_ = 0;
+        if (++stop_ == stops_.size()) {
+            Finish();
+        }
     }
 
-    // Writes the stop's picture and moves on to the next stage.
-    void Reached(Stage next) {
-        WritePicture(TourStops[static_cast<int>(stage_)]);
-        stage_ = next;
-        stopStart_ = Now();
-        settling_ = false;
+    // The end: nothing unknown asked of the back end, and no secret handed out of the process.
+    void Finish() {
+        const std::vector<std::string> unknown = backend_.UnknownRequests();
+        for (const std::string& request : unknown) {
+            Apps::TellUser("The back end does not know the request " + request + "\n");
+        }
+        std::vector<std::string> secrets = backend_.LogIn().DeviceSecrets();
+        secrets.push_back(backend_.SessionToken());
+        secrets.push_back("token=");
+        secrets.push_back("game_id=");
+        const std::vector<std::string> leaked =
+            options_.outgoing != nullptr ? TextsHoldingSecrets(options_.outgoing->Texts(), secrets)
+                                         : std::vector<std::string>{};
+        for (const std::string& text : leaked) {
+            Apps::TellUser("A secret left the game: " + text + "\n");
+        }
+        if (!unknown.empty() || !leaked.empty()) {
+            Fail(TourStops[6], unknown.empty() ? "a secret left the game" : "the back end was asked what it does not know");
+            return;
+        }
+        result_->finished = true;
+        Apps::TellUser("The tour reached every stop\n");
+        app_.loop.Quit();
+    }
+
+    void Fail(const std::string& stop, const std::string& why) {
+        result_->stoppedAt = stop;
+        Apps::TellUser("The tour stopped at " + stop + ": " + why + "\n");
+        WritePicture(stop + "-not-reached");
+        stop_ = stops_.size();
+        app_.loop.Quit();
     }
 
     // Draws the frame into the folder as NAME.png and tells the user.
-    void WritePicture(const std::string& stop) {
+    void WritePicture(const std::string& name) {
         if (!target_) {
             target_ = Engine::HeadlessTarget::Create(1080, 1920);
             renderer_ = std::make_unique<Engine::SceneRenderer>(app_.world, *target_, false);
         }
         renderer_->DrawFrame();
-        const std::filesystem::path file = options_.folder / (std::string(stop) + ".png");
+        const std::filesystem::path file = options_.folder / (name + ".png");
         if (Engine::Screenshot::Write(*target_, file)) {
-            Apps::TellUser("Stop " + std::string(stop) + ": wrote " + file.string() + "\n");
+            Apps::TellUser("Picture " + name + ": wrote " + file.string() + "\n");
         } else {
-            Apps::TellUser("Stop " + std::string(stop) + ": the picture could not be written\n");
+            Apps::TellUser("Picture " + name + ": it could not be written\n");
         }
     }
 
-    // Connects once to the scene's view model when the scene has loaded.
-    template <class T>
-    std::shared_ptr<T> SceneService(const char* scene) const {
-        Di::Context* context = SceneContext(scene);
-        return context != nullptr ? context->Container().TryResolve<T>() : nullptr;
+    // --- The log-in and the tutorial
+
+    // The log-in service has asked the screen for its methods.
+    bool LogInMethodsAsked() {
+        if (logIn_ == nullptr) {
+            logIn_ = SceneService<Application::ILogInViewModel>("LogIn");
+            if (logIn_ != nullptr) {
+                connections_.push_back(logIn_->SelectLogInMethod().Connect([this] { methods_ = true; }));
+            }
+        }
+        return methods_;
     }
 
-    // The log-in screen's NEW PLAYER button, when the log-in scene shows the screen.
-    Engine::Button* NewPlayerButton() const {
-        Engine::Scene* scene = app_.world.FindScene("LogIn");
-        if (scene == nullptr) {
+    // A tap on the log-in screen's NEW PLAYER; its view model when the scene has no screen.
+    bool TapNewPlayer() {
+        Engine::Button* newPlayer = nullptr;
+        if (Engine::Scene* scene = app_.world.FindScene("LogIn")) {
+            for (Engine::SceneObject* root : scene->Roots()) {
+                if (auto* view = root->GetComponentInChildren<Views::LogInView>(true)) {
+                    newPlayer = view->_newPlayerButton.Get();
+                }
+            }
+        }
+        if (newPlayer == nullptr || !TapOnce(UiScreenPoint(*newPlayer))) {
+            logIn_->LogInAsGuest("");
+        }
+        connections_.clear();
+        logIn_.reset();
+        return true;
+    }
+
+    Views::TutorialSceneView* TutorialScene() const {
+        Engine::Scene* scene = project_.Scenes().GetSceneByName("Tutorial");
+        return scene != nullptr ? Views::FindTutorialSceneView(*scene) : nullptr;
+    }
+    // The tutorial shows the step, settled.
+    bool AtTutorialStep(int step) {
+        Views::TutorialSceneView* scene = TutorialScene();
+        return scene != nullptr && scene->CurrentStep() == step && After(0.6);
+    }
+    // A tap on the step's control where it is on the screen (a UI control through its canvas, a sprite
+    // through the main camera); true once it was tapped.
+    bool TapTutorial(int step, const std::function<const Engine::Component*(Views::TutorialSceneView&)>& control) {
+        Views::TutorialSceneView* scene = TutorialScene();
+        const Engine::Component* target =
+            scene != nullptr && scene->CurrentStep() == step ? control(*scene) : nullptr;
+        if (target == nullptr || tapped_) {
+            return tapped_;
+        }
+        std::optional<Engine::Vector2> point = UiScreenPoint(*target);
+        if (!point && target->Object().ActiveInHierarchy()) {
+            if (const Engine::Camera* camera = Engine::Camera::Main(app_.world)) {
+                const Engine::Vector3 at = camera->WorldToScreenPoint(target->Object().Transform().Position());
+                point = Engine::Vector2{at.x, at.y};
+            }
+        }
+        return TapOnce(point);
+    }
+
+    // --- The store
+
+    Views::StorePopupView* StoreShown() const {
+        auto* store = OpenPopUp<Views::StorePopupView>(app_.world);
+        auto* offers = store != nullptr && !store->_stores.empty()
+                           ? dynamic_cast<Views::StoreOfferView*>(store->_stores[0].Get())
+                           : nullptr;
+        return offers != nullptr && offers->IsInitialized() ? store : nullptr;
+    }
+    // The coins pack's item on the store's Coins tab, while it shows.
+    Application::StoreItemView* CoinsPackView() const {
+        Views::StorePopupView* store = StoreShown();
+        const auto coins = static_cast<std::size_t>(Framework::StoreType::Coins);
+        if (store == nullptr || store->_stores.size() <= coins || !store->_stores[coins]) {
             return nullptr;
         }
-        for (Engine::SceneObject* root : scene->Roots()) {
-            if (auto* view = root->GetComponentInChildren<Application::Views::LogInView>(true)) {
-                return view->_newPlayerButton.Get();
+        for (const auto& item : store->_stores[coins]->_items) {
+            if (item && item->Id() == CoinsPack && item->Object().ActiveInHierarchy()) {
+                return item.Get();
             }
         }
         return nullptr;
     }
 
+    // --- The coded room
+
     // The coded room's card in the lobby's carousel nearest the screen's centre (the carousel shows some
     // rooms twice).
     Views::ShowRoomView* CodedRoomCard() const {
         Engine::Scene* lobby = project_.Scenes().GetSceneByName("Lobby");
-        Views::LobbyRoomPicker* picker =
-            lobby != nullptr ? Views::LobbyScreen::FindRoomPicker(*lobby) : nullptr;
+        Views::LobbyRoomPicker* picker = lobby != nullptr ? Views::LobbyScreen::FindRoomPicker(*lobby) : nullptr;
         if (picker == nullptr) {
             return nullptr;
         }
@@ -237,21 +712,13 @@ private:
     }
 
     // The room-code pop-up while it is open.
-    Views::LobbyTokenPopUpView* RoomCodePopUp() const {
-        for (auto* popUp : app_.world.FindObjectsOfType<Views::LobbyTokenPopUpView>()) {
-            if (!popUp->IsClosed()) {
-                return popUp;
-            }
-        }
-        return nullptr;
-    }
+    Views::LobbyTokenPopUpView* RoomCodePopUp() const { return OpenPopUp<Views::LobbyTokenPopUpView>(app_.world); }
 
     // The open generic pop-up titled so.
     Framework::GenericPopUpView* OpenPopUpTitled(const std::string& title) const {
         for (auto* popUp : app_.world.FindObjectsOfType<Framework::GenericPopUpView>()) {
             Framework::PopUpTextView* text = popUp->Text.Get();
-            if (!popUp->IsClosed() && text != nullptr && text->_titleText &&
-                text->_titleText->Text() == title) {
+            if (!popUp->IsClosed() && text != nullptr && text->_titleText && text->_titleText->Text() == title) {
                 return popUp;
             }
         }
@@ -280,16 +747,20 @@ private:
                 entry_ = Entry::Centre;
                 break;
             case Entry::Tap:
-                if (Views::ShowRoomView* card = CodedRoomCard();
-                    card != nullptr && card->_button && TapOn(UiScreenPoint(*card->_button))) {
-                    entry_ = Entry::PopUp;
+                if (Views::ShowRoomView* card = CodedRoomCard(); card != nullptr && card->_button) {
+                    if (const auto at = UiScreenPoint(*card->_button)) {
+                        hands_.Tap(*at);
+                        entry_ = Entry::PopUp;
+                    }
                 }
                 break;
             case Entry::PopUp:
-                if (Views::LobbyTokenPopUpView* popUp = RoomCodePopUp();
-                    popUp != nullptr && popUp->_inputCode && TapOn(UiScreenPoint(*popUp->_inputCode))) {
-                    hands_.Type(code);
-                    entry_ = Entry::Typing;
+                if (Views::LobbyTokenPopUpView* popUp = RoomCodePopUp(); popUp != nullptr && popUp->_inputCode) {
+                    if (const auto at = UiScreenPoint(*popUp->_inputCode)) {
+                        hands_.Tap(*at);
+                        hands_.Type(code);
+                        entry_ = Entry::Typing;
+                    }
                 }
                 break;
             case Entry::Typing:
@@ -308,197 +779,35 @@ private:
     // Taps the open room-code pop-up's submit button.
     bool SubmitRoomCode() {
         Views::LobbyTokenPopUpView* popUp = RoomCodePopUp();
-        if (popUp != nullptr && popUp->_submitButton && TapOn(UiScreenPoint(*popUp->_submitButton))) {
+        if (popUp == nullptr || !popUp->_submitButton) {
+            return false;
+        }
+        if (const auto at = UiScreenPoint(*popUp->_submitButton)) {
+            hands_.Tap(*at);
             entry_ = Entry::Centre;
             return true;
         }
         return false;
     }
 
-    void Step() {
-        SettleIo();
-        if (hands_.ApplyNext()) {
-            return;
-        }
-        if (stage_ != Stage::Done && Now() - stopStart_ > Core::TimeSpan::FromSeconds(StopLimitSeconds)) {
-            result_->stoppedAt = TourStops[static_cast<int>(stage_)];
-            Apps::TellUser("The tour stopped at " + result_->stoppedAt + "\n");
-            WritePicture(result_->stoppedAt + "-not-reached");
-            app_.loop.Quit();
-            stage_ = Stage::Done;
-            return;
-        }
-        if (Now() < next_) {
-            return;
-        }
-        switch (stage_) {
-            case Stage::LogInScreen:
-                // The log-in service asks the screen for its methods.
-                if (logIn_ == nullptr) {
-                    logIn_ = SceneService<Application::ILogInViewModel>("LogIn");
-                    if (logIn_ != nullptr) {
-                        connections_.push_back(
-                            logIn_->SelectLogInMethod().Connect([this] { methods_ = true; }));
-                    }
-                }
-                if (methods_) {
-                    WaitFor(0.5);
-                    Reached(Stage::NewPlayer);
-                }
-                break;
-            case Stage::NewPlayer:
-                // A tap on the log-in screen's NEW PLAYER; its view model when the scene has no screen.
-                if (Engine::Button* newPlayer = NewPlayerButton();
-                    newPlayer == nullptr || !TapOn(UiScreenPoint(*newPlayer))) {
-                    logIn_->LogInAsGuest("");
-                }
-                connections_.clear();
-                logIn_.reset();
-                Reached(Stage::Loading);
-                break;
-            case Stage::Loading:
-                if (InState(ApplicationState::Loading) || InState(ApplicationState::Lobby)) {
-                    Reached(Stage::Lobby);
-                }
-                break;
-            case Stage::Lobby:
-                // Drawn 0.5 s after play is allowed, once the carousel has centred its card.
-                if (WatchLobby() && After(0.5)) {
-                    Reached(Stage::RoomCodeWrong);
-                }
-                break;
-            case Stage::RoomCodeWrong:
-                if (EnterRoomCode(WrongCode)) {
-                    Reached(Stage::WrongCode);
-                }
-                break;
-            case Stage::WrongCode:
-                // The wrong code submitted: the lobby refuses it.
-                if (!submitted_) {
-                    submitted_ = SubmitRoomCode();
-                } else if (OpenPopUpTitled("WRONG CODE") != nullptr && After(0.8)) {
-                    submitted_ = false;
-                    Reached(Stage::RoomCode);
-                }
-                break;
-            case Stage::RoomCode:
-                // The refusal closed by its button, then the right code.
-                if (Framework::GenericPopUpView* refusal = OpenPopUpTitled("WRONG CODE")) {
-                    if (refusal->_confirmButton && TapOn(UiScreenPoint(*refusal->_confirmButton))) {
+    // The refusal closed by its button, then the right code in the field.
+    bool EnterRightCode() {
+        if (Framework::GenericPopUpView* refusal = OpenPopUpTitled("WRONG CODE")) {
+            for (Engine::Button* button : {refusal->_confirmButton.Get(), refusal->_closeButton.Get()}) {
+                if (button != nullptr) {
+                    if (const auto at = UiScreenPoint(*button)) {
+                        hands_.Tap(*at);
                         WaitFor(0.5);
-                    } else if (refusal->_closeButton && TapOn(UiScreenPoint(*refusal->_closeButton))) {
-                        WaitFor(0.5);
-                    }
-                } else if ((entry_ != Entry::Centre || WatchLobby()) &&
-                           EnterRoomCode(backend_.CodedRoomCode())) {
-                    Reached(Stage::HostLoading);
-                }
-                break;
-            case Stage::HostLoading:
-                if (!submitted_) {
-                    // The round the room announces: its count-down holds the purchase, the chat and the
-                    // gifts.
-                    backend_.Room().ScheduleRound(InSeconds(30));
-                    submitted_ = SubmitRoomCode();
-                    WaitFor(0.4);
-                } else if (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) {
-                    Reached(Stage::RoomLoading);
-                }
-                break;
-            case Stage::RoomLoading:
-                if (InState(ApplicationState::Game) && RoomScene() != nullptr) {
-                    Reached(Stage::Purchase);
-                }
-                break;
-            case Stage::Purchase:
-                // Once the room has loaded (its loading screen gone), Play is tapped as a player does: a new
-                // player's first two taps go to the bet's unlock hint, the next buys the package on offer,
-                // and a purchase that failed brings the panel back for another tap.
-                if (auto round = Round(); round && round->RoundId() && !HostLoadingShown()) {
-                    if (round->Cards().Count() > 0 && EveryCardShown()) {
-                        WaitFor(1);
-                        Reached(Stage::Chat);
-                    } else if (TapOn(PlayButtonScreenPoint(*RoomScene()))) {
-                        WaitFor(1);
-                    }
-                }
-                break;
-            case Stage::Chat:
-                PlayChat();
-                break;
-            case Stage::Gifts:
-                SendGifts();
-                break;
-            case Stage::Daubs:
-                PlayBalls();
-                break;
-            case Stage::Bingo:
-                if (!bingoTapped_) {
-                    if (!EveryCardShown()) {
                         break;
                     }
-                    claimed_ = Round()->Cards()[0];
-                    bingoTapped_ = TapOn(BingoButtonScreenPoint(*RoomScene(), 0));
-                    WaitFor(1);
-                } else if (claimed_->CardPlace() > 0 || (options_.faults && PlayerBingoCounted())) {
-                    backend_.Room().CallOthersBingo("Bob");
-                    backend_.Room().CallOthersBingo("<color=red>Eve</color>");
-                    WaitFor(1);
-                    Reached(Stage::Winners);
                 }
-                break;
-            case Stage::Winners:
-                if (!finished_) {
-                    backend_.Room().FinishRound(
-                        {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
-                        InSeconds(40));
-                    finished_ = true;
-                } else if (BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") !=
-                               nullptr &&
-                           claimed_->CardPlace() == 1 && After(0.6)) {
-                    Reached(Stage::BackToLobby);
-                }
-                break;
-            case Stage::BackToLobby:
-                // The side menu opened by the top bar's menu button; the stop once it shows its way back.
-                if (BackToLobbyButton() != nullptr) {
-                    if (After(0.5)) {
-                        Reached(Stage::LobbyAgain);
-                    }
-                } else if (auto* hud = app_.world.FindObjectOfType<Views::TopHudView>();
-                           hud != nullptr && hud->_menuButton && TapOn(UiScreenPoint(*hud->_menuButton))) {
-                    WaitFor(0.8);
-                }
-                break;
-            case Stage::LobbyAgain:
-                // BACK TO LOBBY tapped; the stop in the lobby, drawn as the first one.
-                if (!leaving_) {
-                    if (Engine::Button* back = BackToLobbyButton();
-                        back != nullptr && TapOn(UiScreenPoint(*back))) {
-                        purchases_.Dispose();
-                        leaving_ = true;
-                    }
-                } else if (InState(ApplicationState::Lobby) && WatchLobby() && After(0.5)) {
-                    Reached(Stage::Done);
-                    result_->finished = true;
-                    Apps::TellUser("The tour reached every stop\n");
-                }
-                break;
-            case Stage::Done:
-                app_.loop.Quit();
-                break;
+            }
+            return false;
         }
+        return (entry_ != Entry::Centre || WatchLobby()) && EnterRoomCode(backend_.CodedRoomCode());
     }
 
-    bool WatchLobby() const { return LobbyAllowsPlay(project_); }
-
-    // The side menu's BACK TO LOBBY while the menu shows it.
-    Engine::Button* BackToLobbyButton() const {
-        auto* menu = app_.world.FindObjectOfType<Views::MenuView>();
-        return menu != nullptr && menu->_backToLobbyButton && UiScreenPoint(*menu->_backToLobbyButton)
-                   ? menu->_backToLobbyButton.Get()
-                   : nullptr;
-    }
+    // --- The room
 
     // The host loading screen still covers the room.
     bool HostLoadingShown() const {
@@ -510,41 +819,81 @@ private:
         return false;
     }
 
-    // The server counted the player's bingo (its reply may still be on its way).
-    bool PlayerBingoCounted() const {
-        const std::vector<Backend::RoundBingo> bingos = backend_.Room().RoundBingos();
-        return std::any_of(bingos.begin(), bingos.end(),
-                           [](const Backend::RoundBingo& one) { return one.player; });
-    }
-
     // Every card the server was paid for is shown.
     bool EveryCardShown() const {
         auto round = Round();
         return round != nullptr && round->Cards().Count() == 2 * backend_.Room().PurchasesPaid();
     }
 
-    // A line typed into the room's chat and sent with the return key; the stop once the room echoes it.
-    void PlayChat() {
+    // Once the room has loaded (its loading screen gone), Play is tapped as a player does: a new player's
+    // first two taps go to the bet's unlock hint, the next buys the package on offer, and a purchase that
+    // failed brings the panel back for another tap.
+    bool BuyCards() {
+        auto round = Round();
+        if (!round || !round->RoundId() || HostLoadingShown()) {
+            return false;
+        }
+        if (round->Cards().Count() > 0 && EveryCardShown()) {
+            return After(1);
+        }
+        if (const auto at = PlayButtonScreenPoint(*RoomScene())) {
+            hands_.Tap({at->x, at->y});
+            WaitFor(1);
+        }
+        return false;
+    }
+
+    // A line typed into the room's chat and sent with the return key; reached once the room echoes it.
+    bool PlayChat() {
         auto* panel = app_.world.FindObjectOfType<Views::ChatView>();
         if (panel == nullptr || !panel->_messageText) {
-            return;
+            return false;
         }
-        if (!chatSent_) {
-            if (TapOn(UiScreenPoint(*panel->_messageText))) {
+        if (!tapped_) {
+            if (TapOnce(UiScreenPoint(*panel->_messageText))) {
                 hands_.Type(ChatLine);
                 hands_.PressKey(Engine::Key::Return);
-                chatSent_ = true;
             }
-            return;
+            return false;
         }
         auto chat = SceneService<Application::IChatViewModel>("Game");
-        if (chat != nullptr && chat->ChatMessages().Count() > 0 &&
-            chat->ChatMessages().Items().back()->message() == ChatLine) {
-            ChooseBalls();
-            WaitFor(0.5);
-            Reached(Stage::Gifts);
-        }
+        return chat != nullptr && chat->ChatMessages().Count() > 0 &&
+               chat->ChatMessages().Items().back()->message() == ChatLine && After(0.5);
     }
+
+    // The player's thumbs-up by a tap on its button: it plays from the room's push and the coins drop by its
+    // price; then others' gifts, which play in turn.
+    bool SendGifts() {
+        Di::Context* room = RoomContextOf(project_);
+        auto inventory = room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
+        auto* thumbs = app_.world.FindObjectOfType<Views::ThumbsUpButtonView>();
+        if (inventory == nullptr || thumbs == nullptr || !thumbs->_sendGiftButton) {
+            return false;
+        }
+        if (coinsBefore_ < 0) {
+            // Coins for the gift when the store stop bought none.
+            if (inventory->Coins().Value() < GiftCoins) {
+                backend_.Area<Backend::GiftArea>().GiveCoins(GiftCoins);
+                purchases_.Add(inventory->UpdateInventory(false).Subscribe());
+                WaitFor(1);
+            }
+            coinsBefore_ = inventory->Coins().Value();
+            return false;
+        }
+        if (!tapped_) {
+            TapOnce(UiScreenPoint(*thumbs->_sendGiftButton));
+        } else if (!othersSent_ && inventory->Coins().Value() < coinsBefore_ &&
+                   app_.world.FindObjectOfType<Views::GiftAnimationView>() != nullptr) {
+            backend_.Area<Backend::GiftArea>().SendOthersGifts();
+            othersSent_ = true;
+            WaitFor(4);
+        } else if (othersSent_) {
+            return true;
+        }
+        return false;
+    }
+
+    // --- The round
 
     // The balls: the first card's top row among others, so that a bingo is there to be called.
     void ChooseBalls() {
@@ -560,54 +909,92 @@ private:
         std::rotate(balls_.begin(), balls_.begin() + 5, balls_.begin() + 8);
     }
 
-    // A ball a second once the round has started, each daubed by a tap on the first card where it is.
-    void PlayBalls() {
+    // A ball a second once the round has started, each daubed by a tap on the first card where it is;
+    // reached after the last one.
+    bool PlayBalls() {
         auto round = Round();
         if (Now() < round->RoundStartTime() || called_ > static_cast<int>(round->BallCalls().Count())) {
-            return;  // the count-down, or the last ball on its way
+            return false;  // the count-down, or the last ball on its way
         }
         if (called_ > 0) {
             const int ball = balls_[static_cast<std::size_t>(called_ - 1)];
             const auto& cells = round->Cards()[0]->Cells();
             if (const auto cell = std::find(cells.begin(), cells.end(), ball); cell != cells.end()) {
-                TapOn(CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin())));
+                if (const auto at = CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin()))) {
+                    hands_.Tap({at->x, at->y});
+                }
             }
         }
         if (called_ == BallCount) {
-            WaitFor(1);
-            Reached(Stage::Bingo);
-            return;
+            return After(1);
         }
         backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
         WaitFor(1);
+        return false;
     }
 
-    // The player's thumbs-up through its button's action (replaced by a tap once the gift buttons' unlock
-    // step is handed in): it plays from the room's push and the coins drop by its price; then others' gifts,
-    // which play in turn.
-    void SendGifts() {
-        Di::Context* room = RoomContextOf(project_);
-        auto inventory =
-            room != nullptr ? room->Container().TryResolve<Framework::IInventoryViewModel>() : nullptr;
-        auto* thumbs = app_.world.FindObjectOfType<Application::Views::ThumbsUpButtonView>(true);
-        if (inventory == nullptr || thumbs == nullptr) {
-            return;
+    // The server counted the player's bingo (its reply may still be on its way).
+    bool PlayerBingoCounted() const {
+        const std::vector<Backend::RoundBingo> bingos = backend_.Room().RoundBingos();
+        return std::any_of(bingos.begin(), bingos.end(), [](const Backend::RoundBingo& one) { return one.player; });
+    }
+
+    // The bingo tapped once every card paid for is shown; reached once the claim's place shows (with the
+    // back end's faults, once the server counted it), then others' bingos.
+    bool CallBingo() {
+        if (!tapped_) {
+            if (EveryCardShown()) {
+                claimed_ = Round()->Cards()[0];
+                const auto at = BingoButtonScreenPoint(*RoomScene(), 0);
+                if (TapOnce(at ? std::optional<Engine::Vector2>(Engine::Vector2{at->x, at->y}) : std::nullopt)) {
+                    WaitFor(1);
+                }
+            }
+            return false;
         }
-        if (!giftsFunded_) {
-            backend_.Area<Backend::GiftArea>().GiveCoins(100);
-            purchases_.Add(inventory->UpdateInventory(false).Subscribe());
-            giftsFunded_ = true;
-        } else if (!giftSent_ && inventory->Coins().Value() == 100) {
-            thumbs->SendGift();
-            giftSent_ = true;
-        } else if (giftSent_ && !othersSent_ && inventory->Coins().Value() == 90 &&
-                   app_.world.FindObjectOfType<Application::Views::GiftAnimationView>() != nullptr) {
-            backend_.Area<Backend::GiftArea>().SendOthersGifts();
-            othersSent_ = true;
-            WaitFor(4);
-        } else if (othersSent_) {
-            Reached(Stage::Daubs);
+        if (!othersCalled_ && (claimed_->CardPlace() > 0 || (options_.faults && PlayerBingoCounted()))) {
+            backend_.Room().CallOthersBingo("Bob");
+            backend_.Room().CallOthersBingo("<color=red>Eve</color>");
+            othersCalled_ = true;
         }
+        return othersCalled_ && After(1);
+    }
+
+    // --- The way back
+
+    // A pop-up open over the lobby: drawn once it has settled (lobby-popup-1, -2...), then closed by its
+    // close button (or its confirm when it has none). True while one is open.
+    bool CloseLobbyPopUp() {
+        Framework::APopUpView* popUp = OpenPopUp<Framework::APopUpView>(app_.world);
+        if (popUp == nullptr) {
+            return false;
+        }
+        if (popUp != lobbyPopUp_) {
+            lobbyPopUp_ = popUp;
+            lobbyPopUpShot_ = false;
+            WaitFor(1);
+            return true;
+        }
+        if (!lobbyPopUpShot_) {
+            WritePicture("lobby-popup-" + std::to_string(++lobbyPopUps_));
+            lobbyPopUpShot_ = true;
+            for (Engine::Button* button : {popUp->_closeButton.Get(), popUp->_confirmButton.Get()}) {
+                if (const auto at = button != nullptr ? UiScreenPoint(*button) : std::nullopt) {
+                    hands_.Tap(*at);
+                    WaitFor(1);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The side menu's BACK TO LOBBY while the menu shows it.
+    Engine::Button* BackToLobbyButton() const {
+        auto* menu = app_.world.FindObjectOfType<Views::MenuView>();
+        return menu != nullptr && menu->_backToLobbyButton && UiScreenPoint(*menu->_backToLobbyButton)
+                   ? menu->_backToLobbyButton.Get()
+                   : nullptr;
     }
 
     Apps::AppContext& app_;
@@ -620,28 +1007,34 @@ private:
     std::unique_ptr<Engine::HeadlessTarget> target_;
     std::unique_ptr<Engine::SceneRenderer> renderer_;
 
-    Stage stage_ = Stage::LogInScreen;
-    Core::DateTime stopStart_{};
-    Core::DateTime next_{};
+    std::vector<TourStop> stops_;
+    std::size_t stop_ = 0;
+    std::size_t step_ = 0;
+    bool begun_ = false;
+    bool tapped_ = false;
     bool settling_ = false;
+    Core::DateTime stepStart_{};
+    Core::DateTime next_{};
+
     std::shared_ptr<Application::ILogInViewModel> logIn_;
     std::vector<Core::EventConnection> connections_;
     bool methods_ = false;
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
+    bool entered_ = false;
     Rx::CompositeDisposable purchases_;
-    bool chatSent_ = false;
+    std::int64_t coinsBefore_ = -1;
+    bool othersSent_ = false;
+    int wheelIndex_ = 0;
+    Framework::APopUpView* lobbyPopUp_ = nullptr;
+    bool lobbyPopUpShot_ = false;
+    int lobbyPopUps_ = 0;
     std::vector<int> balls_;
     int called_ = 0;
-    bool bingoTapped_ = false;
-    bool giftsFunded_ = false;
-    bool giftSent_ = false;
-    bool othersSent_ = false;
+    bool othersCalled_ = false;
     // The card whose bingo was called: its place shows once the claim's reply or the round's winners give
     // it.
     std::shared_ptr<BingoClient::ICardViewModel> claimed_;
-    bool finished_ = false;
-    bool leaving_ = false;
 };
 
 }  // namespace

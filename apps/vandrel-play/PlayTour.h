@@ -16,9 +16,13 @@ class LocalBackend;
 
 namespace Tovak::Play {
 
-// Where the tour writes its pictures, one PNG per stop.
+class OutgoingTexts;
+
+// Where the tour writes its pictures, one PNG per step that shows something.
 struct PlayTourOptions {
     std::filesystem::path folder;
+    // What the game handed out of the process, swept at the end for secrets; none skips the sweep.
+    std::shared_ptr<const OutgoingTexts> outgoing;
     // The back end's faults are on (PlaySessionOptions::faults): the bingo's stop goes on once the server
     // counted the claim, whose place the winners then give. Either way the bingo is called once every card
     // paid for is shown, and the winners' stop needs the place won on the card.
@@ -32,20 +36,19 @@ struct PlayTourResult {
     std::string stoppedAt;
 };
 
-// The stops, in order: the log-in screen, NEW PLAYER, the loading, the lobby, the coded room's pop-up with
-// a wrong code and the refusal, the pop-up with the right code, the host's loading screen, the room's
-// loading, the purchase, the chat, the gifts, the daubs, the bingo, the winners, the way back and the lobby
-// again.
-inline constexpr const char* TourStops[] = {"log-in-screen", "new-player",   "loading",     "lobby",
-                                            "room-code-wrong", "wrong-code", "room-code",   "host-loading",
-                                            "room-loading",  "purchase",     "chat",        "gifts",
-                                            "daubs",         "bingo",        "winners",     "back-to-lobby",
-                                            "lobby-again"};
+// The stops, in order, for a new player: the tutorial (the log-in screen, NEW PLAYER, the loading and the
+// scripted tutorial round), the lobby, the store (a coins pack bought), the coded room (its code, the
+// loading, the purchase, the chat, the gifts), the show's games (trivia answered, the prize wheel), the
+// round's end (daubs, bingo, winners, the round reward with its league points) and the way back (the side
+// menu to the lobby, the league's reward and table).
+inline constexpr const char* TourStops[] = {"tutorial", "lobby", "store", "room", "show-games", "round-end", "back"};
 
-// Plays the game from its first start to a round and back to the lobby on the program's stepped clock:
-// headless, frame by frame, each frame waiting for the loopback I/O it started. At each stop it writes
-// <folder>/<stop>.png; a stop not reached within 90 s of game time ends the loop with that stop named. The
-// back end, the project and the result outlive the returned object; it ends the loop when done.
+// Plays the game from its first start through every stop on the program's stepped clock: headless, frame by
+// frame, each frame waiting for the loopback I/O it started, tapping and typing as a player does. Each step
+// that shows something writes <folder>/<picture>.png; a step not reached within 90 s of game time ends the
+// loop with its stop named (and <stop>-not-reached.png), and so does an unknown request to the back end or a
+// secret in what the game handed out. The back end, the project, the outgoing texts and the result outlive
+// the returned object; it ends the loop when done.
 std::shared_ptr<void> StartPlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
                                     Application::ProjectContext& project, PlayTourOptions options,
                                     std::shared_ptr<PlayTourResult> result);
