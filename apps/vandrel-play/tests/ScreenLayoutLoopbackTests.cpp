@@ -155,11 +155,6 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     const Box purchaseBox = ScreenBox(*purchase->GetComponent<Engine::SpriteRenderer>(), camera);
     EXPECT_FALSE(chatBox.Overlaps(timerBox)) << "chat " << chatBox << ", count-down " << timerBox;
     EXPECT_FALSE(chatBox.Overlaps(purchaseBox)) << "chat " << chatBox << ", purchase panel " << purchaseBox;
-    // A new player's panel opens with the bet's two-step lesson, whose backdrop takes the first two taps.
-    for (int tap = 0; tap < 2; ++tap) {
-        client.RunFor(Core::TimeSpan::FromSeconds(1));
-        ASSERT_TRUE(client.TapPlayButton()) << "tap " << tap;
-    }
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(panel->IsShown());
     Engine::SceneObject* input = chat->_messageText ? &chat->_messageText->Object() : nullptr;

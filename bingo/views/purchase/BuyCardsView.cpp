@@ -110,6 +110,12 @@ void BuyCardsView::OnStart() {
             icons->SetCardType(speedBingo);
         }
     }
+    connections_->push_back(services_.loadingScreen->LoadingScreenSetActive().Connect([this](bool active) {
+        loadingScreenUp_ = active;
+        if (!active && offeredWhileGuided_) {
+            services_.postTutorial->TrySetStep(2);
+        }
+    }));
     if (services_.buddy) {
         connections_->push_back(
             services_.buddy->StateChanged().Connect([this] { OnBingoBuddyStateChanged(); }));
@@ -209,7 +215,6 @@ void BuyCardsView::SubscribeToButtons() {
 
 void BuyCardsView::OnDestroy() {
     connections_->clear();
-    loadingScreenStep_->reset();
     _updateLevelDisposable->Dispose();
     packageUpdate_->Dispose();
     waitForIdle_->Dispose();
@@ -245,14 +250,12 @@ void BuyCardsView::OnCardsReset() {
         if (self->_multiplier) {
             self->UpdateLevel();
         }
-        if (self->services_.postTutorial->IsActiveNow() && !self->loadingScreenStep_->has_value()) {
-            // Once: each later switch-off of the loading screen moves the guide on.
-            *self->loadingScreenStep_ = self->services_.loadingScreen->LoadingScreenSetActive().Connect(
-                [raw = self.Get()](bool active) {
-                    if (!active) {
-                        raw->services_.postTutorial->TrySetStep(2);
-                    }
-                });
+        if (self->services_.postTutorial->IsActiveNow()) {
+            // The guide moves on when the loading screen goes, whether that came before this frame or later.
+            self->offeredWhileGuided_ = true;
+            if (!self->loadingScreenUp_) {
+                self->services_.postTutorial->TrySetStep(2);
+            }
         }
     });
 }

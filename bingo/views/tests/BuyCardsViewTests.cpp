@@ -116,6 +116,20 @@ TEST(BuyCardsViewTests, WhileGuidedTheLoadingScreensSwitchOffMovesTheGuideToStep
     EXPECT_EQ(s.guide->currentStep, 2);
 }
 
+TEST(BuyCardsViewTests, WhileGuidedALoadingScreenGoneBeforeTheResetMovesTheGuideAtTheReset) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 1;
+    // The panel starts before the join; the join lowers the loading screen before its reset of the cards
+    // reaches the panel.
+    s.round->roundId.reset();
+    s.Build();
+    s.loading->loadingScreenSetActive.Raise(false);
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.Reset();
+    EXPECT_EQ(s.guide->currentStep, 2);
+}
+
 TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIsIgnored) {
     Testing::BuyCardsFixture s;
     s.Show();

@@ -30,12 +30,7 @@ namespace {
 using Testing::Item;
 using Items = std::vector<Api::RewardItem>;
 
-// A second that the test ticks.
-class TickedTime final : public Framework::ITimeService {
-public:
-    Core::Event<>& OneSecondTicked() override { return ticked; }
-    Core::Event<> ticked;
-};
+using Testing::TickedTime;
 
 // The views' services as fakes, bound into the fixture's context.
 struct DailyViews {
