@@ -74,15 +74,14 @@ void IconColumn(Engine::SceneObject& canvas) {
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
 }
 
-// The auto-daub badge at the left edge, under the banners' page dots,
-// above the carousel's left neighbour and scaled to fit beside the centred card.
+// The auto-daub badge at the left edge, under the banners' page dots and above the carousel's left neighbour,
+// scaled to fit beside the centred card.
 void AutoDaub(Engine::SceneObject& canvas) {
     constexpr float scale = 0.68f;
     constexpr float left = 14;
     constexpr float x = left + AutoDaubBadgeWidth * scale / 2 - 540;
     Engine::RectTransform& badge = Kit::PlaceFromTop(canvas, "GRP_AutoDaub", {x, AutoDaubTop},
                                                      {AutoDaubBadgeWidth, AutoDaubBadgeHeight});
-    badge.SetPivot({0.5f, 1});
     badge.SetLocalScale({scale, scale, 1});
     BuildAutoDaubBadge(badge.Object());
 }

@@ -90,7 +90,8 @@ protected:
     }
     // The object a tap at the screen point reaches first.
     static Engine::SceneObject* FirstHit(Engine::Vector3 point) {
-        const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current()->RaycastAll({point.x, point.y});
+        const std::vector<Engine::RaycastResult> hits =
+            Engine::EventSystem::Current()->RaycastAll({point.x, point.y});
         return hits.empty() ? nullptr : hits.front().gameObject.Get();
     }
     void EnterTheRoom() {
@@ -101,7 +102,8 @@ protected:
             << Tail();
         ASSERT_TRUE(client.RunUntil([&] {
             auto* loading = Find<Views::HostLoadingScreenView>();
-            return loading == nullptr || !loading->_loadingScreen || !loading->_loadingScreen->ActiveInHierarchy();
+            return loading == nullptr || !loading->_loadingScreen ||
+                   !loading->_loadingScreen->ActiveInHierarchy();
         })) << Tail();
         client.RunFor(Core::TimeSpan::FromSeconds(1));
     }
@@ -163,13 +165,15 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
 
     Engine::SceneObject* roomCanvas = room.FindRoot("Canvas_Room");
     ASSERT_NE(roomCanvas, nullptr);
-    for (const char* name : {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName}) {
+    for (const char* name :
+         {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName}) {
         Engine::SceneObject* button = roomCanvas->Find(name);
         ASSERT_NE(button, nullptr) << name;
         const Box box = ScreenBox(button->TransformAs<Engine::RectTransform>(), nullptr);
         for (const auto& [other, otherBox] : {std::pair{"chat", chatBox}, std::pair{"count-down", timerBox},
                                               std::pair{"purchase panel", purchaseBox}}) {
-            EXPECT_FALSE(box.Overlaps(otherBox)) << name << " " << box << " over the " << other << " " << otherBox;
+            EXPECT_FALSE(box.Overlaps(otherBox))
+                << name << " " << box << " over the " << other << " " << otherBox;
         }
     }
 
@@ -210,7 +214,8 @@ TEST_F(ScreenLayoutLoopbackTest, ALevelLockedRoomsCardTappedShowsItsLevel) {
         Views::ShowRoomView* nearest = nullptr;
         float distance = 0;
         for (Views::ShowRoomView* card : picker->Cards()) {
-            const auto at = card->RoomId() == Backend::ShowArea::GoldRoomId ? Play::UiScreenPoint(*card) : std::nullopt;
+            const auto at =
+                card->RoomId() == Backend::ShowArea::GoldRoomId ? Play::UiScreenPoint(*card) : std::nullopt;
             if (at && (nearest == nullptr || std::abs(at->x - 540.0f) < distance)) {
                 nearest = card;
                 distance = std::abs(at->x - 540.0f);

@@ -209,7 +209,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
 
     SceneObject& content = WorldShapes::AddChild(object, "GRP_Content", {0, ContentY});
     // A shade over the cards' place, from under the chat's band to the screen's bottom, behind the panel.
-    AddSprite(content, "IMG_Shade", "UI/Panel", Color(0.09f, 0.04f, 0.2f, 0.92f), {0, ShadeY}, 1,
+    AddSprite(content, "IMG_Shade", "UI/Panel", Color(0.09f, 0.04f, 0.2f, 0.98f), {0, ShadeY}, 1,
               {10.8f / PanelHolderScale, ShadeHeight / PanelHolderScale});
     AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
     AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
