@@ -201,11 +201,10 @@ void MultiplierBuyCardsView::SetLabels() {
 
 void MultiplierBuyCardsView::CheckFeatureLock() {
     // A table of one entry has nothing to unlock: no lock and no lesson (which would hide the guide's hands).
-    if (!multiplierCardsService_->FeatureIsOn()) {
-        return;
-    }
     const bool locked = multiplierCardsService_->IsFeatureLocked();
-    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked) {
+    // The guided first round postpones the lesson (it would hide the guide's hands); a later showing of the
+    // panel gives it.
+    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked || postTutorial_->IsActiveNow()) {
         _wasFeatureLocked = locked;
         if (_featureLock) {
             _featureLock->SetActive(locked);

@@ -75,25 +75,25 @@ TEST(MultiplierPickerTests, TheUnlockTutorialTakesTwoTapsAndSendsEachStepOnce) {
 TEST(MultiplierPickerTests, TheGuidesHandsComeBackUnlessTheLessonIsStillShowing) {
     struct Case {
         const char* name;
-        bool featureOn;
+        bool guided;
         bool destroyMidLesson;
         std::vector<std::string> hands;
     };
     const std::vector<Case> cases = {
-        // A one-entry table has nothing to teach: the panel's level check starts no lesson.
-        {"feature off", false, false, {}},
-        {"lesson showing", true, false, {"SetHandsActive(false, 0)"}},
+        // The guided first round postpones the lesson: the panel's level check starts none.
+        {"guided", true, false, {}},
+        {"lesson showing", false, false, {"SetHandsActive(false, 0)"}},
         // The room left mid-lesson: the hide is paired, or the hands stay hidden for the session.
-        {"destroyed mid-lesson", true, true, {"SetHandsActive(false, 0)", "SetHandsActive(true, 0)"}},
+        {"destroyed mid-lesson", false, true, {"SetHandsActive(false, 0)", "SetHandsActive(true, 0)"}},
     };
     for (const Case& row : cases) {
         Testing::BuyCardsFixture s;
         s.multiplier->isNeedToShowTutorial = true;
-        s.multiplier->featureIsOn = row.featureOn;
+        s.guide->isActiveNow = row.guided;
         MultiplierBuyCardsView& picker = s.BuildPicker();
         picker.CheckFeatureLock();
         s.Run(0.6);
-        EXPECT_EQ(Shown(picker._featureUnlockObject1), row.featureOn) << row.name;
+        EXPECT_EQ(Shown(picker._featureUnlockObject1), !row.guided) << row.name;
         if (row.destroyMidLesson) {
             picker.Object().Destroy();
             s.Run(0.1);
