@@ -58,9 +58,6 @@ constexpr float BuddyRow = 3.0f;
 constexpr int WinnersCanvasOrder = -3;
 // The camera's near plane is 10 units in front of the cards' plane; the winners' canvas lies just behind it.
 constexpr float WinnersCanvasDistance = 10.5f;
-// The round's pop-ups dim the whole screen: over the overlay's top bar (40), its menu and the winners in
-// front (45), under the store (47) they may open.
-constexpr int PopUpsSortingOrder = 46;
 
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
@@ -125,9 +122,6 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
     Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
-    auto& popUpsCanvas = popUps.AddComponent<Engine::Canvas>();
-    popUpsCanvas.SetOverrideSorting(true);
-    popUpsCanvas.SetSortingOrder(PopUpsSortingOrder);
     popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "apps/vandrel-play/RoomScreenPoints.h"
-#include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/OnboardingArea.h"
@@ -19,12 +18,10 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
 #include "framework/hands/PointingHandView.h"
-#include "framework/popups/APopUpView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
-#include "platform/engine/events/EventSystem.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -210,25 +207,6 @@ TEST_F(GuidedRoundLoopbackTest, TheFirstRoundIsGuidedWithTheHudLockedUntilTheEnd
     })) << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("prompt_rate_app", "onboarding");
-    // Its backdrop covers the whole screen, the top bar's SHOP too.
-    const Engine::Button* shop = nullptr;
-    for (const Engine::Button* button : Engine::World::Current()->FindObjectsOfType<Engine::Button>()) {
-        const Engine::SceneObject* top = &button->Object();
-        while (top->Parent() != nullptr) {
-            top = top->Parent();
-        }
-        if (button->Object().Name() == "BTN_Buy" && top->Name() == "TopHudCanvas") {
-            shop = button;
-        }
-    }
-    ASSERT_NE(shop, nullptr);
-    const std::optional<Engine::Vector2> point = Play::UiScreenPoint(*shop);
-    ASSERT_TRUE(point);
-    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current()->RaycastAll(*point);
-    ASSERT_FALSE(hits.empty());
-    EXPECT_TRUE(hits.front().gameObject->IsChildOf(
-        BingoClient::RoundScreenComposition::FindOpenPopUp(*client.RoomScene(), "RateUsPopUp")->Object()))
-        << hits.front().gameObject->Name();
 }
 
 TEST_F(GuidedRoundLoopbackTest, TheEmailIsVerifiedByTheCannedCodeOnlyAndNeitherReachesTheLog) {
