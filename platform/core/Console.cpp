@@ -65,7 +65,12 @@ std::FILE* OpenLogFile(const std::filesystem::path& path, std::string& reason) {
     if (!error && std::filesystem::exists(path, error)) {
         std::filesystem::path previous = path;
         previous += ".1";
-        std::filesystem::rename(path, previous, error);
+        // The older log goes first: a rename over an existing file makes the file system write the renamed
+        // file out before the rename returns (tens of milliseconds of a start on a busy disk).
+        std::filesystem::remove(previous, error);
+        if (!error) {
+            std::filesystem::rename(path, previous, error);
+        }
     }
     if (error) {
         reason = error.message();

@@ -153,6 +153,16 @@ void BuyCardsView::SubscribeToRound() {
             }
         })
         .AddTo(DisposeOnDestroy());
+    // The bought cards' icons stand for cards of a round that has not started: they go with its first ball
+    // too, since a count of bingos left that the join already gave is not given again by that ball.
+    BingoViewModel->BallCalls()
+        .ObserveAdd()
+        .Subscribe(guarded([](BuyCardsView& view) {
+            if (view._cardsIcons) {
+                view._cardsIcons->Object().SetActive(false);
+            }
+        }))
+        .AddTo(DisposeOnDestroy());
     services_.collections->IsCollectionsRunning()
         .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
         .AddTo(DisposeOnDestroy());

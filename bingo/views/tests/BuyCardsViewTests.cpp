@@ -166,6 +166,22 @@ TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
               R"({"LastDefaltBoughtIndex":2,"LastSpeedBingoBoughtIndex":-1})");
 }
 
+// The icons of cards bought before the round go when it starts, whether its first ball brings the count of
+// bingos left the join already gave or another one.
+TEST(BuyCardsViewTests, TheBoughtIconsGoWithTheRoundsFirstBall) {
+    for (const int ballsBingosLeft : {30, 29}) {
+        Testing::BuyCardsFixture s;
+        s.round->bingoLeft.SetValue(30);
+        s.Show();
+        s.Play();
+        s.Run(1.5);
+        ASSERT_TRUE(s.view->_cardsIcons->Object().ActiveSelf()) << ballsBingosLeft;
+        s.round->ballCalls.Add(12);
+        s.round->bingoLeft.SetValue(ballsBingosLeft);
+        EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf()) << ballsBingosLeft;
+    }
+}
+
 TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {
     using S = BuyCardsView::ItemState;
     struct Case {

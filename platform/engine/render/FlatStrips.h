@@ -12,13 +12,15 @@ struct SDL_Texture;
 namespace Tovak::Engine {
 
 // Rectangles of one colour (images without a picture, as a pop-up's dimmer, and flat panels' middles) drawn
-// as unscaled copies of a strip in that colour, 128 rows high and as wide as the target. The copies blend as
-// fast as a picture of the rectangle's size would, without one: a full-screen dimmer holds a strip of about
-// half a megabyte, not a frame's worth. At most MaxStrips colours are kept; a new one past them lets the
-// others go. Main thread only.
+// as unscaled copies of a strip in that colour, Rows high and as wide as the rectangle, rounded up to
+// WidthStep. The copies blend as fast as a picture of the rectangle's size would, without one: a full-screen
+// dimmer holds a strip of about a quarter of a megabyte, not a frame's worth. A strip is kept while frames draw it: one not drawn in the frame
+// that ended goes (a dimmer fading in takes a new colour each frame), and at most MaxStrips colours are kept
+// in a frame, a new one past them letting the others go. Main thread only.
 class FlatStrips {
 public:
-    static constexpr int Rows = 128;
+    static constexpr int Rows = 64;
+    static constexpr int WidthStep = 256;
     static constexpr std::size_t MaxStrips = 8;
 
     explicit FlatStrips(SDL_Renderer* renderer);
@@ -29,6 +31,8 @@ public:
     // The strip of the colour (packed as TextureCache::Pack does), at least width pixels wide; null when SDL
     // cannot make it.
     SDL_Texture* Get(std::uint32_t rgba, int width);
+    // Ends a frame: drops the strips it did not draw.
+    void EndFrame();
     // The copies of the strip that fill the rectangle, each at most Rows high, handed to copy(source,
     // target).
     template <class Copy>
@@ -44,6 +48,7 @@ private:
     struct Strip {
         SDL_Texture* texture = nullptr;
         int width = 0;
+        bool drawn = true;
     };
     void Clear();
 

@@ -343,6 +343,7 @@ void SceneRenderer::Impl::Draw() {
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();
+    flats.EndFrame();
     if (uiNodes.size() > 4 * 1024 && (++sweeps % 64) == 0) {
         // Objects that went away leave their entries; a sweep now and then keeps only the current ones.
         std::erase_if(uiNodes,
@@ -353,6 +354,8 @@ void SceneRenderer::Impl::Draw() {
         std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
     }
     building.cachedTextRuns = texts.RunCount();
+    building.cachedTextBytes = texts.Bytes();
+    building.flatStrips = flats.Size();
     building.cachedTextures = textures.Size();
     building.tintedTextures = textures.TintedCount();
     building.composedImages = composed.Pictures();

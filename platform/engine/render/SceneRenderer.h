@@ -58,6 +58,7 @@ public:
         std::size_t triangles = 0;
         std::size_t textRuns = 0;
         std::size_t cachedTextRuns = 0;
+        std::size_t cachedTextBytes = 0;
         std::size_t cachedTextures = 0;
         // Rectangles copied, the pixels they covered, and how many of them SDL had to tint as it copied.
         std::size_t copies = 0;
@@ -66,6 +67,8 @@ public:
         // Textures kept in a colour, and pictures of sliced, tiled or scaled images (equal ones shared).
         std::size_t tintedTextures = 0;
         std::size_t composedImages = 0;
+        // Strips of one colour kept for flat rectangles.
+        std::size_t flatStrips = 0;
     };
     const FrameStats& LastFrame() const;
 

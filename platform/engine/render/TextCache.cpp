@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/engine/ui/FontFile.h"
@@ -25,6 +27,11 @@ bool TtfStarted() {
 }
 
 }  // namespace
+
+std::size_t TextCache::PictureBytes(const Run& run) const {
+    const int pad = padded_ ? 1 : 0;
+    return static_cast<std::size_t>(run.width + pad) * static_cast<std::size_t>(run.height + pad) * 4;
+}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : runs_) {
@@ -155,6 +162,9 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
             entry.run.height = rendered->h;
             entry.run.ascent = TTF_FontAscent(font);
             SDL_FreeSurface(rendered);
+            if (entry.run.texture != nullptr) {
+                bytes_ += PictureBytes(entry.run);
+            }
         }
     }
     found = runs_.emplace(RunKey{face.bytes.get(), style, pixels, rgba, std::string(text)}, std::move(entry))
@@ -162,17 +172,40 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
     return found->second.run.texture != nullptr ? &found->second.run : nullptr;
 }
 
+void TextCache::Drop(std::map<RunKey, RunEntry, std::less<>>::iterator run) {
+    if (run->second.run.texture != nullptr) {
+        SDL_DestroyTexture(run->second.run.texture);
+        bytes_ -= PictureBytes(run->second.run);
+    }
+    runs_.erase(run);
+}
+
+void TextCache::Shrink() {
+    if (bytes_ <= MaximumBytes) {
+        return;
+    }
+    std::vector<std::map<RunKey, RunEntry, std::less<>>::iterator> older;
+    for (auto it = runs_.begin(); it != runs_.end(); ++it) {
+        if (it->second.lastUsed < frame_) {
+            older.push_back(it);
+        }
+    }
+    std::sort(older.begin(), older.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it = older.begin(); it != older.end() && bytes_ > MaximumBytes; ++it) {
+        Drop(*it);
+    }
+}
+
 void TextCache::EndFrame() {
+    Shrink();
     ++frame_;
     for (auto it = runs_.begin(); it != runs_.end();) {
+        auto next = std::next(it);
         if (frame_ - it->second.lastUsed > EvictAfterFrames) {
-            if (it->second.run.texture != nullptr) {
-                SDL_DestroyTexture(it->second.run.texture);
-            }
-            it = runs_.erase(it);
-        } else {
-            ++it;
+            Drop(it);
         }
+        it = next;
     }
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (frame_ - it->second.lastUsed > EvictAfterFrames) {

@@ -21,11 +21,14 @@ class FontFile;
 // drawing it. A run not drawn for EvictAfterFrames frames is dropped, and so is a face size not used that
 // long, so a text that changes every frame (a count-down) costs one picture a frame and no more. A face is
 // opened once per style from the font file's bytes in memory and moved to each run's pixel size (a run is
-// drawn once, so the move costs little beside it). Kerning is off: runs are placed by the layout's advances,
-// which have none. Main thread only.
+// drawn once, so the move costs little beside it). The pictures kept are also bounded by size: past
+// MaximumBytes, the runs drawn longest ago go first (never those of the frame being drawn), so a text that
+// fades or scales in, a new picture each frame, holds a few megabytes and not two seconds of frames. Kerning
+// is off: runs are placed by the layout's advances, which have none. Main thread only.
 class TextCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
+    static constexpr std::size_t MaximumBytes = 3 << 20;
     // Larger text is drawn at this size and stretched.
     static constexpr int MaximumPixels = 400;
 
@@ -58,6 +61,8 @@ public:
     void EndFrame();
 
     std::size_t RunCount() const { return runs_.size(); }
+    // The bytes of the pictures kept.
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     // Keyed by the mapped file, which each entry keeps, so that its address names no other file meanwhile.
@@ -76,6 +81,10 @@ private:
         std::int64_t lastUsed = 0;
     };
 
+    std::size_t PictureBytes(const Run& run) const;
+    void Drop(std::map<RunKey, RunEntry, std::less<>>::iterator run);
+    // Drops the runs drawn longest ago, none of this frame, until the pictures fit MaximumBytes.
+    void Shrink();
     ::_TTF_Font* FontAt(const Face& face, int style, int pixels);
     // The renderer's picture of what SDL2_ttf drew, in ARGB8888, its alpha scaled by the colour's.
     SDL_Texture* Picture(SDL_Surface* rendered, std::uint32_t alpha);
@@ -83,6 +92,7 @@ private:
     SDL_Renderer* renderer_;
     bool padded_;
     std::int64_t frame_ = 0;
+    std::size_t bytes_ = 0;
     std::map<FontKey, FontEntry> fonts_;
     std::map<RunKey, RunEntry, std::less<>> runs_;
 };

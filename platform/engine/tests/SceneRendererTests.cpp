@@ -667,6 +667,30 @@ TEST(SceneRendererTests, TextPicturesAreKeptWhileDrawnAndDroppedOnceUnused) {
               static_cast<std::size_t>(TextCache::EvictAfterFrames + 2));
 }
 
+// A pop-up fading in over a dimmer: its text takes a new picture and the dimmer a new strip each frame. The
+// pictures kept stay within the cache's size, the strips within those of the frame, and the frame still
+// shows the text.
+TEST(SceneRendererTests, FadingTextAndDimmersKeepBoundedPictures) {
+    RenderFixture f;
+    Image& dimmer = AddImage(Fill(f.canvasObject, "Dimmer"), Color::Black());
+    auto& label = Fill(f.canvasObject, "TMP_Title").Object().AddComponent<Label>();
+    label.SetFontSize(160);
+    label.SetText("LOG IN FAILED, PLEASE TRY AGAIN");
+    std::size_t largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float alpha = static_cast<float>(frame + 1) / 60;
+        label.SetColor(Color{1, 0, 0, alpha});
+        dimmer.SetAlpha(alpha * 0.5f);
+        f.Draw();
+        largest = std::max(largest, f.renderer->LastFrame().cachedTextBytes);
+        EXPECT_LE(f.renderer->LastFrame().flatStrips, 1u);
+    }
+    // The frames' pictures together would be well past the bound.
+    EXPECT_GT(f.renderer->LastFrame().cachedTextBytes * 60, 2 * TextCache::MaximumBytes);
+    EXPECT_LE(largest, TextCache::MaximumBytes);
+    EXPECT_GT(f.renderer->LastFrame().textRuns, 0u);
+}
+
 TEST(SceneRendererTests, ChangedTexturesAreDrawnAnewAndDestroyedOnesNotAtAll) {
     RenderFixture f;
     auto texture = Texture::Create(4, 4, "Plain");
