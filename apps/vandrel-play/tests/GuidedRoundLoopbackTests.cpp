@@ -205,6 +205,7 @@ TEST_F(GuidedRoundLoopbackTest, TheFirstRoundIsGuidedWithTheHudLockedUntilTheEnd
     ASSERT_TRUE(client.RunUntil([&] {
         return BingoClient::RoundScreenComposition::FindOpenPopUp(*client.RoomScene(), "RateUsPopUp") != nullptr;
     })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("prompt_rate_app", "onboarding");
 }
 

@@ -200,12 +200,11 @@ void MultiplierBuyCardsView::SetLabels() {
 }
 
 void MultiplierBuyCardsView::CheckFeatureLock() {
-    // A table of one entry has nothing to unlock: no lock and no lesson (which would hide the guide's hands).
-    if (!multiplierCardsService_->FeatureIsOn()) {
-        return;
-    }
     const bool locked = multiplierCardsService_->IsFeatureLocked();
-    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked) {
+    // No lesson (which hides the guide's hands) for a table of one entry, which has nothing to unlock, nor
+    // while the guided first round runs: a later showing of the panel gives it.
+    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked || !multiplierCardsService_->FeatureIsOn() ||
+        postTutorial_->IsActiveNow()) {
         _wasFeatureLocked = locked;
         if (_featureLock) {
             _featureLock->SetActive(locked);

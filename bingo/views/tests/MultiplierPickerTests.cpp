@@ -75,25 +75,28 @@ TEST(MultiplierPickerTests, TheUnlockTutorialTakesTwoTapsAndSendsEachStepOnce) {
 TEST(MultiplierPickerTests, TheGuidesHandsComeBackUnlessTheLessonIsStillShowing) {
     struct Case {
         const char* name;
+        bool guided;
         bool featureOn;
         bool destroyMidLesson;
         std::vector<std::string> hands;
     };
     const std::vector<Case> cases = {
-        // A one-entry table has nothing to teach: the panel's level check starts no lesson.
-        {"feature off", false, false, {}},
-        {"lesson showing", true, false, {"SetHandsActive(false, 0)"}},
+        // The guided first round postpones the lesson; a one-entry table has nothing to teach.
+        {"guided", true, true, false, {}},
+        {"feature off", false, false, false, {}},
+        {"lesson showing", false, true, false, {"SetHandsActive(false, 0)"}},
         // The room left mid-lesson: the hide is paired, or the hands stay hidden for the session.
-        {"destroyed mid-lesson", true, true, {"SetHandsActive(false, 0)", "SetHandsActive(true, 0)"}},
+        {"destroyed mid-lesson", false, true, true, {"SetHandsActive(false, 0)", "SetHandsActive(true, 0)"}},
     };
     for (const Case& row : cases) {
         Testing::BuyCardsFixture s;
         s.multiplier->isNeedToShowTutorial = true;
         s.multiplier->featureIsOn = row.featureOn;
+        s.guide->isActiveNow = row.guided;
         MultiplierBuyCardsView& picker = s.BuildPicker();
         picker.CheckFeatureLock();
         s.Run(0.6);
-        EXPECT_EQ(Shown(picker._featureUnlockObject1), row.featureOn) << row.name;
+        EXPECT_EQ(Shown(picker._featureUnlockObject1), !row.guided && row.featureOn) << row.name;
         if (row.destroyMidLesson) {
             picker.Object().Destroy();
             s.Run(0.1);
