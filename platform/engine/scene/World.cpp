@@ -37,10 +37,11 @@ World::World(Core::FrameLoop& loop) : loop_(loop), input_(std::make_unique<Engin
     on(Core::FramePhase::Update, [this] { RunUpdate(); });
     on(Core::FramePhase::LateUpdate, [this] { RunStep(&Component::OnLateUpdate, "OnLateUpdate"); });
     on(Core::FramePhase::DeferredDestruction, [this] {
+        const bool scenesEnd = !buriedScenes_.empty();
         RunDeferredDestruction();
-        // What went this frame and the pictures the renderer let go leave free blocks behind; a second's
-        // worth of frames gives back what lies free past a few megabytes.
-        if (loop_.FrameCount() % HeapReleaseFrames == 0) {
+        // A scene that ended and the pictures the renderer let go leave free blocks behind: given back
+        // when a scene ends and once a second, past a few megabytes.
+        if (scenesEnd || loop_.FrameCount() % HeapReleaseFrames == 0) {
             Core::ReleaseFreeHeap(KeptFreeHeapBytes);
         }
     });
@@ -73,6 +74,7 @@ World::~World() {
     buriedComponents_.clear();
     buriedScenes_.clear();
     scenes_.clear();
+    Core::ReleaseFreeHeap(KeptFreeHeapBytes);
 }
 
 World* World::Current() {
