@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t notRunning = static_cast<std::size_t>(-1);
 constexpr std::int64_t HeapReleaseFrames = 60;
-constexpr std::size_t KeptFreeHeapBytes = 8 << 20;
+constexpr std::size_t KeptFreeHeapBytes = 2 << 20;
 
 std::vector<World*>& Worlds() {
     static std::vector<World*> worlds;
