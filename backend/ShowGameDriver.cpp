@@ -1,5 +1,7 @@
 #include "backend/ShowGameDriver.h"
 
+#include <optional>
+
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "platform/core/FrameLoop.h"
@@ -8,25 +10,54 @@
 namespace Tovak::Backend {
 
 ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop)
-    : room_(room), loop_(loop) {
+    : room_(room), games_(games), loop_(loop) {
     games.SetClock([&loop] {
         return static_cast<std::int64_t>((loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
     });
-    ShowGameArea::Trivia trivia;
-    trivia.rule = Api::all_players;
-    trivia.startAnswer = 2;
-    trivia.finish = 14;
-    steps_ = {
-        {8, [&games, trivia] { games.SendTrivia(trivia); }},
-        {23, [&games] { games.SendTriviaResult(7); }},
-        {31, [&games] { games.SendTriviaWinners(0, 7); }},
-        {40, [&games] { games.SendWheel(ShowGameArea::Wheel{}); }},
-        {54, [&games] { games.SendWheelWinners(0, 7); }},
-    };
     tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
 }
 
 ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_); }
+
+bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
+    if (!room_.BallsCalled().empty()) {
+        return false;
+    }
+    const std::optional<Core::DateTime> start = Core::DateTime::TryParseIso(room_.RoundStartIso());
+    return start.has_value() && (*start - now).TotalSeconds() >= seconds + BreakMargin;
+}
+
+void ShowGameDriver::StartGame(Core::DateTime now) {
+    const std::size_t game = started_.size();
+    const std::string number = std::to_string(game / 2 + 1);
+    gameStart_ = now;
+    gameLength_ = game % 2 == 0 ? TriviaLength : WheelLength;
+    next_ = 0;
+    if (game % 2 == 0) {
+        ShowGameArea::Trivia trivia;
+        trivia.gameId = "trivia-" + number;
+        trivia.roundId = "question-" + number;
+        trivia.rule = Api::all_players;
+        trivia.startAnswer = 1;
+        trivia.finish = 8.5;
+        steps_ = {
+            {0, [this, trivia] { games_.SendTrivia(trivia); }},
+            {9, [this] { games_.SendTriviaResult(3.5); }},
+            {13, [this] { games_.SendTriviaWinners(0, TriviaLength - 13); }},
+        };
+        started_.push_back("trivia " + trivia.roundId);
+    } else {
+        ShowGameArea::Wheel wheel;
+        wheel.gameId = "wheel-" + number;
+        wheel.roundId = "spin-" + number;
+        wheel.finish = 9;
+        steps_ = {
+            {0, [this, wheel] { games_.SendWheel(wheel); }},
+            {10, [this] { games_.SendWheelWinners(0, WheelLength - 10); }},
+        };
+        started_.push_back("wheel " + wheel.roundId);
+    }
+}
 
 void ShowGameDriver::Tick() {
     const Core::DateTime now = loop_.Clock().UtcNow();
@@ -35,8 +66,20 @@ void ShowGameDriver::Tick() {
         joinedAt_ = now;
         return;
     }
-    while (next_ < steps_.size() && (now - joinedAt_).TotalSeconds() >= steps_[next_].afterJoin) {
+    while (next_ < steps_.size() && (now - gameStart_).TotalSeconds() >= steps_[next_].afterStart) {
         steps_[next_++].send();
+        ++stepsSent_;
+    }
+    if (next_ < steps_.size() || (now - joinedAt_).TotalSeconds() < FirstGameAfterJoin) {
+        return;
+    }
+    // The last step is the game's winners: the next game waits until the client has taken them away.
+    if (!steps_.empty() && (now - gameStart_).TotalSeconds() < gameLength_ + BetweenGames) {
+        return;
+    }
+    const double length = started_.size() % 2 == 0 ? TriviaLength : WheelLength;
+    if (BreakHasRoomFor(length, now)) {
+        StartGame(now);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/DateTime.h"
@@ -16,33 +17,57 @@ namespace Tovak::Backend {
 class RoomArea;
 class ShowGameArea;
 
-// The live show's games for the play program: once the player has joined the room, a trivia question, its
-// result and winners, then a prize wheel and its winners, each a few seconds after the one before. Ticked
-// by the frame loop and timed by the loop's clock, which the show-game area's times follow too. The room,
-// the area and the loop outlive the driver.
+// The live show's games for the play program, run as a studio runs them: between rounds, never while one
+// calls its balls (a ball call takes the games off the players' screens). From a few seconds after the
+// player's join, so that the room has loaded, each break that has room for a whole game gets the next one:
+// a trivia question with its result and winners, then a prize wheel and its winners, and so on, each game
+// with ids of its own. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
+// times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
+    // Seconds from the join to the first game.
+    static constexpr double FirstGameAfterJoin = 8;
+    // Seconds a game takes, from its question or wheel to the end of its winners, and the margin a break
+    // must leave after it before the round's start.
+    static constexpr double TriviaLength = 18;
+    static constexpr double WheelLength = 16;
+    static constexpr double BreakMargin = 1;
+    // Seconds from a game's end to the next game in the same break: the client takes a game's views away
+    // a moment after its winners end, and would take the next game's with them.
+    static constexpr double BetweenGames = 2;
+
     ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop);
     ~ShowGameDriver();
     ShowGameDriver(const ShowGameDriver&) = delete;
     ShowGameDriver& operator=(const ShowGameDriver&) = delete;
 
-    // The steps sent so far.
-    std::size_t StepsSent() const { return next_; }
+    // The steps sent so far, of every game.
+    std::size_t StepsSent() const { return stepsSent_; }
+    // The games started, in order: "trivia question-1", "wheel spin-1", "trivia question-2" ...
+    const std::vector<std::string>& GamesStarted() const { return started_; }
 
 private:
     struct Step {
-        double afterJoin;
+        double afterStart;
         std::function<void()> send;
     };
     void Tick();
+    // Whether the room is between rounds with time for a game of that length before the round starts.
+    bool BreakHasRoomFor(double seconds, Core::DateTime now) const;
+    void StartGame(Core::DateTime now);
 
     RoomArea& room_;
+    ShowGameArea& games_;
     Core::FrameLoop& loop_;
-    std::vector<Step> steps_;
     bool joined_ = false;
     Core::DateTime joinedAt_;
+    // The running game's steps, timed from its start.
+    std::vector<Step> steps_;
     std::size_t next_ = 0;
+    Core::DateTime gameStart_;
+    double gameLength_ = 0;
+    std::size_t stepsSent_ = 0;
+    std::vector<std::string> started_;
     Core::EventHandlerId tick_{};
 };
 

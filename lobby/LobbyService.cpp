@@ -292,7 +292,12 @@ void LobbyService::TutorialStart() {
         playGameAllowed_.Raise(true);
         return;
     }
-    if (!IsTutorialComplete(tutorial.CurrentState()) || !tutorial.IsTutorialFinished() || tutorial.Checkpoint()) {
+    if (tutorial.IsTutorialFinished() && tutorial.Checkpoint()) {
+        // The tutorial scene starts the guided round itself at its end, so the guidance is never due in the
+        // lobby after it, and the checkpoint its finish opened stays open: closed here as the guidance's
+        // start closes it, or every lobby of the session would keep play blocked.
+        tutorial.CloseLiveComingSoonPopup();
+    } else if (!IsTutorialComplete(tutorial.CurrentState()) || !tutorial.IsTutorialFinished()) {
         return;
     }
     const Framework::ClientPlayerData* data = deps_->Player->ClientPlayerData();

@@ -1,6 +1,7 @@
 #include "room/LeaderboardService.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "framework/Config.h"
@@ -63,7 +64,10 @@ void LeaderboardService::LeaguePointsAcquired() {
     if (!_leaderboardStorageData.IsNeedToShowTutorial) {
         return;
     }
-    RaiseAfterPopUps(triggerTutorial_);
+    RaiseAfterPopUps([this] {
+        _isTutorialTriggered = true;
+        triggerTutorial_.Raise();
+    });
 }
 
 void LeaderboardService::UpdateLevel(int level) {
@@ -74,16 +78,13 @@ void LeaderboardService::UpdateLevel(int level) {
         return;
     }
     _isAlreadyUnlocked = true;
-    RaiseAfterPopUps(unlockFeature_);
+    RaiseAfterPopUps([this] { unlockFeature_.Raise(); });
 }
 
-void LeaderboardService::RaiseAfterPopUps(Core::Event<>& event) {
-    DisposeWithService->Add(
-        _overlayPopUpViewModel->WaitForAllPopUps().Take(1).Subscribe([&event](Rx::Unit) { event.Raise(); },
-                                                                      [](std::exception_ptr error) {
-                                                                          Framework::Log::Error(error);
-                                                                      },
-                                                                      [] {}));
+void LeaderboardService::RaiseAfterPopUps(std::function<void()> raise) {
+    DisposeWithService->Add(_overlayPopUpViewModel->WaitForAllPopUps().Take(1).Subscribe(
+        [raise = std::move(raise)](Rx::Unit) { raise(); },
+        [](std::exception_ptr error) { Framework::Log::Error(error); }, [] {}));
 }
 
 }  // namespace Tovak::Application

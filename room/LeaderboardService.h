@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -45,11 +46,12 @@ public:
     void UpdateLeaderboardInfo() override;
     void SetTutorialShowed() override;
     void LeaguePointsAcquired() override;
+    bool IsTutorialTriggered() const override { return _isTutorialTriggered; }
 
 private:
     void UpdateLevel(int level);
-    // Raises the event once no overlay pop-up is open, unless the service has ended by then.
-    void RaiseAfterPopUps(Core::Event<>& event);
+    // Raises an event once no overlay pop-up is open, unless the service has ended by then.
+    void RaiseAfterPopUps(std::function<void()> raise);
 
     std::shared_ptr<Net::IApplicationApiService> _applicationApiService;
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<Framework::IKeyValueStorage> _keyValueStorage;
     LeaderboardStorageData _leaderboardStorageData;
     bool _isAlreadyUnlocked = false;
+    bool _isTutorialTriggered = false;
     Core::Event<> leaderboardsUpdated_;
     Core::Event<> triggerTutorial_;
     Core::Event<> unlockFeature_;

@@ -12,6 +12,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
@@ -85,6 +86,8 @@ PlaySession::PlaySession(PlaySessionOptions options)
         rate.set_rounds_after_start(1);
         onboarding.SetWaitingFlows(flows);
         onboarding.SetEmailVerificationEnabled(true);
+        // The day's bonus is ready, as a new player's is.
+        backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "apps/vandrel/AppOptions.h"
 
 #include <charconv>
+#include <utility>
 
 namespace Tovak::Apps {
 
@@ -14,6 +15,38 @@ std::string_view ToString(BackendEnvironment environment) {
             return "development";
     }
     return "production";
+}
+
+namespace {
+
+constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
+    {MockScene::Lobby, "lobby"},
+    {MockScene::Game, "game"},
+    {MockScene::ShowTrivia, "show-trivia"},
+    {MockScene::ShowWheel, "show-wheel"},
+    {MockScene::FlyingTokens, "flying-tokens"},
+    {MockScene::BoosterTokens, "booster-tokens"},
+    {MockScene::TestViews, "test-views"},
+};
+
+}  // namespace
+
+std::string_view ToString(MockScene scene) {
+    for (const auto& [value, name] : MockSceneNames) {
+        if (value == scene) {
+            return name;
+        }
+    }
+    return "lobby";
+}
+
+std::optional<MockScene> MockSceneNamed(std::string_view name) {
+    for (const auto& [value, text] : MockSceneNames) {
+        if (text == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -121,14 +154,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text)) {
                 return parsed;
             }
-            if (text == "lobby") {
-                options.mockScene = MockScene::Lobby;
-            } else if (text == "game") {
-                options.mockScene = MockScene::Game;
-            } else {
-                parsed.error = "--mock-scene is lobby or game, not \"" + text + "\"";
+            const std::optional<MockScene> scene = MockSceneNamed(text);
+            if (!scene) {
+                parsed.error =
+                    "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens or "
+                    "test-views, not \"" +
+                    text + "\"";
                 return parsed;
             }
+            options.mockScene = *scene;
             mockSceneChosen = true;
         } else if (name.rfind("vandrel://", 0) == 0) {
             options.launchUrl = name;
@@ -157,7 +191,8 @@ std::string Usage(std::string_view program) {
         "  --screenshot PATH     write the last frame as PNG; \"{frame}\" in PATH writes every frame\n"
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
-        "  --mock-scene SCENE    with mock services: lobby (default) or game\n"
+        "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
+        "                        flying-tokens, booster-tokens or test-views\n"
         "  --help                show this text\n";
     return usage;
 }

@@ -14,8 +14,13 @@ enum class BackendEnvironment { Production, Staging, Development };
 // The services the game composes: the production ones or the mock set.
 enum class ServicesKind { Production, Mock };
 
-// The test scene the mock services open: the lobby on a canned show, or a game on the scripted room.
-enum class MockScene { Lobby, Game };
+// The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
+// trivia or the prize-wheel show, the flying tokens, the booster tokens, or the test views.
+enum class MockScene { Lobby, Game, ShowTrivia, ShowWheel, FlyingTokens, BoosterTokens, TestViews };
+
+// The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.
+std::string_view ToString(MockScene scene);
+std::optional<MockScene> MockSceneNamed(std::string_view name);
 
 std::string_view ToString(BackendEnvironment environment);
 
@@ -60,7 +65,8 @@ struct ParsedOptions {
 
 // Reads the arguments after the program's name: --data-dir PATH, --window, --headless, --frames N,
 // --screenshot PATH, --backend production|staging|development, --services production|mock (a release build
-// refuses mock), --mock-scene lobby|game (with --services mock only), --help (-h), and a "vandrel://" link.
+// refuses mock), --mock-scene lobby|game|show-trivia|show-wheel|flying-tokens|
+// booster-tokens|test-views (with --services mock only), --help (-h), and a "vandrel://" link.
 // Options take their value as the next argument or after '='.
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 // The help text of the program.

@@ -32,6 +32,11 @@
 #ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/boostertokens/BoosterTokensScene.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
+#include "mocks/scenes/manual/ManualTestScenes.h"
+#include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "mocks/scenes/testviews/TestViewsScene.h"
 #endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
 #include "platform/analytics/AnalyticsJournal.h"
@@ -138,6 +143,29 @@ std::shared_ptr<Engine::SceneTemplate> SupportDeskTemplate(std::shared_ptr<Nativ
             };
         });
 }
+
+#ifdef VANDREL_MOCK_SCENES
+// The address of the test scene the mock services open.
+std::string_view MockSceneAddress(MockScene scene) {
+    switch (scene) {
+        case MockScene::Lobby:
+            return Mock::MockLobbySceneName;
+        case MockScene::Game:
+            return Mock::MockGameSceneName;
+        case MockScene::ShowTrivia:
+            return Mock::MockShowTriviaSceneName;
+        case MockScene::ShowWheel:
+            return Mock::MockShowWheelSceneName;
+        case MockScene::FlyingTokens:
+            return Mock::FlyingTokenSceneName;
+        case MockScene::BoosterTokens:
+            return Mock::BoosterTokensSceneName;
+        case MockScene::TestViews:
+            return Mock::TestViewsSceneName;
+    }
+    return Mock::MockLobbySceneName;
+}
+#endif
 
 }  // namespace
 
@@ -266,8 +294,8 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     // The opening ends before the project does.
     if (app.options.services == ServicesKind::Mock) {
         Mock::AddMockScenes(runtime->registry);
-        const std::string_view scene = app.options.mockScene == MockScene::Game ? Mock::MockGameSceneName
-                                                                                 : Mock::MockLobbySceneName;
+        Mock::AddManualTestScenes(runtime->registry);
+        const std::string_view scene = MockSceneAddress(app.options.mockScene);
         auto opening = std::shared_ptr<Rx::Disposable>(new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)),
                                                        [](Rx::Disposable* held) {
                                                            held->Dispose();

@@ -73,6 +73,7 @@ void OnboardingArea::Install(BackendRoutes& routes) {
             ftue.set_keep_highlighting_two_cards(hints_->keepHighlightingTwoCards);
             ftue.set_highlight_continue_for_rounds(hints_->highlightContinueForRounds);
             ftue.set_highlight_animation_trigger_after_seconds(hints_->highlightAnimationTriggerAfterSeconds);
+            ftue.set_free_daub_hint_till_level(hints_->freeDaubHintTillLevel);
         }
         step = Reply(reply);
     });

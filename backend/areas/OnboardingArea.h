@@ -35,6 +35,8 @@ public:
         bool keepHighlightingTwoCards = false;
         int highlightContinueForRounds = 0;
         int highlightAnimationTriggerAfterSeconds = 0;
+        // Below this level the called numbers are highlighted for free (the auto-daub's hint).
+        int freeDaubHintTillLevel = 0;
     };
 
     explicit OnboardingArea(BackendState& state);

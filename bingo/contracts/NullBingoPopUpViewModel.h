@@ -5,8 +5,8 @@
 namespace Tovak::BingoClient {
 
 // Shows nothing: every show completes at once with its one value, and no action is called. Bound where
-// a scene has no pop-ups (host mode, tests).
-class NullBingoPopUpViewModel final : public IBingoPopUpViewModel {
+// a scene has no pop-ups (host mode, tests); the mock scenes add a log line over it.
+class NullBingoPopUpViewModel : public IBingoPopUpViewModel {
 public:
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowLateRoundJoinConfirmationPopUp(std::function<void(bool, bool)>) override {

@@ -49,9 +49,12 @@ void BingoViewsInstaller::InstallBindings(Di::Container& container) {
                 })
                 .AsSingle();
         }
-        container.BindInterfacesTo<BingoPopUpService>().FromInstance(
-            Engine::Shared(popUps->GetComponent<BingoPopUpService>()));
-    } else {
+        // A composition that binds round pop-ups of its own (the mock game's) keeps them.
+        if (!container.HasBinding<IBingoPopUpViewModel>()) {
+            container.BindInterfacesTo<BingoPopUpService>().FromInstance(
+                Engine::Shared(popUps->GetComponent<BingoPopUpService>()));
+        }
+    } else if (!container.HasBinding<IBingoPopUpViewModel>()) {
         container.Bind<IBingoPopUpViewModel>().FromInstance(
             std::static_pointer_cast<IBingoPopUpViewModel>(std::make_shared<NullBingoPopUpViewModel>()));
     }

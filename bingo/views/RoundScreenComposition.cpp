@@ -20,6 +20,7 @@
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
 #include "bingo/views/rules/RulesViewTemplate.h"
 #include "bingo/views/tutorial/CollectionTutorialTemplate.h"
 #include "bingo/views/winners/BetweenRoundsWinnersView.h"
@@ -105,7 +106,10 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     BuildRoundLoadingView(screen.cards->CreateChild("GRP_RoundLoading"));
     AddBoosters(screen, cards);
     BuildBoosterTutorialView(*screen.root);
-    // The purchase panel draws over the cards, their hints and the badges, under the booster lesson.
+    // The purchase panel draws over the cards, their hints and the badges, under the booster lesson, in the
+    // cards' place.
+    screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
+    screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
     screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(PurchasePanelOrder);
     screen.buyCards->AddComponent<BuyCardsContainer>();
 

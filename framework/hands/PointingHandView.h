@@ -31,6 +31,8 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
     Engine::Vector3 Offset() const { return _offset; }
+    // What the hand points at, while that still exists.
+    const Engine::Transform* Target() const { return _followTarget.Get(); }
 
 protected:
     void OnLateUpdate() override;

@@ -50,13 +50,13 @@ Engine::Label& AddLabel(Engine::SceneObject& parent, std::string name, Engine::V
 
 }  // namespace
 
-std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController() {
+std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController(const std::string& scaledPath) {
     auto open = std::make_shared<Engine::AnimationClip>("PopUpOpen");
     auto close = std::make_shared<Engine::AnimationClip>("PopUpClose");
     for (const char* axis : {"x", "y", "z"}) {
-        open->SetCurve("", std::string("localScale.") + axis,
+        open->SetCurve(scaledPath, std::string("localScale.") + axis,
                        Engine::AnimationCurve::EaseInOut(0, 0.6f, 0.25f, 1));
-        close->SetCurve("", std::string("localScale.") + axis,
+        close->SetCurve(scaledPath, std::string("localScale.") + axis,
                         Engine::AnimationCurve::EaseInOut(0, 1, APopUpView::CloseAnimationDuration, 0));
     }
     auto controller = std::make_shared<Engine::AnimatorController>("PopUp");

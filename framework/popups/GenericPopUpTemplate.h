@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Tovak::Engine {
 class AnimatorController;
@@ -10,7 +11,9 @@ class SceneTemplate;
 namespace Tovak::Framework {
 
 // The controller every pop-up plays: int "state" 1 scales it in over 0.25 s, 0 scales it out over 0.17 s.
-std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController();
+// The clips scale the object at scaledPath under the pop-up's root, the root itself when it is empty; a
+// pop-up whose full-screen backdrop must cover the screen while it opens scales its panel only.
+std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController(const std::string& scaledPath = "");
 
 // The generic pop-up's layout on the 1080 x 1920 canvas: a dimmed backdrop, a white panel with a close
 // cross, the icon, the title, the description, the countdown, and an OK button; its text, icon and timer

@@ -117,7 +117,8 @@ struct DecisionCase {
     bool checkpoint;
     int roundsPlayed;
     bool deepLinkToRoom;
-    // What the decision does: "tutorial", "guidance", "rewards", "play", "deep link" or "nothing".
+    // What the decision does: "tutorial", "guidance", "rewards", "play", "deep link" or "nothing"; a
+    // checkpoint the tutorial's finish left open is closed first ("closed, rewards", "closed, play").
     const char* outcome;
 };
 
@@ -135,11 +136,13 @@ TEST_P(LobbyTutorialDecision, DecidesBetweenTutorialGuidanceRewardsAndPlay) {
     f.deepLinks->needGoToGame = c.deepLinkToRoom;
     f.StartAndSettle();
 
-    const std::string outcome = c.outcome;
+    const std::string closed = "closed, ";
+    const bool closes = std::string(c.outcome).rfind(closed, 0) == 0;
+    const std::string outcome = closes ? std::string(c.outcome).substr(closed.size()) : std::string(c.outcome);
     EXPECT_TRUE(Contains(f.tutorial->calls, "TriggerTutorialFinish"));
     EXPECT_EQ(Contains(f.tutorial->calls, "TriggerTutorial"), outcome == "tutorial");
     EXPECT_EQ(f.Has("PostTutorialStart"), outcome == "guidance");
-    EXPECT_EQ(Contains(f.tutorial->calls, "CloseLiveComingSoonPopup"), outcome == "guidance");
+    EXPECT_EQ(Contains(f.tutorial->calls, "CloseLiveComingSoonPopup"), outcome == "guidance" || closes);
     EXPECT_EQ(f.Has("FetchRewards"), outcome == "rewards");
     const std::vector<bool> expectedPlays = outcome == "rewards"                             ? std::vector<bool>{false, true}
                                             : outcome == "play" || outcome == "guidance" ? std::vector<bool>{true}
@@ -161,8 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "rewards"},
         DecisionCase{"SceneFinishedPlayed", true, true, false, TutorialState::SceneFinished, false, 1, false,
                      "rewards"},
+        // The lobby after the tutorial's scene, which started the guided round itself.
         DecisionCase{"SceneFinishedWithCheckpoint", true, true, false, TutorialState::SceneFinished, true, 1, false,
-                     "nothing"},
+                     "closed, rewards"},
+        DecisionCase{"SceneFinishedWithCheckpointNeverPlayed", true, true, false, TutorialState::SceneFinished, true,
+                     0, false, "closed, play"},
         DecisionCase{"DeepLinkIntoRoom", true, true, false, TutorialState::Passed, false, 1, true, "deep link"},
         DecisionCase{"NeverRunWithoutFtue", false, false, false, TutorialState::NeverRun, false, 0, false,
                      "nothing"},

@@ -6,6 +6,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "economy/contracts/DailyBonusAddresses.h"
 #include "economy/contracts/popups/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyToastView.h"
@@ -40,11 +41,20 @@ namespace Kit = Framework::ViewKit;
 // The lobby starts under the top bar, which the overlay scene draws over it.
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
+constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
 
-// The free-credits icon, hidden until a rewarded video is available.
+// The lobby's HUD icons down the right edge under the top bar, clear of the banners at their left and of the
+// cards below: the daily bonus's button and the league icon, loaded by address from their features' views,
+// and the free-credits icon, hidden until a rewarded video is available.
 void IconColumn(Engine::SceneObject& canvas) {
-    Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {-455, RoomsTop + 40}, {150, 400});
-    Engine::RectTransform& icon = Kit::PlaceFromTop(column.Object(), "Icon_RewardedVideo", {0, 0}, {140, 170});
+    constexpr float centre = LobbyKit::IconColumnLeft + LobbyKit::IconColumnWidth / 2 - 540;
+    Engine::RectTransform& column =
+        Kit::PlaceFromTop(canvas, "GRP_Icons", {centre, TopHudHeight + 10}, {LobbyKit::IconColumnWidth, 640});
+    Engine::RectTransform& daily =
+        Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
+    daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(DailyBonusButtonAddress);
+    Engine::RectTransform& icon = Kit::PlaceFromTop(column.Object(), "Icon_RewardedVideo", {0, 260}, {140, 170});
     Engine::RectTransform& disc = Kit::PlaceFromTop(icon.Object(), "IMG_Disc", {0, 0}, {130, 130});
     Engine::Image& hit = Kit::AddImage(disc, "UI/Circle", Kit::Palette::Green, Engine::ImageType::Simple);
     Engine::RectTransform& glyph = Kit::Centred(disc.Object(), "Glyph", {70, 70});
@@ -58,15 +68,23 @@ void IconColumn(Engine::SceneObject& canvas) {
     view._delayedStart = true;
     view._needToHideInHierarchy = true;
     view._placementEventData = "Lobby";
-    // The auto-daub badge under the free-credits icon, scaled to fit between the screen's edge and the cards.
-    Engine::RectTransform& autoDaub = Kit::PlaceFromTop(column.Object(), "GRP_AutoDaub", {28, 190},
-                                                        {AutoDaubBadgeWidth, AutoDaubBadgeHeight});
-    autoDaub.SetLocalScale({0.68f, 0.68f, 1});
-    BuildAutoDaubBadge(autoDaub.Object());
     // The league icon, loaded by address from the league views.
-    Engine::RectTransform& league = Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 330}, {140, 190});
+    Engine::RectTransform& league = Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
+}
+
+// The auto-daub badge at the left edge, under the banners' page dots,
+// above the carousel's left neighbour and scaled to fit beside the centred card.
+void AutoDaub(Engine::SceneObject& canvas) {
+    constexpr float scale = 0.68f;
+    constexpr float left = 14;
+    constexpr float x = left + AutoDaubBadgeWidth * scale / 2 - 540;
+    Engine::RectTransform& badge = Kit::PlaceFromTop(canvas, "GRP_AutoDaub", {x, AutoDaubTop},
+                                                     {AutoDaubBadgeWidth, AutoDaubBadgeHeight});
+    badge.SetPivot({0.5f, 1});
+    badge.SetLocalScale({scale, scale, 1});
+    BuildAutoDaubBadge(badge.Object());
 }
 
 void Toast(Engine::SceneObject& canvas) {
@@ -109,6 +127,7 @@ void Build(Engine::Scene& scene) {
     BannerStripTemplate::Build(canvas, BannersTop);
     RoomCarouselTemplate::Build(canvas, RoomsTop);
     IconColumn(canvas);
+    AutoDaub(canvas);
     BottomBarTemplate::Build(canvas);
     Toast(canvas);
 

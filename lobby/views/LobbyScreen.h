@@ -16,8 +16,10 @@ class TutorialWelcomePopupView;
 
 // The lobby scene's screen, built when the scene loads, before its context is filled: on "Canvas_Lobby",
 // room for the top HUD ("GRP_TopHud"), the banner strip with its page dots, the room carousel, the HUD
-// icon column at the left edge (the free-credits icon), the bottom bar, the lobby's toast, and the
-// tutorial's welcome pop-up over everything ("PopUps"). Its views are injected from the scene's context,
+// icon column at the right edge under the top bar (the daily bonus's button, the free-credits and league
+// icons), the auto-daub
+// badge at the left under the banners, the bottom bar, the lobby's toast, and the tutorial's welcome pop-up
+// over everything ("PopUps"). Its views are injected from the scene's context,
 // which binds the card and banner factories over ObjectsOf.
 namespace LobbyScreen {
 

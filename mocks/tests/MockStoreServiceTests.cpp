@@ -91,7 +91,8 @@ TEST(MockStoreServiceTest, NeverSellsNeverLoadsAndOpensThePopUpThroughItsEvent) 
     catalogue.Dispose();
 
     std::vector<std::pair<Framework::StoreType, bool>> opened;
-    (void)f.store->OnOpen().Add([&](Framework::StoreType type, bool video) { opened.emplace_back(type, video); });
+    (void)f.store->OnOpen().Add(
+        [&](Framework::StoreType type, bool video) { opened.emplace_back(type, video); });
     f.store->OpenPopup(Framework::StoreType::Coins, true, nullptr);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].first, Framework::StoreType::Coins);

@@ -6,6 +6,7 @@
 #include "mocks/MockGameService.h"
 #include "mocks/MockTutorialService.h"
 #include "mocks/MockVideoBreakService.h"
+#include "mocks/tests/StreamDrain.h"
 #include "net/testing/FakeGameApiService.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/api.pb.h"
@@ -13,15 +14,7 @@
 namespace Tovak::Mock {
 namespace {
 
-// How many values a stream gave and whether it completed, for one subscription.
-template <class T>
-std::pair<int, bool> Drain(const Rx::Observable<T>& stream) {
-    int values = 0;
-    bool completed = false;
-    stream.Subscribe([&](const T&) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; })
-        .Dispose();
-    return {values, completed};
-}
+using Testing::Drain;
 
 struct GameServiceFixture {
     Core::TestDriver driver;

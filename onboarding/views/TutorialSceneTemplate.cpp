@@ -287,14 +287,19 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     view._backgroundButton = &background.Object().AddComponent<Engine::Button>();
     view._backgroundButton->SetTargetGraphic(&catcher);
 
-    // The host's message at the top, with the host's card, shown when the host is met.
-    Engine::RectTransform& message = Kit::PlaceFromTop(root, "GRP_Message", {0, 760}, {1000, 560});
+    // The host's message at the top, with the host's card, shown when the host is met: CONTINUE goes on to
+    // the farewell, whose JOIN THE SHOW leaves for the room at once.
+    Engine::RectTransform& message = Kit::PlaceFromTop(root, "GRP_Message", {0, 760}, {1000, 700});
     Kit::AddImage(message, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
     view._hostIconView = &AddHostIcon(message.Object(), "GRP_Host", {0, 40}, 280);
     view._hostIsLiveText =
         &Kit::AddLabel(Kit::PlaceFromTop(message.Object(), "TMP_HostIsLive", {0, 420}, {960, 80}), "", 56,
                        Kit::Palette::Gold);
     view._grpMessage = &message.Object();
+    view._continueButton =
+        &AddButton(message.Object(), "BTN_Continue", {0, 540}, {440, 120}, "CONTINUE", Kit::Palette::Green);
+    view._joingGameButton =
+        &AddButton(message.Object(), "BTN_JoinGame", {0, 540}, {520, 120}, "JOIN THE SHOW", Kit::Palette::Pink);
     Engine::RectTransform& placeholder = Kit::PlaceFromTop(root, "GRP_LoadingPlaceholder", {0, 0}, {10, 10});
     view._loadingScreenPlaceholder = &AddHostIcon(placeholder.Object(), "GRP_Host", {0, 0}, 200);
     placeholder.Object().SetActive(false);

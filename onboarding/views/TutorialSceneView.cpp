@@ -128,6 +128,8 @@ void TutorialSceneView::OnStart() {
     SetShown(_backgroundButton, false);
     SetShown(_bubbleMessageOkButton, false);
     SetShown(_bubbleMessageAwesomeButton, false);
+    SetShown(_continueButton, false);
+    SetShown(_joingGameButton, false);
     _currentStep = 1;
     SetStep(1);
     if (_card) {
@@ -453,6 +455,8 @@ void TutorialSceneView::DoStepWork(int step) {
             break;
         case 12:
             SetShown(_backgroundButton, false);
+            SetShown(_continueButton, false);
+            SetShown(_joingGameButton, true);
             Later(GoodLuckDelaySeconds, [this] { IncrementStep(); });
             if (_bubbleRect) {
                 _bubbleRect->SetAnchoredPosition({0, -263.8f});
@@ -460,6 +464,7 @@ void TutorialSceneView::DoStepWork(int step) {
             AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_gift_purchase);
             break;
         case 13:
+            SetShown(_joingGameButton, false);
             if (_bubbleRect) {
                 _bubbleRect->Object().SetActive(false);
             }
@@ -490,6 +495,12 @@ void TutorialSceneView::StartPowerUpLanding() {
                                _flyingBooster->Object().SetActive(false);
                                if (_bingoButton) {
                                    _bingoButton->SetInteractable(true);
+                               }
+                               // The card keeps the power-up's daub in its features, as a round's card keeps
+                               // a booster's effect, so every later redraw shows the cell booster-daubed.
+                               Api::CardFeatures& features = (*_cardViewModel)->CardFeatures();
+                               if (PowerUpCell < features.extra_daubs_size()) {
+                                   features.mutable_extra_daubs()->Set(PowerUpCell, true);
                                }
                                DisposeOnDestroy().Add(
                                    _card->AnimateItemOnCell(PowerUpCell, Api::SingleDaubBooster).Subscribe());
@@ -530,6 +541,7 @@ void TutorialSceneView::MeetTheLiveHost() {
 
 void TutorialSceneView::ShowHost(const std::shared_ptr<IHostViewModel>& host) {
     SetShown(_backgroundButton, true);
+    SetShown(_continueButton, true);
     if (_hostIconView) {
         _hostIconView->SetHost(host);
     }
@@ -655,6 +667,10 @@ void TutorialSceneView::SendInitialBalanceAnalytics() {
 }
 
 void TutorialSceneView::FinishTutorial() {
+    // The join button and the last step's end both lead here; the scene ends once.
+    if (std::exchange(_finished, true)) {
+        return;
+    }
     if (AudioService) {
         AudioService->PlaySingleVoice(std::nullopt);
     }

@@ -193,6 +193,7 @@ private:
 
     Collaborators _c;
     int _currentStep = 1;
+    bool _finished = false;
     std::string _bubbleTextBeforePrompt;
     Engine::NotCopied<std::vector<std::function<void()>>> _onLateSound;
     Engine::NotCopied<std::vector<std::function<void()>>> _onAnimationEnd;

@@ -38,6 +38,9 @@ public:
     virtual void SetTutorialShowed() = 0;
     // While the tutorial is due: raises TriggerTutorial once no overlay pop-up is open.
     virtual void LeaguePointsAcquired() = 0;
+    // TriggerTutorial has been raised in this service's life. Points are mostly collected in a room, where
+    // no league icon hears the event; the lobby's icon reads this when it starts.
+    virtual bool IsTutorialTriggered() const = 0;
 };
 
 }  // namespace Tovak::Application

@@ -203,6 +203,7 @@ public:
     void UpdateLeaderboardInfo() override {}
     void SetTutorialShowed() override {}
     void LeaguePointsAcquired() override {}
+    bool IsTutorialTriggered() const override { return false; }
 
 private:
     Core::Event<> leaderboardsUpdated_;

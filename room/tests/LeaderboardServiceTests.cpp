@@ -111,6 +111,7 @@ TEST_F(LeaderboardServiceTest, WithTheFlagAlreadyFalseNeitherEventIsRaised) {
     EXPECT_FALSE(service->IsNeedToShowTutorial());
     EXPECT_EQ(unlocks, 0);
     EXPECT_EQ(tutorials, 0);
+    EXPECT_FALSE(service->IsTutorialTriggered());
 }
 
 TEST_F(LeaderboardServiceTest, EveryLeaguePointsCallWhileTheTutorialIsDueTriggersItOnceThePopUpCloses) {
@@ -120,9 +121,11 @@ TEST_F(LeaderboardServiceTest, EveryLeaguePointsCallWhileTheTutorialIsDueTrigger
     service->LeaguePointsAcquired();
     service->LeaguePointsAcquired();
     EXPECT_EQ(tutorials, 0);
+    EXPECT_FALSE(service->IsTutorialTriggered());
 
     ClosePopUp();
     EXPECT_EQ(tutorials, 2);
+    EXPECT_TRUE(service->IsTutorialTriggered()) << "for a lobby icon that starts later";
 }
 
 TEST_F(LeaderboardServiceTest, ATutorialWaitEndsWithTheService) {

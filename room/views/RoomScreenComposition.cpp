@@ -36,8 +36,8 @@ constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
 // Over the round screen, under its pop-ups' canvas.
 constexpr int RoomCanvasOrder = -1;
-// The chat among the round screen's sprites: over the cards, under the card purchase panel (60), whose
-// header it would otherwise cover.
+// The chat and the follow toggle among the round screen's sprites: over the cards, under the card purchase
+// panel (60), which covers the toggle while it is shown.
 constexpr const char* ChatCanvasName = "Canvas_Chat";
 constexpr int ChatCanvasOrder = 59;
 constexpr float ChatCanvasDistance = 10.5f;
@@ -96,14 +96,14 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
 
     Engine::SceneObject& room = ScreenCanvas(scene, RoomCanvasName);
     room.GetComponent<Engine::Canvas>()->SetSortingOrder(RoomCanvasOrder);
-    auto& follow = room.CreateChild<Engine::RectTransform>(FollowName);
+    Engine::SceneObject& chat = CameraCanvas(scene, ChatCanvasName, roundCamera, ChatCanvasDistance, ChatCanvasOrder);
+    auto& follow = chat.CreateChild<Engine::RectTransform>(FollowName);
     follow.SetAnchors({0, 0}, {0, 0});
     follow.SetPivot({0, 0});
     follow.SetAnchoredPosition({FollowLeft, FollowBottom});
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
-    RoomChatComposition::Build(
-        scene, CameraCanvas(scene, ChatCanvasName, roundCamera, ChatCanvasDistance, ChatCanvasOrder));
+    RoomChatComposition::Build(scene, chat);
     RoomGiftComposition::Build(scene, room);
     AddShowGames(scene, room);
 }
@@ -132,7 +132,7 @@ ShowGameService* FindShowGameService(Engine::Scene& scene) {
 }
 
 HostFollowView* FindHostFollowView(Engine::Scene& scene) {
-    Engine::SceneObject* follow = Find(scene, RoomCanvasName, FollowName);
+    Engine::SceneObject* follow = Find(scene, ChatCanvasName, FollowName);
     return follow != nullptr ? follow->GetComponent<HostFollowView>() : nullptr;
 }
 

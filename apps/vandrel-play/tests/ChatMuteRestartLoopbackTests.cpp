@@ -108,11 +108,9 @@ TEST_F(ChatMuteRestartLoopbackTest, ABotMutedFromItsRowStaysMutedAfterARestartOn
     const std::vector<std::string> senders = Senders(*second);
     EXPECT_FALSE(Has(senders, "Lucky")) << "still muted after the restart";
     EXPECT_TRUE(Has(senders, "Luck")) << "another bot is not";
-    // Cards bought (the bet's hint takes the first two taps), so that the panel shows the chat again.
-    for (int tap = 0; tap < 3; ++tap) {
-        ASSERT_TRUE(second->TapPlayButton());
-        second->RunFor(Core::TimeSpan::FromSeconds(1));
-    }
+    // Cards bought, so that the panel shows the chat again.
+    ASSERT_TRUE(second->TapPlayButton());
+    second->RunFor(Core::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(second->RunUntil([&] { return second->Round()->Cards().Count() > 0; }));
     second->RunFor(Core::TimeSpan::FromSeconds(1.5));
     second->Shoot("chat-mute-after-restart", "chat-loopback");

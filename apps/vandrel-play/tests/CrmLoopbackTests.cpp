@@ -26,17 +26,6 @@ namespace {
 
 using Framework::ApplicationState;
 
-Application::CrmDualOfferPopupView* OpenDualOffer(Engine::Scene& overlay) {
-    for (Engine::SceneObject* root : overlay.Roots()) {
-        if (auto* view = root->GetComponentInChildren<Application::CrmDualOfferPopupView>(false)) {
-            if (!view->IsClosed()) {
-                return view;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // In the lobby the best pop-up of its opening shows, with the picture the back end draws; its button
 // reaches "dips". A step of the chain offer is then claimed at the back end.
 TEST(CrmLoopbackTests, TheLobbyShowsItsCrmPopUpAndAChainStepIsTaken) {
@@ -57,7 +46,7 @@ TEST(CrmLoopbackTests, TheLobbyShowsItsCrmPopUpAndAChainStepIsTaken) {
     Application::CrmDualOfferPopupView* popUp = nullptr;
     ASSERT_TRUE(client.RunUntil(
         [&] {
-            popUp = OpenDualOffer(*overlay);
+            popUp = client.OpenPopUp<Application::CrmDualOfferPopupView>();
             return popUp != nullptr && popUp->_confirmButton &&
                    popUp->_confirmButton->Object().ActiveInHierarchy();
         },

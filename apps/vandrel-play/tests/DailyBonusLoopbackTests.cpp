@@ -31,17 +31,6 @@ namespace {
 
 using Framework::ApplicationState;
 
-Application::Views::DailyBonusPopupView* OpenDailyBonus(Engine::Scene& overlay) {
-    for (Engine::SceneObject* root : overlay.Roots()) {
-        if (auto* view = root->GetComponentInChildren<Application::Views::DailyBonusPopupView>(false)) {
-            if (!view->IsClosed()) {
-                return view;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // A returning player whose bonus is ready: the loading fetches it, the lobby shows it first, and its collect
 // button collects it at the back end, which pays the player; the next bonus is a day on, and the top bar's
 // button counts down to it.
@@ -75,7 +64,7 @@ TEST(DailyBonusLoopbackTests, TheLobbyShowsTheDailyBonusItIsCollectedAndTheButto
     Application::Views::DailyBonusPopupView* popUp = nullptr;
     ASSERT_TRUE(client.RunUntil(
         [&] {
-            popUp = OpenDailyBonus(*overlay);
+            popUp = client.OpenPopUp<Application::Views::DailyBonusPopupView>();
             return popUp != nullptr && popUp->_confirmButton &&
                    popUp->_confirmButton->Object().ActiveInHierarchy();
         },
@@ -85,7 +74,12 @@ TEST(DailyBonusLoopbackTests, TheLobbyShowsTheDailyBonusItIsCollectedAndTheButto
     client.Shoot("lobby-daily-bonus", "daily-bonus-loopback");
     popUp->_confirmButton->OnClick().Raise();
     ASSERT_TRUE(
-        client.RunUntil([&] { return area.Collections() == 1 && OpenDailyBonus(*overlay) == nullptr; }, 3000))
+        client.RunUntil(
+            [&] {
+                return area.Collections() == 1 &&
+                       client.OpenPopUp<Application::Views::DailyBonusPopupView>() == nullptr;
+            },
+            3000))
         << Testing::RoundLoopbackClient::Tail(log);
     {
         std::lock_guard lock(backend.State().mutex);

@@ -1,6 +1,7 @@
 // The guided first round on the local back end: a new player's first room is guided step by step, its HUD
 // locked until the end panel closes, the hands point at what to do, and a later round shows one prompt; the
 // e-mail prompt's requests reach the back end and leave the address and the code out of the log.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
-#include "framework/contracts/HandView.h"
+#include "framework/hands/PointingHandView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -50,6 +51,8 @@ protected:
         hints.keepHighlightingTwoCards = true;
         hints.highlightContinueForRounds = 3;
         hints.highlightAnimationTriggerAfterSeconds = HintSeconds;
+        // A new player's called numbers are highlighted for free, so the round offers them to the hands.
+        hints.freeDaubHintTillLevel = 2;
         onboarding.SetHintSettings(hints);
         Api::WaitingFlows flows;
         Api::WaitingFlowConfig& rate = *flows.mutable_rate_app_flow();
@@ -76,6 +79,29 @@ protected:
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& graphics) {
         return graphics && graphics->ActiveInHierarchy();
+    }
+    // The objects the shown hint hands point at.
+    static std::vector<const Engine::SceneObject*> HandTargets() {
+        std::vector<const Engine::SceneObject*> targets;
+        for (const Framework::PointingHandView* hand : Engine::World::Current()->FindObjectsOfType<Framework::PointingHandView>()) {
+            if (hand->Target() != nullptr) {
+                targets.push_back(&hand->Target()->Object());
+            }
+        }
+        return targets;
+    }
+    // The path of the one shown hand's target under the round screen's card group, or what else it is.
+    static std::string HandTarget() {
+        const std::vector<const Engine::SceneObject*> targets = HandTargets();
+        if (targets.size() != 1) {
+            return std::to_string(targets.size()) + " hands";
+        }
+        std::string path = targets[0]->Name();
+        for (const Engine::SceneObject* parent = targets[0]->Parent(); parent != nullptr && parent->Name() != "GRP_Cards";
+             parent = parent->Parent()) {
+            path = parent->Name() + "/" + path;
+        }
+        return path;
     }
     std::string Tail() const { return Testing::RoundLoopbackClient::Tail(log); }
     std::string InSeconds(double seconds) {
@@ -109,17 +135,18 @@ TEST_F(GuidedRoundLoopbackTest, TheFirstRoundIsGuidedWithTheHudLockedUntilTheEnd
     client.Navigator()->PlayGame(client.BackendRoom());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId() && Overlay(); }))
         << Tail();
-    Buy();
-    // The purchase panel moves the guide to step 2 when it closes; its own tests hold that. Here the cards
-    // came by the round's purchase, so the panel's close is played by its call.
-    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
-    if (Guide()->CurrentStep() < 2) {
-        EXPECT_TRUE(Guide()->TrySetStep(2));
-    }
+    // The room's loading screen goes with the purchase panel offered: step 2, its banner a second later.
+    ASSERT_TRUE(client.RunUntil([&] { return Guide()->CurrentStep() >= 2; })) << Tail();
     EXPECT_TRUE(Guide()->IsHudLocked());
     client.RunFor(Core::TimeSpan::FromSeconds(1.2));
     EXPECT_TRUE(Shown(Overlay()->_step2Graphics));
+    // Before the first bingo the hand points at the buy button only.
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 1));
+    EXPECT_THAT(HandTarget(), ::testing::EndsWith("/BTN_Play"));
     client.Shoot("guided_step2", "onboarding");
+    Buy();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(HandTargets().size(), 0u);
 
     // The mini game forced on while the player waits.
     EXPECT_TRUE(Guide()->TrySetStep(3));
@@ -129,14 +156,19 @@ TEST_F(GuidedRoundLoopbackTest, TheFirstRoundIsGuidedWithTheHudLockedUntilTheEnd
     client.RunFor(Core::TimeSpan::FromSeconds(5));
     EXPECT_FALSE(Shown(Overlay()->_step3Graphics));
 
-    // The round under way: its first ball moves the guide to step 4.
-    client.RunFor(Core::TimeSpan::FromSeconds(35));
+    // The round's start moves the guide to step 4; its first ball comes at once (a round left without balls
+    // for 19 s is joined again).
+    ASSERT_TRUE(client.RunUntil([&] { return Guide()->CurrentStep() >= 4; }, 3000)) << Tail();
     const Api::Card first = backend.Room().Cards()[0];
     const std::vector<int> topRow(first.cells().begin(), first.cells().begin() + 5);
     Ball(topRow[0]);
-    ASSERT_TRUE(client.RunUntil([&] { return Guide()->CurrentStep() >= 4; })) << Tail();
-    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    // Left undaubed for the hint's seconds, the called number gets a hand; the daub takes it away.
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 1));
+    EXPECT_EQ(HandTarget(), "GRP_Card_1/GRP_CardCells/Cell_00");
+    client.Shoot("guided_hand_on_cell", "onboarding");
     ASSERT_TRUE(client.TapCell(0, 0));
+    client.RunFor(Core::TimeSpan::FromSeconds(0.1));
+    EXPECT_EQ(HandTargets().size(), 0u);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     for (std::size_t ball = 1; ball < topRow.size(); ++ball) {
         Ball(topRow[ball]);

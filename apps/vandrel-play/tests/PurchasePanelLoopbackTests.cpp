@@ -59,16 +59,9 @@ protected:
     BingoClient::BuyCardsView* Panel() const {
         return client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
     }
-    // A new player's first panel opens with the bet's two-step unlock hint, whose full-screen backdrop takes
-    // the first two taps (wherever they land: here on Play).
-    void TapThroughTheBetHint() {
-        for (int tap = 0; tap < 2; ++tap) {
-            client.RunFor(Core::TimeSpan::FromSeconds(1));
-            ASSERT_TRUE(client.TapPlayButton()) << "tap " << tap;
-        }
-        client.RunFor(Core::TimeSpan::FromSeconds(1));
-        EXPECT_EQ(client.Round()->Cards().Count(), 0) << "the hint's taps buy nothing";
-    }
+    // The local back end sends no bet table, so the bet has nothing to unlock and no lesson takes the first
+    // taps: a tap on Play buys at once. Waits as a player does before tapping.
+    void WaitLikeAPlayer() { client.RunFor(Core::TimeSpan::FromSeconds(1)); }
     BingoClient::LateRoundJoinConfirmationPopUpView* OpenLateJoinPopUp() const {
         auto* popUp =
             client.app.world.FindObjectOfType<BingoClient::LateRoundJoinConfirmationPopUpView>(true);
@@ -93,18 +86,17 @@ TEST_F(PurchasePanelLoopbackTest, ANewPlayersFirstJoinOffersThePanelAndPlayBuys)
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(Panel()->IsShown()) << "offered at the first join";
     client.Shoot("first-join-bet-hint", "purchase-loopback");
-    // The room's chat lies under the panel: its header's left end, where the chat panel is too, is the
-    // panel's.
+    // The room's chat keeps clear of the panel: a tap on the header's left end never reaches it.
     Engine::SceneObject* ribbon = Panel()->Object().Find("GRP_Content/IMG_Ribbon");
-    ASSERT_NE(ribbon, nullptr);
+    Engine::SceneObject* chat = client.RoomScene()->FindRoot("Canvas_Chat");
+    ASSERT_TRUE(ribbon != nullptr && chat != nullptr);
     const Engine::Vector3 header = BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene())
                                        ->WorldToScreenPoint(ribbon->Transform().Position() +
-                                                            Engine::Vector3{-2.2f, 0, 0});
+                                                            Engine::Vector3{-1.5f, 0, 0});
     const std::vector<Engine::RaycastResult> hits =
         Engine::EventSystem::Current()->RaycastAll({header.x, header.y});
-    ASSERT_FALSE(hits.empty());
-    EXPECT_TRUE(hits.front().gameObject->IsChildOf(Panel()->Object())) << hits.front().gameObject->Name();
-    TapThroughTheBetHint();
+    EXPECT_TRUE(hits.empty() || !hits.front().gameObject->IsChildOf(*chat)) << hits.front().gameObject->Name();
+    WaitLikeAPlayer();
     ASSERT_TRUE(client.TapPlayButton());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
     EXPECT_EQ(backend.Room().PurchasesPaid(), 1);
@@ -119,7 +111,6 @@ TEST_P(LateEntryLoopbackTest, PlayAfterTheEntryHasClosedBuysForTheRoundChosen) {
     const bool wait = GetParam();
     backend.Room().ScheduleRound(InSeconds(4));
     EnterTheRoom();
-    TapThroughTheBetHint();
     client.RunFor(Core::TimeSpan::FromSeconds(3));
     for (int ball = 1; ball <= 6; ++ball) {
         Ball(ball);

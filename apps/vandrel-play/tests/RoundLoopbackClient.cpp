@@ -11,6 +11,7 @@
 #include "apps/vandrel/GameStart.h"
 #include "apps/vandrel/ProjectEnd.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
+#include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::RoundLoopback::Testing {
@@ -191,6 +193,29 @@ std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture&
         text += lines[i].substr(0, 300) + "\n";
     }
     return text;
+}
+
+void RoundLoopbackClient::PlayAndWinARound() {
+    Navigator()->PlayGame(BackendRoom());
+    ASSERT_TRUE(RunUntil([&] { return Round() != nullptr && Round()->RoundId(); }));
+    Rx::CompositeDisposable purchase;
+    purchase.Add(Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {}));
+    ASSERT_TRUE(RunUntil([&] { return Round()->Cards().Count() > 0; }));
+    RunFor(Core::TimeSpan::FromSeconds(31));
+    const Api::Card first = backend_.Room().Cards()[0];
+    for (int cell = 0; cell < 5; ++cell) {
+        const int before = Round()->BallCalls().Count();
+        backend_.Room().CallBall(first.cells(cell));
+        ASSERT_TRUE(PumpUntil([&] { return Round()->BallCalls().Count() > before; }));
+        Round()->DaubCell(0, cell);
+        RunFor(Core::TimeSpan::FromSeconds(3));
+    }
+    ASSERT_TRUE(TapBingoButton(0));
+    ASSERT_TRUE(RunUntil([&] { return Round()->Cards()[0]->CardPlace() > 0; }));
+}
+
+Engine::Scene* RoundLoopbackClient::OverlayScene() const {
+    return app.project != nullptr ? app.project->Scenes().GetSceneByName("Overlay") : nullptr;
 }
 
 std::vector<Framework::GenericPopUpView*> RoundLoopbackClient::OpenPopUps() const {

@@ -11,6 +11,8 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
 class Camera;
@@ -93,8 +95,31 @@ public:
     bool TapBingoButton(int cardIndex);
     // A tap on the card purchase panel's Play, likewise; false while the panel is not shown.
     bool TapPlayButton();
+    // From the lobby into the back end's round room: a card package bought, the round run to its start,
+    // the first card's top row called and daubed, and the bingo claimed until the card has its place.
+    // Test failures on the way are fatal (wrap the call in ASSERT_NO_FATAL_FAILURE).
+    void PlayAndWinARound();
     // The generic pop-ups open now (the side menu keeps its closed confirmation in the scene).
     std::vector<Framework::GenericPopUpView*> OpenPopUps() const;
+    // The open pop-up of type T in the overlay scene; none while no such pop-up is open (a closing one,
+    // still playing its close animation, is not open).
+    template <class T>
+    T* OpenPopUp() const {
+        Engine::Scene* overlay = OverlayScene();
+        if (overlay == nullptr) {
+            return nullptr;
+        }
+        for (Engine::SceneObject* root : overlay->Roots()) {
+            for (T* view : root->GetComponentsInChildren<T>(false)) {
+                if (!view->IsClosed()) {
+                    return view;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The overlay scene; none before the log-in has added it.
+    Engine::Scene* OverlayScene() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
     void Shoot(const std::string& name, const std::string& subject = "round-loopback");
     // Every text the client handed out of the process: the log's lines, the crash reporter's keys and user,

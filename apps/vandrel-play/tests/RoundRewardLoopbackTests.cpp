@@ -11,12 +11,10 @@
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
-#include "bingo/BingoService.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -38,37 +36,12 @@ TEST(RoundRewardLoopbackTests, AWonRoundOpensItsRewardPopUpWhoseCollectPaysOnce)
     backend.Room().ScheduleRound(in(30));
     client.Start();
     ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << tail();
-    client.Navigator()->PlayGame(client.BackendRoom());
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); })) << tail();
-    Rx::CompositeDisposable purchase;
-    purchase.Add(client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {}));
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << tail();
-    client.RunFor(Core::TimeSpan::FromSeconds(31));
-
-    // The first card's top row, daubed as it is called, then the bingo.
-    const Api::Card first = backend.Room().Cards()[0];
-    for (int cell = 0; cell < 5; ++cell) {
-        const int before = client.Round()->BallCalls().Count();
-        backend.Room().CallBall(first.cells(cell));
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() > before; })) << tail();
-        client.Round()->DaubCell(0, cell);
-        client.RunFor(Core::TimeSpan::FromSeconds(3));
-    }
-    ASSERT_TRUE(client.TapBingoButton(0));
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards()[0]->CardPlace() > 0; })) << tail();
+    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << tail();
     const std::string rewardId = "round-reward-" + backend.Room().RoundId();
     backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, in(40));
 
-    const auto openPopUp = [&client]() -> Popup* {
-        for (Popup* popUp : client.app.world.FindObjectsOfType<Popup>(false)) {
-            if (!popUp->IsClosed()) {
-                return popUp;
-            }
-        }
-        return nullptr;
-    };
-    ASSERT_TRUE(client.RunUntil([&] { return openPopUp() != nullptr; }, 1200)) << tail();
-    Popup& popUp = *openPopUp();
+    ASSERT_TRUE(client.RunUntil([&] { return client.OpenPopUp<Popup>() != nullptr; }, 1200)) << tail();
+    Popup& popUp = *client.OpenPopUp<Popup>();
     ASSERT_EQ(popUp.RewardItems().size(), 1u);
     EXPECT_EQ(popUp.RewardItems()[0].place(), 1);
     ASSERT_TRUE(client.RunUntil([&] { return popUp._confirmButton->Object().ActiveSelf(); }, 300)) << tail();
@@ -80,7 +53,7 @@ TEST(RoundRewardLoopbackTests, AWonRoundOpensItsRewardPopUpWhoseCollectPaysOnce)
     };
     EXPECT_EQ(collects(), 0u);
     popUp._confirmButton->OnClick().Raise();
-    ASSERT_TRUE(client.RunUntil([&] { return openPopUp() == nullptr; }, 600)) << tail();
+    ASSERT_TRUE(client.RunUntil([&] { return client.OpenPopUp<Popup>() == nullptr; }, 600)) << tail();
     client.RunFor(Core::TimeSpan::FromSeconds(2));
     EXPECT_EQ(collects(), 1u);
     EXPECT_EQ(backend.Area<Backend::RewardArea>().Collected(), std::vector<std::string>{rewardId});

@@ -145,8 +145,8 @@ TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusal
     Application::Views::VirtualCurrencyCongratsPopupView* congrats = nullptr;
     ASSERT_TRUE(client.RunUntil(
         [&] {
-            congrats = Find<Application::Views::VirtualCurrencyCongratsPopupView>(*overlay);
-            return congrats != nullptr && !congrats->IsClosed();
+            congrats = client.OpenPopUp<Application::Views::VirtualCurrencyCongratsPopupView>();
+            return congrats != nullptr;
         },
         3000))
         << Testing::RoundLoopbackClient::Tail(log);
@@ -189,8 +189,8 @@ TEST_F(StoreScreenLoopback, APlayerOpensTheStoreBuysABundleAndSeesItsCongratulat
     Application::Views::StoreBundleCongratsPopupView* congrats = nullptr;
     ASSERT_TRUE(client.RunUntil(
         [&] {
-            congrats = Find<Application::Views::StoreBundleCongratsPopupView>(*overlay);
-            return congrats != nullptr && !congrats->IsClosed();
+            congrats = client.OpenPopUp<Application::Views::StoreBundleCongratsPopupView>();
+            return congrats != nullptr;
         },
         3000))
         << Testing::RoundLoopbackClient::Tail(log);

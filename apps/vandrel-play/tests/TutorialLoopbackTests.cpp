@@ -78,14 +78,17 @@ TEST_F(TutorialLoopbackTest, ANewPlayerPlaysTheTutorialThroughAndTheNextLogInGoe
     // Out of the scene: the lobby when the funnel asks for it, else the first room.
     ASSERT_TRUE(client.RunUntil(
         [&] { return client.InState(ApplicationState::Lobby) || client.InState(ApplicationState::Game); }, 4000));
+    // The lobby after it closes the checkpoint the finish opened and lets the new player play.
+    ASSERT_TRUE(client.RunUntil([&] { return Play::LobbyAllowsPlay(*client.app.project); }))
+        << "the lobby after the tutorial allows play";
     EXPECT_EQ(backend.Area<Backend::TutorialArea>().TutorialRequests(),
-              (std::vector<std::string>{"finished", "checkpoint 1"}));
+              (std::vector<std::string>{"finished", "checkpoint 1", "checkpoint 0"}));
     EXPECT_TRUE(backend.Area<Backend::TutorialArea>().TutorialFinished());
 
     client.Navigator()->RestartApplication();
     ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::LogIn); }));
     ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }));
-    EXPECT_EQ(backend.Area<Backend::TutorialArea>().TutorialRequests().size(), 2U) << "nothing sent again";
+    EXPECT_EQ(backend.Area<Backend::TutorialArea>().TutorialRequests().size(), 3U) << "nothing sent again";
 }
 
 }  // namespace

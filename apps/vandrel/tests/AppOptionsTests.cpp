@@ -41,7 +41,17 @@ TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
         EXPECT_EQ(parsed.error, "");
         EXPECT_EQ(parsed.options.services, ServicesKind::Mock);
         EXPECT_EQ(parsed.options.mockScene, MockScene::Lobby);
-        EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", "game"}).options.mockScene, MockScene::Game);
+        for (const auto& [name, scene] :
+             {std::pair{"lobby", MockScene::Lobby}, std::pair{"game", MockScene::Game},
+              std::pair{"show-trivia", MockScene::ShowTrivia}, std::pair{"show-wheel", MockScene::ShowWheel},
+              std::pair{"flying-tokens", MockScene::FlyingTokens},
+              std::pair{"booster-tokens", MockScene::BoosterTokens},
+              std::pair{"test-views", MockScene::TestViews}}) {
+            EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", name}).options.mockScene, scene)
+                << name;
+            EXPECT_EQ(ToString(scene), name);
+            EXPECT_NE(Usage("vandrel").find(name), std::string::npos) << name;
+        }
         EXPECT_EQ(ParseOptions({"--mock-scene=lobby", "--services=mock"}).error, "");
     }
 }
@@ -59,7 +69,12 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--backend", "live"}, "--backend is production, staging or development, not \"live\""},
         {{"--services", "fake"}, "--services is production or mock, not \"fake\""},
         {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
-        {{"--mock-scene", "room"}, "--mock-scene is lobby or game, not \"room\""},
+        {{"--mock-scene", "room"},
+         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens or test-views, "
+         "not \"room\""},
+        {{"--mock-scene", "Show-Trivia"},
+         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens or test-views, "
+         "not \"Show-Trivia\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},

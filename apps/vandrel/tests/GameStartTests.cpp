@@ -86,7 +86,12 @@ TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
     if (ReleaseBuild) {
         GTEST_SKIP() << "a release build has no mock services";
     }
-    for (const auto& [scene, name] : {std::pair{MockScene::Lobby, "MockLobby"}, std::pair{MockScene::Game, "MockGame"}}) {
+    for (const auto& [scene, name] : {std::pair{MockScene::Lobby, "MockLobby"}, std::pair{MockScene::Game, "MockGame"},
+                                       std::pair{MockScene::ShowTrivia, "MockShowTrivia"},
+                                       std::pair{MockScene::ShowWheel, "MockShowWheel"},
+                                       std::pair{MockScene::FlyingTokens, "MockFlyingTokens"},
+                                       std::pair{MockScene::BoosterTokens, "MockBoosterTokens"},
+                                       std::pair{MockScene::TestViews, "TestViews"}}) {
         Core::TempDirectory folder;
         AppOptions options;
         options.dataDir = folder / "data";

@@ -99,12 +99,15 @@ GameInfoView& BuildGameInfo(SceneObject& object) {
         made.Transform().SetLocalPosition({x, 0, 0});
         return made;
     };
-    view._nextRound = &BuildNextRound(child("GRP_NextRound", -1.3f));
+    // The count-down and the stream keep to the row's right part: a live room's chat covers its left part.
+    SceneObject& nextRound = child("GRP_NextRound", 3.16f);
+    nextRound.Transform().SetLocalScale({0.58f, 0.58f, 1});
+    view._nextRound = &BuildNextRound(nextRound);
     view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
-    // The stream floats between the collapsed winners and the counter.
-    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 1.6f));
-    regular._leftMarker->SetLocalPosition({-1.3f, 0, 0});
-    regular._rightMarker->SetLocalPosition({1.3f, 0, 0});
+    // The stream floats between the chat and the counter.
+    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 2.3f));
+    regular._leftMarker->SetLocalPosition({-1.0f, 0, 0});
+    regular._rightMarker->SetLocalPosition({1.0f, 0, 0});
     regular._dispersion = 0.45f;
     view._bingoCallsRegular = &regular;
     view._bingoCallsLeft = &BuildBingoCallsLeft(child("GRP_BingosLeft", 4.35f));

@@ -64,7 +64,8 @@ BingoPopUpFrame BingoPopUpFrame::Build(std::string name, std::string title, std:
     frame.closeButton = &close.Object().AddComponent<Engine::Button>();
     frame.closeButton->SetTargetGraphic(&disc);
 
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    // The panel scales in and out; the backdrop covers the whole screen throughout.
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     auto& texts = root.AddComponent<Framework::PopUpTextView>();
     texts._titleText = &titleLabel;
     texts._descriptionText = &descriptionLabel;

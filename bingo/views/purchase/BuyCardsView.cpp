@@ -110,6 +110,12 @@ void BuyCardsView::OnStart() {
             icons->SetCardType(speedBingo);
         }
     }
+    connections_->push_back(services_.loadingScreen->LoadingScreenSetActive().Connect([this](bool active) {
+        loadingScreenUp_ = active;
+        if (!active && offeredWhileGuided_) {
+            services_.postTutorial->TrySetStep(2);
+        }
+    }));
     if (services_.buddy) {
         connections_->push_back(
             services_.buddy->StateChanged().Connect([this] { OnBingoBuddyStateChanged(); }));
@@ -146,6 +152,16 @@ void BuyCardsView::SubscribeToRound() {
                 self->_cardsIcons->Object().SetActive(false);
             }
         })
+        .AddTo(DisposeOnDestroy());
+    // The bought cards' icons stand for cards of a round that has not started: they go with its first ball
+    // too, since a count of bingos left that the join already gave is not given again by that ball.
+    BingoViewModel->BallCalls()
+        .ObserveAdd()
+        .Subscribe(guarded([](BuyCardsView& view) {
+            if (view._cardsIcons) {
+                view._cardsIcons->Object().SetActive(false);
+            }
+        }))
         .AddTo(DisposeOnDestroy());
     services_.collections->IsCollectionsRunning()
         .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
@@ -199,7 +215,6 @@ void BuyCardsView::SubscribeToButtons() {
 
 void BuyCardsView::OnDestroy() {
     connections_->clear();
-    loadingScreenStep_->reset();
     _updateLevelDisposable->Dispose();
     packageUpdate_->Dispose();
     waitForIdle_->Dispose();
@@ -235,14 +250,12 @@ void BuyCardsView::OnCardsReset() {
         if (self->_multiplier) {
             self->UpdateLevel();
         }
-        if (self->services_.postTutorial->IsActiveNow() && !self->loadingScreenStep_->has_value()) {
-            // Once: each later switch-off of the loading screen moves the guide on.
-            *self->loadingScreenStep_ = self->services_.loadingScreen->LoadingScreenSetActive().Connect(
-                [raw = self.Get()](bool active) {
-                    if (!active) {
-                        raw->services_.postTutorial->TrySetStep(2);
-                    }
-                });
+        if (self->services_.postTutorial->IsActiveNow()) {
+            // The guide moves on when the loading screen goes, whether that came before this frame or later.
+            self->offeredWhileGuided_ = true;
+            if (!self->loadingScreenUp_) {
+                self->services_.postTutorial->TrySetStep(2);
+            }
         }
     });
 }

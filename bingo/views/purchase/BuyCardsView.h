@@ -219,7 +219,9 @@ private:
     Engine::NotCopied<Rx::Disposable> waitForIdle_;
     Engine::NotCopied<Rx::Disposable> unlockBadges_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
-    Engine::NotCopied<std::optional<Core::EventConnection>> loadingScreenStep_;
+    // The room's loading screen is up (the panel starts under it); the guided round's panel has been offered.
+    bool loadingScreenUp_ = true;
+    bool offeredWhileGuided_ = false;
 };
 
 }  // namespace Tovak::BingoClient

@@ -100,8 +100,12 @@ void MultiplierBuyCardsView::OnEnable() {
 }
 
 void MultiplierBuyCardsView::OnDestroy() {
-    if (_featureUnlockAnimations && featuresUnlock_) {
-        featuresUnlock_->AnimationFinish();
+    if (_featureUnlockAnimations) {
+        if (featuresUnlock_) {
+            featuresUnlock_->AnimationFinish();
+        }
+        // The lesson hid the guide's hands; one left unfinished gives them back.
+        postTutorial_->SetHandsActive(true, 0);
     }
     connections_->clear();
     backgroundTap_->reset();
@@ -196,6 +200,10 @@ void MultiplierBuyCardsView::SetLabels() {
 }
 
 void MultiplierBuyCardsView::CheckFeatureLock() {
+    // A table of one entry has nothing to unlock: no lock and no lesson (which would hide the guide's hands).
+    if (!multiplierCardsService_->FeatureIsOn()) {
+        return;
+    }
     const bool locked = multiplierCardsService_->IsFeatureLocked();
     if (!multiplierCardsService_->IsNeedToShowTutorial() || locked) {
         _wasFeatureLocked = locked;

@@ -135,6 +135,15 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
     return item;
 }
 
+// The panel's content and its picker under the holder, and the shade's middle and height in world units: from
+// just under the room chat's band (1.7 above the screen's middle) to the screen's bottom (9.6 below it).
+constexpr float ContentY = -0.6f;
+constexpr float PickerY = -1.45f;
+constexpr float ShadeTop = 1.7f;
+constexpr float ShadeBottom = -9.6f;
+constexpr float ShadeHeight = ShadeTop - ShadeBottom;
+constexpr float ShadeY = ((ShadeTop + ShadeBottom) / 2 - PanelHolderY) / PanelHolderScale - ContentY;
+
 }  // namespace
 
 MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
@@ -192,11 +201,16 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
     // cards themselves show from the purchase on.
-    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards", {0, -5.25f});
+    SceneObject& bought = WorldShapes::AddChild(
+        object, "GRP_BoughtCards", {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
+    bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 
-    SceneObject& content = WorldShapes::AddChild(object, "GRP_Content", {0, -0.6f});
+    SceneObject& content = WorldShapes::AddChild(object, "GRP_Content", {0, ContentY});
+    // A shade over the cards' place, from under the chat's band to the screen's bottom, behind the panel.
+    AddSprite(content, "IMG_Shade", "UI/Panel", Color(0.09f, 0.04f, 0.2f, 0.92f), {0, ShadeY}, 1,
+              {10.8f / PanelHolderScale, ShadeHeight / PanelHolderScale});
     AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
     AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
     AddSprite(content, "IMG_Ribbon", "Card/Button", Colors::Gold, {0, 5.95f}, 4, {5.6f, 1.1f});
@@ -246,8 +260,13 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     quest.SetActive(false);
 
     // The picker, and the meter under it.
-    SceneObject& pickerObject = WorldShapes::AddChild(content, "GRP_Multiplier", {0, -1.45f});
+    SceneObject& pickerObject = WorldShapes::AddChild(content, "GRP_Multiplier", {0, PickerY});
     view._multiplier = &BuildMultiplierPicker(pickerObject);
+    // The lesson's backdrop covers the screen where the panel is held.
+    if (SceneObject* backdrop = pickerObject.Find("BTN_Background")) {
+        backdrop->Transform().SetLocalPosition({0, -PanelHolderY / PanelHolderScale - ContentY - PickerY, 0});
+        backdrop->Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
+    }
 
     SceneObject& meter = WorldShapes::AddChild(content, "GRP_Meter", {0, -3.95f});
     view._bigWinBackground = &AddSprite(meter, "IMG_BigWinBack", "UI/Circle", Colors::Dim, {0, 0}, 5);

@@ -13,9 +13,16 @@ class BuyCardsView;
 class CardPackageView;
 class MultiplierBuyCardsView;
 
-// The purchase panel on the object given, centred on it: the bought cards' row above, and the panel with
-// the offered package's icons, the stepper, the cost, the picker over a meter with its arrow, the badges
-// and Play (or the automatic-buying button).
+// Where the round screen holds the panel: lowered and scaled down so that it covers the cards' place under
+// the band where the room's chat shows, which stays in sight while cards are bought (world units).
+inline constexpr float PanelHolderY = -3.12f;
+inline constexpr float PanelHolderScale = 0.8f;
+// The bought cards' row under the cards, between their bingo buttons, wherever the panel is held.
+inline constexpr float BoughtCardsY = -5.25f;
+
+// The purchase panel on the object given (the holder above): the bought cards' row under the cards, and the
+// panel with the offered package's icons, the stepper, the cost, the picker over a meter with its arrow, the
+// badges and Play (or the automatic-buying button).
 BuyCardsView& BuildBuyCardsView(Engine::SceneObject& object);
 // The multiplier picker: down, the name and its entries, up; the level lock and the unlock tutorial's two
 // screens over a full-screen button.

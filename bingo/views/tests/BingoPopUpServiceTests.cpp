@@ -32,6 +32,26 @@ bool RoundEndShowsBoostersPopUp(BingoPopUpFixture& s) {
     return shown;
 }
 
+TEST(BingoPopUpServiceTests, TheBackdropCoversTheWholeScreenWhileThePanelScalesIn) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1440, 1920}, std::pair{1080, 2400}}) {
+        Testing::BingoPopUpFixture s;
+        s.f.world.SetScreenSize(width, height);
+        Testing::Answers answer;
+        answer.Watch(s.service->ShowRateUsPopup({}));
+        s.Frames(3);
+        Framework::APopUpView* popUp = s.Find("RateUsPopUp");
+        ASSERT_NE(popUp, nullptr) << width << "x" << height;
+        const auto& screen = s.canvas.TransformAs<Engine::RectTransform>().WorldCorners();
+        const auto& backdrop = popUp->Object().Find("Backdrop")->TransformAs<Engine::RectTransform>().WorldCorners();
+        for (std::size_t corner = 0; corner < screen.size(); ++corner) {
+            EXPECT_NEAR(backdrop[corner].x, screen[corner].x, 0.5f) << width << "x" << height << " " << corner;
+            EXPECT_NEAR(backdrop[corner].y, screen[corner].y, 0.5f) << width << "x" << height << " " << corner;
+        }
+        // Still opening: the panel has not reached its full size.
+        EXPECT_LT(popUp->Object().Find("Rim")->Transform().LocalScale().x, 1) << width << "x" << height;
+    }
+}
+
 TEST(BingoPopUpServiceTests, NotEnoughBoostersShowsSevenTimesPerInstallOnlyWithoutBoosters) {
     BingoPopUpFixture s;
     s.inventory->boosterQuantity = 1;

@@ -116,6 +116,20 @@ TEST(BuyCardsViewTests, WhileGuidedTheLoadingScreensSwitchOffMovesTheGuideToStep
     EXPECT_EQ(s.guide->currentStep, 2);
 }
 
+TEST(BuyCardsViewTests, WhileGuidedALoadingScreenGoneBeforeTheResetMovesTheGuideAtTheReset) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 1;
+    // The panel starts before the join; the join lowers the loading screen before its reset of the cards
+    // reaches the panel.
+    s.round->roundId.reset();
+    s.Build();
+    s.loading->loadingScreenSetActive.Raise(false);
+    EXPECT_EQ(s.guide->currentStep, 1);
+    s.Reset();
+    EXPECT_EQ(s.guide->currentStep, 2);
+}
+
 TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIsIgnored) {
     Testing::BuyCardsFixture s;
     s.Show();
@@ -150,6 +164,22 @@ TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
     EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0);
     EXPECT_EQ(s.preferences->LoadText(BuyCardsPlayerData::StorageKey).value_or(""),
               R"({"LastDefaltBoughtIndex":2,"LastSpeedBingoBoughtIndex":-1})");
+}
+
+// The icons of cards bought before the round go when it starts, whether its first ball brings the count of
+// bingos left the join already gave or another one.
+TEST(BuyCardsViewTests, TheBoughtIconsGoWithTheRoundsFirstBall) {
+    for (const int ballsBingosLeft : {30, 29}) {
+        Testing::BuyCardsFixture s;
+        s.round->bingoLeft.SetValue(30);
+        s.Show();
+        s.Play();
+        s.Run(1.5);
+        ASSERT_TRUE(s.view->_cardsIcons->Object().ActiveSelf()) << ballsBingosLeft;
+        s.round->ballCalls.Add(12);
+        s.round->bingoLeft.SetValue(ballsBingosLeft);
+        EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf()) << ballsBingosLeft;
+    }
 }
 
 TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {

@@ -72,6 +72,42 @@ TEST(MultiplierPickerTests, TheUnlockTutorialTakesTwoTapsAndSendsEachStepOnce) {
     EXPECT_FALSE(picker.IsTutorialRunning());
 }
 
+TEST(MultiplierPickerTests, TheGuidesHandsComeBackUnlessTheLessonIsStillShowing) {
+    struct Case {
+        const char* name;
+        bool featureOn;
+        bool destroyMidLesson;
+        std::vector<std::string> hands;
+    };
+    const std::vector<Case> cases = {
+        // A one-entry table has nothing to teach: the panel's level check starts no lesson.
+        {"feature off", false, false, {}},
+        {"lesson showing", true, false, {"SetHandsActive(false, 0)"}},
+        // The room left mid-lesson: the hide is paired, or the hands stay hidden for the session.
+        {"destroyed mid-lesson", true, true, {"SetHandsActive(false, 0)", "SetHandsActive(true, 0)"}},
+    };
+    for (const Case& row : cases) {
+        Testing::BuyCardsFixture s;
+        s.multiplier->isNeedToShowTutorial = true;
+        s.multiplier->featureIsOn = row.featureOn;
+        MultiplierBuyCardsView& picker = s.BuildPicker();
+        picker.CheckFeatureLock();
+        s.Run(0.6);
+        EXPECT_EQ(Shown(picker._featureUnlockObject1), row.featureOn) << row.name;
+        if (row.destroyMidLesson) {
+            picker.Object().Destroy();
+            s.Run(0.1);
+        }
+        std::vector<std::string> hands;
+        for (const std::string& call : *s.guide->calls) {
+            if (call.rfind("SetHandsActive", 0) == 0) {
+                hands.push_back(call);
+            }
+        }
+        EXPECT_EQ(hands, row.hands) << row.name;
+    }
+}
+
 TEST(MultiplierPickerTests, AReachedMultiplierUnlocksOnceAcrossRestarts) {
     Testing::BuyCardsFixture s;
     s.inventory->level.SetValue(7);

@@ -79,12 +79,16 @@ void StoreItemView::Populate() {
         return;
     }
     PopulateDefaultAmount();
+    PopulateBadges();
+    Write(_discountAmountLabel, NumericUtils::CreditFormat(static_cast<float>(AmountOrZero())));
+    PopulatePrice(_defaultPriceLabel);
+}
+
+void StoreItemView::PopulateBadges() {
     PopulateOldPriceBadge();
     PopulateBonusBadge();
     PopulateLabelBadge();
     PopulateSpecialBackground();
-    Write(_discountAmountLabel, NumericUtils::CreditFormat(static_cast<float>(AmountOrZero())));
-    PopulatePrice(_defaultPriceLabel);
 }
 
 void StoreItemView::PopulateDefaultAmount() {

@@ -76,6 +76,8 @@ public:
     // Coins, bingo credits and lucky coins: the badges, the amount and the price.
     virtual void Populate();
     void PopulateDefaultAmount();
+    // The old price, bonus and label badges and the special background, in that order.
+    void PopulateBadges();
     void PopulateBonusBadge();
     void PopulateLabelBadge();
     void PopulateOldPriceBadge();

@@ -39,6 +39,9 @@ using Engine::Color;
 
 constexpr Color Dark = Color(0.08f, 0.03f, 0.18f, 0.85f);
 constexpr Color GiftRed = Color::FromBytes(0xE5, 0x39, 0x35);
+// The premium boost's panel in the daily bonus's pop-up, under the bonus's frame.
+constexpr float PremiumBoostPanelTop = 1370;
+constexpr float PremiumBoostPanelScale = 0.6f;
 
 std::shared_ptr<Engine::AnimationClip> Clip(std::string name, float length) {
     auto clip = std::make_shared<Engine::AnimationClip>(std::move(name));
@@ -66,11 +69,16 @@ Engine::Slider& AddBar(Engine::SceneObject& parent, std::string name, Engine::Ve
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusPopUp() {
-    return BonusRewardPopUpTemplates::Build("DailyBonusRewardPopUp", "DAILY BONUS",
-                                            "Here's your bonus for today!", false,
-                                            [](Engine::SceneObject& root) -> BonusRewardPopUpView& {
-                                                return root.AddComponent<DailyBonusPopupView>();
-                                            });
+    return BonusRewardPopUpTemplates::Build(
+        "DailyBonusRewardPopUp", "DAILY BONUS", "Here's your bonus for today!", false,
+        [](Engine::SceneObject& root) -> BonusRewardPopUpView& {
+            // The premium boost's panel under the bonus: its offer, or the running boost's streak.
+            Engine::RectTransform& panel =
+                Kit::PlaceFromTop(root, "PremiumBoostStatePanel", {0, PremiumBoostPanelTop}, {940, 820});
+            panel.SetLocalScale({PremiumBoostPanelScale, PremiumBoostPanelScale, 1});
+            BuildPremiumBoostStatePanel(panel.Object());
+            return root.AddComponent<DailyBonusPopupView>();
+        });
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
@@ -136,26 +144,34 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
 
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel() {
     auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("PremiumBoostStatePanel");
-    Engine::SceneObject& root = made->Root();
+    BuildPremiumBoostStatePanel(made->Root());
+    return made;
+}
+
+PremiumBoostStatePanelView& BuildPremiumBoostStatePanel(Engine::SceneObject& root) {
     auto& rootRect = *root.GetComponent<Engine::RectTransform>();
     rootRect.SetSizeDelta({940, 820});
-    Kit::AddImage(rootRect, "UI/Panel", Palette::Panel);
-    Kit::AddImage(Kit::Place(root, "IMG_Rim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}), "UI/Frame",
-                  Palette::Gold)
-        .SetRaycastTarget(false);
-    Engine::RectTransform& band = Kit::PlaceFromTop(root, "IMG_Band", {0, 30}, {700, 110});
-    Kit::AddImage(band, "UI/Button", Palette::Gold).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 20), "PREMIUM BOOST", 58,
-                  Color::FromBytes(0x4A, 0x25, 0x00));
-    Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Description", {0, 160}, {860, 70}),
-                  "A bigger daily bonus for 30 days!", 38, Palette::Soft);
     auto& view = root.AddComponent<PremiumBoostStatePanelView>();
-    view._rewardView = &AddRewardRow(root, {0, 250}, 880, {Api::Coins, Api::BingoCredits});
+    // Each look is a whole panel, so that nothing shows while the feature is off.
+    const auto look = [&root](const char* name, const char* description, float height) -> Engine::SceneObject& {
+        Engine::RectTransform& rect = Kit::PlaceFromTop(root, name, {0, 0}, {940, height});
+        Kit::AddImage(rect, "UI/Panel", Palette::Panel);
+        Kit::AddImage(Kit::Place(rect.Object(), "IMG_Rim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+                      "UI/Frame", Palette::Gold)
+            .SetRaycastTarget(false);
+        Engine::RectTransform& band = Kit::PlaceFromTop(rect.Object(), "IMG_Band", {0, 30}, {700, 110});
+        Kit::AddImage(band, "UI/Button", Palette::Gold).SetRaycastTarget(false);
+        Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 20), "PREMIUM BOOST", 58,
+                      Color::FromBytes(0x4A, 0x25, 0x00));
+        Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 160}, {860, 70}), description, 38,
+                      Palette::Soft);
+        return rect.Object();
+    };
 
-    // The offer: its price and the buy button.
-    Engine::RectTransform& purchase = Kit::PlaceFromTop(root, "GRP_Purchase", {0, 540}, {940, 260});
-    Engine::RectTransform& buyRect =
-        Kit::PlaceFromTop(purchase.Object(), "BTN_Purchase", {0, 60}, {520, 140});
+    // The offer: its payout, its price and the buy button.
+    Engine::SceneObject& purchase = look("GRP_Purchase", "A bigger daily bonus for 30 days!", 820);
+    view._rewardView = &AddRewardRow(purchase, {0, 250}, 880, {Api::Coins, Api::BingoCredits});
+    Engine::RectTransform& buyRect = Kit::PlaceFromTop(purchase, "BTN_Purchase", {0, 600}, {520, 140});
     Engine::Image& buyBack = Kit::AddImage(buyRect, "UI/Button", Palette::Green);
     auto& buy = buyRect.Object().AddComponent<Engine::Button>();
     buy.SetTargetGraphic(&buyBack);
@@ -164,17 +180,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostStatePanel() {
     price.SetWordWrapping(false);
     view._buttonPurchase = &buy;
     view._textPrice = &price;
-    view._layersPurchase.emplace_back(&purchase.Object());
+    view._layersPurchase.emplace_back(&purchase);
 
     // The running boost: its streak, the bar to the mega reward and the time left.
-    Engine::RectTransform& running = Kit::PlaceFromTop(root, "GRP_Active", {0, 540}, {940, 260});
-    view._textStreak = &Kit::AddLabel(Kit::PlaceFromTop(running.Object(), "TMP_Streak", {0, 0}, {860, 70}),
-                                      "", 46, Color::White());
-    view._progressMegaBonus = &AddBar(running.Object(), "SLD_MegaBonus", {0, 84}, {760, 54});
-    view._textEndTime = &Kit::AddLabel(
-        Kit::PlaceFromTop(running.Object(), "TMP_EndTime", {0, 160}, {860, 64}), "", 40, Palette::Gold);
-    view._layersActive.emplace_back(&running.Object());
-    return made;
+    Engine::SceneObject& running = look("GRP_Active", "Your bigger daily bonus is on!", 520);
+    view._textStreak =
+        &Kit::AddLabel(Kit::PlaceFromTop(running, "TMP_Streak", {0, 250}, {860, 70}), "", 46, Color::White());
+    view._progressMegaBonus = &AddBar(running, "SLD_MegaBonus", {0, 334}, {760, 54});
+    view._textEndTime =
+        &Kit::AddLabel(Kit::PlaceFromTop(running, "TMP_EndTime", {0, 410}, {860, 64}), "", 40, Palette::Gold);
+    view._layersActive.emplace_back(&running);
+    return view;
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildPremiumBoostRewardPopUp() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/contracts/popups/RewardView.h"
+#include "economy/views/rewards/AddressableRewardItemView.h"
 #include "economy/views/rewards/RewardItemIcons.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
@@ -227,6 +228,15 @@ void AddCollectionTiles(RewardView& view) {
     frame._amountLabel = nullptr;
     frame.Object().SetActive(false);
     view._unlockableRewardItemView = &frame;
+}
+
+void AddLoadedTile(RewardView& view, Engine::SceneObject& holder, std::string name, const char* address) {
+    auto& rect = holder.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetSizeDelta({0, 0});
+    auto& loader = rect.Object().AddComponent<AddressableRewardItemView>();
+    loader._assetReference = Engine::AssetReference<Engine::SceneTemplate>(address);
+    loader._objectParent = &view.Object();
+    loader._rewardView = &view;
 }
 
 void FillRewardRowWithRibbons(RewardView& view, const std::vector<Api::ItemId>& tiles) {

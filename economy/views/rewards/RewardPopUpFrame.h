@@ -60,6 +60,9 @@ void FillRewardRowWithRibbons(RewardView& view, const std::vector<Api::ItemId>& 
 // Tiles for the collections' rewards: one for the eggs and one for the moments packs, each drawing its
 // highest rarity, and the unlockable frame's tile (hidden until the payout has one).
 void AddCollectionTiles(RewardView& view);
+// A tile that another feature draws, loaded from the address when the holder starts and put last among the
+// row's tiles (AddressableRewardItemView); the holder is a part of the pop-up that is shown when it opens.
+void AddLoadedTile(RewardView& view, Engine::SceneObject& holder, std::string name, const char* address);
 
 template <class View = RewardView>
 View& AddRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width,

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/LeagueAddresses.h"
 
 namespace Tovak::Application::Views::RoundRewardPopUpTemplate {
 namespace {
@@ -177,7 +178,9 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
 
     // The summed payout: a multiplier reward view over the reward row's tiles.
     auto& payout = AddRewardRow<MultiplierRewardView>(panel, {0, 1155}, PanelWidth - 60,
-                                                      {Api::Coins, Api::BingoCredits, Api::Xp, Api::LeaguePoints}, false);
+                                                      {Api::Coins, Api::BingoCredits, Api::Xp}, false);
+    // The league points' tile is the league's own, which tells the league of the points collected.
+    AddLoadedTile(payout, panel, "Loader_LeaguePoints", LeaderboardRewardItemAddress);
     Engine::RectTransform& multiplier = Kit::PlaceFromTop(panel, "GRP_Multiplier", {PanelWidth / 2 - 100, 1045}, {160, 90});
     Kit::AddImage(multiplier, "UI/Button", Palette::Pink);
     Engine::RectTransform& multiplierText = Kit::Inset(multiplier.Object(), "TMP_Multiplier", 10);

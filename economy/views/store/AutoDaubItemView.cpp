@@ -8,10 +8,7 @@ void AutoDaubItemView::Populate() {
     if (StoreItem() == nullptr) {
         return;
     }
-    PopulateOldPriceBadge();
-    PopulateBonusBadge();
-    PopulateLabelBadge();
-    PopulateSpecialBackground();
+    PopulateBadges();
     if (Engine::AText* title = _titleLabel.Get()) {
         title->SetText(StoreItem()->DisplayName());
     }

@@ -48,10 +48,7 @@ void PackItemView::Populate() {
         rarity->SetText(std::to_string(data.MinStarsCount()));
     }
     PopulatePacks();
-    PopulateOldPriceBadge();
-    PopulateBonusBadge();
-    PopulateLabelBadge();
-    PopulateSpecialBackground();
+    PopulateBadges();
     PopulatePrice(_defaultPriceLabel);
     if (const auto* item = dynamic_cast<const IStoreItemData*>(&data)) {
         Order = item->Order();

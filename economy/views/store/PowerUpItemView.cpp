@@ -6,10 +6,7 @@ void PowerUpItemView::Populate() {
     if (StoreItem() == nullptr) {
         return;
     }
-    PopulateOldPriceBadge();
-    PopulateBonusBadge();
-    PopulateLabelBadge();
-    PopulateSpecialBackground();
+    PopulateBadges();
     if (Engine::AText* amount = _discountAmountLabel.Get()) {
         amount->SetText(StoreItem()->DisplayName());
     }

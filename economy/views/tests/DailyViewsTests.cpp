@@ -30,12 +30,7 @@ namespace {
 using Testing::Item;
 using Items = std::vector<Api::RewardItem>;
 
-// A second that the test ticks.
-class TickedTime final : public Framework::ITimeService {
-public:
-    Core::Event<>& OneSecondTicked() override { return ticked; }
-    Core::Event<> ticked;
-};
+using Testing::TickedTime;
 
 // The views' services as fakes, bound into the fixture's context.
 struct DailyViews {
@@ -86,6 +81,34 @@ TEST(DailyBonusPopupViewTests, OpensWithTheAnnouncedRewardAndShowsWhatWasPaid) {
     *paid->add_reward() = Item(Api::Coins, 1500);
     d.dailyBonus->dataChanged.RaiseSafe(Api::DailyBonusResponseData(paid), true);
     EXPECT_EQ(view._rewardView->ActiveRewardsCount, 1) << "the pop-up shows the collection's answer";
+}
+
+// Under the bonus the pop-up holds the premium boost's panel: the running boost's streak, or nothing while the
+// feature is off.
+TEST(DailyBonusPopupViewTests, HoldsThePremiumBoostsPanelUnderTheBonus) {
+    for (const bool enabled : {false, true}) {
+        DailyViews d;
+        d.premiumBoost->isEnabled = enabled;
+        d.premiumBoost->isActive = enabled;
+        d.premiumBoost->progress = 2;
+        d.premiumBoost->maxProgress = 7;
+        d.premiumBoost->endTime = Framework::LifeSpan(Core::TimeSpan::FromHours(30));
+        auto& view = d.Make<DailyBonusPopupView>(EconomyTemplates::DailyBonusRewardPopUp);
+        auto* panel = view.Object().GetComponentInChildren<PremiumBoostStatePanelView>(true);
+        ASSERT_NE(panel, nullptr);
+        bool anyShown = false;
+        for (Engine::SceneObject* look : panel->Object().Children()) {
+            anyShown = anyShown || look->ActiveSelf();
+        }
+        EXPECT_EQ(anyShown, enabled);
+        if (enabled) {
+            EXPECT_EQ(panel->_textStreak->Text(), "Claim Streak: 2/7");
+            view.SetPayout({Item(Api::Coins, 500), Item(Api::BingoCredits, 10)});
+            view.Open();
+            d.f.Run(0.5);
+            d.f.Shoot("daily-bonus-popup-premium-running");
+        }
+    }
 }
 
 TEST(DailyBonusViewTests, HiddenUntilInitializedThenBoundAfterTheIconsAppear) {
@@ -154,6 +177,9 @@ TEST(PremiumBoostStatePanelViewTests, ShowsTheOfferTheRunningBoostOrNothing) {
         return std::pair{view._layersPurchase[0]->ActiveSelf(), view._layersActive[0]->ActiveSelf()};
     };
     EXPECT_EQ(shown(), std::pair(false, false)) << "the feature off";
+    for (Engine::SceneObject* part : view.Object().Children()) {
+        EXPECT_FALSE(part->ActiveSelf()) << part->Name() << ": nothing shows while the feature is off";
+    }
     EXPECT_EQ(view._textPrice->Text(), "");
 
     d.premiumBoost->isEnabled = true;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/testing/FakePremiumBoostViewModel.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "economy/views/EconomyTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
 #include "economy/views/rewards/RewardItemIcons.h"
@@ -215,7 +217,15 @@ TEST(BonusRewardPopUpView, EveryOverlayAddressHoldsAPopUpThatLooksFinished) {
          {Item(Api::Coins, 5000), Item(Api::TripleDaubBooster, 2), Item(Api::EggsGold, 1)}, "deep-link-reward"},
     };
     for (const Case& c : cases) {
-        Testing::RewardViewsFixture f;
+        // The daily bonus's pop-up holds the premium boost's panel, off here.
+        Testing::RewardViewsFixture f([](Di::Container& container) {
+            container.Bind<IPremiumBoostViewModel>().FromInstance(
+                std::static_pointer_cast<IPremiumBoostViewModel>(std::make_shared<FakePremiumBoostViewModel>()));
+            container.Bind<IStoreViewModel>().FromInstance(
+                std::static_pointer_cast<IStoreViewModel>(std::make_shared<FakeStoreViewModel>()));
+            container.Bind<Framework::ITimeService>().FromInstance(
+                std::static_pointer_cast<Framework::ITimeService>(std::make_shared<Testing::TickedTime>()));
+        });
         f.tokens.images->icon = RewardItemIcon(Api::EggsGold);
         auto& view = f.Make<BonusRewardPopUpView>(Testing::RewardViewsFixture::Registered(c.address));
         view.SetPayout(c.payout);

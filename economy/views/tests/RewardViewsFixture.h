@@ -10,6 +10,7 @@
 #include "economy/views/EconomyTemplates.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/tests/FlyingTokenFixture.h"
+#include "framework/time/ITimeService.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -30,6 +31,13 @@ inline Api::RewardItem Item(Api::ItemId id, int amount) {
     item.set_amount(amount);
     return item;
 }
+
+// A clock whose seconds the test ticks.
+class TickedTime final : public Framework::ITimeService {
+public:
+    Core::Event<>& OneSecondTicked() override { return ticked; }
+    Core::Event<> ticked;
+};
 
 // The overlay's real flying tokens with coin and credit counters at the screen's top, a 1080 x 1920
 // canvas over them, and a context that injects the economy's views with the fakes below. Shots go into

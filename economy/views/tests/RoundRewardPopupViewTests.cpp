@@ -9,8 +9,12 @@
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "economy/views/tests/RewardViewsFixture.h"
 #include "framework/Config.h"
+#include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/testing/FakeLeaderboardService.h"
+#include "room/views/leagues/LeaderboardRewardItemView.h"
+#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -41,11 +45,30 @@ Api::RoundReward Reward(std::vector<Api::RoundRewardItem> lines, int multiplier 
     return reward;
 }
 
+// The pop-up as the game composes it: the league points' tile comes from the league's templates, over a
+// recording league service.
 struct RoundPopUp {
-    Testing::RewardViewsFixture f;
+    std::shared_ptr<FakeLeaderboardService> leagues = std::make_shared<FakeLeaderboardService>();
+    Testing::RewardViewsFixture f{[this](Di::Container& container) {
+        container.Bind<ILeaderboardService>().FromInstance(std::static_pointer_cast<ILeaderboardService>(leagues));
+    }};
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{f.tokens.driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = [this] {
+        auto made = std::make_shared<Engine::AssetCatalog>();
+        LeagueTemplates::AddTemplates(*made);
+        assets.AddCatalog(made);
+        return made;
+    }();
     RoundRewardPopupView& view =
         f.Make<RoundRewardPopupView>(Testing::RewardViewsFixture::Registered(EconomyTemplates::RoundRewardPopUp));
     int collections = 0;
+
+    // The loaded tile gives its template back while the asset system still runs.
+    ~RoundPopUp() {
+        view.Object().Destroy();
+        f.Frames(1);
+    }
 
     void Open(const Api::RoundReward& reward) {
         view.SetDoOnCollect([this] {
@@ -212,6 +235,40 @@ TEST(RoundRewardPopupView, LeaguePointsAreAnnouncedOnEveryCollectAndAPressWhileC
     EXPECT_EQ(p.collections, 1);
     EXPECT_THAT(log.Analytics(), ElementsAre("score_points_added, [[score_points_amount: 7]]",
                                              "score_points_added, [[score_points_amount: 7]]"));
+}
+
+TEST(RoundRewardPopupView, TheLeaguePointsTileIsTheLeaguesOwnAndTellsTheLeagueOfPointsCollected) {
+    struct Case {
+        const char* name;
+        int leaguePoints;
+        std::vector<std::string> leagueCalls;
+    };
+    const Case cases[] = {
+        {"points", 40, {"LeaguePointsAcquired"}},
+        {"no points", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundPopUp p;
+        Api::RoundReward reward = Reward({Line(Api::RoundRewardType::parimutuel, 1, 9, {Item(Api::Coins, 500)})});
+        reward.set_league_points(c.leaguePoints);
+        p.Open(reward);
+        p.f.Run(2);
+        ARewardItemView* tile = nullptr;
+        for (ARewardItemView* shown : p.view._rewardView->SortedViews()) {
+            tile = shown->Matches(Api::LeaguePoints) ? shown : tile;
+        }
+        ASSERT_NE(dynamic_cast<LeaderboardRewardItemView*>(tile), nullptr);
+        EXPECT_EQ(p.Shown(Api::LeaguePoints), c.leaguePoints > 0 ? c.leaguePoints : -1);
+        EXPECT_TRUE(p.view._rewardView->DynamicViews().empty());
+        if (c.leaguePoints > 0) {
+            p.f.Shoot("round-reward-league-points");
+        }
+        p.view.Confirm();
+        p.f.Run(2);
+        EXPECT_EQ(p.collections, 1);
+        EXPECT_EQ(p.leagues->calls, c.leagueCalls);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Application::Views::BannerStripTemplate {
 namespace {
@@ -25,17 +26,17 @@ namespace Kit = Framework::ViewKit;
 
 void Caption(LobbyBannerItemView& view, Engine::SceneObject& item) {
     Engine::RectTransform& caption = LobbyKit::Stretch(item, "GRP_DefaultCaption");
-    Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-120, 70}, {660, 100});
-    Kit::AddLabel(title, "SPECIAL OFFER", 66, Engine::Color::White(), Engine::FontStyle::Bold,
+    Engine::RectTransform& title = Kit::PlaceFromTop(caption.Object(), "TMP_Title", {-95, 70}, {540, 100});
+    Kit::AddLabel(title, "SPECIAL OFFER", 52, Engine::Color::White(), Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
-    Engine::RectTransform& line = Kit::PlaceFromTop(caption.Object(), "TMP_Line", {-120, 180}, {660, 110});
-    Engine::Label& text = Kit::AddLabel(line, "A bundle of coins and bingo credits, ready when you are.", 40,
+    Engine::RectTransform& line = Kit::PlaceFromTop(caption.Object(), "TMP_Line", {-105, 180}, {520, 110});
+    Engine::Label& text = Kit::AddLabel(line, "A bundle of coins and bingo credits, ready when you are.", 36,
                                         Kit::Palette::Cell, Engine::FontStyle::Normal, Engine::TextAlignment::Left);
     text.SetWordWrapping(true);
-    Engine::RectTransform& get = Kit::PlaceFromTop(caption.Object(), "IMG_Get", {330, 130}, {220, 100});
+    Engine::RectTransform& get = Kit::PlaceFromTop(caption.Object(), "IMG_Get", {280, 130}, {190, 100});
     Kit::AddImage(get, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
     Engine::RectTransform& getText = Kit::Inset(get.Object(), "TMP_Get", 10);
-    Kit::AddLabel(getText, "GET IT", 44, Kit::Palette::Ink);
+    Kit::AddLabel(getText, "GET IT", 40, Kit::Palette::Ink);
     view._defaultCaption = &caption.Object();
 }
 
@@ -62,7 +63,7 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
         Caption(view, item);
     }
 
-    Engine::RectTransform& timer = Kit::PlaceFromTop(item, "GRP_Timer", {320, 272}, {260, 68});
+    Engine::RectTransform& timer = Kit::PlaceFromTop(item, "GRP_Timer", {255, 272}, {240, 68});
     Kit::AddImage(timer, "UI/Button", LobbyKit::Night).SetRaycastTarget(false);
     Engine::RectTransform& timerText = Kit::Inset(timer.Object(), "TMP_Timer", 12);
     view._timerText = &Kit::AddLabel(timerText, "", 40, Kit::Palette::Gold);
@@ -74,9 +75,15 @@ LobbyBannerItemView& BuildItem(Engine::SceneObject& item, bool withDefaultCaptio
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
     Framework::PickerScrollList& scroll =
-        LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, 1080);
+        LobbyKit::PickerBand(parent, "GRP_Banners", top, BannerHeight, StripWidth);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
+    auto& bandRect = band.TransformAs<Engine::RectTransform>();
+    bandRect.SetSizeDelta({StripWidth, BannerHeight});
+    bandRect.SetAnchoredPosition({StripWidth / 2 - 540, -top});
+    // The banners scroll in from the screen's edges; the strip shows them only inside itself, clear of the
+    // icons at its right.
+    band.AddComponent<Engine::RectMask2D>();
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("Banner_Default");
     LobbyBannerItemView& defaultBanner = BuildItem(main.Object(), true);
@@ -88,7 +95,7 @@ Parts Build(Engine::SceneObject& parent, float top) {
     item.Object().SetActive(false);
 
     Engine::RectTransform& dots =
-        Kit::PlaceFromTop(parent, "GRP_Pages", {0, top + BannerHeight + 22}, {400, 32});
+        Kit::PlaceFromTop(parent, "GRP_Pages", {StripWidth / 2 - 540, top + BannerHeight + 22}, {400, 32});
     auto& row = dots.Object().AddComponent<Engine::HorizontalLayoutGroup>();
     row.SetSpacing(18);
     row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);

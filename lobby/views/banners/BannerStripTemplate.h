@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/views/kit/LobbyKit.h"
+
 namespace Tovak::Engine {
 class RectTransform;
 class SceneObject;
@@ -14,12 +16,13 @@ namespace Tovak::Application::Views {
 class LobbyBannerItemView;
 class LobbyBannerPicker;
 
-// The lobby's banner strip: banners 960 x 360 one screen width apart, so one shows at a time, the default
-// banner placed first with its caption over the drawn default art, a hidden item template that the banner
-// factory copies, and the page dots below.
+// The lobby's banner strip, from the screen's left edge to the HUD icons' column: banners 790 x 360 one strip
+// width apart (the strip clips them), so one shows at a time, the default banner placed first with its caption
+// over the drawn default art, a hidden item template that the banner factory copies, and the page dots below.
 namespace BannerStripTemplate {
 
-inline constexpr float BannerWidth = 960;
+inline constexpr float StripWidth = LobbyKit::IconColumnLeft - 10;
+inline constexpr float BannerWidth = 790;
 inline constexpr float BannerHeight = 360;
 // The strip with its dots below.
 inline constexpr float Height = BannerHeight + 70;

@@ -29,6 +29,11 @@ namespace Tovak::Application::Views::LobbyKit {
 
 namespace Kit = Framework::ViewKit;
 
+// The lobby's column of HUD icons down the right edge, under the top bar, with the banners left of it and the
+// cards below it.
+inline constexpr float IconColumnLeft = 860;
+inline constexpr float IconColumnWidth = 220;
+
 inline constexpr Engine::Color Facebook = Engine::Color::FromBytes(24, 119, 242);
 inline constexpr Engine::Color Night = Engine::Color::FromBytes(0x16, 0x0A, 0x30);
 inline constexpr Engine::Color CardBody = Engine::Color::FromBytes(0x4B, 0x2A, 0x8C);

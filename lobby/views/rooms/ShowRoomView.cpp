@@ -192,10 +192,11 @@ void ShowRoomView::ShowPicture(const std::shared_ptr<Engine::Sprite>& picture) {
     }
 }
 
+// The button follows the lobby's play gate alone: a level-locked card still takes its tap, which shows the
+// level it unlocks at (a gate closed by the lock as well would leave that toast unreachable).
 void ShowRoomView::UpdateButtonState(bool playAllowed) {
-    _playAllowed = playAllowed;
     if (Engine::Button* button = _button.Get()) {
-        button->SetInteractable(playAllowed && !_isLocked);
+        button->SetInteractable(playAllowed);
     }
 }
 
@@ -219,8 +220,6 @@ void ShowRoomView::SetLocked(bool locked, int unlockLevel) {
     }
     UpdatePlayGroup();
     Show(_lockedFrame, locked);
-    // A card unlocked by a level rise takes taps at once.
-    UpdateButtonState(_playAllowed);
 }
 
 void ShowRoomView::UpdatePlayGroup() {

@@ -116,7 +116,6 @@ private:
     bool _isLocked = false;
     bool _isRoomActive = false;
     bool _isSelected = false;
-    bool _playAllowed = true;
     int _unlockLevel = 0;
 };
 

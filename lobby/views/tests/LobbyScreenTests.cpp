@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "lobby/contracts/views/TopHudLayout.h"
 #include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
@@ -22,6 +26,8 @@
 #include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common.pb.h"
@@ -77,10 +83,10 @@ TEST(LobbyScreen, BuildsTheLobbyAndItsFactoriesFindTheirTemplates) {
     ASSERT_NE(Screen::FindBottomView(f.scene), nullptr);
     ASSERT_NE(Screen::FindWelcomePopUp(f.scene), nullptr);
     EXPECT_NE(f.scene.FindRoot(Screen::CanvasName)
-                  ->Find("GRP_Icons/GRP_AutoDaub")
+                  ->Find("GRP_AutoDaub")
                   ->GetComponent<Views::AutoDaubView>(),
               nullptr)
-        << "the auto-daub badge in the icon column";
+        << "the auto-daub badge";
     ASSERT_EQ(f.Picker().Cards().size(), 3u);
     EXPECT_EQ(f.Card(0).RoomId(), "main");
     EXPECT_EQ(f.Card(2).RoomId(), "night");
@@ -110,6 +116,67 @@ TEST(LobbyScreen, ALockedCardsTapShowsItsToastForTwoSeconds) {
     EXPECT_TRUE(f.Toast()._toast->ActiveSelf());
     f.Run(0.2);
     EXPECT_FALSE(f.Toast()._toast->ActiveSelf());
+}
+
+// The screen box of a rectangle, scale included (the canvas is the screen here).
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+Box BoxOf(const Engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.bottom << ")-(" << box.right << ", " << box.top << ")";
+}
+
+// With each card centred in turn, its neighbours beside it, the HUD icons and the auto-daub badge lie clear of
+// every card shown, of the banner, of the top bar and of one another.
+TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
+    ScreenFixture f;
+    Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+    const auto box = [&canvas](std::string_view path) {
+        Engine::SceneObject* object = canvas.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? BoxOf(object->TransformAs<Engine::RectTransform>()) : Box{};
+    };
+    const std::vector<std::pair<std::string, Box>> icons = {
+        {"daily bonus", box("GRP_Icons/Icon_DailyBonus")},
+        {"free credits", box("GRP_Icons/Icon_RewardedVideo")},
+        {"league", box("GRP_Icons/Icon_Leaderboard")},
+        {"auto-daub", box("GRP_AutoDaub")},
+        {"top bar", {0, 1920 - Views::TopHudHeight, 1080, 1920}}};
+    // The strip shows its banners only inside itself, however they scroll.
+    const Box banner = box("GRP_Banners");
+    EXPECT_NE(canvas.Find("GRP_Banners")->GetComponent<Engine::RectMask2D>(), nullptr);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_FALSE(icons[i].second.Overlaps(banner)) << icons[i].first << " " << icons[i].second;
+        for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            EXPECT_FALSE(icons[i].second.Overlaps(icons[j].second)) << icons[i].first << ", " << icons[j].first;
+        }
+    }
+    for (int centred = 0; centred < 3; ++centred) {
+        if (centred > 0) {
+            f.Drag({800, 1100}, {620, 1100}, 6);
+            f.Run(1.5);
+        }
+        ASSERT_TRUE(f.Card(centred).IsSelected()) << centred;
+        for (Views::ShowRoomView* card : f.Picker().Cards()) {
+            if (!card->Object().ActiveInHierarchy()) {
+                continue;
+            }
+            const Box cardBox = BoxOf(*card->RectTransform());
+            for (const auto& [name, icon] : icons) {
+                EXPECT_FALSE(icon.Overlaps(cardBox))
+                    << name << " " << icon << " over " << card->RoomId() << " " << cardBox << ", card "
+                    << centred << " centred";
+            }
+        }
+    }
+    f.Shoot("lobby-neighbours");
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {

@@ -214,7 +214,7 @@ TEST(ShowRoomView, ALevelRiseUnlocksACardAtOnce) {
     ShowRoomView& card = f.Card(0);
     EXPECT_TRUE(card._lockedFrame->ActiveSelf());
     EXPECT_FALSE(card._playGroup->ActiveSelf());
-    EXPECT_FALSE(card._button->Interactable());
+    EXPECT_TRUE(card._button->Interactable()) << "locked, it still takes the tap that shows its level";
     EXPECT_EQ(card.liveState->_unselectedHostNameText->Text(), "<b>10</b> to unlock");
     f.inventory->level.SetValue(10);
     EXPECT_FALSE(card._lockedFrame->ActiveSelf());

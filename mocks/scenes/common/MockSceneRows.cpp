@@ -12,6 +12,19 @@
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/images/IImageViewModel.h"
+#include "mocks/MockFeaturesUnlockService.h"
+#include "mocks/MockPostTutorialService.h"
+#include "mocks/MockTutorialService.h"
+#include "mocks/MockWaitingFlowsService.h"
+#include "mocks/scenes/chat/MockChatService.h"
+#include "mocks/scenes/common/MockImageLoader.h"
+#include "mocks/scenes/common/MockRewardedVideoService.h"
+#include "mocks/scenes/crm/MockChainOfferService.h"
+#include "mocks/scenes/crm/MockCrmService.h"
+#include "mocks/scenes/economy/MockInAppService.h"
+#include "mocks/scenes/economy/MockRewardService.h"
+#include "mocks/scenes/hud/MockLeaderboardService.h"
+#include "mocks/scenes/player/MockPlayerProfileService.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -25,13 +38,7 @@ namespace {
 
 constexpr int FlyingTokenPoolSize = 12;
 
-}  // namespace
-
-void BuildOverlayObjects(Engine::Scene& scene) {
-    Application::BuildOverlayScene(scene);
-}
-
-void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
+Application::OverlaySceneObjects& OverlayObjectsOf(Engine::Scene& scene) {
     Application::OverlaySceneObjects* objects = nullptr;
     for (Engine::SceneObject* root : scene.Roots()) {
         if (objects == nullptr) {
@@ -41,6 +48,17 @@ void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
     if (objects == nullptr) {
         throw std::logic_error("The test scene " + scene.Name() + " has no flying tokens");
     }
+    return *objects;
+}
+
+}  // namespace
+
+void BuildOverlayObjects(Engine::Scene& scene) {
+    Application::BuildOverlayScene(scene);
+}
+
+void BindFlyingTokens(Di::Container& container, Engine::Scene& scene) {
+    Application::OverlaySceneObjects* objects = &OverlayObjectsOf(scene);
     container.BindInterfacesTo<Framework::FlyingTokenService>().FromInstance(
         Engine::Shared(objects->_flyingTokenService.Get()));
     container.BindMemoryPool<Framework::FlyingTokenView::Pool>()
@@ -48,8 +66,12 @@ void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
         .FromComponentInNewTemplate(objects->flyingTokenViewTemplate,
                                     Engine::HandleOf(*objects->_flyingTokenViewPoolRoot.Get()));
     container.BindFactory<Framework::FlyingTokenVolley::Factory>();
+}
+
+void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
+    BindFlyingTokens(container, scene);
     container.BindInterfacesTo<Application::OverlayPopUpService>().FromInstance(
-        Engine::Shared(objects->_overlayPopUpService.Get()));
+        Engine::Shared(OverlayObjectsOf(scene)._overlayPopUpService.Get()));
 }
 
 void BindPlayer(Di::Container& container) {
@@ -60,8 +82,8 @@ void BindPlayer(Di::Container& container) {
             Di::Container& from = *request.container;
             Core::FrameLoop& loop = Core::FrameLoop::Main();
             return std::make_shared<Application::PlayerService>(from.Resolve<Framework::IKeyValueStorage>(),
-                                                                from.Resolve<Framework::IImageViewModel>(), loop,
-                                                                loop.Clock());
+                                                                from.Resolve<Framework::IImageViewModel>(),
+                                                                loop, loop.Clock());
         })
         .AsSingle();
 }
@@ -75,6 +97,41 @@ void BindShowApi(Di::Container& container) {
             return service;
         })
         .AsSingle();
+}
+
+void BindOnboarding(Di::Container& container, bool withTutorial) {
+    if (withTutorial) {
+        container.BindInterfacesTo<MockTutorialService>().AsSingle();
+    }
+    container.BindInterfacesTo<MockPostTutorialService>().AsSingle();
+    container.BindInterfacesTo<MockFeaturesUnlockService>().AsSingle();
+    container.BindInterfacesTo<MockWaitingFlowsService>().AsSingle();
+}
+
+void BindChat(Di::Container& container, std::shared_ptr<Core::Random> random) {
+    container
+        .Bind<MockChatService, Application::IChatService, Application::IChatViewModel, Di::IInitializable,
+              Core::IDisposable>()
+        .FromMethod([random](const Di::InjectContext&) { return std::make_shared<MockChatService>(random); })
+        .AsSingle();
+}
+
+void BindShowGameSceneRows(Di::Container& container, std::shared_ptr<Core::Random> random) {
+    BindChat(container, std::move(random));
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
+    BindOnboarding(container, true);
+}
+
+void BindFlyingTokenSceneRows(Di::Container& container) {
+    container.BindInterfacesTo<MockRewardService>().AsSingle();
+    container.BindInterfacesTo<MockPlayerProfileService>().AsSingle();
+    BindOnboarding(container, false);
+    container.BindInterfacesTo<MockCrmService>().AsSingle();
+    container.BindInterfacesTo<MockChainOfferService>().AsSingle();
+    container.BindInterfacesTo<MockInAppService>().AsSingle();
+    container.BindInterfacesTo<MockLeaderboardService>().AsSingle();
+    container.BindInterfacesTo<MockRewardedVideoService>().AsSingle();
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
 }
 
 }  // namespace Tovak::Mock::MockSceneRows

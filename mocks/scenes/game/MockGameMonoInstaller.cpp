@@ -2,7 +2,6 @@
 
 #include "app/composition/AbsentFeatures.h"
 #include "app/loading/HostLoadingScreenService.h"
-#include "app/loading/LoadingScreenService.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/GameMonoInstaller.h"
@@ -17,19 +16,32 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockGameService.h"
 #include "mocks/MockInventoryService.h"
+#include "mocks/MockOverlayPopUpService.h"
 #include "mocks/MockStoreService.h"
-#include "mocks/MockTutorialService.h"
 #include "mocks/MockVideoBreakService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/chat/MockGiftService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/crm/MockChainOfferService.h"
+#include "mocks/scenes/crm/MockCrmService.h"
+#include "mocks/scenes/crm/MockCrmTriggerService.h"
+#include "mocks/scenes/economy/MockInAppService.h"
+#include "mocks/scenes/economy/MockRewardService.h"
+#include "mocks/scenes/economy/MockSpecialOfferService.h"
+#include "mocks/scenes/hud/MockLeaderboardService.h"
+#include "mocks/scenes/hud/MockLoadingScreenService.h"
+#include "mocks/scenes/hud/MockMenuViewModel.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
+#include "mocks/scenes/player/MockPlayerProfileService.h"
+#include "mocks/scenes/player/MockPlayerService.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
+#include "mocks/scenes/room/MockBingoPopUpService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
@@ -76,57 +88,58 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     // The round engine's draws (booster cells, coin values) start from the scene's seed too.
     BingoClient::Bingo75Utils::SetRandom(*random_);
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
-    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     container.BindInterfacesTo<MockApplicationService>().AsSingle();
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     BindNull<MockPlayerDataCollectionService, IEmailCollectionViewModel>(container);
+    container.BindInterfacesTo<MockOverlayPopUpService>().AsSingle();
+    container.BindInterfacesTo<MockBingoPopUpService>().AsSingle();
     BindScriptedRoom(container, random_);
     BingoClient::GameMonoInstaller::BindBadBingoPrevention(container);
     container.BindInterfacesTo<MockAutoDaubService>().AsSingle();
-    // Until the rewards, chat, gifts, video and collections mocks: their contracts' null objects.
-    BindNull<NullRewardViewModel, IRewardViewModel>(container);
-    BindNull<NullChatViewModel, IChatViewModel>(container);
-    BindNull<NullGiftService, IGiftService, IGiftViewModel>(container);
+    container.BindInterfacesTo<MockRewardService>().AsSingle();
+    MockSceneRows::BindChat(container, random_);
+    container.BindInterfacesTo<MockGiftService>().AsSingle();
+    // Until the video and collections mocks: their contracts' null objects.
     BindNull<NullVideoViewModel, IVideoViewModel>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
     container.BindInterfacesTo<MockGameService>().AsSingle();
-    MockSceneRows::BindPlayer(container);
+    container.BindInterfacesTo<MockPlayerProfileService>().AsSingle();
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
-    BindNull<NullLeaderboardService, ILeaderboardService>(container);
+    container.BindInterfacesTo<MockLeaderboardService>().AsSingle();
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockShowService>().AsSingle();
     MockSceneRows::BindShowApi(container);
-    BindNull<NullCrmViewModel, ICrmViewModel>(container);
-    BindNull<NullCrmTriggerService, ICrmTriggerService>(container);
-    BindNull<NullSpecialOfferViewModel, ISpecialOfferViewModel>(container);
-    BindNull<NullChainOfferViewModel, IChainOfferViewModel>(container);
+    container.BindInterfacesTo<MockCrmService>().AsSingle();
+    container.Bind<ICrmTriggerService>().To<MockCrmTriggerService>().AsSingle();
+    container.BindInterfacesTo<MockSpecialOfferService>().AsSingle();
+    container.BindInterfacesTo<MockChainOfferService>().AsSingle();
     container.BindInterfacesTo<MockStoreService>().AsSingle();
-    BindNull<NullInAppService, IInAppService>(container);
+    container.BindInterfacesTo<MockInAppService>().AsSingle();
     container.BindInterfacesTo<MockFacebookService>().AsSingle();
-    BindNull<NullWaitingFlowsService, IWaitingFlowsService>(container);
     BindNull<NullFriendInviteService, IFriendInviteService>(container);
     BindNull<NullHostFollowViewModel, IHostFollowViewModel>(container);
     container.BindInterfacesTo<HostLoadingScreenService>().AsSingle();
     container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();
-    container.BindInterfacesTo<LoadingScreenService>().AsSingle();
-    container.BindInterfacesTo<MockTutorialService>().AsSingle();
-    BindNull<NullPostTutorialService, IPostTutorialService>(container);
+    container.BindInterfacesTo<MockLoadingScreenService>().AsSingle();
+    MockSceneRows::BindOnboarding(container, true);
     container.BindInterfacesTo<MockNotificationsService>().AsSingle();
     container.Bind<Framework::ICheatService>().To<MockCheatService>().AsSingle();
-    BindNull<NullFeaturesUnlockService, IFeaturesUnlockService>(container);
+    container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     container.Bind<ISlotContainerViewModel>().To<MockSlotContainerService>().AsSingle();
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
     BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
+    container.BindInterfacesTo<MockMenuViewModel>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
     container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
+    container.BindInterfacesTo<MockPlayerService>().AsSingle();
     BindNull<NullEventService, IEventService>(container);
 
-    // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.
-    MockSceneRows::BindOverlayObjects(container, scene_);
+    // The scene's flying tokens with their pool of 12 and their volleys.
+    MockSceneRows::BindFlyingTokens(container, scene_);
     // What else a round's views ask of the session and no mock answers yet: the null objects.
     BindAbsentSessionFeatures(container);
 

@@ -22,8 +22,8 @@ const Core::TimeSpan BallPeriod = Core::TimeSpan::FromSeconds(4);
 const Core::TimeSpan ReplyDelay = Core::TimeSpan::FromSeconds(0.5);
 
 // Every purchased card's numbers, row by row.
-constexpr int CannedCells[25] = {13, 17, 34, 51, 66, 11, 29, 41, 46, 72, 2, 18, 32, 58, 67,
-                                 14, 28, 39, 54, 73, 4,  22, 44, 48, 65};
+constexpr int CannedCells[25] = {13, 17, 34, 51, 66, 11, 29, 41, 46, 72, 2,  18, 32,
+                                 58, 67, 14, 28, 39, 54, 73, 4,  22, 44, 48, 65};
 constexpr int CentreCell = 12;
 
 // The scene clock's UTC time plus the offset, in the server's ISO text.
@@ -123,18 +123,37 @@ void MockBingoApiService::StartBallScript() {
     }
     const std::vector<int> balls{ScriptedBall};
     const int count = static_cast<int>(balls.size());
-    DisposeWithService->Add(
-        Rx::Observable<>::Timer(BallPeriod, BallPeriod, count)
-            .Do([this, balls, count](std::int64_t tick) {
-                auto call = std::make_shared<Api::BallCallNotification>();
-                call->set_ball_call(balls[static_cast<std::size_t>(tick)]);
-                call->set_bingo_left(count - 1 - static_cast<int>(tick));
-                // Without a round id it counts for the current round.
-                calledBalls_.insert(call->ball_call());
-                ballCalled_.Raise(call);
-            })
-            .ContinueWith(Rx::Observable<>::Timer(BallPeriod))
-            .Subscribe([this](std::int64_t) { roundFinished_.Raise(BuildRoundFinished()); }));
+    DisposeWithService->Add(Rx::Observable<>::Timer(BallPeriod, BallPeriod, count)
+                                .Do([this, balls, count](std::int64_t tick) {
+                                    auto call = std::make_shared<Api::BallCallNotification>();
+                                    call->set_ball_call(balls[static_cast<std::size_t>(tick)]);
+                                    call->set_bingo_left(count - 1 - static_cast<int>(tick));
+                                    // Without a round id it counts for the current round.
+                                    calledBalls_.insert(call->ball_call());
+                                    ballCalled_.Raise(call);
+                                })
+                                .ContinueWith(Rx::Observable<>::Timer(BallPeriod))
+                                .Subscribe([this](std::int64_t) {
+                                    const std::shared_ptr<Api::RoundFinishedNotification> finished =
+                                        BuildRoundFinished();
+                                    // The winner's bingo first, as a live room tells it, so that the room's
+                                    // winners panel shows the round's winner.
+                                    bingoCalled_.Raise(WinnerBingo(finished->winners(0)));
+                                    roundFinished_.Raise(finished);
+                                }));
+}
+
+std::shared_ptr<Api::BingoCallNotification> MockBingoApiService::WinnerBingo(
+    const Api::RewardWinner& winner) {
+    auto notification = std::make_shared<Api::BingoCallNotification>();
+    Api::BingoCall& call = *notification->add_bingo_calls();
+    call.set_display_name(winner.display_name());
+    call.set_profile_picture(winner.profile_picture());
+    call.set_place(winner.place());
+    call.set_player_id(winner.player_id());
+    call.set_frame(winner.frame());
+    call.set_player_level(winner.player_level());
+    return notification;
 }
 
 std::shared_ptr<Api::RoundFinishedNotification> MockBingoApiService::BuildRoundFinished() {
@@ -157,7 +176,8 @@ Rx::Observable<Rx::Unit> MockBingoApiService::CloseSocketAsync() {
     return Rx::Observable<>::Never<Rx::Unit>();
 }
 
-Net::ApiReply<Api::MutePlayerResponse> MockBingoApiService::SendMutePlayerRequest(const Api::MutePlayerRequest&) {
+Net::ApiReply<Api::MutePlayerResponse> MockBingoApiService::SendMutePlayerRequest(
+    const Api::MutePlayerRequest&) {
     return Rx::Observable<>::Never<std::shared_ptr<Api::MutePlayerResponse>>();
 }
 
@@ -166,8 +186,8 @@ Net::ApiReply<Api::RemovePlayerMessagesResponse> MockBingoApiService::RemovePlay
     return Rx::Observable<>::Never<std::shared_ptr<Api::RemovePlayerMessagesResponse>>();
 }
 
-Net::ApiReply<Api::PurchaseCardResponse> MockBingoApiService::PurchaseCardPackage(const std::string&,
-                                                                                 const Api::PurchaseCardRequest&) {
+Net::ApiReply<Api::PurchaseCardResponse> MockBingoApiService::PurchaseCardPackage(
+    const std::string&, const Api::PurchaseCardRequest&) {
     const Core::LivenessToken alive = liveness_.Token();
     return Rx::Observable<>::Timer(ReplyDelay).SelectMany([this, alive](std::int64_t) {
         if (!alive) {
@@ -178,6 +198,9 @@ Net::ApiReply<Api::PurchaseCardResponse> MockBingoApiService::PurchaseCardPackag
             *reply->add_cards() = CannedCard(index);
         }
         *reply->mutable_next_booster() = BoosterOf(Api::CoinBooster);
+        // The booster it names comes first, so that the round engine's client boosters, which choose among
+        // the configured boosters the inventory holds, choose it too (the round's rules weigh none).
+        *reply->mutable_boosters_config()->add_prioritized_boosters() = BoosterOf(Api::CoinBooster);
         for (Api::Card& card : *reply->mutable_cards()) {
             if (card.card_daubs_size() == 0) {
                 for (int cell = 0; cell < card.cells_size(); ++cell) {
@@ -191,7 +214,7 @@ Net::ApiReply<Api::PurchaseCardResponse> MockBingoApiService::PurchaseCardPackag
 }
 
 Net::ApiReply<Api::BingoCallResponse> MockBingoApiService::BingoCall(const std::string&,
-                                                                    const Api::BingoCallRequest&) {
+                                                                     const Api::BingoCallRequest&) {
     return Rx::Observable<>::Defer([] {
         auto reply = std::make_shared<Api::BingoCallResponse>();
         reply->set_bingo(true);
@@ -199,8 +222,8 @@ Net::ApiReply<Api::BingoCallResponse> MockBingoApiService::BingoCall(const std::
     });
 }
 
-Net::ApiReply<Api::ApplyLuckyRocketResponse> MockBingoApiService::LuckyBingoCall(const std::string&,
-                                                                                const Api::ApplyLuckyRocketRequest&) {
+Net::ApiReply<Api::ApplyLuckyRocketResponse> MockBingoApiService::LuckyBingoCall(
+    const std::string&, const Api::ApplyLuckyRocketRequest&) {
     return Rx::Observable<>::Defer([] {
         auto reply = std::make_shared<Api::ApplyLuckyRocketResponse>();
         Api::LuckyRocketCallResult& result = *reply->add_call_results();
@@ -211,8 +234,8 @@ Net::ApiReply<Api::ApplyLuckyRocketResponse> MockBingoApiService::LuckyBingoCall
     });
 }
 
-Net::ApiReply<Api::ApplyBoosterResponse> MockBingoApiService::ApplyBooster(const std::string&,
-                                                                          const Api::ApplyBoosterRequest& request) {
+Net::ApiReply<Api::ApplyBoosterResponse> MockBingoApiService::ApplyBooster(
+    const std::string&, const Api::ApplyBoosterRequest& request) {
     const Api::ItemId item = request.booster().item_id();
     const Core::LivenessToken alive = liveness_.Token();
     return Rx::Observable<>::Timer(ReplyDelay).SelectMany([this, alive, item](std::int64_t) {
@@ -256,8 +279,8 @@ std::shared_ptr<Api::ApplyBoosterResponse> MockBingoApiService::PlaceBooster(Api
     return reply;
 }
 
-Net::ApiReply<Api::ApplyLuckyRocketResponse> MockBingoApiService::ApplyLuckyDaub(const std::string&,
-                                                                                const Api::ApplyLuckyRocketRequest&) {
+Net::ApiReply<Api::ApplyLuckyRocketResponse> MockBingoApiService::ApplyLuckyDaub(
+    const std::string&, const Api::ApplyLuckyRocketRequest&) {
     const Core::LivenessToken alive = liveness_.Token();
     return Rx::Observable<>::Timer(ReplyDelay).SelectMany([alive](std::int64_t) {
         if (!alive) {
@@ -276,16 +299,17 @@ Net::ApiReply<Api::GetNextBoosterResponse> MockBingoApiService::GetNextBooster()
 }
 
 Net::ApiReply<Api::CollectRewardsResponse> MockBingoApiService::ExecuteCoinBooster(const std::string&,
-                                                                                  const std::string&,
-                                                                                  const Api::BitArray&) {
+                                                                                   const std::string&,
+                                                                                   const Api::BitArray&) {
     return Rx::Observable<>::Defer(
         [] { return Rx::Observable<>::Return(std::make_shared<Api::CollectRewardsResponse>()); });
 }
 
 Net::ApiReply<Api::BingoCallResponse> MockBingoApiService::ExecuteInstantWinBooster(const std::string&,
-                                                                                   const std::string&,
-                                                                                   const Api::BitArray&) {
-    return Rx::Observable<>::Defer([] { return Rx::Observable<>::Return(std::make_shared<Api::BingoCallResponse>()); });
+                                                                                    const std::string&,
+                                                                                    const Api::BitArray&) {
+    return Rx::Observable<>::Defer(
+        [] { return Rx::Observable<>::Return(std::make_shared<Api::BingoCallResponse>()); });
 }
 
 std::vector<std::string> MockBingoApiService::CardIds() const {

@@ -22,6 +22,7 @@
 namespace Tovak::Api {
 class Card;
 class Round;
+class RewardWinner;
 }  // namespace Tovak::Api
 
 namespace Tovak::Mock {
@@ -30,8 +31,8 @@ namespace Tovak::Mock {
 // (four packages, no cards), ball 13 comes 4 s later and the round ends 4 s after it with one winner; the
 // next round it announces never starts. A purchase always gives the same four cards 0.5 s later, a booster
 // its placement on them 0.5 s later, a bingo call and a lucky bingo their canned answers at once. Only
-// GameJoined, BallCalled and RoundFinished are ever raised. Every time it writes is relative to the moment
-// it raises, in ISO UTC.
+// GameJoined, BallCalled, RoundFinished and, just before it, the winner's BingoCalled are ever raised. Every
+// time it writes is relative to the moment it raises, in ISO UTC.
 class MockBingoApiService final : public Framework::AService,
                                   public Net::IGameApiService,
                                   public Net::ILiveShowViewModel,
@@ -54,7 +55,9 @@ public:
     bool IsLiveShow() const override { return false; }
     const std::string& AgoraToken() const override { return agoraToken_; }
     std::uint32_t AgoraUserId() const override { return 0; }
-    Core::Event<const Net::WebSocketErrorEvent&>& SocketErrorReceived() override { return socketErrorReceived_; }
+    Core::Event<const Net::WebSocketErrorEvent&>& SocketErrorReceived() override {
+        return socketErrorReceived_;
+    }
     Core::Event<const Net::WebSocketCloseEvent&>& SocketClosed() override { return socketClosed_; }
     Core::Event<const std::shared_ptr<Api::GameRestartNotification>&>& GameRestartChanged() override {
         return gameRestartChanged_;
@@ -69,18 +72,20 @@ public:
     Core::Event<const std::shared_ptr<Api::LiveShowNotification>&>& LiveShowStatusChanged() override {
         return liveShowStatusChanged_;
     }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&>& VideoRoundBreakListChanged()
-        override {
+    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&>&
+    VideoRoundBreakListChanged() override {
         return videoRoundBreakListChanged_;
     }
     Core::Event<const std::shared_ptr<Api::VideoRoundBreakScheduledNotification>&>& VideoRoundBreakScheduled()
         override {
         return videoRoundBreakScheduled_;
     }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStartNotification>&>& VideoRoundBreakStarted() override {
+    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStartNotification>&>& VideoRoundBreakStarted()
+        override {
         return videoRoundBreakStarted_;
     }
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStopNotification>&>& VideoRoundBreakStopped() override {
+    Core::Event<const std::shared_ptr<Api::VideoRoundBreakStopNotification>&>& VideoRoundBreakStopped()
+        override {
         return videoRoundBreakStopped_;
     }
 
@@ -91,14 +96,19 @@ public:
     Core::Event<const std::string&>& ChatPlayerMessagesRemoveReceived() override {
         return chatPlayerMessagesRemoveReceived_;
     }
-    Core::Event<const std::shared_ptr<Api::ChatMute>&>& ChatMuteReceived() override { return chatMuteReceived_; }
+    Core::Event<const std::shared_ptr<Api::ChatMute>&>& ChatMuteReceived() override {
+        return chatMuteReceived_;
+    }
     Core::Event<const std::vector<std::shared_ptr<Api::ChatMessage>>&>& ChatHistoryReceived() override {
         return chatHistoryReceived_;
     }
-    Core::Event<const Net::ChatGameConfig&>& ChatGameConfigChanged() override { return chatGameConfigChanged_; }
+    Core::Event<const Net::ChatGameConfig&>& ChatGameConfigChanged() override {
+        return chatGameConfigChanged_;
+    }
     void SendChatMessage(const Api::ChatMessageRequest&) override {}
     // Streams that never deliver.
-    Net::ApiReply<Api::MutePlayerResponse> SendMutePlayerRequest(const Api::MutePlayerRequest& request) override;
+    Net::ApiReply<Api::MutePlayerResponse> SendMutePlayerRequest(
+        const Api::MutePlayerRequest& request) override;
     Net::ApiReply<Api::RemovePlayerMessagesResponse> RemovePlayerMessagesRequest(
         const Api::RemovePlayerMessagesRequest& request) override;
     const Net::ChatGameConfig& ChatGameConfig() const override { return chatGameConfig_; }
@@ -122,8 +132,8 @@ public:
     Core::Event<const std::shared_ptr<Api::StopStreamHostNotification>&>& HostMustStop() override {
         return hostMustStop_;
     }
-    Core::Event<const std::shared_ptr<Api::StreamQueuePositionChangeNotification>&>& HostQueuePositionChanged()
-        override {
+    Core::Event<const std::shared_ptr<Api::StreamQueuePositionChangeNotification>&>&
+    HostQueuePositionChanged() override {
         return hostQueuePositionChanged_;
     }
     Core::Event<const std::shared_ptr<Api::EventCompletedNotification>&>& EventCompleted() override {
@@ -132,30 +142,35 @@ public:
 
     // The round.
     Core::Event<const std::shared_ptr<Api::RoundState>&>& GameJoined() override { return gameJoined_; }
-    Core::Event<const std::shared_ptr<Api::BallCallNotification>&>& BallCalled() override { return ballCalled_; }
-    Core::Event<const std::shared_ptr<Api::BingoCallNotification>&>& BingoCalled() override { return bingoCalled_; }
+    Core::Event<const std::shared_ptr<Api::BallCallNotification>&>& BallCalled() override {
+        return ballCalled_;
+    }
+    Core::Event<const std::shared_ptr<Api::BingoCallNotification>&>& BingoCalled() override {
+        return bingoCalled_;
+    }
     Core::Event<const std::shared_ptr<Api::RoundFinishedNotification>&>& RoundFinished() override {
         return roundFinished_;
     }
     Core::Event<const std::shared_ptr<Api::RoundStartTimeChanged>&>& RoundStartTimeChanged() override {
         return roundStartTimeChanged_;
     }
-    Net::ApiReply<Api::PurchaseCardResponse> PurchaseCardPackage(const std::string& roundId,
-                                                                 const Api::PurchaseCardRequest& request) override;
+    Net::ApiReply<Api::PurchaseCardResponse> PurchaseCardPackage(
+        const std::string& roundId, const Api::PurchaseCardRequest& request) override;
     Net::ApiReply<Api::BingoCallResponse> BingoCall(const std::string& roundId,
                                                     const Api::BingoCallRequest& request) override;
-    Net::ApiReply<Api::ApplyLuckyRocketResponse> LuckyBingoCall(const std::string& roundId,
-                                                               const Api::ApplyLuckyRocketRequest& request) override;
+    Net::ApiReply<Api::ApplyLuckyRocketResponse> LuckyBingoCall(
+        const std::string& roundId, const Api::ApplyLuckyRocketRequest& request) override;
     Rx::Observable<Rx::Unit> UpdatePlayerState() override { return Rx::Observable<>::ReturnUnit(); }
     bool DaubCell(const Api::DaubCellRequest&, std::optional<Framework::AnalyticsData>, bool) override {
         return true;
     }
     Net::ApiReply<Api::ApplyBoosterResponse> ApplyBooster(const std::string& roundId,
                                                           const Api::ApplyBoosterRequest& request) override;
-    Net::ApiReply<Api::ApplyLuckyRocketResponse> ApplyLuckyDaub(const std::string& roundId,
-                                                               const Api::ApplyLuckyRocketRequest& request) override;
+    Net::ApiReply<Api::ApplyLuckyRocketResponse> ApplyLuckyDaub(
+        const std::string& roundId, const Api::ApplyLuckyRocketRequest& request) override;
     Net::ApiReply<Api::GetNextBoosterResponse> GetNextBooster() override;
-    Net::ApiReply<Api::CollectRewardsResponse> ExecuteCoinBooster(const std::string& roundId, const std::string& cardId,
+    Net::ApiReply<Api::CollectRewardsResponse> ExecuteCoinBooster(const std::string& roundId,
+                                                                  const std::string& cardId,
                                                                   const Api::BitArray& daubs) override;
     Net::ApiReply<Api::BingoCallResponse> ExecuteInstantWinBooster(const std::string& roundId,
                                                                    const std::string& cardId,
@@ -174,6 +189,7 @@ private:
     void TakeInJoinedState(const std::shared_ptr<Api::RoundState>& state);
     void StartBallScript();
     std::shared_ptr<Api::RoundFinishedNotification> BuildRoundFinished();
+    static std::shared_ptr<Api::BingoCallNotification> WinnerBingo(const Api::RewardWinner& winner);
     std::shared_ptr<Api::ApplyBoosterResponse> PlaceBooster(Api::ItemId item);
 
     std::shared_ptr<Core::Random> random_;
@@ -192,7 +208,8 @@ private:
     Core::Event<const Net::WebSocketCloseEvent&> socketClosed_;
     Core::Event<const std::shared_ptr<Api::GameRestartNotification>&> gameRestartChanged_;
     Core::Event<const std::shared_ptr<Api::LiveShowNotification>&> liveShowStatusChanged_;
-    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&> videoRoundBreakListChanged_;
+    Core::Event<const std::shared_ptr<Api::VideoRoundBreakListChangedNotification>&>
+        videoRoundBreakListChanged_;
     Core::Event<const std::shared_ptr<Api::VideoRoundBreakScheduledNotification>&> videoRoundBreakScheduled_;
     Core::Event<const std::shared_ptr<Api::VideoRoundBreakStartNotification>&> videoRoundBreakStarted_;
     Core::Event<const std::shared_ptr<Api::VideoRoundBreakStopNotification>&> videoRoundBreakStopped_;

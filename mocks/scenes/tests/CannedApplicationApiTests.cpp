@@ -23,8 +23,9 @@ struct Seen {
 template <class T>
 Seen Watch(Core::TestDriver& driver, const Rx::Observable<T>& reply) {
     Seen seen;
-    auto subscription = reply.Subscribe([&](const T&) { ++seen.values; }, [&](std::exception_ptr) { seen.failed = true; },
-                                        [&] { seen.completed = true; });
+    auto subscription =
+        reply.Subscribe([&](const T&) { ++seen.values; }, [&](std::exception_ptr) { seen.failed = true; },
+                        [&] { seen.completed = true; });
     driver.RunFor(Core::TimeSpan::FromSeconds(5), 10);
     subscription.Dispose();
     return seen;
@@ -41,9 +42,11 @@ TEST(MockApplicationApiServiceTest, TheAnsweringGroupAnswersOnceWhileSubscribed)
     MockApplicationApiService api;
     const std::vector<Case> answering{
         {"LogIn", [](auto& a, auto& d) { return Watch(d, a.LogIn(std::nullopt, "")); }},
-        {"RegisterPushNotifications", [](auto& a, auto& d) { return Watch(d, a.RegisterPushNotifications("t")); }},
+        {"RegisterPushNotifications",
+         [](auto& a, auto& d) { return Watch(d, a.RegisterPushNotifications("t")); }},
         {"DisablePushNotifications", [](auto& a, auto& d) { return Watch(d, a.DisablePushNotifications()); }},
-        {"ConfirmPushNotification", [](auto& a, auto& d) { return Watch(d, a.ConfirmPushNotification("p")); }},
+        {"ConfirmPushNotification",
+         [](auto& a, auto& d) { return Watch(d, a.ConfirmPushNotification("p")); }},
         {"FetchDeviceConfig", [](auto& a, auto& d) { return Watch(d, a.FetchDeviceConfig()); }},
         {"FetchAppConfig", [](auto& a, auto& d) { return Watch(d, a.FetchAppConfig()); }},
         {"GetStageEventData", [](auto& a, auto& d) { return Watch(d, a.GetStageEventData("e", 1)); }},
@@ -82,23 +85,28 @@ TEST(MockApplicationApiServiceTest, TheSilentGroupCanBeSubscribedAndNeverDeliver
     Core::TestDriver driver;
     MockApplicationApiService api;
     const std::vector<Case> silent{
-        {"SendGuardedRequest", [](auto& a, auto& d) {
+        {"SendGuardedRequest",
+         [](auto& a, auto& d) {
              return Watch(d, a.SendGuardedRequest("games/", nullptr, Framework::HttpApiMethod::GET,
                                                   Api::StopStreamResponse::default_instance()));
          }},
-        {"SendGuardedRequest(request)", [](auto& a, auto& d) { return Watch(d, a.SendGuardedRequest(Framework::ApiRequest{})); }},
+        {"SendGuardedRequest(request)",
+         [](auto& a, auto& d) { return Watch(d, a.SendGuardedRequest(Framework::ApiRequest{})); }},
         {"FetchHostFollowsList", [](auto& a, auto& d) { return Watch(d, a.FetchHostFollowsList()); }},
         {"FollowHost", [](auto& a, auto& d) { return Watch(d, a.FollowHost({"h"})); }},
         {"UpdateCrmPopupsData", [](auto& a, auto& d) { return Watch(d, a.UpdateCrmPopupsData()); }},
         {"UpdatePlayerInventory", [](auto& a, auto& d) { return Watch(d, a.UpdatePlayerInventory()); }},
         {"RewardsList", [](auto& a, auto& d) { return Watch(d, a.RewardsList()); }},
-        {"NotifyConnectionLostAndReload", [](auto& a, auto& d) { return Watch(d, a.NotifyConnectionLostAndReload()); }},
+        {"NotifyConnectionLostAndReload",
+         [](auto& a, auto& d) { return Watch(d, a.NotifyConnectionLostAndReload()); }},
         {"GetUnreadPlayerMessages", [](auto& a, auto& d) { return Watch(d, a.GetUnreadPlayerMessages()); }},
         {"GetDailyBonusInfo", [](auto& a, auto& d) { return Watch(d, a.GetDailyBonusInfo()); }},
         {"SendAnalyticsEvent", [](auto& a, auto& d) { return Watch(d, a.SendAnalyticsEvent("{}")); }},
         {"GetEventsStatus", [](auto& a, auto& d) { return Watch(d, a.GetEventsStatus()); }},
         {"SendPullTabRevealRequest",
-         [](auto& a, auto& d) { return Watch(d, a.SendPullTabRevealRequest(Api::PullTabRowRevealRequest())); }},
+         [](auto& a, auto& d) {
+             return Watch(d, a.SendPullTabRevealRequest(Api::PullTabRowRevealRequest()));
+         }},
     };
     for (const Case& c : silent) {
         const Seen seen = c.call(api, driver);

@@ -71,7 +71,8 @@ TEST(MockShowServiceTest, TheShowGoesLiveWithTheThirdHostThirtySecondsAfterStart
 TEST(MockLobbyServiceTest, TheStoreOpensOnItsOffersAndEnteringARoomRefusesAtTheCall) {
     auto store = std::make_shared<MockStoreService>();
     std::vector<std::pair<Framework::StoreType, bool>> opened;
-    (void)store->OnOpen().Add([&](Framework::StoreType type, bool video) { opened.emplace_back(type, video); });
+    (void)store->OnOpen().Add(
+        [&](Framework::StoreType type, bool video) { opened.emplace_back(type, video); });
     MockLobbyService lobby(store);
     EXPECT_THROW(lobby.PlayGame(0), NotSupportedException);
     EXPECT_THROW(lobby.PlayGame(std::string(MockShowService::MainRoomId)), NotSupportedException);
@@ -108,17 +109,19 @@ TEST(MockEventStatusServiceTest, EachUpdateIsFreshInIsoUtcAndRaisedOnlyByUpdates
 }
 
 TEST(JsonDataSourceMonoInstallerTest, TheLaterAssetOfAKeyIsAnsweredAndUnknownKeysAreLeftOut) {
-    auto source = std::make_shared<JsonDataSourceMonoInstaller>(std::vector<JsonDataAsset>{
-        {"rooms", std::make_shared<Engine::TextAsset>("a", "{\"first\":1}")},
-        {"hosts", std::make_shared<Engine::TextAsset>("b", "[]")},
-        {"rooms", std::make_shared<Engine::TextAsset>("c", "{\"second\":2}")}});
+    auto source = std::make_shared<JsonDataSourceMonoInstaller>(
+        std::vector<JsonDataAsset>{{"rooms", std::make_shared<Engine::TextAsset>("a", "{\"first\":1}")},
+                                   {"hosts", std::make_shared<Engine::TextAsset>("b", "[]")},
+                                   {"rooms", std::make_shared<Engine::TextAsset>("c", "{\"second\":2}")}});
     auto context = Di::Context::CreateRoot("Scene");
     context->Container().Install(*source);
     context->Start();
     std::map<std::string, std::string> data;
-    context->Container().Resolve<IJsonDataSource>()->GetJsonData({"rooms", "missing"}).Subscribe([&](const auto& d) {
-        data = d;
-    }).Dispose();
+    context->Container()
+        .Resolve<IJsonDataSource>()
+        ->GetJsonData({"rooms", "missing"})
+        .Subscribe([&](const auto& d) { data = d; })
+        .Dispose();
     EXPECT_EQ(data, (std::map<std::string, std::string>{{"rooms", "{\"second\":2}"}}));
     source->GetJsonData({}).Subscribe([&](const auto& d) { data = d; }).Dispose();
     EXPECT_TRUE(data.empty());

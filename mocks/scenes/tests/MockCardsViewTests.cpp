@@ -29,7 +29,8 @@ struct CardsFixture {
         cards._cellView = &cell.AddComponent<BingoClient::CardCellView>();
         cards.range = 3;
         Di::Container& container = context->Container();
-        container.Bind<BingoClient::ICardsView>().FromInstance(std::static_pointer_cast<BingoClient::ICardsView>(Engine::Shared(&cards)));
+        container.Bind<BingoClient::ICardsView>().FromInstance(
+            std::static_pointer_cast<BingoClient::ICardsView>(Engine::Shared(&cards)));
         container.Bind<BingoClient::IBoostersViewModel>().To<BingoClient::NullBoostersViewModel>().AsSingle();
         container.Bind<BingoClient::IBingoViewModel>().To<BingoClient::NullBingoViewModel>().AsSingle();
         container.BindMemoryPool<BingoClient::BoosterFlyingTokenView::Pool>()

@@ -3,20 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/IDailyBonusService.h"
 #include "framework/Config.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
+#include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "platform/core/Console.h"
-#include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "mocks/scenes/game/MockScenes.h"
-#include "mocks/scenes/lobby/MockShowService.h"
-#include "mocks/scenes/tests/MockSceneFixture.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IShowViewModel.h"
 
@@ -47,6 +50,42 @@ TEST(MockLobbySceneTest, TheShowGoesLiveAfterThirtySecondsOnTheLobbyScreen) {
     for (const std::string& line : f.log->Texts()) {
         EXPECT_EQ(line.find("No network"), std::string::npos) << line;
     }
+}
+
+// The CRM's three canned banners reach the lobby's strip one frame after the scene starts, with their
+// pictures from the game's own resources.
+TEST(MockLobbySceneTest, TheThreeCannedBannersShowInTheStrip) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    Application::Views::LobbyBannerPicker* picker = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (picker == nullptr) {
+            picker = root->GetComponentInChildren<Application::Views::LobbyBannerPicker>(true);
+        }
+    }
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->BannerCount(), 3);
+    for (const std::string& line : f.log->Texts()) {
+        EXPECT_EQ(line.find("banner picture"), std::string::npos) << line;
+    }
+    f.Shoot("MockLobbyBanners.png");
+}
+
+// The lobby's daily bonus shows its canned payout in the overlay's daily-bonus pop-up.
+TEST(MockLobbySceneTest, TheDailyBonusShowsItsCannedPayout) {
+    MockSceneFixture f;
+    f.Open(MockLobbySceneName);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    auto bonus = f.SceneContainer().Resolve<Application::IDailyBonusService>();
+    ASSERT_TRUE(bonus->IsDailyBonusReady());
+    bool closed = false;
+    auto showing = bonus->ShowDailyBonus().Subscribe([&](const Rx::Unit&) { closed = true; });
+    f.driver.RunFor(TimeSpan::FromSeconds(2));
+    EXPECT_FALSE(closed) << "the pop-up waits for the player";
+    EXPECT_TRUE(f.SceneContainer().Resolve<Framework::IOverlayPopUpViewModel>()->IsAnyPopupOpened());
+    f.Shoot("MockLobbyDailyBonus.png");
+    showing.Dispose();
 }
 
 // The store button opens the store on its offers, over the lobby, with the canned catalogue.
@@ -107,7 +146,8 @@ TEST(MockLobbySceneTest, TwoSceneLoadsLeaveTheMultiplierTableAsFound) {
     EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);
     f.project->Scenes().LoadAddressableSceneAsync(MockGameSceneName, Engine::LoadSceneMode::Single,
                                                   f.project->Context());
-    ASSERT_TRUE(f.driver.RunUntil([&] { return f.project->Scenes().GetSceneByName(MockGameSceneName) != nullptr; }, 120));
+    ASSERT_TRUE(f.driver.RunUntil(
+        [&] { return f.project->Scenes().GetSceneByName(MockGameSceneName) != nullptr; }, 120));
     f.driver.StepFrames(2);
     EXPECT_EQ(f.project->Scenes().GetSceneByName(MockLobbySceneName), nullptr);
     EXPECT_EQ(Framework::Config::MultipliersCardsItems().size(), found + 8);

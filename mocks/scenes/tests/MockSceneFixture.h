@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/overlaypopups/OverlayPopUpTemplates.h"
 #include "app/testing/ApplicationFixture.h"
 #include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenComposition.h"
@@ -11,11 +12,16 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/manual/ManualTestScenes.h"
 #include "platform/di/Context.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "room/views/chat/ChatMutePopupView.h"
+#include "room/views/gifts/GiftTemplates.h"
+#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Mock {
 
@@ -27,10 +33,18 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
     Engine::Scene* scene = nullptr;
 
     void Open(std::string_view address) {
+        // The pictures and templates the program registers in mock mode too.
+        Engine::RegisterGraphicsAssets(*types);
+        Application::OverlayPopUpTemplates::Add(*catalog);
         BingoClient::RoundScreenComposition::AddTemplates(*catalog);
+        Application::Views::ChatMutePopupView::AddTemplates(*catalog);
+        Application::Views::GiftTemplates::AddTemplates(*catalog);
+        Application::Views::LeagueTemplates::AddTemplates(*catalog);
         Application::Views::LobbyViewTemplates::Add(*catalog);
-        Application::Views::EconomyTemplates::Add(*catalog);
+        Application::Views::EconomyTemplates::Add(*catalog,
+                                                  Application::Views::GiftTemplates::BuildGiftCollection());
         AddMockScenes(registry);
+        AddManualTestScenes(registry);
         Start(false, [](Application::ApplicationComposition& composition) {
             composition.mockSupportDesk = [](Di::Container& container) {
                 container.BindInterfacesTo<MockSupportService>().AsSingle();
@@ -41,7 +55,8 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
             composition.httpTransportOptions.refuseEveryRequest = true;
         });
         opening = OpenMockSceneWhenComposed(*project, address);
-        ASSERT_TRUE(driver.RunUntil([&] { return project->Scenes().GetSceneByName(address) != nullptr; }, 120))
+        ASSERT_TRUE(
+            driver.RunUntil([&] { return project->Scenes().GetSceneByName(address) != nullptr; }, 120))
             << ::testing::PrintToString(log->Texts());
         scene = project->Scenes().GetSceneByName(address);
     }

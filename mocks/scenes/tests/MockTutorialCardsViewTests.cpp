@@ -17,7 +17,8 @@ TEST(MockTutorialCardsViewTest, EachCardAnswersFromItsOwnViewAndAMissingCardAnsw
     BingoClient::CardView& second = BingoClient::BuildCardView(root.CreateChild("Card1"), 5);
     second.Object().Transform().SetPosition({300, 0, 0});
     auto& panel = root.AddComponent<MockTutorialCardsView>();
-    panel._cardViews = {Engine::Ref<BingoClient::CardView>(&first), Engine::Ref<BingoClient::CardView>(&second)};
+    panel._cardViews = {Engine::Ref<BingoClient::CardView>(&first),
+                        Engine::Ref<BingoClient::CardView>(&second)};
     // Read as built, before any frame starts the card views (which would need the round injected).
 
     ASSERT_NE(panel.GetCardCellTransform(1, 7), nullptr);

@@ -18,7 +18,8 @@ using Core::TimeSpan;
 
 struct RoomFixture {
     Core::TestDriver driver;
-    std::shared_ptr<MockBingoApiService> room = std::make_shared<MockBingoApiService>(std::make_shared<Core::Random>(7));
+    std::shared_ptr<MockBingoApiService> room =
+        std::make_shared<MockBingoApiService>(std::make_shared<Core::Random>(7));
     // What the room raised, with the seconds since the fixture began.
     std::vector<std::pair<double, std::string>> raised;
     std::shared_ptr<Api::RoundState> joined;
@@ -34,12 +35,14 @@ struct RoomFixture {
             Note("GameJoined " + state->round().round_id());
         });
         (void)room->BallCalled().Add([this](const std::shared_ptr<Api::BallCallNotification>& call) {
-            Note("BallCalled " + std::to_string(call->ball_call()) + " left " + std::to_string(call->bingo_left()));
+            Note("BallCalled " + std::to_string(call->ball_call()) + " left " +
+                 std::to_string(call->bingo_left()));
         });
-        (void)room->RoundFinished().Add([this](const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
-            finished = notification;
-            Note("RoundFinished");
-        });
+        (void)room->RoundFinished().Add(
+            [this](const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
+                finished = notification;
+                Note("RoundFinished");
+            });
         (void)room->BingoCalled().Add([this](const auto&) { Note("BingoCalled"); });
         (void)room->RoundStartTimeChanged().Add([this](const auto&) { Note("RoundStartTimeChanged"); });
     }
@@ -73,8 +76,10 @@ TEST(MockBingoApiServiceTest, ASubscribedJoinPlaysTheScriptAndNothingFollowsTheA
     f.driver.RunFor(TimeSpan::FromSeconds(40), 100);
     join.Dispose();
 
-    const std::vector<std::pair<double, std::string>> expected{
-        {10.25, "GameJoined RoundId"}, {14.25, "BallCalled 13 left 0"}, {18.25, "RoundFinished"}};
+    const std::vector<std::pair<double, std::string>> expected{{10.25, "GameJoined RoundId"},
+                                                               {14.25, "BallCalled 13 left 0"},
+                                                               {18.25, "BingoCalled"},
+                                                               {18.25, "RoundFinished"}};
     ASSERT_EQ(f.raised.size(), expected.size());
     for (std::size_t at = 0; at < expected.size(); ++at) {
         EXPECT_NEAR(f.raised[at].first, expected[at].first, 0.011) << expected[at].second;
@@ -246,13 +251,17 @@ TEST(MockBingoApiServiceTest, TheDevelopmentEnvironmentAimsABoosterAtTheCollecti
 TEST(MockBingoApiServiceTest, TheCannedRepliesAnswerAtOnceAndTheNextBoosterIsKept) {
     RoomFixture f;
     std::shared_ptr<Api::BingoCallResponse> bingo;
-    f.room->BingoCall("RoundId", Api::BingoCallRequest()).Subscribe([&](const auto& r) { bingo = r; }).Dispose();
+    f.room->BingoCall("RoundId", Api::BingoCallRequest())
+        .Subscribe([&](const auto& r) { bingo = r; })
+        .Dispose();
     ASSERT_NE(bingo, nullptr);
     EXPECT_TRUE(bingo->bingo());
     EXPECT_EQ(bingo->place(), 0);
 
     std::shared_ptr<Api::ApplyLuckyRocketResponse> lucky;
-    f.room->LuckyBingoCall("RoundId", Api::ApplyLuckyRocketRequest()).Subscribe([&](const auto& r) { lucky = r; }).Dispose();
+    f.room->LuckyBingoCall("RoundId", Api::ApplyLuckyRocketRequest())
+        .Subscribe([&](const auto& r) { lucky = r; })
+        .Dispose();
     ASSERT_NE(lucky, nullptr);
     ASSERT_EQ(lucky->call_results_size(), 1);
     EXPECT_EQ(lucky->call_results(0).card_id(), "CardId-2");

@@ -30,6 +30,8 @@ using Engine::Vector2;
 constexpr int OverlaySortingOrder = 35;
 // The banners sit under the boosters panel, clear of the cards and the boosters.
 constexpr float BannerTop = 1600;
+// The purchase prompt sits under the purchase panel, clear of its PLAY button and the hand pointing at it.
+constexpr float PurchaseBannerTop = 1740;
 constexpr Vector2 BannerSize = {960, 150};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
@@ -82,8 +84,8 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
 
     SceneObject& overlay = Kit::Inset(canvas, "GRP_Overlay", 0).Object();
     view._camera = &overlay;
-    view._step2Graphics = &Banner(overlay, "GRP_Step2", BannerTop, BannerSize,
-                                  "Your cards are in! The round starts soon.");
+    view._step2Graphics = &Banner(overlay, "GRP_Step2", PurchaseBannerTop, BannerSize,
+                                  "Get your cards for the round: tap PLAY!");
     SceneObject& step3 = Banner(overlay, "GRP_Step3", BannerTop - 100, {960, 270},
                                 "Play the mini game while you wait for the round!", 130);
     view._step3Graphics = &step3;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/CardViewModel.h"
 #include "bingo/views/boosters/BoosterMeterView.h"
 #include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/views/cells/CardCellView.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "protocol/common.pb.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/api.pb.h"
 #include "platform/engine/ui/Label.h"
@@ -67,6 +69,12 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
     EXPECT_FALSE(f.view->_bingoButton->interactable());
     f.Run(2);
     EXPECT_TRUE(f.view->_bingoButton->interactable());
+    // Landed, the power-up daubs its cell as a booster does on a round's card: a redraw keeps its star.
+    EXPECT_TRUE(f.view->CardModel()->CardFeatures().extra_daubs(TutorialSceneView::PowerUpCell));
+    f.view->_card->UpdateCell(TutorialSceneView::PowerUpCell);
+    EXPECT_EQ(f.view->_card->_cardCells[TutorialSceneView::PowerUpCell]->CurrentItem(), Api::SingleDaubBooster);
+    // Past the star's appearance.
+    f.Run(0.5);
     f.Shoot("tutorial-step-09");
     f.TapWorld(f.view->_bingoButton->Object());
     EXPECT_EQ(f.view->CurrentStep(), 10);
@@ -90,6 +98,28 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
                   "funnel_ftue_third_daub", "funnel_ftue_booster_used", "funnel_ftue_bingo_call",
                   "funnel_ftue_host_intro", "funnel_ftue_good_luck", "funnel_ftue_gift_purchase",
                   "funnel_ftue_host_thanks", "loading_start"}));
+}
+
+TEST(TutorialScene, TheHostsContinueAndJoinButtonsLeaveForTheRoomOnce) {
+    Walk f;
+    f.Start();
+    f.PlayToTheWin();
+    f.TapAwesome();
+    f.Run(0.5);
+    ASSERT_EQ(f.view->CurrentStep(), 11);
+    EXPECT_TRUE(f.view->_continueButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(f.view->_joingGameButton->Object().ActiveInHierarchy());
+    f.TapUi(f.view->_continueButton->Object());
+    EXPECT_EQ(f.view->CurrentStep(), 12);
+    EXPECT_FALSE(f.view->_continueButton->Object().ActiveInHierarchy());
+    EXPECT_TRUE(f.view->_joingGameButton->Object().ActiveInHierarchy());
+    f.Run(0.5);
+    f.Shoot("tutorial-step-12-join");
+    f.TapUi(f.view->_joingGameButton->Object());
+    EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
+    // The farewell's own end comes later and finds the scene ended.
+    f.Run(6);
+    EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
 }
 
 // The name step's prompt is the round screen's, opened through the scene's own bingo pop-ups.

@@ -14,7 +14,7 @@ namespace Tovak::Application {
 // Records its calls as lines ("GetLeaderboard(gold)", "GetLeaderboard(none)", "UpdateLeaderboardInfo",
 // "SetTutorialShowed", "LeaguePointsAcquired") and answers a league with the stream the test set in replies,
 // else with an empty leaderboard of that league. The test raises the events and sets the two flags;
-// SetTutorialShowed clears the tutorial flag.
+// SetTutorialShowed clears the tutorial flag; IsTutorialTriggered reads the test's flag.
 class FakeLeaderboardService final : public ILeaderboardService {
 public:
     using Reply = Rx::Observable<std::shared_ptr<Api::LeaderboardResponse>>;
@@ -39,12 +39,14 @@ public:
         isNeedToShowTutorial = false;
     }
     void LeaguePointsAcquired() override { calls.emplace_back("LeaguePointsAcquired"); }
+    bool IsTutorialTriggered() const override { return isTutorialTriggered; }
 
     Core::Event<> leaderboardsUpdated;
     Core::Event<> triggerTutorial;
     Core::Event<> unlockFeature;
     bool isLocked = false;
     bool isNeedToShowTutorial = false;
+    bool isTutorialTriggered = false;
     std::map<Api::LeaderboardLeagueType, Reply> replies;
     std::vector<std::string> calls;
 

@@ -249,7 +249,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
 
 // The tab at the panel's right edge that stays in sight when the panel has slid out.
 void BuildToggle(Engine::SceneObject& panel, AChatViewBase& view) {
-    Engine::RectTransform& tab = Kit::Place(panel, "TGL_Chat", {1, 0}, {1, 0}, {0, 0}, {0, 240}, {84, 150});
+    Engine::RectTransform& tab = Kit::Place(panel, "TGL_Chat", {1, 1}, {1, 1}, {0, 1}, {0, -20}, {84, 150});
     Engine::Image& back = Kit::AddImage(tab, "UI/Button", Kit::Palette::Purple);
     auto& toggle = tab.Object().AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&back);

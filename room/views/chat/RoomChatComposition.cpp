@@ -37,7 +37,7 @@ ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas) {
         AtTopLeft(canvas, PlayerPanelName, (1080 - ChatTemplates::PlayerPanelWidth) / 2, PanelTop + PanelHeight + 20,
                   {ChatTemplates::PlayerPanelWidth, ChatTemplates::PlayerPanelHeight});
     view._chatMutePlayerView = &ChatTemplates::BuildChatMutePlayerView(player.Object(), false);
-    Engine::RectTransform& hud = AtTopLeft(canvas, HudName, PanelWidth + 100, PanelTop + 10, {HudSize, HudSize});
+    Engine::RectTransform& hud = AtTopLeft(canvas, HudName, HudLeft, HudTop, {HudSize, HudSize});
     ChatTemplates::BuildChatHudView(hud.Object());
     scene.CreateObject(TouchInputName).AddComponent<TouchInputService>();
     return view;

@@ -26,11 +26,15 @@ inline constexpr const char* PlayerPanelName = "ChatPlayer";
 inline constexpr const char* HudName = "ChatHud";
 inline constexpr const char* TouchInputName = "TouchInput";
 // The panel's place on the 1080 x 1920 canvas: in the band between the round screen's ball strip (under the
-// top bar) and the cards, where the host's video shows through, over its left part.
-inline constexpr float PanelTop = TopHudHeight + 165;
-inline constexpr float PanelWidth = 600;
-inline constexpr float PanelHeight = 375;
+// top bar) and the cards, where the host's video shows through, over its left part; the round's information
+// keeps the band's right part, and the card purchase panel lies below the band.
+inline constexpr float PanelTop = TopHudHeight + 175;
+inline constexpr float PanelWidth = 560;
+inline constexpr float PanelHeight = 360;
 inline constexpr float HudSize = 96;
+// The HUD badge under the panel's toggle tab, at the panel's right edge.
+inline constexpr float HudLeft = PanelWidth - 6;
+inline constexpr float HudTop = PanelTop + 195;
 
 // Builds the chat's views under the canvas and the swipe detector as a root of the scene.
 ChatView& Build(Engine::Scene& scene, Engine::SceneObject& canvas);

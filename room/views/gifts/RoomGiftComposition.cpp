@@ -18,7 +18,7 @@ namespace Kit = Framework::ViewKit;
 Engine::SceneObject& InRow(Engine::SceneObject& canvas, const char* name, int index) {
     constexpr float size = GiftTemplates::RoundButtonSize;
     const float right = ButtonsRight + static_cast<float>(index) * (size + ButtonsGap);
-    return Kit::Place(canvas, name, {1, 0}, {1, 0}, {1, 0}, {-right, ButtonsBottom}, {size, size}).Object();
+    return Kit::Place(canvas, name, {1, 1}, {1, 1}, {1, 1}, {-right, -ButtonsTop}, {size, size}).Object();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/contracts/views/TopHudLayout.h"
+
 namespace Tovak::Engine {
 class Scene;
 class SceneObject;
@@ -10,8 +12,8 @@ namespace Tovak::Application::Views {
 class GiftPopupView;
 
 // The gifts' part of a room scene: the markers where gifts play over the room and the open and thumbs-up
-// buttons side by side at the right edge, under the cards' BINGO buttons and over the auto-daub badge, on
-// the room's canvas; the gift pop-up on a canvas of its own over the round screen.
+// buttons side by side at the right edge, in the band between the round's information and the cards, right of
+// the chat, on the room's canvas; the gift pop-up on a canvas of its own over the round screen.
 namespace RoomGiftComposition {
 
 inline constexpr const char* MarkersName = "GRP_Gifts";
@@ -20,9 +22,9 @@ inline constexpr const char* ThumbsUpName = "GRP_ThumbsUp";
 inline constexpr const char* PopUpCanvasName = "Canvas_GiftPopup";
 // Over the round screen (0) and its pop-ups.
 inline constexpr int PopUpCanvasOrder = 5;
-// The buttons' row: its right edge and its bottom, from the canvas's lower right corner.
+// The buttons' row: its right edge and its top, from the canvas's upper right corner.
 inline constexpr float ButtonsRight = 30;
-inline constexpr float ButtonsBottom = 460;
+inline constexpr float ButtonsTop = TopHudHeight + 370;
 inline constexpr float ButtonsGap = 24;
 
 GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas);

@@ -80,6 +80,12 @@ void LeaderboardIconView::OnStart() {
     _connections->push_back(_leaderboardService->LeaderboardsUpdated().Connect([this] { LeaderboardUpdate(); }));
     _connections->push_back(_leaderboardService->TriggerTutorial().Connect([this] { StartTutorial(); }));
     _connections->push_back(_leaderboardService->UnlockFeature().Connect([this] { UnlockFeatureAnimation(); }));
+    // Points collected in a room raised the trigger where no icon heard it: the tutorial runs once the
+    // lobby's pop-ups have closed.
+    if (_leaderboardService->IsTutorialTriggered() && !_isPopupTutorialStarted && _overlayPopUpViewModel) {
+        _pendingTutorial->Set(_overlayPopUpViewModel->WaitForAllPopUps().Take(1).Subscribe(
+            [this](Rx::Unit) { StartTutorial(); }, [](std::exception_ptr) {}, [] {}));
+    }
 }
 
 void LeaderboardIconView::OnDestroy() {
@@ -91,6 +97,7 @@ void LeaderboardIconView::OnDestroy() {
     _openRun->Dispose();
     _pendingRefresh->Dispose();
     _tutorialDelay->Dispose();
+    _pendingTutorial->Dispose();
     _highlightDelay->Dispose();
     ADisposableView::OnDestroy();
 }

@@ -117,6 +117,8 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> _openRun;
     Engine::NotCopied<Rx::SerialDisposable> _pendingRefresh;
     Engine::NotCopied<Rx::SerialDisposable> _tutorialDelay;
+    // The wait for the lobby's pop-ups before a tutorial triggered while no icon was up.
+    Engine::NotCopied<Rx::SerialDisposable> _pendingTutorial;
     Engine::NotCopied<Rx::SerialDisposable> _highlightDelay;
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 };

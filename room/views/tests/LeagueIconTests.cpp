@@ -168,6 +168,30 @@ TEST_F(LeagueIconTest, ThePopUpOpenedByHandBeforeKeepsTheTutorialFromOpeningIt) 
     EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
 }
 
+// Points collected in a room raise the trigger while no icon is up: the lobby's icon runs the tutorial
+// when it starts, once the lobby's pop-ups have closed; an icon of the same run after it does not.
+TEST_F(LeagueIconTest, ATriggerRaisedWhileNoIconWasUpRunsTheTutorialAfterTheLobbysPopUps) {
+    service->isNeedToShowTutorial = true;
+    service->isTutorialTriggered = true;
+    Rx::Subject<Rx::Unit> popUpsClosed;
+    popUps->waitResult = popUpsClosed;
+    Show();
+    Wait(5);
+    EXPECT_FALSE(icon->_handAnimation->ActiveSelf()) << "the lobby's pop-ups are still open";
+    EXPECT_TRUE(service->calls.empty());
+    popUpsClosed.OnNext(Rx::Unit{});
+    Wait(1.1);
+    EXPECT_TRUE(icon->_handAnimation->ActiveSelf());
+    Wait(3);
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
+
+    icon->Object().Destroy();
+    Show();
+    Wait(5);
+    EXPECT_FALSE(icon->_handAnimation->ActiveSelf()) << "the tutorial runs once a run";
+    EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
+}
+
 TEST_F(LeagueIconTest, TheFlyingCopyMovesOntoTheLobbysIconBeforeTokensLand) {
     Show();
     Views::FlyingTokenLeaderboardIconView& copy = LeagueTemplates::BuildFlyingIcon(canvas);

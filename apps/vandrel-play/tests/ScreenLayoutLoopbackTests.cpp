@@ -1,0 +1,264 @@
+// The lobby's and the room's screens as a player meets them on the local back end: what a tap on each part
+// reaches, and which parts lie clear of which.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/UiScreenPoints.h"
+#include "apps/vandrel-play/tests/RoundLoopbackClient.h"
+#include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowArea.h"
+#include "bingo/BingoService.h"
+#include "bingo/views/CardView.h"
+#include "bingo/views/CardsView.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/NextRoundView.h"
+#include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/purchase/CardIconsView.h"
+#include "economy/views/daily/DailyBonusView.h"
+#include "framework/contracts/IApplicationService.h"
+#include "lobby/views/LobbyScreen.h"
+#include "lobby/views/LobbyToastView.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
+#include "lobby/views/rooms/LobbyRoomPicker.h"
+#include "lobby/views/rooms/ShowRoomView.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/RaycastResult.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "room/views/chat/AChatView.h"
+#include "room/views/gifts/RoomGiftComposition.h"
+
+namespace Tovak::RoundLoopback {
+namespace {
+
+using Framework::ApplicationState;
+namespace Views = Application::Views;
+
+// A part's box on the screen, in pixels with y up.
+struct Box {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.left << ", " << box.bottom << ")-(" << box.right << ", " << box.top << ")";
+}
+Box Spanning(Engine::Vector3 a, Engine::Vector3 b) {
+    return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
+}
+// A rectangle drawn through the camera (none for a screen overlay canvas).
+Box ScreenBox(const Engine::RectTransform& rect, const Engine::Camera* camera) {
+    auto corners = rect.WorldCorners();
+    if (camera != nullptr) {
+        for (Engine::Vector3& corner : corners) {
+            corner = camera->WorldToScreenPoint(corner);
+        }
+    }
+    return Spanning(corners[0], corners[2]);
+}
+Box ScreenBox(const Engine::SpriteRenderer& sprite, const Engine::Camera& camera) {
+    const Engine::Bounds bounds = sprite.WorldBounds();
+    return Spanning(camera.WorldToScreenPoint(bounds.Min()), camera.WorldToScreenPoint(bounds.Max()));
+}
+
+class ScreenLayoutLoopbackTest : public ::testing::Test {
+protected:
+    ~ScreenLayoutLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
+
+    std::string Tail() const { return Testing::RoundLoopbackClient::Tail(log); }
+    std::string InSeconds(double seconds) {
+        return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
+    }
+    template <class T>
+    T* Find(bool includeInactive = true) const {
+        return client.app.world.FindObjectOfType<T>(includeInactive);
+    }
+    // The object a tap at the screen point reaches first.
+    static Engine::SceneObject* FirstHit(Engine::Vector3 point) {
+        const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current()->RaycastAll({point.x, point.y});
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    }
+    void EnterTheRoom() {
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+        client.Navigator()->PlayGame(client.BackendRoom());
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+            << Tail();
+        ASSERT_TRUE(client.RunUntil([&] {
+            auto* loading = Find<Views::HostLoadingScreenView>();
+            return loading == nullptr || !loading->_loadingScreen || !loading->_loadingScreen->ActiveInHierarchy();
+        })) << Tail();
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    // A swipe across the lobby's carousel, from the point to the point `by` pixels to its left.
+    void Swipe(Engine::Vector2 from, float by) {
+        Engine::Input& input = client.app.world.Input();
+        input.PressPointer(from);
+        client.Frame();
+        for (int step = 1; step <= 8; ++step) {
+            input.MovePointer({from.x - by * static_cast<float>(step) / 8, from.y});
+            client.Frame();
+        }
+        input.ReleasePointer({from.x - by, from.y});
+        client.Frame();
+    }
+    void TapAt(Engine::Vector2 point) {
+        client.app.world.Input().PressPointer(point);
+        client.Frame();
+        client.app.world.Input().ReleasePointer(point);
+        client.Frame();
+    }
+
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+};
+
+// In the count-down the chat, the round's count-down, the gift buttons and the card purchase panel each have
+// a place of their own, so the player can chat while buying; once the cards are bought, each BINGO button
+// takes its own taps, and the bought cards' icons go when the round's first ball comes.
+TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* panel = Find<BingoClient::BuyCardsView>();
+    auto* chat = Find<Views::ChatView>();
+    auto* timer = Find<BingoClient::NextRoundView>();
+    ASSERT_TRUE(panel != nullptr && chat != nullptr && timer != nullptr);
+    ASSERT_TRUE(panel->IsShown());
+    client.Shoot("room-count-down", "layout");
+
+    const Box chatBox = ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera);
+    Engine::SceneObject* timerPanel = timer->Object().Find("GRP_Content/IMG_Panel");
+    Engine::SceneObject* purchase = panel->Object().Find("GRP_Content/IMG_Rim");
+    ASSERT_TRUE(timerPanel != nullptr && purchase != nullptr);
+    const Box timerBox = ScreenBox(*timerPanel->GetComponent<Engine::SpriteRenderer>(), camera);
+    const Box purchaseBox = ScreenBox(*purchase->GetComponent<Engine::SpriteRenderer>(), camera);
+    EXPECT_FALSE(chatBox.Overlaps(timerBox)) << "chat " << chatBox << ", count-down " << timerBox;
+    EXPECT_FALSE(chatBox.Overlaps(purchaseBox)) << "chat " << chatBox << ", purchase panel " << purchaseBox;
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(panel->IsShown());
+    Engine::SceneObject* input = chat->_messageText ? &chat->_messageText->Object() : nullptr;
+    ASSERT_NE(input, nullptr);
+    Engine::SceneObject* hit = FirstHit(camera.WorldToScreenPoint(input->Transform().Position()));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(chat->Object())) << "the chat's field takes its taps: " << hit->Name();
+
+    Engine::SceneObject* roomCanvas = room.FindRoot("Canvas_Room");
+    ASSERT_NE(roomCanvas, nullptr);
+    for (const char* name : {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName}) {
+        Engine::SceneObject* button = roomCanvas->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Box box = ScreenBox(button->TransformAs<Engine::RectTransform>(), nullptr);
+        for (const auto& [other, otherBox] : {std::pair{"chat", chatBox}, std::pair{"count-down", timerBox},
+                                              std::pair{"purchase panel", purchaseBox}}) {
+            EXPECT_FALSE(box.Overlaps(otherBox)) << name << " " << box << " over the " << other << " " << otherBox;
+        }
+    }
+
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_TRUE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the bought cards wait for the round";
+    client.Shoot("room-cards-bought", "layout");
+    BingoClient::CardsView& cards = *BingoClient::RoundScreenComposition::FindCardsView(room);
+    for (int card = 0; card < 2; ++card) {
+        BingoClient::CardView& view = *cards._cardViews.at(static_cast<std::size_t>(card));
+        Engine::SceneObject* bingoHit =
+            FirstHit(camera.WorldToScreenPoint(view._bingoButton->Object().Transform().Position()));
+        ASSERT_NE(bingoHit, nullptr) << card;
+        EXPECT_TRUE(bingoHit->IsChildOf(view._bingoButton->Object()))
+            << "card " << card << "'s BINGO button takes its taps: " << bingoHit->Name();
+    }
+
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    client.Frame();
+    EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the round has started";
+}
+
+// The back end's "Gold Room" opens at level 12: swiped to the centre of the game's lobby and tapped, its card
+// shows the level in the lobby's toast.
+TEST_F(ScreenLayoutLoopbackTest, ALevelLockedRoomsCardTappedShowsItsLevel) {
+    client.lobbyScreen = true;
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    Engine::Scene* lobby = client.app.project->Scenes().GetSceneByName("Lobby");
+    ASSERT_NE(lobby, nullptr);
+    Views::LobbyRoomPicker* picker = Views::LobbyScreen::FindRoomPicker(*lobby);
+    ASSERT_NE(picker, nullptr);
+    // The gold room's card nearest the centre (the carousel may show a room twice).
+    const auto goldCard = [&]() -> Views::ShowRoomView* {
+        Views::ShowRoomView* nearest = nullptr;
+        float distance = 0;
+        for (Views::ShowRoomView* card : picker->Cards()) {
+            const auto at = card->RoomId() == Backend::ShowArea::GoldRoomId ? Play::UiScreenPoint(*card) : std::nullopt;
+            if (at && (nearest == nullptr || std::abs(at->x - 540.0f) < distance)) {
+                nearest = card;
+                distance = std::abs(at->x - 540.0f);
+            }
+        }
+        return nearest;
+    };
+    for (int swipe = 0; swipe < 6 && goldCard() != nullptr && !goldCard()->IsSelected(); ++swipe) {
+        const auto at = Play::UiScreenPoint(*goldCard());
+        ASSERT_TRUE(at.has_value());
+        const float from = std::fmin(at->x, 1000.0f);
+        Swipe({from, at->y}, std::fmin(at->x - 540.0f, 560.0f));
+        client.RunFor(Core::TimeSpan::FromSeconds(1.5));
+    }
+    Views::ShowRoomView* card = goldCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->IsSelected());
+    ASSERT_TRUE(card->IsLocked()) << "a new player is below level 12";
+    const auto point = Play::UiScreenPoint(*card->_button);
+    ASSERT_TRUE(point.has_value());
+    TapAt(*point);
+    auto* toast = Find<Views::LobbyToastView>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->_toast->ActiveInHierarchy());
+    EXPECT_EQ(toast->_text->Text(), "Reach <b>LEVEL 12</b> to unlock");
+    client.Shoot("lobby-locked-room-toast", "layout");
+    EXPECT_TRUE(client.InState(ApplicationState::Lobby)) << "the player stays in the lobby";
+}
+
+// The lobby's icon column places the daily bonus's button, which shows a new player's bonus ready.
+TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
+    backend.Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
+    client.lobbyScreen = true;
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+    Views::DailyBonusView* button = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        button = Find<Views::DailyBonusView>();
+        return button != nullptr && button->IsBound();
+    })) << Tail();
+    Engine::SceneObject* holder = button->Object().Parent();
+    while (holder != nullptr && holder->Name() != "GRP_Icons") {
+        holder = holder->Parent();
+    }
+    EXPECT_NE(holder, nullptr) << "in the lobby's icon column";
+    EXPECT_EQ(button->CurrentState(), Views::DailyBonusView::Ready);
+    client.Shoot("lobby-daily-bonus-ready", "layout");
+}
+
+}  // namespace
+}  // namespace Tovak::RoundLoopback

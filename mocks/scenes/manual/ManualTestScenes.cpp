@@ -1,0 +1,21 @@
+#include "mocks/scenes/manual/ManualTestScenes.h"
+
+#include <string>
+
+#include "mocks/scenes/boostertokens/BoosterTokensScene.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
+#include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "mocks/scenes/testviews/TestViewsScene.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+
+namespace Tovak::Mock {
+
+void AddManualTestScenes(Engine::SceneRegistry& registry) {
+    registry.AddAddressable(std::string(MockShowTriviaSceneName), MockShowTriviaScene());
+    registry.AddAddressable(std::string(MockShowWheelSceneName), MockShowWheelScene());
+    registry.AddAddressable(std::string(TestViewsSceneName), TestViewsScene());
+    registry.AddAddressable(std::string(FlyingTokenSceneName), FlyingTokenScene());
+    registry.AddAddressable(std::string(BoosterTokensSceneName), BoosterTokensScene());
+}
+
+}  // namespace Tovak::Mock

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/flyingtokens/FlyingTokenView.h"
+#include "lobby/contracts/views/PlayerLevelView.h"
+#include "lobby/views/hud/BingoCreditsView.h"
+#include "lobby/views/hud/CurrencyView.h"
+#include "lobby/views/hud/TopHudView.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenSceneTester.h"
+#include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
+#include "mocks/scenes/tests/MockSceneFixture.h"
+#include "platform/core/Console.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Mock {
+namespace {
+
+using Core::TimeSpan;
+
+struct FlyingTokens : MockSceneFixture {
+    Core::ConsoleCapture console;
+    FlyingTokenSceneTester* tester = nullptr;
+    FlyingTokenVolleyTester* volley = nullptr;
+
+    FlyingTokens() {
+        Open(FlyingTokenSceneName);
+        driver.Step();
+        for (Engine::SceneObject* root : scene->Roots()) {
+            if (tester == nullptr) {
+                tester = root->GetComponentInChildren<FlyingTokenSceneTester>(true);
+            }
+            if (volley == nullptr) {
+                volley = root->GetComponentInChildren<FlyingTokenVolleyTester>(true);
+            }
+        }
+    }
+};
+
+// The three volleys are queued in one frame and play one after the other, each crediting 1000.
+TEST(FlyingTokenSceneTest, ThreeVolleysOfCoinsCreditsAndExperienceReachTheirCounters) {
+    FlyingTokens f;
+    ASSERT_NE(f.tester, nullptr);
+    // The counters show the inventory's amounts once the volleys start, then what each token brings.
+    Application::Views::TopHudView* hud = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (hud == nullptr) {
+            hud = root->GetComponentInChildren<Application::Views::TopHudView>(true);
+        }
+    }
+    ASSERT_NE(hud, nullptr);
+    auto inventory = f.SceneContainer().Resolve<Framework::IInventoryViewModel>();
+    const std::int64_t coins = inventory->Coins().Value();
+    const std::int64_t credits = inventory->BingoCredits().Value();
+    f.tester->SendVolleys();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.45));
+    f.Shoot("FlyingTokensMidFlight.png");
+    f.driver.RunFor(TimeSpan::FromSeconds(6));
+    EXPECT_EQ(hud->_coins->Amount(), coins + 1000);
+    EXPECT_EQ(hud->_bingoCredits->Amount(), credits + 1000);
+    EXPECT_EQ(hud->_playerLevel->Amount(), 1000) << "the experience of the third volley";
+    f.Shoot("FlyingTokensLanded.png");
+}
+
+TEST(FlyingTokenSceneTest, TheCannedRewardHasTwelvePayoutsUnderTheirBounds) {
+    FlyingTokens f;
+    const std::vector<std::pair<Api::ItemId, int>> bounds{
+        {Api::Coins, 100000},         {Api::BingoCredits, 1000},    {Api::Xp, 20},
+        {Api::AutoDaubBooster, 20},   {Api::CoinBooster, 10},       {Api::InstantWinBooster, 10},
+        {Api::CoinBooster, 10},       {Api::SingleDaubBooster, 10}, {Api::CoinBooster, 10},
+        {Api::DoubleDaubBooster, 10}, {Api::CoinBooster, 10},       {Api::TripleDaubBooster, 10}};
+    bool zeroSeen = false;
+    for (int draw = 0; draw < 50; ++draw) {
+        const Api::BonusReward reward = f.tester->CannedReward();
+        ASSERT_EQ(reward.payout_size(), 12);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(reward.payout(i).item_id(), bounds[static_cast<std::size_t>(i)].first) << i;
+            EXPECT_GE(reward.payout(i).amount(), 0);
+            EXPECT_LT(reward.payout(i).amount(), bounds[static_cast<std::size_t>(i)].second) << i;
+            zeroSeen = zeroSeen || reward.payout(i).amount() == 0;
+        }
+    }
+    EXPECT_TRUE(zeroSeen) << "an amount may be 0";
+}
+
+TEST(FlyingTokenSceneTest, TheRewardPopUpsOpenOneAfterAnother) {
+    FlyingTokens f;
+    f.tester->ShowDailyBonusPopUp();
+    f.tester->ShowRoundRewardPopUp();
+    f.tester->ShowFriendInvitePopUp();
+    f.driver.RunFor(TimeSpan::FromSeconds(1.5));
+    f.Shoot("FlyingTokensDailyBonus.png");
+    EXPECT_FALSE(f.console.Contains("Collected")) << "nothing collected before a tap";
+}
+
+TEST(FlyingTokenSceneTest, AVolleyBetweenTwoPointsLandsEachToken) {
+    FlyingTokens f;
+    f.volley->SpeedUp();
+    EXPECT_EQ(f.volley->Volley(), nullptr) << "nothing to hurry before a volley";
+    f.volley->SendVolley();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5));
+    f.Shoot("FlyingTokensVolley.png");
+    f.volley->SpeedUp();
+    f.driver.RunFor(TimeSpan::FromSeconds(3));
+    int landed = 0;
+    for (const Core::ConsoleLine& line : f.console.Lines()) {
+        landed += line.text == "Token Landed" ? 1 : 0;
+    }
+    EXPECT_EQ(landed, 10);
+}
+
+}  // namespace
+}  // namespace Tovak::Mock
