@@ -172,7 +172,7 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
     return found->second.run.texture != nullptr ? &found->second.run : nullptr;
 }
 
-void TextCache::Drop(std::map<RunKey, RunEntry, std::less<>>::iterator run) {
+void TextCache::Drop(Runs::iterator run) {
     if (run->second.run.texture != nullptr) {
         SDL_DestroyTexture(run->second.run.texture);
         bytes_ -= PictureBytes(run->second.run);
@@ -184,7 +184,7 @@ void TextCache::Shrink() {
     if (bytes_ <= MaximumBytes) {
         return;
     }
-    std::vector<std::map<RunKey, RunEntry, std::less<>>::iterator> older;
+    std::vector<Runs::iterator> older;
     for (auto it = runs_.begin(); it != runs_.end(); ++it) {
         if (it->second.lastUsed < frame_) {
             older.push_back(it);

@@ -82,7 +82,9 @@ private:
     };
 
     std::size_t PictureBytes(const Run& run) const;
-    void Drop(std::map<RunKey, RunEntry, std::less<>>::iterator run);
+    using Runs = std::map<RunKey, RunEntry, std::less<>>;
+
+    void Drop(Runs::iterator run);
     // Drops the runs drawn longest ago, none of this frame, until the pictures fit MaximumBytes.
     void Shrink();
     ::_TTF_Font* FontAt(const Face& face, int style, int pixels);
@@ -94,7 +96,7 @@ private:
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::map<FontKey, FontEntry> fonts_;
-    std::map<RunKey, RunEntry, std::less<>> runs_;
+    Runs runs_;
 };
 
 }  // namespace Tovak::Engine

@@ -7,6 +7,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/HeapRelease.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Lifecycle.h"
@@ -19,6 +20,8 @@ namespace Tovak::Engine {
 namespace {
 
 constexpr std::size_t notRunning = static_cast<std::size_t>(-1);
+constexpr std::int64_t HeapReleaseFrames = 60;
+constexpr std::size_t KeptFreeHeapBytes = 2 << 20;
 
 std::vector<World*>& Worlds() {
     static std::vector<World*> worlds;
@@ -33,7 +36,15 @@ World::World(Core::FrameLoop& loop) : loop_(loop), input_(std::make_unique<Engin
     };
     on(Core::FramePhase::Update, [this] { RunUpdate(); });
     on(Core::FramePhase::LateUpdate, [this] { RunStep(&Component::OnLateUpdate, "OnLateUpdate"); });
-    on(Core::FramePhase::DeferredDestruction, [this] { RunDeferredDestruction(); });
+    on(Core::FramePhase::DeferredDestruction, [this] {
+        const bool scenesEnd = !buriedScenes_.empty();
+        RunDeferredDestruction();
+        // A scene that ended and the pictures the renderer let go leave free blocks behind: given back
+        // when a scene ends and once a second, past a few megabytes.
+        if (scenesEnd || loop_.FrameCount() % HeapReleaseFrames == 0) {
+            Core::ReleaseFreeHeap(KeptFreeHeapBytes);
+        }
+    });
     // Made after the update handler, so that sources move on after the components' updates.
     audio_ = std::make_unique<Engine::AudioSystem>(loop_);
     layout_ = std::make_unique<LayoutRebuilder>(loop_);
@@ -63,6 +74,7 @@ World::~World() {
     buriedComponents_.clear();
     buriedScenes_.clear();
     scenes_.clear();
+    Core::ReleaseFreeHeap(KeptFreeHeapBytes);
 }
 
 World* World::Current() {
