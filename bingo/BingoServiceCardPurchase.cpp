@@ -89,8 +89,12 @@ std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() con
 CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
     Application::IPostTutorialService& guide = *services_.PostTutorial;
     if (guide.IsActiveNow()) {
-        // The guided first round: package 1, for the current round while it can still be joined.
-        if (packageIndex != 1) {
+        // The guided first round: package 1 (a room offering one package: that one), for the current round
+        // while it can still be joined. Asking for a package the room lacks would leave Play buying nothing.
+        const auto packages = GetCardPackages();
+        const int guidedPackage =
+            packages && !packages->empty() ? std::min(1, static_cast<int>(packages->size()) - 1) : 1;
+        if (packageIndex != guidedPackage) {
             return CardBuyRound::GuidedPackage;
         }
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought, false);

@@ -165,6 +165,17 @@ TEST_F(BingoServiceCardPurchaseTest, ATapOnThePanelBuysForTheRoundTheRulesGive) 
     }
 }
 
+// A room offering a single package: the guided round takes it (asking for a second one, Play bought nothing).
+TEST_F(BingoServiceCardPurchaseTest, TheGuidedRoundTakesTheOnlyPackageOfARoomOfferingOne) {
+    Api::Round round = RoundWithPackages("round-1");
+    auto& packages = *round.mutable_round_rules()->mutable_card_packages();
+    packages.DeleteSubrange(1, packages.size() - 1);
+    Join(State(round, 30, 10, 20));
+    postTutorial->isActiveNow = true;
+    postTutorial->currentStep = 2;
+    EXPECT_EQ(service->ChooseCardBuyRound(0), CardBuyRound::Current);
+}
+
 TEST_F(BingoServiceCardPurchaseTest, ACurrentRoundPurchaseInstallsTheCardsBeforeItYields) {
     JoinWith({3, 8});
     multipliers->currentMultiplier->set_multiplier(3);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct FlyingTokens : MockSceneFixture {
 TEST(FlyingTokenSceneTest, ThreeVolleysOfCoinsCreditsAndExperienceReachTheirCounters) {
     FlyingTokens f;
     ASSERT_NE(f.tester, nullptr);
-    // The counters show the inventory's amounts once the volleys start, then what each token brings.
+    // The counters count up what each token brings, then settle on the inventory's balances, which the mock
+    // inventory keeps as they were (its crediting only logs).
     Application::Views::TopHudView* hud = nullptr;
     for (Engine::SceneObject* root : f.scene->Roots()) {
         if (hud == nullptr) {
@@ -59,9 +61,17 @@ TEST(FlyingTokenSceneTest, ThreeVolleysOfCoinsCreditsAndExperienceReachTheirCoun
     f.tester->SendVolleys();
     f.driver.RunFor(TimeSpan::FromSeconds(0.45));
     f.Shoot("FlyingTokensMidFlight.png");
-    f.driver.RunFor(TimeSpan::FromSeconds(6));
-    EXPECT_EQ(hud->_coins->Amount(), coins + 1000);
-    EXPECT_EQ(hud->_bingoCredits->Amount(), credits + 1000);
+    std::int64_t mostCoins = 0;
+    std::int64_t mostCredits = 0;
+    for (int step = 0; step < 120; ++step) {
+        f.driver.RunFor(TimeSpan::FromSeconds(0.05));
+        mostCoins = std::max(mostCoins, hud->_coins->Amount());
+        mostCredits = std::max(mostCredits, hud->_bingoCredits->Amount());
+    }
+    EXPECT_EQ(mostCoins, coins + 1000);
+    EXPECT_EQ(mostCredits, credits + 1000);
+    EXPECT_EQ(hud->_coins->Amount(), coins);
+    EXPECT_EQ(hud->_bingoCredits->Amount(), credits);
     EXPECT_EQ(hud->_playerLevel->Amount(), 1000) << "the experience of the third volley";
     f.Shoot("FlyingTokensLanded.png");
 }
