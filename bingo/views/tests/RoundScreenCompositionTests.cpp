@@ -40,7 +40,7 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
         Engine::SceneObject* screen = f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
         ASSERT_NE(screen, nullptr);
         for (const char* path :
-             {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Info/GRP_Rules",
+             {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Boosters/GRP_Rules",
               "GRP_CardsPanel/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
               "GRP_Boosters/GRP_BuddyState", "GRP_Boosters/GRP_BuddyCards", "GRP_Boosters/GRP_BuddySwitch"}) {
             EXPECT_NE(screen->Find(path), nullptr) << path;

@@ -173,6 +173,19 @@ const ChainCase ChainCases[] = {
       "f2 wheel saw Triggered", "f3 Unlock", "f200 PostponeAnimations", "f201 +wheel winners",
       "f202 wheel winners started", "f202 HideChatPanel", "f202 Rewarded", "f322 ShowChatPanel", "f322 Hide",
       "f352 TryToUpdateLevelStates", "f352 ShowPendingWheelGameRewards", "f352 -wheel", "f352 -wheel winners"}},
+    {"a trivia's winners ending leave a newer wheel up for its own winners", 430,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0, [&t] { t.Push(t.Winners(Api::trivia, -1, 2)); }},
+                 {60, [&t] { t.Push(t.Game(Api::show_game_wheel, -1, 0, 8)); }},
+                 {300, [&t] { t.Push(t.Winners(Api::show_game_wheel, 0, 1.5)); }}};
+     },
+     {"f0 PostponeAnimations", "f1 +winners", "f2 winners started", "f2 HideChatPanel", "f2 Rewarded",
+      "f60 PostponeAnimations", "f61 +wheel", "f62 wheel started", "f62 HideChatPanel", "f62 Triggered",
+      "f62 winners saw Triggered", "f62 wheel saw Triggered", "f63 Unlock", "f122 ShowChatPanel", "f122 Hide",
+      "f152 TryToUpdateLevelStates", "f152 ShowPendingWheelGameRewards", "f152 -winners",
+      "f300 PostponeAnimations", "f301 +wheel winners", "f302 wheel winners started", "f302 HideChatPanel",
+      "f302 Rewarded", "f392 ShowChatPanel", "f392 Hide", "f422 TryToUpdateLevelStates",
+      "f422 ShowPendingWheelGameRewards", "f422 -wheel", "f422 -wheel winners"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ShowGameChains, ::testing::ValuesIn(ChainCases),
