@@ -197,6 +197,12 @@ TEST_F(ShowGamesLoopbackTest, TheWheelLiesOverTheGiftButtonsAndTakesTheirTaps) {
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(wheel->Object())) << "a tap over the thumbs-up reaches " << hit->Name();
     client.Shoot("show-game-wheel-over-gifts", "room");
+    // Once the wheel has gone the round screen takes its taps again.
+    Run(12);
+    ASSERT_FALSE(wheel->IsVisible());
+    hit = firstHit();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(thumbs->Object())) << "after the wheel a tap reaches " << hit->Name();
 }
 
 // The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the

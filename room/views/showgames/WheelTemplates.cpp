@@ -245,7 +245,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
             Sprite(root, "IMG_Backdrop", Drawn("UI/Panel"), Color(0, 0, 0, 0.62f), {0, 0}, Order - 1);
         backdrop.SetDrawMode(Engine::SpriteDrawMode::Sliced);
         backdrop.SetSize({12, 21});
-        backdrop.Object().AddComponent<ShowGameBackdrop>();
+        view._backdropTaps = &backdrop.Object().AddComponent<ShowGameBackdrop>();
+        view._backdropTaps->SetEnabled(false);
         SceneObject& wheelGroup = Child(root, "GRP_Wheel", {0, WheelHeight});
         Text(wheelGroup, "TXT_Title", "PRIZE WHEEL", 9, Kit::Palette::Gold, {0, Radius + 1.9f}, Order + 6);
         Sprite(wheelGroup, "IMG_Back", Drawn("UI/Circle"), Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order,
