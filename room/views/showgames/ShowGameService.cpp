@@ -277,9 +277,11 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
             showGameCompleted_->Raise(result);
         }),
         Gap(resultGap),
-        Run([this] {
-            SetRoomChromeShown(true);
-            hideGame_->Raise();
+        Run([this, chain] {
+            if (!EndedUnderANewerShowGame(chain)) {
+                SetRoomChromeShown(true);
+                hideGame_->Raise();
+            }
         }),
         Gap(_transitionAnimationDuration),
         Run([this, chain] {
@@ -328,9 +330,11 @@ void ShowGameService::OnShowGameRewarded(
             ShowGameRewards(winners);
         }),
         Gap(finishGap),
-        Run([this] {
-            SetRoomChromeShown(true);
-            HideGameInternal();
+        Run([this, chain] {
+            if (!EndedUnderANewerShowGame(chain)) {
+                SetRoomChromeShown(true);
+                HideGameInternal();
+            }
         }),
         Gap(_transitionAnimationDuration),
         Run([this, chain] {
@@ -410,6 +414,15 @@ void ShowGameService::DestroyShowGame() {
         *active = nullptr;
     }
     SetShowGameActive(false);
+}
+
+bool ShowGameService::EndedUnderANewerShowGame(int chain) {
+    const bool newer = (_activeGameInstance && _activeGameChain > chain) ||
+                       (_activeWinnerInstance && _activeWinnerChain > chain);
+    if (newer) {
+        DestroyShowGamesUpTo(chain);
+    }
+    return newer;
 }
 
 void ShowGameService::DestroyShowGamesUpTo(int chain) {

@@ -119,6 +119,10 @@ private:
     bool IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotification& notification) const;
     void SetShowGameActive(bool active);
     void CreateShowGame(Api::ShowGameId id, bool isGameState, int chain);
+    // At the end of a result's or winners' display under a newer game, which keeps the chat and the round
+    // timer hidden and hides itself: this game's views go at once, and nothing is hidden or shown. False,
+    // doing nothing, when no newer game is up.
+    bool EndedUnderANewerShowGame(int chain);
     // The next chain's number: notifications are numbered as they are taken, and each view keeps the number
     // of the chain that made it.
     int NextChain() { return ++_chainCount; }
