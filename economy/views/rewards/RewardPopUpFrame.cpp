@@ -60,8 +60,9 @@ View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
     }
     if constexpr (std::is_same_v<View, DynamicRewardItemView>) {
         Engine::RectTransform& descriptionRect =
-            Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {206, 40});
-        view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 30, Palette::Soft);
+            Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {214, 40});
+        // Sized so that the longest description ("Bingo Credits") keeps to one line.
+        view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 26, Palette::Soft);
     }
     return view;
 }
