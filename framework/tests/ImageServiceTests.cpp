@@ -289,6 +289,12 @@ TEST(ImageServiceTests, TheTablesLoadFromTheCollections) {
     auto loading = service->LoadItemIcons().Subscribe();
     f.Frames(1);
     EXPECT_EQ(service->GetItemIcon(Api::Coins), Engine::DrawnSprites::Find("Icons/Coin"));
+    // Every item a payout shows on a tile of its own has its picture, the daub hints and tokens too.
+    for (const Api::ItemId item : {Api::AutoDaubBooster, Api::AutoDaubBooster24, Api::AutoDaubBooster168,
+                                   Api::GoldenBallTokens, Api::DiveVoded, Api::EggsGold, Api::LeaguePoints}) {
+        EXPECT_NE(service->GetItemIcon(item), nullptr) << Api::ItemId_Name(item);
+    }
+    EXPECT_EQ(service->GetItemIcon(Api::PlayerFrameMint), nullptr) << "frames have pictures of their own";
     EXPECT_TRUE(
         f.console.Contains(Core::ConsoleLevel::Warning, "Item icon Coins already exist, overriding value"));
     service->Dispose();
