@@ -6,6 +6,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
+#include "apps/vandrel-play/OpenedPages.h"
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
@@ -67,27 +68,27 @@ PlaySession::PlaySession(PlaySessionOptions options)
     funnel.set_login_step(true);
     funnel.set_ftue(true);
     funnel.set_lobby_intro(true);
-    // The tour's rooms are not guided: the guide's first-purchase panel lies over the purchase panel's Play.
-    funnel.set_post_ftue(options_.tour.empty());
+    // The first round after it is guided (not with the faults, whose tour plays its rooms unguided); the
+    // hands point at what to do for three rounds after 3 idle seconds.
+    funnel.set_post_ftue(!options_.faults);
     tutorial.SetOnboardingFunnel(funnel);
-    // Played in a window, the rounds after it are guided and prompted; the tour keeps its road.
+    Backend::OnboardingArea& onboarding = backend_->Area<Backend::OnboardingArea>();
+    Backend::OnboardingArea::HintSettings hints;
+    hints.keepHighlightingNumbers = true;
+    hints.keepHighlightingPowerups = true;
+    hints.keepHighlightingTwoCards = true;
+    hints.highlightContinueForRounds = 3;
+    hints.highlightAnimationTriggerAfterSeconds = 3;
+    onboarding.SetHintSettings(hints);
+    // A round after the first asks for a rating once its cards are bought.
+    Api::WaitingFlows flows;
+    Api::WaitingFlowConfig& rate = *flows.mutable_rate_app_flow();
+    rate.set_enabled(true);
+    rate.set_after_card_purchase(true);
+    rate.set_rounds_after_start(1);
+    onboarding.SetWaitingFlows(flows);
+    // Played in a window, the e-mail prompt comes in the 6th to 10th rounds; the tour keeps its road.
     if (options_.tour.empty()) {
-        // The first round after it is guided; the hands point at what to do for three rounds after 3 idle
-        // seconds, a later round asks for a rating, and the e-mail prompt comes in the 6th to 10th rounds.
-        Backend::OnboardingArea& onboarding = backend_->Area<Backend::OnboardingArea>();
-        Backend::OnboardingArea::HintSettings hints;
-        hints.keepHighlightingNumbers = true;
-        hints.keepHighlightingPowerups = true;
-        hints.keepHighlightingTwoCards = true;
-        hints.highlightContinueForRounds = 3;
-        hints.highlightAnimationTriggerAfterSeconds = 3;
-        onboarding.SetHintSettings(hints);
-        Api::WaitingFlows flows;
-        Api::WaitingFlowConfig& rate = *flows.mutable_rate_app_flow();
-        rate.set_enabled(true);
-        rate.set_after_card_purchase(true);
-        rate.set_rounds_after_start(1);
-        onboarding.SetWaitingFlows(flows);
         onboarding.SetEmailVerificationEnabled(true);
         // The day's bonus is ready, as a new player's is.
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
@@ -100,6 +101,7 @@ void PlaySession::Start(Apps::AppContext& app) {
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     const std::size_t before = app.held.size();
     outgoing_ = std::make_shared<OutgoingTexts>(app.paths->PersistentDataPath());
+    pages_ = std::make_shared<OpenedPages>();
     Apps::GameStartOptions start;
     if (!options_.tour.empty()) {
         start.adjustScenes = [](Apps::GameSceneOptions& scenes) { AddLobbyPlayProbe(scenes.lobby); };
@@ -115,6 +117,9 @@ void PlaySession::Start(Apps::AppContext& app) {
         backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
         composition.outside.purchasing = purchasing;
         outgoing_->RecordCrashFields(composition.outside);
+        if (!options_.tour.empty()) {
+            composition.outside.urlOpener = pages_;
+        }
     };
     Application::ProjectContext& project = Apps::StartGame(
         app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
@@ -130,7 +135,7 @@ void PlaySession::Start(Apps::AppContext& app) {
     video.ServeClipsFrom(app.resources.Directory() / "Video" / "Breaks");
     if (!options_.tour.empty()) {
         running->tour =
-            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, outgoing_, options_.faults},
+            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, outgoing_, pages_, options_.faults},
                           result_);
     } else {
         // A break clip between rounds.

@@ -12,6 +12,7 @@ class LocalBackend;
 namespace Tovak::Play {
 
 struct PlayTourResult;
+class OpenedPages;
 class OutgoingTexts;
 
 struct PlaySessionOptions {
@@ -43,6 +44,8 @@ private:
     std::shared_ptr<PlayTourResult> result_;
     // What the game hands out of the process, for the tour's sweep.
     std::shared_ptr<OutgoingTexts> outgoing_;
+    // The tour's browser: the pages the game opens, kept (headless, none is shown).
+    std::shared_ptr<OpenedPages> pages_;
 };
 
 }  // namespace Tovak::Play

@@ -12,32 +12,42 @@
 #include "app/composition/ProjectContext.h"
 #include "app/contracts/ILogInViewModel.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
+#include "apps/vandrel-play/OpenedPages.h"
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayerInput.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "backend/areas/VideoArea.h"
+#include "backend/areas/WebShopArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/contracts/ICardViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/cells/CardCellView.h"
+#include "bingo/views/popups/RateUsPopupView.h"
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/contracts/store/StoreItemView.h"
 #include "economy/contracts/store/StoreView.h"
 #include "economy/views/congrats/VirtualCurrencyCongratsPopupView.h"
+#include "economy/views/daily/DailyBonusPopupView.h"
+#include "economy/views/daily/DailyBonusView.h"
+#include "economy/views/daily/LogInBonusPopUpViews.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/store/StorePopupView.h"
+#include "economy/views/store/StoreWebLinkBannerView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "framework/contracts/StoreType.h"
+#include "framework/hands/PointingHandView.h"
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -51,9 +61,11 @@
 #include "lobby/views/popups/LobbyTokenPopUpView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
+#include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/TutorialSceneView.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -75,6 +87,7 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IChatViewModel.h"
+#include "room/views/RoomScreenComposition.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
@@ -86,6 +99,7 @@
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameView.h"
+#include "room/views/video/VideoBreakSurfaceView.h"
 
 namespace Tovak::Play {
 
@@ -95,8 +109,10 @@ using Framework::ApplicationState;
 
 constexpr int BallCount = 12;
 constexpr double StepLimitSeconds = 90;
-// The coded room's count-down holds the purchase, the chat, the gifts and the show's games.
-constexpr double RoundCountDownSeconds = 75;
+// The coded room's count-down holds the guide's hand, the purchase, the chat and the gifts.
+constexpr double RoundCountDownSeconds = 45;
+// The round's end holds the winners, the round reward and the show's games in the break after it.
+constexpr double BreakSeconds = 120;
 constexpr const char* WrongCode = "4321";
 constexpr const char* ChatLine = "Good luck, everyone!";
 // The coins pack the store stop buys.
@@ -151,6 +167,10 @@ public:
                 (loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
         });
         backend_.Area<Backend::LeagueArea>().SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        // The day's bonus is ready on that clock, as a new player's is.
+        backend_.Area<Backend::DailyBonusArea>().SetClock(
+            [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        backend_.Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
         stops_ = Stops();
         frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Frame(); });
         stepStart_ = Now();
@@ -173,9 +193,9 @@ private:
     // The table of the tour: a new player's first start, in order.
     std::vector<TourStop> Stops() {
         return {
-            {TourStops[0], TutorialSteps()}, {TourStops[1], LobbySteps()},    {TourStops[2], StoreSteps()},
-            {TourStops[3], RoomSteps()},     {TourStops[4], ShowGameSteps()}, {TourStops[5], RoundEndSteps()},
-            {TourStops[6], BackSteps()},
+            {TourStops[0], TutorialSteps()},    {TourStops[1], LobbySteps()},    {TourStops[2], StoreSteps()},
+            {TourStops[3], RoomSteps()},        {TourStops[4], GuidedSteps()},   {TourStops[5], RoundEndSteps()},
+            {TourStops[6], ShowGameSteps()},    {TourStops[7], BackSteps()},
         };
     }
 
@@ -230,10 +250,29 @@ private:
         };
     }
 
-    // The lobby after the tutorial, drawn 0.5 s after it allows play (once the carousel has centred its card).
+    // The lobby after the tutorial, drawn 0.5 s after it allows play (once the carousel has centred its card);
+    // then the day's bonus, ready, opened from its button in the lobby's icon column and collected.
     std::vector<TourStep> LobbySteps() {
         return {
             {"lobby", nullptr, [this] { return WatchLobby() && After(0.5); }},
+            {"daily-bonus", nullptr,
+             [this] {
+                 Views::DailyBonusView* button = DailyBonusButton();
+                 const bool ready = button != nullptr && button->IsBound() &&
+                                    button->CurrentState() == Views::DailyBonusView::Ready;
+                 auto* popUp = OpenPopUp<Views::DailyBonusPopupView>(app_.world);
+                 return TapOnce(ready ? UiScreenPoint(*button->_collectButton) : std::nullopt) && popUp != nullptr &&
+                        popUp->_confirmButton && popUp->_confirmButton->Object().ActiveInHierarchy() && After(1);
+             }},
+            {"daily-bonus-collected", nullptr,
+             [this] {
+                 auto* popUp = OpenPopUp<Views::DailyBonusPopupView>(app_.world);
+                 Views::DailyBonusView* button = DailyBonusButton();
+                 return TapOnce(popUp != nullptr ? UiScreenPoint(*popUp->_confirmButton) : std::nullopt) &&
+                        popUp == nullptr && backend_.Area<Backend::DailyBonusArea>().Collections() == 1 &&
+                        button != nullptr && button->CurrentState() == Views::DailyBonusView::CountingDown &&
+                        WatchLobby() && After(1.5);
+             }},
         };
     }
 
@@ -249,6 +288,16 @@ private:
                  return TapOnce(priced && hud != nullptr && hud->_buyButton ? UiScreenPoint(*hud->_buyButton)
                                                                            : std::nullopt) &&
                         StoreShown() && After(0.5);
+             }},
+            // The offers' web-shop banner: its OPEN hands the browser the shop's page with the vendor's token.
+            {"web-shop", nullptr,
+             [this] {
+                 Views::StorePopupView* store = StoreShown();
+                 auto* offers = store != nullptr ? dynamic_cast<Views::StoreOfferView*>(store->_stores[0].Get()) : nullptr;
+                 Views::StoreWebLinkBannerView* banner = offers != nullptr ? offers->_storeWebLinkBanner.Get() : nullptr;
+                 return TapOnce(banner != nullptr && banner->_webStoreButton ? UiScreenPoint(*banner->_webStoreButton)
+                                                                             : std::nullopt) &&
+                        ShopPageOpened() && After(0.5);
              }},
             {"store-coins", nullptr,
              [this] {
@@ -287,7 +336,7 @@ private:
     // The coded room: its code (a wrong one refused, then the right one), the host's loading screen, the
     // room's, the purchase by Play, a chat line sent and echoed, the thumbs-up and others' gifts.
     std::vector<TourStep> RoomSteps() {
-        return {
+        std::vector<TourStep> steps = {
             {"room-code-wrong", nullptr, [this] { return EnterRoomCode(WrongCode); }},
             {"wrong-code", nullptr,
              [this] {
@@ -295,21 +344,32 @@ private:
                  return submitted_ && OpenPopUpTitled("WRONG CODE") != nullptr && After(0.8);
              }},
             {"room-code", nullptr, [this] { return EnterRightCode(); }},
-            // The round the room announces: its count-down holds the rest of the room and the show's games.
+            // The round the room announces: its count-down holds the rest of the room.
             {"host-loading", [this] { backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds)); },
              [this] {
                  entered_ = entered_ || SubmitRoomCode();
                  return entered_ && (!InState(ApplicationState::Lobby) || RoomCodePopUp() == nullptr) && After(0.4);
              }},
             {"room-loading", nullptr, [this] { return InState(ApplicationState::Game) && RoomScene() != nullptr; }},
-            {"purchase", nullptr, [this] { return BuyCards(); }},
-            {"chat", nullptr, [this] { return PlayChat(); }},
-            {"gifts", nullptr, [this] { return SendGifts(); }},
         };
+        if (!options_.faults) {
+            // The player's first room is guided: its banner and, after the idle seconds, the hand on Play.
+            steps.push_back({"guided-hand-on-play", nullptr, [this] {
+                                 auto round = Round();
+                                 return round != nullptr && round->RoundId() && !HostLoadingShown() && GuideAt(2) &&
+                                        GuideShows(&Views::PostTutorialSceneView::_step2Graphics) &&
+                                        HandOn("BTN_Play") && After(0.5);
+                             }});
+        }
+        steps.push_back({"chat", nullptr, [this] { return PlayChat(); }});
+        steps.push_back({"gifts", nullptr, [this] { return SendGifts(); }});
+        steps.push_back({"purchase", nullptr, [this] { return BuyCards(); }});
+        return steps;
     }
 
-    // The show's games in the count-down: a trivia question answered by a tap, its result and winners, then
-    // the prize wheel stopping on the server's wedge, and its winners.
+    // The show's games in the break after the round (the guided round takes none before its start): a trivia
+    // question answered by a tap, its result and winners, then the prize wheel stopping on the server's wedge,
+    // and its winners.
     std::vector<TourStep> ShowGameSteps() {
         Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
         return {
@@ -382,16 +442,58 @@ private:
         };
     }
 
-    // The round: the balls daubed by taps, the bingo, the winners, the round's reward collected with its
-    // league points flying to the league icon.
+    // The guided round: the guide's prompt to daub at the first called number, the balls daubed by taps, its
+    // prompt to call bingo, the bingo, the end panel with the place won and its CONTINUE, which unlocks the
+    // HUD.
+    std::vector<TourStep> GuidedSteps() {
+        if (options_.faults) {
+            // The faults' tour plays its rooms without the guide.
+            return {
+                {"daubs", [this] { ChooseBalls(); }, [this] { return PlayBalls(); }},
+                {"bingo", nullptr, [this] { return CallBingo(); }},
+            };
+        }
+        return {
+            {"guided-daub-prompt", [this] { ChooseBalls(); },
+             [this] {
+                 if (GuideAt(4) && GuideShows(&Views::PostTutorialSceneView::_step4Graphics)) {
+                     return After(0.5);
+                 }
+                 PlayBalls(false);
+                 return false;
+             }},
+            {"daubs", nullptr, [this] { return PlayBalls(); }},
+            {"guided-bingo-prompt", nullptr,
+             [this] {
+                 return GuideAt(5) && GuideShows(&Views::PostTutorialSceneView::_step5Graphics) &&
+                        After(0.5);
+             }},
+            {"bingo", nullptr, [this] { return CallBingo(); }},
+            {"guided-end-panel", nullptr,
+             [this] {
+                 return GuideAt(6) && GuideShows(&Views::PostTutorialSceneView::_step6Graphics) &&
+                        After(1);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 auto guide = Guide();
+                 Views::PostTutorialSceneView* overlay = GuideOverlay();
+                 return TapOnce(overlay != nullptr && overlay->_completeButton ? UiScreenPoint(*overlay->_completeButton)
+                                                                               : std::nullopt) &&
+                        guide != nullptr && !guide->IsHudLocked();
+             }},
+        };
+    }
+
+    // The round's end: the winners, the round's reward collected with its league points flying to the league
+    // icon. The next round comes after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
         return {
-            {"daubs", [this] { ChooseBalls(); }, [this] { return PlayBalls(); }},
-            {"bingo", nullptr, [this] { return CallBingo(); }},
             {"winners",
              [this] {
                  backend_.Room().FinishRound(
-                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}}, InSeconds(40));
+                     {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
+                     InSeconds(BreakSeconds));
              },
              [this] {
                  return BingoClient::RoundScreenComposition::FindOpenPopUp(*RoomScene(), "WinnerPopUp") != nullptr &&
@@ -414,18 +516,44 @@ private:
         };
     }
 
-    // The side menu's way back to the lobby, then the league icon: the league change's reward, then the
-    // league's table.
+    // A prompt between rounds, the side menu's way back to the lobby, the lobby's pop-ups, then the league
+    // icon: the league change's reward, then the league's table.
     std::vector<TourStep> BackSteps() {
         return {
+            // Cards bought for the next round in the break: the waiting flow's rating prompt, answered NO.
+            {"between-round-prompt", nullptr,
+             [this] {
+                 auto round = Round();
+                 const auto at = round != nullptr && round->Cards().Count() == 0 ? PlayButtonScreenPoint(*RoomScene())
+                                                                                 : std::nullopt;
+                 return TapOnce(at ? std::optional<Engine::Vector2>(Engine::Vector2{at->x, at->y}) : std::nullopt) &&
+                        RatePrompt() != nullptr && After(1);
+             }},
+            {nullptr, nullptr,
+             [this] {
+                 auto* prompt = dynamic_cast<BingoClient::RateUsPopupView*>(RatePrompt());
+                 return TapOnce(prompt != nullptr && prompt->_noButton ? UiScreenPoint(*prompt->_noButton)
+                                                                       : std::nullopt) &&
+                        RatePrompt() == nullptr;
+             }},
+            // A video break until the next round: its clip fetched from the back end and shown over the room.
+            {"video-break",
+             [this] { backend_.Area<Backend::VideoArea>().StartBreak(InSeconds(BreakSeconds)); },
+             [this] {
+                 Engine::Scene* room = RoomScene();
+                 Views::VideoBreakSurfaceView* clip =
+                     room != nullptr ? Views::RoomScreenComposition::FindVideoViews(*room).breakClip : nullptr;
+                 return clip != nullptr && clip->_videoSurface && clip->_videoSurface->ActiveSelf() && After(1);
+             }},
             {"back-to-lobby", nullptr,
              [this] {
                  auto* hud = app_.world.FindObjectOfType<Views::TopHudView>();
                  return TapOnce(hud != nullptr && hud->_menuButton ? UiScreenPoint(*hud->_menuButton) : std::nullopt) &&
                         BackToLobbyButton() != nullptr && After(0.8);
              }},
-            // The lobby's pop-ups of a returning player (its CRM offer, the daily bonus) drawn and closed.
-            {"lobby-again", nullptr,
+            // The lobby's pop-ups of a returning player (its CRM offer, the day's log-in calendar and the gift it
+            // reaches, both collected) drawn and closed.
+            {"lobby-again", [this] { backend_.Area<Backend::DailyBonusArea>().AddLogInBonusRewards(3, 4); },
              [this] {
                  Engine::Button* back = BackToLobbyButton();
                  if (TapOnce(back != nullptr ? UiScreenPoint(*back) : std::nullopt)) {
@@ -503,6 +631,36 @@ private:
     }
     bool WatchLobby() const { return InState(ApplicationState::Lobby) && LobbyAllowsPlay(project_); }
 
+    // --- The guide of the first round
+
+    std::shared_ptr<Application::IPostTutorialService> Guide() const {
+        return SceneService<Application::IPostTutorialService>("Overlay");
+    }
+    bool GuideAt(int step) const {
+        auto guide = Guide();
+        return guide != nullptr && guide->IsActiveNow() && guide->CurrentStep() >= step;
+    }
+    Views::PostTutorialSceneView* GuideOverlay() const {
+        Engine::Scene* scene = RoomScene();
+        Engine::SceneObject* canvas = scene != nullptr ? scene->FindRoot("Canvas_PostTutorial") : nullptr;
+        return canvas != nullptr ? canvas->GetComponent<Views::PostTutorialSceneView>() : nullptr;
+    }
+    // The guide's overlay shows that step's graphics.
+    bool GuideShows(Engine::Ref<Engine::SceneObject> Views::PostTutorialSceneView::*graphics) const {
+        Views::PostTutorialSceneView* overlay = GuideOverlay();
+        return overlay != nullptr && (overlay->*graphics) && (overlay->*graphics)->ActiveInHierarchy();
+    }
+    // A hint hand points at an object of that name.
+    bool HandOn(const std::string& name) const {
+        for (const Framework::PointingHandView* hand : app_.world.FindObjectsOfType<Framework::PointingHandView>()) {
+            if (hand->Target() != nullptr && hand->Target()->Object().Name() == name &&
+                hand->Object().ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Each frame waits for the loopback I/O it started, so that the stepped clock does not run past the
     // replies.
     void SettleIo() {
@@ -575,7 +733,7 @@ private:
             Apps::TellUser("A secret left the game: " + text + "\n");
         }
         if (!unknown.empty() || !leaked.empty()) {
-            Fail(TourStops[6], unknown.empty() ? "a secret left the game" : "the back end was asked what it does not know");
+            Fail(TourStops[std::size(TourStops) - 1], unknown.empty() ? "a secret left the game" : "the back end was asked what it does not know");
             return;
         }
         result_->finished = true;
@@ -673,6 +831,18 @@ private:
                            ? dynamic_cast<Views::StoreOfferView*>(store->_stores[0].Get())
                            : nullptr;
         return offers != nullptr && offers->IsInitialized() ? store : nullptr;
+    }
+    // The browser was handed the web shop's page on the back end's site, with the token its token service
+    // gave last.
+    bool ShopPageOpened() const {
+        if (options_.pages == nullptr) {
+            return true;
+        }
+        const std::vector<std::string> tokens = backend_.Area<Backend::WebShopArea>().Tokens();
+        const std::vector<std::string>& pages = options_.pages->Pages();
+        return !tokens.empty() && !pages.empty() &&
+               pages.back().rfind(backend_.Environment().WebShopSiteUri, 0) == 0 &&
+               pages.back().find("token=" + tokens.back()) != std::string::npos;
     }
     // The coins pack's item on the store's Coins tab, while it shows.
     Application::StoreItemView* CoinsPackView() const {
@@ -825,12 +995,13 @@ private:
         return round != nullptr && round->Cards().Count() == 2 * backend_.Room().PurchasesPaid();
     }
 
-    // Once the room has loaded (its loading screen gone), Play is tapped as a player does: a new player's
-    // first two taps go to the bet's unlock hint, the next buys the package on offer, and a purchase that
-    // failed brings the panel back for another tap.
+    // Once the room has loaded (its loading screen gone), Play is tapped as a player does: it buys the
+    // package on offer, and a purchase that failed brings the panel back for another tap. The guided room's
+    // cards are bought as its round starts: a purchase then moves the guide on to the round, as one early in
+    // the count-down does not (below).
     bool BuyCards() {
         auto round = Round();
-        if (!round || !round->RoundId() || HostLoadingShown()) {
+        if (!round || !round->RoundId() || HostLoadingShown() || (!options_.faults && Now() < round->RoundStartTime())) {
             return false;
         }
         if (round->Cards().Count() > 0 && EveryCardShown()) {
@@ -850,7 +1021,8 @@ private:
             return false;
         }
         if (!tapped_) {
-            if (TapOnce(UiScreenPoint(*panel->_messageText))) {
+            // Once the room's loading screen has gone from over the chat.
+            if (!HostLoadingShown() && TapOnce(UiScreenPoint(*panel->_messageText))) {
                 hands_.Type(ChatLine);
                 hands_.PressKey(Engine::Key::Return);
             }
@@ -909,15 +1081,16 @@ private:
         std::rotate(balls_.begin(), balls_.begin() + 5, balls_.begin() + 8);
     }
 
-    // A ball a second once the round has started, each daubed by a tap on the first card where it is;
-    // reached after the last one.
-    bool PlayBalls() {
+    // A ball a second once the round has started, each daubed by a tap on the first card where it is (or
+    // left undaubed, for the guide's prompt); reached after the last one.
+    bool PlayBalls(bool daub = true) {
         auto round = Round();
         if (Now() < round->RoundStartTime() || called_ > static_cast<int>(round->BallCalls().Count())) {
             return false;  // the count-down, or the last ball on its way
         }
-        if (called_ > 0) {
-            const int ball = balls_[static_cast<std::size_t>(called_ - 1)];
+        // Every ball called since the last daubs, where it is on the first card.
+        for (; daub && daubed_ < called_; ++daubed_) {
+            const int ball = balls_[static_cast<std::size_t>(daubed_)];
             const auto& cells = round->Cards()[0]->Cells();
             if (const auto cell = std::find(cells.begin(), cells.end(), ball); cell != cells.end()) {
                 if (const auto at = CellScreenPoint(*RoomScene(), 0, static_cast<int>(cell - cells.begin()))) {
@@ -929,7 +1102,8 @@ private:
             return After(1);
         }
         backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
-        WaitFor(1);
+        // Left undaubed, a number the guide points at needs more than its 1.3 s.
+        WaitFor(daub ? 1 : 2);
         return false;
     }
 
@@ -976,9 +1150,16 @@ private:
             return true;
         }
         if (!lobbyPopUpShot_) {
-            WritePicture("lobby-popup-" + std::to_string(++lobbyPopUps_));
+            // The log-in calendar and its gift are collected by their confirm.
+            const bool calendar = dynamic_cast<Views::LogInBonusPopUpView*>(popUp) != nullptr;
+            const bool gift = dynamic_cast<Views::LogInBonusRewardPopUpView*>(popUp) != nullptr;
+            WritePicture(calendar ? std::string("login-calendar")
+                         : gift   ? std::string("login-calendar-gift")
+                                  : "lobby-popup-" + std::to_string(++lobbyPopUps_));
             lobbyPopUpShot_ = true;
-            for (Engine::Button* button : {popUp->_closeButton.Get(), popUp->_confirmButton.Get()}) {
+            Engine::Button* const first = calendar || gift ? popUp->_confirmButton.Get() : popUp->_closeButton.Get();
+            Engine::Button* const second = calendar || gift ? popUp->_closeButton.Get() : popUp->_confirmButton.Get();
+            for (Engine::Button* button : {first, second}) {
                 if (const auto at = button != nullptr ? UiScreenPoint(*button) : std::nullopt) {
                     hands_.Tap(*at);
                     WaitFor(1);
@@ -987,6 +1168,22 @@ private:
             }
         }
         return true;
+    }
+
+    // The rating prompt of the waiting flows, while it is open over the room.
+    Framework::APopUpView* RatePrompt() const {
+        Engine::Scene* room = RoomScene();
+        return room != nullptr ? BingoClient::RoundScreenComposition::FindOpenPopUp(*room, "RateUsPopUp") : nullptr;
+    }
+
+    // The daily bonus's button in the lobby's icon column, while it shows.
+    Views::DailyBonusView* DailyBonusButton() const {
+        for (Views::DailyBonusView* view : app_.world.FindObjectsOfType<Views::DailyBonusView>(false)) {
+            if (view->_collectButton && UiScreenPoint(*view->_collectButton)) {
+                return view;
+            }
+        }
+        return nullptr;
     }
 
     // The side menu's BACK TO LOBBY while the menu shows it.
@@ -1031,6 +1228,7 @@ private:
     int lobbyPopUps_ = 0;
     std::vector<int> balls_;
     int called_ = 0;
+    int daubed_ = 0;
     bool othersCalled_ = false;
     // The card whose bingo was called: its place shows once the claim's reply or the round's winners give
     // it.

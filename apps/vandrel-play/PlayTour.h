@@ -16,6 +16,7 @@ class LocalBackend;
 
 namespace Tovak::Play {
 
+class OpenedPages;
 class OutgoingTexts;
 
 // Where the tour writes its pictures, one PNG per step that shows something.
@@ -23,6 +24,8 @@ struct PlayTourOptions {
     std::filesystem::path folder;
     // What the game handed out of the process, swept at the end for secrets; none skips the sweep.
     std::shared_ptr<const OutgoingTexts> outgoing;
+    // The pages the game handed to the browser (the web shop's); none skips the web shop's step.
+    std::shared_ptr<const OpenedPages> pages;
     // The back end's faults are on (PlaySessionOptions::faults): the bingo's stop goes on once the server
     // counted the claim, whose place the winners then give. Either way the bingo is called once every card
     // paid for is shown, and the winners' stop needs the place won on the card.
@@ -37,11 +40,13 @@ struct PlayTourResult {
 };
 
 // The stops, in order, for a new player: the tutorial (the log-in screen, NEW PLAYER, the loading and the
-// scripted tutorial round), the lobby, the store (a coins pack bought), the coded room (its code, the
-// loading, the purchase, the chat, the gifts), the show's games (trivia answered, the prize wheel), the
-// round's end (daubs, bingo, winners, the round reward with its league points) and the way back (the side
-// menu to the lobby, the league's reward and table).
-inline constexpr const char* TourStops[] = {"tutorial", "lobby", "store", "room", "show-games", "round-end", "back"};
+// scripted tutorial round), the lobby (the daily bonus collected from its button), the store (a coins pack
+// bought), the coded room (its code, the loading, the guide's hand on Play, the purchase, the chat, the
+// gifts), the guided round (the guide's prompts, daubs, bingo, the end panel's CONTINUE), the round's end
+// (winners, the round reward with its league points), the show's games in the break (trivia answered, the
+// prize wheel) and the way back (the side menu to the lobby, the league's reward and table).
+inline constexpr const char* TourStops[] = {"tutorial",     "lobby",     "store",      "room",
+                                            "guided-round", "round-end", "show-games", "back"};
 
 // Plays the game from its first start through every stop on the program's stepped clock: headless, frame by
 // frame, each frame waiting for the loopback I/O it started, tapping and typing as a player does. Each step

@@ -3,6 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/core/Console.h"
 #include "platform/engine/scene/World.h"
@@ -24,6 +30,27 @@ int FittingHeight() {
                         Letterbox::ReferenceHeight / Letterbox::ReferenceWidth;
     return std::max(320, std::min(byHeight, byWidth));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The system's GL driver (Mesa's "dri" module, which libGLX loads for the window's renderer) allocates once
+// and keeps the memory in its own globals; it is unloaded when the display closes, before the leak check,
+// which then reports that memory with no library name a suppression could match. Kept loaded to the end,
+// the memory stays reachable and the suppressions' driver lines apply.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos) {
+                // A second reference that is never given back, on a module already loaded.
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGraphicsDriverLoaded() {}
+#endif
 
 }  // namespace
 
@@ -57,6 +84,7 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    KeepGraphicsDriverLoaded();
     SDL_StartTextInput();
     return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
 }
