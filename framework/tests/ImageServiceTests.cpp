@@ -179,8 +179,11 @@ TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
             .Dispose();
         EXPECT_EQ(answers, 1) << address;
         EXPECT_EQ(shown, nullptr) << address;
+        // No address is no picture, not a fault: only the address that does not parse is logged.
+        EXPECT_EQ(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "),
+                  !address.empty())
+            << address;
     }
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "));
     EXPECT_FALSE(f.console.Contains(Core::ConsoleLevel::Error, "not loaded"));
     service->Dispose();
 }
