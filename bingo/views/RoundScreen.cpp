@@ -69,9 +69,10 @@ BackgroundBallsTemplate RoundScreen::AddBackground() {
 }
 
 WinnerView& RoundScreen::AddWinners(Engine::SceneObject& canvas) {
-    // The cards' room: below the round information, above the boosters and the row over them.
+    // The cards' room: below the round information and the room's chat band beside it, above the row over
+    // the boosters (the room's follow toggle).
     Engine::RectTransform& rect =
-        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 550}, {1000, 1040});
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_Winners", {0, 795}, {1000, 670});
     rect.Object().SetAsFirstSibling();  // under the canvas's pop-ups
     return BuildWinnerView(rect);
 }

@@ -23,6 +23,8 @@
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/CardIconsView.h"
 #include "bingo/views/rules/BingoRulesView.h"
+#include "bingo/views/winners/BetweenRoundsWinnersView.h"
+#include "bingo/views/winners/WinnerView.h"
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/LobbyScreen.h"
@@ -198,6 +200,50 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
     client.Frame();
     EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the round has started";
+}
+
+// Between rounds the round's winners come in front of the cards, in the cards' place: below the chat and the
+// gift buttons, above the follow toggle, so none of them covers the list's title or its rows.
+TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButtons) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    for (const char* name : {"Bob", "Ada"}) {
+        const int before = client.Round()->BingoCalls().Count();
+        backend.Room().CallOthersBingo(name);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; })) << Tail();
+    }
+    backend.Room().FinishRound({{"Bob", 1, 600}, {"Ada", 2, 300}}, InSeconds(40));
+    auto* between = Find<BingoClient::BetweenRoundsWinnersView>();
+    ASSERT_NE(between, nullptr);
+    ASSERT_TRUE(client.RunUntil([&] { return between->IsShown(); }, 600)) << Tail();
+    // Cards bought for the next round close the purchase panel that lies over the winners.
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(between->IsShown());
+    client.Shoot("room-round-winners", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    BingoClient::WinnerView* winners = BingoClient::RoundScreenComposition::FindWinnerView(room);
+    auto* chat = Find<Views::ChatView>();
+    ASSERT_TRUE(winners != nullptr && chat != nullptr);
+    const Box winnersBox = ScreenBox(winners->Object().TransformAs<Engine::RectTransform>(), &camera);
+    std::vector<std::pair<std::string, Box>> others{
+        {"chat", ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera)}};
+    Engine::SceneObject* chatCanvas = room.FindRoot("Canvas_Chat");
+    ASSERT_NE(chatCanvas, nullptr);
+    for (const char* name : {Views::RoomGiftComposition::OpenButtonName,
+                             Views::RoomGiftComposition::ThumbsUpName, "GRP_HostFollow"}) {
+        Engine::SceneObject* part = chatCanvas->Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        others.emplace_back(name, ScreenBox(part->TransformAs<Engine::RectTransform>(), &camera));
+    }
+    for (const auto& [name, box] : others) {
+        EXPECT_FALSE(winnersBox.Overlaps(box)) << "winners " << winnersBox << " under the " << name << " " << box;
+    }
 }
 
 // The round's rules button, shown as for a round with a custom shape, has a place of its own at the bottom
