@@ -60,7 +60,7 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
             if (id == Application::StoreConfig::StarterPackOffer) {
                 return {Api::RealMoney,
                         299,
-                        {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}}};
+                        {{Api::Coins, 5000}, {Api::BingoCredits, 20}, {Api::DoubleDaubBooster, 2}, {Api::AutoDaubBooster24, 1}}};
             }
             return {Api::RealMoney, id == Application::StoreConfig::ClubMembershipOffer ? 1499 : 499, {}};
         case StoreType::Coins: {
@@ -200,7 +200,7 @@ StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_un
     for (Api::StoreItem& item : *catalog_->mutable_items()) {
         if (item.item_id() == Application::StoreConfig::StarterPackOffer) {
             item.set_custom_data(R"({"CoinsValuePrice": 4.99, "BingoCreditsValuePrice": 9.99, "BoosterValuePrice": 2.99,
-                "AutoDaubBoosterValuePrice": 0, "TotalValuePrice": 17.97, "TotalValueDiscountPrice": 2.99,
+                "AutoDaubBoosterValuePrice": 1.99, "TotalValuePrice": 19.96, "TotalValueDiscountPrice": 2.99,
                 "TimerUntil": "+26h"})");
         }
     }
