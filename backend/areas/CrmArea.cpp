@@ -137,6 +137,15 @@ void CrmArea::Install(BackendRoutes& routes) {
             // A pop-up the player clicked or closed is not offered again.
             if (asked.action() != Api::no_user_action) {
                 auto& popups = *held_->data.mutable_popups();
+                // The vote on a rate-the-show pop-up earns its thank-you gift, once: the pop-up then leaves.
+                for (const Api::CRMPopup& popup : popups) {
+                    if (popup.popup_id() == asked.popup_id() && popup.type() == Api::crm_popup_type_rate_show &&
+                        asked.action() == Api::button_click) {
+                        for (const Api::RewardItem& item : popup.rate_host_config().reward()) {
+                            state_.player.Grant(item.item_id(), item.amount());
+                        }
+                    }
+                }
                 popups.erase(std::remove_if(popups.begin(), popups.end(),
                                             [&asked](const Api::CRMPopup& popup) {
                                                 return popup.popup_id() == asked.popup_id();
