@@ -370,6 +370,14 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
     EXPECT_NE(holder, nullptr) << "in the lobby's icon column";
     EXPECT_EQ(button->CurrentState(), Views::DailyBonusView::Ready);
     client.Shoot("lobby-daily-bonus-ready", "layout");
+    // Its "COLLECT!" pill is part of the button: a tap on it reaches the button too.
+    Engine::SceneObject* pill = button->Object().Find("BTN_Collect/GRP_Ready");
+    ASSERT_TRUE(pill != nullptr && pill->ActiveInHierarchy());
+    const std::optional<Engine::Vector2> at = Play::UiScreenPoint(pill->Transform());
+    ASSERT_TRUE(at.has_value());
+    Engine::SceneObject* hit = FirstHit({at->x, at->y, 0});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(*button->Object().Find("BTN_Collect"))) << hit->Name();
 }
 
 }  // namespace

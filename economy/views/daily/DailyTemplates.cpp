@@ -98,12 +98,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
     button.SetTargetGraphic(&back);
 
     Engine::RectTransform& timer = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Timer", {0, 178}, {220, 64});
-    Kit::AddImage(timer, "UI/Button", Dark).SetRaycastTarget(false);
+    // The pills under the gift are part of the button: a tap on either reaches it.
+    Kit::AddImage(timer, "UI/Button", Dark);
     Engine::Label& timerText =
         Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 10), "", 36, Color::White());
     timerText.SetWordWrapping(false);
     Engine::RectTransform& ready = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Ready", {0, 178}, {220, 64});
-    Kit::AddImage(ready, "UI/Button", Palette::Green).SetRaycastTarget(false);
+    Kit::AddImage(ready, "UI/Button", Palette::Green);
     Kit::AddLabel(Kit::Inset(ready.Object(), "TMP_Ready", 10), "COLLECT!", 32, Color::White())
         .SetWordWrapping(false);
     ready.Object().SetActive(false);
