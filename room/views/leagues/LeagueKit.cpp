@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "framework/avatars/ProfileAvatarView.h"
+#include "framework/ui/RoundPicture.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -95,11 +97,19 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
     return view;
 }
 
-Framework::ProfileAvatarView& AddAvatar(SceneObject& parent, Engine::Vector2 at, float size) {
+// A player without a picture: a smile on a soft disc, drawn untinted like a photo.
+std::shared_ptr<Engine::Sprite> NoPictureSprite() {
+    static const std::shared_ptr<Engine::Sprite> sprite = Engine::DrawnSprites::Draw(
+        {"Leagues/NoPicture", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u263A", Palette::Purple,
+         Palette::Soft});
+    return sprite;
+}
+
+// The photo shows untinted and round: a square picture's corners take the row's colour.
+Framework::ProfileAvatarView& AddAvatar(SceneObject& parent, Engine::Vector2 at, float size, Color surround) {
     RectTransform& rect = FromTopLeft(parent, "GRP_Avatar", at, {size, size});
-    Kit::AddImage(rect, "UI/Circle", Palette::Soft, Engine::ImageType::Simple);
-    Engine::Image& face = Kit::AddImage(Kit::Centred(rect.Object(), "IMG_Avatar", {size - 14, size - 14}),
-                                        "Icons/Smile", Palette::Purple, Engine::ImageType::Simple);
+    Engine::Image& face =
+        Kit::AddRoundPicture(rect, Palette::Gold, surround, 7, "IMG_Avatar", NoPictureSprite());
     Engine::Image& frame = Kit::AddImage(Kit::Centred(rect.Object(), "IMG_Frame", {size, size}), "UI/Ring",
                                          Palette::Gold, Engine::ImageType::Simple);
     frame.SetRaycastTarget(false);
@@ -131,7 +141,7 @@ LeaderboardPlaceItemView& FillPlaceRow(SceneObject& row, Color background) {
         view._placeGraphics.push_back(graphics);
     }
     view._place = &Text(FromTopLeft(row, "TMP_Place", {20, middle}, {96, 96}), "", 44, Palette::Soft);
-    view._avatar = &AddAvatar(row, {134, (RowHeight - 100) / 2}, 100);
+    view._avatar = &AddAvatar(row, {134, (RowHeight - 100) / 2}, 100, background);
     RectTransform& loading = FromTopLeft(row, "GRP_Loading", {134, (RowHeight - 100) / 2}, {100, 100});
     Text(loading, "...", 44, Palette::Gold);
     view._loading = &loading.Object();

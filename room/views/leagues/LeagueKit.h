@@ -90,7 +90,8 @@ View& AddTile(SceneObject& row, std::string name, Api::ItemId item, float height
 // A row of reward tiles: coins, credits, the daub boosters and a dynamic tile for anything else.
 RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
                          float tileHeight);
-Framework::ProfileAvatarView& AddAvatar(SceneObject& parent, Engine::Vector2 at, float size);
+Framework::ProfileAvatarView& AddAvatar(SceneObject& parent, Engine::Vector2 at, float size,
+                                        Engine::Color surround);
 // A player's row over a rect of the row's size.
 LeaderboardPlaceItemView& FillPlaceRow(SceneObject& row, Color background);
 void SetSizes(SceneObject& object, Engine::Vector2 size);

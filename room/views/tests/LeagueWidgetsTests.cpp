@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "platform/engine/ui/Image.h"
 #include "room/views/leagues/LeaderboardPopUpView.h"
 #include "room/views/leagues/LeaderboardProgressBar.h"
 #include "room/views/leagues/LeaderboardRewardPopUpView.h"
@@ -29,6 +30,17 @@ protected:
         return *popUp._progressBar;
     }
 };
+
+// A player's picture is a square photo: it shows untinted, in a round frame whose corners take the row's
+// colour (it was tinted like the default smile, its corners showing as a square in the ring).
+TEST_F(LeagueWidgetsTest, ARowsPictureShowsUntintedInARoundFrame) {
+    Views::LeaderboardPlaceItemView& row = Row();
+    Engine::Image* picture = row._avatar->_avatarImage.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Color(), Engine::Color::White());
+    EXPECT_NE(picture->Sprite(), nullptr) << "a drawn smile stands in for a missing picture";
+    EXPECT_NE(row._avatar->Object().Find("IMG_RoundFrame"), nullptr);
+}
 
 TEST_F(LeagueWidgetsTest, ARowShowsThePlaceInItsRangesColourTheScoreWithSeparatorsAndTheNameEscaped) {
     struct Case {
