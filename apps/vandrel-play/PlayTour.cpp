@@ -1102,7 +1102,7 @@ private:
             return After(1);
         }
         backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
-        // Left undaubed, a number the guide points at needs more than its 1.3 s.
+        // Left undaubed, a called number brings the guide's prompt after 1.3 s.
         WaitFor(daub ? 1 : 2);
         return false;
     }
