@@ -135,7 +135,6 @@ bool BingoApiService::ParseMessage(Api::WebsocketNotificationTypes type, const s
 
 void BingoApiService::ProcessBatchedNotification(const std::shared_ptr<Api::BatchedNotification>& batched) {
     RoomApiService::ProcessBatchedNotification(batched);
-    Log::Info(NotificationLogLine{"BatchedNotification - ", batched});
     if (batched->has_bingo_call_notification()) {
         RaiseIsolated(bingoCalled_, std::shared_ptr<Api::BingoCallNotification>(
                                         batched, batched->mutable_bingo_call_notification()));

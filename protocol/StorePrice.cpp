@@ -76,8 +76,12 @@ std::string ToDecimalText(std::int32_t hundredths) {
     const std::int64_t value = hundredths;
     const std::int64_t magnitude = value < 0 ? -value : value;
     const std::int64_t cents = magnitude % 100;
-    return (value < 0 ? "-" : "") + std::to_string(magnitude / 100) + (cents < 10 ? ".0" : ".") +
-           std::to_string(cents);
+    // Appended piece by piece: GCC 12's optimiser warns falsely about a copy bound in "-" + std::string.
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
+    return text;
 }
 
 }  // namespace Tovak::Api::StorePrice

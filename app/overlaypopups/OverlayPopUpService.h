@@ -53,6 +53,8 @@ public:
     Reference _autoDaubUnlockedPopUpView{"Overlay/autoDaubUnlockedPopUpView"};
     Reference _dailyBonusRewardPopUp{"Overlay/dailyBonusRewardPopUp"};
     Reference _deepLinkRewardPopUp{"Overlay/deepLinkRewardPopUp"};
+    // The web shop's rewards, with the package picture of what was bought.
+    Reference _webStoreCongratsPopUp{"Overlay/webStoreCongratsPopUp"};
     Reference _deepLinkExpiredPopUp{std::string(OverlayPopUpTemplates::DeepLinkExpiredPopUp)};
     Reference _friendInviterRewardPopUp{"Overlay/friendInviterRewardPopUp"};
     Reference _friendInviteeRewardPopUp{"Overlay/friendInviteeRewardPopUp"};

@@ -190,10 +190,10 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowDeepLinkRewardPopUp(const Api:
 Rx::Observable<Rx::Unit> OverlayPopUpService::ShowWebStoreCongratsPopUp(const Api::BonusReward& bonusReward,
                                                                         CollectAction doOnCollect) {
     if (!bonusReward.has_web_store_reward_data()) {
-        return ShowRewardList(_deepLinkRewardPopUp, bonusReward, std::move(doOnCollect));
+        return ShowRewardList(_webStoreCongratsPopUp, bonusReward, std::move(doOnCollect));
     }
     const auto& data = bonusReward.web_store_reward_data();
-    return ShowRewardList(_deepLinkRewardPopUp, bonusReward, std::move(doOnCollect), data.title(),
+    return ShowRewardList(_webStoreCongratsPopUp, bonusReward, std::move(doOnCollect), data.title(),
                           data.message());
 }
 

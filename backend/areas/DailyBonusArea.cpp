@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +36,8 @@ struct DailyBonusArea::Held {
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
-    // The next bonus's time; none is two hours after the first request, 0 collects at once.
-    mutable std::optional<std::int64_t> nextBonus;
+    // The next bonus's time: 0 until the first collection (ready), then a day after the last one.
+    std::int64_t nextBonus = 0;
     bool premiumOffered = true;
     bool premiumRunning = false;
     std::int64_t premiumEnd = 0;
@@ -46,12 +45,7 @@ struct DailyBonusArea::Held {
     int fetches = 0;
     int collections = 0;
 
-    std::int64_t NextBonus() const {
-        if (!nextBonus) {
-            nextBonus = now() + FirstBonusIn;
-        }
-        return *nextBonus;
-    }
+    std::int64_t NextBonus() const { return nextBonus; }
     bool CanCollect() const { return now() >= NextBonus(); }
 
     Api::DailyBonusResponse State() const {

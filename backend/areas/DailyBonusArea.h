@@ -17,11 +17,12 @@ class BackendState;
 class RewardArea;
 
 // The daily bonus and the premium boost: GET "/rewards/daily-bonus/" answers the bonus's state on the area's
-// clock (collected for today at start: the next bonus two hours after the first request, so that the lobby
-// of other tests shows no daily-bonus pop-up unless a script makes it ready), POST collects it: the reward
-// goes to the player (so "inventory/v2" shows it), the next bonus comes a day later, and while a bought boost
-// runs the streak counts up, its full length queueing a `premium_daily_bonus_mega_reward` in "rewards/". The
-// boost is offered from the start; a validated Google Play purchase of its product turns it on for 30 days.
+// clock (ready for a player who never collected it, then a day after the last collection; the answer carries
+// no time while the bonus is ready, so a client on another clock reads the same), POST collects it: the
+// reward goes to the player (so "inventory/v2" shows it), the next bonus comes a day later, and while a
+// bought boost runs the streak counts up, its full length queueing a `premium_daily_bonus_mega_reward` in
+// "rewards/". The boost is offered from the start; a validated Google Play purchase of its product turns it
+// on for 30 days.
 // The log-in calendars' pay rules come from here
 // (`LogInBonusPayRules`, which the log-in's client configuration carries); their rewards are scripted.
 class DailyBonusArea : public BackendArea {
@@ -31,8 +32,6 @@ public:
     static constexpr int DailyCredits = 10;
     static constexpr int StreakLength = 7;
     static constexpr std::int64_t Day = 24 * 60 * 60;
-    // The first bonus of a run, after the first request.
-    static constexpr std::int64_t FirstBonusIn = 2 * 60 * 60;
 
     DailyBonusArea(BackendState& state, RewardArea& rewards);
     ~DailyBonusArea() override;

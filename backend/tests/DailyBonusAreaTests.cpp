@@ -51,13 +51,12 @@ protected:
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
 };
 
+// A player who never collected finds the bonus ready, with no time in the answer that a client on another
+// clock could misread; a collection moves it a day on from then.
 TEST_F(DailyBonusAreaTest, ACollectionPaysAndMovesTheNextBonusADayOn) {
-    const Api::DailyBonusResponse first = Send("GET");
-    EXPECT_FALSE(first.can_collect());
-    EXPECT_EQ(first.next_reward_time(), "2030-01-01T02:00:00.000Z") << "two hours after the first request";
-    Area().SetNextBonusIn(0);
     const Api::DailyBonusResponse ready = Send("GET");
-    EXPECT_TRUE(ready.can_collect());
+    EXPECT_TRUE(ready.can_collect()) << "never collected";
+    EXPECT_EQ(ready.next_reward_time(), "");
     ASSERT_EQ(ready.reward_size(), 2);
     EXPECT_TRUE(ready.has_premium_boost_data()) << "the boost is offered";
     EXPECT_FALSE(ready.premium_boost_data().is_active());

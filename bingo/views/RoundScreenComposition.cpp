@@ -55,6 +55,9 @@ constexpr float SeeThroughBandAlpha = 0.55f;
 constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge.
 constexpr float BuddyRow = 3.0f;
+// The rules buttons' middle, level with the boosters panel, left of its tray (7.2 units wide) and inside the
+// screen's left edge (5.4 units from the middle).
+constexpr float RulesX = -4.5f;
 // The winners' canvas sits among the world's sprites: over the drifting balls (-5), under the cards (0).
 constexpr int WinnersCanvasOrder = -3;
 // The camera's near plane is 10 units in front of the cards' plane; the winners' canvas lies just behind it.
@@ -67,16 +70,21 @@ Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     return canvas;
 }
 
-// The information rows: the ball strip over the countdown, the winners panel and the counter, with the rules
-// buttons on the left beside them; their cards fly in from the middle of the screen.
+// The information rows: the ball strip over the countdown, the winners panel and the counter.
 void AddInformation(RoundScreen& screen) {
     Engine::SceneObject& balls = WorldShapes::AddChild(*screen.info, "GRP_BallCalls", {0, 0});
     BuildBallCallsHistory(balls);
     Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -1.45f});
     BuildGameInfo(info);
-    Engine::SceneObject& rules = WorldShapes::AddChild(*screen.info, "GRP_Rules", {-4.6f, -1.45f});
-    const float middle = -(screen.info->Transform().LocalPosition().y - 1.45f);
-    BuildBingoRulesView(rules, {4.6f, middle});
+}
+
+// The rules buttons in the bottom left corner, left of the boosters panel and under the follow toggle: clear
+// of the chat, the gift buttons, the cards and the ball strip; their cards fly in from the middle of the
+// screen.
+void AddRules(RoundScreen& screen) {
+    Engine::SceneObject& rules = WorldShapes::AddChild(*screen.boosters, "GRP_Rules", {RulesX, 0});
+    const Engine::Vector3 boosters = screen.boosters->Transform().LocalPosition();
+    BuildBingoRulesView(rules, {-(boosters.x + RulesX), -boosters.y});
 }
 
 // The boosters panel along the bottom with its tokens' anchor on the meter's tank and the lucky-rocket offer
@@ -105,6 +113,7 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
                                   : BuildCardsView(*screen.cards, *screen.camera);
     BuildRoundLoadingView(screen.cards->CreateChild("GRP_RoundLoading"));
     AddBoosters(screen, cards);
+    AddRules(screen);
     BuildBoosterTutorialView(*screen.root);
     // The purchase panel draws over the cards, their hints and the badges, under the booster lesson, in the
     // cards' place.

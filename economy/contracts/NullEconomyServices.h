@@ -68,7 +68,7 @@ private:
     Core::Event<Api::CRMPopupTrigger> popupTriggered_;
 };
 
-class NullRewardViewModel final : public IRewardViewModel {
+class NullRewardViewModel : public IRewardViewModel {
 public:
     bool IsFacebookRewardAvailable() const override { return false; }
     bool HasMomentsPackPurchaseReward() const override { return false; }

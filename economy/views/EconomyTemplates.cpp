@@ -33,6 +33,8 @@ constexpr BonusRow BonusRows[] = {
      false},
     {SoftUpdateRewardPopUp, "SoftUpdateRewardPopUp", "THANKS FOR UPDATING", "Enjoy the new version with a gift!",
      false},
+    // Deep-link, generic (the prize wheel's among them) and slot-bonus rewards: the payout alone.
+    {DeepLinkRewardPopUp, "DeepLinkRewardPopUp", "A GIFT FOR YOU", "Here's your reward!", false},
 };
 
 }  // namespace
@@ -54,7 +56,7 @@ void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollectio
     for (const auto& [address, build] : features) {
         catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
     }
-    // The purchase congratulations, the starter-pack advert and the web-shop (and deep-link) reward.
+    // The purchase congratulations, the starter-pack advert and the web-shop reward.
     CongratsTemplates::Add(catalog);
     DailyTemplates::Add(catalog);
     for (const BonusRow& row : BonusRows) {

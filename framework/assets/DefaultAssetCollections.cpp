@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Framework::DefaultAssetCollections {
@@ -137,17 +139,63 @@ std::shared_ptr<ChatNameplatesCollection> BuildChatNameplates() {
     return collection;
 }
 
+std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
+    namespace Palette = ViewKit::Palette;
+    using Ext = Api::ItemIdExtensions;
+    const auto mark = [](std::string_view glyph, Engine::Color disc, Engine::Color ink = Engine::Color::White()) {
+        Engine::SpriteStyle style{.name = "", .shape = Engine::SpriteShape::Icon, .width = 192, .height = 192};
+        style.glyph = glyph;
+        style.glyphColor = ink;
+        style.disc = disc;
+        return Engine::DrawnSprites::Draw(style);
+    };
+    switch (item) {
+        case Api::Coins:
+            return Engine::DrawnSprites::Find("Icons/Coin");
+        case Api::BingoCredits:
+            return Engine::DrawnSprites::Find("Icons/Credits");
+        case Api::Xp:
+            return mark("\u2605", Palette::Purple);
+        case Api::LuckyCoins:
+            return mark("\u2618", Palette::Green);
+        case Api::DiveVoded:
+            return mark("$", Palette::Teal);
+        case Api::GoldenBallTokens:
+            return mark("\u25CF", Engine::Color::FromBytes(0xE0, 0xA8, 0x00));
+        case Api::LeaguePoints:
+            return mark("\u265B", Palette::Blue);
+        default:
+            break;
+    }
+    if (Ext::IsAutoDaub(item)) {
+        return mark("\u25F7", Palette::Blue);
+    }
+    if (Ext::IsBooster(item)) {
+        return mark("\u26A1", Palette::Pink);
+    }
+    if (Ext::IsAnyEgg(item)) {
+        return mark("\u25C9", Engine::Color::FromBytes(0xF5, 0xE6, 0xC8), Engine::Color::FromBytes(0xB0, 0x7A, 0x2E));
+    }
+    if (Ext::IsMomentsPack(item)) {
+        return mark("\u2660", Palette::Teal);
+    }
+    return mark("\u2666", Palette::Purple);
+}
+
 std::shared_ptr<ItemIconCollection> BuildItemIcons() {
     auto collection = std::make_shared<ItemIconCollection>();
-    auto add = [&collection](Api::ItemId item, std::shared_ptr<Engine::Sprite> icon) {
+    // Every item a payout can show on its own tile or send as tokens; the unlockables (frames, nameplates,
+    // gifts) have pictures of their own.
+    const google::protobuf::EnumDescriptor& items = *Api::ItemId_descriptor();
+    for (int i = 0; i < items.value_count(); ++i) {
+        const auto item = static_cast<Api::ItemId>(items.value(i)->number());
+        if (item == Api::None || Api::ItemIdExtensions::IsUnlockableItem(item)) {
+            continue;
+        }
         collection->entries.push_back({});
         collection->entries.back().ItemId = item;
-        collection->entries.back().Icon = std::move(icon);
-    };
-    add(Api::Coins, Engine::DrawnSprites::Find("Icons/Coin"));
-    add(Api::BingoCredits, Engine::DrawnSprites::Find("Icons/Credits"));
-    add(Api::Xp, Glyph("\u2605", Purple));
-    add(Api::LuckyCoins, Glyph("\u2618", Green));
+        collection->entries.back().Icon = DrawItemIcon(item);
+    }
     return collection;
 }
 

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "framework/assets/AssetCollections.h"
+#include "framework/contracts/ApiTypes.h"
 
 namespace Tovak::Engine {
 class AssetCatalog;
+class Sprite;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
@@ -22,6 +24,10 @@ std::shared_ptr<SystemIconCollection> BuildSystemIcons();
 std::shared_ptr<ProfileImagesCollection> BuildProfileImages();
 std::shared_ptr<ProfileFramesCollection> BuildProfileFrames();
 std::shared_ptr<ChatNameplatesCollection> BuildChatNameplates();
+// The picture of an item: the HUD's coin and credits, a star for experience, and a drawn mark on a coloured
+// disc for the rest (power-ups, daub hints, eggs, packs, tokens). Never null.
+std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item);
+// One entry per item that is no unlockable, drawn by DrawItemIcon.
 std::shared_ptr<ItemIconCollection> BuildItemIcons();
 // All of them, the item icons added to the catalogue under ItemIconsAddress.
 ApplicationAssetCollection Build(Engine::AssetCatalog& catalog);

@@ -33,6 +33,11 @@ Rx::Observable<Rx::Unit> ImageHandle::Load() {
     if (loaded_) {
         return Rx::Observable<>::ReturnUnit();
     }
+    if (uri_.empty()) {
+        // A player without a picture (others' bingo calls, winners) has no address: the view shows its
+        // default picture, with nothing to report.
+        return Rx::Observable<>::ReturnUnit();
+    }
     if (!loading_ && !destroyed_) {
         // An address that does not parse (an empty or relative one from the server) ends the load with
         // nothing, logged: the caller shows no picture and goes on, as for a failed download.

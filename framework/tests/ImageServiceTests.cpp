@@ -179,8 +179,11 @@ TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
             .Dispose();
         EXPECT_EQ(answers, 1) << address;
         EXPECT_EQ(shown, nullptr) << address;
+        // No address is no picture, not a fault: only the address that does not parse is logged.
+        EXPECT_EQ(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "),
+                  !address.empty())
+            << address;
     }
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "));
     EXPECT_FALSE(f.console.Contains(Core::ConsoleLevel::Error, "not loaded"));
     service->Dispose();
 }
@@ -289,6 +292,12 @@ TEST(ImageServiceTests, TheTablesLoadFromTheCollections) {
     auto loading = service->LoadItemIcons().Subscribe();
     f.Frames(1);
     EXPECT_EQ(service->GetItemIcon(Api::Coins), Engine::DrawnSprites::Find("Icons/Coin"));
+    // Every item a payout shows on a tile of its own has its picture, the daub hints and tokens too.
+    for (const Api::ItemId item : {Api::AutoDaubBooster, Api::AutoDaubBooster24, Api::AutoDaubBooster168,
+                                   Api::GoldenBallTokens, Api::DiveVoded, Api::EggsGold, Api::LeaguePoints}) {
+        EXPECT_NE(service->GetItemIcon(item), nullptr) << Api::ItemId_Name(item);
+    }
+    EXPECT_EQ(service->GetItemIcon(Api::PlayerFrameMint), nullptr) << "frames have pictures of their own";
     EXPECT_TRUE(
         f.console.Contains(Core::ConsoleLevel::Warning, "Item icon Coins already exist, overriding value"));
     service->Dispose();

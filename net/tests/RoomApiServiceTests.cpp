@@ -68,8 +68,11 @@ TEST_F(BingoApiTest, ABatchedFrameRunsEveryStepInOrderWhateverStepThrows) {
         steps.clear();
         throwAt = throwing;
         const std::size_t errorsBefore = CountLines("failed");
+        const std::size_t framesLogged = CountLines("BatchedNotification - ");
         SendAndWait({Frame("batched", ReversedBatch())});
         EXPECT_EQ(steps, all) << throwing;
+        // The room's level logs the frame once; the round's level adds no second line.
+        EXPECT_EQ(CountLines("BatchedNotification - "), framesLogged + 1) << throwing;
         EXPECT_EQ(CountLines("handler of " + throwing + " failed"), throwing.empty() ? 0u : 1u) << throwing;
         EXPECT_EQ(CountLines("failed"), errorsBefore + (throwing.empty() ? 0u : 1u)) << throwing;
     }

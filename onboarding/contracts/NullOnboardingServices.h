@@ -25,7 +25,7 @@ inline const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel() {
 // Bound where no guide runs (the host's programs, test scenes): the guide is never active or due, and the
 // hands are never shown; the prompts do nothing (the show-game flag is only kept); the e-mail prompt
 // completes at once.
-class NullPostTutorialService final : public IPostTutorialService {
+class NullPostTutorialService : public IPostTutorialService {
 public:
     Core::Event<>& PowerUpActivated() override { return powerUpActivated_; }
     Core::Event<>& PowerUpReadied() override { return powerUpReadied_; }

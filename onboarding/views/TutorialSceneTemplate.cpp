@@ -87,6 +87,8 @@ constexpr const char* PopUpsName = "PopUps";
 constexpr float CardScale = 1.1f;
 // The bubble keeps its sizes in canvas units under an anchor drawn at four fifths.
 constexpr float BubbleScale = 0.8f;
+// The bubble's anchor, far enough down that the bubble's top clears the strip's balls.
+constexpr float BubbleAnchorTop = 370;
 constexpr int OverlayOrder = 20;
 
 Engine::SortingGroup& Sorted(SceneObject& object, int order) {
@@ -206,8 +208,8 @@ HostIconView& AddHostIcon(SceneObject& parent, std::string name, Vector2 at, flo
 
 // The speech bubble, anchored under the ball strip: the text, and the "AWESOME!" button at its foot.
 void BuildBubble(SceneObject& root, TutorialSceneView& view) {
-    // The step's offsets are taken from an anchor under the ball strip.
-    Engine::RectTransform& anchor = Kit::PlaceFromTop(root, "GRP_BubbleAnchor", {0, 230}, {0, 0});
+    // The step's offsets are taken from an anchor under the ball strip, which lies under the top bar.
+    Engine::RectTransform& anchor = Kit::PlaceFromTop(root, "GRP_BubbleAnchor", {0, BubbleAnchorTop}, {0, 0});
     anchor.Object().Transform().SetLocalScale({BubbleScale, BubbleScale, 1});
     Engine::RectTransform& bubble = Kit::PlaceFromTop(anchor.Object(), "GRP_Bubble", {40, 100}, {650, 380});
     // Taps on the bubble reach the tap target behind it.
@@ -242,8 +244,9 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     BingoClient::RoundScreen screen = BingoClient::RoundScreen::Build(scene);
 
     // The world: the strip, the counter, the package and the card, the meter and its token.
-    SceneObject& balls = AddChild(*screen.info, "GRP_BallCalls", {0, 0.9f});
-    SceneObject& counter = AddChild(*screen.info, "GRP_BingosLeft", {-4.3f, -0.9f});
+    // The strip where the round has it, under the top bar and its menu button.
+    SceneObject& balls = AddChild(*screen.info, "GRP_BallCalls", {0, 0});
+    SceneObject& counter = AddChild(*screen.info, "GRP_BingosLeft", {-4.3f, -1.8f});
     // The one card sits higher than the round's cards, clear of the power-up panel under it.
     SceneObject& package = AddChild(*screen.cards, "GRP_Package", {0, 0.9f});
     SceneObject& card = AddChild(*screen.cards, "GRP_PlayerCard", {0, -0.56f});
@@ -298,8 +301,8 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     view._grpMessage = &message.Object();
     view._continueButton =
         &AddButton(message.Object(), "BTN_Continue", {0, 540}, {440, 120}, "CONTINUE", Kit::Palette::Green);
-    view._joingGameButton =
-        &AddButton(message.Object(), "BTN_JoinGame", {0, 540}, {520, 120}, "JOIN THE SHOW", Kit::Palette::Pink);
+    view._joingGameButton = &AddButton(message.Object(), "BTN_JoinGame", {0, 540}, {520, 120},
+                                       "JOIN THE SHOW", Kit::Palette::Pink);
     Engine::RectTransform& placeholder = Kit::PlaceFromTop(root, "GRP_LoadingPlaceholder", {0, 0}, {10, 10});
     view._loadingScreenPlaceholder = &AddHostIcon(placeholder.Object(), "GRP_Host", {0, 0}, 200);
     placeholder.Object().SetActive(false);

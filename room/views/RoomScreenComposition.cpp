@@ -36,8 +36,9 @@ constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
 // Over the round screen, under its pop-ups' canvas.
 constexpr int RoomCanvasOrder = -1;
-// The chat and the follow toggle among the round screen's sprites: over the cards, under the card purchase
-// panel (60), which covers the toggle while it is shown.
+// The chat, the follow toggle and the gift buttons among the round screen's sprites: over the cards, under
+// the card purchase panel (60), which covers the toggle while it is shown, and under a show game drawn in the
+// world.
 constexpr const char* ChatCanvasName = "Canvas_Chat";
 constexpr int ChatCanvasOrder = 59;
 constexpr float ChatCanvasDistance = 10.5f;
@@ -104,7 +105,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     follow.SetSizeDelta({HostFollowViewTemplate::Width, HostFollowViewTemplate::Height});
     HostFollowViewTemplate::Build(follow.Object());
     RoomChatComposition::Build(scene, chat);
-    RoomGiftComposition::Build(scene, room);
+    RoomGiftComposition::Build(scene, room, chat);
     AddShowGames(scene, room);
 }
 

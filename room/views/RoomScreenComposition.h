@@ -16,12 +16,13 @@ class ShowGameService;
 //
 //   "Canvas_RoomVideo": the room's video layer (the background animation, the host's video and the break
 //     clip; RoomVideoTemplate) on the round camera, behind everything the round screen draws;
-//   "Canvas_Chat": the follow toggle at the bottom left and the room's chat (RoomChatComposition: the panel at
-//     the left edge over the host's video, its sender panel and HUD badge), drawn by the round camera over the
-//     cards and under the card purchase panel; the chat's swipe detector is a root of the scene;
-//   "Canvas_Room": over the round screen and under its pop-ups, the show games' canvas root and the gifts
-//     (RoomGiftComposition: the markers over the room, the open and thumbs-up buttons at the right edge of the
-//     band between the round's information and the cards);
+//   "Canvas_Chat": the follow toggle at the bottom left, the room's chat (RoomChatComposition: the panel at
+//     the left edge over the host's video, its sender panel and HUD badge) and the gifts' open and thumbs-up
+//     buttons at the right edge of the band between the round's information and the cards, drawn by the round
+//     camera over the cards and under the card purchase panel and the world's show games; the chat's swipe
+//     detector is a root of the scene;
+//   "Canvas_Room": over the round screen and under its pop-ups, the show games' canvas root and the gifts'
+//     markers over the room (RoomGiftComposition);
 //   "Canvas_GiftPopup": the gift pop-up, over the round screen and its pop-ups;
 //   "ShowGames": the show-game service with the trivia and wheel settings, and "ShowGamesWorld", the world
 //     root the wheel turns under (ShowGameMonoInstaller binds the service).

@@ -11,6 +11,7 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/BackendState.h"
 #include "backend/areas/CrmArea.h"
+#include "backend/areas/DailyBonusArea.h"
 #include "economy/contracts/IChainOfferViewModel.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/popups/OfferPopUpViews.h"
@@ -35,6 +36,8 @@ TEST(CrmLoopbackTests, TheLobbyShowsItsCrmPopUpAndAChainStepIsTaken) {
         std::lock_guard lock(backend.State().mutex);
         backend.State().player.roundsPlayed = 3;
     }
+    // Today's daily bonus collected already, so that the CRM's pop-up is the lobby's first.
+    backend.Area<Backend::DailyBonusArea>().SetNextBonusIn(Backend::DailyBonusArea::Day);
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};

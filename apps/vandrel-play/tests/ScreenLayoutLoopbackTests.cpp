@@ -17,10 +17,12 @@
 #include "bingo/BingoService.h"
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
+#include "bingo/views/RoundScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/info/NextRoundView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/CardIconsView.h"
+#include "bingo/views/rules/BingoRulesView.h"
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/LobbyScreen.h"
@@ -163,13 +165,13 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(chat->Object())) << "the chat's field takes its taps: " << hit->Name();
 
-    Engine::SceneObject* roomCanvas = room.FindRoot("Canvas_Room");
-    ASSERT_NE(roomCanvas, nullptr);
+    Engine::SceneObject* chatCanvas = room.FindRoot("Canvas_Chat");
+    ASSERT_NE(chatCanvas, nullptr);
     for (const char* name :
          {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName}) {
-        Engine::SceneObject* button = roomCanvas->Find(name);
+        Engine::SceneObject* button = chatCanvas->Find(name);
         ASSERT_NE(button, nullptr) << name;
-        const Box box = ScreenBox(button->TransformAs<Engine::RectTransform>(), nullptr);
+        const Box box = ScreenBox(button->TransformAs<Engine::RectTransform>(), &camera);
         for (const auto& [other, otherBox] : {std::pair{"chat", chatBox}, std::pair{"count-down", timerBox},
                                               std::pair{"purchase panel", purchaseBox}}) {
             EXPECT_FALSE(box.Overlaps(otherBox))
@@ -196,6 +198,65 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
     client.Frame();
     EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the round has started";
+}
+
+// The round's rules button, shown as for a round with a custom shape, has a place of its own at the bottom
+// left: clear of the chat, the gift buttons, the cards, the ball strip, the follow toggle and the boosters
+// panel, and a tap on it opens the rules.
+TEST_F(ScreenLayoutLoopbackTest, TheRulesButtonLiesClearOfTheRoomsPartsAndATapOpensTheRules) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* rules = Find<BingoClient::BingoRulesView>();
+    auto* chat = Find<Views::ChatView>();
+    ASSERT_TRUE(rules != nullptr && chat != nullptr);
+    Engine::SceneObject& button = rules->_bingoShapesButton->Object();
+    button.SetActive(true);
+    client.Frame();
+    client.Shoot("room-rules-button", "layout");
+
+    const auto sprite = [](Engine::SceneObject* object) {
+        return object != nullptr ? object->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    };
+    const Box rulesBox = ScreenBox(*sprite(&button), camera);
+    std::vector<std::pair<std::string, Box>> others{
+        {"chat", ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera)}};
+    Engine::SceneObject* chatCanvas = room.FindRoot("Canvas_Chat");
+    for (const char* name : {Views::RoomGiftComposition::OpenButtonName,
+                             Views::RoomGiftComposition::ThumbsUpName, "GRP_HostFollow"}) {
+        Engine::SceneObject* part = chatCanvas->Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        others.emplace_back(name, ScreenBox(part->TransformAs<Engine::RectTransform>(), &camera));
+    }
+    Engine::SceneObject* screen = room.FindRoot(BingoClient::RoundScreen::GameRootName)->Find("Screen_Bingo");
+    for (const char* path :
+         {"GRP_Info/GRP_BallCalls/IMG_Bar", "GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"}) {
+        Engine::SpriteRenderer* part = sprite(screen->Find(path));
+        ASSERT_NE(part, nullptr) << path;
+        others.emplace_back(path, ScreenBox(*part, camera));
+    }
+    BingoClient::CardsView& cards = *BingoClient::RoundScreenComposition::FindCardsView(room);
+    for (std::size_t card = 0; card < 2; ++card) {
+        Engine::SpriteRenderer* rim = sprite(cards._cardViews.at(card)->Object().Find("IMG_Rim"));
+        ASSERT_NE(rim, nullptr) << card;
+        others.emplace_back("card " + std::to_string(card), ScreenBox(*rim, camera));
+    }
+    for (const auto& [name, box] : others) {
+        EXPECT_FALSE(rulesBox.Overlaps(box)) << "rules " << rulesBox << " over the " << name << " " << box;
+    }
+
+    const Engine::Vector3 middle = camera.WorldToScreenPoint(button.Transform().Position());
+    Engine::SceneObject* hit = FirstHit(middle);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(button)) << "the rules button takes its taps: " << hit->Name();
+    TapAt({middle.x, middle.y});
+    EXPECT_TRUE(client.RunUntil([&] {
+        return BingoClient::RoundScreenComposition::FindOpenPopUp(room, "BingoShapePopUp") != nullptr;
+    })) << "the rules pop-up opens";
 }
 
 // The back end's "Gold Room" opens at level 12: swiped to the centre of the game's lobby and tapped, its card

@@ -15,8 +15,18 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/views/congrats/WebStoreCongratsPopupView.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/RaycastResult.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common.pb.h"
+#include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WheelGameView.h"
 
@@ -143,6 +153,56 @@ TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewards
     Run(3);
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetchesBefore + 1);
     EXPECT_EQ(Games().WheelRewards().size(), 1U);
+    // The prize opens the reward pop-up of its own, the payout alone: not the web shop's congratulation,
+    // whose package picture repeated the coins.
+    Application::BonusRewardPopUpView* prize = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        for (auto* popUp : client.app.world.FindObjectsOfType<Application::BonusRewardPopUpView>(false)) {
+            prize = popUp->IsClosed() ? prize : popUp;
+        }
+        return prize != nullptr;
+    })) << Testing::RoundLoopbackClient::Tail(log);
+    Run(1);
+    EXPECT_EQ(prize->Object().Name(), "DeepLinkRewardPopUp");
+    EXPECT_EQ(dynamic_cast<Application::Views::WebStoreCongratsPopupView*>(prize), nullptr);
+    client.Shoot("show-game-wheel-prize", "room");
+}
+
+// The wheel is drawn over the gift buttons and its backdrop takes the taps over them: a tap on the wheel
+// sends no thumbs-up (a paid gift).
+TEST_F(ShowGamesLoopbackTest, TheWheelLiesOverTheGiftButtonsAndTakesTheirTaps) {
+    EnterTheRoom();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene());
+    auto* thumbs = Find<Application::Views::ThumbsUpButtonView>();
+    ASSERT_TRUE(thumbs != nullptr && thumbs->_sendGiftButton &&
+                thumbs->_sendGiftButton->Object().ActiveInHierarchy());
+    const auto corners =
+        thumbs->_sendGiftButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    const Engine::Vector3 middle = camera.WorldToScreenPoint((corners[0] + corners[2]) / 2);
+    const auto firstHit = [&]() -> Engine::SceneObject* {
+        const std::vector<Engine::RaycastResult> hits =
+            Engine::EventSystem::Current()->RaycastAll({middle.x, middle.y});
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    };
+    Engine::SceneObject* hit = firstHit();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(thumbs->Object())) << "the thumbs-up takes its taps: " << hit->Name();
+
+    Games().SendWheel(Backend::ShowGameArea::Wheel{});
+    ASSERT_TRUE(client.PumpUntil([&] { return Find<Application::Views::WheelGameView>() != nullptr; }));
+    Run(1.5);
+    auto* wheel = Find<Application::Views::WheelGameView>();
+    ASSERT_TRUE(wheel->IsShown());
+    hit = firstHit();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(wheel->Object())) << "a tap over the thumbs-up reaches " << hit->Name();
+    client.Shoot("show-game-wheel-over-gifts", "room");
+    // Once the wheel has gone the round screen takes its taps again.
+    Run(12);
+    ASSERT_FALSE(wheel->IsVisible());
+    hit = firstHit();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(thumbs->Object())) << "after the wheel a tap reaches " << hit->Name();
 }
 
 // The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the

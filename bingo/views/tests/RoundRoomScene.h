@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <deque>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bingo/Bingo75Utils.h"
@@ -237,26 +238,22 @@ private:
     // What the program's session binds and the fixture's does not: the features that are not part of this
     // benchmark, as fakes.
     void BindFeaturesToCome(Di::Container& c) {
-        c.Bind<ILuckyDaubViewModel>().FromInstance(
-            std::static_pointer_cast<ILuckyDaubViewModel>(std::make_shared<FakeLuckyDaubViewModel>()));
-        c.Bind<Framework::ITimeService>().FromInstance(std::static_pointer_cast<Framework::ITimeService>(
-            std::make_shared<Framework::TimeService>(driver.Loop())));
-        c.Bind<Framework::IImageViewModel>().FromInstance(std::static_pointer_cast<Framework::IImageViewModel>(
-            std::make_shared<Framework::NullImageViewModel>()));
-        c.Bind<Application::IChatViewModel>().FromInstance(std::static_pointer_cast<Application::IChatViewModel>(
-            std::make_shared<Application::FakeChatViewModel>()));
-        c.Bind<Application::IPlayerProfileViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IPlayerProfileViewModel>(
-                std::make_shared<Application::FakePlayerProfileViewModel>()));
-        c.Bind<Framework::IUnlockablesService>().FromInstance(
-            std::static_pointer_cast<Framework::IUnlockablesService>(
-                std::make_shared<Framework::FakeUnlockablesService>()));
-        c.Bind<Native::IUrlOpener>().FromInstance(
-            std::static_pointer_cast<Native::IUrlOpener>(std::make_shared<Native::FakeUrlOpener>()));
-        c.Bind<Application::IStoreViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IStoreViewModel>(
-                std::make_shared<Application::FakeStoreViewModel>()));
+        BindAs<ILuckyDaubViewModel, FakeLuckyDaubViewModel>(c);
+        BindAs<Framework::ITimeService, Framework::TimeService>(c, driver.Loop());
+        BindAs<Framework::IImageViewModel, Framework::NullImageViewModel>(c);
+        BindAs<Application::IChatViewModel, Application::FakeChatViewModel>(c);
+        BindAs<Application::IPlayerProfileViewModel, Application::FakePlayerProfileViewModel>(c);
+        BindAs<Framework::IUnlockablesService, Framework::FakeUnlockablesService>(c);
+        BindAs<Native::IUrlOpener, Native::FakeUrlOpener>(c);
+        BindAs<Application::IStoreViewModel, Application::FakeStoreViewModel>(c);
         BindRoundScreenFeatureFakes(c, loadingScreen, std::make_shared<Testing::FakeFlyingTokens>());
+    }
+
+    // One instance of Instance, bound as Contract only.
+    template <class Contract, class Instance, class... Args>
+    static void BindAs(Di::Container& c, Args&&... arguments) {
+        c.Bind<Contract>().FromInstance(
+            std::static_pointer_cast<Contract>(std::make_shared<Instance>(std::forward<Args>(arguments)...)));
     }
 
     void BuyFourCards() {

@@ -20,6 +20,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 
@@ -40,7 +41,7 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
         Engine::SceneObject* screen = f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
         ASSERT_NE(screen, nullptr);
         for (const char* path :
-             {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Info/GRP_Rules",
+             {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Boosters/GRP_Rules",
               "GRP_CardsPanel/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
               "GRP_Boosters/GRP_BuddyState", "GRP_Boosters/GRP_BuddyCards", "GRP_Boosters/GRP_BuddySwitch"}) {
             EXPECT_NE(screen->Find(path), nullptr) << path;
@@ -78,6 +79,37 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
     EXPECT_EQ(none.bingoPopUpService.Get(), nullptr);
     EXPECT_EQ(none.cardsView.Get(), nullptr);
     EXPECT_EQ(Composition::FindWinnerView(empty.scene), nullptr);
+}
+
+// In both layouts the rules buttons lie inside the screen, clear of every card and of the boosters panel.
+TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAndTheBoosters) {
+    const auto overlaps = [](const Engine::Bounds& a, const Engine::Bounds& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
+               b.Min().y < a.Max().y;
+    };
+    for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
+        Engine::Testing::SceneFixture f;
+        build(f.scene);
+        Engine::SceneObject* screen = f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
+        const auto bounds = [&](const char* path) {
+            Engine::SceneObject* object = screen->Find(path);
+            EXPECT_NE(object, nullptr) << path;
+            return object != nullptr ? object->GetComponent<Engine::SpriteRenderer>()->WorldBounds()
+                                     : Engine::Bounds();
+        };
+        for (const char* button :
+             {"GRP_Boosters/GRP_Rules/BTN_BingoShapes", "GRP_Boosters/GRP_Rules/BTN_SpeedBingo"}) {
+            const Engine::Bounds rules = bounds(button);
+            EXPECT_GE(rules.Min().x, -5.4f) << button;
+            EXPECT_GE(rules.Min().y, -9.6f) << button;
+            EXPECT_FALSE(overlaps(rules, bounds("GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"))) << button;
+            for (const Engine::Ref<CardView>& card : Composition::FindCardsView(f.scene)->_cardViews) {
+                const Engine::Bounds rim =
+                    card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+                EXPECT_FALSE(overlaps(rules, rim)) << button << " over " << card->Object().Name();
+            }
+        }
+    }
 }
 
 // The scene's pop-ups open the store's power-ups page, unless the context binds a power-ups store itself.

@@ -21,8 +21,8 @@ inline constexpr std::string_view CoinsCongratsPopUp = "Overlay/coinsCongratsPop
 inline constexpr std::string_view DiveVodedCongratsPopUp = "Overlay/diveVodedCongratsPopUp";
 inline constexpr std::string_view LuckyCoinsCongratsPopUp = "Overlay/luckyCoinsCongratsPopUp";
 inline constexpr std::string_view StarterPackOfferPopUp = "Overlay/starterPackOfferPopUp";
-// The overlay shows deep-link and web-shop rewards with this one.
-inline constexpr std::string_view WebStoreCongratsPopUp = "Overlay/deepLinkRewardPopUp";
+// The overlay shows web-shop rewards with this one.
+inline constexpr std::string_view WebStoreCongratsPopUp = "Overlay/webStoreCongratsPopUp";
 
 void Add(Engine::AssetCatalog& catalog);
 

@@ -8,6 +8,7 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "economy/views/rewards/AddressableRewardItemView.h"
 #include "economy/views/rewards/RewardItemIcons.h"
+#include "economy/views/rewards/RewardRowFit.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -59,8 +60,9 @@ View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
     }
     if constexpr (std::is_same_v<View, DynamicRewardItemView>) {
         Engine::RectTransform& descriptionRect =
-            Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {206, 40});
-        view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 30, Palette::Soft);
+            Kit::PlaceFromTop(rect.Object(), "TMP_Description", {0, 220}, {214, 40});
+        // Sized so that the longest description ("Bingo Credits") keeps to one line.
+        view._descriptionLabel = &Kit::AddLabel(descriptionRect, "", 26, Palette::Soft);
     }
     return view;
 }
@@ -181,6 +183,10 @@ Engine::Button& RewardPopUpFrame::AddSpeedUpButton() const {
 
 Engine::RectTransform& PlaceRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, "RewardView", at, {width, TileSize.y});
+    // Pivoted on its middle, so that a row shrunk to fit its tiles stays centred where it was placed.
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({at.x, -at.y - TileSize.y / 2});
+    rect.Object().AddComponent<RewardRowFit>()._width = width;
     auto& layout = rect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(24);
     layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);

@@ -51,7 +51,8 @@ struct RewardPopUpFrame {
 
 // The reward row: a reward view `top` units below the panel's top, holding one tile per listed item id
 // (the tiles show the ids they match), a power-up tile for every booster, and a dynamic tile for whatever
-// else the payout holds. Tiles lay out left to right by priority.
+// else the payout holds. Tiles lay out left to right by priority; a row whose shown tiles are wider than it
+// shrinks to fit (RewardRowFit).
 // PlaceRewardRow makes the row's object, FillRewardRow its tiles.
 Engine::RectTransform& PlaceRewardRow(Engine::SceneObject& parent, Engine::Vector2 at, float width);
 void FillRewardRow(RewardView& view, const std::vector<Api::ItemId>& tiles, bool withPowerUps);

@@ -14,6 +14,7 @@
 #include "framework/Config.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views {
@@ -203,6 +204,16 @@ TEST(BonusRewardPopUpView, AnEmptyPayoutCollectsAtOnceAndCloseEmptiesTheDynamicT
     EXPECT_EQ(collections, 2);
 }
 
+// The daily bonus's pop-up holds the premium boost's panel, off here.
+void BindPremiumBoostPanel(Di::Container& container) {
+    container.Bind<IPremiumBoostViewModel>().FromInstance(
+        std::static_pointer_cast<IPremiumBoostViewModel>(std::make_shared<FakePremiumBoostViewModel>()));
+    container.Bind<IStoreViewModel>().FromInstance(
+        std::static_pointer_cast<IStoreViewModel>(std::make_shared<FakeStoreViewModel>()));
+    container.Bind<Framework::ITimeService>().FromInstance(
+        std::static_pointer_cast<Framework::ITimeService>(std::make_shared<Testing::TickedTime>()));
+}
+
 TEST(BonusRewardPopUpView, EveryOverlayAddressHoldsAPopUpThatLooksFinished) {
     struct Case {
         std::string_view address;
@@ -217,21 +228,56 @@ TEST(BonusRewardPopUpView, EveryOverlayAddressHoldsAPopUpThatLooksFinished) {
          {Item(Api::Coins, 5000), Item(Api::TripleDaubBooster, 2), Item(Api::EggsGold, 1)}, "deep-link-reward"},
     };
     for (const Case& c : cases) {
-        // The daily bonus's pop-up holds the premium boost's panel, off here.
-        Testing::RewardViewsFixture f([](Di::Container& container) {
-            container.Bind<IPremiumBoostViewModel>().FromInstance(
-                std::static_pointer_cast<IPremiumBoostViewModel>(std::make_shared<FakePremiumBoostViewModel>()));
-            container.Bind<IStoreViewModel>().FromInstance(
-                std::static_pointer_cast<IStoreViewModel>(std::make_shared<FakeStoreViewModel>()));
-            container.Bind<Framework::ITimeService>().FromInstance(
-                std::static_pointer_cast<Framework::ITimeService>(std::make_shared<Testing::TickedTime>()));
-        });
+        Testing::RewardViewsFixture f(BindPremiumBoostPanel);
         f.tokens.images->icon = RewardItemIcon(Api::EggsGold);
         auto& view = f.Make<BonusRewardPopUpView>(Testing::RewardViewsFixture::Registered(c.address));
         view.SetPayout(c.payout);
         view.Open();
         f.Run(0.5);
         f.Shoot(c.shot);
+    }
+}
+
+// Every pop-up that shows its payout in the reward row keeps each shown tile inside its panel, for one to
+// six payouts: a row whose tiles are wider than it shrinks to fit.
+TEST(BonusRewardPopUpView, EveryRowKeepsItsTilesInsideItsPanelForOneToSixPayouts) {
+    const Items payouts = {Item(Api::Coins, 2400),           Item(Api::BingoCredits, 5),
+                           Item(Api::LuckyCoins, 3),         Item(Api::AutoDaubBooster24, 2),
+                           Item(Api::DoubleDaubBooster, 2), Item(Api::GoldenBallTokens, 3)};
+    for (const std::string_view address :
+         {EconomyTemplates::DailyBonusRewardPopUp, EconomyTemplates::LogInRewardPopUp,
+          EconomyTemplates::DeepLinkRewardPopUp, EconomyTemplates::SoftUpdateRewardPopUp}) {
+        Testing::RewardViewsFixture f(BindPremiumBoostPanel);
+        auto& view = f.Make<BonusRewardPopUpView>(Testing::RewardViewsFixture::Registered(address));
+        view.Open();
+        Engine::SceneObject& row = view._rewardView->Object();
+        Engine::SceneObject* panel = row.Parent();
+        while (panel != nullptr && panel->Name() != "Panel") {
+            panel = panel->Parent();
+        }
+        ASSERT_NE(panel, nullptr) << address;
+        const auto frame = panel->GetComponent<Engine::RectTransform>()->WorldCorners();
+        for (std::size_t count = 1; count <= payouts.size(); ++count) {
+            view.SetPayout(Items(payouts.begin(), payouts.begin() + static_cast<std::ptrdiff_t>(count)));
+            f.Run(0.5);
+            if (address == EconomyTemplates::DailyBonusRewardPopUp && (count == 4 || count == 6)) {
+                f.Shoot("daily-bonus-popup-" + std::to_string(count) + "-payouts");
+            }
+            int shown = 0;
+            for (Engine::SceneObject* tile : row.Children()) {
+                if (!tile->ActiveSelf()) {
+                    continue;
+                }
+                ++shown;
+                const auto corners = tile->GetComponent<Engine::RectTransform>()->WorldCorners();
+                // Corners 0 and 2 are the bottom left and the top right.
+                EXPECT_GE(corners[0].x, frame[0].x - 0.01f) << address << ", " << count << " payouts: " << tile->Name();
+                EXPECT_LE(corners[2].x, frame[2].x + 0.01f) << address << ", " << count << " payouts: " << tile->Name();
+                EXPECT_GE(corners[0].y, frame[0].y - 0.01f) << address << ", " << count << " payouts: " << tile->Name();
+                EXPECT_LE(corners[2].y, frame[2].y + 0.01f) << address << ", " << count << " payouts: " << tile->Name();
+            }
+            EXPECT_EQ(shown, static_cast<int>(count)) << address;
+        }
     }
 }
 

@@ -107,13 +107,13 @@ Parts Build(Engine::SceneObject& parent, float top) {
     Kit::AddImage(dot, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
     auto& page = dot.Object().AddComponent<Framework::PageItemView>();
     dot.Object().AddComponent<PageDotLook>();
-    // The paginator makes its dots when it is created: its fields are set first.
+    // The paginator makes its dots when it is created, one per banner the strip can hold: its fields are set
+    // first. The picker shows as many as it has banners.
     dots.Object().SetActive(false);
     auto& paginator = dots.Object().AddComponent<Framework::PaginatorView>();
     paginator._pagePlaceholder = &page;
     paginator._pagesCount = LobbyBannerPicker::MaxBanners;
     dots.Object().SetActive(true);
-    paginator.SetPagesCount(1);
 
     auto& picker = band.AddComponent<LobbyBannerPicker>();
     picker._pickerScroll = &scroll;

@@ -31,6 +31,10 @@ void LobbyBannerPicker::OnStart() {
     if (_defaultBanner) {
         _bannerViews->push_back(_defaultBanner);
     }
+    // Until the banners arrive the strip shows its default banner: one dot.
+    if (Framework::PaginatorView* paginator = _paginator.Get()) {
+        paginator->SetPagesCount(1);
+    }
     Rx::CompositeDisposable& subscriptions = DisposeOnDestroy();
     subscriptions.Add(Rx::Observable<>::FromEvent(_crmViewModel->DataUpdated()).Subscribe([this](Rx::Unit) {
         OnBannersUpdated();

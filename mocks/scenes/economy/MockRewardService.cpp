@@ -36,7 +36,7 @@ Rx::Observable<Rx::Unit> MockRewardService::FetchRewards() {
                       GoldenBallMilestone("golden_ball_milestone_1", Api::SingleDaubBooster, 3)},
                      {"golden_ball_milestone_2",
                       GoldenBallMilestone("golden_ball_milestone_2", Api::TripleDaubBooster, 4)}};
-    return Done();
+    return Rx::Observable<>::ReturnUnit();
 }
 
 std::vector<Application::IRewardViewModel::Reward> MockRewardService::GetBonusRewardsByType(
@@ -55,7 +55,7 @@ Rx::Observable<Rx::Unit> MockRewardService::CollectBonusReward(const Reward& rew
     if (reward != nullptr) {
         bonusRewards_.erase(reward->reward_id());
     }
-    return Done();
+    return Rx::Observable<>::ReturnUnit();
 }
 
 }  // namespace Tovak::Mock

@@ -6,6 +6,7 @@
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/CrmTriggerService.h"
 #include "framework/contracts/NullMiniGameContainerService.h"
+#include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "mocks/MockApplicationService.h"
 #include "mocks/MockGameService.h"
@@ -47,6 +48,8 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     // The top bar's view model, and the lucky daub its lucky-coins counter asks.
     container.BindInterfacesTo<MockOverlayService>().AsSingle();
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
+    // The seconds the daily bonus pop-up's premium boost panel counts by.
+    container.BindInterfacesTo<Framework::TimeService>().AsSingle();
     // Until the events, referral, collections, moments, eggs, bingo-hall, mini-game and inbox mocks and
     // services: their contracts' null objects.
     BindNull<NullEventService, IEventService>(container);

@@ -165,6 +165,7 @@ std::shared_ptr<Api::RoundFinishedNotification> MockBingoApiService::BuildRoundF
     winner.set_amount(1120);
     winner.set_place(2);
     winner.set_player_id("PlayerId");
+    winner.set_player_level(WinnerLevel);
     finished->mutable_next_round()->set_round_id(NextRoundId);
     FillRules(*finished->mutable_next_round()->mutable_round_rules(), 2);
     finished->mutable_scheduled_round()->set_round_id(ScheduledRoundId);

@@ -50,6 +50,8 @@ public:
     explicit MockBingoApiService(std::shared_ptr<Core::Random> random);
 
     static constexpr int ScriptedBall = 13;
+    // The canned winner's level, which the winners panel's badge shows.
+    static constexpr int WinnerLevel = 12;
 
     // The game.
     bool IsLiveShow() const override { return false; }

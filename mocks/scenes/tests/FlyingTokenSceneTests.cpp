@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
@@ -105,6 +106,26 @@ TEST(FlyingTokenSceneTest, TheRewardPopUpsOpenOneAfterAnother) {
     f.driver.RunFor(TimeSpan::FromSeconds(1.5));
     f.Shoot("FlyingTokensDailyBonus.png");
     EXPECT_FALSE(f.console.Contains("Collected")) << "nothing collected before a tap";
+    // The daily bonus's pop-up is up, each of its payouts on a tile with its item's picture.
+    Application::BonusRewardPopUpView* popUp = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (popUp == nullptr) {
+            popUp = root->GetComponentInChildren<Application::BonusRewardPopUpView>();
+        }
+    }
+    ASSERT_NE(popUp, nullptr) << "the daily bonus's pop-up opened";
+    ASSERT_TRUE(popUp->_rewardView);
+    int shown = 0;
+    for (Application::ARewardItemView* tile : popUp->_rewardView->SortedViews()) {
+        if (!tile->Object().ActiveSelf()) {
+            continue;
+        }
+        ++shown;
+        const auto* icon = tile->Object().Find("IMG_Icon");
+        ASSERT_NE(icon, nullptr) << tile->Object().Name();
+        EXPECT_TRUE(icon->ActiveSelf()) << tile->Object().Name() << " shows its item's picture";
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST(FlyingTokenSceneTest, AVolleyBetweenTwoPointsLandsEachToken) {

@@ -96,6 +96,7 @@ TEST(MockGameSceneTest, TheScriptedRoundPlaysOnTheRoundScreenAndNothingLeavesThe
     ASSERT_EQ(winners->Data->Count(), 1);
     EXPECT_EQ((*winners->Data)[0].BingoCall.place(), 2);
     EXPECT_EQ((*winners->Data)[0].BingoCall.display_name().rfind("Guest", 0), 0U);
+    EXPECT_EQ((*winners->Data)[0].BingoCall.player_level(), MockBingoApiService::WinnerLevel);
     // The next round's buy panel opens over the winners at once (the mock pop-ups hold nothing up); it is
     // set aside for the picture of the winners.
     BingoClient::BuyCardsContainer* buyPanel = nullptr;

@@ -7,7 +7,9 @@
 #include "framework/Config.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "framework/ui/PaginatorView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
+#include "lobby/views/banners/PageDotLook.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/lobby/MockShowService.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -70,6 +73,22 @@ TEST(MockLobbySceneTest, TheThreeCannedBannersShowInTheStrip) {
         EXPECT_EQ(line.find("banner picture"), std::string::npos) << line;
     }
     f.Shoot("MockLobbyBanners.png");
+    // One dot per banner under the strip, the current banner's lit; it follows the strip to the next.
+    ASSERT_TRUE(picker->_paginator);
+    const auto dots = [&picker] {
+        std::vector<std::string> looks;
+        for (const auto& dot : picker->_paginator->PageItemViews()) {
+            if (dot->Object().ActiveInHierarchy()) {
+                const auto* image = dot->Object().GetComponent<Engine::Image>();
+                looks.push_back(image->Color() == Application::Views::PageDotLook()._lit ? "lit" : "dim");
+            }
+        }
+        return looks;
+    };
+    EXPECT_EQ(dots(), (std::vector<std::string>{"lit", "dim", "dim"}));
+    f.driver.RunFor(TimeSpan::FromSeconds(Framework::Config::LobbyBannerPickerDelay() + 1));
+    EXPECT_EQ(picker->CurrentBannerIndex(), 1);
+    EXPECT_EQ(dots(), (std::vector<std::string>{"dim", "lit", "dim"}));
 }
 
 // The lobby's daily bonus shows its canned payout in the overlay's daily-bonus pop-up.

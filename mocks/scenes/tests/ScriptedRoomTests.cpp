@@ -117,6 +117,7 @@ TEST(MockBingoApiServiceTest, ASubscribedJoinPlaysTheScriptAndNothingFollowsTheA
     EXPECT_EQ(winner.amount(), 1120);
     EXPECT_EQ(winner.place(), 2);
     EXPECT_EQ(winner.player_id(), "PlayerId");
+    EXPECT_EQ(winner.player_level(), MockBingoApiService::WinnerLevel) << "a real level for the badge";
     EXPECT_EQ(f.finished->next_round().round_rules().card_packages_size(), 2);
     EXPECT_EQ(f.finished->scheduled_round().round_id(), "ScheduledRoundId");
     EXPECT_TRUE(f.finished->round_id().empty());

@@ -66,6 +66,11 @@ SDL_Texture* FlatStrips::Get(std::uint32_t rgba, int width) {
     return texture;
 }
 
+void FlatStrips::PrepareCopies(SDL_Texture* strip, std::uint32_t rgba, std::uint8_t alpha) {
+    const bool covers = (rgba & 0xFFu) == 0xFFu && alpha == 0xFF;
+    SDL_SetTextureBlendMode(strip, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void FlatStrips::EndFrame() {
     for (auto it = strips_.begin(); it != strips_.end();) {
         if (!it->second.drawn) {

@@ -31,6 +31,10 @@ public:
     // The strip of the colour (packed as TextureCache::Pack does), at least width pixels wide; null when SDL
     // cannot make it.
     SDL_Texture* Get(std::uint32_t rgba, int width);
+    // Sets how the strip of the colour is copied at the given alpha modulation: an opaque colour at full
+    // alpha covers what lies under it, so it is copied without blending (the same pixels, far cheaper than
+    // blending each one); otherwise it blends.
+    static void PrepareCopies(SDL_Texture* strip, std::uint32_t rgba, std::uint8_t alpha);
     // Ends a frame: drops the strips it did not draw.
     void EndFrame();
     // The copies of the strip that fill the rectangle, each at most Rows high, handed to copy(source,

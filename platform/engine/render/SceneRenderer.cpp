@@ -1009,6 +1009,7 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
             Copy(paint.texture, copy, modulation);
             continue;
         }
+        FlatStrips::PrepareCopies(strip, tinted, modulation.a);
         FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
             Copy(strip, {source, target, 0}, modulation);
         });
@@ -1026,6 +1027,7 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         }
         if (SDL_Texture* strip = flats.Get(paint.stamp.rgba, width)) {
             ApplyClip();
+            FlatStrips::PrepareCopies(strip, paint.stamp.rgba, modulation.a);
             for (const ComposedImages::Piece& copy : copies) {
                 FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
                     Copy(strip, {source, target, 0}, modulation);

@@ -132,6 +132,36 @@ TEST(SceneRendererTests, ColoursAreTintedAndFadedByTheCanvasGroupsAbove) {
     EXPECT_TRUE(Close(f.At(160, 200), {128, 64, 0}));
 }
 
+// Opaque one-colour images cover what lies under them (copied without blending); faded ones, by their colour
+// or by a group above, still blend, before and after an opaque one.
+TEST(SceneRendererTests, OneColourImagesCoverWhenOpaqueAndBlendWhenFaded) {
+    RenderFixture f;
+    AddImage(Fill(f.canvasObject, "Red"), Color::Red());
+    const struct {
+        const char* name;
+        float groupAlpha;
+        float colourAlpha;
+        Rgb expected;
+    } columns[] = {
+        {"Opaque", 1, 1, White},
+        {"FadedByGroup", 0.5f, 1, {255, 128, 128}},
+        {"OpaqueAfterFaded", 1, 1, White},
+        {"HalfColour", 1, 0.5f, {255, 128, 128}},
+    };
+    for (int index = 0; index < 4; ++index) {
+        RectTransform& column =
+            PlaceAt(f.canvasObject, columns[index].name, {270.0f * static_cast<float>(index), 0}, {270, 1920});
+        column.Object().AddComponent<CanvasGroup>().SetAlpha(columns[index].groupAlpha);
+        AddImage(column, Color(1, 1, 1, columns[index].colourAlpha));
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        f.Draw();
+        for (int index = 0; index < 4; ++index) {
+            EXPECT_TRUE(Close(f.At(27 + 54 * index, 200), columns[index].expected)) << columns[index].name;
+        }
+    }
+}
+
 TEST(SceneRendererTests, CamerasClearTheirViewportsByDepthAndDrawTheSpritesTheySee) {
     RenderFixture f;
     Camera& left = f.AddCamera(Color::Red(), 1);

@@ -23,11 +23,12 @@ Engine::SceneObject& InRow(Engine::SceneObject& canvas, const char* name, int in
 
 }  // namespace
 
-GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas) {
+GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas,
+                     Engine::SceneObject& buttonsCanvas) {
     GiftMarkersView& markers = GiftTemplates::BuildMarkers(
         Kit::Place(roomCanvas, MarkersName, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object());
-    Engine::Button& open = GiftTemplates::BuildOpenButton(InRow(roomCanvas, OpenButtonName, 0));
-    GiftTemplates::BuildThumbsUpButton(InRow(roomCanvas, ThumbsUpName, 1));
+    Engine::Button& open = GiftTemplates::BuildOpenButton(InRow(buttonsCanvas, OpenButtonName, 0));
+    GiftTemplates::BuildThumbsUpButton(InRow(buttonsCanvas, ThumbsUpName, 1));
 
     Engine::SceneObject& overlay = scene.CreateObject<Engine::RectTransform>(PopUpCanvasName).Object();
     overlay.AddComponent<Engine::Canvas>().SetSortingOrder(PopUpCanvasOrder);

@@ -11,9 +11,10 @@ namespace Tovak::Application::Views {
 
 class GiftPopupView;
 
-// The gifts' part of a room scene: the markers where gifts play over the room and the open and thumbs-up
-// buttons side by side at the right edge, in the band between the round's information and the cards, right of
-// the chat, on the room's canvas; the gift pop-up on a canvas of its own over the round screen.
+// The gifts' part of a room scene: the markers where gifts play over the room, on the room's canvas; the open
+// and thumbs-up buttons side by side at the right edge, in the band between the round's information and the
+// cards, right of the chat, on the buttons' canvas (the chat's, among the round screen's sprites, so that a
+// show game drawn in the world lies over them); the gift pop-up on a canvas of its own over the round screen.
 namespace RoomGiftComposition {
 
 inline constexpr const char* MarkersName = "GRP_Gifts";
@@ -27,7 +28,8 @@ inline constexpr float ButtonsRight = 30;
 inline constexpr float ButtonsTop = TopHudHeight + 370;
 inline constexpr float ButtonsGap = 24;
 
-GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas);
+GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas,
+                     Engine::SceneObject& buttonsCanvas);
 // The pop-up Build placed; null when none was.
 GiftPopupView* FindPopUp(Engine::Scene& scene);
 

@@ -26,8 +26,9 @@ namespace LeagueOverlayComposition {
 
 inline constexpr int PlaceRowPoolSize = 30;
 inline constexpr int SpacerRowPoolSize = 2;
-// Over the top bar (40) and the side menu (45), so the copy covers the lobby's icon.
-inline constexpr int FlyingIconSortingOrder = 46;
+// Over the lobby, whose icon the copy covers, and the top bar (40); under the side menu (45), which a
+// player may open while points fly.
+inline constexpr int FlyingIconSortingOrder = 44;
 
 // Makes the parts in the overlay scene.
 void Build(Engine::Scene& scene, LeagueOverlayParts& parts);

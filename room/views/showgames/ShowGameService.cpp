@@ -217,10 +217,12 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
 
     const Api::ShowGameId id = notification->id();
     const GameNotification game = notification;
+    const int chain = NextChain();
+    _triggerChainId = id;
     std::vector<Step> steps{
         Run([this] { featuresUnlock_->PostponeAnimations(); }),
         Gap(startGap),
-        Run([this, id] { CreateShowGame(id, true); }),
+        Run([this, id, chain] { CreateShowGame(id, true, chain); }),
         // The view made a step ago has run its start step, in which it subscribes.
         OneFrame(),
         Run([this, game] {
@@ -250,8 +252,10 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
     const Core::DateTime finishResultTime = ParseTime(notification->result_time());
     Framework::Log::Info(Core::Format("DateTime.UtcNow = {0} : finishResultTime = {1}", now.ToIsoString(),
                                       finishResultTime.ToIsoString()));
-    // A result ends the game's steps still pending, such as the lock.
-    _triggerChainDisposable->Set(Rx::Disposable());
+    // A result ends its game's steps still pending, such as the lock; a newer game of another kind goes on.
+    if (_triggerChainId == notification->id()) {
+        _triggerChainDisposable->Set(Rx::Disposable());
+    }
     _resultsChainDisposable->Set(Rx::Disposable());
     const double resultGap = Seconds(finishResultTime - now);
     if (resultGap < MinimumFinishSeconds) {
@@ -261,10 +265,11 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
     Framework::Log::Info(Core::Format("finishResultGap = {0}", resultGap));
     const Api::ShowGameId id = notification->id();
     const ResultNotification result = notification;
+    const int chain = NextChain();
     std::vector<Step> steps{
-        Run([this, id] {
+        Run([this, id, chain] {
             featuresUnlock_->PostponeAnimations();
-            CreateShowGame(id, true);
+            CreateShowGame(id, true, chain);
         }),
         OneFrame(),
         Run([this, result] {
@@ -272,13 +277,15 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
             showGameCompleted_->Raise(result);
         }),
         Gap(resultGap),
-        Run([this] {
-            SetRoomChromeShown(true);
-            hideGame_->Raise();
+        Run([this, chain] {
+            if (!EndedUnderANewerShowGame(chain)) {
+                SetRoomChromeShown(true);
+                hideGame_->Raise();
+            }
         }),
         Gap(_transitionAnimationDuration),
-        Run([this] {
-            DestroyShowGame();
+        Run([this, chain] {
+            DestroyShowGamesUpTo(chain);
             featuresUnlock_->TryToUpdateLevelStates();
         }),
     };
@@ -312,23 +319,26 @@ void ShowGameService::OnShowGameRewarded(
     const Api::ShowGameId id = notification->id();
     const WinnersNotification winners = notification;
     const bool playerWon = IsPlayerAmongWinners(*notification);
+    const int chain = NextChain();
     std::vector<Step> steps{
         Run([this] { featuresUnlock_->PostponeAnimations(); }),
         Gap(startGap),
-        Run([this, id] { CreateShowGame(id, false); }),
+        Run([this, id, chain] { CreateShowGame(id, false, chain); }),
         OneFrame(),
         Run([this, winners] {
             SetRoomChromeShown(false);
             ShowGameRewards(winners);
         }),
         Gap(finishGap),
-        Run([this] {
-            SetRoomChromeShown(true);
-            HideGameInternal();
+        Run([this, chain] {
+            if (!EndedUnderANewerShowGame(chain)) {
+                SetRoomChromeShown(true);
+                HideGameInternal();
+            }
         }),
         Gap(_transitionAnimationDuration),
-        Run([this] {
-            DestroyShowGame();
+        Run([this, chain] {
+            DestroyShowGamesUpTo(chain);
             featuresUnlock_->TryToUpdateLevelStates();
         }),
         // A failed fetch completes without a value: the pending prize-wheel rewards are not shown then.
@@ -353,6 +363,10 @@ bool ShowGameService::IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotific
 }
 
 void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState) {
+    CreateShowGame(id, isGameState, _chainCount);
+}
+
+void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int chain) {
     const auto found = _showGameSettingsMap.find(id);
     if (found == _showGameSettingsMap.end()) {
         Framework::Log::Error(Core::Format("Can't find settings for show game: id={0}", static_cast<int>(id)));
@@ -385,6 +399,7 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState) {
         return;
     }
     active = view;
+    (isGameState ? _activeGameChain : _activeWinnerChain) = chain;
     view->IsTransparentBackground = setting.TransparentBackground;
     SetShowGameActive(true);
 }
@@ -399,6 +414,33 @@ void ShowGameService::DestroyShowGame() {
         *active = nullptr;
     }
     SetShowGameActive(false);
+}
+
+bool ShowGameService::EndedUnderANewerShowGame(int chain) {
+    const bool newer = (_activeGameInstance && _activeGameChain > chain) ||
+                       (_activeWinnerInstance && _activeWinnerChain > chain);
+    if (newer) {
+        DestroyShowGamesUpTo(chain);
+    }
+    return newer;
+}
+
+void ShowGameService::DestroyShowGamesUpTo(int chain) {
+    const bool newerGame = _activeGameInstance && _activeGameChain > chain;
+    const bool newerWinners = _activeWinnerInstance && _activeWinnerChain > chain;
+    if (!newerGame && !newerWinners) {
+        DestroyShowGame();
+        return;
+    }
+    Framework::Log::Info("DestroyShowGame(): a newer show game stays");
+    if (!newerGame && _activeGameInstance) {
+        _activeGameInstance->Object().Destroy();
+        _activeGameInstance = nullptr;
+    }
+    if (!newerWinners && _activeWinnerInstance) {
+        _activeWinnerInstance->Object().Destroy();
+        _activeWinnerInstance = nullptr;
+    }
 }
 
 void ShowGameService::SetShowGameActive(bool active) {

@@ -87,6 +87,10 @@ public:
     void CreateShowGame(Api::ShowGameId id, bool isGameState);
     // Destroys both views; the chains go on.
     virtual void DestroyShowGame();
+    // The end of a result's or winners' chain: destroys the views that were up when its notification came,
+    // and those it made, but not a newer game's (a wheel that came after a trivia's winners stays for its
+    // own).
+    void DestroyShowGamesUpTo(int chain);
     bool AreConditionsSatisfying() const;
     // For the host application: one value once the round's finish sequence, or a feature's unlock
     // animation, is over (at once when none runs).
@@ -114,6 +118,14 @@ private:
     // Whether a winner of the list is the player: by id, or by exact name for a winner without one.
     bool IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotification& notification) const;
     void SetShowGameActive(bool active);
+    void CreateShowGame(Api::ShowGameId id, bool isGameState, int chain);
+    // At the end of a result's or winners' display under a newer game, which keeps the chat and the round
+    // timer hidden and hides itself: this game's views go at once, and nothing is hidden or shown. False,
+    // doing nothing, when no newer game is up.
+    bool EndedUnderANewerShowGame(int chain);
+    // The next chain's number: notifications are numbered as they are taken, and each view keeps the number
+    // of the chain that made it.
+    int NextChain() { return ++_chainCount; }
 
     std::shared_ptr<Net::IShowGameApiService> showGameApi_;
     std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainer_;
@@ -140,6 +152,11 @@ private:
     std::map<Api::ShowGameId, ShowGameSetting> _showGameSettingsMap;
     Engine::Ref<AShowGameView> _activeGameInstance;
     Engine::Ref<AShowGameView> _activeWinnerInstance;
+    int _chainCount = 0;
+    int _activeGameChain = 0;
+    int _activeWinnerChain = 0;
+    // The kind of game the running game chain is for.
+    Api::ShowGameId _triggerChainId = Api::no_show_game;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
     Engine::NotCopied<Rx::SerialDisposable> _triggerChainDisposable;
     Engine::NotCopied<Rx::SerialDisposable> _resultsChainDisposable;

@@ -116,6 +116,7 @@ void WheelGameView::AppearInternal() {
     DisableFanfares();
     SetShown(true);
     SetBackdrop(!IsTransparentBackground);
+    SetBackdropTaps(true);
     if (AudioService && _appearSoundAudioClip) {
         AudioService->PlaySound(_appearSoundAudioClip, 0, 1);
     }
@@ -215,8 +216,16 @@ void WheelGameView::DisableFanfares() {
     }
 }
 
+void WheelGameView::SetBackdropTaps(bool taken) {
+    if (_backdropTaps) {
+        _backdropTaps->SetEnabled(taken);
+    }
+}
+
 void WheelGameView::Disappear() {
     SetShown(false);
+    // The backdrop stays until the game is hidden, but the round screen under it takes its taps again.
+    SetBackdropTaps(false);
     if (AudioService) {
         AudioService->PlaySound(Framework::AudioItem::PopupAppearance);
     }

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/rx/Observable.h"
 #include "room/views/showgames/AShowGameView.h"
+#include "room/views/showgames/ShowGameBackdrop.h"
 #include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameFanfareView.h"
 
@@ -38,11 +39,14 @@ public:
     float _arrowAngle = 20;
     float _arrowSpeed = 6;
     std::vector<Engine::Ref<WheelGameFanfareView>> _fanfares;
+    // Takes the taps on the backdrop while the wheel is in view; none when the template has no such part.
+    Engine::Ref<ShowGameBackdrop> _backdropTaps;
     std::shared_ptr<Engine::AudioClip> _appearSoundAudioClip;
     std::shared_ptr<Engine::AudioClip> _spinSoundAudioClip;
     using Level = Di::Level<WheelGameView, AShowGameView>;
     using References = Engine::References<&WheelGameView::_wedges, &WheelGameView::_arrowTransform,
-                                          &WheelGameView::_wheelTransform, &WheelGameView::_fanfares>;
+                                          &WheelGameView::_wheelTransform, &WheelGameView::_fanfares,
+                                          &WheelGameView::_backdropTaps>;
 
     // The wheel's turn for the winning wedge: a wedge's angle times the index, and the full turns.
     static float TotalAngle(int wedges, int index, int turns);
@@ -67,6 +71,7 @@ private:
     Rx::Observable<Rx::Unit> CreateObservableSpin();
     Rx::Observable<Rx::Unit> CreateObservableRewards();
     void Disappear();
+    void SetBackdropTaps(bool taken);
     void DisableFanfares();
     void CheckWedgePass(float elapsedPercentage, float share);
     void PlayFanfare(int position);

@@ -22,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/common.pb.h"
+#include "room/views/showgames/ShowGameBackdrop.h"
 #include "room/views/showgames/ShowGameClips.h"
 #include "room/views/showgames/TriviaTemplates.h"
 #include "room/views/showgames/WedgeViews.h"
@@ -201,8 +202,8 @@ WedgeView& Wedge(SceneObject& wheel, int index) {
     return wedge;
 }
 
-WheelGameFanfareView& Fanfare(SceneObject& root, const char* name, const char* text, Color color) {
-    SceneObject& object = Child(root, name, {0, WheelHeight - Radius - 1.5f});
+WheelGameFanfareView& Fanfare(SceneObject& wheelGroup, const char* name, const char* text, Color color) {
+    SceneObject& object = Child(wheelGroup, name, {0, -Radius - 1.5f});
     auto& fanfare = object.AddComponent<WheelGameFanfareView>();
     Engine::SpriteRenderer& banner =
         Sprite(object, "IMG_Banner", Drawn("UI/Button"), Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order + 8);
@@ -244,6 +245,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
             Sprite(root, "IMG_Backdrop", Drawn("UI/Panel"), Color(0, 0, 0, 0.62f), {0, 0}, Order - 1);
         backdrop.SetDrawMode(Engine::SpriteDrawMode::Sliced);
         backdrop.SetSize({12, 21});
+        view._backdropTaps = &backdrop.Object().AddComponent<ShowGameBackdrop>();
+        view._backdropTaps->SetEnabled(false);
         SceneObject& wheelGroup = Child(root, "GRP_Wheel", {0, WheelHeight});
         Text(wheelGroup, "TXT_Title", "PRIZE WHEEL", 9, Kit::Palette::Gold, {0, Radius + 1.9f}, Order + 6);
         Sprite(wheelGroup, "IMG_Back", Drawn("UI/Circle"), Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order,
@@ -259,9 +262,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
         SceneObject& arrow = Child(wheelGroup, "Pointer", {0, Radius - 0.25f});
         Sprite(arrow, "IMG_Pointer", PointerSprite(), Kit::Palette::Pink, {0, 0}, Order + 7);
         view._arrowTransform = &arrow.Transform();
-        view._fanfares.emplace_back(&Fanfare(root, "Fanfare", "WINNER!", Color::White()));
-        view._fanfares.emplace_back(&Fanfare(root, "FanfareBigWin", "BIG WIN!", Kit::Palette::Pink));
-        view._fanfares.emplace_back(&Fanfare(root, "FanfareJackpot", "JACKPOT!", Jackpot));
+        // The fanfares belong to the wheel's group, which the "show" flag shows and hides: a banner goes with
+        // the wheel when it disappears.
+        view._fanfares.emplace_back(&Fanfare(wheelGroup, "Fanfare", "WINNER!", Color::White()));
+        view._fanfares.emplace_back(&Fanfare(wheelGroup, "FanfareBigWin", "BIG WIN!", Kit::Palette::Pink));
+        view._fanfares.emplace_back(&Fanfare(wheelGroup, "FanfareJackpot", "JACKPOT!", Jackpot));
         view._appearSoundAudioClip = Tone("WheelAppear", {392, 587.33f}, 0.12f);
         view._spinSoundAudioClip = Tone("WheelSpin", {880, 830, 784, 740, 698, 659, 622, 587, 554, 523}, 0.3f);
         view._wheelSpinCount = 3;

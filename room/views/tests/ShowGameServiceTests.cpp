@@ -111,27 +111,31 @@ TEST_P(ShowGameChains, RunFrameByFrameOnTheGameClock) {
 }
 
 const ChainCase ChainCases[] = {
-    {"start past, answers 3 s ahead", 610,
+    {"start past, answers 3 s ahead",
+     610,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::trivia, -1, 3, 10)); }}};
      },
      {"f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel", "f2 Triggered",
       "f2 game saw Triggered", "f182 Unlock", "f602 Lock"}},
-    {"answers open before the start: unlocked right after the view shows", 70,
+    {"answers open before the start: unlocked right after the view shows",
+     70,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::trivia, 1, 0.5, 10)); }}};
      },
      {"f0 PostponeAnimations", "f60 +game", "f61 game started", "f61 HideChatPanel", "f61 Triggered",
       "f61 game saw Triggered", "f62 Unlock"}},
-    {"a result before the finish ends the pending lock", 700,
+    {"a result before the finish ends the pending lock",
+     700,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::trivia, -1, 1, 10)); }},
                  {100, [&t] { t.Push(t.Result(Api::trivia, 5)); }}};
      },
      {"f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel", "f2 Triggered",
-      "f2 game saw Triggered", "f62 Unlock", "f100 PostponeAnimations", "f101 HideChatPanel", "f101 Completed",
-      "f401 ShowChatPanel", "f401 Hide", "f431 TryToUpdateLevelStates", "f431 -game"}},
-    {"a second game replaces the chain; the view stays and sees it", 400,
+      "f2 game saw Triggered", "f62 Unlock", "f100 PostponeAnimations", "f101 HideChatPanel",
+      "f101 Completed", "f401 ShowChatPanel", "f401 Hide", "f431 TryToUpdateLevelStates", "f431 -game"}},
+    {"a second game replaces the chain; the view stays and sees it",
+     400,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::trivia, -1, 3, 10)); }},
                  {10, [&t] { t.Push(t.Game(Api::trivia, -1, 5, 10)); }}};
@@ -139,7 +143,8 @@ const ChainCase ChainCases[] = {
      {"f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel", "f2 Triggered",
       "f2 game saw Triggered", "f10 PostponeAnimations", "f12 HideChatPanel", "f12 Triggered",
       "f12 game saw Triggered", "f312 Unlock"}},
-    {"a ball call during the winners destroys the view, not the chain", 400,
+    {"a ball call during the winners destroys the view, not the chain",
+     400,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0,
                   [&t] {
@@ -152,14 +157,16 @@ const ChainCase ChainCases[] = {
      {"f0 PostponeAnimations", "f1 +winners", "f2 winners started", "f2 HideChatPanel", "f2 Rewarded",
       "f31 -winners", "f302 ShowChatPanel", "f302 Hide", "f332 TryToUpdateLevelStates", "f332 FetchRewards",
       "f332 ShowPendingWheelGameRewards"}},
-    {"a finish under 1 s is dropped after it replaced the running chain", 400,
+    {"a finish under 1 s is dropped after it replaced the running chain",
+     400,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::trivia, -1, 3, 10)); }},
                  {10, [&t] { t.Push(t.Game(Api::trivia, -1, 0, 0.9)); }}};
      },
      {"f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel", "f2 Triggered",
       "f2 game saw Triggered"}},
-    {"a wheel never locks; winners of another player fetch nothing", 420,
+    {"a wheel never locks; winners of another player fetch nothing",
+     420,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::show_game_wheel, -1, 0, 2)); }},
                  {200,
@@ -172,7 +179,42 @@ const ChainCase ChainCases[] = {
      {"f0 PostponeAnimations", "f1 +wheel", "f2 wheel started", "f2 HideChatPanel", "f2 Triggered",
       "f2 wheel saw Triggered", "f3 Unlock", "f200 PostponeAnimations", "f201 +wheel winners",
       "f202 wheel winners started", "f202 HideChatPanel", "f202 Rewarded", "f322 ShowChatPanel", "f322 Hide",
-      "f352 TryToUpdateLevelStates", "f352 ShowPendingWheelGameRewards", "f352 -wheel", "f352 -wheel winners"}},
+      "f352 TryToUpdateLevelStates", "f352 ShowPendingWheelGameRewards", "f352 -wheel",
+      "f352 -wheel winners"}},
+    {"a trivia's winners ending under a newer wheel leave it and the chat hidden for its own winners",
+     430,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0, [&t] { t.Push(t.Winners(Api::trivia, -1, 2)); }},
+                 {60, [&t] { t.Push(t.Game(Api::show_game_wheel, -1, 0, 8)); }},
+                 {300, [&t] { t.Push(t.Winners(Api::show_game_wheel, 0, 1.5)); }}};
+     },
+     {"f0 PostponeAnimations",
+      "f1 +winners",
+      "f2 winners started",
+      "f2 HideChatPanel",
+      "f2 Rewarded",
+      "f60 PostponeAnimations",
+      "f61 +wheel",
+      "f62 wheel started",
+      "f62 HideChatPanel",
+      "f62 Triggered",
+      "f62 winners saw Triggered",
+      "f62 wheel saw Triggered",
+      "f63 Unlock",
+      "f122 -winners",
+      "f152 TryToUpdateLevelStates",
+      "f152 ShowPendingWheelGameRewards",
+      "f300 PostponeAnimations",
+      "f301 +wheel winners",
+      "f302 wheel winners started",
+      "f302 HideChatPanel",
+      "f302 Rewarded",
+      "f392 ShowChatPanel",
+      "f392 Hide",
+      "f422 TryToUpdateLevelStates",
+      "f422 ShowPendingWheelGameRewards",
+      "f422 -wheel",
+      "f422 -wheel winners"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ShowGameChains, ::testing::ValuesIn(ChainCases),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -91,6 +92,12 @@ TEST_F(WheelGameViewTest, TheWheelComesIntoViewSpinsToTheServersWedgeAndGoes) {
     Run(3);
     EXPECT_FALSE(view.IsVisible());
     EXPECT_FALSE(view.IsShown());
+    // The banner goes with the wheel: nothing of it stays drawn under a winners panel that follows.
+    Run(0.5);
+    Engine::SceneObject* banner = view._fanfares[WheelGameView::NormalFanfare]->Object().Find("IMG_Banner");
+    ASSERT_NE(banner, nullptr);
+    const Engine::Vector3 size = banner->GetComponent<Engine::SpriteRenderer>()->WorldBounds().size;
+    EXPECT_LT(size.x * size.y, 1e-4f) << "the WINNER! banner is still drawn, " << size.x << " x " << size.y;
 }
 
 TEST_F(WheelGameViewTest, ABigWinPlaysItsFanfareBeforeTheJackpotsAndTheJackpotBackgroundShows) {
