@@ -110,7 +110,7 @@ using Framework::ApplicationState;
 constexpr int BallCount = 12;
 constexpr double StepLimitSeconds = 90;
 // The coded room's count-down holds the guide's hand, the purchase, the chat and the gifts.
-constexpr double RoundCountDownSeconds = 45;
+constexpr double RoundCountDownSeconds = 25;
 // The round's end holds the winners, the round reward and the show's games in the break after it.
 constexpr double BreakSeconds = 120;
 constexpr const char* WrongCode = "4321";
