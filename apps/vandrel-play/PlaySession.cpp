@@ -69,7 +69,8 @@ PlaySession::PlaySession(PlaySessionOptions options)
     funnel.set_ftue(true);
     funnel.set_lobby_intro(true);
     // The first round after it is guided (not with the faults, whose tour plays its rooms unguided); the
-    // hands point at what to do for three rounds after 3 idle seconds.
+    // hands point at what to do for three rounds after 3 idle seconds, and below level 11 the called numbers
+    // are highlighted for free, so the guide points at them.
     funnel.set_post_ftue(!options_.faults);
     tutorial.SetOnboardingFunnel(funnel);
     Backend::OnboardingArea& onboarding = backend_->Area<Backend::OnboardingArea>();
@@ -79,6 +80,7 @@ PlaySession::PlaySession(PlaySessionOptions options)
     hints.keepHighlightingTwoCards = true;
     hints.highlightContinueForRounds = 3;
     hints.highlightAnimationTriggerAfterSeconds = 3;
+    hints.freeDaubHintTillLevel = 11;
     onboarding.SetHintSettings(hints);
     // A round after the first asks for a rating once its cards are bought.
     Api::WaitingFlows flows;

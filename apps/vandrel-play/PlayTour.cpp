@@ -110,7 +110,7 @@ using Framework::ApplicationState;
 constexpr int BallCount = 12;
 constexpr double StepLimitSeconds = 90;
 // The coded room's count-down holds the guide's hand, the purchase, the chat and the gifts.
-constexpr double RoundCountDownSeconds = 45;
+constexpr double RoundCountDownSeconds = 25;
 // The round's end holds the winners, the round reward and the show's games in the break after it.
 constexpr double BreakSeconds = 120;
 constexpr const char* WrongCode = "4321";
@@ -1102,7 +1102,7 @@ private:
             return After(1);
         }
         backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
-        // Left undaubed, a number the guide points at needs more than its 1.3 s.
+        // Left undaubed, a called number brings the guide's prompt after 1.3 s.
         WaitFor(daub ? 1 : 2);
         return false;
     }
