@@ -101,6 +101,11 @@ void BingoService::UpdateMiniGameState() {
         miniGameStateChanged_.Raise(optional ? Framework::MiniGameState::Optional
                                              : Framework::MiniGameState::Forced);
         ScheduleMiniGameGetReadyNotification();
+        // Cards bought early for the guided first round: the guide still moves on when the round starts
+        // (nothing else refreshes this state before the first ball, so the guide would stay at its step 2).
+        if (!noCards && services_.PostTutorial->IsActiveNow() && AreThereAnyPlayableCards()) {
+            MoveFirstRoundGuideAtRoundStart();
+        }
         return;
     }
     if (!AreThereAnyPlayableCards()) {

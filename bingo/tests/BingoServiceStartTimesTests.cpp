@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "bingo/testing/BingoServiceFixture.h"
 #include "framework/Config.h"
 #include "framework/time/DateTimeUtils.h"
@@ -176,12 +178,15 @@ TEST_F(BingoServiceStartTimesTest, CloseToTheStartARefreshAnnouncesOptionalOnlyW
     EXPECT_THAT(miniGameStates, ElementsAre(MiniGameState::Optional));
 }
 
+// Cards held 5 s before the start, or bought 30 s early (the waiting state then announces the mini game and
+// nothing refreshes it before the first ball): either way the guide moves on at the start.
 TEST_F(BingoServiceStartTimesTest, TheFirstRoundsGuideMovesOnAtTheStartUnlessCollectionPrizesWait) {
-    for (bool prizes : {false, true}) {
+    for (const auto& [prizes, seconds] : {std::pair{false, 5}, std::pair{true, 5}, std::pair{false, 30}}) {
+        SCOPED_TRACE(seconds);
         postTutorial->isActiveNow = true;
         collections->hasCollectionPrizes = prizes;
-        Join(WaitingState(5, true));
-        Advance(4.9);
+        Join(WaitingState(seconds, true));
+        Advance(seconds - 0.1);
         EXPECT_THAT(Calls("TrySetStep"), IsEmpty()) << prizes;
         Advance(0.2);
         if (prizes) {
