@@ -12,9 +12,11 @@
 namespace Tovak::Framework::DefaultAssetCollections {
 namespace {
 
-std::shared_ptr<Engine::Sprite> Glyph(std::string_view glyph, Engine::Color disc, int size = 256) {
+std::shared_ptr<Engine::Sprite> Glyph(std::string_view glyph, Engine::Color disc, int size = 256,
+                                      Engine::Color ink = Engine::Color::White()) {
     Engine::SpriteStyle style{.name = "", .shape = Engine::SpriteShape::Icon, .width = size, .height = size};
     style.glyph = glyph;
+    style.glyphColor = ink;
     style.disc = disc;
     return Engine::DrawnSprites::Draw(style);
 }
@@ -143,11 +145,7 @@ std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
     namespace Palette = ViewKit::Palette;
     using Ext = Api::ItemIdExtensions;
     const auto mark = [](std::string_view glyph, Engine::Color disc, Engine::Color ink = Engine::Color::White()) {
-        Engine::SpriteStyle style{.name = "", .shape = Engine::SpriteShape::Icon, .width = 192, .height = 192};
-        style.glyph = glyph;
-        style.glyphColor = ink;
-        style.disc = disc;
-        return Engine::DrawnSprites::Draw(style);
+        return Glyph(glyph, disc, 192, ink);
     };
     switch (item) {
         case Api::Coins:

@@ -417,17 +417,16 @@ void ShowGameService::DestroyShowGame() {
 }
 
 bool ShowGameService::EndedUnderANewerShowGame(int chain) {
-    const bool newer = (_activeGameInstance && _activeGameChain > chain) ||
-                       (_activeWinnerInstance && _activeWinnerChain > chain);
-    if (newer) {
-        DestroyShowGamesUpTo(chain);
+    if (!IsNewerGameUp(chain) && !IsNewerWinnersUp(chain)) {
+        return false;
     }
-    return newer;
+    DestroyShowGamesUpTo(chain);
+    return true;
 }
 
 void ShowGameService::DestroyShowGamesUpTo(int chain) {
-    const bool newerGame = _activeGameInstance && _activeGameChain > chain;
-    const bool newerWinners = _activeWinnerInstance && _activeWinnerChain > chain;
+    const bool newerGame = IsNewerGameUp(chain);
+    const bool newerWinners = IsNewerWinnersUp(chain);
     if (!newerGame && !newerWinners) {
         DestroyShowGame();
         return;

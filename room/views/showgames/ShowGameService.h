@@ -126,6 +126,9 @@ private:
     // The next chain's number: notifications are numbered as they are taken, and each view keeps the number
     // of the chain that made it.
     int NextChain() { return ++_chainCount; }
+    // Whether the game or winners view up was made by a chain after the given one.
+    bool IsNewerGameUp(int chain) const { return _activeGameInstance && _activeGameChain > chain; }
+    bool IsNewerWinnersUp(int chain) const { return _activeWinnerInstance && _activeWinnerChain > chain; }
 
     std::shared_ptr<Net::IShowGameApiService> showGameApi_;
     std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainer_;
