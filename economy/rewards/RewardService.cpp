@@ -775,23 +775,47 @@ Rx::Observable<Rx::Unit> RewardService::ShowQueued(std::shared_ptr<Api::BonusRew
     const Core::LivenessToken alive = alive_.Token();
     const std::string id = reward->reward_id();
     return Rx::Observable<>::Defer([this, alive, reward, id]() -> Stream {
-               if (!alive.IsAlive()) {
-                   return Nothing();
-               }
-               // Collected or gone since it was queued (an event's reward collected with the first of its
-               // event): nothing to show or collect.
-               if (Find(id) == nullptr) {
-                   Unqueue(id);
-                   return Nothing();
-               }
-               return CreateBonusRewardObservable(reward);
-           })
-        .Finally([this, alive, id] {
-            // However its chain ended with it, the reward may be queued again.
+        if (!alive.IsAlive()) {
+            return Nothing();
+        }
+        // Collected or gone since it was queued (an event's reward collected with the first of its
+        // event): nothing to show or collect.
+        if (Find(id) == nullptr) {
+            Unqueue(id);
+            return Nothing();
+        }
+        // Once asked for, the pop-up is the hub's until it ends: an open pop-up stays on screen when the
+        // chain that asked for it is cancelled (a newer chain of its caller took its place), so its reward
+        // stays queued until then and no other chain shows it a second time.
+        onScreen_.insert(id);
+        const Stream popUp = CreateBonusRewardObservable(reward).Finally([this, alive, id] {
+            // However the pop-up ended, the reward may be queued again.
             if (alive.IsAlive()) {
+                onScreen_.erase(id);
                 Unqueue(id);
             }
         });
+        return Rx::Observable<>::Create<Rx::Unit>([this, popUp](Rx::Observer<Rx::Unit> observer) {
+            auto attached = std::make_shared<bool>(true);
+            Track(popUp.Subscribe(
+                [observer, attached](Rx::Unit value) {
+                    if (*attached) {
+                        observer.OnNext(value);
+                    }
+                },
+                [observer, attached](std::exception_ptr error) {
+                    if (*attached) {
+                        observer.OnError(error);
+                    }
+                },
+                [observer, attached] {
+                    if (*attached) {
+                        observer.OnCompleted();
+                    }
+                }));
+            return Rx::Disposable::Create([attached] { *attached = false; });
+        });
+    });
 }
 
 Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusRewardType type, bool moveToInbox,
@@ -846,7 +870,9 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingBonusRewards(Api::BonusReward
     return chain.Finally([this, alive, picked] {
         if (alive.IsAlive()) {
             for (const std::string& id : picked) {
-                Unqueue(id);
+                if (!onScreen_.contains(id)) {
+                    Unqueue(id);
+                }
             }
         }
     });

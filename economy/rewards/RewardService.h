@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +57,8 @@ struct RewardHubActions;
 // arrived; their pop-up chains (one pop-up at a time through the overlay), their collection at the server and
 // the refresh of what a collection changed. The client adds no payout itself: a collection is followed by the
 // inventory from the server. A bonus reward placed in a chain is queued (its id in the queue list) until its
-// chain ends, so no other chain shows it twice. Main thread only.
+// chain ends, or, once its pop-up has been asked for, until that pop-up ends, so no other chain shows it
+// twice. Main thread only.
 class RewardService final : public Framework::AService, public IRewardViewModel {
 public:
     using Interfaces = Di::Interfaces<IRewardViewModel>;
@@ -146,8 +148,8 @@ private:
     // The common queueing: the pending rewards of the type (every type for `bonus_reward_not_set`) not yet
     // queued, queued now; the chain shows them in order (the reverse with prioritize).
     Stream ShowPendingBonusRewards(Api::BonusRewardType type, bool moveToInbox, bool prioritize);
-    // The pop-up of one reward, chosen when the chain reaches it; its queue entry leaves when the chain ends
-    // with it, collected or not.
+    // The pop-up of one reward, chosen when the chain reaches it; its queue entry leaves when the pop-up
+    // ends, collected or not, even when the chain was cancelled while it was open.
     Stream ShowQueued(std::shared_ptr<Api::BonusReward> reward);
     Stream CreateBonusRewardObservable(const std::shared_ptr<Api::BonusReward>& reward);
     RewardHubActions HubActions();
@@ -213,6 +215,8 @@ private:
     Held<Api::RoundReward> roundRewards_;
     Held<Api::BonusReward> bonusRewards_;
     std::deque<std::string> queue_;
+    // The queued rewards whose pop-up has been asked for and has not ended yet.
+    std::set<std::string> onScreen_;
     Rx::ReactiveProperty<int> pendingRewardsCount_{0};
     Core::Liveness alive_;
 };

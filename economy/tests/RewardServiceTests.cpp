@@ -2,6 +2,7 @@
 // reward pop-ups press collect.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +36,7 @@
 #include "net/TokenData.h"
 #include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
+#include "platform/rx/Subject.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 #include "social/contracts/testing/FakeInboxService.h"
@@ -341,6 +343,42 @@ TEST_F(RewardServiceTest, AWheelGiftWithoutItsSecondPartIsAPlainReward) {
     ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
     EXPECT_EQ(popUps->shown, Strings{"DeepLinkReward"});
     EXPECT_EQ(Area().Collected(), (Strings{credits, gift}));
+}
+
+// A prize pop-up the player leaves open while the chain that asked for it is cancelled (the room's next show
+// game took that chain's place): a later fetch and call show it no second time; once collected and closed it
+// is gone. One closed without collecting may be shown again.
+TEST_F(RewardServiceTest, AnOpenPrizePopUpIsShownOnceThoughItsChainIsCancelled) {
+    Rx::Subject<Rx::Unit> closed;
+    popUps->holdOpen = closed;
+    const std::string prize = Add(Api::wheel_game, {{Api::Coins, 1000}});
+    Fetch();
+    hub->ShowPendingWheelGameRewards().Subscribe().Dispose();
+    ASSERT_EQ(popUps->shown, Strings{"GenericReward"});
+    Fetch();
+    const Rx::Disposable second = hub->ShowPendingWheelGameRewards().Subscribe();
+    EXPECT_EQ(popUps->shown, Strings{"GenericReward"}) << "still open: not shown a second time";
+    EXPECT_EQ(hub->QueuedRewardIds(), std::deque<std::string>{prize});
+    const std::int64_t coins = ServerAmount(Api::Coins);
+    ASSERT_TRUE(Run(popUps->collectActions.front()()));
+    closed.EmitAndComplete(Rx::Unit{});
+    EXPECT_TRUE(hub->QueuedRewardIds().empty());
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
+    EXPECT_EQ(popUps->shown, Strings{"GenericReward"});
+    EXPECT_EQ(ServerAmount(Api::Coins), coins + 1000);
+
+    Rx::Subject<Rx::Unit> dismissed;
+    popUps->holdOpen = dismissed;
+    Add(Api::wheel_game, {{Api::Coins, 500}});
+    Fetch();
+    hub->ShowPendingWheelGameRewards().Subscribe().Dispose();
+    dismissed.EmitAndComplete(Rx::Unit{});
+    EXPECT_TRUE(hub->QueuedRewardIds().empty());
+    popUps->holdOpen.reset();
+    ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
+    EXPECT_EQ(popUps->shown, (Strings{"GenericReward", "GenericReward", "GenericReward"}));
+    second.Dispose();
 }
 
 // A purchase of three eggs whose egg reward the server creates late: fetched again every 2 s, and shown once

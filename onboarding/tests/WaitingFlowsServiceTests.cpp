@@ -229,6 +229,19 @@ INSTANTIATE_TEST_SUITE_P(
                        f.Buy(30);
                    },
                    {"ShowRateUsPopup"}},
+        // Neither a purchase nor the round's end shows a prompt over a show game on screen.
+        PromptCase{"NoneWhileAShowGameIsOnScreen", Purchase, Off, RoundEnd, Off,
+                   [](PromptsFixture& f) {
+                       SecondRound(f);
+                       f.service->SetIsShowGameActiveNow(true);
+                       f.Buy(30);
+                       f.service->BingoCall(false, true);
+                       f.Run(6);
+                       EXPECT_TRUE(f.Shown().empty());
+                       f.service->SetIsShowGameActiveNow(false);
+                       f.Buy(30);
+                   },
+                   {"ShowRateUsPopup"}},
         PromptCase{"ShownOnceWithoutShowSecondTime", {true, 1, true}, Off, Off, Off,
                    [](PromptsFixture& f) {
                        SecondRound(f);

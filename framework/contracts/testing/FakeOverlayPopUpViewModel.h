@@ -256,6 +256,9 @@ public:
     // When set, a reward pop-up's stream is its collect action, as a player pressing collect: it yields
     // when the collection has.
     bool pressCollect = false;
+    // When set, a reward pop-up stays open until the test ends this stream, as one the player has not
+    // closed yet (its collect action is in collectActions).
+    std::optional<Stream> holdOpen;
     bool anyOpened = false;
     int locks = 0;
     int waits = 0;
@@ -280,6 +283,9 @@ private:
         collects.emplace_back(name, static_cast<bool>(collect));
         collectActions.push_back(collect);
         Stream shownNow = Shown(std::move(name));
+        if (holdOpen) {
+            return *holdOpen;
+        }
         return pressCollect && collect ? collect() : shownNow;
     }
     Stream Shown(std::string name) {

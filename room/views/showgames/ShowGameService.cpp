@@ -1,5 +1,6 @@
 #include "room/views/showgames/ShowGameService.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/FormatException.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -53,6 +55,18 @@ Step Gap(double seconds) {
 
 Step OneFrame() { return Rx::Observable<>::TimerFrame(1).AsUnitObservable(); }
 
+// A gap less the chain's lateness (the time it waited for a pop-up); what the gap cannot absorb stays for
+// the next one.
+Step LateGap(double seconds, std::shared_ptr<double> late) {
+    return Rx::Observable<>::Defer([seconds, late] {
+        const double left = seconds - *late;
+        *late = std::max(0.0, -left);
+        return Gap(left);
+    });
+}
+
+double GameTime() { return Core::FrameLoop::Main().Time(); }
+
 Step Chain(std::vector<Step> steps) {
     return Rx::Observable<>::Concat(std::move(steps)).Catch([](std::exception_ptr error) {
         Framework::Log::Error("ShowGameService: a show-game step failed", error);
@@ -75,7 +89,8 @@ void ShowGameService::Init(std::shared_ptr<Net::IShowGameApiService> showGameApi
                            std::shared_ptr<ITutorialViewModel> tutorial,
                            std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
                            std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
-                           std::shared_ptr<Di::Instantiator> instantiator) {
+                           std::shared_ptr<Di::Instantiator> instantiator,
+                           Di::Optional<Framework::IOverlayPopUpViewModel> popUps) {
     showGameApi_ = std::move(showGameApi);
     miniGameContainer_ = std::move(miniGameContainer);
     featuresUnlock_ = std::move(featuresUnlock);
@@ -86,6 +101,7 @@ void ShowGameService::Init(std::shared_ptr<Net::IShowGameApiService> showGameApi
     rewards_ = std::move(rewards);
     player_ = std::move(player);
     instantiator_ = std::move(instantiator);
+    popUps_ = std::move(popUps);
 }
 
 void ShowGameService::Initialize() {
@@ -119,6 +135,7 @@ void ShowGameService::Initialize() {
 void ShowGameService::Dispose() {
     connections_->clear();
     SetHandsDisabled(false);
+    SetPopUpsHeld(false);
     AMonoService::Dispose();
     _triggerChainDisposable->Dispose();
     _resultsChainDisposable->Dispose();
@@ -219,9 +236,11 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
     const GameNotification game = notification;
     const int chain = NextChain();
     _triggerChainId = id;
+    auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
         Run([this] { featuresUnlock_->PostponeAnimations(); }),
         Gap(startGap),
+        WaitForOpenPopUps(late, answerGap + finishGap),
         Run([this, id, chain] { CreateShowGame(id, true, chain); }),
         // The view made a step ago has run its start step, in which it subscribes.
         OneFrame(),
@@ -229,14 +248,14 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
             SetRoomChromeShown(false);
             showGameTriggered_->Raise(game);
         }),
-        Gap(answerGap),
+        LateGap(answerGap, late),
         Run([this] { unlockGame_->Raise(); }),
     };
     if (id == Api::trivia) {
-        steps.push_back(Gap(finishGap));
+        steps.push_back(LateGap(finishGap, late));
         steps.push_back(Run([this] { lockGame_->Raise(); }));
     } else if (id == Api::show_game_wheel) {
-        steps.push_back(Gap(finishGap));
+        steps.push_back(LateGap(finishGap, late));
         steps.push_back(Run([this] { WheelGameTriggeredFinishState(); }));
     }
     _triggerChainDisposable->Set(Chain(std::move(steps)).Subscribe([](Rx::Unit) {}));
@@ -266,17 +285,17 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
     const Api::ShowGameId id = notification->id();
     const ResultNotification result = notification;
     const int chain = NextChain();
+    auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
-        Run([this, id, chain] {
-            featuresUnlock_->PostponeAnimations();
-            CreateShowGame(id, true, chain);
-        }),
+        Run([this] { featuresUnlock_->PostponeAnimations(); }),
+        WaitForOpenPopUps(late, resultGap),
+        Run([this, id, chain] { CreateShowGame(id, true, chain); }),
         OneFrame(),
         Run([this, result] {
             SetRoomChromeShown(false);
             showGameCompleted_->Raise(result);
         }),
-        Gap(resultGap),
+        LateGap(resultGap, late),
         Run([this, chain] {
             if (!EndedUnderANewerShowGame(chain)) {
                 SetRoomChromeShown(true);
@@ -320,16 +339,18 @@ void ShowGameService::OnShowGameRewarded(
     const WinnersNotification winners = notification;
     const bool playerWon = IsPlayerAmongWinners(*notification);
     const int chain = NextChain();
+    auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
         Run([this] { featuresUnlock_->PostponeAnimations(); }),
         Gap(startGap),
+        WaitForOpenPopUps(late, finishGap),
         Run([this, id, chain] { CreateShowGame(id, false, chain); }),
         OneFrame(),
         Run([this, winners] {
             SetRoomChromeShown(false);
             ShowGameRewards(winners);
         }),
-        Gap(finishGap),
+        LateGap(finishGap, late),
         Run([this, chain] {
             if (!EndedUnderANewerShowGame(chain)) {
                 SetRoomChromeShown(true);
@@ -443,9 +464,36 @@ void ShowGameService::DestroyShowGamesUpTo(int chain) {
 }
 
 void ShowGameService::SetShowGameActive(bool active) {
+    SetPopUpsHeld(active);
     waitingFlows_->SetIsShowGameActiveNow(active);
     Framework::Log::Debug(Core::Format("#waitingflow - _waitingFlowService.IsShowGameActiveNow = {0}",
                                        waitingFlows_->IsShowGameActiveNow()));
+}
+
+void ShowGameService::SetPopUpsHeld(bool held) {
+    if (held == _popUpsHeld || popUps_ == nullptr) {
+        return;
+    }
+    popUps_->SetPopUpsLocked(held);
+    _popUpsHeld = held;
+}
+
+Rx::Observable<Rx::Unit> ShowGameService::WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const {
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps = popUps_;
+    return Rx::Observable<>::Defer([popUps, late, limit]() -> Step {
+        if (popUps == nullptr || !popUps->IsAnyPopupOpened()) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        Framework::Log::Info("ShowGameService: the show game waits for the open pop-up to close");
+        const double from = GameTime();
+        return Rx::Observable<>::EveryUpdate()
+            .Where([popUps, from, limit](std::int64_t) {
+                return !popUps->IsAnyPopupOpened() || GameTime() - from >= limit;
+            })
+            .Take(1)
+            .Do([late, from](std::int64_t) { *late += GameTime() - from; })
+            .AsUnitObservable();
+    });
 }
 
 void ShowGameService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>&) {

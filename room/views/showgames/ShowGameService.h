@@ -8,6 +8,7 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/AMonoService.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "net/IShowGameApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
@@ -41,8 +42,10 @@ class AShowGameView;
 // server-corrected UTC time. The chains make and destroy the game view and the winners view from the
 // settings, hide the chat panel and the round timer while a game is on screen, and after the winners fetch
 // the player's rewards and show the prize-wheel ones. At most one chain of each kind runs: a game replaces
-// the game chain, a result the game and result chains, winners only the winners chain. A scene component of
-// the room, bound by ShowGameMonoInstaller. Main thread only.
+// the game chain, a result the game and result chains, winners only the winners chain. A show game is seen:
+// its view waits for an overlay pop-up already open (a prize, a rating) to close, its later steps keeping
+// the server's times, and while a view is up the overlay holds back new pop-ups. A scene component of the
+// room, bound by ShowGameMonoInstaller. Main thread only.
 class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
 public:
     // A finish nearer than this is dropped.
@@ -66,7 +69,8 @@ public:
               std::shared_ptr<IPostTutorialService> postTutorial, std::shared_ptr<ITutorialViewModel> tutorial,
               std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
               std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
-              std::shared_ptr<Di::Instantiator> instantiator);
+              std::shared_ptr<Di::Instantiator> instantiator,
+              Di::Optional<Framework::IOverlayPopUpViewModel> popUps);
     using Injection = Di::Method<&ShowGameService::Init>;
 
     void Initialize() override;
@@ -118,6 +122,11 @@ private:
     // Whether a winner of the list is the player: by id, or by exact name for a winner without one.
     bool IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotification& notification) const;
     void SetShowGameActive(bool active);
+    // Holds the overlay's pop-ups not shown yet back (true) or lets them go; balanced.
+    void SetPopUpsHeld(bool held);
+    // Until no overlay pop-up is open, tested once a frame, for at most the limit in seconds; the seconds
+    // waited are added to the chain's lateness, which its later gaps take off.
+    Rx::Observable<Rx::Unit> WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const;
     void CreateShowGame(Api::ShowGameId id, bool isGameState, int chain);
     // At the end of a result's or winners' display under a newer game, which keeps the chat and the round
     // timer hidden and hides itself: this game's views go at once, and nothing is hidden or shown. False,
@@ -140,6 +149,7 @@ private:
     std::shared_ptr<IRewardViewModel> rewards_;
     std::shared_ptr<IPlayerViewModel> player_;
     std::shared_ptr<Di::Instantiator> instantiator_;
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
 
     Engine::NotCopied<Core::Event<const GameNotification&>> showGameTriggered_;
     Engine::NotCopied<Core::Event<>> unlockGame_;
@@ -152,6 +162,7 @@ private:
     std::string _liveShowGameId;
     std::string _liveShowGameRoundId;
     bool _postftueHandsDisabled = false;
+    bool _popUpsHeld = false;
     std::map<Api::ShowGameId, ShowGameSetting> _showGameSettingsMap;
     Engine::Ref<AShowGameView> _activeGameInstance;
     Engine::Ref<AShowGameView> _activeWinnerInstance;

@@ -12,6 +12,7 @@
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/images/NullImageViewModel.h"
 #include "net/testing/FakeShowGameApiService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
@@ -57,6 +58,8 @@ struct ShowGameFixture : RoomViewsFixture {
     std::shared_ptr<JournalChat> chat = std::make_shared<JournalChat>(calls);
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     std::shared_ptr<BingoClient::FakeBingoStatisticsViewModel> statistics =
         std::make_shared<BingoClient::FakeBingoStatisticsViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
@@ -87,6 +90,7 @@ struct ShowGameFixture : RoomViewsFixture {
         Bind<IChatService>(chat);
         Bind<IRewardViewModel>(rewards);
         Bind<IPlayerViewModel>(player);
+        Bind<Framework::IOverlayPopUpViewModel>(popUps);
         Bind<BingoClient::IBingoStatisticsViewModel>(statistics);
         Bind<Framework::IAudioService>(audio);
         Bind<Framework::IImageViewModel>(images);

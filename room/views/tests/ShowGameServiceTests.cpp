@@ -143,6 +143,29 @@ const ChainCase ChainCases[] = {
      {"f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel", "f2 Triggered",
       "f2 game saw Triggered", "f10 PostponeAnimations", "f12 HideChatPanel", "f12 Triggered",
       "f12 game saw Triggered", "f312 Unlock"}},
+    {"a pop-up open at the start: the view waits for its close, the answers keep their times",
+     610,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0,
+                  [&t] {
+                      t.popUps->anyOpened = true;
+                      t.Push(t.Game(Api::trivia, -1, 3, 10));
+                  }},
+                 {120, [&t] { t.popUps->anyOpened = false; }}};
+     },
+     {"f0 PostponeAnimations", "f121 +game", "f122 game started", "f122 HideChatPanel", "f122 Triggered",
+      "f122 game saw Triggered", "f182 Unlock", "f602 Lock"}},
+    {"a pop-up left open past the answers: the view comes at the finish, unlocked and locked at once",
+     700,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0,
+                  [&t] {
+                      t.popUps->anyOpened = true;
+                      t.Push(t.Game(Api::trivia, -1, 3, 10));
+                  }}};
+     },
+     {"f0 PostponeAnimations", "f601 +game", "f602 game started", "f602 HideChatPanel", "f602 Triggered",
+      "f602 game saw Triggered", "f603 Unlock", "f604 Lock"}},
     {"a ball call during the winners destroys the view, not the chain",
      400,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
@@ -254,6 +277,22 @@ TEST_F(ShowGameServiceTest, ThePostTutorialHandsGoOffOnceAndBackOnWithTheDestroy
     other.service->Dispose();
     other.service = nullptr;
     EXPECT_THAT(*other.calls, ElementsAre("SetHandsActive(false, 0)", "PostponeAnimations", "SetHandsActive(true, 0)"));
+}
+
+// Nothing new of the overlay opens over a show game: its pop-ups are held back from the view's making to its
+// destruction, and let go when the service goes with a view still up.
+TEST_F(ShowGameServiceTest, WhileAViewIsUpTheOverlaysPopUpsAreHeldBack) {
+    Frames(2, {{0, [this] { Push(Game(Api::trivia, -1, 1, 10)); }}});
+    EXPECT_EQ(popUps->locks, 1);
+    Frames(200, {{2, [this] { Push(Game(Api::trivia, -1, 1, 10)); }},
+                 {20, [this] { Push(Result(Api::trivia, 1.5)); }}});
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr);
+    EXPECT_EQ(popUps->locks, 0) << "one lock, let go once";
+    Frames(2, {{202, [this] { Push(Winners(Api::trivia, -1, 5)); }}});
+    EXPECT_EQ(popUps->locks, 1);
+    service->Dispose();
+    service = nullptr;
+    EXPECT_EQ(popUps->locks, 0);
 }
 
 TEST_F(ShowGameServiceTest, ShowGamesWaitForTheTutorialAndTheGuidesFourthStep) {
