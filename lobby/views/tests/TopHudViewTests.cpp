@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/contracts/testing/FakeRewardedVideoService.h"
@@ -323,6 +324,44 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_coins));
     EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+// The overlay shows the bar again on the way back to the lobby and into a room, and the lobby's start-up
+// chain does once more in the lobby: the room's buttons keep to their rules through that and through later
+// updates.
+TEST_F(TopHudTest, TheRoomButtonsKeepToTheirRulesWhenTheBarIsShownAgainAndAtLaterUpdates) {
+    moments->momentsAvailableForPlayer = true;
+    Api::MomentsAlbumResponse albumData;
+    moments->album = &albumData;
+    application->state = ApplicationState::Lobby;
+    Open();
+    auto roomButtons = [this] {
+        return std::vector<bool>{Shown(hud->_buyButton), Shown(hud->_momentsButton),
+                                 Shown(hud->_collectionsButton)};
+    };
+    const std::vector<bool> none{false, false, false};
+    const std::vector<bool> all{true, true, true};
+
+    topHud->ShowTopHud(true);
+    EXPECT_EQ(roomButtons(), none) << "the lobby's start-up chain shows the bar";
+    EnterRoom();
+    topHud->ShowTopHud(true);
+    inventory->xp.SetValue(700);
+    EXPECT_EQ(roomButtons(), all) << "in a room";
+    topHud->ShowTopHud(true);
+    application->SetState(ApplicationState::Lobby);
+    topHud->ShowTopHud(true);
+    EXPECT_EQ(roomButtons(), none) << "back in the lobby";
+    inventory->xp.SetValue(800);
+    inventory->level.SetValue(13);
+    EXPECT_EQ(roomButtons(), none) << "an experience update in the lobby";
+    Pass(0.3);
+    Shoot("hud-lobby-after-a-room");
+
+    topHud->ShowTopHud(false);
+    application->SetState(ApplicationState::HostGameMode);
+    EXPECT_FALSE(Shown(hud->_playerLevel));
+    EXPECT_EQ(roomButtons(), none) << "host mode starts from the lobby";
 }
 
 TEST_F(TopHudTest, TheExperienceBarRisesSmoothlyAndDropsAtOnceAfterALevelUp) {
