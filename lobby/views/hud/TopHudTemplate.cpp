@@ -45,7 +45,7 @@ TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x,
     Kit::AddImage(iconRect, icon, iconColor, Engine::ImageType::Simple).SetRaycastTarget(false);
     const float plusSize = withPlus ? 62 : 0;
     Engine::RectTransform& value =
-        PlaceFromTopLeft(rect.Object(), "TMP_Value", {76, 0}, {width - 76 - plusSize - 10, 80});
+        PlaceFromTopLeft(rect.Object(), "TMP_Value", {84, 0}, {width - 84 - plusSize - 10, 80});
     Engine::Label& label = Kit::AddLabel(value, "0", 30, Color::White());
     label.SetWordWrapping(false);
     if (withPlus) {

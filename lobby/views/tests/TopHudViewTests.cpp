@@ -108,6 +108,10 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     EXPECT_EQ(hud->_playerLevel->_levelText->Text(), "12");
     EXPECT_EQ(hud->_playerLevel->_levelOnBarText->Text(), "1,500 / 2,000");
     EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.75f);
+    for (const Engine::Label* text :
+         {hud->_coins->_valueText.Get(), hud->_playerLevel->_levelOnBarText.Get()}) {
+        EXPECT_TRUE(FitsItsWidth(*text)) << text->Text() << " keeps inside its box";
+    }
     Shoot("hud-lobby");
 
     inventory->coins.SetValue(1234567);
@@ -120,6 +124,16 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     inventory->boosterQuantity = 9;
     inventory->inventoryChanged.Raise();
     EXPECT_EQ(hud->_boosters->_valueText->Text(), "9");
+    const float fullSize = hud->_bingoCredits->_valueText->FontSize();
+    inventory->bingoCredits.SetValue(1234567890);
+    EXPECT_TRUE(FitsItsWidth(*hud->_bingoCredits->_valueText)) << "a longer balance is written smaller";
+    inventory->bingoCredits.SetValue(25);
+    EXPECT_FLOAT_EQ(hud->_bingoCredits->_valueText->FontSize(), fullSize)
+        << "and a short one at full size again";
+    inventory->xpThreshold = 150000;
+    inventory->xp.SetValue(125000);
+    EXPECT_TRUE(FitsItsWidth(*hud->_playerLevel->_levelOnBarText))
+        << hud->_playerLevel->_levelOnBarText->Text();
 
     {
         Framework::ScopedCulture german("de-DE");
