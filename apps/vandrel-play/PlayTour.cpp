@@ -54,6 +54,7 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/LobbyScreen.h"
+#include "lobby/views/bottom/LobbyBottomView.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/login/LogInView.h"
@@ -276,17 +277,17 @@ private:
         };
     }
 
-    // The top bar's shop button, the store on its offers, the Coins tab, a pack bought through the local
+    // The lobby's store button, the store on its offers, the Coins tab, a pack bought through the local
     // purchasing sheet (the back end validates its receipt), the congratulation closed, the store closed.
     std::vector<TourStep> StoreSteps() {
         return {
             {"store", nullptr,
              [this] {
-                 Views::TopHudView* hud = app_.world.FindObjectOfType<Views::TopHudView>();
+                 Views::LobbyBottomView* bar = app_.world.FindObjectOfType<Views::LobbyBottomView>();
                  auto store = SceneService<Application::IStoreViewModel>("Overlay");
                  const bool priced = store != nullptr && store->GetLocalizedPrice(CoinsPack).has_value();
-                 return TapOnce(priced && hud != nullptr && hud->_buyButton ? UiScreenPoint(*hud->_buyButton)
-                                                                           : std::nullopt) &&
+                 return TapOnce(priced && bar != nullptr && bar->_storeButton ? UiScreenPoint(*bar->_storeButton)
+                                                                             : std::nullopt) &&
                         StoreShown() && After(0.5);
              }},
             // The offers' web-shop banner: its OPEN hands the browser the shop's page with the vendor's token.

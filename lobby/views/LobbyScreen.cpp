@@ -3,11 +3,12 @@
 #include <string>
 
 #include "app/contracts/IRewardedVideoService.h"
+#include "economy/contracts/DailyBonusAddresses.h"
+#include "economy/contracts/popups/RewardView.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
-#include "economy/contracts/DailyBonusAddresses.h"
-#include "economy/contracts/popups/RewardView.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/autodaub/AutoDaubTemplate.h"
@@ -15,6 +16,7 @@
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
+#include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
@@ -23,15 +25,15 @@
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/RoomCarouselTemplate.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
-#include "framework/assets/AddressableViews.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "room/contracts/LeagueAddresses.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/LeagueAddresses.h"
 
 namespace Tovak::Application::Views::LobbyScreen {
 namespace {
@@ -54,22 +56,29 @@ void IconColumn(Engine::SceneObject& canvas) {
         Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
     daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(DailyBonusButtonAddress);
-    Engine::RectTransform& icon = Kit::PlaceFromTop(column.Object(), "Icon_RewardedVideo", {0, 260}, {140, 170});
+    Engine::RectTransform& icon =
+        Kit::PlaceFromTop(column.Object(), "Icon_RewardedVideo", {0, 260}, {140, 170});
     Engine::RectTransform& disc = Kit::PlaceFromTop(icon.Object(), "IMG_Disc", {0, 0}, {130, 130});
     Engine::Image& hit = Kit::AddImage(disc, "UI/Circle", Kit::Palette::Green, Engine::ImageType::Simple);
     Engine::RectTransform& glyph = Kit::Centred(disc.Object(), "Glyph", {70, 70});
-    Kit::AddImage(glyph, "Icons/Play", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddImage(glyph, "Icons/Play", Engine::Color::White(), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     Engine::RectTransform& caption = Kit::PlaceFromTop(icon.Object(), "TMP_Caption", {0, 130}, {150, 40});
     Kit::AddLabel(caption, "FREE", 32, Kit::Palette::Gold);
     auto& button = disc.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&hit);
+    // Shrunk to nothing until its first state says a video is available: it must not show for the
+    // second and a half before its delayed start and then vanish.
+    icon.SetLocalScale({0, 0, 1});
     auto& view = icon.Object().AddComponent<RewardedVideoView>();
+    view._animator = &icon.Object().AddComponent<Engine::Animator>(HudClips::IconStateController());
     view._iconButton = &button;
     view._delayedStart = true;
     view._needToHideInHierarchy = true;
     view._placementEventData = "Lobby";
     // The league icon, loaded by address from the league views.
-    Engine::RectTransform& league = Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
+    Engine::RectTransform& league =
+        Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
 }

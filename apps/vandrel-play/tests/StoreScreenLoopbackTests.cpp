@@ -21,7 +21,7 @@
 #include "economy/views/store/StorePopupView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/popups/GenericPopUpView.h"
-#include "lobby/views/hud/TopHudView.h"
+#include "lobby/views/bottom/LobbyBottomView.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -57,8 +57,8 @@ std::vector<std::string> TopDown(const Application::Views::StoreOfferView& offer
     return ids;
 }
 
-// The game in the lobby on the loopback back end, buying through the local platform store, with a player's
-// hands on its input.
+// The game in the lobby (its own screen) on the loopback back end, buying through the local platform store,
+// with a player's hands on its input.
 struct StoreScreenLoopback : ::testing::Test {
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
@@ -68,6 +68,7 @@ struct StoreScreenLoopback : ::testing::Test {
     Engine::Scene* overlay = nullptr;
 
     void SetUp() override {
+        client.lobbyScreen = true;
         client.BuyThroughLocalPlatformStore();
         backend.Area<Backend::StoreArea>().SetNow(client.Driver().Clock().UtcNow());
         client.Start();
@@ -88,17 +89,17 @@ struct StoreScreenLoopback : ::testing::Test {
         return at.has_value();
     }
 
-    // The top bar's shop button tapped once the product is priced; the store once it has opened and filled.
-    Application::Views::StorePopupView* OpenStoreFromTheTopBar(const std::string& pricedProduct) {
+    // The lobby's store button tapped once the product is priced; the store once it has opened and filled.
+    Application::Views::StorePopupView* OpenStoreFromTheLobby(const std::string& pricedProduct) {
         const auto store =
             client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Application::IStoreViewModel>();
-        Application::Views::TopHudView* hud = nullptr;
+        Application::Views::LobbyBottomView* bar = nullptr;
         const bool ready = client.RunUntil([&] {
-            hud = Find<Application::Views::TopHudView>(*overlay);
-            return hud != nullptr && hud->_buyButton && hud->_buyButton->Object().ActiveInHierarchy() &&
+            bar = client.app.world.FindObjectOfType<Application::Views::LobbyBottomView>();
+            return bar != nullptr && bar->_storeButton && bar->_storeButton->Object().ActiveInHierarchy() &&
                    store->GetLocalizedPrice(pricedProduct).has_value();
         });
-        if (!ready || !Tap(*hud->_buyButton)) {
+        if (!ready || !Tap(*bar->_storeButton)) {
             return nullptr;
         }
         Application::Views::StorePopupView* popUp = nullptr;
@@ -115,7 +116,7 @@ struct StoreScreenLoopback : ::testing::Test {
 // The coins tab reached by its tab: 25,000 coins bought, their congratulation, the inventory asked again and
 // the panel back; a refused receipt brings the panel back with no congratulation.
 TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusalUnlocksThePanel) {
-    Application::Views::StorePopupView* popUp = OpenStoreFromTheTopBar("com.tovak.coins.2");
+    Application::Views::StorePopupView* popUp = OpenStoreFromTheLobby("com.tovak.coins.2");
     ASSERT_NE(popUp, nullptr) << Testing::RoundLoopbackClient::Tail(log);
     ASSERT_TRUE(Tap(*popUp->_toggles[static_cast<std::size_t>(Framework::StoreType::Coins)]));
     client.RunFor(Core::TimeSpan::FromSeconds(0.3));
@@ -164,7 +165,7 @@ TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusal
 // The offers tab: the bundles in ascending Order with the back end's pictures, one bought, its congratulation
 // shown over the store and closed back onto it.
 TEST_F(StoreScreenLoopback, APlayerOpensTheStoreBuysABundleAndSeesItsCongratulation) {
-    Application::Views::StorePopupView* popUp = OpenStoreFromTheTopBar("com.tovak.storebundle.63");
+    Application::Views::StorePopupView* popUp = OpenStoreFromTheLobby("com.tovak.storebundle.63");
     ASSERT_NE(popUp, nullptr) << Testing::RoundLoopbackClient::Tail(log);
     auto& offers = dynamic_cast<Application::Views::StoreOfferView&>(*popUp->_stores[0]);
     // The bundle whose countdown has passed is left out, the one whose countdown does not read is listed.

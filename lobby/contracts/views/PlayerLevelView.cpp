@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/utils/NumericUtils.h"
+#include "lobby/contracts/views/TextFit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -49,8 +50,12 @@ void PlayerLevelView::SetXp(int value, bool animate) {
     }
     const int threshold = _inventoryViewModel->XpThreshold();
     if (_levelOnBarText) {
+        if (barFontSize_ <= 0) {
+            barFontSize_ = _levelOnBarText->FontSize();
+        }
         _levelOnBarText->SetText(Framework::NumericUtils::CreditFormat(static_cast<float>(value)) + " / " +
                                  Framework::NumericUtils::CreditFormat(static_cast<float>(threshold)));
+        FitToWidth(*_levelOnBarText, barFontSize_);
     }
     if (Engine::Slider* slider = _progressSlider.Get()) {
         // No threshold yet reads as an empty bar rather than a division by zero.

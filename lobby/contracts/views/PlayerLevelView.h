@@ -56,6 +56,8 @@ private:
     std::shared_ptr<IPlayerViewModel> _playerViewModel;
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     bool _xpShown = false;
+    // The bar text's size as the template set it.
+    float barFontSize_ = 0;
 };
 
 }  // namespace Tovak::Application

@@ -10,8 +10,8 @@
 
 namespace Tovak::Application::Views {
 
-// One balance on the top bar, written as a whole number with the device culture's group separators; reward
-// tokens of its currency land on it.
+// One balance on the top bar, written as a whole number with the device culture's group separators, smaller
+// when a long one would run out of its box; reward tokens of its currency land on it.
 class CurrencyView : public HudFlyingTokenTargetView {
 public:
     // May be left unset.
@@ -23,6 +23,10 @@ public:
     CurrencyView(const CurrencyView& other) = default;
 
     void SetAmount(std::int64_t amount) override;
+
+private:
+    // The value text's size as the template set it.
+    float fullFontSize_ = 0;
 };
 
 }  // namespace Tovak::Application::Views

@@ -1,5 +1,8 @@
 #include "lobby/views/hud/HudClips.h"
 
+#include <memory>
+#include <string>
+
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -14,6 +17,28 @@ void Scale(Engine::AnimationClip& clip, const std::string& path, const Engine::A
     for (const char* axis : {"x", "y"}) {
         clip.SetCurve(path, std::string("localScale.") + axis, curve);
     }
+}
+
+struct Condition {
+    Engine::AnimatorConditionMode mode;
+    float threshold;
+};
+
+// The object at `path` shrunk to nothing in "Hidden", popped in and kept at full size in "Shown", moving
+// between them as `parameter` meets `show` or `hide`.
+void AddPopLayer(Engine::AnimatorControllerLayer& layer, const std::string& path,
+                 const std::string& clipPrefix, const std::string& parameter, Condition show,
+                 Condition hide) {
+    using Engine::AnimationCurve;
+    using Engine::Keyframe;
+    auto hidden = std::make_shared<Engine::AnimationClip>(clipPrefix + "Hidden");
+    Scale(*hidden, path, AnimationCurve::Constant(0, 0.2f, 0));
+    auto shown = std::make_shared<Engine::AnimationClip>(clipPrefix + "Shown");
+    Scale(*shown, path, AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1)}));
+    layer.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(show.mode, show.threshold, parameter);
+    layer.AddState("Shown", shown).AddTransition("Hidden").AddCondition(hide.mode, hide.threshold, parameter);
 }
 
 }  // namespace
@@ -35,17 +60,17 @@ std::shared_ptr<Engine::AnimatorController> CounterController(const std::string&
         return controller;
     }
     controller->AddParameter("Free", Engine::AnimatorControllerParameterType::Bool);
-    auto hidden = std::make_shared<Engine::AnimationClip>("BannerHidden");
-    Scale(*hidden, bannerPath, AnimationCurve::Constant(0, 0.2f, 0));
-    auto shown = std::make_shared<Engine::AnimationClip>("BannerShown");
-    Scale(*shown, bannerPath, AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1)}));
-    auto& banner = controller->AddLayer("Free");
-    banner.AddState("Hidden", hidden)
-        .AddTransition("Shown")
-        .AddCondition(AnimatorConditionMode::If, 0, "Free");
-    banner.AddState("Shown", shown)
-        .AddTransition("Hidden")
-        .AddCondition(AnimatorConditionMode::IfNot, 0, "Free");
+    AddPopLayer(controller->AddLayer("Free"), bannerPath, "Banner", "Free", {AnimatorConditionMode::If, 0},
+                {AnimatorConditionMode::IfNot, 0});
+    return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> IconStateController() {
+    using Engine::AnimatorConditionMode;
+    auto controller = std::make_shared<Engine::AnimatorController>("HudIcon");
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    AddPopLayer(controller->AddLayer("Base Layer"), "", "Icon", "state", {AnimatorConditionMode::Equals, 1},
+                {AnimatorConditionMode::NotEqual, 1});
     return controller;
 }
 

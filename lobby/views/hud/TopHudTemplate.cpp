@@ -45,7 +45,7 @@ TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x,
     Kit::AddImage(iconRect, icon, iconColor, Engine::ImageType::Simple).SetRaycastTarget(false);
     const float plusSize = withPlus ? 62 : 0;
     Engine::RectTransform& value =
-        PlaceFromTopLeft(rect.Object(), "TMP_Value", {76, 0}, {width - 76 - plusSize - 10, 80});
+        PlaceFromTopLeft(rect.Object(), "TMP_Value", {84, 0}, {width - 84 - plusSize - 10, 80});
     Engine::Label& label = Kit::AddLabel(value, "0", 30, Color::White());
     label.SetWordWrapping(false);
     if (withPlus) {
@@ -204,17 +204,13 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
                   Color::White());
     hud._playerProfileView = &profileRect.Object().AddComponent<PlayerProfileView>();
 
-    // Host mode keeps the menu button alone, the way back to normal mode.
-    hud._objectToHideInHostMode = {&strip.Object(),
-                                   root.Find("IMG_StripEdge"),
-                                   &levelObject,
-                                   &hud._coins->Object(),
-                                   &hud._bingoCredits->Object(),
-                                   &hud._boosters->Object(),
-                                   &shop.Object(),
-                                   &moments.Object(),
-                                   hud._collectionsButton.Get(),
-                                   &inbox.Object()};
+    // Host mode keeps the menu button alone, the way back to normal mode. The shop, moments and collections
+    // buttons are left out: the bar is shown again in the lobby too, where their own rules hide them, and
+    // host mode starts from the lobby, where they are hidden already.
+    hud._objectToHideInHostMode = {
+        &strip.Object(),       root.Find("IMG_StripEdge"),   &levelObject,
+        &hud._coins->Object(), &hud._bingoCredits->Object(), &hud._boosters->Object(),
+        &inbox.Object()};
     root.SetActive(true);
     return hud;
 }

@@ -112,9 +112,10 @@ AboutPopupView& AddAbout(Engine::SceneObject& canvas) {
         AddButton(panel, "BTN_DeleteAccount", {0, 650}, {640, 110}, "DELETE ACCOUNT", Kit::Palette::Pink, 44);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_PlayerIdCaption", {0, 800}, {780, 50}),
                   "Your player id (tap to copy)", 34, Ink, Engine::FontStyle::Normal);
-    Engine::RectTransform& idRect = Kit::PlaceFromTop(panel, "BTN_PlayerId", {0, 860}, {780, 90});
+    // Wide enough for a 36-character id.
+    Engine::RectTransform& idRect = Kit::PlaceFromTop(panel, "BTN_PlayerId", {0, 860}, {820, 90});
     Engine::Image& idFace = Kit::AddImage(idRect, "UI/Panel", Kit::Palette::Cell);
-    Engine::Label& id = Kit::AddLabel(Kit::Inset(idRect.Object(), "TMP_PlayerId", 20), "", 34, Purple);
+    Engine::Label& id = Kit::AddLabel(Kit::Inset(idRect.Object(), "TMP_PlayerId", 20), "", 30, Purple);
     id.SetWordWrapping(false);
     auto& idButton = idRect.Object().AddComponent<Engine::Button>();
     idButton.SetTargetGraphic(&idFace);

@@ -117,12 +117,17 @@ TEST_F(AutoDaubViewTest, BelowTheFreeLevelItIsLockedUntilALevelUpJumpsToTheBuyEn
 }
 
 TEST_F(AutoDaubViewTest, TheBadgesLooks) {
-    AutoDaubView& running = Open(-360);
-    AutoDaubView& ending = Open(0);
-    AutoDaubView& out = Open(360);
+    // The four looks side by side on the lobby's background, clear of one another.
+    for (const char* part : {"GRP_Lobby/TMP_Rooms", "GRP_Lobby/Room0", "GRP_Lobby/Room1"}) {
+        canvas.Find(part)->SetActive(false);
+    }
+    AutoDaubView& running = Open(-200);
+    AutoDaubView& ending = Open(200);
+    AutoDaubView& out = Open(-200);
     inventory->level.SetValue(2);
-    AutoDaubView& locked = Open(-360);
-    locked.Object().TransformAs<Engine::RectTransform>().SetAnchoredPosition({-360, -900});
+    AutoDaubView& locked = Open(200);
+    out.Object().TransformAs<Engine::RectTransform>().SetAnchoredPosition({-200, -920});
+    locked.Object().TransformAs<Engine::RectTransform>().SetAnchoredPosition({200, -920});
     running.UpdateTimer(TimeSpan::FromHours(3) + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(3));
     ending.UpdateTimer(TimeSpan::FromMinutes(4));
     ending.UpdateTimer(TimeSpan::FromMinutes(4));

@@ -52,6 +52,12 @@ struct HudViewsFixture {
         std::filesystem::remove_all(countsFile.parent_path());
     }
 
+    // Whether a one-line text keeps inside its rectangle's width.
+    static bool FitsItsWidth(const Engine::AText& text) {
+        const Engine::RectTransform* rect = text.GetRectTransform();
+        return rect != nullptr && text.PreferredWidth() <= rect->Rect().width;
+    }
+
     static std::filesystem::path FreshFile() {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("lobby-views-" + std::to_string(::getpid()));
@@ -69,8 +75,9 @@ struct HudViewsFixture {
                       Kit::Palette::Gold);
         const char* names[] = {"LUCKY LOUNGE", "NIGHT OWLS"};
         for (int card = 0; card < 2; ++card) {
-            Engine::RectTransform& rect = Kit::PlaceFromTop(
-                lobby.Object(), std::string("Room") + std::to_string(card), {0, 420.0f + 640.0f * card}, {880, 580});
+            Engine::RectTransform& rect =
+                Kit::PlaceFromTop(lobby.Object(), std::string("Room") + std::to_string(card),
+                                  {0, 420.0f + 640.0f * card}, {880, 580});
             Kit::AddImage(rect, "UI/Panel", card == 0 ? Kit::Palette::Purple : Kit::Palette::Teal);
             Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Name", {0, 40}, {800, 80}), names[card], 56,
                           Engine::Color::White());

@@ -2,20 +2,20 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
-#include "economy/contracts/popups/RewardView.h"
+#include "lobby/contracts/views/TopHudLayout.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/LobbyViewFactories.h"
-#include "lobby/contracts/views/TopHudLayout.h"
 #include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
@@ -26,10 +26,10 @@
 #include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Testing {
@@ -44,10 +44,10 @@ struct ScreenFixture : LobbySceneFixture {
     std::shared_ptr<BingoClient::FakeAutoDaubViewModel> autoDaub =
         std::make_shared<BingoClient::FakeAutoDaubViewModel>();
     std::shared_ptr<TestHost> mia = std::make_shared<TestHost>("host-mia", "Mia");
-    std::shared_ptr<TestHost> leo =
-        std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{}, Engine::Color::FromBytes(0x29, 0x79, 0xFF));
+    std::shared_ptr<TestHost> leo = std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{},
+                                                               Engine::Color::FromBytes(0x29, 0x79, 0xFF));
 
-    ScreenFixture() {
+    explicit ScreenFixture(bool videoAvailable = true, double seconds = 2) {
         Screen::Build(scene);
         show->hosts = std::vector<std::shared_ptr<IHostViewModel>>{mia, leo};
         show->rooms = {TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"),
@@ -55,15 +55,16 @@ struct ScreenFixture : LobbySceneFixture {
                        TestRoom("night", "Night Owls", Api::inactive, 0)};
         show->onlineCounter.SetValue(OnlineCounterMap{{"main", 310}, {"gold", 95}, {"night", 12}});
         inventory->level.SetValue(6);
-        videos->available.SetValue(true);
+        videos->available.SetValue(videoAvailable);
         Start([this](Di::Container& c) {
             Views::BindViewFactories(c, Screen::ObjectsOf(scene));
-            c.Bind<IRewardedVideoService>().FromInstance(std::static_pointer_cast<IRewardedVideoService>(videos));
+            c.Bind<IRewardedVideoService>().FromInstance(
+                std::static_pointer_cast<IRewardedVideoService>(videos));
             c.Bind<BingoClient::IAutoDaubViewModel>().FromInstance(
                 std::static_pointer_cast<BingoClient::IAutoDaubViewModel>(autoDaub));
         });
         crm->dataUpdated.Raise();
-        Run(2);
+        Run(seconds);
     }
     Views::LobbyRoomPicker& Picker() { return *Screen::FindRoomPicker(scene); }
     Views::ShowRoomView& Card(std::size_t index) { return *Picker().Cards().at(index); }
@@ -82,9 +83,7 @@ TEST(LobbyScreen, BuildsTheLobbyAndItsFactoriesFindTheirTemplates) {
     ASSERT_NE(Screen::FindBannerPicker(f.scene), nullptr);
     ASSERT_NE(Screen::FindBottomView(f.scene), nullptr);
     ASSERT_NE(Screen::FindWelcomePopUp(f.scene), nullptr);
-    EXPECT_NE(f.scene.FindRoot(Screen::CanvasName)
-                  ->Find("GRP_AutoDaub")
-                  ->GetComponent<Views::AutoDaubView>(),
+    EXPECT_NE(f.scene.FindRoot(Screen::CanvasName)->Find("GRP_AutoDaub")->GetComponent<Views::AutoDaubView>(),
               nullptr)
         << "the auto-daub badge";
     ASSERT_EQ(f.Picker().Cards().size(), 3u);
@@ -100,7 +99,8 @@ TEST(LobbyScreen, BuildsTheLobbyAndItsFactoriesFindTheirTemplates) {
     f.tutorial->onTutorialTriggered.Raise();
     f.Run(0.5);
     EXPECT_FALSE(Screen::FindWelcomePopUp(f.scene)->IsClosed());
-    EXPECT_EQ(f.events.RaycastAll({540, 700}).front().gameObject->Name(), "BTN_Join") << "open, it takes the pointer";
+    EXPECT_EQ(f.events.RaycastAll({540, 700}).front().gameObject->Name(), "BTN_Join")
+        << "open, it takes the pointer";
 }
 
 TEST(LobbyScreen, ALockedCardsTapShowsItsToastForTwoSeconds) {
@@ -133,8 +133,8 @@ std::ostream& operator<<(std::ostream& out, const Box& box) {
     return out << "(" << box.left << ", " << box.bottom << ")-(" << box.right << ", " << box.top << ")";
 }
 
-// With each card centred in turn, its neighbours beside it, the HUD icons and the auto-daub badge lie clear of
-// every card shown, of the banner, of the top bar and of one another.
+// With each card centred in turn, its neighbours beside it, the HUD icons and the auto-daub badge lie clear
+// of every card shown, of the banner, of the top bar and of one another.
 TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
     ScreenFixture f;
     Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
@@ -155,7 +155,8 @@ TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         EXPECT_FALSE(icons[i].second.Overlaps(banner)) << icons[i].first << " " << icons[i].second;
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
-            EXPECT_FALSE(icons[i].second.Overlaps(icons[j].second)) << icons[i].first << ", " << icons[j].first;
+            EXPECT_FALSE(icons[i].second.Overlaps(icons[j].second))
+                << icons[i].first << ", " << icons[j].first;
         }
     }
     for (int centred = 0; centred < 3; ++centred) {
@@ -170,9 +171,8 @@ TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
             }
             const Box cardBox = BoxOf(*card->RectTransform());
             for (const auto& [name, icon] : icons) {
-                EXPECT_FALSE(icon.Overlaps(cardBox))
-                    << name << " " << icon << " over " << card->RoomId() << " " << cardBox << ", card "
-                    << centred << " centred";
+                EXPECT_FALSE(icon.Overlaps(cardBox)) << name << " " << icon << " over " << card->RoomId()
+                                                     << " " << cardBox << ", card " << centred << " centred";
             }
         }
     }
@@ -200,6 +200,30 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
     EXPECT_EQ(f.audio->calls.size(), 4u);
     f.moments->momentsEnabled.SetValue(false);
     EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
+}
+
+// The free-credits icon shows only while a video is available, from the first frame on: the scene does not
+// show it for the second and a half before its delayed start; then it follows the availability.
+TEST(LobbyScreen, TheFreeCreditsIconShowsOnlyWhileAVideoIsAvailable) {
+    for (const bool available : {false, true}) {
+        ScreenFixture f(available, 0);
+        Engine::SceneObject& icon =
+            *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_RewardedVideo");
+        const auto seen = [&icon] {
+            return icon.ActiveInHierarchy() && icon.Transform().LocalScale().x > 0.01f;
+        };
+        const std::string with = available ? "with a video" : "without a video";
+        for (const double step : {0.0, 0.5, 0.8}) {
+            f.Run(step);
+            EXPECT_FALSE(seen()) << with << ", before the icon's start";
+        }
+        f.Run(0.6);
+        EXPECT_EQ(seen(), available) << with << ", after its start";
+        f.inventory->coins.SetValue(500);
+        f.videos->available.SetValue(!available);
+        f.Run(0.5);
+        EXPECT_EQ(seen(), !available) << with << ", after the availability turned";
+    }
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST_F(MenuViewTest, TheAboutPopUpOpensTheMakersPagesAndCopiesThePlayerId) {
     Pass(0.4);
     AboutPopupView& about = *menu->_aboutPopupView;
     EXPECT_EQ(about._playerId->Text(), Framework::Config::PlayerId());
+    EXPECT_TRUE(FitsItsWidth(*about._playerId)) << "a 36-character id keeps inside its box";
     Shoot("menu-about");
     about._buttonTovakWebsite->Press();
     about._buttonTerms->Press();

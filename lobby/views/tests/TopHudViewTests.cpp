@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/contracts/testing/FakeRewardedVideoService.h"
@@ -107,6 +108,10 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     EXPECT_EQ(hud->_playerLevel->_levelText->Text(), "12");
     EXPECT_EQ(hud->_playerLevel->_levelOnBarText->Text(), "1,500 / 2,000");
     EXPECT_FLOAT_EQ(hud->_playerLevel->_progressSlider->Value(), 0.75f);
+    for (const Engine::Label* text :
+         {hud->_coins->_valueText.Get(), hud->_playerLevel->_levelOnBarText.Get()}) {
+        EXPECT_TRUE(FitsItsWidth(*text)) << text->Text() << " keeps inside its box";
+    }
     Shoot("hud-lobby");
 
     inventory->coins.SetValue(1234567);
@@ -119,6 +124,16 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     inventory->boosterQuantity = 9;
     inventory->inventoryChanged.Raise();
     EXPECT_EQ(hud->_boosters->_valueText->Text(), "9");
+    const float fullSize = hud->_bingoCredits->_valueText->FontSize();
+    inventory->bingoCredits.SetValue(1234567890);
+    EXPECT_TRUE(FitsItsWidth(*hud->_bingoCredits->_valueText)) << "a longer balance is written smaller";
+    inventory->bingoCredits.SetValue(25);
+    EXPECT_FLOAT_EQ(hud->_bingoCredits->_valueText->FontSize(), fullSize)
+        << "and a short one at full size again";
+    inventory->xpThreshold = 150000;
+    inventory->xp.SetValue(125000);
+    EXPECT_TRUE(FitsItsWidth(*hud->_playerLevel->_levelOnBarText))
+        << hud->_playerLevel->_levelOnBarText->Text();
 
     {
         Framework::ScopedCulture german("de-DE");
@@ -323,6 +338,44 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_coins));
     EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+// The overlay shows the bar again on the way back to the lobby and into a room, and the lobby's start-up
+// chain does once more in the lobby: the room's buttons keep to their rules through that and through later
+// updates.
+TEST_F(TopHudTest, TheRoomButtonsKeepToTheirRulesWhenTheBarIsShownAgainAndAtLaterUpdates) {
+    moments->momentsAvailableForPlayer = true;
+    Api::MomentsAlbumResponse albumData;
+    moments->album = &albumData;
+    application->state = ApplicationState::Lobby;
+    Open();
+    auto roomButtons = [this] {
+        return std::vector<bool>{Shown(hud->_buyButton), Shown(hud->_momentsButton),
+                                 Shown(hud->_collectionsButton)};
+    };
+    const std::vector<bool> none{false, false, false};
+    const std::vector<bool> all{true, true, true};
+
+    topHud->ShowTopHud(true);
+    EXPECT_EQ(roomButtons(), none) << "the lobby's start-up chain shows the bar";
+    EnterRoom();
+    topHud->ShowTopHud(true);
+    inventory->xp.SetValue(700);
+    EXPECT_EQ(roomButtons(), all) << "in a room";
+    topHud->ShowTopHud(true);
+    application->SetState(ApplicationState::Lobby);
+    topHud->ShowTopHud(true);
+    EXPECT_EQ(roomButtons(), none) << "back in the lobby";
+    inventory->xp.SetValue(800);
+    inventory->level.SetValue(13);
+    EXPECT_EQ(roomButtons(), none) << "an experience update in the lobby";
+    Pass(0.3);
+    Shoot("hud-lobby-after-a-room");
+
+    topHud->ShowTopHud(false);
+    application->SetState(ApplicationState::HostGameMode);
+    EXPECT_FALSE(Shown(hud->_playerLevel));
+    EXPECT_EQ(roomButtons(), none) << "host mode starts from the lobby";
 }
 
 TEST_F(TopHudTest, TheExperienceBarRisesSmoothlyAndDropsAtOnceAfterALevelUp) {
