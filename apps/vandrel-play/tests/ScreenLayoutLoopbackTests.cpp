@@ -31,6 +31,7 @@
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/LobbyScreen.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
@@ -319,6 +320,42 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
         }
         EXPECT_EQ(shown, BingoClient::BingoCallsWinnerView::PanelWinnersCount);
     }
+}
+
+// A new player's guided first round: the banner that asks for PLAY lies clear of the purchase panel's bet row
+// and its PLAY button, and of the chat.
+TEST_F(ScreenLayoutLoopbackTest, TheGuidesPurchaseBannerLiesClearOfTheBetRowAndPlay) {
+    backend.State().player.SetLevel(1);
+    backend.Room().ScheduleRound(InSeconds(40));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+    client.Navigator()->PlayGame(client.BackendRoom());
+    ASSERT_TRUE(client.RunUntil([&] {
+        auto* overlay = Find<Application::Views::PostTutorialSceneView>();
+        return overlay != nullptr && overlay->_step2Graphics && overlay->_step2Graphics->ActiveInHierarchy();
+    })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot("guided-purchase-banner", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* overlay = Find<Application::Views::PostTutorialSceneView>();
+    auto* panel = Find<BingoClient::BuyCardsView>();
+    auto* chat = Find<Views::ChatView>();
+    ASSERT_TRUE(panel != nullptr && panel->IsShown() && chat != nullptr);
+    const Box banner = ScreenBox(overlay->_step2Graphics->TransformAs<Engine::RectTransform>(), nullptr);
+    std::vector<std::pair<std::string, Box>> others{
+        {"chat", ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera)}};
+    for (const char* part : {"GRP_Content/GRP_Multiplier/GRP_Picker/IMG_Back", "GRP_Content/BTN_Play"}) {
+        Engine::SceneObject* found = panel->Object().Find(part);
+        ASSERT_NE(found, nullptr) << part;
+        others.emplace_back(part, ScreenBox(*found->GetComponent<Engine::SpriteRenderer>(), camera));
+    }
+    for (const auto& [name, box] : others) {
+        EXPECT_FALSE(banner.Overlaps(box)) << "the banner " << banner << " over the " << name << " " << box;
+    }
+    EXPECT_GE(banner.left, 0);
+    EXPECT_LE(banner.right, 1080);
 }
 
 // The round's rules button, shown as for a round with a custom shape, has a place of its own at the bottom
