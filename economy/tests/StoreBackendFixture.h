@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -15,12 +16,15 @@
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/StoreArea.h"
+#include "economy/store/ReceiptValidator.h"
 #include "economy/tests/StoreFixture.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "net/ApplicationApiEndpoints.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/IoActivity.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/scene/Scene.h"
@@ -65,6 +69,8 @@ protected:
     // A new start of the app over the same data folder, files and back end.
     void Start() {
         Stop();
+        arrivals.clear();
+        arrivalsBefore = backend.Area<Backend::StoreArea>().ValidationRequests();
         api = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
                                                            driver.Clock());
         api->Initialize();
@@ -119,10 +125,37 @@ protected:
         SettleIo();
         driver.StepFrames(2);
     }
-    // Waits for the I/O in flight but the requests the back end holds (a held one stays in flight).
+    // Waits for the I/O in flight but the held requests the client still waits for (a held one stays in
+    // flight). A held request whose client gave up stays held at the back end; it must not stand for a newer
+    // request still on its way, nor for a time-out the network thread has yet to report, else the clock runs
+    // on without them. With none awaited, the held ones are let go.
     void SettleIo() {
-        driver.PumpIoUntil([this] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
-                           std::chrono::seconds(5));
+        driver.PumpIoUntil(
+            [this] {
+                const std::size_t awaited = AwaitedValidations();
+                if (awaited == 0) {
+                    backend.ForgetHeldRequests();
+                }
+                return Core::IoActivity::InFlight() <= std::min(backend.HeldRequests(), awaited);
+            },
+            std::chrono::seconds(5));
+    }
+    // The validation requests of this start that reached the back end and that the client still waits for:
+    // each attempt until its time-out, all of them until the validator's answer time from the first.
+    std::size_t AwaitedValidations() {
+        const int arrived = backend.Area<Backend::StoreArea>().ValidationRequests() - arrivalsBefore;
+        const Core::DateTime now = driver.Clock().UtcNow();
+        while (static_cast<int>(arrivals.size()) < arrived) {
+            arrivals.push_back(now);
+        }
+        if (arrivals.empty() ||
+            now - arrivals.front() >= Core::TimeSpan::FromSeconds(ReceiptValidator::AnswerSeconds)) {
+            return 0;
+        }
+        const Core::TimeSpan attempt =
+            Core::TimeSpan::FromSeconds(Net::Endpoints::ValidateAndroidPurchase.timeoutSeconds);
+        return static_cast<std::size_t>(std::count_if(arrivals.begin(), arrivals.end(),
+                                                      [&](Core::DateTime at) { return now - at < attempt; }));
     }
     std::int64_t ServerCoins() const {
         std::lock_guard lock(backend.State().mutex);
@@ -168,6 +201,9 @@ protected:
     std::vector<Core::EventConnection> connections;
     PurchaseLog seen;
     int requestsBefore = 0;
+    // The validation requests of this start as they reached the back end, when each was first seen.
+    std::vector<Core::DateTime> arrivals;
+    int arrivalsBefore = 0;
 };
 
 }  // namespace Tovak::Application::Testing

@@ -53,24 +53,28 @@ TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGranted
         const char* callback;
         std::int64_t coins;
         std::int64_t coinsAfterRestart;
+        // The validation requests that reach the back end before the next start.
+        int attempts;
     };
     const std::string kept = "Info: Attention, " + std::string(StoreService::KeptText) + ", OK";
     const std::vector<Case> cases{
-        {"200", {}, true, "callback true result", 5000, 5000},
-        {"400", {Fault::Refuse}, true, "callback false", 0, 0},
+        {"200", {}, true, "callback true result", 5000, 5000, 1},
+        {"400", {Fault::Refuse}, true, "callback false", 0, 0, 1},
         {"500 four times",
          {Fault::ServerError, Fault::ServerError, Fault::ServerError, Fault::ServerError},
          false,
          "callback false",
          0,
-         5000},
+         5000,
+         4},
         {"held past 30 s",
          {Fault::Hold, Fault::Hold, Fault::Hold, Fault::Hold},
          false,
          "callback false",
          0,
-         5000},
-        {"dropped after delivery", {Fault::DropAfterReceipt}, true, "callback false", 5000, 5000},
+         5000,
+         2},
+        {"dropped after delivery", {Fault::DropAfterReceipt}, true, "callback false", 5000, 5000, 2},
     };
     std::int64_t coins = 0;
     for (const Case& c : cases) {
@@ -96,6 +100,7 @@ TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGranted
         } else {
             EXPECT_TRUE(popUps->shown.empty());
         }
+        EXPECT_EQ(backend.Area<StoreArea>().ValidationRequests() - requestsBefore, c.attempts);
         backend.ForgetHeldRequests();
         driver.PumpIo(std::chrono::seconds(2));
 

@@ -19,6 +19,9 @@
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/BingoCallWinnerView.h"
+#include "bingo/views/info/BingoCallsLeftView.h"
+#include "bingo/views/info/BingoCallsWinnerView.h"
 #include "bingo/views/info/NextRoundView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/CardIconsView.h"
@@ -28,6 +31,7 @@
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/LobbyScreen.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
@@ -122,6 +126,15 @@ protected:
         }
         input.ReleasePointer({from.x - by, from.y});
         client.Frame();
+    }
+    // The box of a part of the room's chat canvas (a gift button, the follow toggle); none without it.
+    static std::optional<Box> ChatCanvasBox(Engine::Scene& room, const Engine::Camera& camera, const char* name) {
+        Engine::SceneObject* canvas = room.FindRoot("Canvas_Chat");
+        Engine::SceneObject* part = canvas != nullptr ? canvas->Find(name) : nullptr;
+        if (part == nullptr) {
+            return std::nullopt;
+        }
+        return ScreenBox(part->TransformAs<Engine::RectTransform>(), &camera);
     }
     void TapAt(Engine::Vector2 point) {
         client.app.world.Input().PressPointer(point);
@@ -244,6 +257,105 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButt
     for (const auto& [name, box] : others) {
         EXPECT_FALSE(winnersBox.Overlaps(box)) << "winners " << winnersBox << " under the " << name << " " << box;
     }
+}
+
+// Others' bingos in the round's information row start right of the room's chat and its collapse tab, with
+// the chat open and collapsed, and keep clear of the bingos-left counter and the gift buttons below.
+TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    // Seven bingos: the strip fills and scrolls once.
+    for (const char* name : {"Bob", "Ada", "Eve", "Kai", "Liv", "Max", "Noa"}) {
+        const int before = client.Round()->BingoCalls().Count();
+        backend.Room().CallOthersBingo(name);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; })) << Tail();
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* chat = Find<Views::ChatView>();
+    auto* strip = Find<BingoClient::BingoCallsWinnerView>();
+    auto* counter = Find<BingoClient::BingoCallsLeftView>();
+    ASSERT_TRUE(chat != nullptr && strip != nullptr && counter != nullptr && chat->_toggleChatView);
+    Engine::SceneObject* disc = counter->Object().Find("IMG_Disc");
+    ASSERT_NE(disc, nullptr);
+    const Box counterBox = ScreenBox(*disc->GetComponent<Engine::SpriteRenderer>(), camera);
+    EXPECT_LE(counterBox.right, 1080) << "the counter " << counterBox << " inside the screen";
+    std::vector<std::pair<std::string, Box>> others{{"counter", counterBox}};
+    for (const char* name :
+         {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName}) {
+        const std::optional<Box> button = ChatCanvasBox(room, camera, name);
+        ASSERT_TRUE(button) << name;
+        others.emplace_back(name, *button);
+    }
+    for (const bool collapsed : {false, true}) {
+        chat->_toggleChatView->SetIsOn(collapsed);
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+        client.Shoot(collapsed ? "room-bingo-tiles-chat-collapsed" : "room-bingo-tiles", "layout");
+        const Box chatBox = ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera);
+        const Box tabBox =
+            ScreenBox(chat->_toggleChatView->Object().TransformAs<Engine::RectTransform>(), &camera);
+        int shown = 0;
+        for (const auto& tile : strip->Pool()) {
+            if (!tile || !tile->Object().ActiveInHierarchy()) {
+                continue;
+            }
+            ++shown;
+            Engine::SceneObject* face = tile->Object().Find("IMG_Tile");
+            ASSERT_NE(face, nullptr);
+            const Box box = ScreenBox(*face->GetComponent<Engine::SpriteRenderer>(), camera);
+            const std::string name = tile->_nameText->Text() + (collapsed ? " (chat collapsed)" : "");
+            EXPECT_FALSE(box.Overlaps(chatBox)) << name << " " << box << " under the chat " << chatBox;
+            EXPECT_FALSE(box.Overlaps(tabBox)) << name << " " << box << " under the chat's tab " << tabBox;
+            for (const auto& [other, otherBox] : others) {
+                EXPECT_FALSE(box.Overlaps(otherBox)) << name << " " << box << " under the " << other << " " << otherBox;
+            }
+            EXPECT_GE(box.left, 0) << name;
+        }
+        EXPECT_EQ(shown, BingoClient::BingoCallsWinnerView::PanelWinnersCount);
+    }
+}
+
+// A new player's guided first round: the banner that asks for PLAY lies clear of the purchase panel's bet row
+// and its PLAY button, and of the chat.
+TEST_F(ScreenLayoutLoopbackTest, TheGuidesPurchaseBannerLiesClearOfTheBetRowAndPlay) {
+    backend.State().player.SetLevel(1);
+    backend.Room().ScheduleRound(InSeconds(40));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+    client.Navigator()->PlayGame(client.BackendRoom());
+    ASSERT_TRUE(client.RunUntil([&] {
+        auto* overlay = Find<Application::Views::PostTutorialSceneView>();
+        return overlay != nullptr && overlay->_step2Graphics && overlay->_step2Graphics->ActiveInHierarchy();
+    })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot("guided-purchase-banner", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* overlay = Find<Application::Views::PostTutorialSceneView>();
+    auto* panel = Find<BingoClient::BuyCardsView>();
+    auto* chat = Find<Views::ChatView>();
+    ASSERT_TRUE(panel != nullptr && panel->IsShown() && chat != nullptr);
+    const Box banner = ScreenBox(overlay->_step2Graphics->TransformAs<Engine::RectTransform>(), nullptr);
+    std::vector<std::pair<std::string, Box>> others{
+        {"chat", ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera)}};
+    for (const char* part : {"GRP_Content/GRP_Multiplier/GRP_Picker/IMG_Back", "GRP_Content/BTN_Play"}) {
+        Engine::SceneObject* found = panel->Object().Find(part);
+        ASSERT_NE(found, nullptr) << part;
+        others.emplace_back(part, ScreenBox(*found->GetComponent<Engine::SpriteRenderer>(), camera));
+    }
+    for (const auto& [name, box] : others) {
+        EXPECT_FALSE(banner.Overlaps(box)) << "the banner " << banner << " over the " << name << " " << box;
+    }
+    EXPECT_GE(banner.left, 0);
+    EXPECT_LE(banner.right, 1080);
 }
 
 // The round's rules button, shown as for a round with a custom shape, has a place of its own at the bottom

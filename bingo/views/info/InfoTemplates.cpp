@@ -94,9 +94,9 @@ NextRoundInfoView& BuildNextRoundInfo(SceneObject& object) {
 
 GameInfoView& BuildGameInfo(SceneObject& object) {
     auto& view = object.AddComponent<GameInfoView>();
-    const auto child = [&object](const char* name, float x) -> SceneObject& {
+    const auto child = [&object](const char* name, float x, float y = 0) -> SceneObject& {
         SceneObject& made = object.CreateChild(name);
-        made.Transform().SetLocalPosition({x, 0, 0});
+        made.Transform().SetLocalPosition({x, y, 0});
         return made;
     };
     // The count-down and the stream keep to the row's right part: a live room's chat covers its left part.
@@ -104,13 +104,18 @@ GameInfoView& BuildGameInfo(SceneObject& object) {
     nextRound.Transform().SetLocalScale({0.58f, 0.58f, 1});
     view._nextRound = &BuildNextRound(nextRound);
     view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
-    // The stream floats between the chat and the counter.
-    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 2.3f));
-    regular._leftMarker->SetLocalPosition({-1.0f, 0, 0});
-    regular._rightMarker->SetLocalPosition({1.0f, 0, 0});
-    regular._dispersion = 0.45f;
+    // The stream floats between the chat and the counter, under the collapsed winners' heading: its items'
+    // place badges start clear of the chat's tab.
+    BingoCallsRegularView& regular = BuildBingoCallsRegular(child("GRP_Regular", 2.7f, -0.7f));
+    regular._leftMarker->SetLocalPosition({-0.4f, 0, 0});
+    regular._rightMarker->SetLocalPosition({0.4f, 0, 0});
+    regular._dispersion = 0.35f;
     view._bingoCallsRegular = &regular;
-    view._bingoCallsLeft = &BuildBingoCallsLeft(child("GRP_BingosLeft", 4.35f));
+    // The counter, a little smaller, at the row's right end leaves the winners two wide columns (its own
+    // animations scale the counter itself, so the group around it is scaled).
+    SceneObject& bingosLeft = child("GRP_BingosLeft", 4.66f);
+    bingosLeft.Transform().SetLocalScale({0.8f, 0.8f, 1});
+    view._bingoCallsLeft = &BuildBingoCallsLeft(bingosLeft.CreateChild("GRP_Counter"));
     return view;
 }
 

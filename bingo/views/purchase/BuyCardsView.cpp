@@ -265,6 +265,11 @@ void BuyCardsView::SetLayoutActive(bool active) {
         return;
     }
     _active = active;
+    // Only an offered panel moves the guide to step 2: once hidden (the cards taken), a later loading screen,
+    // a re-join's, leaves the guide where the round took it.
+    if (!active) {
+        offeredWhileGuided_ = false;
+    }
     SetLayoutState(active);
     if (active && services_.postTutorial->IsActiveNow() && services_.postTutorial->CurrentStep() < 3) {
         if (_multiplier) {

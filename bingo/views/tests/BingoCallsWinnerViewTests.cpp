@@ -60,7 +60,7 @@ TEST(BingoCallsWinnerView, PlaceIconsNamesAsTypedAndFacesFromTheirHandles) {
     w.Bingo("<color=red>X</color>", 2);
     BingoCallWinnerView& item = *w.view.Pool().front();
     // Shown as typed, cut to the tile.
-    EXPECT_EQ(item._nameText->Text(), Engine::RichText::Escape("<color=r") + "\u2026");
+    EXPECT_EQ(item._nameText->Text(), Engine::RichText::Escape("<color=") + "\u2026");
     EXPECT_EQ(item._placeText->Text(), "2");
     EXPECT_TRUE(item._icons[1]->ActiveSelf());
     EXPECT_FALSE(item._icons[0]->ActiveSelf());
@@ -92,10 +92,10 @@ TEST(BingoCallsWinnerView, LongNamesAreCutBetweenCharactersToTheirTile) {
     };
     const Case cases[] = {
         {"Bob", "Bob"},
-        {"<color=red>Eve</color>", "<color=r\u2026"},
-        {"Alexandrina Montgomery", "Alexandri\u2026"},
-        {"Alexandri Montgomery", "Alexandri\u2026"},  // no space before the ellipsis
-        {"ÉloïseÅströmberg", "ÉloïseÅst\u2026"},
+        {"<color=red>Eve</color>", "<color=\u2026"},
+        {"Alexandrina Montgomery", "Alexand\u2026"},
+        {"Alexand Montgomery", "Alexand\u2026"},  // no space before the ellipsis
+        {"ÉloïseÅströmberg", "ÉloïseÅs\u2026"},
         {"", ""},
     };
     for (const Case& c : cases) {

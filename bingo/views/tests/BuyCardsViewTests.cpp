@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,6 +129,25 @@ TEST(BuyCardsViewTests, WhileGuidedALoadingScreenGoneBeforeTheResetMovesTheGuide
     EXPECT_EQ(s.guide->currentStep, 1);
     s.Reset();
     EXPECT_EQ(s.guide->currentStep, 2);
+}
+
+// The cards bought, a re-join's loading screen (the cards kept, the panel not offered again) leaves the guide
+// where the round took it.
+TEST(BuyCardsViewTests, WhileGuidedALoadingScreenAfterThePurchaseLeavesTheGuideAlone) {
+    Testing::BuyCardsFixture s;
+    s.guide->isActiveNow = true;
+    s.guide->currentStep = 1;
+    s.Show();
+    s.loading->loadingScreenSetActive.Raise(false);
+    s.Play();
+    ASSERT_FALSE(s.view->IsShown());
+    s.guide->currentStep = 4;
+    s.round->scheduledRoundCardsCount = 2;
+    s.loading->loadingScreenSetActive.Raise(true);
+    s.Reset();
+    s.loading->loadingScreenSetActive.Raise(false);
+    EXPECT_FALSE(s.view->IsShown());
+    EXPECT_EQ(std::count(s.guide->calls->begin(), s.guide->calls->end(), "TrySetStep(2)"), 1);
 }
 
 TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIsIgnored) {

@@ -14,6 +14,9 @@
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "framework/time/DateTimeHelper.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common.pb.h"
 
@@ -115,7 +118,7 @@ TEST(RoundInfoScreenshots, WinnersPanelThenTopTwentyFiveWithTheStream) {
     EXPECT_EQ(s.row._bingoCallsHistory->_topNText->Text(), "TOP 25");
 }
 
-TEST(RoundInfoScreenshots, LongNamesKeepToTheirTiles) {
+TEST(RoundInfoScreenshots, LongNamesKeepToTheirTilesAndTheTilesToTheRowsRightPart) {
     RoundRowFixture s;
     s.round->ballCalls.Clear();
     s.Call(9);
@@ -127,6 +130,31 @@ TEST(RoundInfoScreenshots, LongNamesKeepToTheirTiles) {
         s.f.driver.RunFor(TimeSpan::FromSeconds(0.7), 30);
     }
     s.shot.Shoot("round-info-winners-long-names");
+    // On a round screen without a chat too, the pills keep to the row's right part (a live room's chat and
+    // its tab end 6.4 units from the screen's left edge), inside the screen, clear of the counter and of each
+    // other.
+    const auto bounds = [](const Engine::SceneObject& object, const char* part) {
+        return object.Find(part)->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+    };
+    const auto overlap = [](const Engine::Bounds& a, const Engine::Bounds& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+    };
+    const Engine::Bounds counter = bounds(s.row._bingoCallsLeft->Object(), "IMG_Disc");
+    EXPECT_LE(counter.Max().x, 5.4f);
+    const auto& pool = s.row._bingoCallsHistory->Pool();
+    for (std::size_t index = 0; index < pool.size(); ++index) {
+        if (!pool[index]->Object().ActiveSelf()) {
+            continue;
+        }
+        const Engine::Bounds tile = bounds(pool[index]->Object(), "IMG_Tile");
+        EXPECT_GE(tile.Min().x, 1.0f) << index;
+        EXPECT_FALSE(overlap(tile, counter)) << index;
+        for (std::size_t other = index + 1; other < pool.size(); ++other) {
+            if (pool[other]->Object().ActiveSelf()) {
+                EXPECT_FALSE(overlap(tile, bounds(pool[other]->Object(), "IMG_Tile"))) << index << ", " << other;
+            }
+        }
+    }
 }
 
 }  // namespace

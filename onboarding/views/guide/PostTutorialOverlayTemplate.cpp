@@ -30,9 +30,9 @@ using Engine::Vector2;
 constexpr int OverlaySortingOrder = 35;
 // The banners sit under the boosters panel, clear of the cards and the boosters.
 constexpr float BannerTop = 1600;
-// The purchase prompt sits inside the purchase panel, between its cost and its bet meter, clear of its PLAY
-// button at the panel's foot and the hand pointing at it.
-constexpr float PurchaseBannerTop = 1305;
+// The purchase prompt sits over the round's ball strip, empty until the first ball: above the room's chat and
+// the purchase panel, clear of the panel's bet row, its PLAY button and the hand pointing at it.
+constexpr float PurchaseBannerTop = 258;
 constexpr Vector2 BannerSize = {960, 150};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
