@@ -325,4 +325,8 @@ std::size_t SdlAudioBackend::ChannelsInUse() const {
                       [](const auto& entry) { return entry.second.channel >= 0 || entry.second.streamed; }));
 }
 
+bool SdlAudioBackend::IsStreaming() const {
+    return state_->feed != nullptr;
+}
+
 }  // namespace Tovak::Engine

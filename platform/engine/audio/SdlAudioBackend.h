@@ -35,8 +35,10 @@ public:
 
     // SDL's audio driver ("pulseaudio", "alsa", "dummy", ...).
     const std::string& Driver() const;
-    // The mixer channels that play a voice now.
+    // The mixer channels that play a voice now, the music hook's voice among them.
     std::size_t ChannelsInUse() const;
+    // Whether a streamed voice plays on the music hook now.
+    bool IsStreaming() const;
 
 private:
     struct State;
