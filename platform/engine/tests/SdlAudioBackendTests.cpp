@@ -87,6 +87,19 @@ std::vector<std::string> PlayTheScene(AudioFixture& fixture, const std::function
     return log;
 }
 
+// The backend opened on the device SDL_AUDIODRIVER names, as the fixture's; null, with a failure, when it
+// does not open.
+SdlAudioBackend* OpenAsBackend(AudioFixture& fixture) {
+    std::string error;
+    auto opened = SdlAudioBackend::Open(error);
+    EXPECT_NE(opened, nullptr) << error;
+    SdlAudioBackend* backend = opened.get();
+    if (opened != nullptr) {
+        fixture.world.Audio().SetBackend(std::move(opened));
+    }
+    return backend;
+}
+
 TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsTimings) {
     Core::ScopedEnvironment chosen("SDL_AUDIODRIVER", "dummy");
     AudioFixture silentRun;
@@ -94,15 +107,13 @@ TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsT
 
     Core::ConsoleCapture console;
     AudioFixture sdlRun;
-    std::string error;
-    auto opened = SdlAudioBackend::Open(error);
-    ASSERT_NE(opened, nullptr) << error;
+    SdlAudioBackend* opened = OpenAsBackend(sdlRun);
+    ASSERT_NE(opened, nullptr);
     SdlAudioBackend& backend = *opened;
     EXPECT_EQ(backend.Driver(), "dummy");
     std::string second;
     EXPECT_EQ(SdlAudioBackend::Open(second), nullptr);
     EXPECT_EQ(second, "SDL_mixer is already open");
-    sdlRun.world.Audio().SetBackend(std::move(opened));
     std::vector<std::size_t> channels;
 
     const std::vector<std::string> sdl =
@@ -131,11 +142,9 @@ TEST(SdlAudioBackendTest, AStreamedClipAtTheDevicesRatePlaysOnTheMusicHookAndWho
     Testing::WriteFile(folder / "Slow.wav", ToneWav(WavEncoding::Pcm16, 1, 22050, 22050));
     Core::ConsoleCapture console;
     AudioFixture f;
-    std::string error;
-    auto opened = SdlAudioBackend::Open(error);
-    ASSERT_NE(opened, nullptr) << error;
+    SdlAudioBackend* opened = OpenAsBackend(f);
+    ASSERT_NE(opened, nullptr);
     SdlAudioBackend& backend = *opened;
-    f.world.Audio().SetBackend(std::move(opened));
     AudioSource& music = f.Source(StreamedAudioClip::FromFile(folder / "Music.wav"), "Music");
     AudioSource& other = f.Source(StreamedAudioClip::FromFile(folder / "Music.wav"), "Other");
     AudioSource& slow = f.Source(StreamedAudioClip::FromFile(folder / "Slow.wav"), "Slow");
