@@ -102,7 +102,7 @@ std::unique_ptr<AudioFileReader> OpenWav(const std::filesystem::path& path,
     int rate = 0;
     bool haveFormat = false;
     // Chunks are walked with each stated length cut to the bytes that follow it, as the whole decode does.
-    for (std::uint64_t at = 12; size - at >= 8;) {
+    for (std::uint64_t at = 12; at + 8 <= size;) {
         std::uint8_t chunk[8];
         file.seekg(static_cast<std::streamoff>(at));
         if (!file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
