@@ -205,9 +205,16 @@ std::string AudioService::PathOf(std::string_view folder, std::string_view name)
     return std::string(AudioPath) + "/" + std::string(folder) + "/" + std::string(name);
 }
 
-std::shared_ptr<Engine::AudioClip> AudioService::LoadClip(const std::string& path,
-                                                          std::string_view operation) const {
-    std::shared_ptr<Engine::AudioClip> clip = resources_->Load<Engine::AudioClip>(path);
+std::shared_ptr<Engine::AudioClip> AudioService::LoadClip(const std::string& path, std::string_view operation,
+                                                          bool streamed) const {
+    // Music is read from its file as it plays; a clip added in code under the name is taken as it is.
+    std::shared_ptr<Engine::AudioClip> clip;
+    if (streamed) {
+        clip = resources_->Load<Engine::StreamedAudioClip>(path);
+    }
+    if (clip == nullptr) {
+        clip = resources_->Load<Engine::AudioClip>(path);
+    }
     if (clip == nullptr) {
         Log::Warn("AudioView." + std::string(operation) + "() - Unable to load clip from " + path);
     }
@@ -215,8 +222,9 @@ std::shared_ptr<Engine::AudioClip> AudioService::LoadClip(const std::string& pat
 }
 
 std::shared_ptr<Engine::AudioClip> AudioService::PrepareAudio(AudioItem item, std::string_view folder) {
-    return CachedOrLoaded(audioItems_, item,
-                          [&] { return LoadClip(PathOf(folder, ToString(item)), "PlayAudio"); });
+    return CachedOrLoaded(audioItems_, item, [&] {
+        return LoadClip(PathOf(folder, ToString(item)), "PlayAudio", folder == MusicPath);
+    });
 }
 
 std::shared_ptr<Engine::AudioSource> AudioService::TakeSource(

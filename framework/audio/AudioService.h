@@ -34,8 +34,8 @@ namespace Tovak::Framework {
 // levels follow the player's switches and the application's pause; effects and voices play on pooled
 // sources routed to the mixer's groups, music and single voice lines on sources of their own. Clips load
 // from the built-in resources "Audio/Sounds/<item>", "Audio/Voices/<item>" (ball call-outs "Audio/Voices/B7")
-// and "Audio/Music/<item>": the folder follows the operation. A missing clip is a warning and plays
-// nothing. Main thread only.
+// and "Audio/Music/<item>" (streamed from its file as it plays): the folder follows the operation. A
+// missing clip is a warning and plays nothing. Main thread only.
 class AudioService : public AMonoService, public IAudioService, public IAudioViewModel {
 public:
     using Interfaces = Di::Interfaces<IAudioService, IAudioViewModel>;
@@ -124,7 +124,8 @@ private:
     void SetPaused(bool paused);
 
     static std::string PathOf(std::string_view folder, std::string_view name);
-    std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& path, std::string_view operation) const;
+    std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& path, std::string_view operation,
+                                                bool streamed = false) const;
     std::shared_ptr<Engine::AudioClip> PrepareAudio(AudioItem item, std::string_view folder);
     std::shared_ptr<Engine::AudioSource> TakeSource(const std::shared_ptr<Engine::AudioMixerGroup>& group,
                                                     float volume);

@@ -10,6 +10,7 @@ namespace Tovak::Engine {
 AssetTypeRegistry::AssetTypeRegistry() {
     Register<TextAsset>({".txt", ".xml", ".json", ".bytes", ".csv", ".yaml"}, &TextAsset::FromFile);
     Register<AudioClip>({".wav", ".ogg"}, &AudioClip::FromFile);
+    Register<StreamedAudioClip>({".wav", ".ogg"}, &StreamedAudioClip::FromFile);
 }
 
 void AssetTypeRegistry::RegisterErased(Di::TypeId type, std::vector<std::string> extensions,

@@ -15,7 +15,7 @@ namespace Tovak::Engine {
 // How assets of each type are read from files, for the built-in resources (Resources) and the addressable
 // assets that a catalogue keeps in files (AssetCatalog::AddFile). A type is any class; an asset is held by
 // std::shared_ptr. The engine's own types are registered from the start: text assets (TextAsset) and
-// audio clips (AudioClip, a ".wav" file else an ".ogg" file).
+// audio clips (AudioClip, a ".wav" file else an ".ogg" file, and the same streamed, StreamedAudioClip).
 //
 // A layer that brings an asset type registers it once at start-up, before anything loads it: the file
 // extensions that hold the type, in the order Resources tries them, and a loader that reads one file. The

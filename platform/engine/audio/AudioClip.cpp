@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/audio/AudioFileReader.h"
 #include "platform/engine/audio/PcmConversion.h"
 #include "platform/engine/audio/VorbisCodec.h"
 #include "platform/engine/storage/Files.h"
@@ -36,6 +37,34 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frequency_(frequency),
       samples_(samples.size() / static_cast<std::size_t>(channels)),
       data_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, std::unique_ptr<Detail::AudioFileReader> reader)
+    : name_(std::move(name)),
+      channels_(reader->Channels()),
+      frequency_(reader->Rate()),
+      samples_(reader->Frames()),
+      reader_(std::move(reader)) {}
+
+AudioClip::AudioClip(AudioClip&& other) noexcept
+    : name_(std::move(other.name_)),
+      channels_(other.channels_),
+      frequency_(other.frequency_),
+      samples_(other.samples_),
+      data_(std::move(other.data_)),
+      reader_(std::move(other.reader_)) {}
+
+AudioClip::~AudioClip() = default;
+
+std::size_t AudioClip::Read(std::size_t from, std::span<std::int16_t> into) const {
+    if (reader_ != nullptr) {
+        return reader_->Read(from, into);
+    }
+    const auto channels = static_cast<std::size_t>(channels_);
+    const std::size_t frames = from >= samples_ ? 0 : std::min(into.size() / channels, samples_ - from);
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(from * channels), frames * channels,
+                into.begin());
+    return frames;
+}
 
 namespace {
 
@@ -155,6 +184,26 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const s
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
     return Decode(file.stem().string(), Files::ReadAllBytes(file, MaxFileBytes));
+}
+
+StreamedAudioClip::StreamedAudioClip(AudioClip&& whole) : AudioClip(std::move(whole)) {}
+
+StreamedAudioClip::StreamedAudioClip(std::string name, std::unique_ptr<Detail::AudioFileReader> reader)
+    : AudioClip(std::move(name), std::move(reader)) {}
+
+std::shared_ptr<StreamedAudioClip> StreamedAudioClip::FromFile(const std::filesystem::path& file) {
+    std::string name = file.stem().string();
+    std::unique_ptr<Detail::AudioFileReader> reader;
+    try {
+        reader = Detail::OpenAudioFileReader(file, &MaxSamples);
+    } catch (const std::runtime_error& error) {
+        Refuse(name, error.what());
+    }
+    if (reader == nullptr) {
+        std::shared_ptr<AudioClip> whole = AudioClip::FromFile(file);
+        return std::shared_ptr<StreamedAudioClip>(new StreamedAudioClip(std::move(*whole)));
+    }
+    return std::shared_ptr<StreamedAudioClip>(new StreamedAudioClip(std::move(name), std::move(reader)));
 }
 
 }  // namespace Tovak::Engine

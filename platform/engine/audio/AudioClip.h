@@ -10,6 +10,10 @@
 
 namespace Tovak::Engine {
 
+namespace Detail {
+class AudioFileReader;
+}  // namespace Detail
+
 // A sound held in memory as interleaved 16-bit samples: a clip read from a WAV or Ogg Vorbis file or made in
 // code. Its length is its sample frames over its frequency. Immutable, shared by the sources that play it.
 //
@@ -17,6 +21,10 @@ namespace Tovak::Engine {
 // its ".wav" file else its ".ogg" file, and an addressable asset from a catalogue's file.
 //
 //   std::shared_ptr<AudioClip> ball = resources.Load<AudioClip>("Audio/Voices/B7");
+//
+// A long clip (music) may instead be streamed: read from its file in pieces as it plays (the asset type
+// StreamedAudioClip), so that only its header is read when it loads and its samples are never
+// held whole. Such a clip has no Data(); Read gives its samples, the same values a whole decode holds.
 class AudioClip {
 public:
     // samples holds channels values per sample frame. Throws std::invalid_argument for fewer than one
@@ -41,6 +49,10 @@ public:
     // MaxFileBytes), and as Decode does.
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file);
 
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    virtual ~AudioClip();
+
     const std::string& Name() const { return name_; }
     // In seconds.
     double Length() const { return static_cast<double>(samples_) / frequency_; }
@@ -49,17 +61,44 @@ public:
     int Frequency() const { return frequency_; }
     // Sample frames (one value per channel each).
     std::size_t Samples() const { return samples_; }
-    // Interleaved, Samples() x Channels() values.
+    // Interleaved, Samples() x Channels() values; none for a streamed clip.
     const std::vector<std::int16_t>& Data() const { return data_; }
+    bool IsStreamed() const { return reader_ != nullptr; }
+    // Up to into.size() / Channels() sample frames from the frame on, into the start of into: the frames
+    // given, fewer at the clip's end (or where a streamed clip's file can no longer be read). Main thread
+    // only for a streamed clip.
+    std::size_t Read(std::size_t from, std::span<std::int16_t> into) const;
+
+protected:
+    AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, std::unique_ptr<Detail::AudioFileReader> reader);
+    // Takes the other's samples or reader.
+    AudioClip(AudioClip&& other) noexcept;
 
 private:
-    AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples);
-
     std::string name_;
     int channels_;
     int frequency_;
     std::size_t samples_;
     std::vector<std::int16_t> data_;
+    std::unique_ptr<Detail::AudioFileReader> reader_;
+};
+
+// The asset type of streamed clips: the same ".wav" else ".ogg" file as an AudioClip of the name, loaded
+// streamed.
+//
+//   std::shared_ptr<AudioClip> music = resources.Load<StreamedAudioClip>("Audio/Music/Background_1");
+class StreamedAudioClip final : public AudioClip {
+public:
+    // The clip in the file, its header read now and its samples as they are read: a 16-bit PCM WAV or an
+    // Ogg Vorbis stream. Other WAV encodings and a chained Ogg Vorbis stream are decoded whole instead.
+    // Throws std::runtime_error, naming the clip, for a file that cannot be read, is damaged or exceeds the
+    // limits of AudioClip.
+    static std::shared_ptr<StreamedAudioClip> FromFile(const std::filesystem::path& file);
+
+private:
+    explicit StreamedAudioClip(AudioClip&& whole);
+    StreamedAudioClip(std::string name, std::unique_ptr<Detail::AudioFileReader> reader);
 };
 
 }  // namespace Tovak::Engine

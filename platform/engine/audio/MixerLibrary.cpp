@@ -31,6 +31,7 @@ const Functions* Load(std::string& error) {
     Find(library, "Mix_Volume", functions.Volume, missing);
     Find(library, "Mix_PlayChannelTimed", functions.PlayChannelTimed, missing);
     Find(library, "Mix_HaltChannel", functions.HaltChannel, missing);
+    Find(library, "Mix_HookMusic", functions.HookMusic, missing);
     if (!missing.empty()) {
         error = "SDL_mixer has no " + missing;
         return nullptr;

@@ -17,6 +17,7 @@ struct Functions {
     decltype(&::Mix_Volume) Volume;
     decltype(&::Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&::Mix_HaltChannel) HaltChannel;
+    decltype(&::Mix_HookMusic) HookMusic;
 };
 
 // SDL_mixer and the codec libraries under it are loaded only when a sound device is opened, so a program

@@ -15,6 +15,7 @@
 #include "platform/engine/audio/MixerLibrary.h"
 #include "platform/engine/audio/PcmConversion.h"
 #include "platform/engine/audio/SilentAudioBackend.h"
+#include "platform/engine/audio/StreamFeed.h"
 
 namespace Tovak::Engine {
 
@@ -42,6 +43,8 @@ struct Channel {
     bool loopsOnDevice = false;
     int volume = -1;
     bool seen = false;
+    // Played through the stream feed on the mixer's music hook, not on a channel.
+    bool streamed = false;
 };
 
 // The clip's rate at the pitch, rounded to hundredths of the pitch so that a pitch glide restarts the voice
@@ -53,6 +56,23 @@ int RateFor(const AudioClip& clip, float pitch) {
 
 int VolumeFor(float gain) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+// The streamed voice's samples kept this far ahead of the device.
+constexpr double FeedAheadSeconds = 0.5;
+
+void SDLCALL TakeFromFeed(void* feed, Uint8* stream, int length) {
+    static_cast<StreamFeed*>(feed)->Take(std::span<std::uint8_t>(stream, static_cast<std::size_t>(length)));
+}
+
+// The clip's samples whole: its data, or a streamed clip read to its end.
+std::vector<std::int16_t> WholeSamples(const AudioClip& clip) {
+    if (!clip.IsStreamed()) {
+        return clip.Data();
+    }
+    std::vector<std::int16_t> samples(clip.Samples() * static_cast<std::size_t>(clip.Channels()));
+    samples.resize(clip.Read(0, samples) * static_cast<std::size_t>(clip.Channels()));
+    return samples;
 }
 
 }  // namespace
@@ -68,6 +88,9 @@ struct SdlAudioBackend::State {
     std::unordered_map<std::uint64_t, Channel> playing;
     std::vector<int> freeChannels;
     int allocated = 0;
+    // The one streamed voice the music hook plays, at the device's rate; others streamed meanwhile, and one
+    // that needs resampling (another rate or a pitch), play whole on channels.
+    std::unique_ptr<StreamFeed> feed;
 
     std::shared_ptr<Converted> SamplesFor(const std::shared_ptr<const AudioClip>& clip, int rate) {
         for (const auto& entry : converted) {
@@ -79,12 +102,12 @@ struct SdlAudioBackend::State {
         entry->clip = clip;
         entry->key = clip.get();
         entry->rate = rate;
-        const auto* data = reinterpret_cast<const std::uint8_t*>(clip->Data().data());
+        const std::vector<std::int16_t> whole = WholeSamples(*clip);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(whole.data());
         std::string error;
-        if (!Detail::ConvertPcm(
-                Detail::PcmFormat{AUDIO_S16SYS, clip->Channels(), rate},
-                std::span<const std::uint8_t>(data, clip->Data().size() * sizeof(std::int16_t)),
-                Detail::PcmFormat{format, channels, frequency}, entry->bytes, error)) {
+        if (!Detail::ConvertPcm(Detail::PcmFormat{AUDIO_S16SYS, clip->Channels(), rate},
+                                std::span<const std::uint8_t>(data, whole.size() * sizeof(std::int16_t)),
+                                Detail::PcmFormat{format, channels, frequency}, entry->bytes, error)) {
             Core::Console::Error("The audio clip \"" + clip->Name() + "\" cannot be played: " + error);
         }
         converted.push_back(entry);
@@ -106,6 +129,12 @@ struct SdlAudioBackend::State {
     }
 
     void Halt(Channel& entry) {
+        if (entry.streamed) {
+            // The hook is taken off under the device's lock: the feed is no longer read once it returns.
+            mixer->HookMusic(nullptr, nullptr);
+            feed.reset();
+            entry.streamed = false;
+        }
         if (entry.channel >= 0) {
             mixer->HaltChannel(entry.channel);
             freeChannels.push_back(entry.channel);
@@ -119,14 +148,43 @@ struct SdlAudioBackend::State {
         entry.samples.reset();
     }
 
+    void TopUp(Channel& entry, const AudioClip& clip) {
+        std::string error;
+        if (!feed->TopUp(
+                static_cast<std::size_t>(FeedAheadSeconds * frequency) * static_cast<std::size_t>(frameBytes),
+                error)) {
+            Core::Console::Error("The audio clip \"" + clip.Name() + "\" cannot be played: " + error);
+            Halt(entry);
+        }
+    }
+
+    // A streamed voice on the music hook from its time; it loops there by itself.
+    void StartStreamed(const AudioVoice& voice, Channel& entry, std::size_t from) {
+        feed = std::make_unique<StreamFeed>(voice.clip, from, voice.loop,
+                                            Detail::PcmFormat{format, channels, frequency});
+        entry.streamed = true;
+        entry.loopsOnDevice = voice.loop;
+        entry.volume = VolumeFor(voice.gain);
+        feed->SetVolume(entry.volume);
+        TopUp(entry, *voice.clip);
+        if (entry.streamed) {
+            mixer->HookMusic(&TakeFromFeed, feed.get());
+        }
+    }
+
     // Plays the voice from its time, or from the clip's start for a loop that wrapped.
     void Start(const AudioVoice& voice, Channel& entry, bool fromStart) {
         Halt(entry);
         const int rate = RateFor(*voice.clip, voice.pitch);
-        entry.samples = SamplesFor(voice.clip, rate);
         entry.jumps = voice.jumps;
         entry.loops = voice.loops;
         entry.loop = voice.loop;
+        if (voice.clip->IsStreamed() && feed == nullptr && rate == frequency) {
+            const double frame = fromStart ? 0 : voice.time * voice.clip->Frequency();
+            StartStreamed(voice, entry, static_cast<std::size_t>(std::max(frame, 0.0)));
+            return;
+        }
+        entry.samples = SamplesFor(voice.clip, rate);
         const std::size_t size = entry.samples->bytes.size();
         const double frames = fromStart ? 0 : voice.time * voice.clip->Frequency() * frequency / rate;
         const std::size_t offset = std::min(
@@ -229,11 +287,18 @@ void SdlAudioBackend::Mirror(std::span<const AudioVoice> voices) {
         auto [found, isNew] = state.playing.try_emplace(voice.id);
         Channel& entry = found->second;
         entry.seen = true;
+        const int rate = entry.streamed             ? state.frequency
+                         : entry.samples != nullptr ? entry.samples->rate
+                                                    : 0;
         if (isNew || voice.jumps != entry.jumps || voice.loop != entry.loop ||
-            (entry.samples != nullptr && RateFor(*voice.clip, voice.pitch) != entry.samples->rate)) {
+            (rate != 0 && RateFor(*voice.clip, voice.pitch) != rate)) {
             state.Start(voice, entry, false);
         } else if (voice.loops != entry.loops && !entry.loopsOnDevice) {
             state.Start(voice, entry, voice.loop);
+        } else if (entry.streamed) {
+            entry.volume = VolumeFor(voice.gain);
+            state.feed->SetVolume(entry.volume);
+            state.TopUp(entry, *voice.clip);
         } else if (entry.channel >= 0 && VolumeFor(voice.gain) != entry.volume) {
             entry.volume = VolumeFor(voice.gain);
             state.mixer->Volume(entry.channel, entry.volume);
@@ -257,7 +322,11 @@ const std::string& SdlAudioBackend::Driver() const {
 std::size_t SdlAudioBackend::ChannelsInUse() const {
     return static_cast<std::size_t>(
         std::count_if(state_->playing.begin(), state_->playing.end(),
-                      [](const auto& entry) { return entry.second.channel >= 0; }));
+                      [](const auto& entry) { return entry.second.channel >= 0 || entry.second.streamed; }));
+}
+
+bool SdlAudioBackend::IsStreaming() const {
+    return state_->feed != nullptr;
 }
 
 }  // namespace Tovak::Engine

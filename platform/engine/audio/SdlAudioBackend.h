@@ -12,8 +12,11 @@ namespace Tovak::Engine {
 // Plays the voices on a sound device through SDL_mixer, one mixer channel per voice, at the voice's gain
 // (clamped to full scale). The engine keeps the time, so this backend only follows it: a voice starts on a
 // channel at its time, starts again when it jumps, when its pitch changes (pitch is played by resampling the
-// clip, in steps of 0.01) and when a loop started part-way wraps, and is halted when it leaves the list. Only
-// one can be open at a time (SDL_mixer is one per process). Main thread only.
+// clip, in steps of 0.01) and when a loop started part-way wraps, and is halted when it leaves the list. A
+// streamed clip (music) at the device's rate plays through SDL_mixer's music hook instead, fed a piece at a
+// time half a second ahead (StreamFeed), so its samples are never held whole; a second streamed voice at
+// once, or one that needs resampling, plays whole on a channel. Only one can be open at a time (SDL_mixer is
+// one per process). Main thread only.
 class SdlAudioBackend final : public IAudioBackend {
 public:
     // The default device; null, with the reason in error, when SDL has no audio driver or device or SDL_mixer
@@ -32,8 +35,10 @@ public:
 
     // SDL's audio driver ("pulseaudio", "alsa", "dummy", ...).
     const std::string& Driver() const;
-    // The mixer channels that play a voice now.
+    // The mixer channels that play a voice now, the music hook's voice among them.
     std::size_t ChannelsInUse() const;
+    // Whether a streamed voice plays on the music hook now.
+    bool IsStreaming() const;
 
 private:
     struct State;

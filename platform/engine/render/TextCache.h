@@ -23,12 +23,12 @@ class FontFile;
 // opened once per style from the font file's bytes in memory and moved to each run's pixel size (a run is
 // drawn once, so the move costs little beside it). The pictures kept are also bounded by size: past
 // MaximumBytes, the runs drawn longest ago go first (never those of the frame being drawn), so a text that
-// fades or scales in, a new picture each frame, holds a few megabytes and not two seconds of frames. Kerning
+// fades or scales in, a new picture each frame, holds a megabyte and not two seconds of frames. Kerning
 // is off: runs are placed by the layout's advances, which have none. Main thread only.
 class TextCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
-    static constexpr std::size_t MaximumBytes = 3 << 20;
+    static constexpr std::size_t MaximumBytes = 1 << 20;
     // Larger text is drawn at this size and stretched.
     static constexpr int MaximumPixels = 400;
 

@@ -139,6 +139,55 @@ TEST(AudioClipTest, AResourceIsItsWavFileElseItsOggFileElseNoneAndAnAddressLoads
     EXPECT_EQ(f.LoadAddress("Voices/O75").Status(), AsyncOperationStatus::Failed);
 }
 
+TEST(AudioClipTest, AStreamedClipReadsInPiecesTheSamplesAWholeDecodeHolds) {
+    struct Case {
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+        // Other encodings are decoded whole.
+        bool streamed;
+    };
+    const Case cases[] = {
+        {"Audio/Music/Pcm16.wav", ToneWav(WavEncoding::Pcm16, 2, 22050, 30001), true},
+        {"Audio/Music/Ogg.ogg", Files::ReadAllBytes(committedAssets / "Audio/Voices/B7.ogg"), true},
+        {"Audio/Music/Pcm8.wav", ToneWav(WavEncoding::Pcm8, 2, 8000, 9000), false},
+        {"Audio/Music/Float.wav", ToneWav(WavEncoding::Float32, 1, 44100, 12345), false},
+    };
+    ClipFixture f;
+    for (const Case& c : cases) {
+        const std::filesystem::path file = f.assetsFolder / c.file;
+        WriteFile(file, c.bytes);
+        const auto whole = AudioClip::FromFile(file);
+        const std::string name = std::filesystem::path(c.file).stem().string();
+        const auto streamed = f.resources.Load<StreamedAudioClip>("Audio/Music/" + name);
+
+        ASSERT_NE(streamed, nullptr) << c.file;
+        EXPECT_EQ(streamed->IsStreamed(), c.streamed) << c.file;
+        EXPECT_EQ(streamed->Data().empty(), c.streamed) << c.file;
+        EXPECT_EQ(streamed->Name(), name);
+        EXPECT_EQ(streamed->Channels(), whole->Channels());
+        EXPECT_EQ(streamed->Frequency(), whole->Frequency());
+        ASSERT_EQ(streamed->Samples(), whole->Samples()) << c.file;
+        const auto channels = static_cast<std::size_t>(whole->Channels());
+        // In pieces of an odd size from the start, then from frames further on and back (a seek).
+        std::vector<std::int16_t> read;
+        std::vector<std::int16_t> piece(999 * channels);
+        for (std::size_t frames = 0; (frames = streamed->Read(read.size() / channels, piece)) > 0;) {
+            read.insert(read.end(), piece.begin(),
+                        piece.begin() + static_cast<std::ptrdiff_t>(frames * channels));
+        }
+        EXPECT_TRUE(read == whole->Data()) << c.file;
+        for (std::size_t from : {whole->Samples() / 2, std::size_t{17}, whole->Samples() - 5}) {
+            const std::size_t frames = streamed->Read(from, piece);
+            ASSERT_EQ(frames, std::min<std::size_t>(999, whole->Samples() - from)) << c.file << " " << from;
+            EXPECT_TRUE(std::equal(piece.begin(),
+                                   piece.begin() + static_cast<std::ptrdiff_t>(frames * channels),
+                                   whole->Data().begin() + static_cast<std::ptrdiff_t>(from * channels)))
+                << c.file << " " << from;
+        }
+        EXPECT_EQ(streamed->Read(whole->Samples(), piece), 0u);
+    }
+}
+
 TEST(AudioClipTest, DamagedOrUnknownBytesGiveNoClipAndAConsoleError) {
     std::vector<std::uint8_t> truncated = ToneWav(WavEncoding::Pcm16, 1, 22050, 100);
     truncated.resize(30);
@@ -153,6 +202,9 @@ TEST(AudioClipTest, DamagedOrUnknownBytesGiveNoClipAndAConsoleError) {
         Core::ConsoleCapture console;
 
         EXPECT_EQ(f.resources.Load<AudioClip>("Audio/Sounds/Broken"), nullptr);
+        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "\"Broken\" cannot be decoded"));
+        console.Clear();
+        EXPECT_EQ(f.resources.Load<StreamedAudioClip>("Audio/Sounds/Broken"), nullptr);
         EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "\"Broken\" cannot be decoded"));
 
         const AssetHandle<AudioClip> handle = f.LoadAddress("Sounds/Broken");

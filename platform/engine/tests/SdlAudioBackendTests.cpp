@@ -9,6 +9,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/testing/ScopedEnvironment.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioMixerGroup.h"
@@ -86,6 +87,19 @@ std::vector<std::string> PlayTheScene(AudioFixture& fixture, const std::function
     return log;
 }
 
+// The backend opened on the device SDL_AUDIODRIVER names, as the fixture's; null, with a failure, when it
+// does not open.
+SdlAudioBackend* OpenAsBackend(AudioFixture& fixture) {
+    std::string error;
+    auto opened = SdlAudioBackend::Open(error);
+    EXPECT_NE(opened, nullptr) << error;
+    SdlAudioBackend* backend = opened.get();
+    if (opened != nullptr) {
+        fixture.world.Audio().SetBackend(std::move(opened));
+    }
+    return backend;
+}
+
 TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsTimings) {
     Core::ScopedEnvironment chosen("SDL_AUDIODRIVER", "dummy");
     AudioFixture silentRun;
@@ -93,15 +107,13 @@ TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsT
 
     Core::ConsoleCapture console;
     AudioFixture sdlRun;
-    std::string error;
-    auto opened = SdlAudioBackend::Open(error);
-    ASSERT_NE(opened, nullptr) << error;
+    SdlAudioBackend* opened = OpenAsBackend(sdlRun);
+    ASSERT_NE(opened, nullptr);
     SdlAudioBackend& backend = *opened;
     EXPECT_EQ(backend.Driver(), "dummy");
     std::string second;
     EXPECT_EQ(SdlAudioBackend::Open(second), nullptr);
     EXPECT_EQ(second, "SDL_mixer is already open");
-    sdlRun.world.Audio().SetBackend(std::move(opened));
     std::vector<std::size_t> channels;
 
     const std::vector<std::string> sdl =
@@ -121,6 +133,46 @@ TEST(SdlAudioBackendTest, OnSdlsDummyDeviceTheBackendPlaysWithTheSilentBackendsT
     EXPECT_EQ(backend.ChannelsInUse(), 0u);
     EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
     EXPECT_EQ(console.Count(Core::ConsoleLevel::Warning), 0u);
+}
+
+TEST(SdlAudioBackendTest, AStreamedClipAtTheDevicesRatePlaysOnTheMusicHookAndWholeOtherwise) {
+    Core::ScopedEnvironment chosen("SDL_AUDIODRIVER", "dummy");
+    Core::TempDirectory folder;
+    Testing::WriteFile(folder / "Music.wav", ToneWav(WavEncoding::Pcm16, 1, 44100, 44100));
+    Testing::WriteFile(folder / "Slow.wav", ToneWav(WavEncoding::Pcm16, 1, 22050, 22050));
+    Core::ConsoleCapture console;
+    AudioFixture f;
+    SdlAudioBackend* opened = OpenAsBackend(f);
+    ASSERT_NE(opened, nullptr);
+    SdlAudioBackend& backend = *opened;
+    AudioSource& music = f.Source(StreamedAudioClip::FromFile(folder / "Music.wav"), "Music");
+    AudioSource& other = f.Source(StreamedAudioClip::FromFile(folder / "Music.wav"), "Other");
+    AudioSource& slow = f.Source(StreamedAudioClip::FromFile(folder / "Slow.wav"), "Slow");
+    music.SetLoop(true);
+
+    music.Play();
+    f.Frames(30, 0.05);  // past its end: the feed loops
+    EXPECT_TRUE(backend.IsStreaming());
+    EXPECT_EQ(backend.ChannelsInUse(), 1u);
+    other.Play();
+    slow.Play();
+    f.Frames(2, 0.05);
+    EXPECT_TRUE(backend.IsStreaming()) << "one on the hook";
+    EXPECT_EQ(backend.ChannelsInUse(), 3u) << "the second and the one at another rate whole";
+    other.Stop();
+    slow.Stop();
+    music.SetPitch(1.5f);
+    f.Frames(2, 0.05);
+    EXPECT_FALSE(backend.IsStreaming()) << "resampled, it plays whole";
+    EXPECT_EQ(backend.ChannelsInUse(), 1u);
+    music.SetPitch(1);
+    f.Frames(2, 0.05);
+    EXPECT_TRUE(backend.IsStreaming());
+    music.Stop();
+    f.Frames(1, 0.05);
+    EXPECT_FALSE(backend.IsStreaming());
+    EXPECT_EQ(backend.ChannelsInUse(), 0u);
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
 }
 
 }  // namespace
