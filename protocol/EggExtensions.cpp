@@ -1,11 +1,10 @@
 #include "protocol/EggExtensions.h"
 
-#include <google/protobuf/descriptor.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Api::EggExtensions {
@@ -18,9 +17,7 @@ CollectionItemRarity GetRarity(const Egg& egg) {
     if (offset < 3U) {
         return static_cast<CollectionItemRarity>(offset);
     }
-    const google::protobuf::EnumValueDescriptor* value = ItemId_descriptor()->FindValueByNumber(item);
-    throw std::domain_error("Not implemented egg rarity type: " +
-                            (value != nullptr ? value->name() : std::to_string(item)));
+    throw std::domain_error("Not implemented egg rarity type: " + ItemIdExtensions::ToText(static_cast<ItemId>(item)));
 }
 
 }  // namespace Tovak::Api::EggExtensions

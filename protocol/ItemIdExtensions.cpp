@@ -1,9 +1,19 @@
 #include "protocol/ItemIdExtensions.h"
 
+#include <vector>
+
 #include "protocol/common.pb.h"
 
 namespace Tovak::Api {
 namespace {
+
+struct NamedItem {
+    int number;
+    std::string_view name;
+};
+constexpr NamedItem NamedItems[] = {
+#include "protocol/ItemIdNames.inc"
+};
 
 bool InRange(ItemId item, int first, int last) {
     const int id = static_cast<int>(item);
@@ -98,16 +108,37 @@ int ItemIdExtensions::GetAutoDaubHours(ItemId item) {
 }
 
 std::optional<ItemId> ItemIdExtensions::TryParse(std::string_view name) {
-    ItemId item = None;
-    if (!ItemId_Parse(std::string(name), &item)) {
-        return std::nullopt;
+    for (const NamedItem& named : NamedItems) {
+        if (named.name == name) {
+            return static_cast<ItemId>(named.number);
+        }
     }
-    return item;
+    return std::nullopt;
+}
+
+std::string ItemIdExtensions::Name(ItemId item) {
+    for (const NamedItem& named : NamedItems) {
+        if (named.number == static_cast<int>(item)) {
+            return std::string(named.name);
+        }
+    }
+    return {};
 }
 
 std::string ItemIdExtensions::ToText(ItemId item) {
-    const std::string& name = ItemId_Name(item);
+    std::string name = Name(item);
     return name.empty() ? std::to_string(static_cast<int>(item)) : name;
+}
+
+std::span<const ItemId> ItemIdExtensions::All() {
+    static const std::vector<ItemId> all = [] {
+        std::vector<ItemId> items;
+        for (const NamedItem& named : NamedItems) {
+            items.push_back(static_cast<ItemId>(named.number));
+        }
+        return items;
+    }();
+    return all;
 }
 
 }  // namespace Tovak::Api

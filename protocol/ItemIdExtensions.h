@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,10 +48,16 @@ public:
     // items, 0 for every other item.
     static int GetAutoDaubHours(ItemId item);
 
+    // The names come from a table written from the schema at build time (the first name of a number, as
+    // the schema's descriptors give it); none of these builds the schema's descriptors.
     // The item that a text names by its value name, matched exactly (letter case included).
     static std::optional<ItemId> TryParse(std::string_view name);
+    // The item's value name; empty for an id that the schema does not name.
+    static std::string Name(ItemId item);
     // The item as text: its value name, or its number for an id that the schema does not name.
     static std::string ToText(ItemId item);
+    // Every value of the schema's item ids in the schema's order (a number named twice, twice).
+    static std::span<const ItemId> All();
 };
 
 }  // namespace Tovak::Api

@@ -184,9 +184,7 @@ std::shared_ptr<ItemIconCollection> BuildItemIcons() {
     auto collection = std::make_shared<ItemIconCollection>();
     // Every item a payout can show on its own tile or send as tokens; the unlockables (frames, nameplates,
     // gifts) have pictures of their own.
-    const google::protobuf::EnumDescriptor& items = *Api::ItemId_descriptor();
-    for (int i = 0; i < items.value_count(); ++i) {
-        const auto item = static_cast<Api::ItemId>(items.value(i)->number());
+    for (const Api::ItemId item : Api::ItemIdExtensions::All()) {
         if (item == Api::None || Api::ItemIdExtensions::IsUnlockableItem(item)) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,23 @@ TEST(ItemIdExtensionsTests, ItemsAreNamedByTheirExactValueNamesOrByTheirNumbers)
     EXPECT_EQ(ItemIdExtensions::ToText(None), "None");
     EXPECT_EQ(ItemIdExtensions::ToText(static_cast<ItemId>(146)), "146");
     EXPECT_EQ(ItemIdExtensions::ToText(static_cast<ItemId>(-7)), "-7");
+}
+
+// The names' table is written from the schema's text at build time: it holds every value the schema's
+// descriptor holds, in its order, each number named as the descriptor names it.
+TEST(ItemIdExtensionsTests, TheNamesTableHoldsTheSchemasValuesAsItsDescriptorDoes) {
+    const google::protobuf::EnumDescriptor& items = *ItemId_descriptor();
+    const std::span<const ItemId> all = ItemIdExtensions::All();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(items.value_count()));
+    for (int index = 0; index < items.value_count(); ++index) {
+        const google::protobuf::EnumValueDescriptor& value = *items.value(index);
+        SCOPED_TRACE(value.name());
+        EXPECT_EQ(static_cast<int>(all[static_cast<std::size_t>(index)]), value.number());
+        EXPECT_EQ(ItemIdExtensions::Name(static_cast<ItemId>(value.number())),
+                  items.FindValueByNumber(value.number())->name());
+        EXPECT_EQ(ItemIdExtensions::TryParse(value.name()), static_cast<ItemId>(value.number()));
+    }
+    EXPECT_EQ(ItemIdExtensions::Name(static_cast<ItemId>(146)), "");
 }
 
 }  // namespace

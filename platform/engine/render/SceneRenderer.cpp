@@ -196,6 +196,24 @@ struct SceneRenderer::Impl {
     // Draws the object and what is below it; alpha is the canvas groups' above it.
     void DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot, float alpha);
 
+    // The last opaque one-colour image over the whole screen in the frame's drawing order (a screen's
+    // background), found before the frame draws. What lies under it is not drawn: the cameras, the overlay
+    // canvases below its own, and what its canvas draws before it; the frame's pixels are the same, as the
+    // image is copied over them without blending. A background lies near its canvas's root: the search looks
+    // CoverDepth levels down, no further, into objects that neither clip nor hold a canvas of their own.
+    static constexpr int CoverDepth = 3;
+    struct Cover {
+        const Graphic* graphic = nullptr;
+        // Its object and those above it, up to its canvas's.
+        std::vector<const SceneObject*> path;
+    } cover;
+    // While drawing what lies under the cover (its canvas, before it).
+    bool underCover = false;
+    // The index of the overlay whose canvas holds the cover (overlays.size() for none).
+    std::size_t FindCover(const std::vector<Canvas*>& overlays, const Projection& projection);
+    bool FindCoverIn(SceneObject& object, const Projection& projection, float alpha, int depth);
+    bool CoversScreen(Image& image, Color color, const Projection& projection) const;
+
     // What the UI objects hold that drawing asks about, kept while nothing placing objects changes
     // (components added, removed, enabled or disabled count as such changes, see Placement).
     struct UiNode {
@@ -210,6 +228,9 @@ struct SceneRenderer::Impl {
     std::unordered_map<const SceneObject*, UiNode> uiNodes;
     std::size_t sweeps = 0;
     const UiNode& NodeOf(const SceneObject& object);
+    // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
+    // above (alpha) unless one of them ignores its parents' groups.
+    static float GroupsAlpha(const UiNode& node, float alpha);
     // The components the frame looks for across the world, found again when anything is added, removed,
     // moved, shown or hidden.
     struct Found {
@@ -303,25 +324,7 @@ void SceneRenderer::Impl::Draw() {
     building = {};
     box = target.Box();
 
-    // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport).
-    SDL_RenderSetViewport(sdl, nullptr);
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    clips.assign(1, PixelBox{box.x, box.y, box.x + box.width, box.y + box.height});
-    ApplyClip();
-
-    // Cameras by rising depth, the first enabled first on a tie.
-    std::vector<Camera*> cameras = world.Cameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    const std::vector<WorldItem> items = CollectWorldItems();
-    for (Camera* camera : cameras) {
-        DrawCamera(*camera, items);
-    }
-
-    // Overlay canvases (and camera canvases without a camera) on top, by sorting order.
+    // Overlay canvases (and camera canvases without a camera) on top of the cameras, by sorting order.
     std::vector<Canvas*> overlays;
     for (Canvas* canvas : FoundNow().canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
@@ -335,9 +338,38 @@ void SceneRenderer::Impl::Draw() {
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     const Projection overlay{nullptr, static_cast<float>(box.x), static_cast<float>(box.y + box.height)};
-    for (Canvas* canvas : overlays) {
-        DrawCanvas(*canvas, overlay);
+    const std::size_t covered = FindCover(overlays, overlay);
+
+    // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport). The
+    // letterbox bars are black; a cover over the whole target leaves none.
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    if (cover.graphic == nullptr || SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight) != 0 ||
+        !(box.x == 0 && box.y == 0 && box.width == outputWidth && box.height == outputHeight)) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
     }
+    clips.assign(1, PixelBox{box.x, box.y, box.x + box.width, box.y + box.height});
+    ApplyClip();
+
+    // Cameras by rising depth, the first enabled first on a tie.
+    if (cover.graphic == nullptr) {
+        std::vector<Camera*> cameras = world.Cameras();
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+        const std::vector<WorldItem> items = CollectWorldItems();
+        for (Camera* camera : cameras) {
+            DrawCamera(*camera, items);
+        }
+    }
+    for (std::size_t index = covered == overlays.size() ? 0 : covered; index < overlays.size(); ++index) {
+        underCover = index == covered;
+        DrawCanvas(*overlays[index], overlay);
+    }
+    underCover = false;
 
     SDL_RenderSetClipRect(sdl, nullptr);
     texts.EndFrame();
@@ -533,28 +565,111 @@ void SceneRenderer::Impl::DrawCanvas(Canvas& canvas, const Projection& projectio
     DrawUiObject(canvas.Object(), projection, true, parent != nullptr ? CanvasGroup::AlphaOf(*parent) : 1.0f);
 }
 
+float SceneRenderer::Impl::GroupsAlpha(const UiNode& node, float alpha) {
+    if (node.groups.empty()) {
+        return alpha;
+    }
+    float own = 1;
+    for (const CanvasGroup* group : node.groups) {
+        if (group->Enabled()) {
+            own *= group->Alpha();
+            if (group->IgnoreParentGroups()) {
+                return own;
+            }
+        }
+    }
+    return alpha * own;
+}
+
+std::size_t SceneRenderer::Impl::FindCover(const std::vector<Canvas*>& overlays,
+                                           const Projection& projection) {
+    cover.graphic = nullptr;
+    cover.path.clear();
+    for (std::size_t index = overlays.size(); index-- > 0;) {
+        SceneObject& root = overlays[index]->Object();
+        const SceneObject* parent = root.Parent();
+        if (FindCoverIn(root, projection, parent != nullptr ? CanvasGroup::AlphaOf(*parent) : 1.0f, 0)) {
+            return index;
+        }
+    }
+    return overlays.size();
+}
+
+// Walks the object as drawing does, backwards (children last to first, then its own graphics), so that the
+// first cover found is the last drawn.
+bool SceneRenderer::Impl::FindCoverIn(SceneObject& object, const Projection& projection, float alpha,
+                                      int depth) {
+    if (!object.ActiveInHierarchy()) {
+        return false;
+    }
+    const UiNode& node = NodeOf(object);
+    if (node.clips || (depth > 0 && node.canvas != nullptr)) {
+        return false;
+    }
+    alpha = GroupsAlpha(node, alpha);
+    cover.path.push_back(&object);
+    if (depth < CoverDepth) {
+        for (std::size_t index = object.ChildCount(); index-- > 0;) {
+            if (FindCoverIn(object.Child(index), projection, alpha, depth + 1)) {
+                return true;
+            }
+        }
+    }
+    for (auto graphic = node.graphics.rbegin(); graphic != node.graphics.rend(); ++graphic) {
+        if (graphic->second != UiNode::Kind::Image || !graphic->first->IsActiveAndEnabled()) {
+            continue;
+        }
+        Color color = graphic->first->Color() * graphic->first->Tint();
+        color.a *= alpha;
+        if (CoversScreen(static_cast<Image&>(*graphic->first), color, projection)) {
+            cover.graphic = graphic->first;
+            return true;
+        }
+    }
+    cover.path.pop_back();
+    return false;
+}
+
+// An opaque image without a picture, one rectangle over the whole screen: drawn as copies of a strip of its
+// colour without blending (see DrawCopies).
+bool SceneRenderer::Impl::CoversScreen(Image& image, Color color, const Projection& projection) const {
+    if (ToSdl(color).a != 255 || image.ActiveSprite() != nullptr || image.Type() != ImageType::Simple) {
+        return false;
+    }
+    const Mesh2D& mesh = image.BuildMesh();
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) {
+        return false;
+    }
+    const Matrix4x4 toWorld = image.GetTransform().LocalToWorldMatrix();
+    int corners = 0;
+    for (const Vertex2D& vertex : mesh.vertices) {
+        SDL_FPoint at{};
+        if (!projection.ToSurface(toWorld.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0}), at)) {
+            return false;
+        }
+        constexpr float Slack = 0.01f;
+        const bool left = std::fabs(at.x - static_cast<float>(box.x)) < Slack;
+        const bool right = std::fabs(at.x - static_cast<float>(box.x + box.width)) < Slack;
+        const bool top = std::fabs(at.y - static_cast<float>(box.y)) < Slack;
+        const bool bottom = std::fabs(at.y - static_cast<float>(box.y + box.height)) < Slack;
+        if (left == right || top == bottom) {
+            return false;
+        }
+        corners |= (left ? 1 : 2) << (top ? 0 : 2);
+    }
+    return corners == 15;
+}
+
 void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& projection, bool batchRoot,
                                        float alpha) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    const UiNode& node = NodeOf(object);
-    // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
-    // above unless one of them ignores its parents' groups.
-    if (!node.groups.empty()) {
-        float own = 1;
-        bool ignoresParents = false;
-        for (const CanvasGroup* group : node.groups) {
-            if (group->Enabled()) {
-                own *= group->Alpha();
-                if (group->IgnoreParentGroups()) {
-                    ignoresParents = true;
-                    break;
-                }
-            }
-        }
-        alpha = ignoresParents ? own : alpha * own;
+    if (underCover && std::find(cover.path.begin(), cover.path.end(), &object) == cover.path.end()) {
+        return;
     }
+    const UiNode& node = NodeOf(object);
+    alpha = GroupsAlpha(node, alpha);
     if (Canvas* canvas = node.canvas) {
         // A disabled canvas hides what it holds; one that sorts itself is drawn as a canvas of its own.
         if (!canvas->Enabled() || (!batchRoot && canvas->OverrideSorting())) {
@@ -578,6 +693,12 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
             if (kind == UiNode::Kind::Other || !graphic->IsActiveAndEnabled() ||
                 (node.masks && !UiClipping::DrawsGraphic(*graphic))) {
                 continue;
+            }
+            if (underCover) {
+                if (graphic != cover.graphic) {
+                    continue;
+                }
+                underCover = false;
             }
             const Matrix4x4 toWorld = graphic->GetTransform().LocalToWorldMatrix();
             Color color = graphic->Color() * graphic->Tint();

@@ -22,6 +22,8 @@ class World;
 //   distance); a renderer under a sorting group takes the group's place;
 // - the overlay canvases by sorting order, higher on top (a nested canvas that overrides sorting draws as a
 //   canvas of its own), each drawn parents first, children in order, over the screen.
+// What an opaque one-colour image over the whole screen (a screen's background) covers is not drawn; the
+// pixels are the same.
 // UI graphics draw with Graphic::DrawnColor (tints and canvas groups' alpha): images through their meshes
 // (simple, sliced, tiled, filled), raw images by their UV rectangle, text glyph run by glyph run as
 // TextLayout placed it, in the real faces (bold, italic), colours and sizes of its rich text.

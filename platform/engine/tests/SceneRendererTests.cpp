@@ -162,6 +162,48 @@ TEST(SceneRendererTests, OneColourImagesCoverWhenOpaqueAndBlendWhenFaded) {
     }
 }
 
+// What an opaque one-colour image over the whole screen covers (a camera, a lower canvas, the layers its
+// canvas draws before it) is not drawn, and the frame is the same pixel for pixel as one that draws it all:
+// the same image placed deeper than the renderer looks for a screen's background draws everything under it.
+TEST(SceneRendererTests, WhatAScreensOpaqueBackgroundCoversIsNotDrawnAndTheFrameStaysTheSame) {
+    const struct {
+        const char* name;
+        int width;
+        float alpha;
+        bool skips;
+    } cases[] = {
+        {"opaque", 216, 1, true},
+        {"opaque in a letterbox, whose bars stay black", 400, 1, true},
+        {"faded", 216, 0.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> frames[2];
+        std::size_t copies[2] = {};
+        for (const int depth : {0, 5}) {
+            RenderFixture f(c.width, 384);
+            f.AddCamera(Color::Green());
+            SceneObject& lower = f.scene.CreateObject<RectTransform>("Lower").Object();
+            lower.AddComponent<CanvasScaler>();
+            lower.AddComponent<Canvas>().SetSortingOrder(-1);
+            AddImage(Fill(lower, "LowerFill"), Color::Blue());
+            AddImage(Fill(f.canvasObject, "Under"), Color::Red());
+            AddImage(PlaceAt(f.canvasObject, "UnderSquare", {100, 100}, {300, 300}), Color::White());
+            SceneObject* host = &f.canvasObject;
+            for (int level = 0; level < depth; ++level) {
+                host = &Fill(*host, "Level").Object();
+            }
+            AddImage(Fill(*host, "Background"), Color(0.2f, 0.4f, 0.6f, c.alpha));
+            AddImage(PlaceAt(*host, "Ball", {500, 900}, {200, 200}), Color::White());
+            f.Draw();
+            frames[depth == 0 ? 0 : 1] = f.pixels;
+            copies[depth == 0 ? 0 : 1] = f.renderer->LastFrame().copies;
+        }
+        EXPECT_TRUE(frames[0] == frames[1]);
+        EXPECT_EQ(copies[0] < copies[1], c.skips) << copies[0] << " against " << copies[1];
+    }
+}
+
 TEST(SceneRendererTests, CamerasClearTheirViewportsByDepthAndDrawTheSpritesTheySee) {
     RenderFixture f;
     Camera& left = f.AddCamera(Color::Red(), 1);

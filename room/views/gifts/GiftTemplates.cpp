@@ -26,6 +26,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 #include "room/views/gifts/GiftAnimationBadgeView.h"
 #include "room/views/gifts/GiftAnimationView.h"
@@ -127,11 +128,11 @@ const std::vector<DrawnGift>& DrawnGifts() {
 }
 
 std::string IconAddress(Api::ItemId gift) {
-    return "Gifts/Icons/" + Api::ItemId_Name(gift);
+    return "Gifts/Icons/" + Api::ItemIdExtensions::Name(gift);
 }
 
 std::string AnimationAddress(Api::ItemId gift) {
-    return "Gifts/Animations/" + Api::ItemId_Name(gift);
+    return "Gifts/Animations/" + Api::ItemIdExtensions::Name(gift);
 }
 
 std::shared_ptr<Framework::GiftCollection> BuildGiftCollection() {
@@ -139,7 +140,7 @@ std::shared_ptr<Framework::GiftCollection> BuildGiftCollection() {
     int index = 0;
     for (const DrawnGift& gift : DrawnGifts()) {
         Framework::GiftCollection::EntryItem entry;
-        entry.name = std::to_string(index++) + "-" + Api::ItemId_Name(gift.id);
+        entry.name = std::to_string(index++) + "-" + Api::ItemIdExtensions::Name(gift.id);
         entry.itemId = gift.id;
         entry.assetAddress = IconAddress(gift.id);
         entry.animationAddress = AnimationAddress(gift.id);
@@ -149,7 +150,7 @@ std::shared_ptr<Framework::GiftCollection> BuildGiftCollection() {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildIcon(const DrawnGift& gift) {
-    auto icon = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftIcon_" + Api::ItemId_Name(gift.id));
+    auto icon = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftIcon_" + Api::ItemIdExtensions::Name(gift.id));
     Engine::SceneObject& root = icon->Root();
     auto& rect = root.TransformAs<Engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
@@ -161,7 +162,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const DrawnGift& gift) {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
-    auto animation = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftAnimation_" + Api::ItemId_Name(gift.id));
+    auto animation = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftAnimation_" + Api::ItemIdExtensions::Name(gift.id));
     Engine::SceneObject& root = animation->Root();
     auto& rect = root.TransformAs<Engine::RectTransform>();
     const float size = gift.special ? 380 : 220;
