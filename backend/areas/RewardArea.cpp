@@ -57,7 +57,8 @@ void RewardArea::Install(BackendRoutes& routes) {
         if (std::find(held_->collected.begin(), held_->collected.end(), id) != held_->collected.end()) {
             return Error(400, AlreadyCollectedCode, "rewards already collected");
         }
-        // What the reward pays; a line of an item the inventory does not keep (experience) pays nothing.
+        // What the reward pays: experience goes onto the player's level (a level reached queues its
+        // level-up reward), every other line to the wallet or boosters.
         google::protobuf::RepeatedPtrField<Api::RewardItem> payout;
         auto& rounds = *held_->pending.mutable_round_rewards();
         auto& bonuses = *held_->pending.mutable_bonus_rewards();
@@ -79,7 +80,11 @@ void RewardArea::Install(BackendRoutes& routes) {
             return Error(404, 3, "no such reward");
         }
         for (const Api::RewardItem& item : payout) {
-            state_.player.Grant(item.item_id(), item.amount());
+            if (item.item_id() == Api::Xp) {
+                AddExperienceLocked(item.amount());
+            } else {
+                state_.player.Grant(item.item_id(), item.amount());
+            }
         }
         held_->collected.push_back(id);
         Api::CollectRewardsResponse reply;
@@ -140,6 +145,10 @@ std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) { r
 
 std::vector<std::string> RewardArea::AddExperience(int xp) {
     std::lock_guard lock(state_.mutex);
+    return AddExperienceLocked(xp);
+}
+
+std::vector<std::string> RewardArea::AddExperienceLocked(int xp) {
     std::vector<std::string> ids;
     for (const int level : state_.player.AddXp(xp)) {
         Api::BonusReward reward;

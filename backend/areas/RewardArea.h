@@ -18,7 +18,7 @@ namespace Tovak::Backend {
 class BackendState;
 
 // The player's pending rewards: "rewards/" lists them, "rewards/{id}/collect" pays one out to the player
-// (so "inventory/v2" shows it) and forgets it; a reward collected before answers code 9 (already
+// (so "inventory/v2" shows it; its experience goes onto the level) and forgets it; a reward collected before answers code 9 (already
 // collected). Each round the player wins becomes a round reward: a line per place won (its credits and
 // experience), the league points of the places won, and, when the round's cards were bought with a
 // multiplier, a multiplier line with what the multiplier adds. Bonus rewards come from the script: a
@@ -65,6 +65,7 @@ private:
     // Under the state's lock: the player's new wins taken into round rewards (also when only read).
     void TakeRoundWins() const;
     std::string Add(Api::BonusReward reward);
+    std::vector<std::string> AddExperienceLocked(int xp);
 
     BackendState& state_;
     std::unique_ptr<Held> held_;

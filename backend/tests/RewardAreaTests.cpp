@@ -49,6 +49,14 @@ protected:
         std::lock_guard lock(backend.State().mutex);
         backend.State().roundWins.push_back(RoundWin{round, place, 17, credits, multiplier});
     }
+    int Level() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Level();
+    }
+    int Experience() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Inventory().stats().xp();
+    }
     RewardArea& Area() { return backend.Area<RewardArea>(); }
 
     Core::TestDriver driver;
@@ -88,6 +96,7 @@ TEST_F(RewardAreaTest, ARoundWonIsARewardPaidOnceAtItsCollection) {
     EXPECT_EQ(Amount(Api::BingoCredits), credits + 600) << "paid once";
     ASSERT_EQ(Rewards().round_rewards_size(), 1);
     EXPECT_EQ(Send("POST", "rewards/no-such/collect").statusCode, 404);
+    EXPECT_EQ(Experience(), 350 + RewardArea::XpPerPlace) << "the place's experience goes onto the level";
     EXPECT_EQ(Area().Collected(), std::vector<std::string>{"round-reward-round-2"});
 }
 
@@ -118,6 +127,23 @@ TEST_F(RewardAreaTest, ScriptedBonusRewardsAndAFailingCollection) {
     EXPECT_EQ(Amount(Api::Coins), coins + 250);
     EXPECT_EQ(Rewards().bonus_rewards_size(), 5);
     EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// Experience collected onto the level: a reward that crosses it raises the level and queues the level-up
+// reward, paid like any other.
+TEST_F(RewardAreaTest, ACollectedRewardsExperienceRaisesTheLevelAndQueuesItsReward) {
+    const int level = Level();
+    const std::string xp = Area().AddDeepLinkReward({{Api::Xp, BackendPlayer::XpPerLevel - 300}}, "Experience");
+    EXPECT_EQ(Send("POST", "rewards/" + xp + "/collect").statusCode, 200);
+    EXPECT_EQ(Experience(), 50);
+    EXPECT_EQ(Level(), level + 1);
+    const Api::RewardsListResponse list = Rewards();
+    ASSERT_EQ(list.bonus_rewards_size(), 1);
+    EXPECT_EQ(list.bonus_rewards(0).type(), Api::level_up_reward);
+    EXPECT_EQ(list.bonus_rewards(0).level_up_reward_data().level(), level + 1);
+    const std::int64_t coins = Amount(Api::Coins);
+    EXPECT_EQ(Send("POST", "rewards/" + list.bonus_rewards(0).reward_id() + "/collect").statusCode, 200);
+    EXPECT_EQ(Amount(Api::Coins), coins + 100 * (level + 1));
 }
 
 }  // namespace
