@@ -10,6 +10,7 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/areas/RewardedVideoArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -38,6 +39,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
     backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
     backend.AddArea<OnboardingArea>();
+    backend.AddArea<RewardedVideoArea>();
 }
 
 }  // namespace Tovak::Backend

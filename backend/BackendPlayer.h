@@ -28,6 +28,8 @@ public:
     int roundsPlayed = 0;
     // The store products the player has bought, in order.
     std::vector<std::string> purchasedProducts;
+    // The rewarded videos the player may still watch for free credits, as the log-in reports them.
+    int rewardedVideosLeft = 0;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

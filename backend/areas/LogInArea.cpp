@@ -77,6 +77,7 @@ void LogInArea::Install(BackendRoutes& routes) {
         profile.set_id(state_.player.id);
         profile.set_name(state_.player.name);
         response.mutable_player_state()->set_round_played(state_.player.roundsPlayed);
+        response.set_rewarded_video_left(state_.player.rewardedVideosLeft);
         // The balances the client shows from the log-in on, as "inventory/v2" reports them.
         *response.mutable_player_inventory() = state_.player.Inventory();
         Api::ClientConfig& configs = *response.mutable_configs();
