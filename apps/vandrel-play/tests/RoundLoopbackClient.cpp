@@ -10,6 +10,7 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel/GameStart.h"
 #include "apps/vandrel/ProjectEnd.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StoreArea.h"
@@ -39,6 +40,10 @@ TestEnvironmentScope::~TestEnvironmentScope() {
 
 RoundLoopbackClient::RoundLoopbackClient(Backend::LocalBackend& backend) : backend_(backend) {
     app.logInService = true;
+    // The league's week ends two days from the client's start on its manual clock, not from the system's
+    // (the lobby's league icon had counted down some thousand days); a test may set its own clock after.
+    const std::int64_t start = app.driver.Clock().UtcNow().ToUnixTimeSeconds();
+    backend.Area<Backend::LeagueArea>().SetClock([start] { return start; });
 }
 
 void RoundLoopbackClient::BuyThroughLocalPlatformStore() {
