@@ -22,6 +22,9 @@ public:
 
     virtual ~IBingoPopUpViewModel() = default;
 
+    virtual bool IsAnyPopupOpened() const = 0;
+    // Adds or removes one lock; a lock holds back pop-ups not shown yet.
+    virtual void SetPopUpsLocked(bool isLocked) = 0;
     virtual Rx::Observable<Rx::Unit> WaitForAllPopUps() = 0;
     // The confirm action gets "wait for the next round" and "a selection was made".
     virtual Rx::Observable<Rx::Unit> ShowLateRoundJoinConfirmationPopUp(

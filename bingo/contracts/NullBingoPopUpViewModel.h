@@ -8,6 +8,8 @@ namespace Tovak::BingoClient {
 // a scene has no pop-ups (host mode, tests); the mock scenes add a log line over it.
 class NullBingoPopUpViewModel : public IBingoPopUpViewModel {
 public:
+    bool IsAnyPopupOpened() const override { return false; }
+    void SetPopUpsLocked(bool) override {}
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowLateRoundJoinConfirmationPopUp(std::function<void(bool, bool)>) override {
         return Done();

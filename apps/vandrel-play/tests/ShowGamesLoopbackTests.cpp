@@ -16,6 +16,8 @@
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/popups/BingoPopUpService.h"
+#include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/views/congrats/WebStoreCongratsPopupView.h"
 #include "platform/engine/camera/Camera.h"
@@ -203,6 +205,56 @@ TEST_F(ShowGamesLoopbackTest, TheWheelLiesOverTheGiftButtonsAndTakesTheirTaps) {
     hit = firstHit();
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(thumbs->Object())) << "after the wheel a tap reaches " << hit->Name();
+}
+
+// In the composed room the show games reach the round screen's pop-ups: the question waits for a round
+// pop-up left open, and a round pop-up asked for under the question opens once the question has gone.
+TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOneBack) {
+    EnterTheRoom();
+    const auto popUps = client.RoomService<BingoClient::IBingoPopUpViewModel>();
+    ASSERT_NE(dynamic_cast<BingoClient::BingoPopUpService*>(popUps.get()), nullptr);
+    int closed = 0;
+    Rx::Disposable rules = popUps->ShowCustomShapePopup(Api::BitArray(), "Daub the four corners")
+                               .Subscribe([&closed](Rx::Unit) { ++closed; });
+    Run(1);
+    auto* shape = Find<BingoClient::BingoRulesPopUpView>();
+    ASSERT_TRUE(shape != nullptr && popUps->IsAnyPopupOpened());
+
+    using Application::Views::TriviaGameView;
+    Backend::ShowGameArea::Trivia trivia;
+    trivia.rule = Api::all_players;
+    trivia.finish = 20;
+    Games().SendTrivia(trivia);
+    for (int i = 0; i < 30; ++i) {
+        client.PumpUntil([] { return true; });
+        Run(0.1);
+    }
+    EXPECT_EQ(Find<TriviaGameView>(), nullptr) << "the question waits for the round's pop-up";
+    shape->Close();
+    EXPECT_EQ(closed, 1);
+    Run(1);
+    ASSERT_NE(Find<TriviaGameView>(), nullptr) << Testing::RoundLoopbackClient::Tail(log);
+
+    Rx::Disposable held = popUps->ShowNotEnoughLuckyCoinsPopUp().Subscribe([](Rx::Unit) {});
+    Run(2);
+    EXPECT_FALSE(popUps->IsAnyPopupOpened()) << "held back under the question";
+    Games().SendTriviaResult(2);
+    const auto questionUp = [this] {
+        auto* view = Find<TriviaGameView>();
+        return view != nullptr && !view->Object().IsDestroyed();
+    };
+    bool openedOverTheQuestion = false;
+    for (int i = 0; i < 400 && !popUps->IsAnyPopupOpened(); ++i) {
+        client.PumpUntil([] { return true; });
+        client.Frame();
+        Sync();
+        openedOverTheQuestion = openedOverTheQuestion || (popUps->IsAnyPopupOpened() && questionUp());
+    }
+    EXPECT_TRUE(popUps->IsAnyPopupOpened()) << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_FALSE(openedOverTheQuestion) << "it opens once the question has gone";
+    EXPECT_FALSE(questionUp());
+    rules.Dispose();
+    held.Dispose();
 }
 
 // The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the

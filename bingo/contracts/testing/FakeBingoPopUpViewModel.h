@@ -10,9 +10,14 @@ namespace Tovak::BingoClient {
 
 // Records every show as a line ("ShowWaitForNextRoundPopUp", "ShowSpeedBingoPopUp(30, true)") in calls,
 // which a test may share with other fakes. A show answers `closed` when the test set it (to hold a
-// pop-up open), else it completes at once; the actions given are kept for the test to run.
+// pop-up open), else it completes at once; the actions given are kept for the test to run. Open while
+// `anyOpen` is set; `locked` counts the locks held.
 class FakeBingoPopUpViewModel final : public IBingoPopUpViewModel {
 public:
+    bool IsAnyPopupOpened() const override { return anyOpen; }
+    void SetPopUpsLocked(bool isLocked) override {
+        locked = isLocked ? locked + 1 : (locked > 0 ? locked - 1 : 0);
+    }
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override { return Shown("WaitForAllPopUps"); }
     Rx::Observable<Rx::Unit> ShowLateRoundJoinConfirmationPopUp(
         std::function<void(bool, bool)> confirm) override;
@@ -39,6 +44,8 @@ public:
     Rx::Observable<Rx::Unit> ShowBingoBuddyInfoPopup(Action closeAction) override;
 
     std::optional<Rx::Observable<Rx::Unit>> closed;
+    bool anyOpen = false;
+    int locked = 0;
     std::vector<Action> actions;
     std::function<void(bool, bool)> lateRoundJoinConfirm;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();

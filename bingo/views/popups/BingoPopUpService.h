@@ -54,6 +54,8 @@ public:
     using Level = Di::Level<BingoPopUpService, APopUpService>;
     using Injection = Di::Method<&BingoPopUpService::Init>;
 
+    bool IsAnyPopupOpened() const override { return APopUpService::IsAnyPopupOpened(); }
+    void SetPopUpsLocked(bool isLocked) override { APopUpService::SetPopUpsLocked(isLocked); }
     Rx::Observable<Rx::Unit> WaitForAllPopUps() override { return APopUpService::WaitForAllPopUps(); }
     Rx::Observable<Rx::Unit> ShowLateRoundJoinConfirmationPopUp(
         std::function<void(bool, bool)> confirmAction) override;

@@ -108,6 +108,31 @@ TEST(BingoPopUpServiceTests, ASecondRequestOpensOnlyAfterTheFirstHasClosed) {
     EXPECT_EQ(lucky.count, 0);
 }
 
+// Through the contract, as a show game holds the round screen's pop-ups: each lock holds a request back
+// until the last is let go, and an open pop-up counts until its close animation has ended.
+TEST(BingoPopUpServiceTests, LocksTakenThroughTheContractHoldRequestsBackUntilTheLastIsLetGo) {
+    BingoPopUpFixture s;
+    IBingoPopUpViewModel& popUps = *s.service;
+    EXPECT_FALSE(popUps.IsAnyPopupOpened());
+    popUps.SetPopUpsLocked(true);
+    popUps.SetPopUpsLocked(true);
+    Answers shape;
+    shape.Watch(s.service->ShowCustomShapePopup(Api::BitArray(), "Daub the four corners"));
+    s.Frames(3);
+    popUps.SetPopUpsLocked(false);
+    s.Frames(3);
+    EXPECT_EQ(s.Find("BingoShapePopUp"), nullptr) << "one lock is still held";
+    EXPECT_FALSE(popUps.IsAnyPopupOpened());
+    popUps.SetPopUpsLocked(false);
+    s.Frames(3);
+    EXPECT_TRUE(s.IsOpen("BingoShapePopUp"));
+    EXPECT_TRUE(popUps.IsAnyPopupOpened());
+    s.Find("BingoShapePopUp")->Close();
+    EXPECT_TRUE(popUps.IsAnyPopupOpened()) << "still closing";
+    s.FinishClosing();
+    EXPECT_FALSE(popUps.IsAnyPopupOpened());
+}
+
 TEST(BingoPopUpServiceTests, CloseActionsRunWhenTheirPopUpCloses) {
     using Show = Rx::Observable<Rx::Unit> (BingoPopUpService::*)(IBingoPopUpViewModel::Action);
     const std::vector<std::pair<Show, std::string>> cases = {

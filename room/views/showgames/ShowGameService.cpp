@@ -90,7 +90,8 @@ void ShowGameService::Init(std::shared_ptr<Net::IShowGameApiService> showGameApi
                            std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
                            std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
                            std::shared_ptr<Di::Instantiator> instantiator,
-                           Di::Optional<Framework::IOverlayPopUpViewModel> popUps) {
+                           Di::Optional<Framework::IOverlayPopUpViewModel> popUps,
+                           Di::Optional<BingoClient::IBingoPopUpViewModel> roundPopUps) {
     showGameApi_ = std::move(showGameApi);
     miniGameContainer_ = std::move(miniGameContainer);
     featuresUnlock_ = std::move(featuresUnlock);
@@ -102,6 +103,7 @@ void ShowGameService::Init(std::shared_ptr<Net::IShowGameApiService> showGameApi
     player_ = std::move(player);
     instantiator_ = std::move(instantiator);
     popUps_ = std::move(popUps);
+    roundPopUps_ = std::move(roundPopUps);
 }
 
 void ShowGameService::Initialize() {
@@ -471,25 +473,31 @@ void ShowGameService::SetShowGameActive(bool active) {
 }
 
 void ShowGameService::SetPopUpsHeld(bool held) {
-    if (held == _popUpsHeld || popUps_ == nullptr) {
+    if (held == _popUpsHeld) {
         return;
     }
-    popUps_->SetPopUpsLocked(held);
+    if (popUps_ != nullptr) {
+        popUps_->SetPopUpsLocked(held);
+    }
+    if (roundPopUps_ != nullptr) {
+        roundPopUps_->SetPopUpsLocked(held);
+    }
     _popUpsHeld = held;
 }
 
 Rx::Observable<Rx::Unit> ShowGameService::WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const {
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps = popUps_;
-    return Rx::Observable<>::Defer([popUps, late, limit]() -> Step {
-        if (popUps == nullptr || !popUps->IsAnyPopupOpened()) {
+    const auto anyOpen = [popUps = popUps_, roundPopUps = roundPopUps_] {
+        return (popUps != nullptr && popUps->IsAnyPopupOpened()) ||
+               (roundPopUps != nullptr && roundPopUps->IsAnyPopupOpened());
+    };
+    return Rx::Observable<>::Defer([anyOpen, late, limit]() -> Step {
+        if (!anyOpen()) {
             return Rx::Observable<>::ReturnUnit();
         }
         Framework::Log::Info("ShowGameService: the show game waits for the open pop-up to close");
         const double from = GameTime();
         return Rx::Observable<>::EveryUpdate()
-            .Where([popUps, from, limit](std::int64_t) {
-                return !popUps->IsAnyPopupOpened() || GameTime() - from >= limit;
-            })
+            .Where([anyOpen, from, limit](std::int64_t) { return !anyOpen() || GameTime() - from >= limit; })
             .Take(1)
             .Do([late, from](std::int64_t) { *late += GameTime() - from; })
             .AsUnitObservable();

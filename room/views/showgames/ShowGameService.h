@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/contracts/IPlayerViewModel.h"
+#include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/AMonoService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
@@ -43,9 +44,9 @@ class AShowGameView;
 // settings, hide the chat panel and the round timer while a game is on screen, and after the winners fetch
 // the player's rewards and show the prize-wheel ones. At most one chain of each kind runs: a game replaces
 // the game chain, a result the game and result chains, winners only the winners chain. A show game is seen:
-// its view waits for an overlay pop-up already open (a prize, a rating) to close, its later steps keeping
-// the server's times, and while a view is up the overlay holds back new pop-ups. A scene component of the
-// room, bound by ShowGameMonoInstaller. Main thread only.
+// its view waits for a pop-up already open, of the overlay (a prize) or of the round screen (the round's
+// winners, a rating), to close, its later steps keeping the server's times, and while a view is up both
+// hold back new pop-ups. A scene component of the room, bound by ShowGameMonoInstaller. Main thread only.
 class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
 public:
     // A finish nearer than this is dropped.
@@ -70,7 +71,8 @@ public:
               std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
               std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
               std::shared_ptr<Di::Instantiator> instantiator,
-              Di::Optional<Framework::IOverlayPopUpViewModel> popUps);
+              Di::Optional<Framework::IOverlayPopUpViewModel> popUps,
+              Di::Optional<BingoClient::IBingoPopUpViewModel> roundPopUps);
     using Injection = Di::Method<&ShowGameService::Init>;
 
     void Initialize() override;
@@ -122,10 +124,10 @@ private:
     // Whether a winner of the list is the player: by id, or by exact name for a winner without one.
     bool IsPlayerAmongWinners(const Api::LiveShowGameWinnersNotification& notification) const;
     void SetShowGameActive(bool active);
-    // Holds the overlay's pop-ups not shown yet back (true) or lets them go; balanced.
+    // Holds the overlay's and the round screen's pop-ups not shown yet back (true) or lets them go; balanced.
     void SetPopUpsHeld(bool held);
-    // Until no overlay pop-up is open, tested once a frame, for at most the limit in seconds; the seconds
-    // waited are added to the chain's lateness, which its later gaps take off.
+    // Until no overlay or round pop-up is open, tested once a frame, for at most the limit in seconds; the
+    // seconds waited are added to the chain's lateness, which its later gaps take off.
     Rx::Observable<Rx::Unit> WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const;
     void CreateShowGame(Api::ShowGameId id, bool isGameState, int chain);
     // At the end of a result's or winners' display under a newer game, which keeps the chat and the round
@@ -150,6 +152,7 @@ private:
     std::shared_ptr<IPlayerViewModel> player_;
     std::shared_ptr<Di::Instantiator> instantiator_;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<BingoClient::IBingoPopUpViewModel> roundPopUps_;
 
     Engine::NotCopied<Core::Event<const GameNotification&>> showGameTriggered_;
     Engine::NotCopied<Core::Event<>> unlockGame_;

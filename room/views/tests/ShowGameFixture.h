@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
+#include "bingo/contracts/testing/FakeBingoPopUpViewModel.h"
 #include "bingo/contracts/testing/FakeRoundCompanions.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/Config.h"
@@ -60,6 +61,8 @@ struct ShowGameFixture : RoomViewsFixture {
     std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
         std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<BingoClient::FakeBingoPopUpViewModel> roundPopUps =
+        std::make_shared<BingoClient::FakeBingoPopUpViewModel>();
     std::shared_ptr<BingoClient::FakeBingoStatisticsViewModel> statistics =
         std::make_shared<BingoClient::FakeBingoStatisticsViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
@@ -91,6 +94,7 @@ struct ShowGameFixture : RoomViewsFixture {
         Bind<IRewardViewModel>(rewards);
         Bind<IPlayerViewModel>(player);
         Bind<Framework::IOverlayPopUpViewModel>(popUps);
+        Bind<BingoClient::IBingoPopUpViewModel>(roundPopUps);
         Bind<BingoClient::IBingoStatisticsViewModel>(statistics);
         Bind<Framework::IAudioService>(audio);
         Bind<Framework::IImageViewModel>(images);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Console.h"
+#include "platform/rx/Observable.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -166,6 +168,31 @@ const ChainCase ChainCases[] = {
      },
      {"f0 PostponeAnimations", "f601 +game", "f602 game started", "f602 HideChatPanel", "f602 Triggered",
       "f602 game saw Triggered", "f603 Unlock", "f604 Lock"}},
+    {"an overlay and a round pop-up open at the start: the view waits for both to close",
+     610,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0,
+                  [&t] {
+                      t.popUps->anyOpened = true;
+                      t.roundPopUps->anyOpen = true;
+                      t.Push(t.Game(Api::trivia, -1, 3, 10));
+                  }},
+                 {60, [&t] { t.popUps->anyOpened = false; }},
+                 {120, [&t] { t.roundPopUps->anyOpen = false; }}};
+     },
+     {"f0 PostponeAnimations", "f121 +game", "f122 game started", "f122 HideChatPanel", "f122 Triggered",
+      "f122 game saw Triggered", "f182 Unlock", "f602 Lock"}},
+    {"a round pop-up left open past the answers: the view comes at the finish anyway",
+     700,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0,
+                  [&t] {
+                      t.roundPopUps->anyOpen = true;
+                      t.Push(t.Game(Api::trivia, -1, 3, 10));
+                  }}};
+     },
+     {"f0 PostponeAnimations", "f601 +game", "f602 game started", "f602 HideChatPanel", "f602 Triggered",
+      "f602 game saw Triggered", "f603 Unlock", "f604 Lock"}},
     {"a ball call during the winners destroys the view, not the chain",
      400,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
@@ -279,20 +306,44 @@ TEST_F(ShowGameServiceTest, ThePostTutorialHandsGoOffOnceAndBackOnWithTheDestroy
     EXPECT_THAT(*other.calls, ElementsAre("SetHandsActive(false, 0)", "PostponeAnimations", "SetHandsActive(true, 0)"));
 }
 
-// Nothing new of the overlay opens over a show game: its pop-ups are held back from the view's making to its
-// destruction, and let go when the service goes with a view still up.
-TEST_F(ShowGameServiceTest, WhileAViewIsUpTheOverlaysPopUpsAreHeldBack) {
+// Nothing new of the overlay or the round screen opens over a show game: their pop-ups are held back from
+// the view's making to its destruction, and let go when the service goes with a view still up.
+TEST_F(ShowGameServiceTest, WhileAViewIsUpTheOverlaysAndTheRoundsPopUpsAreHeldBack) {
     Frames(2, {{0, [this] { Push(Game(Api::trivia, -1, 1, 10)); }}});
     EXPECT_EQ(popUps->locks, 1);
+    EXPECT_EQ(roundPopUps->locked, 1);
     Frames(200, {{2, [this] { Push(Game(Api::trivia, -1, 1, 10)); }},
                  {20, [this] { Push(Result(Api::trivia, 1.5)); }}});
     EXPECT_EQ(service->ActiveGameInstance(), nullptr);
     EXPECT_EQ(popUps->locks, 0) << "one lock, let go once";
+    EXPECT_EQ(roundPopUps->locked, 0) << "one lock, let go once";
     Frames(2, {{202, [this] { Push(Winners(Api::trivia, -1, 5)); }}});
     EXPECT_EQ(popUps->locks, 1);
+    EXPECT_EQ(roundPopUps->locked, 1);
     service->Dispose();
     service = nullptr;
     EXPECT_EQ(popUps->locks, 0);
+    EXPECT_EQ(roundPopUps->locked, 0);
+}
+
+// The round screen's gatekeeper opens a pop-up asked for at its first frame without a lock: a rating asked
+// for under the trivia's result opens once the result has hidden and its view is gone, not over it.
+TEST_F(ShowGameServiceTest, ARoundPopUpAskedForUnderAShowGameOpensAfterTheViewAndTheTransition) {
+    bool asked = false;
+    Rx::Disposable gatekeeper = Rx::Observable<>::EveryUpdate().Subscribe([this, &asked](std::int64_t) {
+        if (asked && roundPopUps->locked == 0) {
+            asked = false;
+            Record("round pop-up opens");
+        }
+    });
+    Frames(200, {{0, [this] { Push(Game(Api::trivia, -1, 1, 10)); }},
+                 {30, [&asked] { asked = true; }},
+                 {60, [this] { Push(Result(Api::trivia, 1.5)); }}});
+    gatekeeper.Dispose();
+    EXPECT_THAT(Steps(), ElementsAre("f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel",
+                                     "f2 Triggered", "f2 game saw Triggered", "f60 PostponeAnimations",
+                                     "f61 HideChatPanel", "f61 Completed", "f151 ShowChatPanel", "f151 Hide",
+                                     "f181 TryToUpdateLevelStates", "f181 round pop-up opens", "f181 -game"));
 }
 
 TEST_F(ShowGameServiceTest, ShowGamesWaitForTheTutorialAndTheGuidesFourthStep) {
