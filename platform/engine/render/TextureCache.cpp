@@ -56,16 +56,19 @@ void Stage(const std::uint8_t* source, int width, int height, bool padded, std::
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+    // The renderer draws them no more: painted textures let their pixels go, as after a while undrawn.
+    auto drop = [](auto& entries) {
+        for (auto& [key, entry] : entries) {
+            if (entry.texture != nullptr) {
+                SDL_DestroyTexture(entry.texture);
+            }
+            if (const std::shared_ptr<Texture> source = entry.source.lock()) {
+                source->ReleasePainted();
+            }
         }
-    }
-    for (auto& [key, entry] : tinted_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
-        }
-    }
+    };
+    drop(entries_);
+    drop(tinted_);
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {

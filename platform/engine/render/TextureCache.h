@@ -19,8 +19,8 @@ class Texture;
 // those not drawn for EvictAfterFrames frames; a painted texture (Texture::CreateDeferred) none of whose
 // copies is left lets its own pixels go too, to be painted again when it is next drawn, so a picture shown
 // once in a while (a called ball, a pop-up's icon) holds no memory between its showings while one drawn
-// every frame is never painted again. Padded copies are a texel wider and
-// higher than their texture, the last column and row repeated (for SDL's software renderer, see
+// every frame is never painted again; the cache's end lets them go as well. Padded copies are a texel
+// wider and higher than their texture, the last column and row repeated (for SDL's software renderer, see
 // SceneRenderer); they are written straight into the renderer's picture, with no copy in between. Main
 // thread only.
 class TextureCache {

@@ -356,7 +356,7 @@ TEST(DrawingCacheTests, APictureUndrawnForAWhileIsLetGoAndPaintedAgainTheSame) {
 }
 
 // A picture some drawer shows in every frame keeps its pixels, while another drawer of it is hidden and while
-// the copy of a colour it is no longer drawn in goes.
+// the copy of a colour it is no longer drawn in goes, until the renderer ends.
 TEST(DrawingCacheTests, APictureDrawnInEveryFrameIsNeverPaintedAgain) {
     RenderFixture f;
     f.AddCamera(Color::Black());
@@ -380,6 +380,10 @@ TEST(DrawingCacheTests, APictureDrawnInEveryFrameIsNeverPaintedAgain) {
     hidden.Object().SetActive(true);
     f.Draw();
     EXPECT_EQ(*counted.paintings, 1);
+
+    // A renderer that ends draws it no more.
+    f.renderer.reset();
+    EXPECT_FALSE(counted.Pixels().HoldsPixels());
 }
 
 TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
