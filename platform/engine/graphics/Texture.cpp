@@ -37,20 +37,32 @@ std::shared_ptr<Texture> Texture::CreateDeferred(int width, int height, std::str
     texture->height_ = std::max(height, 1);
     texture->pixels_ = {};
     texture->paint_ = std::move(paint);
+    texture->unpainted_ = texture->paint_ != nullptr;
     return texture;
 }
 
 void Texture::Paint() const {
-    const Painter paint = std::move(paint_);
-    paint_ = nullptr;
-    std::vector<std::uint8_t> rgba = paint();
+    unpainted_ = false;
+    std::vector<std::uint8_t> rgba = paint_();
     const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
     if (rgba.size() != size) {
         Core::Console::Error("The painted pixels of " + Describe(name_) + " do not make a " +
                              std::to_string(width_) + " x " + std::to_string(height_) + " picture");
         rgba.assign(size, 0);
+        // Painting again would only fail again.
+        KeepPixels();
     }
     pixels_ = std::move(rgba);
+}
+
+bool Texture::ReleasePainted() {
+    if (unpainted_ || !paint_ || destroyed_) {
+        return false;
+    }
+    pixels_ = {};
+    pixels_.shrink_to_fit();
+    unpainted_ = true;
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string name) {
@@ -116,6 +128,7 @@ void Texture::SetPixel(int x, int y, Color color) {
         return;
     }
     Realize();
+    KeepPixels();
     const std::size_t at = (static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * 4;
     pixels_[at] = ToByte(color.r);
     pixels_[at + 1] = ToByte(color.g);
@@ -129,6 +142,7 @@ void Texture::Fill(Color color) {
     }
     const std::uint8_t channels[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     Realize();
+    KeepPixels();
     for (std::size_t at = 0; at < pixels_.size(); ++at) {
         pixels_[at] = channels[at % 4];
     }
@@ -147,7 +161,7 @@ bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
-    paint_ = nullptr;
+    KeepPixels();
     Apply();
     return true;
 }
@@ -161,7 +175,7 @@ void Texture::Destroy() {
     width_ = 0;
     height_ = 0;
     pixels_ = {};
-    paint_ = nullptr;
+    KeepPixels();
 }
 
 }  // namespace Tovak::Engine

@@ -27,7 +27,8 @@ public:
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     // A texture of the size whose pixels paint makes at their first use (a read, a change, an encoding),
     // so that a picture nothing shows takes no memory and no time. paint gives width x height x 4 bytes,
-    // rows from the top down; other bytes leave it transparent black, with a console error.
+    // rows from the top down, the same ones each time; other bytes leave it transparent black, with a
+    // console error. Until its pixels are changed, ReleasePainted may let them go, to be painted again.
     using Painter = std::function<std::vector<std::uint8_t>()>;
     static std::shared_ptr<Texture> CreateDeferred(int width, int height, std::string name, Painter paint);
     // The PNG or JPEG picture in the bytes; null, with a console error, when they do not decode.
@@ -48,6 +49,7 @@ public:
     // The picture as a PNG file; empty for a destroyed texture.
     std::vector<std::uint8_t> EncodeToPNG() const;
 
+    // Valid until the pixels change or are released.
     const std::vector<std::uint8_t>& Pixels() const {
         Realize();
         return pixels_;
@@ -66,18 +68,32 @@ public:
     // taken for one of another that later lives at the same address.
     std::uint64_t Version() const { return version_; }
 
+    // Drops the pixels of a deferred texture that nothing has changed since they were painted, so that their
+    // next use paints them again (the same pixels, and the same version); for a picture that is shown now
+    // and then, whose pixels a renderer keeps a copy of while it shows it. False, with the pixels kept, for
+    // any other texture or one not painted yet.
+    bool ReleasePainted();
+    // Whether its pixels are in memory: a deferred texture's are not before their first use nor after
+    // ReleasePainted.
+    bool HoldsPixels() const { return !unpainted_; }
+
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
 
 private:
     bool IsLocked(const char* operation) const;
-    // Paints a deferred texture's pixels, once.
+    // Paints a deferred texture's pixels when it holds none.
     void Realize() const {
-        if (paint_) {
+        if (unpainted_) {
             Paint();
         }
     }
     void Paint() const;
+    // Its pixels are its own from now on: they are never painted again.
+    void KeepPixels() const {
+        unpainted_ = false;
+        paint_ = nullptr;
+    }
     static std::uint64_t NextVersion() {
         static std::atomic<std::uint64_t> last{0};
         return ++last;
@@ -86,9 +102,10 @@ private:
     std::string name_;
     int width_;
     int height_;
-    // Made on first use while paint_ is set.
+    // Made on first use while unpainted_, by paint_, which is kept while the pixels are as it painted them.
     mutable std::vector<std::uint8_t> pixels_;
     mutable Painter paint_;
+    mutable bool unpainted_ = false;
     std::uint64_t version_ = NextVersion();
     bool destroyed_ = false;
 };

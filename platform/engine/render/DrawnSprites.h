@@ -59,8 +59,10 @@ struct SpriteStyle {
 // and the bingo balls "Balls/<n>" for n from 1 to 75 (160 x 160): a disc in the number's column colour with a
 // white face, the column's letter and the number in dark bold text. Columns of 15 numbers each: B (1-15)
 // blue #1E88E5, I (16-30) red #E53935, N (31-45) purple #8E24AA, G (46-60) green #43A047, O (61-75) orange
-// #FB8C00. Each sprite is drawn once, at its first ask, and kept; with a cache folder set, its picture is
-// also kept on disk and read back by later runs instead of painted. Main thread only.
+// #FB8C00. Each sprite is made once, at its first ask, and kept; its picture is painted when it is first
+// drawn, let go when the renderer has not drawn it for a while and painted again, the same, when it is
+// drawn again (see TextureCache). With a cache folder set, its picture is also kept on disk and read back
+// instead of painted, by later runs and by a later painting. Main thread only.
 namespace DrawnSprites {
 
 const std::vector<SpriteStyle>& Styles();

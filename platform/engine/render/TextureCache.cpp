@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -55,16 +56,19 @@ void Stage(const std::uint8_t* source, int width, int height, bool padded, std::
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+    // The renderer draws them no more: painted textures let their pixels go, as after a while undrawn.
+    auto drop = [](auto& entries) {
+        for (auto& [key, entry] : entries) {
+            if (entry.texture != nullptr) {
+                SDL_DestroyTexture(entry.texture);
+            }
+            if (const std::shared_ptr<Texture> source = entry.source.lock()) {
+                source->ReleasePainted();
+            }
         }
-    }
-    for (auto& [key, entry] : tinted_) {
-        if (entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
-        }
-    }
+    };
+    drop(entries_);
+    drop(tinted_);
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
@@ -144,27 +148,35 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
 
 void TextureCache::Prune() {
     ++frame_;
-    auto gone = [](const Entry& entry) {
-        return entry.source.expired() || entry.source.lock()->IsDestroyed();
-    };
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (gone(it->second)) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
+    // The painted textures whose copies go now; those with no copy left let their pixels go after the sweep.
+    std::vector<std::shared_ptr<Texture>> undrawn;
+    auto sweep = [this, &undrawn](auto& entries) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            Entry& entry = it->second;
+            std::shared_ptr<Texture> source = entry.source.lock();
+            const bool gone = source == nullptr || source->IsDestroyed();
+            if (!gone && frame_ - entry.lastUsed <= EvictAfterFrames) {
+                ++it;
+                continue;
             }
-            it = entries_.erase(it);
-        } else {
-            ++it;
+            if (entry.texture != nullptr) {
+                SDL_DestroyTexture(entry.texture);
+            }
+            if (!gone) {
+                undrawn.push_back(std::move(source));
+            }
+            it = entries.erase(it);
         }
-    }
-    for (auto it = tinted_.begin(); it != tinted_.end();) {
-        if (gone(it->second) || frame_ - it->second.lastUsed > EvictAfterFrames) {
-            if (it->second.texture != nullptr) {
-                SDL_DestroyTexture(it->second.texture);
-            }
-            it = tinted_.erase(it);
-        } else {
-            ++it;
+    };
+    sweep(entries_);
+    sweep(tinted_);
+    for (const std::shared_ptr<Texture>& texture : undrawn) {
+        const bool copied = entries_.contains(texture.get()) ||
+                            std::any_of(tinted_.begin(), tinted_.end(), [&texture](const auto& tinted) {
+                                return tinted.first.texture == texture.get();
+                            });
+        if (!copied) {
+            texture->ReleasePainted();
         }
     }
 }

@@ -12,12 +12,15 @@ namespace Tovak::Engine {
 
 class Texture;
 
-// The renderer's copies of the engine's textures: one SDL texture per live texture, made at its first draw
+// The renderer's copies of the engine's textures: one SDL texture per drawn texture, made at its first draw
 // and made again when the texture's pixels change (Texture::Apply) or its size does, and tinted variants of
 // them: the texture's colours multiplied by a colour once, so that a tinted picture is copied as it is
-// instead of through SDL's slower modulating blitter. Copies of textures that are gone are dropped by Prune,
-// and so is a tinted variant not drawn for EvictAfterFrames frames. Padded copies are a texel wider and
-// higher than their texture, the last column and row repeated (for SDL's software renderer, see
+// instead of through SDL's slower modulating blitter. Prune drops the copies of textures that are gone and
+// those not drawn for EvictAfterFrames frames; a painted texture (Texture::CreateDeferred) none of whose
+// copies is left lets its own pixels go too, to be painted again when it is next drawn, so a picture shown
+// once in a while (a called ball, a pop-up's icon) holds no memory between its showings while one drawn
+// every frame is never painted again; the cache's end lets them go as well. Padded copies are a texel
+// wider and higher than their texture, the last column and row repeated (for SDL's software renderer, see
 // SceneRenderer); they are written straight into the renderer's picture, with no copy in between. Main
 // thread only.
 class TextureCache {
@@ -34,7 +37,7 @@ public:
     // The texture with each texel's red, green, blue and alpha multiplied by the tint's (bytes, as SDL's
     // colour and alpha modulation does them); the plain copy for white.
     SDL_Texture* GetTinted(const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
-    // Ends a frame: drops the copies of textures nobody holds any more and the variants not drawn lately.
+    // Ends a frame: drops the copies of textures nobody holds any more and those not drawn lately.
     void Prune();
     std::size_t Size() const { return entries_.size(); }
     std::size_t TintedCount() const { return tinted_.size(); }

@@ -274,6 +274,118 @@ TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave
     SDL_FreeSurface(surface);
 }
 
+// A picture painted at its first use that counts its paintings: texels that differ from each other, and a
+// nine-slice border of a quarter of its side.
+struct CountedPicture {
+    std::shared_ptr<int> paintings = std::make_shared<int>(0);
+    std::shared_ptr<Sprite> sprite;
+
+    explicit CountedPicture(int side = 32) {
+        auto texture = Texture::CreateDeferred(side, side, "Counted", [paintings = paintings, side] {
+            ++*paintings;
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side) * 4);
+            for (std::size_t at = 0; at < rgba.size(); at += 4) {
+                const auto texel = static_cast<int>(at / 4);
+                rgba[at] = static_cast<std::uint8_t>(texel % side * 255 / side);
+                rgba[at + 1] = static_cast<std::uint8_t>(texel / side * 255 / side);
+                rgba[at + 2] = static_cast<std::uint8_t>(texel * 37);
+                rgba[at + 3] = 255;
+            }
+            return rgba;
+        });
+        const float border = static_cast<float>(side) / 4;
+        sprite = Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)},
+                                {0.5f, 0.5f}, Sprite::DefaultPixelsPerUnit, {border, border, border, border});
+    }
+    Texture& Pixels() const { return *sprite->Texture(); }
+};
+
+// A picture the renderer has not drawn for EvictAfterFrames frames is let go, its copies and its own pixels,
+// however it was drawn; drawn again, it is painted again and the frame is the same to the byte.
+TEST(DrawingCacheTests, APictureUndrawnForAWhileIsLetGoAndPaintedAgainTheSame) {
+    static_assert(TextureCache::EvictAfterFrames == 120, "two seconds of frames at 60 a second");
+    struct Case {
+        const char* how;
+        ImageType type;
+        Color color;
+        // In layout units: the counted picture's 32 texels are 160 on the fifth-size surface.
+        Vector2 size;
+        // A drawn ball instead of the counted picture.
+        bool ball;
+    };
+    const Case cases[] = {
+        {"simple, scaled, untinted", ImageType::Simple, Color::White(), {700, 500}, false},
+        {"sliced and tinted", ImageType::Sliced, Color(1, 0.5f, 0, 1), {700, 500}, false},
+        {"at its own size", ImageType::Simple, Color::White(), {160, 160}, false},
+        {"a drawn ball", ImageType::Simple, Color::White(), {400, 400}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        RenderFixture f;
+        f.AddCamera(Color::Black());
+        CountedPicture counted;
+        const std::shared_ptr<Sprite> sprite = c.ball ? DrawnSprites::Ball(42) : counted.sprite;
+        auto& image = PlaceAt(f.canvasObject, "Picture", {200, 600}, c.size).Object().AddComponent<Image>();
+        image.SetSprite(sprite);
+        image.SetType(c.type);
+        image.SetColor(c.color);
+        f.Draw();
+        f.Draw();
+        const std::vector<std::uint8_t> shown = f.pixels;
+        const Texture& texture = *sprite->Texture();
+        EXPECT_TRUE(texture.HoldsPixels());
+
+        image.Object().SetActive(false);
+        for (int frame = 1; frame < TextureCache::EvictAfterFrames; ++frame) {
+            f.Draw();
+        }
+        EXPECT_TRUE(texture.HoldsPixels());
+        f.Draw();
+        EXPECT_FALSE(texture.HoldsPixels());
+        EXPECT_EQ(f.renderer->LastFrame().cachedTextures + f.renderer->LastFrame().tintedTextures, 0u);
+        EXPECT_EQ(f.renderer->LastFrame().composedImages, 0u);
+
+        image.Object().SetActive(true);
+        f.Draw();
+        EXPECT_TRUE(texture.HoldsPixels());
+        EXPECT_EQ(LargestDifference(f.pixels, shown), 0);
+        if (!c.ball) {
+            EXPECT_EQ(*counted.paintings, 2);
+        }
+    }
+}
+
+// A picture some drawer shows in every frame keeps its pixels, while another drawer of it is hidden and while
+// the copy of a colour it is no longer drawn in goes, until the renderer ends.
+TEST(DrawingCacheTests, APictureDrawnInEveryFrameIsNeverPaintedAgain) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    CountedPicture counted;
+    auto& shown = PlaceAt(f.canvasObject, "Shown", {0, 0}, {300, 300}).Object().AddComponent<Image>();
+    auto& hidden = PlaceAt(f.canvasObject, "Hidden", {500, 0}, {400, 200}).Object().AddComponent<Image>();
+    for (Image* image : {&shown, &hidden}) {
+        image->SetSprite(counted.sprite);
+        image->SetColor(Color::Red());
+    }
+    f.Draw();
+    hidden.Object().SetActive(false);
+    for (int frame = 0; frame < 3 * TextureCache::EvictAfterFrames; ++frame) {
+        if (frame == TextureCache::EvictAfterFrames) {
+            shown.SetColor(Color::Green());
+        }
+        f.Draw();
+        ASSERT_TRUE(counted.Pixels().HoldsPixels()) << frame;
+    }
+    EXPECT_EQ(f.renderer->LastFrame().tintedTextures, 1u);
+    hidden.Object().SetActive(true);
+    f.Draw();
+    EXPECT_EQ(*counted.paintings, 1);
+
+    // A renderer that ends draws it no more.
+    f.renderer.reset();
+    EXPECT_FALSE(counted.Pixels().HoldsPixels());
+}
+
 TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
     RenderFixture f;
     f.AddCamera(Color::Black());

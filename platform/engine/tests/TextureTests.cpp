@@ -2,6 +2,7 @@
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,75 @@ TEST(TextureTests, ADeferredTexturePaintsOnceAtItsFirstUse) {
     EXPECT_EQ(wrong->Pixels(), std::vector<std::uint8_t>(16, 0));
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_EQ(console.Lines().front().level, Core::ConsoleLevel::Error);
+}
+
+// A painted texture may let its pixels go and paints the same ones again at their next use, under the same
+// version; pixels that anything changed, decoded or made pixels, and those not painted yet are kept.
+TEST(TextureTests, APaintedTextureLetsItsPixelsGoOnlyWhileTheyAreAsPainted) {
+    int painted = 0;
+    const auto paint = [&painted] {
+        ++painted;
+        std::vector<std::uint8_t> rgba(2 * 3 * 4);
+        for (std::size_t at = 0; at < rgba.size(); ++at) {
+            rgba[at] = static_cast<std::uint8_t>(at * 9);
+        }
+        return rgba;
+    };
+    auto texture = Texture::CreateDeferred(2, 3, "Painted", paint);
+    EXPECT_FALSE(texture->ReleasePainted());
+    EXPECT_FALSE(texture->HoldsPixels());
+    const std::vector<std::uint8_t> first = texture->Pixels();
+    const std::uint64_t version = texture->Version();
+    EXPECT_TRUE(texture->ReleasePainted());
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(texture->Pixels(), first);
+    EXPECT_EQ(texture->Version(), version);
+    EXPECT_EQ(painted, 2);
+
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Texture>()> make;
+    };
+    const Case kept[] = {
+        {"a changed pixel",
+         [&] {
+             auto changed = Texture::CreateDeferred(2, 3, "Changed", paint);
+             changed->SetPixel(0, 0, Color::Red());
+             return changed;
+         }},
+        {"a fill",
+         [&] {
+             auto filled = Texture::CreateDeferred(2, 3, "Filled", paint);
+             filled->Fill(Color::Blue());
+             return filled;
+         }},
+        {"new pixels",
+         [&] {
+             auto replaced = Texture::CreateDeferred(2, 3, "Replaced", paint);
+             replaced->SetPixels(1, 1, {1, 2, 3, 4});
+             return replaced;
+         }},
+        {"a made texture", [] { return Sample(); }},
+        {"a decoded texture", [] { return Texture::Decode(Sample()->EncodeToPNG()); }},
+        {"the white texture", [] { return Texture::White(); }},
+    };
+    for (const Case& c : kept) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<Texture> held = c.make();
+        const std::vector<std::uint8_t> pixels = held->Pixels();
+        EXPECT_FALSE(held->ReleasePainted());
+        EXPECT_TRUE(held->HoldsPixels());
+        EXPECT_EQ(held->Pixels(), pixels);
+    }
+
+    // A painting of the wrong size is reported once and not tried again.
+    Core::ConsoleCapture console;
+    auto wrong = Texture::CreateDeferred(2, 2, "Wrong", [] { return std::vector<std::uint8_t>(3); });
+    EXPECT_EQ(wrong->Pixels().size(), 16u);
+    EXPECT_FALSE(wrong->ReleasePainted());
+    EXPECT_EQ(console.Lines().size(), 1u);
 }
 
 // Built-in resources: a PNG avatar, a JPEG banner and a file that is not a picture.
