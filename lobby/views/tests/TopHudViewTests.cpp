@@ -294,6 +294,18 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
+    // Shown, the banner hangs clear of the credits' icon and of their "+", its caption inside it.
+    const auto apart = [](const Engine::RectTransform& a, const Engine::RectTransform& b) {
+        const auto p = a.WorldCorners();
+        const auto q = b.WorldCorners();
+        return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+    };
+    const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
+    EXPECT_TRUE(apart(banner, *hud->_bingoCredits->_target->Object().GetComponent<Engine::RectTransform>()))
+        << "the icon";
+    EXPECT_TRUE(apart(banner, *hud->_bingoCreditsButton->Object().GetComponent<Engine::RectTransform>()))
+        << "the +";
+    EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
     Pass(19.9);
