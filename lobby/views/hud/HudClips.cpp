@@ -49,10 +49,14 @@ std::shared_ptr<Engine::AnimatorController> CounterController(const std::string&
     using Engine::Keyframe;
     auto pulse = std::make_shared<Engine::AnimationClip>("Pulse");
     Scale(*pulse, "", AnimationCurve({Keyframe(0, 1), Keyframe(0.05f, 1.12f), Keyframe(0.1f, 1)}));
+    // The pulse may leave for "Idle" on a frame that passes its end unsampled (a slow frame at start-up);
+    // "Idle" holds the counter at its own size, so it never stays swollen.
+    auto rest = std::make_shared<Engine::AnimationClip>("Rest");
+    Scale(*rest, "", AnimationCurve::Constant(0, 0.1f, 1));
     auto controller = std::make_shared<Engine::AnimatorController>("Counter");
     controller->AddParameter("Update", Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Idle").AddTransition("Pulse").AddCondition(AnimatorConditionMode::If, 0, "Update");
+    layer.AddState("Idle", rest).AddTransition("Pulse").AddCondition(AnimatorConditionMode::If, 0, "Update");
     auto& pulsing = layer.AddState("Pulse", pulse);
     pulsing.AddTransition("Pulse").AddCondition(AnimatorConditionMode::If, 0, "Update");
     pulsing.AddTransition("Idle").SetExitTime(1);

@@ -141,14 +141,15 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._boostCreditsButton = boostersButton;
     hud._diveVodedButton = bucksPlus;
 
-    // The free-credits banner hangs from the bingo credits' lower edge, above the second row; its animator
-    // grows it while "Free" is set.
+    // The free-credits banner hangs from the bingo credits' lower edge under their figure, between the icon
+    // and the "+", above the second row; its animator grows it while "Free" is set.
+    constexpr float FreeWidth = 140;
     Engine::RectTransform& free =
-        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {50, 58}, {200, 54});
+        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {86, 58}, {FreeWidth, 54});
     free.SetPivot({0.5f, 1});
-    free.SetAnchoredPosition({150, -58});
+    free.SetAnchoredPosition({86 + FreeWidth / 2, -58});
     Engine::Image& freeFace = Kit::AddImage(free, "UI/Pill", Kit::Palette::Pink);
-    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 32, Color::White())
+    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 30, Color::White())
         .SetWordWrapping(false);
     free.SetLocalScale({0, 0, 1});
     auto& freeButton = free.Object().AddComponent<Engine::Button>();

@@ -131,12 +131,18 @@ AboutPopupView& AddAbout(Engine::SceneObject& canvas) {
                       Engine::AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1),
                                               Keyframe(1.2f, 1), Keyframe(1.4f, 0)}));
     }
+    // "Idle" keeps the tooltip folded, also when a slow frame passes the pop's end unsampled.
+    auto folded = std::make_shared<Engine::AnimationClip>("TooltipIdle");
+    for (const char* axis : {"x", "y"}) {
+        folded->SetCurve("", std::string("localScale.") + axis, Engine::AnimationCurve::Constant(0, 0.1f, 0));
+    }
     auto tooltipController = std::make_shared<Engine::AnimatorController>("Tooltip");
     tooltipController->AddParameter(std::string(AboutPopupView::Play),
                                     Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = tooltipController->AddLayer("Base Layer");
-    layer.AddState("Idle").AddTransition("Play").AddCondition(Engine::AnimatorConditionMode::If, 0,
-                                                              std::string(AboutPopupView::Play));
+    layer.AddState("Idle", folded)
+        .AddTransition("Play")
+        .AddCondition(Engine::AnimatorConditionMode::If, 0, std::string(AboutPopupView::Play));
     layer.AddState("Play", pop).AddTransition("Idle").SetExitTime(1);
     auto& tooltipAnimator = tooltip.Object().AddComponent<Engine::Animator>(tooltipController);
 

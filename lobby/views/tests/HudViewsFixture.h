@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -130,6 +131,17 @@ struct HudViewsFixture {
     }
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    // Frames of the lengths given, in seconds: the pace an animation is run at (a slow frame at start-up may
+    // pass the end of a clip without drawing it).
+    struct FramePace {
+        const char* name;
+        std::vector<double> frames;
+    };
+    void RunAtPace(const FramePace& pace) {
+        for (double frame : pace.frames) {
+            f.driver.Step(Core::TimeSpan::FromSeconds(frame));
+        }
+    }
     // The audio service as a view's base takes it.
     Di::Optional<Framework::IAudioService> Audio() const {
         return std::shared_ptr<Framework::IAudioService>(audio);

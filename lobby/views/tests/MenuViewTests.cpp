@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/contracts/testing/FakeMenuViewModel.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
@@ -24,6 +25,7 @@
 #include "lobby/views/menu/MenuView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/native/testing/FakeClipboard.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common.pb.h"
@@ -238,6 +240,31 @@ TEST_F(MenuViewTest, TheAboutPopUpOpensTheMakersPagesAndCopiesThePlayerId) {
     EXPECT_THAT(clipboard->Sets(), ElementsAre(Framework::Config::PlayerId()));
     EXPECT_EQ(Taps(), taps) << "copying makes no sound";
     Framework::Config::SetPlayerId("");
+}
+
+// The "copied" tooltip pops over the id and folds away again, also when a slow frame passes the end of its
+// pop without drawing it.
+TEST_F(MenuViewTest, TheCopiedTooltipFoldsAwayWhateverTheFramePace) {
+    const FramePace paces[] = {
+        {"at 60 frames a second", std::vector<double>(100, 1.0 / 60)},
+        {"a slow frame at the end of the pop", {0.5, 0.6, 1.0}},
+        {"one frame over the whole pop", {2.0}},
+    };
+    Open();
+    Show();
+    menu->_aboutButton->Press();
+    Pass(0.4);
+    AboutPopupView& about = *menu->_aboutPopupView;
+    const Engine::Transform& tooltip = about._idTooltipAnimator->Object().Transform();
+    for (const FramePace& pace : paces) {
+        about._playerIdButton->Press();
+        f.driver.StepFrames(15);
+        EXPECT_GT(tooltip.LocalScale().x, 0.9f) << pace.name << ": the tooltip shows";
+        RunAtPace(pace);
+        f.driver.Step();
+        EXPECT_FLOAT_EQ(tooltip.LocalScale().x, 0) << pace.name;
+        EXPECT_FLOAT_EQ(tooltip.LocalScale().y, 0) << pace.name;
+    }
 }
 
 TEST_F(MenuViewTest, TheHostModePickerListsTheActiveRoomsAndStartsHostModeInTheOneTapped) {

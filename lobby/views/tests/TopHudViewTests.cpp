@@ -142,6 +142,30 @@ TEST_F(TopHudTest, CountersStartAtZeroSoEachNonZeroBalanceHighlightsOnceAndEqual
     }
 }
 
+// A highlight ends with the counter at its own size however the frames fall: a slow frame at start-up may
+// pass the pulse's end without drawing it.
+TEST_F(TopHudTest, ACounterComesBackToItsOwnSizeAfterItsHighlightWhateverTheFramePace) {
+    const FramePace paces[] = {
+        {"at 60 frames a second", std::vector<double>(12, 1.0 / 60)},
+        {"a slow frame after the peak", {0.05, 0.3}},
+        {"one frame over the whole pulse", {0.5}},
+    };
+    inventory->bingoCredits.SetValue(500);
+    Open();
+    Pass(0.5);
+    std::int64_t balance = 500;
+    for (const FramePace& pace : paces) {
+        inventory->bingoCredits.SetValue(balance += 10);
+        f.driver.Step();
+        ASSERT_EQ(Pulses(*hud->_bingoCredits), 1) << pace.name;
+        RunAtPace(pace);
+        f.driver.Step();
+        const Engine::Vector3 scale = hud->_bingoCredits->Object().Transform().LocalScale();
+        EXPECT_FLOAT_EQ(scale.x, 1) << pace.name;
+        EXPECT_FLOAT_EQ(scale.y, 1) << pace.name;
+    }
+}
+
 // Flying tokens hold a counter while they land (the reward is credited as they set off) and add what each
 // carries: the counter ends at the balance, not at twice the reward, and catches up with any other change.
 TEST_F(TopHudTest, ACounterHeldByFlyingTokensCountsTheRewardOnceAndSettlesOnTheBalance) {
@@ -270,6 +294,18 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
+    // Shown, the banner hangs clear of the credits' icon and of their "+", its caption inside it.
+    const auto apart = [](const Engine::RectTransform& a, const Engine::RectTransform& b) {
+        const auto p = a.WorldCorners();
+        const auto q = b.WorldCorners();
+        return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+    };
+    const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
+    EXPECT_TRUE(apart(banner, *hud->_bingoCredits->_target->Object().GetComponent<Engine::RectTransform>()))
+        << "the icon";
+    EXPECT_TRUE(apart(banner, *hud->_bingoCreditsButton->Object().GetComponent<Engine::RectTransform>()))
+        << "the +";
+    EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
     Pass(19.9);
