@@ -34,8 +34,13 @@ std::shared_ptr<Engine::SceneTemplate> BallTemplate() {
 }
 
 std::shared_ptr<Engine::AnimatorController> StripController() {
+    // The pop may leave for "Idle" on a frame that passes its end unsampled (a slow frame); "Idle" holds the
+    // newest slot at its resting size, so the newest ball never stays swollen.
     auto idle = std::make_shared<Engine::AnimationClip>("BallsIdle");
     idle->SetLength(0.1f);
+    const AnimationCurve rest = AnimationCurve::Constant(0, 0.1f, NewestScale);
+    idle->SetCurve("Slot_0", "localScale.x", rest);
+    idle->SetCurve("Slot_0", "localScale.y", rest);
     auto add = std::make_shared<Engine::AnimationClip>("AddBall");
     add->SetLength(0.3f);
     const AnimationCurve pop({Keyframe(0, 0.5f), Keyframe(0.2f, 1.75f), Keyframe(0.3f, NewestScale)});

@@ -81,6 +81,9 @@ std::shared_ptr<Engine::AnimatorController> Panel() {
     auto expanded = std::make_shared<Engine::AnimationClip>("WinnersExpanded");
     expanded->SetLength(0.1f);
     expanded->SetCurve("TMP_TopN", "active", AnimationCurve::Constant(0, 0.1f, 0));
+    // The newest tile's pop may end on a frame that passes its end unsampled; at rest it holds its own size.
+    expanded->SetCurve("GRP_Slots/Slot_0", "localScale.x", AnimationCurve::Constant(0, 0.1f, 1));
+    expanded->SetCurve("GRP_Slots/Slot_0", "localScale.y", AnimationCurve::Constant(0, 0.1f, 1));
     // The newest tile pops into its slot.
     auto scroll = std::make_shared<Engine::AnimationClip>("WinnersAddBall");
     scroll->SetLength(0.35f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bingo/views/RoundScreenSprites.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/BallCallsHistoryView.h"
@@ -49,6 +51,22 @@ TEST(BallCallsHistoryView, BallsTakeTheirColumnsLookAndTheTenthReusesTheFirst) {
     EXPECT_EQ(h.SlotOf(*first), 0);
     EXPECT_EQ(first->GetTransform().LocalScale(), Engine::Vector3(0.62f, 0.62f, 0.62f));
     EXPECT_EQ(h.SlotOf(*h.view.Balls().back()), 8);
+}
+
+// The newest slot pops in and comes back to its resting size whatever the frames' pace, a slow frame passing
+// the pop's end unsampled too.
+TEST(BallCallsHistoryView, TheNewestSlotSettlesAtItsSizeAfterItsPopWhateverTheFramePace) {
+    for (const double frame : {1.0 / 60, 0.19, 0.25}) {
+        HistoryFixture h;
+        Engine::Transform& newest = *h.view._bingoBallsPosition[0];
+        const float resting = newest.LocalScale().x;
+        h.Call(12);
+        for (int step = 0; step < static_cast<int>(std::ceil(1.0 / frame)); ++step) {
+            h.f.driver.Step(Core::TimeSpan::FromSeconds(frame));
+        }
+        EXPECT_FLOAT_EQ(newest.LocalScale().x, resting) << frame << " s frames";
+        EXPECT_FLOAT_EQ(newest.LocalScale().y, resting) << frame << " s frames";
+    }
 }
 
 TEST(BallCallsHistoryView, ColumnStepFollowsTheGamesBallsAndAnEmptyGameLogsEachBall) {

@@ -55,6 +55,21 @@ TEST(BingoCallsWinnerView, FillsSlotsFiveToOneThenScrollsReusingThePlaceholder) 
     EXPECT_EQ(w.view.Pool().front().Get(), first);
 }
 
+// The newest tile pops in and comes back to its own size, a slow frame passing the pop's end unsampled too.
+TEST(BingoCallsWinnerView, TheNewestTileSettlesAtItsSizeAfterItsPopWhateverTheFramePace) {
+    for (const double frame : {1.0 / 60, 0.3}) {
+        WinnersFixture w;
+        for (int place = 1; place <= 6; ++place) {
+            w.Bingo("P" + std::to_string(place), place);
+        }
+        for (int step = 0; step < 4 + static_cast<int>(1.0 / frame); ++step) {
+            w.f.driver.Step(Core::TimeSpan::FromSeconds(frame));
+        }
+        EXPECT_FLOAT_EQ(w.view._bingoCallsPosition[0]->LocalScale().x, 1) << frame << " s frames";
+        EXPECT_FLOAT_EQ(w.view._bingoCallsPosition[0]->LocalScale().y, 1) << frame << " s frames";
+    }
+}
+
 TEST(BingoCallsWinnerView, PlaceIconsNamesAsTypedAndFacesFromTheirHandles) {
     WinnersFixture w;
     w.Bingo("<color=red>X</color>", 2);
