@@ -114,6 +114,8 @@ std::shared_ptr<Engine::AnimatorController> BingoButton() {
     const Engine::Color on = Engine::Color::FromBytes(0xFF, 0xC1, 0x07);
     auto idle = Clip("BingoOff", 0.2f);
     Scale(*idle, "", AnimationCurve::Constant(0, 0.2f, 1));
+    // Upright at rest, though the warning's shake ends on a frame that passes its end unsampled.
+    idle->SetCurve("", "localEulerAngles.z", AnimationCurve::Constant(0, 0.2f, 0));
     idle->SetCurve("IMG_Button", "color.r", AnimationCurve::Constant(0, 0.2f, off.r));
     idle->SetCurve("IMG_Button", "color.g", AnimationCurve::Constant(0, 0.2f, off.g));
     idle->SetCurve("IMG_Button", "color.b", AnimationCurve::Constant(0, 0.2f, off.b));

@@ -33,6 +33,8 @@ std::shared_ptr<Engine::AnimatorController> NextRound() {
     auto shown = Clip("NextRoundShown", 0.25f);
     shown->SetCurve("GRP_Content", "active", AnimationCurve::Constant(0, 0.25f, 1));
     Scale(*shown, "GRP_Content", AnimationCurve::EaseInOut(0, 0.85f, 0.25f, 1));
+    // The timer's tick pulse may end on a frame that passes its end unsampled; shown, it is its own size.
+    Scale(*shown, "GRP_Content/TMP_Timer", AnimationCurve::Constant(0, 0.25f, 1));
     auto tick = Clip("NextRoundTick", 0.3f);
     tick->SetCurve("GRP_Content", "active", AnimationCurve::Constant(0, 0.3f, 1));
     Scale(*tick, "GRP_Content/TMP_Timer",
