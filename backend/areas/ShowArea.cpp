@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -50,18 +51,61 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
                                                     static_cast<uInt>(typed.size()))));
 }
 
-// A host's picture: a round face of the host's colour on white, as a PNG.
+// A host's picture, as a PNG: a smiling face with dark hair and shoulders in the host's colour, on a lighter
+// tint of that colour that fills the square (a card masks it round), smoothed at the edges.
 std::string HostPicture(const unsigned char rgb[3]) {
-    constexpr int Size = 64;
+    constexpr int Size = 128;
+    constexpr int Samples = 4;
+    struct Shade {
+        float r, g, b;
+    };
+    const Shade host{static_cast<float>(rgb[0]), static_cast<float>(rgb[1]), static_cast<float>(rgb[2])};
+    const Shade backdrop{host.r + (255 - host.r) * 0.55f, host.g + (255 - host.g) * 0.55f,
+                         host.b + (255 - host.b) * 0.55f};
+    const Shade hair{62, 40, 30};
+    const Shade skin{250, 214, 180};
+    const Shade feature{52, 36, 40};
+    const Shade smile{176, 58, 72};
+    const auto within = [](float x, float y, float cx, float cy, float rx, float ry) {
+        const float dx = (x - cx) / rx;
+        const float dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
+    // The shade at a point, the last shape that covers it painted over the others.
+    const auto at = [&](float x, float y) {
+        Shade shade = backdrop;
+        if (within(x, y, 64, 132, 54, 40)) {
+            shade = host;
+        }
+        if (within(x, y, 64, 54, 36, 38)) {
+            shade = hair;
+        }
+        if (within(x, y, 64, 62, 30, 33)) {
+            shade = skin;
+        }
+        if (within(x, y, 52, 58, 3.6f, 4.4f) || within(x, y, 76, 58, 3.6f, 4.4f)) {
+            shade = feature;
+        }
+        const bool onArc = within(x, y, 64, 68, 15, 13) && !within(x, y, 64, 66, 12, 10) && y > 71;
+        if (onArc) {
+            shade = smile;
+        }
+        return shade;
+    };
     std::string raw;
     for (int y = 0; y < Size; ++y) {
         raw.push_back(0);
         for (int x = 0; x < Size; ++x) {
-            const int dx = x - Size / 2;
-            const int dy = y - Size / 2;
-            const bool inside = dx * dx + dy * dy <= (Size / 2 - 2) * (Size / 2 - 2);
-            for (int c = 0; c < 3; ++c) {
-                raw.push_back(static_cast<char>(inside ? rgb[c] : 255));
+            Shade sum{0, 0, 0};
+            for (int sy = 0; sy < Samples; ++sy) {
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const Shade shade = at(x + (sx + 0.5f) / Samples, y + (sy + 0.5f) / Samples);
+                    sum = {sum.r + shade.r, sum.g + shade.g, sum.b + shade.b};
+                }
+            }
+            constexpr float Count = Samples * Samples;
+            for (const float channel : {sum.r, sum.g, sum.b}) {
+                raw.push_back(static_cast<char>(static_cast<unsigned char>(channel / Count + 0.5f)));
             }
         }
     }
@@ -213,12 +257,16 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
-        const std::string picture = HostPicture(record.rgb);
         const bool gone = std::string(record.id) == GonePictureHost;
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [picture, gone](const BackendRequest&) {
+        // Drawn at its first request (under the state's lock, as every handler runs), then kept.
+        auto picture = std::make_shared<std::string>();
+        routes.Answer(std::string("/hosts/") + record.id + ".png", [&record, picture, gone](const BackendRequest&) {
+            if (!gone && picture->empty()) {
+                *picture = HostPicture(record.rgb);
+            }
             return Net::Testing::ScriptStep::Answer(
                 gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
-                     : Net::Testing::ScriptedReply{200, "image/png", picture});
+                     : Net::Testing::ScriptedReply{200, "image/png", *picture});
         });
     }
 }
