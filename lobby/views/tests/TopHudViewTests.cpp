@@ -23,6 +23,7 @@
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -296,9 +297,11 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     Shoot("hud-room-free-credits");
     // Shown, the banner hangs clear of the credits' icon and of their "+", its caption inside it.
     const auto apart = [](const Engine::RectTransform& a, const Engine::RectTransform& b) {
-        const auto p = a.WorldCorners();
-        const auto q = b.WorldCorners();
-        return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+        const auto box = [](const Engine::RectTransform& rect) {
+            const auto corners = rect.WorldCorners();
+            return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+        };
+        return !box(a).Overlaps(box(b));
     };
     const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
     EXPECT_TRUE(apart(banner, *hud->_bingoCredits->_target->Object().GetComponent<Engine::RectTransform>()))
