@@ -91,17 +91,32 @@ function(vandrel_compile_failure_probes name)
   endforeach()
 endfunction()
 
-# The units on Boost.Beast (the websocket connection, the loopback servers) take about 3 GB each to compile
-# under the sanitizers, several times a usual unit. Ninja compiles them in a pool of their own, one job for
-# every 8 GB of the machine's memory (at least one), so that a cold build beside other work stays within the
-# machine's memory whatever -j it runs with. The pool is sized when the build is configured.
+# A cold build under the sanitizers must stay within the machine's memory whatever -j it runs with, so every
+# compile and link runs in a Ninja pool sized from the memory when the build is configured. The heaviest
+# units (on Boost.Beast's TLS streams: the websocket connection and the loopback servers; the overlay's pop-up
+# service) take up to about 3.5 GB each, several times a usual unit: they have a pool of their own, one job
+# for every 8 GB (at least one). The other units take up to about 2 GB, most under 1 GB: one job for every
+# 1.5 GB left beside those. The larger test programs and the programs on the local back end take up to about
+# 5 GB to link: one link for every 6 GB.
 cmake_host_system_information(RESULT vandrel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR vandrel_heavy_jobs "${vandrel_memory_mb} / 8192")
 if(vandrel_heavy_jobs LESS 1)
   set(vandrel_heavy_jobs 1)
 endif()
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS vandrel_heavy_compile=${vandrel_heavy_jobs})
-message(STATUS "Heavy units compile ${vandrel_heavy_jobs} at a time (${vandrel_memory_mb} MB of memory)")
+math(EXPR vandrel_compile_jobs "(${vandrel_memory_mb} - ${vandrel_heavy_jobs} * 4096) / 1536")
+if(vandrel_compile_jobs LESS 1)
+  set(vandrel_compile_jobs 1)
+endif()
+math(EXPR vandrel_link_jobs "${vandrel_memory_mb} / 6144")
+if(vandrel_link_jobs LESS 1)
+  set(vandrel_link_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS vandrel_heavy_compile=${vandrel_heavy_jobs}
+                                              vandrel_compile=${vandrel_compile_jobs} vandrel_link=${vandrel_link_jobs})
+set(CMAKE_JOB_POOL_COMPILE vandrel_compile)
+set(CMAKE_JOB_POOL_LINK vandrel_link)
+message(STATUS "With ${vandrel_memory_mb} MB of memory: ${vandrel_compile_jobs} units, ${vandrel_heavy_jobs} "
+               "heavy units and ${vandrel_link_jobs} links at a time")
 
 # The sources (relative to the current folder) leave the target for an object library in the pool, compiled
 # with the target's own settings and dependencies; the target takes its objects.
