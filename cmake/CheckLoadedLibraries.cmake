@@ -1,7 +1,7 @@
 # Fails when a run of the program loads a shared library of the list (sonames' beginnings, ";"-separated),
 # read from the dynamic loader's own report (LD_DEBUG=libs), libraries opened at run time included:
 #   cmake -DPROGRAM=<file> -DARGS=<arguments, ";"-separated> -DFORBIDDEN=<libcurl.so;...> [-DEXPECTED=<soname>]
-#         -P CheckLoadedLibraries.cmake
+#         [-DWHAT=<what the forbidden libraries are, for the failure>] -P CheckLoadedLibraries.cmake
 # EXPECTED names a library the run must be seen to load (the program's own SDL), so that the check is seen
 # to read the report. Leak checking is off for the run: its libraries are what is checked.
 foreach(required PROGRAM FORBIDDEN)
@@ -27,5 +27,8 @@ foreach(library IN LISTS FORBIDDEN)
   endif()
 endforeach()
 if(loaded)
-  message(FATAL_ERROR "${PROGRAM} loaded libraries that only a feature in use needs: ${loaded}")
+  if("${WHAT}" STREQUAL "")
+    set(WHAT "libraries that only a feature in use needs")
+  endif()
+  message(FATAL_ERROR "${PROGRAM} loaded ${WHAT}: ${loaded}")
 endif()

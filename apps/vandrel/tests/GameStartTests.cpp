@@ -10,12 +10,16 @@
 
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameStart.h"
-#include "mocks/scenes/environment/ConfigSelectionPanelView.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+
+// The environment panel is one of the test scenes, which an optimised build leaves out.
+#if defined(VANDREL_MOCK_SCENES)
+#include "mocks/scenes/environment/ConfigSelectionPanelView.h"
+#endif
 
 namespace Tovak::Apps {
 namespace {
@@ -46,6 +50,7 @@ std::vector<std::vector<std::string>> RunGame(bool releaseBuild) {
                 return;
             }
             seen.push_back(SceneNames(app.world));
+#if defined(VANDREL_MOCK_SCENES)
             Engine::Scene* panel = app.world.FindScene("ConfigSelection");
             if (frame == 10 && panel != nullptr) {
                 panel->FindRoot("Canvas")
@@ -53,6 +58,7 @@ std::vector<std::vector<std::string>> RunGame(bool releaseBuild) {
                     ->_playOnDevButton->OnClick()
                     .Raise();
             }
+#endif
         });
     });
     EXPECT_EQ(code, 0);
@@ -63,6 +69,7 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+#if defined(VANDREL_MOCK_SCENES)
 TEST(GameStartTests, ADevelopmentBuildOpensOnTheEnvironmentPanelAndItsButtonGoesOnToTheLogIn) {
     const auto seen = RunGame(false);
     ASSERT_EQ(seen.size(), 2u);
@@ -70,6 +77,7 @@ TEST(GameStartTests, ADevelopmentBuildOpensOnTheEnvironmentPanelAndItsButtonGoes
     EXPECT_FALSE(Has(seen[1], "ConfigSelection"));
     EXPECT_TRUE(Has(seen[1], "LogIn"));
 }
+#endif
 
 TEST(GameStartTests, AReleaseBuildOpensOnTheLogInWithoutThePanel) {
     const auto seen = RunGame(true);
