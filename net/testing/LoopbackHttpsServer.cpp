@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "net/testing/ServerTlsContext.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/WireEncoding.h"
 
@@ -69,10 +70,7 @@ struct LoopbackHttpsServer::Impl {
     Impl(const TestCertificate& certificate)
         : context(ssl::context::tls_server),
           acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                            ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-        context.use_certificate_chain(asio::buffer(certificate.certificatePem));
-        context.use_private_key(asio::buffer(certificate.privateKeyPem), ssl::context::pem);
+        UseServerCertificate(context, certificate);
         port = acceptor.local_endpoint().port();
         Accept();
         thread = std::thread([this] { io.run(); });

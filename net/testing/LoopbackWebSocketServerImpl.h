@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "net/testing/LoopbackWebSocketServer.h"
+#include "net/testing/ServerTlsContext.h"
 #include "platform/core/FrameLoop.h"
 
 namespace Tovak::Net::Testing {
@@ -57,10 +58,7 @@ struct LoopbackWebSocketServer::Impl {
           context(ssl::context::tls_server),
           acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         if (options.tls) {
-            context.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                                ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-            context.use_certificate_chain(asio::buffer(certificate.certificatePem));
-            context.use_private_key(asio::buffer(certificate.privateKeyPem), ssl::context::pem);
+            UseServerCertificate(context, certificate);
         }
         port = acceptor.local_endpoint().port();
         AcceptNext();
