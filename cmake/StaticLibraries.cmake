@@ -1,8 +1,8 @@
 # With VANDREL_STATIC_LIBRARIES (the optimised presets), the small libraries that only the program itself
 # calls are linked from their Debian archives: pugixml, libjpeg-turbo and libvorbisfile. The start then maps
 # and relocates three libraries fewer, and the link keeps only the parts the program calls. Libraries that
-# SDL's own stack loads anyway (libpng, zlib, libvorbis, libogg) stay shared, as do those whose objects are
-# handed to another shared library (OpenSSL's certificate store goes into libcurl's).
+# SDL's own stack loads anyway (libpng, zlib, libvorbis, libogg) stay shared, as does OpenSSL, which the
+# sanitizer and test builds share with the loopback servers.
 if(NOT VANDREL_STATIC_LIBRARIES)
   return()
 endif()

@@ -1,19 +1,28 @@
 #include "net/HttpTransport.h"
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
-#include <algorithm>
-#include <cctype>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/url/parse.hpp>
+
+#include <chrono>
 #include <map>
-#include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
 
 #include "framework/logging/Log.h"
-#include "net/CurlLibrary.h"
 #include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -23,84 +32,104 @@ namespace Tovak::Net {
 
 namespace {
 
-// libcurl's own time-out, far beyond the system's own time-outs on the frame clock: only a safety net for
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using Stream = beast::ssl_stream<beast::tcp_stream>;
+
+// Beast's own time-outs lie far beyond the system's own time-outs on the frame clock: only a safety net for
 // a transfer that nothing else ends.
-constexpr long kSafetyNetTimeoutSeconds = 600;
-constexpr long kConnectSafetyNetSeconds = 120;
+constexpr std::chrono::seconds kSafetyNetTimeout{600};
+constexpr std::chrono::seconds kConnectSafetyNet{120};
+// A reply's status line and headers may take this much; its body is not limited.
+constexpr std::uint32_t kHeaderLimit = 100 * 1024;
+// Idle connections kept open per server for the next requests.
+constexpr std::size_t kIdlePerServer = 4;
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
+constexpr std::string_view kTimedOut = "Timeout was reached";
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+struct Address {
+    bool hostIsIp = false;
+    std::string host;
+    std::string port;
+    // Path and query, as the request line sends them.
+    std::string target;
+    // "host:port" as the address names it, for the Host header.
+    std::string hostHeader;
 
-// One transfer, owned by the network thread once added.
-struct Transfer {
-    HttpTransport::TransferId id = 0;
-    const CurlLibrary::Functions* curl = nullptr;
-    CURL* easy = nullptr;
-    curl_slist* headers = nullptr;
-    std::optional<std::string> body;
-    std::string url;
-    std::string method;
-    std::vector<std::string> headerLines;
-    HttpTransferOutcome outcome;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-
-    ~Transfer() {
-        if (easy != nullptr) {
-            curl->easy_cleanup(easy);
-        }
-        if (headers != nullptr) {
-            curl->slist_free_all(headers);
-        }
-    }
+    std::string Server() const { return host + ":" + port; }
 };
 
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    transfer->outcome.body.append(data, size * count);
-    return size * count;
-}
-
-size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const std::string_view line(data, size * count);
-    if (StartsWithNoCase(line, "HTTP/")) {
-        // A new reply (after an interim one): its headers replace those before.
-        transfer->outcome.contentType.clear();
-    } else if (StartsWithNoCase(line, "content-type:")) {
-        transfer->outcome.contentType = std::string(Trim(line.substr(13)));
+// The address of an "https" URL; empty, with the reason in error, for any other.
+std::optional<Address> ParseAddress(const std::string& text, std::string& error) {
+    auto parsed = boost::urls::parse_uri(text);
+    if (!parsed) {
+        error = "URL rejected: Malformed input to a URL function";
+        return std::nullopt;
     }
-    return size * count;
+    const boost::urls::url_view& url = *parsed;
+    if (url.scheme() != "https") {
+        error = "Protocol \"" + std::string(url.scheme()) + "\" not supported";
+        return std::nullopt;
+    }
+    if (!url.has_authority() || url.host().empty()) {
+        error = "URL rejected: No host part in the URL";
+        return std::nullopt;
+    }
+    Address address;
+    address.hostIsIp =
+        url.host_type() == boost::urls::host_type::ipv4 || url.host_type() == boost::urls::host_type::ipv6;
+    address.host = url.host_address();
+    address.port = url.has_port() ? std::string(url.port()) : "443";
+    address.target = url.encoded_path().empty() ? "/" : std::string(url.encoded_path());
+    if (url.has_query()) {
+        address.target += "?" + std::string(url.encoded_query());
+    }
+    address.hostHeader = std::string(url.encoded_host_and_port());
+    return address;
 }
 
-// Hands the connection's context the shared store: curl, told to load no bundle, leaves it empty.
-CURLcode UseTrustStore(CURL* /*easy*/, void* sslContext, void* user) {
-    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), static_cast<X509_STORE*>(user));
-    return CURLE_OK;
+// "Name: value" split at its first colon, the value without its surrounding blanks.
+std::pair<std::string_view, std::string_view> SplitHeader(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) {
+        return {line, {}};
+    }
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+        value.remove_prefix(1);
+    }
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+        value.remove_suffix(1);
+    }
+    return {line.substr(0, colon), value};
 }
+
+// One transfer, owned by the network thread once begun; the handlers of its operations share it.
+struct Transfer {
+    HttpTransport::TransferId id = 0;
+    Address address;
+    http::request<http::string_body> request;
+    std::optional<Stream> stream;
+    std::optional<tcp::resolver> resolver;
+    std::optional<http::response_parser<http::string_body>> parser;
+    beast::flat_buffer buffer;
+    // Sent over a connection kept from an earlier transfer, which the server may have closed meanwhile.
+    bool reused = false;
+    bool delivered = false;
+    // Ended on the network thread: a handler that still comes does nothing.
+    bool ended = false;
+};
 
 }  // namespace
 
+// The main thread makes transfers and posts them, and their removals, to the network thread's io_context
+// (asio's locked queue); everything else the network thread owns.
 struct HttpTransport::Impl {
     explicit Impl(HttpTransportOptions options)
-        : trusted(options.extraTrustedCertificatePem.empty()
-                      ? nullptr
-                      : TrustStore::For(options.extraTrustedCertificatePem)),
+        : extraTrustedCertificatePem(std::move(options.extraTrustedCertificatePem)),
           refuseEveryRequest(options.refuseEveryRequest) {}
 
     ~Impl() {
@@ -108,71 +137,80 @@ struct HttpTransport::Impl {
         if (!thread.joinable()) {
             return;
         }
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        curl->multi_wakeup(multi);
+        asio::post(io, [this] {
+            for (auto& [id, transfer] : active) {
+                Close(*transfer);
+                Core::IoActivity::End();
+            }
+            active.clear();
+            idle.clear();
+            work.reset();
+            io.stop();
+        });
         thread.join();
-        curl->multi_cleanup(multi);
     }
 
-    // Loads libcurl and starts the network thread at the first transfer; false, with the reason in
-    // startError, when libcurl cannot be had.
+    // Builds the TLS context and starts the network thread at the first transfer; false, with the reason in
+    // startError, when TLS cannot be set up.
     bool EnsureStarted() {
-        if (multi != nullptr) {
+        if (thread.joinable()) {
             return true;
         }
         if (!startError.empty()) {
             return false;
         }
-        curl = CurlLibrary::Load(startError);
-        if (curl == nullptr) {
+        try {
+            tls.emplace(ssl::context::tls_client);
+            tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
+                             ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+            SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+            tls->set_verify_mode(ssl::verify_peer);
+        } catch (const std::exception& error) {
+            startError = std::string("TLS could not be set up: ") + error.what();
+            tls.reset();
             return false;
         }
-        multi = curl->multi_init();
-        if (multi == nullptr) {
-            startError = "libcurl could not make a transfer set";
-            return false;
-        }
-        thread = std::thread([this] { Run(); });
+        work.emplace(io.get_executor());
+        thread = std::thread([this] {
+            // The store built once for the process, read on this thread rather than in a frame: the system
+            // bundle is not read again per connection. An extra certificate that is not one leaves the store
+            // empty, and each handshake then fails on the server's certificate.
+            try {
+                SSL_CTX_set1_cert_store(tls->native_handle(), TrustStore::For(extraTrustedCertificatePem));
+            } catch (const std::exception&) {
+            }
+            io.run();
+        });
         return true;
     }
 
     // --- Main thread -----------------------------------------------------------------------------
     TransferId Start(HttpTransferRequest request, Callback onDone) {
-        auto transfer = std::make_unique<Transfer>();
-        transfer->id = ++lastId;
-        transfer->url = std::move(request.url);
-        transfer->method = std::move(request.method);
-        transfer->headerLines = std::move(request.headers);
-        transfer->body = std::move(request.body);
-        const TransferId id = transfer->id;
+        const TransferId id = ++lastId;
         callbacks.emplace(id, std::move(onDone));
         Core::IoActivity::Begin();
         if (refuseEveryRequest) {
             // The address without its query, which may carry a token.
-            const std::string address = transfer->url.substr(0, transfer->url.find('?'));
-            Framework::Log::Error("No network: " + transfer->method + " " + address + " was refused");
-            HttpTransferOutcome outcome;
-            outcome.transportFailed = true;
-            outcome.errorText = "requests are refused: no network";
-            Post(id, std::move(outcome));
+            const std::string address = request.url.substr(0, request.url.find('?'));
+            Framework::Log::Error("No network: " + request.method + " " + address + " was refused");
+            Post(id, Failure("requests are refused: no network"));
+            return id;
+        }
+        std::string error;
+        std::optional<Address> address = ParseAddress(request.url, error);
+        if (!address) {
+            Post(id, Failure(std::move(error)));
             return id;
         }
         if (!EnsureStarted()) {
-            HttpTransferOutcome outcome;
-            outcome.transportFailed = true;
-            outcome.errorText = startError;
-            Post(id, std::move(outcome));
+            Post(id, Failure(startError));
             return id;
         }
-        transfer->curl = curl;
-        {
-            std::lock_guard lock(mutex);
-            toAdd.push_back(std::move(transfer));
-        }
-        curl->multi_wakeup(multi);
+        auto transfer = std::make_shared<Transfer>();
+        transfer->id = id;
+        transfer->address = std::move(*address);
+        transfer->request = MakeRequest(transfer->address, std::move(request));
+        asio::post(io, [this, transfer] { Begin(transfer); });
         return id;
     }
 
@@ -180,14 +218,10 @@ struct HttpTransport::Impl {
         if (!report) {
             callbacks.erase(id);
         }
-        if (multi == nullptr) {
-            return;  // nothing was added: a transfer that failed to start has its outcome on its way
+        if (!thread.joinable()) {
+            return;  // nothing was begun: a transfer that failed to start has its outcome on its way
         }
-        {
-            std::lock_guard lock(mutex);
-            toRemove.emplace_back(id, report);
-        }
-        curl->multi_wakeup(multi);
+        asio::post(io, [this, id, report] { Drop(id, report); });
     }
 
     void Deliver(TransferId id, HttpTransferOutcome outcome) {
@@ -200,157 +234,219 @@ struct HttpTransport::Impl {
         callback(std::move(outcome));
     }
 
-    // --- Network thread --------------------------------------------------------------------------
-    void Run() {
-        while (true) {
-            std::vector<std::unique_ptr<Transfer>> adds;
-            std::vector<std::pair<TransferId, bool>> removes;
-            bool stop = false;
-            {
-                std::lock_guard lock(mutex);
-                adds.swap(toAdd);
-                removes.swap(toRemove);
-                stop = stopping;
-            }
-            if (stop) {
-                for (auto& transfer : adds) {
-                    (void)transfer;
-                    Core::IoActivity::End();
-                }
-                for (auto& [id, transfer] : active) {
-                    curl->multi_remove_handle(multi, transfer->easy);
-                    Core::IoActivity::End();
-                }
-                active.clear();
-                return;
-            }
-            for (auto& transfer : adds) {
-                Add(std::move(transfer));
-            }
-            for (const auto& [id, report] : removes) {
-                Drop(id, report);
-            }
-            int running = 0;
-            curl->multi_perform(multi, &running);
-            int left = 0;
-            while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
-                if (message->msg == CURLMSG_DONE) {
-                    Finish(message->easy_handle, message->data.result);
-                }
-            }
-            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
+    static http::request<http::string_body> MakeRequest(const Address& address, HttpTransferRequest source) {
+        http::request<http::string_body> request;
+        const http::verb verb = http::string_to_verb(source.method);
+        if (verb == http::verb::unknown) {
+            request.method_string(source.method);
+        } else {
+            request.method(verb);
         }
+        request.target(address.target);
+        request.version(11);
+        request.set(http::field::host, address.hostHeader);
+        request.set(http::field::accept, "*/*");
+        for (const std::string& line : source.headers) {
+            const auto [name, value] = SplitHeader(line);
+            request.insert(name, value);
+        }
+        // The verb is the caller's: a GET may carry a body, and any other verb without one says its length.
+        if (source.body) {
+            request.body() = std::move(*source.body);
+            request.prepare_payload();
+        } else if (verb != http::verb::get) {
+            request.content_length(0);
+        }
+        return request;
     }
 
-    void Add(std::unique_ptr<Transfer> transfer) {
-        Transfer& t = *transfer;
-        t.easy = curl->easy_init();
-        if (t.easy == nullptr) {
-            t.outcome.transportFailed = true;
-            t.outcome.errorText = "The transfer could not be made";
-            Post(t.id, std::move(t.outcome));
-            return;
+    // --- Network thread --------------------------------------------------------------------------
+    void Begin(const std::shared_ptr<Transfer>& transfer) {
+        active.emplace(transfer->id, transfer);
+        auto kept = idle.find(transfer->address.Server());
+        if (kept != idle.end() && !kept->second.empty()) {
+            transfer->stream = std::move(kept->second.back());
+            kept->second.pop_back();
+            transfer->reused = true;
+            return Write(transfer);
         }
-        CURL* easy = t.easy;
-        curl->easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl->easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (trusted != nullptr) {
-            // With a context function curl keeps no cache of the bundle: it would read it again for every
-            // connection. The store built once stands in for it.
-            curl->easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-            curl->easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-            curl->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
-            curl->easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted);
-        }
-        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl->easy_setopt(easy, CURLOPT_TIMEOUT, kSafetyNetTimeoutSeconds);
-        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSafetyNetSeconds);
-        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl->easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReadHeader);
-        curl->easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-        curl->easy_setopt(easy, CURLOPT_PRIVATE, &t);
-        if (t.body) {
-            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body->size()));
-            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, t.body->data());
-            // The verb is the caller's: a GET may carry a body.
-            curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
-        } else if (t.method == "GET") {
-            curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Resolve(transfer);
+    }
+
+    void Resolve(const std::shared_ptr<Transfer>& transfer) {
+        transfer->resolver.emplace(io);
+        transfer->resolver->async_resolve(
+            transfer->address.host, transfer->address.port,
+            [this, transfer](beast::error_code error, const tcp::resolver::results_type& results) {
+                if (transfer->ended) {
+                    return;
+                }
+                if (error) {
+                    return Fail(transfer, "Could not resolve host: " + transfer->address.host);
+                }
+                Connect(transfer, results);
+            });
+    }
+
+    void Connect(const std::shared_ptr<Transfer>& transfer, const tcp::resolver::results_type& results) {
+        transfer->stream.emplace(io, *tls);
+        beast::tcp_stream& socket = beast::get_lowest_layer(*transfer->stream);
+        socket.expires_after(kConnectSafetyNet);
+        socket.async_connect(results, [this, transfer](beast::error_code error, const tcp::endpoint&) {
+            if (transfer->ended) {
+                return;
+            }
+            if (error) {
+                return Fail(transfer, "Failed to connect to " + transfer->address.host + " port " +
+                                          transfer->address.port + ": " + error.message());
+            }
+            Handshake(transfer);
+        });
+    }
+
+    void Handshake(const std::shared_ptr<Transfer>& transfer) {
+        SSL* ssl = transfer->stream->native_handle();
+        const std::string& host = transfer->address.host;
+        if (transfer->address.hostIsIp) {
+            X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str());
         } else {
-            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, "");
-            curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method.c_str());
+            SSL_set_tlsext_host_name(ssl, host.c_str());
+            SSL_set1_host(ssl, host.c_str());
         }
-        for (const std::string& line : t.headerLines) {
-            t.headers = curl->slist_append(t.headers, line.c_str());
+        beast::get_lowest_layer(*transfer->stream).expires_after(kSafetyNetTimeout);
+        transfer->stream->async_handshake(
+            ssl::stream_base::client, [this, transfer](beast::error_code error) {
+                if (transfer->ended) {
+                    return;
+                }
+                if (error) {
+                    return Fail(transfer, "TLS handshake with " + transfer->address.host +
+                                              " failed: " + error.message());
+                }
+                Write(transfer);
+            });
+    }
+
+    void Write(const std::shared_ptr<Transfer>& transfer) {
+        beast::get_lowest_layer(*transfer->stream).expires_after(kSafetyNetTimeout);
+        http::async_write(*transfer->stream, transfer->request,
+                          [this, transfer](beast::error_code error, std::size_t) {
+                              if (transfer->ended) {
+                                  return;
+                              }
+                              if (error) {
+                                  return Lost(transfer, "Send failure: " + error.message());
+                              }
+                              transfer->delivered = true;
+                              Read(transfer);
+                          });
+    }
+
+    void Read(const std::shared_ptr<Transfer>& transfer) {
+        transfer->parser.emplace();
+        transfer->parser->header_limit(kHeaderLimit);
+        transfer->parser->body_limit(boost::none);
+        transfer->parser->skip(transfer->request.method() == http::verb::head);
+        http::async_read(*transfer->stream, transfer->buffer, *transfer->parser,
+                         [this, transfer](beast::error_code error, std::size_t) {
+                             if (transfer->ended) {
+                                 return;
+                             }
+                             if (error == http::error::end_of_stream && !transfer->parser->got_some()) {
+                                 return Lost(transfer, "Empty reply from server");
+                             }
+                             if (error) {
+                                 return Lost(transfer, "Recv failure: " + error.message());
+                             }
+                             const unsigned status = transfer->parser->get().result_int();
+                             if (status >= 100 && status < 200) {
+                                 return Read(transfer);  // an interim reply: the final one follows
+                             }
+                             Finish(transfer);
+                         });
+    }
+
+    // The connection failed before any reply came: a kept one the server had closed is replaced once by a
+    // new one, and the request sent again; any other ends the transfer.
+    void Lost(const std::shared_ptr<Transfer>& transfer, std::string error) {
+        const bool nothingCame = !transfer->parser || !transfer->parser->got_some();
+        if (transfer->reused && nothingCame) {
+            Close(*transfer);
+            transfer->stream.reset();
+            transfer->parser.reset();
+            transfer->buffer.clear();
+            transfer->reused = false;
+            transfer->delivered = false;
+            return Resolve(transfer);
         }
-        if (!t.body) {
-            // libcurl would name a form type for a bodiless POST.
-            t.headers = curl->slist_append(t.headers, "Content-Type:");
+        Fail(transfer, std::move(error));
+    }
+
+    void Finish(const std::shared_ptr<Transfer>& transfer) {
+        End(*transfer);
+        http::response<http::string_body> response = transfer->parser->release();
+        HttpTransferOutcome outcome;
+        outcome.delivered = true;
+        outcome.statusCode = static_cast<long>(response.result_int());
+        if (auto type = response.find(http::field::content_type); type != response.end()) {
+            outcome.contentType = std::string(type->value());
         }
-        // Sent at once, without waiting for an interim reply.
-        t.headers = curl->slist_append(t.headers, "Expect:");
-        curl->easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-        if (curl->multi_add_handle(multi, easy) != CURLM_OK) {
-            t.outcome.transportFailed = true;
-            t.outcome.errorText = "The transfer could not be started";
-            Post(t.id, std::move(t.outcome));
-            return;
+        outcome.body = std::move(response.body());
+        std::vector<std::optional<Stream>>& kept = idle[transfer->address.Server()];
+        if (response.keep_alive() && transfer->buffer.size() == 0 && kept.size() < kIdlePerServer) {
+            beast::get_lowest_layer(*transfer->stream).expires_never();
+            kept.push_back(std::move(transfer->stream));
+        } else {
+            Close(*transfer);
         }
-        active.emplace(t.id, std::move(transfer));
+        Post(transfer->id, std::move(outcome));
+    }
+
+    void Fail(const std::shared_ptr<Transfer>& transfer, std::string error) {
+        End(*transfer);
+        Close(*transfer);
+        HttpTransferOutcome outcome = Failure(std::move(error));
+        outcome.delivered = transfer->delivered;
+        Post(transfer->id, std::move(outcome));
     }
 
     void Drop(TransferId id, bool report) {
         auto found = active.find(id);
         if (found == active.end()) {
-            return;  // already finished, its outcome on its way (or not added: it failed at once)
+            return;  // already ended, its outcome on its way (or not begun: it failed at once)
         }
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        active.erase(found);
-        transfer->outcome.delivered = Delivered(*transfer);
-        curl->multi_remove_handle(multi, transfer->easy);
+        std::shared_ptr<Transfer> transfer = found->second;
+        End(*transfer);
+        Close(*transfer);
         if (report) {
-            HttpTransferOutcome outcome;
-            outcome.transportFailed = true;
-            outcome.delivered = transfer->outcome.delivered;
-            outcome.errorText = curl->easy_strerror(CURLE_OPERATION_TIMEDOUT);
+            HttpTransferOutcome outcome = Failure(std::string(kTimedOut));
+            outcome.delivered = transfer->delivered;
             Post(id, std::move(outcome));
         } else {
             Core::IoActivity::End();
         }
     }
 
-    void Finish(CURL* easy, CURLcode result) {
-        Transfer* raw = nullptr;
-        curl->easy_getinfo(easy, CURLINFO_PRIVATE, &raw);
-        auto found = active.find(raw->id);
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        active.erase(found);
-        HttpTransferOutcome& outcome = transfer->outcome;
-        outcome.delivered = Delivered(*transfer);
-        if (result != CURLE_OK) {
-            outcome.transportFailed = true;
-            outcome.errorText = transfer->errorBuffer[0] != '\0' ? std::string(transfer->errorBuffer)
-                                                                 : curl->easy_strerror(result);
-            outcome.contentType.clear();
-            outcome.body.clear();
-        } else {
-            curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
-        }
-        curl->multi_remove_handle(multi, easy);
-        Post(transfer->id, std::move(outcome));
+    void End(Transfer& transfer) {
+        transfer.ended = true;
+        active.erase(transfer.id);
     }
 
-    static bool Delivered(Transfer& transfer) {
-        long requestSize = 0;
-        transfer.curl->easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &requestSize);
-        return requestSize > 0;
+    static void Close(Transfer& transfer) {
+        if (transfer.resolver) {
+            transfer.resolver->cancel();
+        }
+        if (transfer.stream) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(*transfer.stream).socket().close(ignored);
+        }
+    }
+
+    static HttpTransferOutcome Failure(std::string error) {
+        HttpTransferOutcome outcome;
+        outcome.transportFailed = true;
+        outcome.errorText = std::move(error);
+        return outcome;
     }
 
     // Posts the outcome, then ends the transfer's I/O, so that a wait for I/O sees the posted work.
@@ -361,28 +457,26 @@ struct HttpTransport::Impl {
         Core::IoActivity::End();
     }
 
-    // Shared, built once per process; null without an extra certificate (curl's own cached bundle).
-    X509_STORE* const trusted;
+    const std::string extraTrustedCertificatePem;
     const bool refuseEveryRequest;
-    // Set by the first transfer on the main thread, before the network thread starts.
-    const CurlLibrary::Functions* curl = nullptr;
-    CURLM* multi = nullptr;
-    std::string startError;
-    std::thread thread;
     Core::Liveness alive;
+    std::string startError;
+
+    // Made by the first transfer on the main thread, before the network thread starts; the thread's own
+    // after that.
+    asio::io_context io{1};
+    std::optional<ssl::context> tls;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::thread thread;
 
     // Main thread only.
     TransferId lastId = 0;
     std::unordered_map<TransferId, Callback> callbacks;
 
-    // Shared, under the mutex.
-    std::mutex mutex;
-    bool stopping = false;
-    std::vector<std::unique_ptr<Transfer>> toAdd;
-    std::vector<std::pair<TransferId, bool>> toRemove;
-
     // Network thread only.
-    std::map<TransferId, std::unique_ptr<Transfer>> active;
+    std::map<TransferId, std::shared_ptr<Transfer>> active;
+    // Idle connections by "host:port", ready for the next request to the same server.
+    std::map<std::string, std::vector<std::optional<Stream>>> idle;
 };
 
 HttpTransport::HttpTransport(HttpTransportOptions options)
