@@ -347,23 +347,27 @@ struct HttpTransport::Impl {
         transfer->parser->header_limit(kHeaderLimit);
         transfer->parser->body_limit(boost::none);
         transfer->parser->skip(transfer->request.method() == http::verb::head);
-        http::async_read(*transfer->stream, transfer->buffer, *transfer->parser,
-                         [this, transfer](beast::error_code error, std::size_t) {
-                             if (transfer->ended) {
-                                 return;
-                             }
-                             if (error == http::error::end_of_stream && !transfer->parser->got_some()) {
-                                 return Lost(transfer, "Empty reply from server");
-                             }
-                             if (error) {
-                                 return Lost(transfer, "Recv failure: " + error.message());
-                             }
-                             const unsigned status = transfer->parser->get().result_int();
-                             if (status >= 100 && status < 200) {
-                                 return Read(transfer);  // an interim reply: the final one follows
-                             }
-                             Finish(transfer);
-                         });
+        http::async_read(
+            *transfer->stream, transfer->buffer, *transfer->parser,
+            [this, transfer](beast::error_code error, std::size_t) {
+                if (transfer->ended) {
+                    return;
+                }
+                // A connection closed before any byte of the reply, with or without TLS's own
+                // closing message.
+                if ((error == http::error::end_of_stream || error == ssl::error::stream_truncated) &&
+                    !transfer->parser->got_some()) {
+                    return Lost(transfer, "Empty reply from server");
+                }
+                if (error) {
+                    return Lost(transfer, "Recv failure: " + error.message());
+                }
+                const unsigned status = transfer->parser->get().result_int();
+                if (status >= 100 && status < 200) {
+                    return Read(transfer);  // an interim reply: the final one follows
+                }
+                Finish(transfer);
+            });
     }
 
     // The connection failed before any reply came: a kept one the server had closed is replaced once by a
