@@ -45,10 +45,11 @@ struct HttpTransferOutcome {
 
 // HTTPS/1.1 over Boost.Beast on one network thread of its own, started by the first transfer; up to four
 // idle connections per server are kept for the next requests, and a kept one the server has closed is
-// replaced once. Transfers are begun and removed only on that thread; outcomes are posted to the main thread. Each transfer is an IoActivity from Start
-// until its outcome is posted or it is removed. Only "https" is spoken, TLS 1.2 or newer, with the peer's
-// certificate and host name always verified against the system's authorities. Start, Cancel and TimeOut
-// are called on the main thread; callbacks come there too, never after the transport is gone.
+// replaced once. Transfers are begun and removed only on that thread; outcomes are posted to the main
+// thread. Each transfer is an IoActivity from Start until its outcome is posted or it is removed. Only
+// "https" is spoken, TLS 1.2 or newer, with the peer's certificate and host name always verified against the
+// system's authorities. Start, Cancel and TimeOut are called on the main thread; callbacks come there too,
+// never after the transport is gone.
 class HttpTransport {
 public:
     using TransferId = std::uint64_t;
