@@ -171,16 +171,7 @@ struct HttpTransport::Impl {
             return false;
         }
         work.emplace(io.get_executor());
-        thread = std::thread([this] {
-            // The store built once for the process, read on this thread rather than in a frame: the system
-            // bundle is not read again per connection. An extra certificate that is not one leaves the store
-            // empty, and each handshake then fails on the server's certificate.
-            try {
-                SSL_CTX_set1_cert_store(tls->native_handle(), TrustStore::For(extraTrustedCertificatePem));
-            } catch (const std::exception&) {
-            }
-            io.run();
-        });
+        thread = std::thread([this] { io.run(); });
         return true;
     }
 
@@ -289,6 +280,17 @@ struct HttpTransport::Impl {
     }
 
     void Connect(const std::shared_ptr<Transfer>& transfer, const tcp::resolver::results_type& results) {
+        if (!trustStoreSet) {
+            // The store built once for the process, read on this thread rather than in a frame, and only once
+            // a server's address is known: a run that reaches no server (offline, or no server configured)
+            // never reads the system bundle. An extra certificate that is not one leaves the store empty, and
+            // each handshake then fails on the server's certificate.
+            trustStoreSet = true;
+            try {
+                SSL_CTX_set1_cert_store(tls->native_handle(), TrustStore::For(extraTrustedCertificatePem));
+            } catch (const std::exception&) {
+            }
+        }
         transfer->stream.emplace(io, *tls);
         beast::tcp_stream& socket = beast::get_lowest_layer(*transfer->stream);
         socket.expires_after(kConnectSafetyNet);
@@ -478,6 +480,7 @@ struct HttpTransport::Impl {
     std::unordered_map<TransferId, Callback> callbacks;
 
     // Network thread only.
+    bool trustStoreSet = false;
     std::map<TransferId, std::shared_ptr<Transfer>> active;
     // Idle connections by "host:port", ready for the next request to the same server.
     std::map<std::string, std::vector<std::optional<Stream>>> idle;
