@@ -13,6 +13,8 @@
 #       TSAN marks the tests for the ThreadSanitizer run.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#   vandrel_function_order(<target> <file>)
+#       Lays the functions <file> names first in the optimised program: see below.
 #   vandrel_heavy_sources(<target> <source>...)
 #       Compiles those sources of the target in the heavy-compile job pool: see below.
 #   vandrel_generated_code(<target>)
@@ -35,6 +37,31 @@ add_link_options(LINKER:-z,pack-relative-relocs)
 # A program records only the shared libraries it calls, so that a run does not load (and relocate) one that
 # a dependency's link line named but nothing of the program uses.
 add_link_options(LINKER:--as-needed)
+
+# Optimised builds link with LLD 15 or later when the machine has it (install-deps installs it): a program may
+# then name the functions its start and first screens run, which LLD lays side by side
+# (vandrel_function_order), so that a run maps a few megabytes of the program's code instead of pages spread
+# over all of it. Without LLD the GNU linker links as before.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_program(VANDREL_LLD NAMES ld.lld-16 ld.lld-17 ld.lld-18 ld.lld-19 ld.lld-15)
+endif()
+if(VANDREL_LLD)
+  # The compiler finds "ld.lld" in the folder named by -B: a link to that version, so nothing else of its
+  # folder can stand in for the compiler's own tools.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+  file(CREATE_LINK ${VANDREL_LLD} ${CMAKE_BINARY_DIR}/linker/ld.lld SYMBOLIC)
+  add_link_options(-fuse-ld=lld -B${CMAKE_BINARY_DIR}/linker)
+endif()
+
+# The program lays the functions named in <file> (one symbol a line, the hottest first; scripts/order-functions
+# writes it) before the rest of its code, when it links with LLD. Names the program no longer has are passed
+# over, so a file a little behind the code costs nothing but the functions it misses.
+function(vandrel_function_order target file)
+  if(VANDREL_LLD)
+    target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${file} LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${file})
+  endif()
+endfunction()
 
 add_library(vandrel_warnings INTERFACE)
 target_compile_options(vandrel_warnings INTERFACE
