@@ -56,7 +56,8 @@ TEST_F(HttpTransportTest, AKeptConnectionTheServerClosesIsReplacedOnce) {
     EXPECT_TRUE(lost.delivered);
     EXPECT_EQ(lost.errorText, "Empty reply from server");
     EXPECT_EQ(server.RequestsTo("/lost").size(), 2u);
-    EXPECT_EQ(Core::IoActivity::InFlight(), 0u);
+    // The network thread ends a transfer's I/O just after it posts the outcome.
+    EXPECT_TRUE(driver.PumpIoUntil([] { return Core::IoActivity::InFlight() == 0; }));
 }
 
 // Held replies on two connections at once: a time-out reports itself, delivered, and a cancel reports
