@@ -173,7 +173,10 @@ TEST(CrashTests, OneReporterInstallsAtATimeAndPutsBackTheHandlersBefore) {
     struct sigaction after {};
     ::sigaction(SIGSEGV, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
-    EXPECT_EQ(after.sa_flags, before.sa_flags);
+    // The flags a handler asks for; the C library adds a restorer flag of its own to any action it sets,
+    // the first set back included.
+    constexpr int kAsked = SA_ONSTACK | SA_SIGINFO | SA_RESETHAND | SA_NODEFER | SA_RESTART;
+    EXPECT_EQ(after.sa_flags & kAsked, before.sa_flags & kAsked);
     for (const auto& line : console.Lines()) {
         EXPECT_THAT(line.text, Not(HasSubstr(std::string(Dsn))));
     }
