@@ -1,7 +1,6 @@
 #include "net/HttpTransport.h"
 
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -23,6 +22,7 @@
 #include <unordered_map>
 
 #include "framework/logging/Log.h"
+#include "net/ClientTls.h"
 #include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -50,15 +50,7 @@ constexpr std::size_t kIdlePerServer = 4;
 
 constexpr std::string_view kTimedOut = "Timeout was reached";
 
-struct Address {
-    bool hostIsIp = false;
-    std::string host;
-    std::string port;
-    // Path and query, as the request line sends them.
-    std::string target;
-    // "host:port" as the address names it, for the Host header.
-    std::string hostHeader;
-
+struct Address : ServerAddress {
     std::string Server() const { return host + ":" + port; }
 };
 
@@ -78,17 +70,7 @@ std::optional<Address> ParseAddress(const std::string& text, std::string& error)
         error = "URL rejected: No host part in the URL";
         return std::nullopt;
     }
-    Address address;
-    address.hostIsIp =
-        url.host_type() == boost::urls::host_type::ipv4 || url.host_type() == boost::urls::host_type::ipv6;
-    address.host = url.host_address();
-    address.port = url.has_port() ? std::string(url.port()) : "443";
-    address.target = url.encoded_path().empty() ? "/" : std::string(url.encoded_path());
-    if (url.has_query()) {
-        address.target += "?" + std::string(url.encoded_query());
-    }
-    address.hostHeader = std::string(url.encoded_host_and_port());
-    return address;
+    return Address{ServerAddressOf(url, "443")};
 }
 
 // "Name: value" split at its first colon, the value without its surrounding blanks.
@@ -161,10 +143,7 @@ struct HttpTransport::Impl {
         }
         try {
             tls.emplace(ssl::context::tls_client);
-            tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                             ssl::context::no_sslv3 | ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-            SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
-            tls->set_verify_mode(ssl::verify_peer);
+            ConfigureClientTls(tls->native_handle());
         } catch (const std::exception& error) {
             startError = std::string("TLS could not be set up: ") + error.what();
             tls.reset();
@@ -307,14 +286,7 @@ struct HttpTransport::Impl {
     }
 
     void Handshake(const std::shared_ptr<Transfer>& transfer) {
-        SSL* ssl = transfer->stream->native_handle();
-        const std::string& host = transfer->address.host;
-        if (transfer->address.hostIsIp) {
-            X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str());
-        } else {
-            SSL_set_tlsext_host_name(ssl, host.c_str());
-            SSL_set1_host(ssl, host.c_str());
-        }
+        ExpectServer(transfer->stream->native_handle(), transfer->address);
         beast::get_lowest_layer(*transfer->stream).expires_after(kSafetyNetTimeout);
         transfer->stream->async_handshake(
             ssl::stream_base::client, [this, transfer](beast::error_code error) {

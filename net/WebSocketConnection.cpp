@@ -1,7 +1,6 @@
 #include "net/WebSocketConnection.h"
 
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -22,6 +21,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "net/ClientTls.h"
 #include "net/TrustStore.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
@@ -43,15 +43,8 @@ constexpr std::uint16_t kAbnormalClosure = 1006;
 constexpr std::uint16_t kMessageTooBig = 1009;
 constexpr std::uint16_t kNormalClosure = 1000;
 
-struct Address {
+struct Address : ServerAddress {
     bool secure = false;
-    bool hostIsIp = false;
-    std::string host;
-    std::string port;
-    // Path and query, as the upgrade request sends them.
-    std::string target;
-    // "host:port" for the Host header.
-    std::string hostHeader;
 };
 
 bool IsLoopback(const boost::urls::url_view& url) {
@@ -78,15 +71,7 @@ Address ParseAddress(const std::string& text) {
         throw std::invalid_argument("Only wss addresses, or ws to a loopback address, are allowed: " +
                                     WebSocketConnection::Describe(text));
     }
-    address.hostIsIp =
-        url.host_type() == boost::urls::host_type::ipv4 || url.host_type() == boost::urls::host_type::ipv6;
-    address.host = url.host_address();
-    address.port = url.has_port() ? std::string(url.port()) : (address.secure ? "443" : "80");
-    address.target = url.encoded_path().empty() ? "/" : std::string(url.encoded_path());
-    if (url.has_query()) {
-        address.target += "?" + std::string(url.encoded_query());
-    }
-    address.hostHeader = std::string(url.encoded_host_and_port());
+    static_cast<ServerAddress&>(address) = ServerAddressOf(url, address.secure ? "443" : "80");
     return address;
 }
 
@@ -107,12 +92,9 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<WebSocketConnect
 
     Impl(WebSocketConnection& owner, Address address, const WebSocketOptions& options)
         : owner_(owner), address_(std::move(address)), tls_(ssl::context::tls_client) {
-        tls_.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                         ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-        SSL_CTX_set_min_proto_version(tls_.native_handle(), TLS1_2_VERSION);
+        ConfigureClientTls(tls_.native_handle());
         // The store built once for the process: the system bundle is not read again per connection.
         SSL_CTX_set1_cert_store(tls_.native_handle(), TrustStore::For(options.extraTrustedCertificatePem));
-        tls_.set_verify_mode(ssl::verify_peer);
     }
 
     void Start();
@@ -273,14 +255,7 @@ private:
 
     void Secure() {
         if constexpr (kSecure) {
-            SSL* ssl = ws_.next_layer().native_handle();
-            const std::string& host = impl_.address_.host;
-            if (impl_.address_.hostIsIp) {
-                X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), host.c_str());
-            } else {
-                SSL_set_tlsext_host_name(ssl, host.c_str());
-                SSL_set1_host(ssl, host.c_str());
-            }
+            ExpectServer(ws_.next_layer().native_handle(), impl_.address_);
             ws_.next_layer().async_handshake(ssl::stream_base::client,
                                              [self = this->shared_from_this()](beast::error_code error) {
                                                  if (error) {
