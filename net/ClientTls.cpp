@@ -20,7 +20,8 @@ ServerAddress ServerAddressOf(const boost::urls::url_view& url, std::string_view
 }
 
 void ConfigureClientTls(SSL_CTX* context) {
-    SSL_CTX_set_options(context, SSL_OP_ALL | SSL_OP_NO_SSLv3 | SSL_OP_NO_TLSv1 | SSL_OP_NO_TLSv1_1);
+    // The minimum version leaves out SSL 3, TLS 1.0 and 1.1.
+    SSL_CTX_set_options(context, SSL_OP_ALL);
     SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION);
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
 }
