@@ -125,7 +125,13 @@ endfunction()
 # for every 8 GB (at least one). The other units take up to about 2 GB, most under 1 GB: one job for every
 # 1.5 GB left beside those. The larger test programs and the programs on the local back end take up to about
 # 5 GB to link: one link for every 6 GB.
-cmake_host_system_information(RESULT vandrel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+# VANDREL_BUILD_MEMORY_MB sizes the pools for less than the whole machine, for builds that share it.
+set(VANDREL_BUILD_MEMORY_MB "" CACHE STRING "Memory (MB) the build's job pools are sized for; empty: the machine's")
+if(VANDREL_BUILD_MEMORY_MB)
+  set(vandrel_memory_mb ${VANDREL_BUILD_MEMORY_MB})
+else()
+  cmake_host_system_information(RESULT vandrel_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+endif()
 math(EXPR vandrel_heavy_jobs "${vandrel_memory_mb} / 8192")
 if(vandrel_heavy_jobs LESS 1)
   set(vandrel_heavy_jobs 1)
