@@ -1,10 +1,16 @@
-#include "net/testing/LoopbackWebSocketServerImpl.h"
+#include "net/testing/LoopbackWebSocketSession.h"
 
 namespace Tovak::Net::Testing {
 
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::Start();
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::Drop();
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::Reset();
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::ReadUpgrade();
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::Upgrade();
+template void LoopbackWebSocketServer::Impl::Session<PlainStream>::Accept();
+
 void LoopbackWebSocketServer::Impl::StartPlainSession(tcp::socket socket) {
-    using Stream = websocket::stream<beast::tcp_stream>;
-    std::make_shared<Session<Stream>>(*this, Stream(std::move(socket)))->Start();
+    std::make_shared<Session<PlainStream>>(*this, PlainStream(std::move(socket)))->Start();
 }
 
 }  // namespace Tovak::Net::Testing

@@ -1,8 +1,7 @@
 #pragma once
 
 // The loopback websocket server's state and its session template, shared by the server's own unit and the
-// two that build its sessions: a session over TCP and one over TLS compile apart, each about half the
-// memory and time of both together.
+// units that build its sessions.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -38,6 +37,8 @@ namespace http = beast::http;
 namespace ssl = asio::ssl;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+using PlainStream = websocket::stream<beast::tcp_stream>;
+using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 struct LoopbackWebSocketServer::Impl {
     class ISession {
@@ -143,152 +144,29 @@ struct LoopbackWebSocketServer::Impl {
     std::string refusalBody = "Forbidden";
 };
 
+// The session's members are defined in LoopbackWebSocketSession.h and each compiled in one unit, for one
+// stream type: the two streams' handshakes, reads and writes are Beast's largest templates.
 template <class Stream>
 class LoopbackWebSocketServer::Impl::Session final : public ISession,
                                                      public std::enable_shared_from_this<Session<Stream>> {
 public:
-    static constexpr bool kSecure = !std::is_same_v<Stream, websocket::stream<beast::tcp_stream>>;
+    static constexpr bool kSecure = !std::is_same_v<Stream, PlainStream>;
 
     Session(Impl& server, Stream stream) : server_(server), ws_(std::move(stream)) {}
 
-    void Start() {
-        if constexpr (kSecure) {
-            ws_.next_layer().async_handshake(ssl::stream_base::server,
-                                             [self = this->shared_from_this()](beast::error_code error) {
-                                                 if (!error) {
-                                                     self->ReadUpgrade();
-                                                 }
-                                             });
-        } else {
-            ReadUpgrade();
-        }
-    }
-
-    void Accept() override {
-        ws_.async_accept(request_, [self = this->shared_from_this()](beast::error_code error) {
-            if (error) {
-                return self->Drop();
-            }
-            self->server_.Opened(self);
-            Core::WakeMainThread();
-            if (!self->server_.options.deaf) {
-                self->Read();
-            }
-        });
-    }
-
-    void Send(std::string text) override {
-        writes_.push_back(std::move(text));
-        if (writes_.size() == 1) {
-            WriteFront();
-        }
-    }
-
-    void Close(websocket::close_reason reason) override {
-        ws_.async_close(reason, [self = this->shared_from_this()](beast::error_code) {
-            self->server_.Ended(self.get());
-            Core::WakeMainThread();
-        });
-    }
-
-    void WriteRaw(std::string bytes, bool reset) override {
-        auto data = std::make_shared<std::string>(std::move(bytes));
-        asio::async_write(
-            ws_.next_layer(), asio::buffer(*data),
-            [self = this->shared_from_this(), data, reset](beast::error_code error, std::size_t) {
-                if (!error && reset) {
-                    self->Reset();
-                }
-            });
-    }
-
-    void Drop() override {
-        beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
-        beast::get_lowest_layer(ws_).socket().close(ignored);
-        server_.Ended(this);
-        Core::WakeMainThread();
-    }
+    void Start();
+    void Accept() override;
+    void Send(std::string text) override;
+    void Close(websocket::close_reason reason) override;
+    void WriteRaw(std::string bytes, bool reset) override;
+    void Drop() override;
 
 private:
-    // Resets the connection (no FIN): what was written before still reaches the client, and whatever the
-    // client sends next fails.
-    void Reset() {
-        beast::error_code ignored;
-        auto& socket = beast::get_lowest_layer(ws_).socket();
-        socket.set_option(asio::socket_base::linger(true, 0), ignored);
-        socket.close(ignored);
-        server_.Ended(this);
-        Core::WakeMainThread();
-    }
-
-    void ReadUpgrade() {
-        http::async_read(ws_.next_layer(), buffer_, request_,
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                             if (error) {
-                                 return;
-                             }
-                             self->Upgrade();
-                         });
-    }
-
-    void Upgrade() {
-        switch (server_.Decide(std::string(request_.target()))) {
-            case UpgradeStep::Accept:
-                return Accept();
-            case UpgradeStep::Hold: {
-                std::lock_guard lock(server_.mutex);
-                server_.held.push_back(this->shared_from_this());
-                return;
-            }
-            case UpgradeStep::Refuse: {
-                auto response = std::make_shared<http::response<http::string_body>>();
-                {
-                    std::lock_guard lock(server_.mutex);
-                    response->result(static_cast<unsigned>(server_.refusalStatus));
-                    response->set(http::field::content_type, server_.refusalContentType);
-                    response->body() = server_.refusalBody;
-                }
-                response->version(11);
-                response->prepare_payload();
-                http::async_write(ws_.next_layer(), *response,
-                                  [self = this->shared_from_this(), response](beast::error_code,
-                                                                              std::size_t) { self->Drop(); });
-                return;
-            }
-        }
-    }
-
-    void Read() {
-        ws_.async_read(frame_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-            if (error == websocket::error::closed) {
-                std::lock_guard lock(self->server_.mutex);
-                self->server_.closeCodes.push_back(static_cast<std::uint16_t>(self->ws_.reason().code));
-            }
-            if (error) {
-                self->server_.Ended(self.get());
-                Core::WakeMainThread();
-                return;
-            }
-            const std::string text = beast::buffers_to_string(self->frame_.data());
-            self->frame_.consume(self->frame_.size());
-            if (self->server_.Record(text)) {
-                return self->Drop();
-            }
-            self->Read();
-        });
-    }
-
-    void WriteFront() {
-        ws_.text(true);
-        ws_.async_write(asio::buffer(writes_.front()),
-                        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                            self->writes_.pop_front();
-                            if (!error && !self->writes_.empty()) {
-                                self->WriteFront();
-                            }
-                        });
-    }
+    void Reset();
+    void ReadUpgrade();
+    void Upgrade();
+    void Read();
+    void WriteFront();
 
     Impl& server_;
     Stream ws_;
