@@ -9,8 +9,10 @@
 #       FAKES: it holds the recording fakes of <name>'s interfaces; whatever is built for tests and links
 #       <name> links them too (vandrel_finish).
 #   vandrel_tests(<name> [DEPS <extra deps>] [TSAN])
-#       <name>_tests from tests/*.cpp, discovered by CTest before the tests run.
+#       <name>_tests from tests/*.cpp, discovered by CTest before the tests run, its files compiled in batches.
 #       TSAN marks the tests for the ThreadSanitizer run.
+#   vandrel_test_batches(<target>)
+#       Compiles the files of a test program in batches: see below.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
 #       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
 #   vandrel_function_order(<target> <file>)
@@ -216,6 +218,21 @@ function(vandrel_testing_library name)
   endif()
 endfunction()
 
+# A test program's files compile in batches of a few (CMake's unity build): the files of one folder include
+# the same fixtures, fakes and test framework, which a batch reads and instantiates once, and it emits the
+# framework's templates they share once. A batch of four takes a little over half the time of its files
+# compiled apart and up to about 2 GB. A batch's files see each other's helpers, so a helper in a test file's
+# unnamed namespace has a name no other file of its folder uses (the compiler names both files when two
+# meet). Each file still compiles on its own (the units_alone test compiles a few apart each run).
+# VANDREL_UNITY_TESTS=OFF compiles every file apart.
+option(VANDREL_UNITY_TESTS "Compile the files of a test program in batches" ON)
+set(VANDREL_UNITY_BATCH 4 CACHE STRING "Test files in one batch")
+function(vandrel_test_batches target)
+  if(VANDREL_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VANDREL_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(vandrel_tests name)
   cmake_parse_arguments(ARG "TSAN" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -223,6 +240,7 @@ function(vandrel_tests name)
     return()
   endif()
   add_executable(${name}_tests ${sources})
+  vandrel_test_batches(${name}_tests)
   target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_DEPS} GTest::gmock GTest::gtest_main vandrel_warnings)
   # One label only: the discovery step cannot carry a list. Tests are told apart by their prefix.
   set(label ${name})

@@ -17,7 +17,7 @@ namespace {
 
 using Core::TimeSpan;
 
-Api::BingoCall Call(const std::string& name, int place, int level) {
+Api::BingoCall WinnerCall(const std::string& name, int place, int level) {
     Api::BingoCall call;
     call.set_display_name(name);
     call.set_place(place);
@@ -51,7 +51,7 @@ TEST(RoundScreenScreenshots, AFinishedRoundWithItsWinners) {
     }
     const char* names[] = {"Rosa", "Kai", "Mila", "Theo", "<b>Ivy", "Noor", "Eli", "Sam", "Ada"};
     for (int place = 1; place <= 9; ++place) {
-        s.round->bingoCallAdded.Raise(Call(names[place - 1], place, 2 + place * 3));
+        s.round->bingoCallAdded.Raise(WinnerCall(names[place - 1], place, 2 + place * 3));
     }
     s.f.driver.RunFor(TimeSpan::FromSeconds(2), 30);
     shot.Shoot("finished-round-winners");

@@ -18,7 +18,7 @@ namespace {
 
 using Views::HostWinner::HostWinnersView;
 
-Api::BingoCall Call(const std::string& name, int place, const std::string& id = "") {
+Api::BingoCall WinCall(const std::string& name, int place, const std::string& id = "") {
     Api::BingoCall call;
     call.set_display_name(name);
     call.set_place(place);
@@ -42,7 +42,7 @@ struct WinnerViewTest : ::testing::Test {
     }
     ~WinnerViewTest() override { Framework::DeviceAspectRatio::ResetForTests(); }
 
-    void Won(const std::string& name, int place) { s.round->bingoCallAdded.Raise(Call(name, place)); }
+    void Won(const std::string& name, int place) { s.round->bingoCallAdded.Raise(WinCall(name, place)); }
     std::vector<std::string> ListNames() const {
         std::vector<std::string> names;
         for (const WinnerItemModel& model : view->_lastWinnerList->Data->List()) {
@@ -72,7 +72,7 @@ TEST_F(WinnerViewTest, ElsewhereTheGridIsHiddenAndRestoredCallsGoToTheListInOrde
     EXPECT_FALSE(view->_topWinners->Object().ActiveSelf());
     IBingoViewModel::BingoCallList calls;
     for (int place = 1; place <= 3; ++place) {
-        calls.Add(std::make_shared<const Api::BingoCall>(Call("P" + std::to_string(place), place)));
+        calls.Add(std::make_shared<const Api::BingoCall>(WinCall("P" + std::to_string(place), place)));
     }
     s.round->bingoCallsInitialized.Raise(calls, 40);
     EXPECT_EQ(view->_topWinners->Count(), 0);
@@ -141,7 +141,7 @@ struct HostWinnersTest : ::testing::Test {
     }
 
     void Won(const std::string& name, int place, const std::string& id = "") {
-        s.round->bingoCalls.Add(std::make_shared<const Api::BingoCall>(Call(name, place, id)));
+        s.round->bingoCalls.Add(std::make_shared<const Api::BingoCall>(WinCall(name, place, id)));
     }
     int Shown() const {
         int shown = 0;

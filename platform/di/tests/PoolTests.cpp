@@ -20,7 +20,7 @@ using Testing::FakeTemplate;
 using ::testing::HasSubstr;
 
 using IShop = Testing::Contract<"IShop">;
-class Shop : public IShop {};
+class PoolTestShop : public IShop {};
 
 class Token {
 public:
@@ -50,7 +50,7 @@ public:
 
 std::unique_ptr<Context> StartedWithPool(const std::function<void(PoolBinder<Token::Pool>&)>& configure) {
     auto scene = Context::CreateRoot("Scene");
-    scene->Container().Bind<IShop>().To<Shop>().AsSingle();
+    scene->Container().Bind<IShop>().To<PoolTestShop>().AsSingle();
     auto binder = scene->Container().BindMemoryPool<Token::Pool>();
     configure(binder);
     scene->Start();
@@ -151,7 +151,7 @@ TEST(PoolTests, TemplateCopiesWaitInactiveUnderTheirParentAndDestroyedOnesAreDro
     auto root = std::make_shared<FakeObject>("PoolRoot");
     auto tokenTemplate = std::make_shared<FakeTemplate>([](FakeObject& copy) { copy.Add<TokenView>(&copy); });
     auto scene = Context::CreateRoot("Scene");
-    scene->Container().Bind<IShop>().To<Shop>().AsSingle();
+    scene->Container().Bind<IShop>().To<PoolTestShop>().AsSingle();
     scene->Container().BindMemoryPool<TokenView::Pool>().WithInitialSize(2).FromComponentInNewTemplate(
         tokenTemplate, root);
     scene->Start();

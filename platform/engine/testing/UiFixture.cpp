@@ -12,4 +12,8 @@ RectTransform& UiFixture::AddRect(SceneObject& parent, std::string name, Vector2
     return rect;
 }
 
+RectTransform& Stretched(SceneObject& parent, std::string name) {
+    return UiFixture::AddRect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
 }  // namespace Tovak::Engine::Testing

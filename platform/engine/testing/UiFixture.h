@@ -27,4 +27,7 @@ struct UiFixture : SceneFixture {
                                   Vector2 pivot, Vector2 position, Vector2 sizeDelta);
 };
 
+// A child with a rect transform stretched over its parent.
+RectTransform& Stretched(SceneObject& parent, std::string name);
+
 }  // namespace Tovak::Engine::Testing

@@ -14,7 +14,7 @@ namespace {
 
 using Testing::SceneFixture;
 
-::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
+::testing::AssertionResult NearScaled(Vector3 actual, Vector3 expected) {
     const float tolerance = 1e-3f * std::fmax(1.0f, expected.Magnitude());
     if ((actual - expected).Magnitude() <= tolerance) {
         return ::testing::AssertionSuccess();
@@ -61,8 +61,8 @@ TEST(CameraTests, ProjectionsGiveKnownScreenPoints) {
         {"a viewport on the right half", rightHalf, {0, 0, 0}, {810, 960, 10}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(c.camera.WorldToScreenPoint(c.world), c.screen)) << c.name;
-        EXPECT_TRUE(Near(c.camera.ScreenToWorldPoint(c.screen), c.world)) << c.name;
+        EXPECT_TRUE(NearScaled(c.camera.WorldToScreenPoint(c.world), c.screen)) << c.name;
+        EXPECT_TRUE(NearScaled(c.camera.ScreenToWorldPoint(c.screen), c.world)) << c.name;
     }
     EXPECT_EQ(rightHalf.PixelRect(), Rect(540, 0, 540, 1920));
 }
@@ -79,9 +79,10 @@ TEST(CameraTests, ConversionsRoundTrip) {
     for (const Camera* camera : {&orthographic, &perspective}) {
         for (const Vector3 world : {Vector3(0, 0, 0), Vector3(3, -2, 8), Vector3(-10, 5, -1)}) {
             const Vector3 screen = camera->WorldToScreenPoint(world);
-            EXPECT_TRUE(Near(camera->ScreenToWorldPoint(screen), world)) << camera->Object().Name();
-            EXPECT_TRUE(Near(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world));
-            EXPECT_TRUE(Near(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen));
+            EXPECT_TRUE(NearScaled(camera->ScreenToWorldPoint(screen), world)) << camera->Object().Name();
+            EXPECT_TRUE(NearScaled(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world));
+            EXPECT_TRUE(
+                NearScaled(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen));
         }
     }
 }

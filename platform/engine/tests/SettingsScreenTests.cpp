@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
@@ -22,6 +23,7 @@ namespace Tovak::Engine {
 namespace {
 
 using Testing::EventFixture;
+using Testing::Stretched;
 
 // A settings pop-up's view: its controls, found through the fields its builder sets, and what it saved.
 class SettingsView : public Component {
@@ -68,10 +70,6 @@ RectTransform& Laid(SceneObject& parent, std::string name, float width, float he
     element.SetPreferredHeight(height);
     element.SetFlexibleHeight(0);
     return rect;
-}
-
-RectTransform& Stretched(SceneObject& parent, std::string name) {
-    return EventFixture::AddRect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
 // The template: a column of a row of three speed toggles, a volume slider, a name field and a save button,

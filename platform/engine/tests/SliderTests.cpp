@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/UiFixture.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/Slider.h"
 
@@ -13,12 +14,8 @@ namespace {
 
 using Testing::EventFixture;
 using Testing::Near;
+using Testing::Stretched;
 using Lines = std::vector<std::string>;
-
-// A rectangle stretched over its parent's.
-RectTransform& Stretched(SceneObject& parent, std::string name) {
-    return EventFixture::AddRect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
 
 // A slider 600 x 40 at (100, 100): a fill in a fill area and a 20-unit handle in a handle area, both areas
 // stretched over the slider.

@@ -52,7 +52,7 @@ struct WidgetTweenFixture : Testing::TweenFixture {
     }
 };
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
+void ExpectClose(Vector2 actual, Vector2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
 }
@@ -107,10 +107,10 @@ TEST(WidgetTweenTests, AScrollRectsNormalisedPositionsMoveItsContent) {
         const Vector2 start = f.content.AnchoredPosition();
         c.make(f.scroll).SetEase(Ease::Linear);
         f.Step(0.5);
-        ExpectNear(f.scroll.NormalizedPosition(), c.halfway);
-        ExpectNear(f.content.AnchoredPosition(), start - Vector2(1000 * c.halfway.x, 1200 * c.halfway.y));
+        ExpectClose(f.scroll.NormalizedPosition(), c.halfway);
+        ExpectClose(f.content.AnchoredPosition(), start - Vector2(1000 * c.halfway.x, 1200 * c.halfway.y));
         f.Step(0.5);
-        ExpectNear(f.scroll.NormalizedPosition(), c.end);
+        ExpectClose(f.scroll.NormalizedPosition(), c.end);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(WidgetTweenTests, APreferredSizeGrowsItsElementAndTheLayoutFollowsEachFrame
     WidgetTweenFixture f;
     DOPreferredSize(f.element, {200, 80}, 1).SetEase(Ease::Linear);
     f.Step(0.5);
-    ExpectNear({f.element.PreferredWidth(), f.element.PreferredHeight()}, {100, 40});
+    ExpectClose({f.element.PreferredWidth(), f.element.PreferredHeight()}, {100, 40});
     // Laid out in the same frame, after the tweens.
     EXPECT_NEAR(f.icon.Width(), 100, 1e-3);
     f.Step(0.5);
