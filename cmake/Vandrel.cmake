@@ -40,13 +40,12 @@ add_link_options(LINKER:-z,pack-relative-relocs)
 # a dependency's link line named but nothing of the program uses.
 add_link_options(LINKER:--as-needed)
 
-# Optimised builds link with LLD 15 or later when the machine has it (install-deps installs it): a program may
-# then name the functions its start and first screens run, which LLD lays side by side
+# Every build links with LLD 15 or later when the machine has it (install-deps installs it): it links the
+# sanitizer builds' test programs (up to 800 MB) about three times faster than the GNU linker, and an
+# optimised program may name the functions its start and first screens run, which LLD lays side by side
 # (vandrel_function_order), so that a run maps a few megabytes of the program's code instead of pages spread
 # over all of it. Without LLD the GNU linker links as before.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  find_program(VANDREL_LLD NAMES ld.lld-16 ld.lld-17 ld.lld-18 ld.lld-19 ld.lld-15)
-endif()
+find_program(VANDREL_LLD NAMES ld.lld-16 ld.lld-17 ld.lld-18 ld.lld-19 ld.lld-15)
 if(VANDREL_LLD)
   # The compiler finds "ld.lld" in the folder named by -B: a link to that version, so nothing else of its
   # folder can stand in for the compiler's own tools.
@@ -55,11 +54,11 @@ if(VANDREL_LLD)
   add_link_options(-fuse-ld=lld -B${CMAKE_BINARY_DIR}/linker)
 endif()
 
-# The program lays the functions named in <file> (one symbol a line, the hottest first; scripts/order-functions
-# writes it) before the rest of its code, when it links with LLD. Names the program no longer has are passed
-# over, so a file a little behind the code costs nothing but the functions it misses.
+# The optimised program lays the functions named in <file> (one symbol a line, the hottest first;
+# scripts/order-functions writes it) before the rest of its code, when it links with LLD. Names the program
+# no longer has are passed over, so a file a little behind the code costs nothing but the functions it misses.
 function(vandrel_function_order target file)
-  if(VANDREL_LLD)
+  if(VANDREL_LLD AND CMAKE_BUILD_TYPE STREQUAL "Release")
     target_link_options(${target} PRIVATE LINKER:--symbol-ordering-file=${file} LINKER:--no-warn-symbol-ordering)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${file})
   endif()
