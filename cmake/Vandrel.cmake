@@ -152,6 +152,25 @@ set(CMAKE_JOB_POOL_LINK vandrel_link)
 message(STATUS "With ${vandrel_memory_mb} MB of memory: ${vandrel_compile_jobs} units, ${vandrel_heavy_jobs} "
                "heavy units and ${vandrel_link_jobs} links at a time")
 
+# The suite runs as many tests side by side as the same memory and the machine's cores allow: one a core, and
+# one for every 1.5 GB (a test program under AddressSanitizer takes up to about 1 GB, a whole-game test up to
+# 2 GB; under ThreadSanitizer, which keeps shadow memory of its own, one for every 3 GB). scripts/test passes
+# the level in TestParallelLevel.txt to CTest; the test presets' own level is for a developer's machine.
+cmake_host_system_information(RESULT vandrel_cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(CMAKE_CXX_FLAGS_DEBUG MATCHES "sanitize=thread")
+  math(EXPR vandrel_test_jobs "${vandrel_memory_mb} / 3072")
+else()
+  math(EXPR vandrel_test_jobs "${vandrel_memory_mb} / 1536")
+endif()
+if(vandrel_test_jobs GREATER vandrel_cores)
+  set(vandrel_test_jobs ${vandrel_cores})
+endif()
+if(vandrel_test_jobs LESS 1)
+  set(vandrel_test_jobs 1)
+endif()
+file(WRITE ${CMAKE_BINARY_DIR}/TestParallelLevel.txt "${vandrel_test_jobs}\n")
+message(STATUS "With ${vandrel_cores} cores: ${vandrel_test_jobs} tests at a time")
+
 # The sources (relative to the current folder) leave the target for an object library in the pool, compiled
 # with the target's own settings and dependencies; the target takes its objects.
 function(vandrel_heavy_sources target)
