@@ -4,6 +4,10 @@
 
 namespace Tovak::Application {
 
+std::vector<Api::TovakEvent> NullEventService::GetActiveEvents() {
+    return {};
+}
+
 std::optional<Api::TovakEvent> NullEventService::GetActiveEvent(const std::string&) {
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ namespace Tovak::Application {
 // Bound until live-ops is built: no events, streams complete at once, questions answer false or 0.
 class NullEventService final : public IEventService {
 public:
-    std::vector<Api::TovakEvent> GetActiveEvents() override { return {}; }
+    std::vector<Api::TovakEvent> GetActiveEvents() override;
     void CollectEventItem(const std::string&, int) override {}
     Core::Event<const std::string&, int>& OnEventItemCollected() override { return onEventItemCollected_; }
     void TrackPlayerEvent(Api::PlayerEvent) override {}
@@ -21,8 +21,12 @@ public:
     int GetPendingEventRewardsCount(const std::string&) override { return 0; }
     void DecreasePendingStages(const std::string&) override {}
     void RemoveEvent(const std::string&) override {}
-    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
-    Rx::Observable<Rx::Unit> RefreshEventData(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> RefreshEventData(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
 
 private:
     Core::Event<const std::string&, int> onEventItemCollected_;

@@ -6,21 +6,11 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
 // The funnel without a server's: the log-in step, the scripted tutorial and the guide after it.
-inline const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel() {
-    static const Api::OnboardingFunnelConfig funnel = [] {
-        Api::OnboardingFunnelConfig config;
-        config.set_login_step(true);
-        config.set_ftue(true);
-        config.set_post_ftue(true);
-        return config;
-    }();
-    return funnel;
-}
+const Api::OnboardingFunnelConfig& DefaultOnboardingFunnel();
 
 // Bound where no guide runs (the host's programs, test scenes): the guide is never active or due, and the
 // hands are never shown; the prompts do nothing (the show-game flag is only kept); the e-mail prompt
@@ -179,7 +169,9 @@ public:
         return onChangeToActive_;
     }
     Core::Event<Framework::FeaturesUnlockSteps>& OnChangeToSeenState() override { return onChangeToSeen_; }
-    Rx::ReadOnlyReactiveProperty<bool> IsAnimationNow() const override { return isAnimationNow_.AsReadOnly(); }
+    Rx::ReadOnlyReactiveProperty<bool> IsAnimationNow() const override {
+        return isAnimationNow_.AsReadOnly();
+    }
     void AnimationStart() override {}
     void AnimationFinish() override {}
     void ForceSave() override {}

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "protocol/ItemIdExtensions.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
+
+BoosterTutorialSlideView::BoosterTutorialSlideView() : _itemId(Api::ItemId::InstantWinBooster) {}
 
 BoosterTutorialSlideView::BoosterTutorialSlideView(const BoosterTutorialSlideView& other)
     : ADisposableView(other),

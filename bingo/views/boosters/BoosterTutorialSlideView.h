@@ -16,7 +16,10 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/Unit.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+enum ItemId : int;
+}  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
 
@@ -28,13 +31,14 @@ public:
     static constexpr const char* StateParameterName = "state";
 
     Engine::Ref<Framework::SpriteRendererButton> _closeButton;
-    Api::ItemId _itemId = Api::ItemId::InstantWinBooster;
+    // InstantWinBooster unless the template sets another.
+    Api::ItemId _itemId;
     Engine::Ref<Engine::Animator> _animator;
     using Level = Di::Level<BoosterTutorialSlideView, Framework::ADisposableView>;
     using References =
         Engine::References<&BoosterTutorialSlideView::_closeButton, &BoosterTutorialSlideView::_animator>;
 
-    BoosterTutorialSlideView() = default;
+    BoosterTutorialSlideView();
     BoosterTutorialSlideView(const BoosterTutorialSlideView& other);
 
     void Init(std::shared_ptr<Application::IPostTutorialService> postTutorialService,

@@ -5,6 +5,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "platform/rx/Observable.h"
 #include "protocol/CardFeaturesExtensions.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
 

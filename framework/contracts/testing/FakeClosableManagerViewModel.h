@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "framework/contracts/IClosableManagerViewModel.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Framework {
 
-// Keeps the registered closables in order; PressBack closes the most recent one still alive.
+// Keeps the registered closables in order; PressBack closes the most recent one still alive. Made and
+// destroyed in its own unit, so that its includers need not see the configuration messages it keeps.
 class FakeClosableManagerViewModel final : public IClosableManagerViewModel {
 public:
+    FakeClosableManagerViewModel();
+    ~FakeClosableManagerViewModel() override;
+
     void SetClosableActive(bool active) override { activeCalls.push_back(active); }
     void RegisterClosable(const std::shared_ptr<IClosable>& closable) override {
         closables.push_back(closable);
@@ -24,7 +27,7 @@ public:
             closables.erase(found);
         }
     }
-    void SetAndroidConfig(const Api::AndroidConfig& config) override { androidConfigs.push_back(config); }
+    void SetAndroidConfig(const Api::AndroidConfig& config) override;
     void PressBack() {
         if (!closables.empty()) {
             if (auto closable = closables.back().lock()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Config.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Mock {
 
@@ -14,11 +15,15 @@ struct CannedMultiplier {
     int luckyRocketPrice;
 };
 
-constexpr CannedMultiplier CannedMultipliers[] = {{2, "x2", 4},    {3, "x3", 6},     {5, "x5", 10},
-                                                  {10, "x10", 18}, {25, "x25", 40},  {50, "x50", 80},
+constexpr CannedMultiplier CannedMultipliers[] = {{2, "x2", 4},       {3, "x3", 6},      {5, "x5", 10},
+                                                  {10, "x10", 18},    {25, "x25", 40},   {50, "x50", 80},
                                                   {100, "x100", 150}, {250, "x250", 250}};
 
 }  // namespace
+
+MockMultiplierCardsService::MockMultiplierCardsService() = default;
+
+MockMultiplierCardsService::~MockMultiplierCardsService() = default;
 
 void MockMultiplierCardsService::Initialize() {
     AService::Initialize();
@@ -29,9 +34,9 @@ void MockMultiplierCardsService::Initialize() {
         item.set_multiplier(canned.multiplier);
         item.set_name(canned.name);
         item.set_lucky_rocket_price(canned.luckyRocketPrice);
-        const auto same = std::find_if(table.begin(), table.end(), [&](const Api::MultiplierConfigItem& entry) {
-            return entry.multiplier() == canned.multiplier;
-        });
+        const auto same = std::find_if(
+            table.begin(), table.end(),
+            [&](const Api::MultiplierConfigItem& entry) { return entry.multiplier() == canned.multiplier; });
         if (same != table.end()) {
             *same = std::move(item);
         } else {
@@ -50,7 +55,8 @@ void MockMultiplierCardsService::Dispose() {
 }
 
 bool MockMultiplierCardsService::IsUpperValue() const {
-    return Framework::Config::MultipliersCardsItems().size() == static_cast<std::size_t>(CurrentMultiplierIndex()) + 1;
+    return Framework::Config::MultipliersCardsItems().size() ==
+           static_cast<std::size_t>(CurrentMultiplierIndex()) + 1;
 }
 
 const Api::MultiplierConfigItem& MockMultiplierCardsService::CurrentMultiplier() const {

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "framework/AService.h"
 #include "platform/di/Declarations.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Mock {
 
 // Card-price multipliers with the feature off: the index stays 0 (the table's first entry, the built-in
 // "x1"), every command does nothing, no event is raised. Initialize puts the multipliers 2 to 250 into the
 // shared table, replacing entries of the same value; Dispose puts the table back as it found it, so that a
-// test scene leaves nothing in it for the scenes after.
-class MockMultiplierCardsService final : public Framework::AService, public BingoClient::IMultiplierCardsService {
+// test scene leaves nothing in it for the scenes after. Made and destroyed in its own unit, where the table's
+// messages are whole.
+class MockMultiplierCardsService final : public Framework::AService,
+                                         public BingoClient::IMultiplierCardsService {
 public:
     using Interfaces = Di::Interfaces<BingoClient::IMultiplierCardsService>;
+
+    MockMultiplierCardsService();
+    ~MockMultiplierCardsService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -36,7 +41,9 @@ public:
     const Api::MultiplierConfigItem& CurrentMultiplier() const override;
     int CurrentMultiplierIndex() const override { return 0; }
     const std::vector<int>& DisabledMultipliers() const override { return disabledMultipliers_; }
-    void SetDisabledMultipliers(std::vector<int> multipliers) override { disabledMultipliers_ = std::move(multipliers); }
+    void SetDisabledMultipliers(std::vector<int> multipliers) override {
+        disabledMultipliers_ = std::move(multipliers);
+    }
     bool MultiplierHideUntilUnlock() const override { return false; }
     void ChangeMultiplier(bool) override {}
     void MultiplierHardSet(int) override {}

@@ -29,6 +29,10 @@ const std::array<std::vector<Api::ItemId>, 6>& Pages() {
 
 }  // namespace
 
+MockGiftService::MockGiftService() = default;
+
+MockGiftService::~MockGiftService() = default;
+
 std::vector<Api::GiftItem> MockGiftService::BuildCatalogue() {
     std::vector<Api::GiftItem> catalogue;
     int page = 0;

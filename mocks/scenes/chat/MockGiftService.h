@@ -13,11 +13,15 @@
 namespace Tovak::Mock {
 
 // The room's gifts without a server: a fixed catalogue of 38 gifts on six pages, all at 100 coins, built
-// anew on every read; a gift sent only logs, none ever arrives, and the panel never covers the round.
+// anew on every read; a gift sent only logs, none ever arrives, and the panel never covers the round. Made
+// and destroyed in its own unit, where the catalogue's messages are whole.
 class MockGiftService final : public Application::IGiftService, public Application::IGiftViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"MockGiftService"};
     using Interfaces = Di::Interfaces<Application::IGiftService, Application::IGiftViewModel>;
+
+    MockGiftService();
+    ~MockGiftService() override;
 
     bool IsPanelOpen() const override { return false; }
     void PanelStateChanged(bool) override {}

@@ -9,17 +9,17 @@
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/AMonoService.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IMiniGameContainerService.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "net/IShowGameApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
-#include "platform/di/Instantiator.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -67,7 +67,8 @@ public:
     void Init(std::shared_ptr<Net::IShowGameApiService> showGameApi,
               std::shared_ptr<Framework::IMiniGameContainerService> miniGameContainer,
               std::shared_ptr<IFeaturesUnlockService> featuresUnlock,
-              std::shared_ptr<IPostTutorialService> postTutorial, std::shared_ptr<ITutorialViewModel> tutorial,
+              std::shared_ptr<IPostTutorialService> postTutorial,
+              std::shared_ptr<ITutorialViewModel> tutorial,
               std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
               std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
               std::shared_ptr<Di::Instantiator> instantiator,
@@ -105,7 +106,8 @@ public:
 
     virtual void OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGameNotification>& notification);
     void OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGameResultNotification>& notification);
-    virtual void OnShowGameRewarded(const std::shared_ptr<Api::LiveShowGameWinnersNotification>& notification);
+    virtual void OnShowGameRewarded(
+        const std::shared_ptr<Api::LiveShowGameWinnersNotification>& notification);
     void OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification);
     void OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification);
     // The wheel's finish step: nothing in the player's application.
@@ -172,8 +174,8 @@ private:
     int _chainCount = 0;
     int _activeGameChain = 0;
     int _activeWinnerChain = 0;
-    // The kind of game the running game chain is for.
-    Api::ShowGameId _triggerChainId = Api::no_show_game;
+    // The kind of game the running game chain is for (no_show_game: none).
+    Api::ShowGameId _triggerChainId{};
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
     Engine::NotCopied<Rx::SerialDisposable> _triggerChainDisposable;
     Engine::NotCopied<Rx::SerialDisposable> _resultsChainDisposable;

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "protocol/common.pb.h"
+namespace Tovak::Api {
+enum ShowGameId : int;
+}  // namespace Tovak::Api
 
 namespace Tovak::Engine {
 class SceneTemplate;
@@ -12,7 +14,8 @@ namespace Tovak::Application::Views {
 
 // How the room shows one kind of live-show game: its game view (question or wheel) and its winners view.
 struct ShowGameSetting {
-    Api::ShowGameId ShowGameId = Api::no_show_game;
+    // no_show_game until set.
+    Api::ShowGameId ShowGameId{};
     // True: the game view goes under the canvas root; false: under the scene's world root.
     bool IsCanvasGame = true;
     // Copied into the made view; the view then leaves its dimming backdrop off.

@@ -1,0 +1,15 @@
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
+
+#include "protocol/common.pb.h"
+
+namespace Tovak::Framework {
+
+FakeClosableManagerViewModel::FakeClosableManagerViewModel() = default;
+
+FakeClosableManagerViewModel::~FakeClosableManagerViewModel() = default;
+
+void FakeClosableManagerViewModel::SetAndroidConfig(const Api::AndroidConfig& config) {
+    androidConfigs.push_back(config);
+}
+
+}  // namespace Tovak::Framework
