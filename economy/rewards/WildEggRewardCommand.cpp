@@ -8,6 +8,7 @@
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 #include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -20,7 +21,7 @@ void WildEggRewardCommand::Init(std::shared_ptr<Framework::IOverlayPopUpViewMode
 }
 
 Rx::Observable<Rx::Unit> WildEggRewardCommand::Execute(const Api::BonusReward& reward) {
-    _wildEggReward = reward;
+    _wildEggReward = std::make_shared<const Api::BonusReward>(reward);
     const Api::CollectionItemRarity rarity = reward.wild_egg_reward_data().rarity();
     // The chain and the selection's handler hold the command for as long as they need it.
     const std::shared_ptr<WildEggRewardCommand> self = shared_from_this();
@@ -34,17 +35,18 @@ Rx::Observable<Rx::Unit> WildEggRewardCommand::Execute(const Api::BonusReward& r
                         .Select([](bool) { return Rx::Unit{}; });
                 });
         }))
-        .ContinueWith(
-            Rx::Observable<>::Defer([self] { return self->_rewardViewModel->ShowPendingWildEggOpenedReward(); }));
+        .ContinueWith(Rx::Observable<>::Defer(
+            [self] { return self->_rewardViewModel->ShowPendingWildEggOpenedReward(); }));
 }
 
-Tasks::Task<bool> WildEggRewardCommand::OnItemSelectedAsync(std::string collectionId, std::string collectionItemId,
+Tasks::Task<bool> WildEggRewardCommand::OnItemSelectedAsync(std::string collectionId,
+                                                            std::string collectionItemId,
                                                             Tasks::CancellationToken token) {
     Api::CollectRewardsRequest request;
     request.mutable_wild_egg_reward()->set_collection_id(collectionId);
     request.mutable_wild_egg_reward()->set_collection_item_id(collectionItemId);
     _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
-    auto reward = std::make_shared<const Api::BonusReward>(_wildEggReward);
+    auto reward = _wildEggReward != nullptr ? _wildEggReward : std::make_shared<const Api::BonusReward>();
     const Tasks::Outcome<> collected =
         co_await Tasks::Try(Tasks::ToTask(_rewardViewModel->CollectBonusReward(reward, &request), token));
     Tasks::Outcome<> fetched = collected;

@@ -10,7 +10,10 @@
 #include "platform/rx/Unit.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class BonusReward;
+}  // namespace Tovak::Api
 
 namespace Tovak::Application {
 
@@ -32,7 +35,8 @@ public:
                                           Tasks::CancellationToken token);
 
 private:
-    Api::BonusReward _wildEggReward;
+    // The egg of the last Execute, shared with the collect call (it is never changed in place).
+    std::shared_ptr<const Api::BonusReward> _wildEggReward;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
     std::shared_ptr<IRewardViewModel> _rewardViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenService> _transparentLoadingScreenViewModel;

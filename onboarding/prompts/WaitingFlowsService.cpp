@@ -22,6 +22,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
 #include "room/contracts/IChatViewModel.h"
 
 namespace Tovak::Application {
@@ -67,6 +68,12 @@ std::string SaveText(const FlowSave& save) {
 
 }  // namespace
 
+struct WaitingFlowsService::WaitingFlowData {
+    WaitingFlowType type;
+    Api::WaitingFlowConfig config;
+    FlowSave* save;
+};
+
 WaitingFlowsService::WaitingFlowsService(std::shared_ptr<Net::IApplicationApiService> api,
                                          std::shared_ptr<IStoreViewModel> store,
                                          std::shared_ptr<IPlayerViewModel> playerView,
@@ -93,12 +100,14 @@ void WaitingFlowsService::Initialize() {
     BuildFlows();
     const Api::PlayerState* state = playerView_->PlayerState();
     const std::optional<Net::LogInMethod> method = api_->LoggedInWith();
-    save_.ChangeName.UserInteracted =
-        (state != nullptr && (state->player_name_already_changed() || state->waiting_flow_player_name_changed())) ||
-        method != Net::LogInMethod::Device;
+    save_.ChangeName.UserInteracted = (state != nullptr && (state->player_name_already_changed() ||
+                                                            state->waiting_flow_player_name_changed())) ||
+                                      method != Net::LogInMethod::Device;
     OnAuthorized();
     LogState();
 }
+
+WaitingFlowsService::~WaitingFlowsService() = default;
 
 void WaitingFlowsService::Dispose() {
     delayedShow_.Dispose();
@@ -149,7 +158,9 @@ void WaitingFlowsService::BuildFlows() {
               {WaitingFlowType::Chat, flows.chat_flow(), &SaveOf(WaitingFlowType::Chat)}};
 }
 
-void WaitingFlowsService::OnAuthorized() { save_.RateUp.UserInteracted = api_->WasAppReviewed(); }
+void WaitingFlowsService::OnAuthorized() {
+    save_.RateUp.UserInteracted = api_->WasAppReviewed();
+}
 
 void WaitingFlowsService::LogState() const {
     Framework::Log::Debug(fmt::format("#waitingflow State(_skipShowThisRound={0}, _isRoundFinished={1}):",
@@ -197,17 +208,19 @@ std::vector<const WaitingFlowsService::WaitingFlowData*> WaitingFlowsService::Ca
     bool afterCardPurchase) const {
     std::vector<const WaitingFlowData*> candidates;
     for (const WaitingFlowData& flow : flows_) {
-        const bool when = afterCardPurchase ? flow.config.after_card_purchase() : flow.config.before_round_end();
+        const bool when =
+            afterCardPurchase ? flow.config.after_card_purchase() : flow.config.before_round_end();
         if (flow.config.enabled() && when && !flow.save->UserInteracted) {
             candidates.push_back(&flow);
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const WaitingFlowData* a, const WaitingFlowData* b) {
-        if (a->config.rounds_after_start() != b->config.rounds_after_start()) {
-            return a->config.rounds_after_start() < b->config.rounds_after_start();
-        }
-        return a->config.priority() < b->config.priority();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const WaitingFlowData* a, const WaitingFlowData* b) {
+                         if (a->config.rounds_after_start() != b->config.rounds_after_start()) {
+                             return a->config.rounds_after_start() < b->config.rounds_after_start();
+                         }
+                         return a->config.priority() < b->config.priority();
+                     });
     return candidates;
 }
 
@@ -220,8 +233,7 @@ bool WaitingFlowsService::CheckFlowShow(const WaitingFlowData& flow) const {
 }
 
 void WaitingFlowsService::CardPurchase(Core::DateTime roundStartTime) {
-    const double secondsToStart =
-        (roundStartTime - Core::FrameLoop::Main().Clock().UtcNow()).TotalSeconds();
+    const double secondsToStart = (roundStartTime - Core::FrameLoop::Main().Clock().UtcNow()).TotalSeconds();
     Framework::Log::Debug(fmt::format("#waitingflow: CardPurchase {0} / {1}, _skipShowThisRound={2}, ",
                                       secondsToStart, AfterCardPurchaseTime, skipShowThisRound_) +
                           FlagsText());
@@ -230,7 +242,8 @@ void WaitingFlowsService::CardPurchase(Core::DateTime roundStartTime) {
         return;
     }
     const std::vector<const WaitingFlowData*> candidates = Candidates(true);
-    Framework::Log::Debug(fmt::format("#waitingflow: proceed {0} flows after purchase...", candidates.size()));
+    Framework::Log::Debug(
+        fmt::format("#waitingflow: proceed {0} flows after purchase...", candidates.size()));
     for (const WaitingFlowData* flow : candidates) {
         if (CheckFlowShow(*flow)) {
             Show(*flow);
@@ -247,15 +260,18 @@ void WaitingFlowsService::BingoCall(bool anyCardPlayable, bool bingoWon) {
         return;
     }
     const std::vector<const WaitingFlowData*> candidates = Candidates(false);
-    Framework::Log::Debug(fmt::format("#waitingflow: proceed {0} flows after bingo call...", candidates.size()));
-    const auto flow = std::find_if(candidates.begin(), candidates.end(),
-                                   [this](const WaitingFlowData* candidate) { return CheckFlowShow(*candidate); });
+    Framework::Log::Debug(
+        fmt::format("#waitingflow: proceed {0} flows after bingo call...", candidates.size()));
+    const auto flow =
+        std::find_if(candidates.begin(), candidates.end(),
+                     [this](const WaitingFlowData* candidate) { return CheckFlowShow(*candidate); });
     if (flow == candidates.end()) {
         return;
     }
     const bool lastRoundWon = (*flow)->config.last_round_won();
-    Framework::Log::Debug(fmt::format("#waitingflow BeforeRoundEndCheck(): waitingFlow.LastRoundWon={0}, isBingoWon={1}",
-                                      lastRoundWon, bingoWon));
+    Framework::Log::Debug(
+        fmt::format("#waitingflow BeforeRoundEndCheck(): waitingFlow.LastRoundWon={0}, isBingoWon={1}",
+                    lastRoundWon, bingoWon));
     if (lastRoundWon && !bingoWon) {
         return;
     }
@@ -263,12 +279,12 @@ void WaitingFlowsService::BingoCall(bool anyCardPlayable, bool bingoWon) {
     delayedShow_.Set(
         Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(DelayToShowOnRoundEnd), Core::TimeKind::Unscaled)
             .Subscribe([this, type, lastRoundWon](std::int64_t) {
-                Framework::Log::Debug(
-                    fmt::format(fmt::runtime(lastRoundWon ? "#waitingflow BeforeRoundEndCheck() LastRoundWon "
-                                                            "DelayedCall: IsShowGameActiveNow={0}"
-                                                          : "#waitingflow BeforeRoundEndCheck() Any DelayedCall: "
-                                                            "IsShowGameActiveNow={0}"),
-                                isShowGameActiveNow_));
+                Framework::Log::Debug(fmt::format(
+                    fmt::runtime(lastRoundWon ? "#waitingflow BeforeRoundEndCheck() LastRoundWon "
+                                                "DelayedCall: IsShowGameActiveNow={0}"
+                                              : "#waitingflow BeforeRoundEndCheck() Any DelayedCall: "
+                                                "IsShowGameActiveNow={0}"),
+                    isShowGameActiveNow_));
                 if (isShowGameActiveNow_) {
                     return;
                 }
@@ -311,10 +327,12 @@ void WaitingFlowsService::Show(const WaitingFlowData& flow) {
         }
     };
     Rx::Observable<Rx::Unit> popUp = flow.type == WaitingFlowType::RateUp ? popUps->ShowRateUsPopup(showHands)
-                                     : flow.type == WaitingFlowType::Slots ? popUps->ShowPlaySlotsPopup(showHands)
-                                                                          : popUps->ShowChatPopup(showHands);
+                                     : flow.type == WaitingFlowType::Slots
+                                         ? popUps->ShowPlaySlotsPopup(showHands)
+                                         : popUps->ShowChatPopup(showHands);
     DisposeWithService->Add(popUp.Subscribe(
-        [](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error("#waitingflow The prompt failed", error); }));
+        [](Rx::Unit) {},
+        [](std::exception_ptr error) { Framework::Log::Error("#waitingflow The prompt failed", error); }));
 }
 
 Rx::Observable<Rx::Unit> WaitingFlowsService::ShowChangeName(std::function<void()> closed) {
@@ -340,11 +358,10 @@ Rx::Observable<Rx::Unit> WaitingFlowsService::ShowChangeName(std::function<void(
 
 void WaitingFlowsService::CloseRateUs() {
     save_.RateUp.UserInteracted = true;
-    DisposeWithService->Add(api_->SendApiRequest<google::protobuf::Empty>(ReviewCompletedPath,
-                                                                          google::protobuf::Empty(),
-                                                                          Framework::HttpApiMethod::POST)
-                                .Subscribe([](const std::shared_ptr<google::protobuf::Empty>&) {},
-                                           [](std::exception_ptr) {}));
+    DisposeWithService->Add(
+        api_->SendApiRequest<google::protobuf::Empty>(ReviewCompletedPath, google::protobuf::Empty(),
+                                                      Framework::HttpApiMethod::POST)
+            .Subscribe([](const std::shared_ptr<google::protobuf::Empty>&) {}, [](std::exception_ptr) {}));
     Framework::AnalyticsEvent::Send(AnalyticsHook::rating_popup);
 }
 

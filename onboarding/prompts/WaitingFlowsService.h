@@ -10,7 +10,6 @@
 #include "onboarding/prompts/WaitingFlowSave.h"
 #include "platform/di/Declarations.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Framework {
 class IJsonSerializer;
@@ -38,19 +37,20 @@ enum class WaitingFlowType { RateUp = 0, ChangeName = 1, Slots = 2, Chat = 3 };
 class WaitingFlowsService final : public Framework::AService, public IWaitingFlowsService {
 public:
     using Interfaces = Di::Interfaces<IWaitingFlowsService>;
-    using Dependencies = Di::Dependencies<Net::IApplicationApiService, IStoreViewModel, IPlayerViewModel,
-                                          Framework::IKeyValueStorage, IPostTutorialService,
-                                          Framework::IJsonSerializer>;
+    using Dependencies =
+        Di::Dependencies<Net::IApplicationApiService, IStoreViewModel, IPlayerViewModel,
+                         Framework::IKeyValueStorage, IPostTutorialService, Framework::IJsonSerializer>;
 
     static constexpr std::string_view SaveFileName = "WaitingFlows";
     static constexpr int AfterCardPurchaseTime = 10;
     static constexpr int DelayToShowOnRoundEnd = 5;
 
-    WaitingFlowsService(std::shared_ptr<Net::IApplicationApiService> api, std::shared_ptr<IStoreViewModel> store,
-                        std::shared_ptr<IPlayerViewModel> playerView,
+    WaitingFlowsService(std::shared_ptr<Net::IApplicationApiService> api,
+                        std::shared_ptr<IStoreViewModel> store, std::shared_ptr<IPlayerViewModel> playerView,
                         std::shared_ptr<Framework::IKeyValueStorage> storage,
                         std::shared_ptr<IPostTutorialService> postTutorial,
                         std::shared_ptr<Framework::IJsonSerializer> serializer);
+    ~WaitingFlowsService() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -62,7 +62,9 @@ public:
     void SetupMiniGameControls(std::shared_ptr<Framework::IControlMinigame> miniGame) override {
         miniGame_ = miniGame;
     }
-    void SetupShowGameApi(std::shared_ptr<IShowApiService> showGameApi) override { showGameApi_ = showGameApi; }
+    void SetupShowGameApi(std::shared_ptr<IShowApiService> showGameApi) override {
+        showGameApi_ = showGameApi;
+    }
     void SetupBingoViewModel(std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) override {
         popUps_ = bingoPopUps;
     }
@@ -78,11 +80,8 @@ public:
     void CardPurchase(Core::DateTime roundStartTime) override;
 
 private:
-    struct WaitingFlowData {
-        WaitingFlowType type;
-        Api::WaitingFlowConfig config;
-        FlowSave* save;
-    };
+    // A flow's type, its server configuration and its counters; defined with the messages in the .cpp.
+    struct WaitingFlowData;
 
     void LoadSave();
     void StoreSave();

@@ -16,6 +16,7 @@
 #include "bingo/GameService.h"
 #include "bingo/contracts/IGameViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerLabelView.h"
 #include "bingo/views/winners/WinnerPopUpView.h"
 #include "bingo/views/winners/WinnerView.h"

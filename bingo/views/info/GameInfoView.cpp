@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/rx/Observable.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
 
@@ -14,6 +15,12 @@ constexpr int TopPlaces = 25;
 constexpr std::size_t QueueLimit = 10;
 
 }  // namespace
+
+GameInfoView::GameInfoView() = default;
+
+GameInfoView::GameInfoView(const GameInfoView& other) = default;
+
+GameInfoView::~GameInfoView() = default;
 
 void GameInfoView::OnStart() {
     ABingoView::OnStart();
@@ -137,7 +144,7 @@ void GameInfoView::OnBingoCallsInitialized(const IBingoViewModel::BingoCallList&
 }
 
 void GameInfoView::OnBingoCallAdded(const Api::BingoCall& call) {
-    std::deque<Api::BingoCall>& queue = *_bingoCallsQueue;
+    std::list<Api::BingoCall>& queue = *_bingoCallsQueue;
     if (queue.size() >= QueueLimit && !IsPlayersCall(call) && queue.front().place() > TopPlaces) {
         queue.pop_front();
     }

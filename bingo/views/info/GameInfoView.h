@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -11,7 +11,10 @@
 #include "bingo/views/info/NextRoundView.h"
 #include "platform/core/Event.h"
 #include "platform/engine/scene/NotCopied.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class BingoCall;
+}  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
 
@@ -35,6 +38,10 @@ public:
     using References = Engine::References<&GameInfoView::_nextRound, &GameInfoView::_bingoCallsHistory,
                                           &GameInfoView::_bingoCallsRegular, &GameInfoView::_bingoCallsLeft>;
 
+    GameInfoView();
+    GameInfoView(const GameInfoView& other);
+    ~GameInfoView() override;
+
     std::size_t QueuedCalls() const { return _bingoCallsQueue->size(); }
     bool IsPacing() const { return _pacing->has_value(); }
 
@@ -53,7 +60,8 @@ private:
     void AddBingoCall(bool restoreState);
     bool IsPlayersCall(const Api::BingoCall& call) const;
 
-    Engine::NotCopied<std::deque<Api::BingoCall>> _bingoCallsQueue;
+    // A list, as it may name a message that is only declared here.
+    Engine::NotCopied<std::list<Api::BingoCall>> _bingoCallsQueue;
     Engine::NotCopied<std::optional<Rx::Disposable>> _pacing;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };

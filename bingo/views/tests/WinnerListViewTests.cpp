@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/FittedName.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerListTemplate.h"
 #include "bingo/views/winners/WinnerListView.h"
+#include "framework/ui/FittedName.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/ui/RichText.h"
 

@@ -8,6 +8,7 @@
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/HostWinnersView.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerView.h"
 #include "bingo/views/winners/WinnerViewTemplate.h"
 #include "framework/layout/DeviceAspectRatio.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bingo/views/winners/WinnerItemModel.h"
+
 namespace Tovak::BingoClient {
 
 namespace {
@@ -12,6 +14,15 @@ constexpr int LowLevelPlayer = 5;
 constexpr float AtTopShare = 0.05f;
 
 }  // namespace
+
+WinnerListView::WinnerListView() = default;
+
+WinnerListView::WinnerListView(Framework::ListParams parameters) : ListAdapter(std::move(parameters)) {}
+
+WinnerListView::WinnerListView(const WinnerListView& other)
+    : ListAdapter(other), _placeholder(other._placeholder) {}
+
+WinnerListView::~WinnerListView() = default;
 
 void WinnerItemViewsHolder::CollectViews() {
     ItemViewsHolder::CollectViews();

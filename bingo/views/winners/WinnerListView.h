@@ -9,13 +9,11 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/list/ListAdapter.h"
 #include "framework/list/ListData.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
 
-struct WinnerItemModel {
-    Api::BingoCall BingoCall;
-};
+// A row's call (WinnerItemModel.h): whole only where a unit reads the rows.
+struct WinnerItemModel;
 
 // One visible row of the winners list: its TopWinnerView, handed the image and unlockables services.
 class WinnerItemViewsHolder : public Framework::ItemViewsHolder {
@@ -42,8 +40,10 @@ class WinnerListView : public Framework::ListAdapter<Framework::ListParams, Winn
 public:
     static constexpr float SmoothScrollSeconds = 0.25f;
 
-    using ListAdapter::ListAdapter;
-    WinnerListView(const WinnerListView& other) : ListAdapter(other), _placeholder(other._placeholder) {}
+    WinnerListView();
+    explicit WinnerListView(Framework::ListParams parameters);
+    WinnerListView(const WinnerListView& other);
+    ~WinnerListView() override;
 
     Engine::Ref<Engine::SceneObject> _placeholder;
     using Level = Di::Level<WinnerListView>;

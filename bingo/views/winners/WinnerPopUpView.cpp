@@ -6,8 +6,15 @@
 #include "framework/Config.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::BingoClient {
+
+WinnerPopUpView::WinnerPopUpView() = default;
+
+WinnerPopUpView::WinnerPopUpView(const WinnerPopUpView& other) = default;
+
+WinnerPopUpView::~WinnerPopUpView() = default;
 
 void WinnerPopUpView::Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
                            std::shared_ptr<Di::Instantiator> instantiator,

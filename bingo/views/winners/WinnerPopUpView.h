@@ -13,7 +13,10 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class RewardWinner;
+}  // namespace Tovak::Api
 
 namespace Tovak::BingoClient {
 
@@ -31,6 +34,10 @@ public:
     void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
               std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<IGameViewModel> gameViewModel);
     using Injection = Di::Method<&WinnerPopUpView::Init>;
+
+    WinnerPopUpView();
+    WinnerPopUpView(const WinnerPopUpView& other);
+    ~WinnerPopUpView() override;
 
     void SetRewardWinners(std::vector<Api::RewardWinner> winners, bool manualCloseMode);
     void Open() override;

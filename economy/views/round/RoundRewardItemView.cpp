@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -76,8 +77,9 @@ void RoundRewardItemView::SetPlace(int place, int ballCount, bool hasJackpot) {
     }
 }
 
-void RoundRewardItemView::SetJackpotData(const Api::RoundRewardItem& jackpot, bool showBadge, int multiplier) {
-    jackpotReward_ = jackpot;
+void RoundRewardItemView::SetJackpotData(const Api::RoundRewardItem& jackpot, bool showBadge,
+                                         int multiplier) {
+    jackpotReward_ = std::make_shared<const Api::RoundRewardItem>(jackpot);
     if (_jackpotBadge) {
         _jackpotBadge->SetActive(showBadge);
     }

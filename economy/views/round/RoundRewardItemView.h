@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "economy/contracts/popups/ARewardItemView.h"
@@ -15,7 +14,10 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class RoundRewardItem;
+}  // namespace Tovak::Api
 
 namespace Tovak::Engine {
 class Transform;
@@ -63,13 +65,14 @@ public:
     // Jumps the entry clip to its end.
     void SpeedUp();
 
-    bool HasJackpot() const { return jackpotReward_.has_value(); }
+    bool HasJackpot() const { return jackpotReward_ != nullptr; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    std::optional<Api::RoundRewardItem> jackpotReward_;
+    // Set by SetJackpotData; a copy of the row shares it, as it is never changed in place.
+    std::shared_ptr<const Api::RoundRewardItem> jackpotReward_;
 };
 
 }  // namespace Tovak::Application::Views

@@ -11,6 +11,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerListView.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/room/MockBingoApiService.h"

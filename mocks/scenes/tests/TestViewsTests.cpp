@@ -9,6 +9,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "bingo/views/rules/BingoShapePopupCell.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerListView.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "mocks/scenes/testviews/AssetLoadTestView.h"

@@ -6,8 +6,19 @@
 
 #include "framework/time/DateTimeUtils.h"
 #include "platform/rx/Subject.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
+
+FakePostTutorialService::FakePostTutorialService()
+    : heldFunnel_(std::make_unique<Api::OnboardingFunnelConfig>(DefaultOnboardingFunnel())),
+      funnel(*heldFunnel_) {}
+
+FakePostTutorialService::~FakePostTutorialService() = default;
+
+bool FakePostTutorialService::ShouldShowBoosterTutorial(Api::ItemId item) const {
+    return shouldShowBoosterTutorial && item == Api::ItemId::InstantWinBooster;
+}
 
 bool FakePostTutorialService::TrySetStep(int step, const StepData& data) {
     std::string line = fmt::format("TrySetStep({}", step);

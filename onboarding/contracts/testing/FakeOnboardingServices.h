@@ -9,7 +9,6 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 
@@ -19,6 +18,9 @@ namespace Tovak::Application {
 // currentStep forward then. PowerUpReady and PowerUpClick raise their events, as the guide does.
 class FakePostTutorialService final : public IPostTutorialService {
 public:
+    FakePostTutorialService();
+    ~FakePostTutorialService() override;
+
     Core::Event<>& PowerUpActivated() override { return powerUpActivated; }
     Core::Event<>& PowerUpReadied() override { return powerUpReadied; }
     Core::Event<>& PowerUpClicked() override { return powerUpClicked; }
@@ -43,9 +45,7 @@ public:
     void ClearAllGraphics() override { Record("ClearAllGraphics"); }
     void FormAndSendAnalytics(Framework::AnalyticsHook hook, bool hinted) override;
     // Only for the instant-win booster, while the test's setting is on, as the guide answers.
-    bool ShouldShowBoosterTutorial(Api::ItemId item) const override {
-        return shouldShowBoosterTutorial && item == Api::ItemId::InstantWinBooster;
-    }
+    bool ShouldShowBoosterTutorial(Api::ItemId item) const override;
     void ClearHintsData() override { Record("ClearHintsData"); }
     void SetBuyCardsButton(Engine::Transform*) override { Record("SetBuyCardsButton"); }
     void SetCardsPosition(bool onTheLeft) override;
@@ -70,7 +70,12 @@ public:
     void SetHandsActive(bool active, float delay) override;
     void CardPackageBuyActive(bool active, float delay) override;
 
-    Api::OnboardingFunnelConfig funnel = DefaultOnboardingFunnel();
+private:
+    std::unique_ptr<Api::OnboardingFunnelConfig> heldFunnel_;
+
+public:
+    // The funnel it answers: the default at first; a test may change it.
+    Api::OnboardingFunnelConfig& funnel;
     bool isActiveNow = false;
     bool isStarted = false;
     bool isNeedToShowPostTutorial = false;

@@ -5,6 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

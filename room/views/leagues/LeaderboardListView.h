@@ -5,8 +5,11 @@
 
 #include "framework/images/IImageViewModel.h"
 #include "framework/list/ListAdapter.h"
-#include "protocol/common.pb.h"
 #include "room/views/leagues/LeaderboardPlaceItemView.h"
+
+namespace Tovak::Api {
+class LeaderboardItem;
+}  // namespace Tovak::Api
 
 namespace Tovak::Application::Views {
 
