@@ -9,6 +9,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/Task.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -25,12 +26,12 @@ Framework::AnalyticsData ButtonPressed(const char* button, const Api::BonusRewar
 }  // namespace
 
 void WheelRewardPopUpView::SetData(const Api::BonusReward& bonusReward) {
-    bonusReward_ = bonusReward;
+    bonusReward_ = std::make_shared<const Api::BonusReward>(bonusReward);
     alternativeReward_.reset();
     if (rewardViewModel_ != nullptr) {
         if (IRewardViewModel::Reward alternative = rewardViewModel_->GetBonusRewardByRewardId(
                 bonusReward.partial_wheel_game_reward_data().second_part_reward_id())) {
-            alternativeReward_ = *alternative;
+            alternativeReward_ = std::make_shared<const Api::BonusReward>(*alternative);
         }
     }
     if (alternativeReward_) {
@@ -38,6 +39,10 @@ void WheelRewardPopUpView::SetData(const Api::BonusReward& bonusReward) {
     }
     SetData(static_cast<double>(bonusReward.partial_wheel_game_reward_data().gift_card()));
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::gift_card_popup_shown);
+}
+
+const Api::BonusReward& WheelRewardPopUpView::ShownReward() const {
+    return bonusReward_ != nullptr ? *bonusReward_ : Api::BonusReward::default_instance();
 }
 
 void WheelRewardPopUpView::SetData(double giftCardValue) {
@@ -51,7 +56,8 @@ void WheelRewardPopUpView::SetData(double giftCardValue) {
 void WheelRewardPopUpView::OnStart() {
     Application::WheelRewardPopUpView::OnStart();
     if (Engine::Button* button = _giftCardButton.Get()) {
-        DisposeOnDestroy().Add(button->OnClickAsObservable().Subscribe([this](Rx::Unit) { GiftCardPressed(); }));
+        DisposeOnDestroy().Add(
+            button->OnClickAsObservable().Subscribe([this](Rx::Unit) { GiftCardPressed(); }));
     }
 }
 
@@ -61,7 +67,8 @@ void WheelRewardPopUpView::Collect() {
     }
     if (choice_ == Choice::None) {
         choice_ = Choice::Credits;
-        const Api::BonusReward credits = alternativeReward_.value_or(Api::BonusReward());
+        const Api::BonusReward credits =
+            alternativeReward_ != nullptr ? *alternativeReward_ : Api::BonusReward();
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::gift_card_popup_button_pressed,
                                         ButtonPressed("credits_buton", credits));
         if (alternativeReward_ && rewardViewModel_ != nullptr) {
@@ -79,7 +86,7 @@ void WheelRewardPopUpView::GiftCardPressed() {
         return;
     }
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::gift_card_popup_button_pressed,
-                                    ButtonPressed("giftcard_buton", bonusReward_));
+                                    ButtonPressed("giftcard_buton", ShownReward()));
     if (supportService_ == nullptr) {
         return;
     }
@@ -94,7 +101,7 @@ void WheelRewardPopUpView::OnSupportContacted() {
     choice_ = Choice::GiftCard;
     ticketSent_->Disconnect();
     if (rewardViewModel_ != nullptr) {
-        rewardViewModel_->CollectBonusReward(std::make_shared<const Api::BonusReward>(bonusReward_), nullptr)
+        rewardViewModel_->CollectBonusReward(std::make_shared<const Api::BonusReward>(ShownReward()), nullptr)
             .Subscribe()
             .AddTo(DisposeOnDestroy());
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "app/contracts/ISupportService.h"
 #include "economy/contracts/IRewardViewModel.h"
@@ -9,7 +8,10 @@
 #include "platform/core/Event.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class BonusReward;
+}  // namespace Tovak::Api
 
 namespace Tovak::Application::Views {
 
@@ -27,8 +29,8 @@ public:
     }
     using Level = Di::Level<WheelRewardPopUpView, Application::WheelRewardPopUpView>;
     using Injection = Di::Method<&WheelRewardPopUpView::Init>;
-    using References =
-        Engine::References<&WheelRewardPopUpView::_amazonGiftCardValue, &WheelRewardPopUpView::_giftCardButton>;
+    using References = Engine::References<&WheelRewardPopUpView::_amazonGiftCardValue,
+                                          &WheelRewardPopUpView::_giftCardButton>;
 
     void SetData(const Api::BonusReward& bonusReward) override;
     // "$25": a whole value without decimals.
@@ -44,10 +46,15 @@ protected:
 private:
     enum class Choice { None, Credits, GiftCard };
 
+    // The reward of the last SetData; an empty one before.
+    const Api::BonusReward& ShownReward() const;
+
     std::shared_ptr<IRewardViewModel> rewardViewModel_;
     std::shared_ptr<ISupportService> supportService_;
-    Api::BonusReward bonusReward_;
-    std::optional<Api::BonusReward> alternativeReward_;
+    // Copies of the rewards set, shared by a copy of the view as they are never changed in place; the
+    // alternative (the credits) is null when the reward has none.
+    std::shared_ptr<const Api::BonusReward> bonusReward_;
+    std::shared_ptr<const Api::BonusReward> alternativeReward_;
     Choice choice_ = Choice::None;
     Engine::NotCopied<Core::EventConnection> ticketSent_;
 };

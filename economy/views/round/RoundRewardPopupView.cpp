@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 
-#include "framework/popups/PopUpTextView.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
+#include "framework/popups/PopUpTextView.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -18,6 +18,7 @@
 #include "platform/tasks/OperationCanceledException.h"
 #include "platform/tasks/Try.h"
 #include "platform/tasks/WhenAll.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -31,9 +32,9 @@ Tasks::Task<> Wait(double seconds, Tasks::CancellationToken token) {
 
 // The composed payout's order; the currencies and the experience are divided, the rest summed.
 constexpr Api::ItemId ComposedOrder[] = {
-    Api::Coins,          Api::BingoCredits,    Api::Xp,        Api::LeaguePoints,
-    Api::MomentsPackCommon, Api::MomentsPackGold, Api::MomentsPackAce, Api::EggsPlain,
-    Api::EggsSilver,     Api::EggsGold,        Api::PartnersTokens, Api::PullTokens,
+    Api::Coins,           Api::BingoCredits,   Api::Xp,        Api::LeaguePoints, Api::MomentsPackCommon,
+    Api::MomentsPackGold, Api::MomentsPackAce, Api::EggsPlain, Api::EggsSilver,   Api::EggsGold,
+    Api::PartnersTokens,  Api::PullTokens,
 };
 
 int DividedUp(std::int64_t sum, int divisor) {
@@ -42,14 +43,28 @@ int DividedUp(std::int64_t sum, int divisor) {
 
 }  // namespace
 
+RoundRewardPopupView::RoundRewardPopupView() = default;
+
+RoundRewardPopupView::RoundRewardPopupView(const RoundRewardPopupView& other) = default;
+
+RoundRewardPopupView::~RoundRewardPopupView() = default;
+
+const Api::RoundReward& RoundRewardPopupView::Reward() const {
+    return roundReward_ != nullptr ? *roundReward_ : Api::RoundReward::default_instance();
+}
+
+int RoundRewardPopupView::Divisor() const {
+    return Reward().multiplier() < 1 ? 1 : Reward().multiplier();
+}
+
 void RoundRewardPopupView::SetRoundReward(const Api::RoundReward& roundReward) {
-    roundReward_ = roundReward;
+    roundReward_ = std::make_shared<const Api::RoundReward>(roundReward);
 }
 
 void RoundRewardPopupView::Open() {
     Application::RoundRewardPopupView::Open();
     ClearRewards();
-    for (const Api::RoundRewardItem& line : roundReward_.round_reward_items()) {
+    for (const Api::RoundRewardItem& line : Reward().round_reward_items()) {
         switch (line.type()) {
             case Api::RoundRewardType::jackpot:
                 roundJackpotRewardItems_.push_back(line);
@@ -57,7 +72,7 @@ void RoundRewardPopupView::Open() {
             case Api::RoundRewardType::multiplier:
                 roundSkippedRewardItems_.push_back(line);
                 if (RoundRewardBigWinView* bigWin = _bigWin.Get()) {
-                    bigWin->SetMultiplier(roundReward_.multiplier());
+                    bigWin->SetMultiplier(Reward().multiplier());
                 }
                 break;
             case Api::RoundRewardType::moments_pack:
@@ -78,19 +93,21 @@ void RoundRewardPopupView::Open() {
         }
     }
     for (Api::RoundRewardItem& line : roundRewardItems_) {
-        auto jackpot = std::find_if(roundJackpotRewardItems_.begin(), roundJackpotRewardItems_.end(),
-                                    [&line](const Api::RoundRewardItem& j) { return j.place() == line.place(); });
+        auto jackpot =
+            std::find_if(roundJackpotRewardItems_.begin(), roundJackpotRewardItems_.end(),
+                         [&line](const Api::RoundRewardItem& j) { return j.place() == line.place(); });
         if (jackpot != roundJackpotRewardItems_.end()) {
             for (const Api::RewardItem& item : jackpot->payout()) {
                 *line.add_payout() = item;
             }
         }
     }
-    std::stable_sort(roundRewardItems_.begin(), roundRewardItems_.end(),
-                     [](const Api::RoundRewardItem& a, const Api::RoundRewardItem& b) { return a.place() < b.place(); });
+    std::stable_sort(
+        roundRewardItems_.begin(), roundRewardItems_.end(),
+        [](const Api::RoundRewardItem& a, const Api::RoundRewardItem& b) { return a.place() < b.place(); });
     ActivateContainers();
     if (_iconBuddy) {
-        _iconBuddy->SetActive(roundReward_.has_buddy());
+        _iconBuddy->SetActive(Reward().has_buddy());
     }
 }
 
@@ -163,7 +180,7 @@ std::vector<Api::RewardItem> RoundRewardPopupView::GetComposedPayout(int lines, 
                 entry.set_amount(DividedUp(sums[id], divisor));
                 break;
             case Api::LeaguePoints:
-                entry.set_amount(DividedUp(roundReward_.league_points(), divisor));
+                entry.set_amount(DividedUp(Reward().league_points(), divisor));
                 break;
             default:
                 entry.set_amount(static_cast<int>(sums[id]));
@@ -205,7 +222,7 @@ RoundRewardItemView* RoundRewardPopupView::GetPopulatedRewardItem(int index) {
     const bool hasJackpot = jackpot != roundJackpotRewardItems_.end();
     row->SetData(line, hasJackpot);
     if (hasJackpot) {
-        row->SetJackpotData(*jackpot, jackpot->animate_jackpot(), roundReward_.multiplier());
+        row->SetJackpotData(*jackpot, jackpot->animate_jackpot(), Reward().multiplier());
     }
     rows_.push_back(row);
     return row.get();
@@ -217,12 +234,13 @@ void RoundRewardPopupView::ShowPayout(int lines, bool animated) {
         return;
     }
     view->Object().SetActive(true);
-    const int multiplier = roundReward_.multiplier();
+    const int multiplier = Reward().multiplier();
     if (multiplier < 2) {
         view->SetPayout(GetComposedPayout(lines, Divisor()));
         return;
     }
-    view->SetPayoutWithAnimation(GetComposedPayout(lines, multiplier), GetComposedPayout(lines, 1), CountUpDelayMs);
+    view->SetPayoutWithAnimation(GetComposedPayout(lines, multiplier), GetComposedPayout(lines, 1),
+                                 CountUpDelayMs);
     for (const std::shared_ptr<RoundRewardItemView>& row : rows_) {
         row->PopulateJackpotMultiplierReward(multiplier);
     }
@@ -234,10 +252,10 @@ void RoundRewardPopupView::ShowPayout(int lines, bool animated) {
 Tasks::Task<> RoundRewardPopupView::PopulateRewardsAsync(int lines, Tasks::CancellationToken token) {
     co_await Wait(0.25, token);
     ShowPayout(lines, true);
-    if (roundReward_.multiplier() >= 2) {
+    if (Reward().multiplier() >= 2) {
         co_await Wait(0.5, token);
         if (_rewardView) {
-            _rewardView->SetMultiplierData(roundReward_.multiplier());
+            _rewardView->SetMultiplierData(Reward().multiplier());
         }
     }
 }
@@ -330,9 +348,10 @@ void RoundRewardPopupView::Collect() {
         collectStart_->Set(Rx::Observable<>::TimerFrame(1).Subscribe(
             [this](std::int64_t) { Application::RoundRewardPopupView::Collect(); }));
     }
-    if (roundReward_.league_points() >= 1) {
-        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::score_points_added,
-                                        Framework::AnalyticsData{{"score_points_amount", roundReward_.league_points()}});
+    if (Reward().league_points() >= 1) {
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::score_points_added,
+            Framework::AnalyticsData{{"score_points_amount", Reward().league_points()}});
     }
 }
 

@@ -12,7 +12,12 @@
 #include "platform/rx/SerialDisposable.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+
+namespace Tovak::Api {
+class RewardItem;
+class RoundReward;
+class RoundRewardItem;
+}  // namespace Tovak::Api
 
 namespace Tovak::Application::Views {
 
@@ -37,12 +42,18 @@ public:
     void Init(Di::Optional<RoundRewardItemView::Pool> pool) { pool_ = std::move(pool); }
     using Level = Di::Level<RoundRewardPopupView, Application::RoundRewardPopupView>;
     using Injection = Di::Method<&RoundRewardPopupView::Init>;
-    using References = Engine::References<&RoundRewardPopupView::_rewardView, &RoundRewardPopupView::_bigWin,
-                                          &RoundRewardPopupView::_rewardSpawnPivot,
-                                          &RoundRewardPopupView::_rewardContainers,
-                                          &RoundRewardPopupView::_stackContainer, &RoundRewardPopupView::_iconBuddy>;
+    using References =
+        Engine::References<&RoundRewardPopupView::_rewardView, &RoundRewardPopupView::_bigWin,
+                           &RoundRewardPopupView::_rewardSpawnPivot, &RoundRewardPopupView::_rewardContainers,
+                           &RoundRewardPopupView::_stackContainer, &RoundRewardPopupView::_iconBuddy>;
 
-    Framework::AudioItem AppearanceSound() const override { return Framework::AudioItem::RewardPopupAppearance; }
+    RoundRewardPopupView();
+    RoundRewardPopupView(const RoundRewardPopupView& other);
+    ~RoundRewardPopupView() override;
+
+    Framework::AudioItem AppearanceSound() const override {
+        return Framework::AudioItem::RewardPopupAppearance;
+    }
     void SetRoundReward(const Api::RoundReward& roundReward) override;
     void Open() override;
     void SpeedUp() override;
@@ -65,7 +76,9 @@ private:
     void ClearRewards();
     void ActivateContainers();
     int SlotCount() const { return static_cast<int>(_rewardContainers.size()); }
-    int Divisor() const { return roundReward_.multiplier() < 1 ? 1 : roundReward_.multiplier(); }
+    int Divisor() const;
+    // The reward of the last SetRoundReward; an empty one before.
+    const Api::RoundReward& Reward() const;
     RoundRewardItemView* GetPopulatedRewardItem(int index);
     void SetConfirmActive(bool active);
     void ShowPayout(int lines, bool animated);
@@ -76,7 +89,8 @@ private:
     Tasks::Task<> PopulatePrizesAsync(int lines, Tasks::CancellationToken token);
     void FinishAtOnce();
 
-    Api::RoundReward roundReward_;
+    // A copy of the reward set, shared by a copy of the view as it is never changed in place.
+    std::shared_ptr<const Api::RoundReward> roundReward_;
     std::vector<Api::RoundRewardItem> roundRewardItems_;
     std::vector<Api::RoundRewardItem> roundJackpotRewardItems_;
     std::vector<Api::RoundRewardItem> roundSkippedRewardItems_;
