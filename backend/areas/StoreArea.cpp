@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -240,6 +241,16 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
             std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max())));
         granted.set_uses_incremented_by(reward.amount());
     }
+}
+
+void StoreArea::SetBoughtBefore(const std::string& productId) {
+    const std::lock_guard lock(state_.mutex);
+    const Api::StoreItem* item = Find(productId);
+    if (item == nullptr) {
+        throw std::invalid_argument("The store has no product " + productId);
+    }
+    Api::PurchaseValidationResponse ignored;
+    Grant(*item, ignored);
 }
 
 void StoreArea::Install(BackendRoutes& routes) {

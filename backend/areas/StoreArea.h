@@ -55,6 +55,10 @@ public:
     // The time the bundles' countdowns count from (a client's manual clock); the system's time when unset.
     void SetNow(Core::DateTime now);
     void ScriptValidations(std::vector<Fault> faults);
+    // A product of the catalogue the player bought before this run: its bundle granted and the product among
+    // the player's purchases, as a validated receipt leaves them. Throws std::invalid_argument for a product
+    // the catalogue does not have.
+    void SetBoughtBefore(const std::string& productId);
     // The prices of the catalogue's real-money products in US dollars, as the program hands them to the local
     // platform store.
     std::map<std::string, Purchasing::LocalPrice, std::less<>> LocalPrices() const;
