@@ -1,7 +1,6 @@
 #include "apps/vandrel-play/PlayTour.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,9 +9,9 @@
 
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-play/OpenedPages.h"
-#include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayerInput.h"
 #include "apps/vandrel-play/RoomScreenPoints.h"
+#include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/TourStarts.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
@@ -27,7 +26,6 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
-#include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -39,13 +37,9 @@
 #include "framework/contracts/StoreType.h"
 #include "framework/popups/APopUpView.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/IoActivity.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/input/Key.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/common.pb.h"
@@ -57,7 +51,6 @@ namespace {
 using Framework::ApplicationState;
 
 constexpr int BallCount = 12;
-constexpr double StepLimitSeconds = 90;
 // The coded room's count-down holds the guide's hand, the purchase, the chat and the gifts.
 constexpr double RoundCountDownSeconds = 25;
 // The round's end holds the winners, the round reward and the show's games in the break after it.
@@ -69,20 +62,6 @@ constexpr std::int64_t GiftCoins = 100;
 // The trivia answer the player taps: the first, the right one.
 constexpr int TriviaAnswer = 0;
 
-// One step of a stop, named in itself. When it begins, the back end's script events are sent; then, each
-// frame until it is reached: its one tap (once there is a point to tap), what else the player does (true
-// once done), and what it waits for. Once all of that holds it settles for its seconds, holds again, and
-// writes its picture <name>.png when it has one.
-struct TourStep {
-    const char* name = nullptr;
-    bool picture = false;
-    std::function<void()> script = {};
-    std::function<std::optional<Engine::Vector2>()> tap = {};
-    std::function<bool()> play = {};
-    std::function<bool()> until = {};
-    double settle = 0;
-};
-
 class PlayTour;
 
 // A stop of the table: its steps, and where a group begins, what its fresh player starts from.
@@ -90,14 +69,6 @@ struct TourStop {
     const char* name = nullptr;
     FreshStart (*start)(const PlayTourOptions&) = nullptr;
     std::vector<TourStep> (PlayTour::*steps)() = nullptr;
-};
-
-// A stop as a run plays it.
-struct RunStop {
-    const char* name;
-    // Played for its state, without pictures.
-    bool replayed;
-    std::vector<TourStep> steps;
 };
 
 class PlayTour {
@@ -457,8 +428,7 @@ public:
              .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
              .settle = 0.8},
             // The lobby's pop-ups of a returning player (its CRM offer, the day's log-in calendar and the
-            // gift it
-            // reaches, both collected) drawn and closed.
+            // gift it reaches, both collected) drawn and closed.
             {.name = "lobby-again",
              .picture = true,
              .script = [this] { backend_.Area<Backend::DailyBonusArea>().AddLogInBonusRewards(3, 4); },
@@ -493,19 +463,12 @@ private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
 
-    Core::DateTime Now() const { return app_.loop.Clock().UtcNow(); }
-    std::string InSeconds(double seconds) const {
-        return (Now() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
-    }
-    void WaitFor(double seconds) { next_ = Now() + Core::TimeSpan::FromSeconds(seconds); }
-    // One tap per step, where the view is on the screen: true once it was tapped.
-    bool TapOnce(std::optional<Engine::Vector2> point) {
-        if (!tapped_ && point) {
-            hands_.Tap(*point);
-            tapped_ = true;
-        }
-        return tapped_;
-    }
+    // The runner's helpers, for the steps.
+    bool TapOnce(std::optional<Engine::Vector2> point) { return runner_.TapOnce(point); }
+    void WaitFor(double seconds) { runner_.WaitFor(seconds); }
+    Core::DateTime Now() const { return runner_.Now(); }
+    std::string InSeconds(double seconds) const { return runner_.InSeconds(seconds); }
+    PlayerInput& Hands() { return runner_.Hands(); }
 
     bool InState(ApplicationState state) const {
         Di::Context* context = project_.Context();
@@ -514,14 +477,6 @@ private:
         return navigator != nullptr && navigator->State() == state;
     }
     bool WatchLobby() const { return InState(ApplicationState::Lobby) && lobby_.AllowsPlay(); }
-
-    void SettleIo();
-    void Frame();
-    // Plays the step's part of this frame; true once it is reached.
-    bool Reached(const TourStep& step);
-    void Finish();
-    void Fail(const std::string& stop, const std::string& why);
-    void WritePicture(const std::string& name);
 
     bool ShopPageOpened() const;
     bool EnterRoomCode(const std::string& code);
@@ -541,11 +496,7 @@ private:
     Backend::LocalBackend& backend_;
     Application::ProjectContext& project_;
     PlayTourOptions options_;
-    std::shared_ptr<PlayTourResult> result_;
-    PlayerInput hands_;
-    Core::EventHandlerId frame_{};
-    std::unique_ptr<Engine::HeadlessTarget> target_;
-    std::unique_ptr<Engine::SceneRenderer> renderer_;
+    TourRunner runner_;
 
     // What the tour reads of the screens, feature by feature.
     LogInProbe logIn_;
@@ -556,15 +507,6 @@ private:
     RoomProbe room_;
     RoundProbe round_;
     ShowGameProbe shows_;
-
-    std::vector<RunStop> stops_;
-    std::size_t stop_ = 0;
-    std::size_t step_ = 0;
-    bool begun_ = false;
-    bool tapped_ = false;
-    bool settled_ = false;
-    Core::DateTime stepStart_{};
-    Core::DateTime next_{};
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -623,8 +565,7 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       backend_(backend),
       project_(project),
       options_(std::move(options)),
-      result_(std::move(result)),
-      hands_(app.world.Input()),
+      runner_(app, backend, options_, std::move(result)),
       logIn_({app.world, project}),
       tutorial_({app.world, project}),
       lobby_({app.world, project}),
@@ -633,10 +574,10 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       room_({app.world, project}),
       round_({app.world, project}),
       shows_({app.world, project}) {
-    std::filesystem::create_directories(options_.folder);
-    const auto add = [this](const std::string& name, bool replayed) {
+    std::vector<TourRunStop> stops;
+    const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
-            stops_.push_back({stop->name, replayed, (this->*stop->steps)()});
+            stops.push_back({stop->name, replayed, (this->*stop->steps)()});
         }
     };
     for (const std::string& name : StartOf(options_).replay) {
@@ -645,135 +586,12 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
     for (const std::string& name : options_.stops) {
         add(name, false);
     }
-    frame_ = app.loop.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Frame(); });
-    stepStart_ = Now();
+    runner_.Play(std::move(stops));
 }
 
 PlayTour::~PlayTour() {
-    app_.loop.RemovePhaseHandler(Core::FramePhase::LateUpdate, frame_);
     purchases_.Dispose();
     claimed_.reset();
-    renderer_.reset();
-}
-
-// Each frame waits for the loopback I/O it started, so that the stepped clock does not run past the replies.
-void PlayTour::SettleIo() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (Core::IoActivity::InFlight() > backend_.OpenSockets() + backend_.HeldRequests() &&
-           app_.loop.Queue().Pending() == 0 && std::chrono::steady_clock::now() < deadline) {
-        app_.loop.Queue().WaitForPost(std::chrono::milliseconds(100));
-    }
-}
-
-bool PlayTour::Reached(const TourStep& step) {
-    if (step.tap && !TapOnce(step.tap())) {
-        return false;
-    }
-    if ((step.play && !step.play()) || (step.until && !step.until())) {
-        return false;
-    }
-    if (step.settle > 0 && !settled_) {
-        // What it shows settles; then it must hold again.
-        settled_ = true;
-        WaitFor(step.settle);
-        return false;
-    }
-    return true;
-}
-
-void PlayTour::Frame() {
-    SettleIo();
-    if (hands_.ApplyNext()) {
-        return;
-    }
-    if (stop_ >= stops_.size()) {
-        app_.loop.Quit();
-        return;
-    }
-    const RunStop& stop = stops_[stop_];
-    const TourStep& step = stop.steps[step_];
-    if (Now() - stepStart_ > Core::TimeSpan::FromSeconds(StepLimitSeconds)) {
-        Fail(stop.name, std::string("the step ") + step.name + " was not reached" +
-                            (stop.replayed ? " (the stop replayed for the group's start)" : ""));
-        return;
-    }
-    if (Now() < next_) {
-        return;
-    }
-    if (!begun_) {
-        begun_ = true;
-        if (step.script) {
-            step.script();
-            return;
-        }
-    }
-    if (!Reached(step)) {
-        return;
-    }
-    if (step.picture && !stop.replayed) {
-        WritePicture(step.name);
-    }
-    begun_ = false;
-    settled_ = false;
-    tapped_ = false;
-    stepStart_ = Now();
-    if (++step_ < stop.steps.size()) {
-        return;
-    }
-    Apps::TellUser(std::string(stop.replayed ? "Replayed" : "Reached") + " the stop " + stop.name + "\n");
-    step_ = 0;
-    if (++stop_ == stops_.size()) {
-        Finish();
-    }
-}
-
-// The end of every run: nothing unknown asked of the back end, and no secret handed out of the process.
-void PlayTour::Finish() {
-    const std::vector<std::string> unknown = backend_.UnknownRequests();
-    for (const std::string& request : unknown) {
-        Apps::TellUser("The back end does not know the request " + request + "\n");
-    }
-    std::vector<std::string> secrets = backend_.LogIn().DeviceSecrets();
-    secrets.push_back(backend_.SessionToken());
-    secrets.push_back("token=");
-    secrets.push_back("game_id=");
-    const std::vector<std::string> leaked = options_.outgoing != nullptr
-                                                ? TextsHoldingSecrets(options_.outgoing->Texts(), secrets)
-                                                : std::vector<std::string>{};
-    for (const std::string& text : leaked) {
-        Apps::TellUser("A secret left the game: " + text + "\n");
-    }
-    if (!unknown.empty() || !leaked.empty()) {
-        Fail(stops_.back().name,
-             unknown.empty() ? "a secret left the game" : "the back end was asked what it does not know");
-        return;
-    }
-    result_->finished = true;
-    Apps::TellUser("The tour reached every stop it was given\n");
-    app_.loop.Quit();
-}
-
-void PlayTour::Fail(const std::string& stop, const std::string& why) {
-    result_->stoppedAt = stop;
-    Apps::TellUser("The tour stopped at " + stop + ": " + why + "\n");
-    WritePicture(stop + "-not-reached");
-    stop_ = stops_.size();
-    app_.loop.Quit();
-}
-
-// Draws the frame into the folder as NAME.png and tells the user.
-void PlayTour::WritePicture(const std::string& name) {
-    if (!target_) {
-        target_ = Engine::HeadlessTarget::Create(1080, 1920);
-        renderer_ = std::make_unique<Engine::SceneRenderer>(app_.world, *target_, false);
-    }
-    renderer_->DrawFrame();
-    const std::filesystem::path file = options_.folder / (name + ".png");
-    if (Engine::Screenshot::Write(*target_, file)) {
-        Apps::TellUser("Picture " + name + ": wrote " + file.string() + "\n");
-    } else {
-        Apps::TellUser("Picture " + name + ": it could not be written\n");
-    }
 }
 
 // --- The store
@@ -806,7 +624,7 @@ bool PlayTour::EnterRoomCode(const std::string& code) {
                     // A swipe across the carousel, as far as the card is from the centre, from a point on the
                     // screen.
                     const float from = std::min(card->at.x, 1000.0f);
-                    hands_.Swipe({from, card->at.y}, {from - (card->at.x - 540.0f), card->at.y}, 8);
+                    Hands().Swipe({from, card->at.y}, {from - (card->at.x - 540.0f), card->at.y}, 8);
                     entry_ = Entry::Centring;
                     WaitFor(1.5);
                 }
@@ -817,14 +635,14 @@ bool PlayTour::EnterRoomCode(const std::string& code) {
             break;
         case Entry::Tap:
             if (const auto at = lobby_.RoomCardButton(room)) {
-                hands_.Tap(*at);
+                Hands().Tap(*at);
                 entry_ = Entry::PopUp;
             }
             break;
         case Entry::PopUp:
             if (const auto at = lobby_.RoomCodeField()) {
-                hands_.Tap(*at);
-                hands_.Type(code);
+                Hands().Tap(*at);
+                Hands().Type(code);
                 entry_ = Entry::Typing;
             }
             break;
@@ -846,7 +664,7 @@ bool PlayTour::SubmitRoomCode() {
     if (!at) {
         return false;
     }
-    hands_.Tap(*at);
+    Hands().Tap(*at);
     entry_ = Entry::Centre;
     return true;
 }
@@ -856,7 +674,7 @@ bool PlayTour::EnterRightCode() {
     if (const Framework::APopUpView* refusal = OpenPopUpTitled(app_.world, "WRONG CODE")) {
         for (const auto& at : {ConfirmPoint(refusal), ClosePoint(refusal)}) {
             if (at) {
-                hands_.Tap(*at);
+                Hands().Tap(*at);
                 WaitFor(0.5);
                 break;
             }
@@ -889,7 +707,7 @@ bool PlayTour::BuyCards() {
         return true;
     }
     if (const auto at = round_.PlayButton()) {
-        hands_.Tap(*at);
+        Hands().Tap(*at);
         WaitFor(1);
     }
     return false;
@@ -898,11 +716,11 @@ bool PlayTour::BuyCards() {
 // A line typed into the room's chat and sent with the return key, once the room's loading screen has gone
 // from over the chat; true once it is sent.
 bool PlayTour::TypeChatLine() {
-    if (!tapped_ && !lobby_.HostLoadingShown() && TapOnce(room_.ChatField())) {
-        hands_.Type(ChatLine);
-        hands_.PressKey(Engine::Key::Return);
+    if (!runner_.Tapped() && !lobby_.HostLoadingShown() && TapOnce(room_.ChatField())) {
+        Hands().Type(ChatLine);
+        Hands().PressKey(Engine::Key::Return);
     }
-    return tapped_;
+    return runner_.Tapped();
 }
 
 // The player's thumbs-up by a tap on its button: it plays from the room's push and the coins drop by its
@@ -925,7 +743,7 @@ bool PlayTour::SendGifts() {
         coinsBefore_ = inventory->Coins().Value();
         return false;
     }
-    if (!tapped_) {
+    if (!runner_.Tapped()) {
         TapOnce(thumbs);
     } else if (!othersSent_ && inventory->Coins().Value() < coinsBefore_ && room_.GiftPlaying()) {
         backend_.Area<Backend::GiftArea>().SendOthersGifts();
@@ -967,7 +785,7 @@ bool PlayTour::PlayBalls(bool daub) {
         const auto& cells = round->Cards()[0]->Cells();
         if (const auto cell = std::find(cells.begin(), cells.end(), ball); cell != cells.end()) {
             if (const auto at = round_.Cell(0, static_cast<int>(cell - cells.begin()))) {
-                hands_.Tap(*at);
+                Hands().Tap(*at);
             }
         }
     }
@@ -990,7 +808,7 @@ bool PlayTour::PlayerBingoCounted() const {
 // The bingo tapped once every card paid for is shown; true once the claim's place shows (with the back
 // end's faults, once the server counted it) and others have called theirs.
 bool PlayTour::CallBingo() {
-    if (!tapped_) {
+    if (!runner_.Tapped()) {
         if (EveryCardShown()) {
             claimed_ = round_.Round()->Cards()[0];
             if (TapOnce(round_.BingoButton(0))) {
@@ -1026,15 +844,15 @@ bool PlayTour::CloseLobbyPopUp() {
         // The log-in calendar and its gift are collected by their confirm.
         const bool calendar = EconomyProbe::IsLogInCalendar(*popUp);
         const bool gift = EconomyProbe::IsLogInCalendarGift(*popUp);
-        WritePicture(calendar ? std::string("login-calendar")
-                     : gift   ? std::string("login-calendar-gift")
-                              : "lobby-popup-" + std::to_string(++lobbyPopUps_));
+        runner_.WritePicture(calendar ? std::string("login-calendar")
+                             : gift   ? std::string("login-calendar-gift")
+                                      : "lobby-popup-" + std::to_string(++lobbyPopUps_));
         lobbyPopUpShot_ = true;
         const bool collect = calendar || gift;
         for (const auto& at : {collect ? ConfirmPoint(popUp) : ClosePoint(popUp),
                                collect ? ClosePoint(popUp) : ConfirmPoint(popUp)}) {
             if (at) {
-                hands_.Tap(*at);
+                Hands().Tap(*at);
                 WaitFor(1);
                 break;
             }
