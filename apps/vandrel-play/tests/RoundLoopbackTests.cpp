@@ -133,6 +133,9 @@ protected:
     }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
     std::string BingoPath() const { return "/rounds/" + backend.Room().RoundId() + "/bingo-call"; }
+    std::string PurchasePath() const {
+        return "/rounds/" + backend.Room().RoundId() + "/purchase-card-package";
+    }
     std::string InSeconds(double seconds) {
         return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
@@ -531,6 +534,10 @@ public:
         test.LogIn();
         test.Join();
         test.Buy(1);
+        // The room has loaded, its loading screen gone, as for a player who buys.
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return !test.client.RoomService<BingoClient::GameService>()->IsReloadInProgress();
+        })) << test.Tail();
         fault();
         test.purchases.Add(
             test.client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {
@@ -539,7 +546,7 @@ public:
             << test.Tail();
         test.backend.ForgetHeldRequests();
         test.client.RunFor(Core::TimeSpan::FromSeconds(1));
-        const std::string path = "/rounds/" + test.backend.Room().RoundId() + "/purchase-card-package";
+        const std::string path = test.PurchasePath();
         EXPECT_EQ(test.backend.RequestsTo(path).size(), sent);
         EXPECT_EQ(test.backend.Room().PurchasesPaid(), 2);
         std::int64_t wallet = 0;
@@ -561,6 +568,15 @@ public:
     // follows shows the paid cards at once, the inventory the balance.
     void PurchaseWithoutAnswer() {
         BuyOnceMoreAgainst([this] { backend.Room().DelayNextPurchaseReply(); }, 2);
+        EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
+    }
+
+    // The purchase read on a kept connection, charged, and the connection closed with no reply: the server
+    // may have acted, so it is not written again; the join that follows shows the paid cards.
+    void PurchaseClosedUnanswered() {
+        BuyOnceMoreAgainst([this] { backend.CloseAfterHandlingNext(PurchasePath()); }, 2);
+        const std::string path = PurchasePath();
+        EXPECT_GT(backend.RequestsTo(path).back().onConnection, 1u) << "sent on a kept connection";
         EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
     }
 
@@ -711,6 +727,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFault{"BannedPlayer", &ServerFaultTest::BannedPlayer},
                       ServerFault{"PurchaseWithoutAnswer", &ServerFaultTest::PurchaseWithoutAnswer},
                       ServerFault{"PurchaseAnswered503And429", &ServerFaultTest::PurchaseAnswered503And429},
+                      ServerFault{"PurchaseClosedUnanswered", &ServerFaultTest::PurchaseClosedUnanswered},
                       ServerFault{"LateBingoReply", &ServerFaultTest::LateBingoReply},
                       ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
                       ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
