@@ -696,6 +696,21 @@ public:
         EXPECT_FALSE(test.log.HasLineContaining("popup: 5")) << test.Tail();
     }
 
+    // One refusal of the upgrade with 503 and the server's error body: the server did nothing, so the join
+    // tries again, as REST does after a 503, and the player is in the room with no pop-up.
+    void UpgradeRefusedWith503Once() {
+        auto& test = *this;
+        test.backend.Room().ScheduleRound(test.InSeconds(60));
+        test.LogIn();
+        test.backend.Room().RefuseUpgrades(1, 503, 18);
+        test.Join();
+        EXPECT_EQ(test.backend.UpgradeTargets().size(), 2u);
+        EXPECT_EQ(test.backend.RequestsTo(test.JoinPath()).size(), 1u);
+        EXPECT_TRUE(test.log.HasLineContaining("upgrade refused: HTTP/1.1 503")) << test.Tail();
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
     // Leaving the room closes its socket with a normal close, without holding the frame loop.
     void Leaving() {
         auto& test = *this;
@@ -732,6 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
                       ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
                       ServerFault{"UpgradeRefusedWith404", &ServerFaultTest::UpgradeRefused},
+                      ServerFault{"UpgradeRefusedWith503Once", &ServerFaultTest::UpgradeRefusedWith503Once},
                       ServerFault{"LeavingClosesNormally", &ServerFaultTest::Leaving}),
     [](const ::testing::TestParamInfo<ServerFault>& info) { return info.param.name; });
 
