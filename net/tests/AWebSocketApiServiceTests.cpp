@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/api/HttpApiErrorException.h"
@@ -66,7 +67,7 @@ Api::BallCallNotification Ball(int number) {
 
 class WebSocketTest : public ::testing::Test {
 protected:
-    WebSocketTest() : log(CaptureLog(driver.Clock())) {}
+    WebSocketTest() : log(CaptureLog(logScope, driver.Clock())) {}
     ~WebSocketTest() override {
         if (service) {
             service->Dispose();
@@ -74,7 +75,7 @@ protected:
         }
         // A disposed service's socket closes in the background: that ends here, with this test's frame loop.
         driver.PumpIoUntil([] { return WebSocketConnection::ClosingInBackground() == 0; });
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     void Make(WebSocketOptions options = {}) {
@@ -103,6 +104,7 @@ protected:
     }
 
     Core::TestDriver driver;
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> log;
     std::shared_ptr<FakeApplicationApiService> session = std::make_shared<FakeApplicationApiService>();
     LoopbackWebSocketServer server;
