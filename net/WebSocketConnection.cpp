@@ -1,7 +1,9 @@
 #include "net/WebSocketConnection.h"
 
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -56,6 +58,41 @@ bool IsLoopback(const boost::urls::url_view& url) {
         default:
             return false;
     }
+}
+
+// Whether a TLS shutdown that failed still ended a connection we had closed: once our close frame went
+// out, the server went on writing ("application data after close notify"), or it dropped the connection
+// without its own close notify.
+bool EndsAClosedConnection(const beast::error_code& error) {
+    if (error == ssl::error::stream_truncated || error == asio::error::eof) {
+        return true;
+    }
+    return error.category() == asio::error::get_ssl_category() &&
+           ERR_GET_REASON(static_cast<unsigned long>(error.value())) ==
+               SSL_R_APPLICATION_DATA_AFTER_CLOSE_NOTIFY;
+}
+
+// The TLS layer of a secure socket. Its one difference is the teardown that ends every close, ours or the
+// stream's own answer to a frame over the limit: what the server writes after our close ends the connection
+// as that close, not as an error.
+class SecureStream : public beast::ssl_stream<beast::tcp_stream> {
+public:
+    using beast::ssl_stream<beast::tcp_stream>::ssl_stream;
+};
+
+// Found by the websocket stream through argument-dependent lookup, before Beast's own for its TLS stream.
+template <class TeardownHandler>
+void async_teardown(beast::role_type role, SecureStream& stream, TeardownHandler&& handler) {
+    auto executor = asio::get_associated_executor(handler, stream.get_executor());
+    beast::async_teardown(
+        role, static_cast<beast::ssl_stream<beast::tcp_stream>&>(stream),
+        asio::bind_executor(std::move(executor), [handler = std::forward<TeardownHandler>(handler)](
+                                                     beast::error_code error) mutable {
+            if (EndsAClosedConnection(error)) {
+                error = {};
+            }
+            std::move(handler)(error);
+        }));
 }
 
 Address ParseAddress(const std::string& text) {
@@ -394,7 +431,7 @@ private:
 
 void WebSocketConnection::Impl::Start() {
     if (address_.secure) {
-        using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+        using Stream = websocket::stream<SecureStream>;
         session_ = std::make_shared<Session<Stream>>(*this, Stream(io_, tls_));
     } else {
         using Stream = websocket::stream<beast::tcp_stream>;

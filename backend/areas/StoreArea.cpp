@@ -30,6 +30,9 @@ namespace {
 
 using Framework::StoreType;
 
+// The server's code for a transaction it has validated before (ErrorCode repeated_request).
+constexpr int RepeatedRequest = 13;
+
 struct Pack {
     Api::ItemId priceItem;
     int price;
@@ -314,6 +317,20 @@ void StoreArea::Install(BackendRoutes& routes) {
         if (fault == Fault::Refuse) {
             return Error(400, 7, "receipt refused");
         }
+        if (fault == Fault::NotFound) {
+            return Error(404, 0, "not found");
+        }
+        if (fault == Fault::Conflict) {
+            return Error(409, 0, "conflict");
+        }
+        if (fault == Fault::TooLarge) {
+            return Net::Testing::ScriptStep::Answer(
+                Net::Testing::ScriptedReply{413, "text/html", "<html>Request Entity Too Large</html>"});
+        }
+        if (fault == Fault::RefuseWithoutBody) {
+            return Net::Testing::ScriptStep::Answer(
+                Net::Testing::ScriptedReply{400, "text/plain", "Bad Request"});
+        }
         Api::AndroidPurchaseRequest asked;
         request.recorded.ParseBody(asked);
         if (receiptKey_.empty() ||
@@ -330,7 +347,7 @@ void StoreArea::Install(BackendRoutes& routes) {
             return Error(400, 9, "the receipt names no product of the store");
         }
         if (!validated_.insert(orderId).second) {
-            return Error(400, 10, "the transaction was validated before");
+            return Error(400, RepeatedRequest, "the transaction was validated before");
         }
         granted_.push_back(orderId);
         Api::PurchaseValidationResponse reply;
@@ -352,9 +369,11 @@ void StoreArea::Install(BackendRoutes& routes) {
         const std::string productId =
             data.is_object() ? data.value("productId", std::string()) : std::string();
         const std::string& transaction = asked.google_receipt().transaction_id();
-        if (!Application::StoreConfig::IsSubscriptionPurchase(productId) ||
-            !validated_.insert(transaction).second) {
-            return Error(400, 10, "no new subscription");
+        if (!Application::StoreConfig::IsSubscriptionPurchase(productId)) {
+            return Error(400, 9, "the receipt names no subscription of the store");
+        }
+        if (!validated_.insert(transaction).second) {
+            return Error(400, RepeatedRequest, "the subscription was validated before");
         }
         granted_.push_back(transaction);
         Api::SubscriptionReceiptValidationResponse reply;
