@@ -51,6 +51,10 @@ ScriptStep LocalBackend::Route(const RecordedRequest& request) {
     }
     try {
         if (std::optional<ScriptStep> step = routes_.Dispatch(request)) {
+            if (!closeAfterPath_.empty() && path == closeAfterPath_) {
+                closeAfterPath_.clear();
+                return ScriptStep::Close();
+            }
             return std::move(*step);
         }
     } catch (const std::exception&) {
@@ -136,6 +140,11 @@ void LocalBackend::RefuseTokenOnPath(const std::string& path, int count) {
     std::lock_guard lock(state_->mutex);
     refusedPath_ = path;
     refusalsOnPath_ = count;
+}
+
+void LocalBackend::CloseAfterHandlingNext(const std::string& path) {
+    std::lock_guard lock(state_->mutex);
+    closeAfterPath_ = path;
 }
 
 std::vector<std::string> LocalBackend::RefusedTokenCalls() const {

@@ -87,6 +87,9 @@ public:
     // Answers the next calls to the path ("/rounds/round-1/bingo-call") that carry the session token, the
     // count given, 401 as for a revoked token, whatever log-ins come between.
     void RefuseTokenOnPath(const std::string& path, int count);
+    // The next request to the path is handled as usual, its effect applied, and its connection then closed
+    // without the reply.
+    void CloseAfterHandlingNext(const std::string& path);
 
     // --- Records
     // The calls answered 401 for a revoked token, as "POST /path", in order.
@@ -120,6 +123,7 @@ private:
     bool tokenRevoked_ = false;
     std::string refusedPath_;
     int refusalsOnPath_ = 0;
+    std::string closeAfterPath_;
     std::vector<std::string> refusedTokenCalls_;
 };
 

@@ -175,6 +175,8 @@ Tasks::Task<> LobbyService::StartUpChain(Tasks::CancellationToken token) {
     // Each step in turn; a failure that a step does not handle itself is logged, the loading screens come
     // down, and the chain goes straight on to the tutorial decision. Once the service ends, nothing more.
     std::exception_ptr failure;
+    // The loading screens come down, and "loading_end" goes, once.
+    bool loadingFinished = false;
     {
         Stream crm = deps->Crm->UpdateCrmPopupsData();
         Tasks::Outcome<> outcome = co_await Tasks::Try(Tasks::ToTask(std::move(crm), token));
@@ -192,6 +194,7 @@ Tasks::Task<> LobbyService::StartUpChain(Tasks::CancellationToken token) {
             DisposeWithService->Add(SubscribeLogged(deps->Events->RefreshActiveEvents(), "RefreshActiveEvents"));
         }
         FinishLoading();
+        loadingFinished = true;
         Tasks::Outcome<> welcome = co_await Tasks::Try(ShowWelcomeBonus(token));
         token.ThrowIfCancellationRequested();
         failure = welcome.Error();
@@ -211,7 +214,9 @@ Tasks::Task<> LobbyService::StartUpChain(Tasks::CancellationToken token) {
     }
     if (failure != nullptr) {
         Log::Error("Lobby start-up step failed", failure);
-        FinishLoading();
+        if (!loadingFinished) {
+            FinishLoading();
+        }
     }
     TutorialStart();
 }

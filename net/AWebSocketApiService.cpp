@@ -22,6 +22,8 @@ namespace Tovak::Net {
 namespace {
 
 constexpr std::uint16_t kAbnormalClosure = 1006;
+// An upgrade refused with it: the server did nothing and may be asked again.
+constexpr int kServiceUnavailable = 503;
 
 std::string BoolText(bool value) {
     return value ? "True" : "False";
@@ -128,8 +130,10 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::Connect(std::string uri) {
         onError_.Take(1)
             .Subscribe([observer, settle](const WebSocketErrorEvent& error) {
                 settle();
-                // A refused upgrade fails as the server's answer, like a refused REST call.
-                if (Rx::IsError<Framework::HttpApiErrorException>(error.exception)) {
+                // A refused upgrade fails as the server's answer, like a refused REST call, or as the network
+                // error it makes of it.
+                if (Rx::IsError<Framework::HttpApiErrorException>(error.exception) ||
+                    Rx::IsError<Framework::NetworkErrorException>(error.exception)) {
                     observer.OnError(error.exception);
                     return;
                 }
@@ -152,11 +156,18 @@ Rx::Observable<Rx::Unit> AWebSocketApiService::Connect(std::string uri) {
                 "WebSocket " + described + " upgrade refused: HTTP/1.1 " + std::to_string(refusal.status);
             Framework::Log::Error(className_ + " OnError: " + message);
             // With the server's error in its body the refusal is the server's answer; without, a network
-            // error as any failed upgrade.
+            // error as any failed upgrade. A 503 says the server did nothing and may be asked again: a
+            // network error holding its answer, tried again as REST tries a request after one.
             Framework::HttpApiErrorException answer =
                 HttpApiErrorFromReply(message, refusal.status, refusal.contentType, refusal.body);
-            onError_.OnNext(WebSocketErrorEvent{
-                message, answer.ApiServerError() ? std::make_exception_ptr(std::move(answer)) : nullptr});
+            std::exception_ptr exception;
+            if (answer.ApiServerError()) {
+                exception = std::make_exception_ptr(std::move(answer));
+                if (refusal.status == kServiceUnavailable) {
+                    exception = std::make_exception_ptr(Framework::NetworkErrorException(message, exception));
+                }
+            }
+            onError_.OnNext(WebSocketErrorEvent{message, exception});
         };
         webSocket_ = std::make_unique<WebSocketConnection>(address, std::move(handlers), options_);
 

@@ -228,6 +228,9 @@ Rx::Observable<MessagePtr> HttpApiRequestService::SendApiMessageRequest(Framewor
             const int timeout = request.body ? request.timeoutSeconds : settings.webRequestTimeoutSeconds;
             HttpTransferRequest transfer =
                 MakeRequest(uri, request.method, request.token, std::move(bytes), kProtobufContentType);
+            // What may be sent again after it reached the server may also be written again at once on a new
+            // connection; a request that spends is written once.
+            transfer.resend = request.retryAfterDelivery ? HttpResend::Allowed : HttpResend::Never;
             const google::protobuf::Message* prototype = request.replyPrototype;
             return WithRetry(Attempt(transport, std::move(transfer), timeout), uri, settings.retryCount,
                              settings.retryDelay, request.retryAfterDelivery)
@@ -279,6 +282,8 @@ Rx::Observable<std::string> HttpApiRequestService::SendPostJsonRequest(std::stri
             RequireHttps(uri);
             HttpTransferRequest transfer =
                 MakeRequest(uri, HttpApiMethod::POST, token, json, kJsonContentType);
+            // Sent again after delivery all the same (below).
+            transfer.resend = HttpResend::Allowed;
             return WithRetry(Attempt(transport, std::move(transfer), timeoutSeconds), uri, retryCount, delay,
                              true)
                 .Select([](const HttpTransferOutcome& outcome) { return outcome.body; });

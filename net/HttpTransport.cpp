@@ -98,8 +98,10 @@ struct Transfer {
     std::optional<tcp::resolver> resolver;
     std::optional<http::response_parser<http::string_body>> parser;
     beast::flat_buffer buffer;
+    HttpResend resend = HttpResend::IfIdempotent;
     // Sent over a connection kept from an earlier transfer, which the server may have closed meanwhile.
     bool reused = false;
+    // Written whole: the server may have read it.
     bool delivered = false;
     // Ended on the network thread: a handler that still comes does nothing.
     bool ended = false;
@@ -179,6 +181,7 @@ struct HttpTransport::Impl {
         auto transfer = std::make_shared<Transfer>();
         transfer->id = id;
         transfer->address = std::move(*address);
+        transfer->resend = request.resend;
         transfer->request = MakeRequest(transfer->address, std::move(request));
         asio::post(io, [this, transfer] { Begin(transfer); });
         return id;
@@ -344,11 +347,26 @@ struct HttpTransport::Impl {
             });
     }
 
+    // Whether the request may go out once more after it was written whole (RFC 9110, 9.2.2).
+    static bool MayWriteAgain(const Transfer& transfer) {
+        switch (transfer.resend) {
+            case HttpResend::Never:
+                return false;
+            case HttpResend::Allowed:
+                return true;
+            case HttpResend::IfIdempotent:
+                break;
+        }
+        const http::verb verb = transfer.request.method();
+        return verb == http::verb::get || verb == http::verb::head;
+    }
+
     // The connection failed before any reply came: a kept one the server had closed is replaced once by a
-    // new one, and the request sent again; any other ends the transfer.
+    // new one and the request sent again, unless it was written whole and may not be repeated; any other
+    // ends the transfer, delivered when it was written whole.
     void Lost(const std::shared_ptr<Transfer>& transfer, std::string error) {
         const bool nothingCame = !transfer->parser || !transfer->parser->got_some();
-        if (transfer->reused && nothingCame) {
+        if (transfer->reused && nothingCame && (!transfer->delivered || MayWriteAgain(*transfer))) {
             Close(*transfer);
             transfer->stream.reset();
             transfer->parser.reset();

@@ -19,6 +19,19 @@ struct HttpTransportOptions {
     bool refuseEveryRequest = false;
 };
 
+// Whether a request may be written a second time, on a new connection, when the kept connection it was
+// written on closes before any byte of a reply: the server may have read it and acted, or may have closed
+// the idle connection just before it came.
+enum class HttpResend {
+    // Only GET and HEAD, whose repeat changes nothing on the server.
+    IfIdempotent,
+    // Never (a request that spends): it ends delivered with no reply, and its caller reads the server's
+    // state to learn what became of it.
+    Never,
+    // Its caller knows a repeat to be harmless, whatever the verb.
+    Allowed,
+};
+
 // One HTTP exchange to send.
 struct HttpTransferRequest {
     std::string url;
@@ -27,6 +40,7 @@ struct HttpTransferRequest {
     std::vector<std::string> headers;
     // None sends no body and no "Content-Type".
     std::optional<std::string> body;
+    HttpResend resend = HttpResend::IfIdempotent;
 };
 
 // How a transfer ended.
@@ -44,12 +58,13 @@ struct HttpTransferOutcome {
 };
 
 // HTTPS/1.1 over Boost.Beast on one network thread of its own, started by the first transfer; up to four
-// idle connections per server are kept for the next requests, and a kept one the server has closed is
-// replaced once. Transfers are begun and removed only on that thread; outcomes are posted to the main
-// thread. Each transfer is an IoActivity from Start until its outcome is posted or it is removed. Only
-// "https" is spoken, TLS 1.2 or newer, with the peer's certificate and host name always verified against the
-// system's authorities. Start, Cancel and TimeOut are called on the main thread; callbacks come there too,
-// never after the transport is gone.
+// idle connections per server are kept for the next requests. A kept one the server has closed is replaced
+// once by a new one: before the request was written whole, always; after it, only as the request's
+// HttpResend allows, so a request that may spend is never written twice. Transfers are begun and removed only
+// on that thread; outcomes are posted to the main thread. Each transfer is an IoActivity from Start until its
+// outcome is posted or it is removed. Only "https" is spoken, TLS 1.2 or newer, with the peer's certificate
+// and host name always verified against the system's authorities. Start, Cancel and TimeOut are called on the
+// main thread; callbacks come there too, never after the transport is gone.
 class HttpTransport {
 public:
     using TransferId = std::uint64_t;

@@ -51,11 +51,9 @@ Address ParseAddress(const std::string& text) {
 
 void WebSocketConnection::Impl::Start() {
     if (address_.secure) {
-        using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
-        session_ = std::make_shared<Session<Stream>>(*this, Stream(io_, tls_));
+        session_ = std::make_shared<Session<TlsWebSocket>>(*this, TlsWebSocket(io_, tls_));
     } else {
-        using Stream = websocket::stream<beast::tcp_stream>;
-        session_ = std::make_shared<Session<Stream>>(*this, Stream(io_));
+        session_ = std::make_shared<Session<PlainWebSocket>>(*this, PlainWebSocket(io_));
     }
     Core::IoActivity::Begin();
     asio::post(io_, [session = session_] { session->Start(); });

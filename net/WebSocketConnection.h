@@ -18,8 +18,8 @@ struct WebSocketOptions {
 
 // How a connection ended: the close code and reason of the first close frame received, and whether the
 // closing handshake completed. A close frame received and then a failed echo keeps the frame's code, not
-// clean; a frame over the size limit ends with 1009 (the code sent to the server); a connection that drops
-// without a close frame ends with 1006 ("abnormal"), not clean.
+// clean; a frame over the size limit ends with 1009 (the code sent to the server), whatever the server
+// writes after it; a connection that drops without a close frame ends with 1006 ("abnormal"), not clean.
 struct WebSocketCloseEvent {
     std::uint16_t code = 0;
     std::string reason;

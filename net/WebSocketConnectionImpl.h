@@ -4,8 +4,10 @@
 // template, for the connection's own unit and the units that compile the sessions (WebSocketSession.h).
 // Private to those units.
 
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -41,7 +43,43 @@ namespace ssl = asio::ssl;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using PlainWebSocket = websocket::stream<beast::tcp_stream>;
-using TlsWebSocket = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+// Whether a TLS shutdown that failed still ended a connection we had closed: once our close frame went
+// out, the server went on writing ("application data after close notify"), or it dropped the connection
+// without its own close notify.
+inline bool EndsAClosedConnection(const beast::error_code& error) {
+    if (error == ssl::error::stream_truncated || error == asio::error::eof) {
+        return true;
+    }
+    return error.category() == asio::error::get_ssl_category() &&
+           ERR_GET_REASON(static_cast<unsigned long>(error.value())) ==
+               SSL_R_APPLICATION_DATA_AFTER_CLOSE_NOTIFY;
+}
+
+// The TLS layer of a secure socket. Its one difference is the teardown that ends every close, ours or the
+// stream's own answer to a frame over the limit: what the server writes after our close ends the connection
+// as that close, not as an error.
+class SecureStream : public beast::ssl_stream<beast::tcp_stream> {
+public:
+    using beast::ssl_stream<beast::tcp_stream>::ssl_stream;
+};
+
+// Found by the websocket stream through argument-dependent lookup, before Beast's own for its TLS stream.
+template <class TeardownHandler>
+void async_teardown(beast::role_type role, SecureStream& stream, TeardownHandler&& handler) {
+    auto executor = asio::get_associated_executor(handler, stream.get_executor());
+    beast::async_teardown(
+        role, static_cast<beast::ssl_stream<beast::tcp_stream>&>(stream),
+        asio::bind_executor(std::move(executor), [handler = std::forward<TeardownHandler>(handler)](
+                                                     beast::error_code error) mutable {
+            if (EndsAClosedConnection(error)) {
+                error = {};
+            }
+            std::move(handler)(error);
+        }));
+}
+
+using TlsWebSocket = websocket::stream<SecureStream>;
 
 constexpr std::uint16_t kAbnormalClosure = 1006;
 constexpr std::uint16_t kMessageTooBig = 1009;

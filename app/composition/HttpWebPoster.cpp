@@ -18,6 +18,8 @@ WebShop::IWebPoster::PostId HttpWebPoster::Post(WebShop::WebPost post,
     request.method = "POST";
     request.headers = std::move(post.headers);
     request.body = std::move(post.body);
+    // A post of the web shop asks for a fresh token: a repeat on a new connection is harmless.
+    request.resend = Net::HttpResend::Allowed;
     return transport_->Start(std::move(request),
                              [onDone = std::move(onDone)](Net::HttpTransferOutcome outcome) {
                                  WebShop::WebPostOutcome done;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/Clock.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
@@ -14,24 +16,23 @@
 
 namespace Tovak::Application::Testing {
 
-// Sends both loggers to one memory appender for the life of the capture, with the global context empty
-// before and after. Lines are stamped by the given clock, or by a manual clock of its own.
+// Sends both loggers to one memory appender for the life of the capture (a LogScope), with the global
+// context empty before and after. Lines are stamped by the given clock, or by a manual clock of its own.
 class AppLogCapture {
 public:
     explicit AppLogCapture(const Core::IClock* clock = nullptr) {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(R"(<logging>
+        scope_.emplace(R"(<logging>
   <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                                  nullptr, clock != nullptr ? clock : &clock_);
-        memory_ = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+                       nullptr, clock != nullptr ? clock : &clock_);
+        memory_ = scope_->Appender<Logging::MemoryAppender>("memory");
     }
     ~AppLogCapture() {
-        Framework::Log::Shutdown();
+        scope_.reset();
         Logging::GlobalContext::Clear();
     }
     AppLogCapture(const AppLogCapture&) = delete;
@@ -71,6 +72,7 @@ public:
 
 private:
     Core::ManualClock clock_;
+    std::optional<Framework::LogScope> scope_;
     std::shared_ptr<Logging::MemoryAppender> memory_;
 };
 

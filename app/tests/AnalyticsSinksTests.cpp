@@ -43,9 +43,8 @@ protected:
         Logging::GlobalContext::Clear();
         Framework::Config::ApiEndpointUri = server.BaseUrl();
         RegisterAnalyticsAppenders(attribution, firebase);
-        Framework::Log::Configure(SinksConfiguration, nullptr, &driver.Clock());
-        log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(SinksConfiguration, nullptr, &driver.Clock());
+        log = logScope->Appender<Logging::MemoryAppender>("memory");
         aws = std::make_shared<AwsAnalyticsService>(session);
         aws->Initialize();
         firebaseService.Initialize();
@@ -76,9 +75,8 @@ protected:
         attribution = std::make_shared<Attribution::FakeAttributionSdk>();
         firebase = std::make_shared<Analytics::FakeAnalyticsSdk>();
         RegisterAnalyticsAppenders(attribution, firebase);
-        Framework::Log::Configure(SinksConfiguration, nullptr, &driver.Clock());
-        log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(SinksConfiguration, nullptr, &driver.Clock());
+        log = logScope->Appender<Logging::MemoryAppender>("memory");
     }
     // The event names posted to the backend, in order.
     std::vector<std::string> Posted() {

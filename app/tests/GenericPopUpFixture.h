@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/images/ImageService.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "framework/tests/LogFixture.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"
@@ -41,14 +43,15 @@ struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
     std::shared_ptr<Engine::Device> device =
         std::make_shared<Engine::Device>(world, std::filesystem::path(), Engine::DeviceFacts{});
     std::shared_ptr<Logging::MemoryAppender> log;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
     std::unique_ptr<Di::Context> popUps = context->CreateChild("GenericPopUps");
     Engine::SceneObject* genericContainer = nullptr;
     GenericPopUpService* generic = nullptr;
 
     GenericPopUpFixture() {
-        Framework::Log::Configure(Framework::Testing::kMemoryConfig, nullptr, &driver.Clock());
-        log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(Framework::Testing::kMemoryConfig, nullptr, &driver.Clock());
+        log = logScope->Appender<Logging::MemoryAppender>("memory");
         images->Initialize();
         images->LoadSystemIcons().Subscribe().Dispose();
         Di::Container& bindings = popUps->Container();
@@ -71,7 +74,7 @@ struct GenericPopUpFixture : Framework::Testing::PopUpFixture {
         generic->Dispose();
         popUps->Dispose();
         images->Dispose();
-        Framework::Log::Shutdown();
+        logScope.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

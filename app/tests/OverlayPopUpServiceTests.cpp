@@ -6,6 +6,7 @@
 
 #include "app/tests/OverlayPopUpFixture.h"
 #include "collections/contracts/testing/RecordingCollectionsPopUpViews.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "economy/contracts/testing/RecordingPopUpViews.h"
 #include "framework/Config.h"
 #include "framework/popups/PopUpTextView.h"
@@ -500,6 +501,64 @@ TEST(OverlayPopUpServiceTests, AStoreCongratulationOpensOnTopThenRefreshesTheInv
         logged = logged || line.find("Cannot find Congrats PopUp for Store '42'") != std::string::npos;
     }
     EXPECT_TRUE(logged);
+}
+
+// The congratulation's template by the store type and, for an offer, by the product: the starter pack's and
+// the premium boost's own, any other offer the bundle's.
+TEST(OverlayPopUpServiceTests, TheCongratulationsTemplateFollowsTheStoreTypeAndAnOffersProduct) {
+    OverlayPopUpFixture f;
+    OverlayPopUpService& service = *f.service;
+    const std::vector<std::pair<const OverlayPopUpService::Reference*, std::string>> templates = {
+        {&service._starterPackOfferCongratsPopUp, "StarterPack"},
+        {&service._premiumDailyBonusBoostCongratsPopup, "PremiumBoost"},
+        {&service._storeBundleOfferCongratsPopUp, "Bundle"},
+        {&service._bingoCreditsCongratsPopUp, "BingoCredits"},
+        {&service._powerUpsCongratsPopUp, "PowerUps"},
+        {&service._packsCongratsPopUp, "Packs"},
+        {&service._autoDaubCongratsPopUp, "AutoDaubs"},
+        {&service._coinsCongratsPopUp, "Coins"},
+        {&service._diveVodedCongratsPopUp, "DiveVoded"},
+        {&service._luckyCoinsCongratsPopUp, "LuckyCoins"},
+    };
+    for (const auto& [reference, name] : templates) {
+        f.RegisterStandIn<RecordingCongratsPopupView>(*reference, name);
+    }
+    struct Case {
+        StoreType type;
+        std::string product;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {StoreType::Offers, "com.tovak.starterpack.1", "StarterPack"},
+        {StoreType::Offers, StoreConfig::PremiumDailyBonusBoostOffer(), "PremiumBoost"},
+        {StoreType::Offers, "com.tovak.storebundle.62", "Bundle"},
+        {StoreType::Offers, "com.tovak.starterpack.2", "Bundle"},
+        {StoreType::BingoCredits, "com.tovak.bingocredits.1", "BingoCredits"},
+        {StoreType::PowerUps, "com.tovak.powerups.5", "PowerUps"},
+        {StoreType::Packs, "com.tovak.pack.1", "Packs"},
+        {StoreType::AutoDaubs, "com.tovak.autodaub.1", "AutoDaubs"},
+        {StoreType::Coins, "com.tovak.starterpack.1", "Coins"},
+        {StoreType::DiveVoded, "com.tovak.divevoded.1", "DiveVoded"},
+        {StoreType::LuckyCoins, "com.tovak.luckycoins.1", "LuckyCoins"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        Outcome congrats;
+        congrats.Watch(f.service->ShowStoreCongratsPopUp(
+            c.type, std::make_shared<FakeStoreItem>(c.product, 4.99f, false),
+            std::make_shared<FakePurchaseResult>()));
+        f.Settle();
+        std::vector<std::string> open;
+        for (const auto& [reference, name] : templates) {
+            if (f.OpenPopUp(name) != nullptr) {
+                open.push_back(name);
+            }
+        }
+        ASSERT_EQ(open, std::vector<std::string>{c.shown});
+        f.OpenPopUp(c.shown)->Close();
+        f.Settle();
+        EXPECT_EQ(congrats.values, 1);
+    }
 }
 
 TEST(OverlayPopUpServiceTests, TheStarterPackShowsOnlyForItsOffer) {

@@ -38,7 +38,7 @@ protected:
     ~UnlockablesServiceTest() override {
         unlockables->Dispose();
         images->Dispose();
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     void Load() {
@@ -49,7 +49,8 @@ protected:
     }
 
     Core::TestDriver driver;
-    std::shared_ptr<Logging::MemoryAppender> log = Net::Testing::CaptureLog(driver.Clock());
+    std::optional<Framework::LogScope> logScope;
+    std::shared_ptr<Logging::MemoryAppender> log = Net::Testing::CaptureLog(logScope, driver.Clock());
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets{driver.Loop(), types};
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();

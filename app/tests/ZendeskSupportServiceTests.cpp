@@ -10,6 +10,7 @@
 #include "app/support/ZendeskSupportService.h"
 #include "app/tests/GenericPopUpFixture.h"
 #include "framework/Config.h"
+#include "framework/logging/LogScope.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
@@ -206,9 +207,8 @@ TEST_F(ZendeskSupportServiceTest, WithoutItsTemplateAnOpeningFailsAndShowsNothin
 }
 
 TEST(ZendeskFieldsTest, TheFieldTableKeepsWhatMatchesAndWarnsOfTheRest) {
-    Framework::Log::Configure(Framework::Testing::kMemoryConfig);
-    auto memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    const Framework::LogScope logScope(Framework::Testing::kMemoryConfig);
+    auto memory = logScope.Appender<Logging::MemoryAppender>("memory");
     const std::map<std::string, std::string> provided{{"User", "p1"}, {"OS", "Linux"}, {"Device", "PC"}};
     const auto fields = ZendeskHelper::ParseCustomFields("Priority,123\nUser,abc\nOS,7\nRegion,8\nDevice,7\n",
                                                          provided, ZendeskSupportService::IgnoredFields());
@@ -218,7 +218,6 @@ TEST(ZendeskFieldsTest, TheFieldTableKeepsWhatMatchesAndWarnsOfTheRest) {
                             HasSubstr("listed twice")));
     EXPECT_THAT(ZendeskHelper::ParseCustomFields(std::nullopt, provided, {}), IsEmpty());
     EXPECT_THAT(memory->Texts().back(), HasSubstr("Can't load custom fields CSV file"));
-    Framework::Log::Shutdown();
 }
 
 TEST(ZendeskFieldsTest, VipLevelsHaveTheirNamesUpToTen) {

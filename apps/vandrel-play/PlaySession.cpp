@@ -123,6 +123,10 @@ void PlaySession::Start(Apps::AppContext& app) {
             composition.outside.urlOpener = pages_;
         }
     };
+    const PlayTourOptions tour{options_.tour, outgoing_, pages_, options_.faults, options_.stops};
+    if (!options_.tour.empty()) {
+        PrepareTourStart(app, *backend_, tour);
+    }
     Application::ProjectContext& project = Apps::StartGame(
         app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
         std::move(start));
@@ -136,9 +140,7 @@ void PlaySession::Start(Apps::AppContext& app) {
     Backend::VideoArea& video = backend_->Area<Backend::VideoArea>();
     video.ServeClipsFrom(app.resources.Directory() / "Video" / "Breaks");
     if (!options_.tour.empty()) {
-        running->tour =
-            StartPlayTour(app, *backend_, project, PlayTourOptions{options_.tour, outgoing_, pages_, options_.faults},
-                          result_);
+        running->tour = StartPlayTour(app, *backend_, project, tour, result_);
     } else {
         // A break clip between rounds.
         Backend::RoundDriver::Options rounds;
@@ -158,7 +160,10 @@ int PlaySession::ExitCode(int loopCode) const {
     }
     if (!result_->finished) {
         std::cerr << "vandrel-play: the tour did not reach the stop "
-                  << (result_->stoppedAt.empty() ? std::string("log-in-screen") : result_->stoppedAt) << "\n";
+                  << (!result_->stoppedAt.empty() ? result_->stoppedAt
+                      : options_.stops.empty()    ? std::string("tutorial")
+                                                  : options_.stops.front())
+                  << "\n";
         return 1;
     }
     return loopCode;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apps/vandrel/AppHost.h"
 
@@ -18,13 +20,16 @@ class OutgoingTexts;
 struct PlaySessionOptions {
     // Headless, the tour into this folder; empty plays in the window with rounds without end.
     std::filesystem::path tour;
+    // The tour's stops: one group's (TourGroups).
+    std::vector<std::string> stops;
     // The back end's faults for the first round: a card purchase answered 503, then 429, then applied with
     // its reply held past the client's time-out; the bingo claim's reply held past it too.
     bool faults = false;
 };
 
 // The play program's run: the local back end, made first and ended last, then the game's start-up over it
-// (the back end's test environment and certificate), then the tour or, in a window, the round driver.
+// (the back end's test environment and certificate), then the tour of a group of stops from its fresh start
+// or, in a window, the round driver.
 class PlaySession {
 public:
     explicit PlaySession(PlaySessionOptions options);

@@ -1,6 +1,7 @@
 // vandrel-play: the game on the local back end in this process, in a window or headless with --tour.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "apps/vandrel-play/PlaySession.h"
+#include "apps/vandrel-play/PlayTour.h"
+#include "apps/vandrel-play/TourGroupRuns.h"
 #include "apps/vandrel/AppHost.h"
 
 namespace {
@@ -18,7 +21,10 @@ constexpr const char* Program = "vandrel-play";
 std::string PlayUsage() {
     return Tovak::Apps::Usage(Program) +
            "  --tour DIR            headless: play from the log-in screen to a round and back to the lobby,\n"
-           "                        writing a PNG per stop into DIR; exit 1 naming a stop not reached\n"
+           "                        writing a PNG per stop into DIR; exit 1 naming a stop not reached. Each\n"
+           "                        group of stops runs from a fresh start, one after another\n"
+           "  --stops NAME,...      with --tour: only these stops, each group of them from its fresh start\n"
+           "  --tour-groups         print the tour's groups of stops, one a line, and exit\n"
            "  --faults              the back end's faults in the first round: a card purchase answered\n"
            "                        503, then 429, then its reply held past the time-out; the bingo's\n"
            "                        reply held too (the tour then checks every card and place is shown)\n"
@@ -27,41 +33,75 @@ std::string PlayUsage() {
            "temporary one, removed at the end.\n";
 }
 
+// Takes "--name VALUE" or "--name=VALUE" at `at` out of the arguments into `value`; false when the argument
+// is another. An empty value is refused, as one missing.
+bool TakeValue(std::vector<std::string>& arguments, std::size_t at, const std::string& name,
+               std::string& value, bool& missing) {
+    const std::string& argument = arguments[at];
+    const auto from = arguments.begin() + static_cast<std::ptrdiff_t>(at);
+    if (argument == name) {
+        missing = at + 1 >= arguments.size() || arguments[at + 1].empty();
+        value = missing ? std::string() : arguments[at + 1];
+        arguments.erase(from, from + (missing ? 1 : 2));
+        return true;
+    }
+    if (argument.rfind(name + "=", 0) == 0) {
+        value = argument.substr(name.size() + 1);
+        missing = value.empty();
+        arguments.erase(from);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> SplitStops(const std::string& list) {
+    std::vector<std::string> stops;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        if (comma > from) {
+            stops.push_back(list.substr(from, comma - from));
+        }
+        from = comma + 1;
+    }
+    return stops;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace Tovak;
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // What each group's own run is given when the tour runs group by group.
+    const std::vector<std::string> given = arguments;
     Play::PlaySessionOptions play;
-    // --tour DIR and --faults are the play program's own; the rest are the game's options.
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        std::string& argument = arguments[at];
-        if (argument == "--faults") {
-            play.faults = true;
-            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
-            --at;
-            continue;
-        }
-        if (argument == "--tour" || argument.rfind("--tour=", 0) == 0) {
-            std::string folder;
-            if (argument == "--tour") {
-                if (at + 1 >= arguments.size()) {
-                    std::cerr << Program << ": --tour needs a folder\n\n" << PlayUsage();
-                    return 2;
-                }
-                folder = arguments[at + 1];
-                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
-                                arguments.begin() + static_cast<std::ptrdiff_t>(at + 2));
-            } else {
-                folder = argument.substr(7);
-                arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-            if (folder.empty()) {
+    std::string stops;
+    // --tour DIR, --stops, --tour-groups and --faults are the play program's own; the rest are the game's.
+    for (std::size_t at = 0; at < arguments.size();) {
+        std::string value;
+        bool missing = false;
+        if (TakeValue(arguments, at, "--tour", value, missing)) {
+            if (missing) {
                 std::cerr << Program << ": --tour needs a folder\n\n" << PlayUsage();
                 return 2;
             }
-            play.tour = folder;
-            --at;
+            play.tour = value;
+        } else if (TakeValue(arguments, at, "--stops", value, missing)) {
+            if (missing) {
+                std::cerr << Program << ": --stops needs the names of stops\n\n" << PlayUsage();
+                return 2;
+            }
+            stops = value;
+        } else if (arguments[at] == "--faults") {
+            play.faults = true;
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (arguments[at] == "--tour-groups") {
+            for (const std::vector<std::string>& group : Play::TourGroups()) {
+                std::cout << Play::StopsArgument(group) << "\n";
+            }
+            return 0;
+        } else {
+            ++at;
         }
     }
     Apps::ParsedOptions parsed = Apps::ParseOptions(arguments);
@@ -74,14 +114,30 @@ int main(int argc, char** argv) {
         return 0;
     }
     Apps::AppOptions& options = parsed.options;
+    if (!stops.empty() && play.tour.empty()) {
+        std::cerr << Program << ": --stops goes with --tour\n\n" << PlayUsage();
+        return 2;
+    }
     if (!play.tour.empty()) {
         if (options.window.value_or(false)) {
             std::cerr << Program << ": --tour runs headless\n";
             return 2;
         }
+        const Play::ChosenStops chosen = stops.empty() ? Play::ChosenStops{Play::TourGroups(), {}}
+                                                       : Play::ChooseTourStops(SplitStops(stops));
+        if (!chosen.error.empty() || chosen.groups.empty()) {
+            std::cerr << Program << ": " << (chosen.error.empty() ? "no stops" : chosen.error) << "\n";
+            return 2;
+        }
+        // Each group from a fresh start: a process of its own when there are more.
+        if (chosen.groups.size() > 1) {
+            return Play::RunTourGroups(Program, given, chosen.groups);
+        }
+        play.stops = chosen.groups.front();
         options.window = false;
-        // The tour ends the loop itself.
+        // The tour ends the loop itself, and draws the frames it writes.
         options.frames = options.frames.value_or(-1);
+        options.drawHeadlessFrames = false;
     }
     // A fresh data folder unless one is given: a first start, a new device and a new player.
     std::string temporary;

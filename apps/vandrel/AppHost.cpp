@@ -210,7 +210,9 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         target = headless.get();
     }
 
-    Engine::SceneRenderer renderer(world, *target);
+    Engine::SceneRenderer renderer(
+        world, *target,
+        windowed || options.drawHeadlessFrames || Engine::Screenshot::IsPattern(options.screenshot));
     bool screenshotsFailed = false;
     if (Engine::Screenshot::IsPattern(options.screenshot)) {
         renderer.SetFrameDrawn([&] {

@@ -53,6 +53,10 @@ struct AppOptions {
     // rest goes to the log file), and the game opens on the log-in, not on the development environment
     // panel. The build decides; not an option of the command line, tests choose it.
     bool releaseBuild = ReleaseBuild;
+    // Whether a headless run draws every frame (a window always does, and so does a run that writes every
+    // frame's picture). A run that draws its own pictures when it wants them, as the play program's tour,
+    // spares the drawing of the rest. Not an option of the command line.
+    bool drawHeadlessFrames = true;
 
     static constexpr long long DefaultHeadlessFrames = 60;
 };

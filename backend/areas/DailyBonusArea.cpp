@@ -175,6 +175,13 @@ void DailyBonusArea::SetNextBonusIn(std::int64_t seconds) {
     held_->nextBonus = seconds <= 0 ? 0 : held_->now() + seconds;
 }
 
+void DailyBonusArea::SetCollectedToday() {
+    const std::lock_guard lock(state_.mutex);
+    state_.player.Grant(Api::Coins, DailyCoins);
+    state_.player.Grant(Api::BingoCredits, DailyCredits);
+    held_->nextBonus = held_->now() + Day;
+}
+
 void DailyBonusArea::SetPremiumBoost(bool offered, bool running, int progress) {
     const std::lock_guard lock(state_.mutex);
     held_->premiumOffered = offered;

@@ -44,6 +44,8 @@ public:
     void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     // The next bonus the seconds from now (collectable at once for 0 or less).
     void SetNextBonusIn(std::int64_t seconds);
+    // The day's bonus as the player collected it earlier today: paid to the player, the next one a day on.
+    void SetCollectedToday();
     // The boost's state: offered or not (absent data), running with a streak of the progress.
     void SetPremiumBoost(bool offered, bool running, int progress = 0);
     // Queues in "rewards/" the day's seven-day log-in bonus and, when the calendar reaches a gift, its gift.

@@ -510,7 +510,10 @@ void RoomArea::SendFrameOverLimit() {
 
 void RoomArea::RefuseUpgrades(int count, int status, int code) {
     state_.Socket().SetRefusal(status, "application/json; charset=utf-8",
-                               ErrorBody(status, code, code == 31 ? "game not found" : "game closed"));
+                               ErrorBody(status, code,
+                                         code == 31   ? "game not found"
+                                         : code == 32 ? "game closed"
+                                                      : "service unavailable"));
     std::vector<Net::Testing::UpgradeStep> steps(static_cast<std::size_t>(count),
                                                  Net::Testing::UpgradeStep::Refuse);
     steps.push_back(Net::Testing::UpgradeStep::Accept);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <limits>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -28,6 +29,9 @@ namespace Tovak::Backend {
 namespace {
 
 using Framework::StoreType;
+
+// The server's code for a transaction it has validated before (ErrorCode repeated_request).
+constexpr int RepeatedRequest = 13;
 
 struct Pack {
     Api::ItemId priceItem;
@@ -242,6 +246,16 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
     }
 }
 
+void StoreArea::SetBoughtBefore(const std::string& productId) {
+    const std::lock_guard lock(state_.mutex);
+    const Api::StoreItem* item = Find(productId);
+    if (item == nullptr) {
+        throw std::invalid_argument("The store has no product " + productId);
+    }
+    Api::PurchaseValidationResponse ignored;
+    Grant(*item, ignored);
+}
+
 void StoreArea::Install(BackendRoutes& routes) {
     routes.Answer("/store/all-items/", [this](const BackendRequest& request) { return Reply(CatalogFor(request)); });
     routes.Answer("/store/items/", [this](const BackendRequest& request) { return Reply(CatalogFor(request)); });
@@ -303,6 +317,20 @@ void StoreArea::Install(BackendRoutes& routes) {
         if (fault == Fault::Refuse) {
             return Error(400, 7, "receipt refused");
         }
+        if (fault == Fault::NotFound) {
+            return Error(404, 0, "not found");
+        }
+        if (fault == Fault::Conflict) {
+            return Error(409, 0, "conflict");
+        }
+        if (fault == Fault::TooLarge) {
+            return Net::Testing::ScriptStep::Answer(
+                Net::Testing::ScriptedReply{413, "text/html", "<html>Request Entity Too Large</html>"});
+        }
+        if (fault == Fault::RefuseWithoutBody) {
+            return Net::Testing::ScriptStep::Answer(
+                Net::Testing::ScriptedReply{400, "text/plain", "Bad Request"});
+        }
         Api::AndroidPurchaseRequest asked;
         request.recorded.ParseBody(asked);
         if (receiptKey_.empty() ||
@@ -319,7 +347,7 @@ void StoreArea::Install(BackendRoutes& routes) {
             return Error(400, 9, "the receipt names no product of the store");
         }
         if (!validated_.insert(orderId).second) {
-            return Error(400, 10, "the transaction was validated before");
+            return Error(400, RepeatedRequest, "the transaction was validated before");
         }
         granted_.push_back(orderId);
         Api::PurchaseValidationResponse reply;
@@ -341,9 +369,11 @@ void StoreArea::Install(BackendRoutes& routes) {
         const std::string productId =
             data.is_object() ? data.value("productId", std::string()) : std::string();
         const std::string& transaction = asked.google_receipt().transaction_id();
-        if (!Application::StoreConfig::IsSubscriptionPurchase(productId) ||
-            !validated_.insert(transaction).second) {
-            return Error(400, 10, "no new subscription");
+        if (!Application::StoreConfig::IsSubscriptionPurchase(productId)) {
+            return Error(400, 9, "the receipt names no subscription of the store");
+        }
+        if (!validated_.insert(transaction).second) {
+            return Error(400, RepeatedRequest, "the subscription was validated before");
         }
         granted_.push_back(transaction);
         Api::SubscriptionReceiptValidationResponse reply;

@@ -29,7 +29,8 @@ struct BackendRequest;
 // that does not read, pictures from "/store/art/", colours, a limit of each kind) with the premium boost;
 // the limits of the literal catalogue "catalogId";
 // purchases with coins (the coins spent, refused when short); Google Play receipts (their signature checked
-// with the key the program gives, a transaction validated once) and subscription receipts. What a purchase
+// with the key the program gives, a transaction validated once: a repeat is refused with code 13,
+// repeated_request) and subscription receipts. What a purchase
 // grants is added to the player, so "inventory/v2" shows it.
 class StoreArea : public BackendArea {
 public:
@@ -41,6 +42,14 @@ public:
         ServerError,
         // Refused: 400.
         Refuse,
+        // Answered with the status and the server's error body, as a route or rule that is not the receipt's
+        // would: 404, 409.
+        NotFound,
+        Conflict,
+        // Answered without the server's error body, as a proxy in front of it would: 413, and 400 in plain
+        // text.
+        TooLarge,
+        RefuseWithoutBody,
         // Validated and granted, then the connection dropped without an answer.
         DropAfterReceipt,
     };
@@ -55,6 +64,10 @@ public:
     // The time the bundles' countdowns count from (a client's manual clock); the system's time when unset.
     void SetNow(Core::DateTime now);
     void ScriptValidations(std::vector<Fault> faults);
+    // A product of the catalogue the player bought before this run: its bundle granted and the product among
+    // the player's purchases, as a validated receipt leaves them. Throws std::invalid_argument for a product
+    // the catalogue does not have.
+    void SetBoughtBefore(const std::string& productId);
     // The prices of the catalogue's real-money products in US dollars, as the program hands them to the local
     // platform store.
     std::map<std::string, Purchasing::LocalPrice, std::less<>> LocalPrices() const;

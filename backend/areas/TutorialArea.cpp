@@ -78,6 +78,11 @@ void TutorialArea::SetFirstRoomLiveHost(bool live) {
     firstRoomLiveHost_ = live;
 }
 
+void TutorialArea::SetTutorialFinished() {
+    std::lock_guard lock(state_.mutex);
+    progress_[state_.player.id] = Progress{true, 0};
+}
+
 std::vector<std::string> TutorialArea::TutorialRequests() const {
     std::lock_guard lock(state_.mutex);
     return requests_;

@@ -37,6 +37,9 @@ public:
     void SetOnboardingFunnel(std::optional<Api::OnboardingFunnelConfig> funnel);
     // Without, the first room of "games/" has no live host id.
     void SetFirstRoomLiveHost(bool live);
+    // The player finished the tutorial before this run, its checkpoint closed (0), as the tutorial's end and
+    // the lobby after it leave them.
+    void SetTutorialFinished();
 
     // --- Records
     // "finished" and "checkpoint <step>", in the order the requests came.

@@ -75,6 +75,8 @@ void WebShopArea::Install(BackendRoutes& routes) {
                 return ScriptStep::Answer(ScriptedReply::Json(401, R"({"error":"unauthorized"})"));
             case TokenAnswer::EmptyToken:
                 return ScriptStep::Answer(ScriptedReply::Json(200, R"({"token":""})"));
+            case TokenAnswer::Malformed:
+                return ScriptStep::Answer(ScriptedReply::Json(200, R"({"token":"cut-token-1","expires":)"));
             case TokenAnswer::Token:
                 break;
         }

@@ -13,13 +13,14 @@ class RewardArea;
 class StoreArea;
 
 // The web-shop vendor's stand-in, on the back end's own server: its user-id token service (POST
-// "/api/v1/user-id/token", each body recorded, answered with a new token, an empty one or 401 as scripted)
+// "/api/v1/user-id/token", each body recorded, answered with a new token, an empty one, 401, or a cut
+// answer that holds a token but is no JSON, as scripted)
 // and the web-store site's "/", a plain page. A direct-purchase page ("/?user-id=..&purchase-sku=..") is a
 // purchase made in the browser: it is recorded and queues a `webstore` reward of the SKU's bundle in
 // "rewards/", as the server does when the vendor reports a payment.
 class WebShopArea : public BackendArea {
 public:
-    enum class TokenAnswer { Token, EmptyToken, Unauthorized };
+    enum class TokenAnswer { Token, EmptyToken, Unauthorized, Malformed };
 
     struct DirectPurchase {
         std::string playerId;

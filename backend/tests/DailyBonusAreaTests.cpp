@@ -76,6 +76,19 @@ TEST_F(DailyBonusAreaTest, ACollectionPaysAndMovesTheNextBonusADayOn) {
     EXPECT_EQ(Area().Collections(), 2);
 }
 
+// The script's bonus collected earlier today leaves the player and the next bonus as a collection does.
+TEST_F(DailyBonusAreaTest, ABonusCollectedTodayByTheScriptIsPaidAndTheNextComesADayOn) {
+    const std::int64_t coins = Amount(Api::Coins);
+    const std::int64_t credits = Amount(Api::BingoCredits);
+    Area().SetCollectedToday();
+    EXPECT_EQ(Amount(Api::Coins), coins + DailyBonusArea::DailyCoins);
+    EXPECT_EQ(Amount(Api::BingoCredits), credits + DailyBonusArea::DailyCredits);
+    const Api::DailyBonusResponse waiting = Send("GET");
+    EXPECT_FALSE(waiting.can_collect());
+    EXPECT_EQ(waiting.next_reward_time(), "2030-01-02T00:00:00.000Z");
+    EXPECT_EQ(Send("POST").reward_size(), 0) << "collected for the day";
+}
+
 TEST_F(DailyBonusAreaTest, ARunningBoostCountsTheStreakAndItsLengthQueuesTheMegaReward) {
     Area().SetNextBonusIn(0);
     Area().SetPremiumBoost(true, true, DailyBonusArea::StreakLength - 1);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/StoreArea.h"
 #include "net/HttpTransport.h"
@@ -145,6 +148,18 @@ TEST_F(StoreAreaTest, AReceiptIsCheckedGrantedOnceAndItsFaultsAreScripted) {
     EXPECT_EQ(validate(Receipt("com.tovak.coins.1", "GPA.3")), 200);
     EXPECT_EQ(backend.Area<StoreArea>().GrantedTransactions(), (std::vector<std::string>{"GPA.1", "GPA.3"}));
     EXPECT_EQ(Coins(), before + 10000);
+}
+
+// A product bought before the run, on the script: granted as a validated receipt grants it.
+TEST_F(StoreAreaTest, AProductBoughtBeforeTheRunIsGrantedAndCountedAsBought) {
+    const std::int64_t before = Coins();
+    backend.Area<StoreArea>().SetBoughtBefore("com.tovak.coins.1");
+    EXPECT_EQ(Coins(), before + 5000);
+    {
+        std::lock_guard lock(backend.State().mutex);
+        EXPECT_EQ(backend.State().player.purchasedProducts, std::vector<std::string>{"com.tovak.coins.1"});
+    }
+    EXPECT_THROW(backend.Area<StoreArea>().SetBoughtBefore("com.tovak.nothing"), std::invalid_argument);
 }
 
 }  // namespace

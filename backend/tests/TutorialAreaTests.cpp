@@ -65,6 +65,15 @@ TEST_F(TutorialAreaTest, ANewPlayerStartsUnfinishedAndTheFinishAndCheckpointAreK
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
+// A player the script has past the tutorial logs in finished, the checkpoint closed as the lobby closes it.
+TEST_F(TutorialAreaTest, TheScriptsFinishedTutorialComesInTheLogIn) {
+    Area().SetTutorialFinished();
+    const Api::AuthorizationResponse logIn = LogIn();
+    EXPECT_TRUE(logIn.tutorial_finished());
+    EXPECT_EQ(logIn.tutorial_checkpoint(), 0);
+    EXPECT_TRUE(Area().TutorialRequests().empty());
+}
+
 TEST_F(TutorialAreaTest, TheTutorialSwitchesTheFunnelAndTheFirstRoomsHostAreScripted) {
     Api::FTUE ftue;
     ftue.set_tutorial_enabled(true);

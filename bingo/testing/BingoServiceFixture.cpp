@@ -47,7 +47,7 @@ void BingoServiceFixture::SetUp() {
     preferences = std::make_unique<Engine::PreferencesStore>(directory / "preferences.json");
     Framework::Config::Initialize(*paths, preferences.get());
     Framework::Config::SetPlayerId("player-1");
-    memory = LogToMemory(driver);
+    memory = LogToMemory(driver, logScope);
     Bingo75Utils::SetupDefaultBingo();
     storage->Initialize();
 
@@ -100,7 +100,7 @@ void BingoServiceFixture::TearDown() {
         service->Dispose();
     }
     storage->Dispose();
-    Framework::Log::Shutdown();
+    logScope.reset();
     Logging::GlobalContext::Clear();
     Framework::Config::ResetToDefaults();
 }

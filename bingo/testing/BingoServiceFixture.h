@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
+#include "framework/logging/LogScope.h"
 #include "framework/storage/FileStorage.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
@@ -144,6 +146,7 @@ protected:
 
     std::shared_ptr<BingoService> service;
     std::vector<Framework::MiniGameState> miniGameStates;
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> memory;
 
 private:

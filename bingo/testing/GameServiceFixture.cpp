@@ -18,7 +18,7 @@ GameServiceFixture::GameServiceFixture() {
 GameServiceFixture::~GameServiceFixture() = default;
 
 void GameServiceFixture::SetUp() {
-    memory = LogToMemory(driver);
+    memory = LogToMemory(driver, logScope);
 }
 
 void GameServiceFixture::TearDown() {
@@ -26,7 +26,7 @@ void GameServiceFixture::TearDown() {
         service->Dispose();
         service.reset();
     }
-    Framework::Log::Shutdown();
+    logScope.reset();
     Logging::GlobalContext::Clear();
     Framework::Config::ResetToDefaults();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/logging/LogScope.h"
 #include "net/ILiveShowViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "net/testing/FakeGameApiService.h"
@@ -96,6 +98,7 @@ protected:
     bool internetReachable = true;
 
     std::shared_ptr<GameService> service;
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> memory;
 };
 

@@ -19,12 +19,13 @@ constexpr std::string_view kMemoryConfig = R"(<logging>
 
 }  // namespace
 
-std::shared_ptr<Logging::MemoryAppender> LogToMemory(Core::TestDriver& driver) {
+std::shared_ptr<Logging::MemoryAppender> LogToMemory(Core::TestDriver& driver,
+                                                     std::optional<Framework::LogScope>& scope) {
+    scope.reset();
     Framework::Log::Shutdown();
     Logging::GlobalContext::Clear();
-    Framework::Log::Configure(kMemoryConfig, &driver.Loop(), &driver.Clock());
-    return std::dynamic_pointer_cast<Logging::MemoryAppender>(
-        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+    scope.emplace(kMemoryConfig, &driver.Loop(), &driver.Clock());
+    return scope->Appender<Logging::MemoryAppender>("memory");
 }
 
 }  // namespace Tovak::BingoClient::Testing

@@ -39,11 +39,10 @@ std::string XsollaTokenRequest::ToJson() const {
 }
 
 std::string XsollaTokenResponse::ReadToken(const std::string& body) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(body);
-    } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(std::string("Failed to parse response: ") + error.what());
+    // Read without exceptions: the parser's own message quotes what it read, which may hold the token.
+    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    if (json.is_discarded()) {
+        throw std::runtime_error(std::string(UnreadableTokenMessage));
     }
     const auto token = json.is_object() ? json.find("token") : json.end();
     if (!json.is_object() || token == json.end() || !token->is_string() ||

@@ -35,10 +35,11 @@ struct XsollaTokenRequest {
 namespace XsollaTokenResponse {
 
 inline constexpr std::string_view InvalidTokenMessage = "Invalid token response from server";
+// A fixed text: the parser's own message quotes what it read, and a malformed answer may hold the token.
+inline constexpr std::string_view UnreadableTokenMessage = "Failed to parse response: the answer is not JSON";
 
 // The answer's "token" (other members ignored). Throws std::runtime_error with InvalidTokenMessage when the
-// body is no object or its token is missing or empty, and "Failed to parse response: " and the parser's
-// message when it is no JSON.
+// body is no object or its token is missing or empty, and UnreadableTokenMessage when it is no JSON.
 std::string ReadToken(const std::string& body);
 
 }  // namespace XsollaTokenResponse

@@ -107,11 +107,15 @@ ValidationOutcome ReceiptValidator::OutcomeOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Framework::HttpApiErrorException& refusal) {
-        // A refusal of the receipt is final; a session that is not let in, or a request the server could not
-        // take now, says nothing of the receipt.
+        // Only the server's own judgement of the receipt is final: a bad request answered with its error
+        // body. Any other status (a session not let in, a path or size a proxy refuses, a conflict, a request
+        // it cannot take now), or an answer without the body, says nothing of the receipt.
         const std::int64_t status = refusal.StatusCode();
-        const bool notAVerdict = status == 401 || status == 403 || status == 408 || status == 429;
-        return status >= 400 && status < 500 && !notAVerdict ? ValidationOutcome::Refused : ValidationOutcome::Kept;
+        if ((status != 400 && status != 422) || !refusal.ApiServerError()) {
+            return ValidationOutcome::Kept;
+        }
+        return refusal.ApiServerError()->code == Api::repeated_request ? ValidationOutcome::ValidatedBefore
+                                                                       : ValidationOutcome::Refused;
     } catch (...) {
         return ValidationOutcome::Kept;
     }
@@ -132,9 +136,16 @@ void ReceiptValidator::Validated(const std::shared_ptr<StoreQueuedProduct>& prod
 }
 
 void ReceiptValidator::Failed(const std::shared_ptr<StoreQueuedProduct>& product, std::exception_ptr error) {
+    const ValidationOutcome outcome = OutcomeOf(error);
+    if (outcome == ValidationOutcome::ValidatedBefore) {
+        // An earlier attempt whose answer was lost went through: the purchase is the player's.
+        Framework::Log::Warn("Purchase was validated before: " + product->Product.id);
+        Finish(product, outcome);
+        return;
+    }
     product->ValidationError = TextOf(error);
     Framework::Log::Error("Purchase Validation error: " + product->ValidationError);
-    Finish(product, OutcomeOf(error));
+    Finish(product, outcome);
 }
 
 void ReceiptValidator::Finish(const std::shared_ptr<StoreQueuedProduct>& product, ValidationOutcome outcome) {
@@ -148,7 +159,9 @@ void ReceiptValidator::Finish(const std::shared_ptr<StoreQueuedProduct>& product
     }
     validationInProgress_ = false;
     current_ = nullptr;
-    const Handler& handler = outcome == ValidationOutcome::Validated ? resultCallback_ : errorCallback_;
+    const bool validated =
+        outcome == ValidationOutcome::Validated || outcome == ValidationOutcome::ValidatedBefore;
+    const Handler& handler = validated ? resultCallback_ : errorCallback_;
     if (handler) {
         const Handler call = handler;
         call(product);

@@ -31,9 +31,10 @@ public:
 
 // A queue of reported purchases validated one at a time against the server, in a sequence that steps
 // every half second of real time. A purchase is confirmed to the platform only once the server has
-// answered: validated, or refused for good; one without an answer stays pending on the platform and in the
-// journal, and comes back at the next start. The result handler gets the validated ones, the error handler
-// the others, with their outcome and error text. Main thread only.
+// settled it: validated (now, or before: an earlier attempt whose answer was lost), or its receipt refused
+// for good; one without the server's verdict stays pending on the platform and in the journal, and comes
+// back at the next start. The result handler gets the validated ones, the error handler the others, with
+// their outcome and error text. Main thread only.
 class ReceiptValidator : public IReceiptValidator {
 public:
     static constexpr std::string_view ProviderName = "Backend Validator";
@@ -65,9 +66,9 @@ protected:
 
     // Ends the validation under way as validated.
     void Validated(const std::shared_ptr<StoreQueuedProduct>& product);
-    // Ends it with the failure: refused for good, or kept for the next start.
+    // Ends it with the failure: validated before, refused for good, or kept for the next start.
     void Failed(const std::shared_ptr<StoreQueuedProduct>& product, std::exception_ptr error);
-    // Whether a failure is the server's verdict on the receipt.
+    // What a failure says of the receipt.
     static ValidationOutcome OutcomeOf(std::exception_ptr error);
 
     IInAppService& InApp() const { return *inApp_; }

@@ -245,6 +245,44 @@ void StoreService::Validate(const std::shared_ptr<StoreQueuedProduct>& product) 
     }
 }
 
+void StoreService::ValidateAtInitialization(std::function<void(bool)> resultCallback) {
+    const Core::LivenessToken alive = alive_.Token();
+    subscriptionValidator_->ValidatePurchases(
+        [this, alive, resultCallback](const std::shared_ptr<StoreQueuedProduct>& done) {
+            if (!alive.IsAlive()) {
+                return;
+            }
+            const std::shared_ptr<PurchaseResult> result = ResultOf(*done);
+            if (!analytics_.IsPayoutAnalyticsSet()) {
+                analytics_.SetPayoutAnalytics(result->GetPayout());
+            }
+            analytics_.SendTransactionConfirmed(done->Product.id, done->Receipt.TransactionID,
+                                                done->Product.isoCurrencyCode, done->Product.localizedPrice,
+                                                false);
+            ShowLoading(false);
+            ClearPurchaseFlags();
+            if (crmTriggers_) {
+                crmTriggers_->TriggerCrmPopup(Api::store_item_purchased);
+            }
+            onInitialized_.RaiseSafe();
+            if (resultCallback) {
+                resultCallback(true);
+            }
+        },
+        [this, alive, resultCallback](const std::shared_ptr<StoreQueuedProduct>& done) {
+            if (!alive.IsAlive()) {
+                return;
+            }
+            Framework::Log::Warn("Validation error");
+            ShowLoading(false);
+            ClearPurchaseFlags();
+            if (resultCallback) {
+                resultCallback(false);
+            }
+            StoreAnalytics::SendTransactionValidationError(done->Product.id, done->ValidationError);
+        });
+}
+
 void StoreService::OnPendingReport(const Purchasing::Product& product, const PurchaseReceipt& receipt) {
     Framework::Log::Info("Complete Pending Purchases: " + product.id);
     const std::optional<std::string> buyer = journal_->PlayerOf(product.transactionId);
@@ -272,6 +310,10 @@ void StoreService::ValidateJournal() {
 }
 
 void StoreService::OnValidated(const std::shared_ptr<StoreQueuedProduct>& product) {
+    if (product->Outcome == ValidationOutcome::ValidatedBefore) {
+        // Granted at an earlier attempt whose answer was lost: what it gave is in the server's inventory.
+        inventory_->UpdateInventory(false).Subscribe().AddTo(alive_.Token());
+    }
     const std::shared_ptr<PurchaseResult> result = ResultOf(*product);
     if (!analytics_.IsPayoutAnalyticsSet()) {
         analytics_.SetPayoutAnalytics(result->GetPayout());

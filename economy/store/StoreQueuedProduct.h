@@ -20,10 +20,14 @@ enum class ValidationOutcome {
     None,
     // The server validated it: confirmed to the platform.
     Validated,
-    // The server refused it for good (an HTTP error below 500): confirmed to the platform, nothing granted.
+    // The server says it validated this transaction before (and granted it then): confirmed to the platform
+    // as validated; the answer names nothing, so the inventory is read again.
+    ValidatedBefore,
+    // The server refused the receipt for good (400 or 422 with its error body): confirmed to the platform,
+    // nothing granted.
     Refused,
-    // No answer (time-out, network failure, a server error): not confirmed, so that it comes back at the
-    // next start.
+    // No verdict of the server on the receipt (time-out, network failure, a server error, any other status,
+    // an answer without the server's error body): not confirmed, so that it comes back at the next start.
     Kept,
 };
 

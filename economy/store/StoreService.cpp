@@ -83,7 +83,7 @@ Rx::Observable<Rx::Unit> StoreService::GetCatalogItems() {
             auto [items, order] = Keyed(*response);
             catalogItems_ = std::move(items);
             catalogOrder_ = std::move(order);
-            return LoadStoreItems(false);
+            return LoadStoreItems();
         });
     return Framework::Timeout(attempt, Core::TimeSpan::FromSeconds(CatalogSeconds), "StoreService.GetCatalogItems")
         .DoOnError([](std::exception_ptr error) { Framework::Log::Error(error); })
@@ -94,7 +94,7 @@ Rx::Observable<Rx::Unit> StoreService::GetCatalogItems() {
         });
 }
 
-Rx::Observable<Rx::Unit> StoreService::LoadStoreItems(bool retried) {
+Rx::Observable<Rx::Unit> StoreService::LoadStoreItems() {
     const Core::LivenessToken alive = alive_.Token();
     auto request = storeApi_->RequestStoreData().Take(1).Select(
         [this, alive](const std::shared_ptr<Api::StoreResponse>& response) {
@@ -103,10 +103,9 @@ Rx::Observable<Rx::Unit> StoreService::LoadStoreItems(bool retried) {
             }
             return Rx::Unit{};
         });
-    if (!retried) {
-        return request;
-    }
-    return Framework::Timeout(request, Core::TimeSpan::FromSeconds(CatalogSeconds), "StoreService.GetStoreItems")
+    // Its own time-out and attempts, also inside the catalogue's load, whose time-out bounds them there.
+    return Framework::Timeout(request, Core::TimeSpan::FromSeconds(CatalogSeconds),
+                              "StoreService.GetStoreItems")
         .DoOnError([](std::exception_ptr error) { Framework::Log::Error(error); })
         .Retry(CatalogAttempts, Core::TimeSpan::FromSeconds(CatalogRetrySeconds), Core::TimeKind::Unscaled)
         .Catch([](std::exception_ptr error) {
@@ -295,8 +294,11 @@ void StoreService::InitializeStore(std::function<void(bool)> resultCallback) {
                     }
                 })
                 .AddTo(alive);
-            if (subscriptionValidator_->IsValidating()) {
-                Validate(nullptr);
+            // Reported once what the validator holds is settled. A sequence already running keeps its own
+            // handlers and would never report this start: the start is reported at once then.
+            if (subscriptionValidator_->IsValidating() && !subscriptionValidator_->IsSequenceRunning()) {
+                ValidateAtInitialization(resultCallback);
+                return;
             }
             onInitialized_.RaiseSafe();
             if (resultCallback) {
@@ -341,7 +343,7 @@ void StoreService::OpenStore(StoreType storeType, bool activateRewardedVideoOffe
         loadingScreen_->SetWaitingActivityActive(true);
     }
     const Core::LivenessToken alive = alive_.Token();
-    LoadStoreItems(true)
+    LoadStoreItems()
         .Subscribe(
             [this, alive, storeType, activateRewardedVideoOffer, resultCallback](Rx::Unit) {
                 if (!alive.IsAlive()) {

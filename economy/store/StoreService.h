@@ -134,7 +134,8 @@ private:
 
     // The catalogue items, duplicates after the first of an id dropped with one error line.
     static std::pair<Catalog, std::vector<std::string>> Keyed(const Api::StoreResponse& response);
-    Rx::Observable<Rx::Unit> LoadStoreItems(bool retried);
+    // The store's own list: 6 s, three attempts 1 s apart, then "GetStoreItems error:"; completes either way.
+    Rx::Observable<Rx::Unit> LoadStoreItems();
     void ApplyStoreItems(const Api::StoreResponse& response);
     std::shared_ptr<const Api::StoreItem> CatalogItem(const std::string& id, bool offerLookup) const;
     // With the loading screen shown in between.
@@ -147,6 +148,8 @@ private:
     std::shared_ptr<StoreQueuedProduct> Queue(const Purchasing::Product& product, const PurchaseReceipt& receipt,
                                               bool pending, bool restored);
     void Validate(const std::shared_ptr<StoreQueuedProduct>& product);
+    // The subscriptions held when the platform store starts, validated before OnInitialized is raised.
+    void ValidateAtInitialization(std::function<void(bool)> resultCallback);
     void ValidateJournal();
     void OnPendingReport(const Purchasing::Product& product, const PurchaseReceipt& receipt);
     void OnValidated(const std::shared_ptr<StoreQueuedProduct>& product);

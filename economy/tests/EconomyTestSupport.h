@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/Clock.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/logging/Repository.h"
@@ -14,17 +15,14 @@ namespace Tovak::Application::Testing {
 // Every log line and analytics event, at every level, as "LEVEL|message"; logging is shut down with it.
 class LogCapture {
 public:
-    explicit LogCapture(const Core::IClock& clock) {
-        Framework::Log::Configure(R"(<logging>
+    explicit LogCapture(const Core::IClock& clock)
+        : scope_(R"(<logging>
   <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                                  nullptr, &clock);
-        appender_ = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
-    }
-    ~LogCapture() { Framework::Log::Shutdown(); }
+                 nullptr, &clock),
+          appender_(scope_.Appender<Logging::MemoryAppender>("memory")) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -41,6 +39,7 @@ public:
     const Logging::MemoryAppender& Appender() const { return *appender_; }
 
 private:
+    Framework::LogScope scope_;
     std::shared_ptr<Logging::MemoryAppender> appender_;
 };
 

@@ -454,6 +454,71 @@ TEST_F(RewardServiceTest, ARoundWonIsShownCollectedOnceAndGone) {
     EXPECT_EQ(Area().Pending().round_rewards_size(), 0);
 }
 
+// A round reward whose collection fails at the server: logged, dropped from the client's list and the
+// RewardCollectError pop-up shown. The server still holds it: the next fetch brings it back, and it collects.
+TEST_F(RewardServiceTest, AFailedRoundRewardCollectionShowsItsErrorAndTheNextFetchBringsItBack) {
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().roundWins.push_back(Backend::RoundWin{"round-1", 1, 20, 300, 1});
+    }
+    Fetch();
+    const std::int64_t credits = ServerAmount(Api::BingoCredits);
+    // More failures than the session's retries.
+    Area().FailNextCollects(10);
+    ASSERT_TRUE(Run(hub->ShowPendingRoundRewards()));
+    EXPECT_EQ(popUps->shown, Strings{"RoundReward"});
+    EXPECT_EQ(errors->errorIds, std::vector<Framework::GenericErrorPopupId>{
+                                    Framework::GenericErrorPopupId::RewardCollectError});
+    ASSERT_EQ(errors->shown.size(), 1u);
+    EXPECT_NE(errors->shown[0].find("Reward Service -> CollectRoundReward Exception"), std::string::npos)
+        << errors->shown[0];
+    EXPECT_EQ(ServerAmount(Api::BingoCredits), credits);
+    EXPECT_EQ(Area().Pending().round_rewards_size(), 1) << "the server still holds it";
+
+    popUps->shown.clear();
+    ASSERT_TRUE(Run(hub->ShowPendingRoundRewards()));
+    EXPECT_TRUE(popUps->shown.empty()) << "dropped from the client's list";
+    Area().FailNextCollects(0);
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingRoundRewards()));
+    EXPECT_EQ(popUps->shown, Strings{"RoundReward"});
+    EXPECT_EQ(ServerAmount(Api::BingoCredits), credits + 300);
+    EXPECT_EQ(Area().Pending().round_rewards_size(), 0);
+}
+
+// A purchase refreshes the events status unless the first event token its bundle carries has no amount.
+TEST_F(RewardServiceTest, APurchaseRefreshesTheEventsStatusUnlessItsFirstEventTokenIsEmpty) {
+    using Bundle = std::vector<std::pair<Api::ItemId, int>>;
+    struct Case {
+        const char* name;
+        Bundle bundle;
+        int refreshes;
+    };
+    const std::vector<Case> cases = {
+        {"no bundle", {}, 1},
+        {"no event token", {{Api::Coins, 500}}, 1},
+        {"golden balls", {{Api::Coins, 500}, {Api::GoldenBallTokens, 5}}, 1},
+        {"partners tokens of 0", {{Api::PartnersTokens, 0}}, 0},
+        {"the first token of 0, a later one of 3", {{Api::GoldenBallTokens, 0}, {Api::PartnersTokens, 3}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto message = std::make_shared<Api::StoreItem>();
+        message->set_item_id("com.tovak.coins.1");
+        for (const auto& [item, amount] : c.bundle) {
+            Api::RewardItem& reward = *message->mutable_bundle()->add_rewards();
+            reward.set_item_id(item);
+            reward.set_amount(amount);
+        }
+        const int before = eventStatus->updates;
+        purchases->TriggerSuccessfulPurchaseCollected(
+            std::make_shared<StoreItemOfItemData>(message, Api::RealMoney));
+        Advance(0.1);
+        EXPECT_EQ(eventStatus->updates - before, c.refreshes);
+    }
+    EXPECT_TRUE(popUps->shown.empty()) << "nothing to show without moments or eggs";
+}
+
 // A reward with moments packs: the album when none is loaded, every pack pop-up asked for together, the last
 // one collecting, then a fetch and the moments rewards that came with it.
 TEST_F(RewardServiceTest, PacksFollowTheAlbumTogetherAndTheMomentsRewardsFetchedAfterThem) {

@@ -43,38 +43,48 @@ TEST_F(StoreBackendTest, OneCoinPurchaseIsSignedPricedValidatedConfirmedAndGrant
 }
 
 // Each answer of the server against confirmation, the journal, the event and the pop-up, then a new start
-// over the same data folder: a kept purchase is granted once.
+// over the same data folder: a kept purchase is validated again and granted once. Only the server's own
+// verdict on the receipt settles it: validated (also "validated before", an earlier attempt whose answer was
+// lost), or refused with its error body; anything else keeps it, unconfirmed to the platform.
 TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGrantedOnceAtTheNextStart) {
     using Fault = StoreArea::Fault;
+    enum class Ends { Validated, Refused, Kept };
     struct Case {
         const char* name;
         std::vector<Fault> faults;
-        bool settled;
-        const char* callback;
+        Ends ends;
+        // What the server granted by the first start's end, and by the next start's.
         std::int64_t coins;
         std::int64_t coinsAfterRestart;
         // The validation requests that reach the back end before the next start.
         int attempts;
+        // The inventory read again after a validation whose answer named nothing.
+        bool refreshed = false;
     };
     const std::string kept = "Info: Attention, " + std::string(StoreService::KeptText) + ", OK";
     const std::vector<Case> cases{
-        {"200", {}, true, "callback true result", 5000, 5000, 1},
-        {"400", {Fault::Refuse}, true, "callback false", 0, 0, 1},
+        {"200", {}, Ends::Validated, 5000, 5000, 1},
+        {"400 with the server's error", {Fault::Refuse}, Ends::Refused, 0, 0, 1},
+        {"400 without the server's error", {Fault::RefuseWithoutBody}, Ends::Kept, 0, 5000, 1},
+        {"404", {Fault::NotFound}, Ends::Kept, 0, 5000, 1},
+        {"409", {Fault::Conflict}, Ends::Kept, 0, 5000, 1},
+        {"413", {Fault::TooLarge}, Ends::Kept, 0, 5000, 1},
         {"500 four times",
          {Fault::ServerError, Fault::ServerError, Fault::ServerError, Fault::ServerError},
-         false,
-         "callback false",
+         Ends::Kept,
          0,
          5000,
          4},
-        {"held past 30 s",
-         {Fault::Hold, Fault::Hold, Fault::Hold, Fault::Hold},
-         false,
-         "callback false",
-         0,
+        {"held past 30 s", {Fault::Hold, Fault::Hold, Fault::Hold, Fault::Hold}, Ends::Kept, 0, 5000, 2},
+        // Written again at once on a new connection: the server validated it before.
+        {"dropped after delivery", {Fault::DropAfterReceipt}, Ends::Validated, 5000, 5000, 2, true},
+        // Granted, then every answer lost: at the next start the server says it validated it before.
+        {"granted, then the answers held past 30 s",
+         {Fault::DropAfterReceipt, Fault::Hold, Fault::Hold, Fault::Hold},
+         Ends::Kept,
          5000,
-         2},
-        {"dropped after delivery", {Fault::DropAfterReceipt}, true, "callback false", 5000, 5000, 2},
+         5000,
+         3},
     };
     std::int64_t coins = 0;
     for (const Case& c : cases) {
@@ -85,21 +95,25 @@ TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGranted
         LogIn();
         backend.Area<StoreArea>().ScriptValidations(c.faults);
         requestsBefore = backend.Area<StoreArea>().ValidationRequests();
+        inventory->updates.clear();
         Buy("com.tovak.coins.1");
         // The session's four attempts, two seconds apart, and the validator's 30 s.
         Validate(31);
-        EXPECT_EQ(seen.lines.size(), 2u) << "one event and one callback";
-        EXPECT_EQ(seen.lines.empty() ? "" : seen.lines.back(), c.callback);
-        EXPECT_EQ(PlatformPending(), c.settled ? 0u : 1u) << "confirmed once settled";
-        EXPECT_EQ(Journal(), c.settled ? 0u : 1u);
+        const bool settled = c.ends != Ends::Kept;
+        const Strings ended = c.ends == Ends::Validated ? Strings{"completed true", "callback true result"}
+                                                        : Strings{"completed false", "callback false"};
+        EXPECT_EQ(seen.lines, ended);
+        EXPECT_EQ(PlatformPending(), settled ? 0u : 1u) << "confirmed once settled";
+        EXPECT_EQ(Journal(), settled ? 0u : 1u);
         EXPECT_EQ(ServerCoins(), coins + c.coins);
-        if (!c.settled) {
+        if (c.ends == Ends::Kept) {
             EXPECT_EQ(popUps->shown, Strings{kept});
-        } else if (std::string(c.callback) == "callback false") {
+        } else if (c.ends == Ends::Refused) {
             EXPECT_EQ(popUps->shown, Strings{"Error StorePurchaseValidationError: "});
         } else {
             EXPECT_TRUE(popUps->shown.empty());
         }
+        EXPECT_EQ(!inventory->updates.empty(), c.refreshed);
         EXPECT_EQ(backend.Area<StoreArea>().ValidationRequests() - requestsBefore, c.attempts);
         backend.ForgetHeldRequests();
         driver.PumpIo(std::chrono::seconds(2));
@@ -112,7 +126,7 @@ TEST_F(StoreBackendTest, EachAnswerSettlesOrKeepsThePurchaseAndAKeptOneIsGranted
         LogIn();
         Validate();
         EXPECT_EQ(ServerCoins(), coins + c.coinsAfterRestart) << "granted once";
-        EXPECT_EQ(seen.lines, c.settled ? Strings{} : Strings{"pending completed com.tovak.coins.1"});
+        EXPECT_EQ(seen.lines, settled ? Strings{} : Strings{"pending completed com.tovak.coins.1"});
         EXPECT_EQ(PlatformPending(), 0u);
         EXPECT_EQ(Journal(), 0u);
         coins = ServerCoins();

@@ -57,6 +57,58 @@ TEST_F(StoreCatalogTest, TheCatalogueTriesThreeTimesSixSecondsEachThenCompletes)
     EXPECT_FALSE(store->IsCatalogInitialized());
 }
 
+// The store's own list inside the catalogue's load has its own three attempts and its own error line; the
+// load completes with the catalogue.
+TEST_F(StoreCatalogTest, TheStoreListInsideTheCatalogueTriesThreeTimesThenCompletes) {
+    api->storeData = [] { return FakeStoreApi::Fail<Api::StoreResponse>(NetworkError()); };
+    bool completed = false;
+    store->GetCatalogItems()
+        .Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [&completed] { completed = true; })
+        .AddTo(*store->DisposeWithService);
+    driver.RunFor(Core::TimeSpan::FromSeconds(1.5));
+    EXPECT_EQ(api->storeDataRequests, 2);
+    EXPECT_FALSE(completed);
+    driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(api->storeDataRequests, 3);
+    EXPECT_EQ(api->catalogRequests, 1) << "the catalogue is not asked again";
+    EXPECT_EQ(log.Count("ERROR|GetStoreItems error: "), 1);
+    EXPECT_EQ(log.Count("ERROR|GetCatalogItems error: "), 0);
+    EXPECT_TRUE(store->IsCatalogInitialized());
+}
+
+// A subscription the platform handed over before its start completed is validated first: the loading
+// screen comes down, the purchase flags clear and the CRM hears of it, and only then is the start reported.
+TEST_F(StoreCatalogTest, ASubscriptionHeldAtTheStartIsValidatedBeforeTheStartIsReported) {
+    store->GetCatalogItems().Subscribe().AddTo(*store->DisposeWithService);
+    driver.Step();
+    // A restore under way hands over a subscription; the restore's end has not come.
+    store->RestorePurchases();
+    Purchasing::Product membership = Purchasing::Product::Named("com.tovak.membership.1");
+    membership.type = Purchasing::ProductType::Subscription;
+    membership.transactionId = "GPA.5";
+    membership.receipt = sdk->ReceiptOf(membership.id, membership.transactionId);
+    sdk->ProcessPurchase().RaiseSafe(membership);
+    driver.Step();
+    std::vector<bool> answers;
+    Strings atStart;
+    connections.push_back(store->OnInitialized().Connect([&] {
+        atStart.push_back(loading->loadingCalls.back() ? "loading" : "no loading");
+        atStart.push_back(store->IsPurchaseInProgress() ? "purchasing" : "not purchasing");
+        atStart.push_back(crm->calls->empty() ? "" : crm->calls->back());
+    }));
+    store->InitializeStore([&answers](bool success) { answers.push_back(success); });
+    sdk->CompleteInitialize();
+    driver.Step();
+    EXPECT_TRUE(answers.empty()) << "not before the validation";
+    EXPECT_TRUE(atStart.empty());
+    driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
+    ASSERT_EQ(api->subscriptions.size(), 1u);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(atStart, (Strings{"no loading", "not purchasing",
+                                "TriggerCrmPopup(" + std::to_string(Api::store_item_purchased) + ")"}));
+}
+
 TEST_F(StoreCatalogTest, InitialisingAnswersAlwaysAndOpeningRetriesTheStartOrShowsTheError) {
     std::vector<bool> answers;
     store->InitializeStore([&answers](bool success) { answers.push_back(success); });

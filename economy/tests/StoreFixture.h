@@ -152,8 +152,13 @@ inline Api::PurchaseValidationResponse Granted(const char* item, int remaining, 
     return response;
 }
 
-inline std::exception_ptr HttpError(std::int64_t status) {
-    return std::make_exception_ptr(Framework::HttpApiErrorException("Validation", status, std::nullopt));
+// An HTTP error with the server's error body of the code; without one when withBody is off.
+inline std::exception_ptr HttpError(std::int64_t status, int code = 7, bool withBody = true) {
+    std::optional<Framework::ApiServerError> body;
+    if (withBody) {
+        body = Framework::ApiServerError{static_cast<int>(status), "refused", "", code, ""};
+    }
+    return std::make_exception_ptr(Framework::HttpApiErrorException("Validation", status, body));
 }
 
 inline std::exception_ptr NetworkError() {

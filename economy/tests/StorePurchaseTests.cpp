@@ -157,6 +157,17 @@ TEST_F(StorePurchaseTest, EachAnswerOfTheServerSettlesOrKeepsThePurchase) {
         {"validated", [] { return FakeStoreApi::Answer(Granted("DoubleDaubBooster", 3, 3)); }, true, {}},
         {"refused", [] { return FakeStoreApi::Fail<Api::PurchaseValidationResponse>(HttpError(400)); }, true,
          {"Error StorePurchaseValidationError: "}},
+        {"validated before",
+         [] {
+             return FakeStoreApi::Fail<Api::PurchaseValidationResponse>(
+                 HttpError(400, Api::repeated_request));
+         },
+         true,
+         {}},
+        {"400 without the server's error",
+         [] { return FakeStoreApi::Fail<Api::PurchaseValidationResponse>(HttpError(400, 0, false)); },
+         false,
+         {kept}},
         {"not let in", [] { return FakeStoreApi::Fail<Api::PurchaseValidationResponse>(HttpError(401)); }, false,
          {kept}},
         {"server errors", [] { return FakeStoreApi::Fail<Api::PurchaseValidationResponse>(NetworkError()); }, false,

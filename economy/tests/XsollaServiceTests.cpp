@@ -208,7 +208,13 @@ TEST_F(XsollaServiceTest, AFailedTokenRequestOpensNothingAndTellsThePlayer) {
          [&] {
              sdk->Reply({WebShop::WebRequestResult::Success, 200, "", "<html>"});
          },
-         "Failed to parse response: "},
+         "Failed to parse response: the answer is not JSON"},
+        // The parser's own text would quote what it read.
+        {"cut short after its token",
+         [&] {
+             sdk->Reply({WebShop::WebRequestResult::Success, 200, "", R"({"token":"secret-cut","expires":)"});
+         },
+         "Failed to parse response: the answer is not JSON"},
         {"refused", [&] { sdk->Fail(401, "unauthorized"); },
          "Request failed: HTTP/1.1 401\nStatus Code: 401\nResponse: unauthorized"},
         {"no answer in 10 s", [&] { driver.StepFrames(11, Core::TimeSpan::FromSeconds(1)); }, ""},
@@ -226,6 +232,9 @@ TEST_F(XsollaServiceTest, AFailedTokenRequestOpensNothingAndTellsThePlayer) {
             std::vector<Framework::GenericErrorPopupId>{Framework::GenericErrorPopupId::SomethingWentWrong})
             << c.name;
         EXPECT_EQ(sdk->OpenRequests(), 0) << c.name << ": a timed-out request is cancelled";
+        for (const std::string& line : log.Lines()) {
+            EXPECT_EQ(line.find("secret-"), std::string::npos) << line;
+        }
     }
 }
 

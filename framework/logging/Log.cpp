@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/logging/GameConsoleAppender.h"
+#include "framework/logging/LiveLogConfiguration.h"
 #include "platform/core/Console.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/FrameLoop.h"
@@ -155,6 +156,11 @@ void Log::Shutdown() {
     if (repository) {
         repository->Shutdown();
     }
+}
+
+std::uint64_t LiveLogConfiguration() {
+    const LogState& state = State();
+    return state.repository != nullptr ? state.generation : 0;
 }
 
 void Log::Trace(Logging::Message message) {

@@ -1,4 +1,5 @@
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,6 +121,33 @@ TEST_F(LogFacadeTest, ALoopThatEndsFirstIsNeverTouchedAgain) {
     Log::Configure(Testing::kMemoryConfig, &loop, &clock);
     loop.Quit();
     EXPECT_FALSE(Log::LogWasConfigured());
+}
+
+// A scope ends its own configuration, and with it every reach into the clock it was given; one that a
+// later configuration replaced ends nothing.
+TEST_F(LogFacadeTest, AScopeEndsOnlyItsOwnConfiguration) {
+    {
+        Core::ManualClock scoped;
+        const LogScope scope(Testing::kMemoryConfig, nullptr, &scoped);
+        const auto memory = scope.Appender<Logging::MemoryAppender>("memory");
+        ASSERT_NE(memory, nullptr);
+        Log::Info("in the scope");
+        EXPECT_THAT(memory->Texts(), ElementsAre("INFO|default|in the scope"));
+    }
+    EXPECT_FALSE(Log::LogWasConfigured()) << "nothing points at the scope's clock";
+    Core::ConsoleCapture console;
+    Log::Info("after the scope");
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Log, "after the scope"));
+
+    std::shared_ptr<Logging::MemoryAppender> later;
+    {
+        const LogScope replaced(Testing::kMemoryConfig, nullptr, &clock);
+        later = ConfigureMemory();
+        EXPECT_EQ(replaced.FindAppender("memory"), nullptr) << "no longer live";
+    }
+    EXPECT_TRUE(Log::LogWasConfigured());
+    Log::Info("to the later one");
+    EXPECT_THAT(later->Texts(), ElementsAre("INFO|default|to the later one"));
 }
 
 TEST_F(LogFacadeTest, AFailingAppenderNeverEscapesLog) {

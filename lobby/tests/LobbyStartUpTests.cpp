@@ -201,7 +201,8 @@ TEST(LobbyStartUp, TutorialSkippedOnItsFirstPopUpsRunsTheRewardSequence) {
 }
 
 // A step that fails in a way its own service does not handle: logged, both loading screens come down, and
-// the chain goes on to the tutorial decision, so a player who never played may play.
+// the chain goes on to the tutorial decision, so a player who never played may play. The loading's end is
+// reported once, also when the step failed after it.
 struct FailingStep {
     const char* name;
     void (*fail)(LobbyFixture&);
@@ -220,6 +221,7 @@ TEST_P(LobbyFailingChainStep, LoadingScreensComeDownAndPlayIsAllowed) {
     EXPECT_FALSE(f.hostLoading->calls.back());
     EXPECT_TRUE(Contains(f.tutorial->calls, "TriggerTutorialFinish"));
     EXPECT_EQ(f.plays, std::vector<bool>{true});
+    EXPECT_EQ(f.log.Count("loading_end"), 1);
 }
 
 std::exception_ptr Failure() {

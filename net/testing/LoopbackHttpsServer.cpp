@@ -173,6 +173,7 @@ private:
             recorded.headers[Lower(std::string(field.name_string()))] = std::string(field.value());
         }
         recorded.body = request_.body();
+        recorded.onConnection = ++served_;
         ScriptStep step = server_.Decide(recorded);
         switch (step.kind) {
             case ScriptStep::Kind::Answer:
@@ -195,6 +196,7 @@ private:
     beast::ssl_stream<beast::tcp_stream> stream_;
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
+    std::size_t served_ = 0;
 };
 
 void LoopbackHttpsServer::Impl::Accept() {

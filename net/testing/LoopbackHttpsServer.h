@@ -23,6 +23,8 @@ struct RecordedRequest {
     std::string target;
     std::map<std::string, std::string> headers;
     std::string body;
+    // Its place among the requests of its connection: 1 for the first, more on a kept connection.
+    std::size_t onConnection = 0;
 
     std::optional<std::string> Header(const std::string& lowerCaseName) const;
     // The body parsed as the message; throws std::runtime_error when it is not one.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
 #include "net/AWebSocketApiService.h"
 #include "net/SocketFrame.h"
@@ -65,13 +67,15 @@ Api::BallCallNotification Ball(int number) {
 
 class WebSocketTest : public ::testing::Test {
 protected:
-    WebSocketTest() : log(CaptureLog(driver.Clock())) {}
+    WebSocketTest() : log(CaptureLog(logScope, driver.Clock())) {}
     ~WebSocketTest() override {
         if (service) {
             service->Dispose();
             service.reset();
         }
-        Framework::Log::Shutdown();
+        // A disposed service's socket closes in the background: that ends here, with this test's frame loop.
+        driver.PumpIoUntil([] { return WebSocketConnection::ClosingInBackground() == 0; });
+        logScope.reset();
     }
 
     void Make(WebSocketOptions options = {}) {
@@ -100,6 +104,7 @@ protected:
     }
 
     Core::TestDriver driver;
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> log;
     std::shared_ptr<FakeApplicationApiService> session = std::make_shared<FakeApplicationApiService>();
     LoopbackWebSocketServer server;
@@ -142,6 +147,66 @@ TEST_F(WebSocketTest, ARefusedUpgradeFailsTheConnectWithANetworkErrorThenAClose)
     EXPECT_EQ(closes.values[0].code, 1006);
     EXPECT_FALSE(closes.values[0].wasClean);
     EXPECT_FALSE(service->IsAlive());
+}
+
+// A refusal that carries the server's error body is its answer, which the caller meets as such; a 503 (the
+// server did nothing and may be asked again) is a network error holding that answer, which a join tries
+// again as REST does.
+TEST_F(WebSocketTest, ARefusalWithTheServersErrorIsItsAnswerAndA503ANetworkError) {
+    struct Case {
+        int status;
+        bool networkError;
+    };
+    Make();
+    for (const Case& c : {Case{404, false}, Case{503, true}, Case{500, false}}) {
+        SCOPED_TRACE(c.status);
+        server.SetRefusal(c.status, "application/json; charset=utf-8",
+                          R"({"status":)" + std::to_string(c.status) + R"(,"title":"refused","code":18})");
+        server.ScriptUpgrades({UpgradeStep::Refuse});
+        ConnectAndOpen(server);
+        ASSERT_EQ(connect.errors.size(), 1u);
+        bool kept = false;
+        try {
+            std::rethrow_exception(connect.lastError);
+        } catch (const NetworkErrorException& network) {
+            EXPECT_TRUE(c.networkError);
+            try {
+                std::rethrow_exception(network.InnerException());
+            } catch (const Framework::HttpApiErrorException& http) {
+                EXPECT_EQ(http.StatusCode(), c.status);
+                kept = true;
+            } catch (...) {
+            }
+        } catch (const Framework::HttpApiErrorException& http) {
+            EXPECT_FALSE(c.networkError);
+            EXPECT_EQ(http.StatusCode(), c.status);
+            kept = true;
+        }
+        EXPECT_TRUE(kept) << "the server's answer is kept";
+        EXPECT_TRUE(LogHolds("upgrade refused: HTTP/1.1 " + std::to_string(c.status)));
+    }
+}
+
+// A message over the 16 MiB limit, which the server goes on writing after the client's close 1009: the
+// connection ends as that close, not as a socket error. Over TLS the client's shutdown meets the server's
+// data ("application data after close notify").
+TEST_F(WebSocketTest, AMessageOverTheLimitEndsAsTheClientsCloseWhateverTheServerWritesAfterIt) {
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "wss" : "ws");
+        LoopbackWebSocketServer big({.tls = tls});
+        closes = {};
+        errors = {};
+        Make(WebSocketOptions{big.CertificatePem()});
+        ConnectAndOpen(big);
+        ASSERT_EQ(connect.completions, 1);
+        big.Send(std::string(std::size_t{20} << 20, 'x'));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return !closes.values.empty(); }, std::chrono::seconds(60)));
+        EXPECT_EQ(closes.values[0].code, 1009);
+        EXPECT_TRUE(errors.values.empty()) << errors.values[0].message;
+        EXPECT_FALSE(LogHolds("OnError"));
+        service->Dispose();
+        service.reset();
+    }
 }
 
 TEST_F(WebSocketTest, AConnectGivenUpBeforeTheOpenDropsTheAttempt) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,7 +100,7 @@ private:
 // answers the REST join with whatever the test queued; the configured socket address is the server's.
 class BingoApiTest : public ::testing::Test {
 protected:
-    BingoApiTest() : log(CaptureLog(driver.Clock())) {
+    BingoApiTest() : log(CaptureLog(logScope, driver.Clock())) {
         Framework::Config::RoomClosed = false;
         Framework::Config::IsHostApplication = false;
     }
@@ -110,7 +111,7 @@ protected:
             service.reset();
         }
         Framework::Config::RoomClosed = false;
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     void Make() {
@@ -196,6 +197,7 @@ protected:
     }
 
     Core::TestDriver driver;
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> log;
     std::thread::id mainThread = std::this_thread::get_id();
     LoopbackWebSocketServer server;

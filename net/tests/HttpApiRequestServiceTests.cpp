@@ -112,17 +112,30 @@ TEST_F(HttpTest, ASpendingRequestIsSentAgainOnlyWhereTheServerDidNotAct) {
         ScriptStep step;
         std::size_t sent;
         long status;  // the HTTP error the caller gets, inside a network error unless 4xx; 0 for none
+        // Sent on the connection kept from an earlier reply.
+        bool kept = false;
     };
     const Case cases[] = {
-        {"500", ScriptStep::Answer(500), 1, 500}, {"reset after sending", ScriptStep::Close(), 1, 0},
-        {"time-out", ScriptStep::Hold(), 1, 0},   {"503", ScriptStep::Answer(503), 4, 503},
+        {"500", ScriptStep::Answer(500), 1, 500},
+        {"reset after sending", ScriptStep::Close(), 1, 0},
+        {"reset after sending on a kept connection", ScriptStep::Close(), 1, 0, true},
+        {"time-out", ScriptStep::Hold(), 1, 0},
+        {"503", ScriptStep::Answer(503), 4, 503},
         {"429", ScriptStep::Answer(429), 4, 429},
     };
+    const std::string path = "/rounds/r1/apply-booster-v2";
     for (const Case& c : cases) {
         LoopbackHttpsServer spending;
-        spending.Script("/rounds/r1/apply-booster-v2", {c.step});
+        spending.Script(path, {c.step});
+        spending.Script("/profile/follows", {ScriptStep::Answer(ScriptedReply::Protobuf(FollowsReply()))});
         endpoint = spending.BaseUrl();
         service = MakeService(spending.CertificatePem());
+        if (c.kept) {
+            FollowsRecorder before;
+            before.Watch(service->SendApiRequest<Api::PlayerHostFollowsResponse>("profile/follows", "",
+                                                                                 HttpApiMethod::GET));
+            ASSERT_TRUE(driver.PumpIoUntil([&] { return before.Ended(); }));
+        }
         Framework::ApiRequest request;
         request.address = "rounds/r1/apply-booster-v2";
         request.method = HttpApiMethod::POST;
@@ -131,14 +144,15 @@ TEST_F(HttpTest, ASpendingRequestIsSentAgainOnlyWhereTheServerDidNotAct) {
         request.replyPrototype = &Api::FollowHostsResponse::default_instance();
         Recorder<std::shared_ptr<google::protobuf::Message>> recorder;
         recorder.Watch(service->SendApiMessageRequest(request));
-        ASSERT_TRUE(driver.PumpIoUntil([&] { return spending.RequestCount() == 1; }));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return spending.RequestsTo(path).size() == 1; }));
+        EXPECT_EQ(spending.RequestsTo(path)[0].onConnection, c.kept ? 2u : 1u) << c.name;
         if (c.step.kind != ScriptStep::Kind::Hold) {
             // The reply in before the clock moves, or the time-out would end the attempt first.
             ASSERT_TRUE(driver.PumpIo()) << c.name;
         }
         driver.RunFor(TimeSpan::FromSeconds(11));
         PumpAndPause(4);
-        EXPECT_EQ(spending.RequestCount(), c.sent) << c.name;
+        EXPECT_EQ(spending.RequestsTo(path).size(), c.sent) << c.name;
         if (c.status >= 500 || c.status == 0) {
             ExpectError<NetworkErrorException>(recorder.lastError, [&](const NetworkErrorException& error) {
                 const HttpApiErrorException* http = nullptr;

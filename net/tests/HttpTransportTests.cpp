@@ -15,10 +15,12 @@ namespace {
 // The transport alone against the loopback server, which keeps its connections alive between replies.
 class HttpTransportTest : public ::testing::Test {
 protected:
-    HttpTransferOutcome Send(const std::string& path) {
+    HttpTransferOutcome Send(const std::string& path, const std::string& method = "GET",
+                             HttpResend resend = HttpResend::IfIdempotent) {
         std::optional<HttpTransferOutcome> outcome;
-        transport.Start({server.BaseUrl() + path, "GET", {}, std::nullopt},
-                        [&](HttpTransferOutcome done) { outcome = std::move(done); });
+        HttpTransferRequest request{server.BaseUrl() + path, method, {}, std::nullopt};
+        request.resend = resend;
+        transport.Start(std::move(request), [&](HttpTransferOutcome done) { outcome = std::move(done); });
         EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
         return outcome.value_or(HttpTransferOutcome{});
     }
@@ -57,6 +59,47 @@ TEST_F(HttpTransportTest, AKeptConnectionTheServerClosesIsReplacedOnce) {
     EXPECT_EQ(lost.errorText, "Empty reply from server");
     EXPECT_EQ(server.RequestsTo("/lost").size(), 2u);
     // The network thread ends a transfer's I/O just after it posts the outcome.
+    EXPECT_TRUE(driver.PumpIoUntil([] { return Core::IoActivity::InFlight() == 0; }));
+}
+
+// A request written whole on a kept connection that the server then closes without a reply: the server may
+// have acted on it. It goes out once more on a new connection only when a repeat changes nothing (GET, HEAD)
+// or its caller allows it; otherwise it ends delivered with no reply, written once, whatever its verb.
+TEST_F(HttpTransportTest, AfterAKeptConnectionClosesUnansweredOnlyARepeatableRequestIsWrittenAgain) {
+    struct Case {
+        const char* method;
+        HttpResend resend;
+        bool writtenAgain;
+    };
+    const std::vector<Case> cases = {
+        {"GET", HttpResend::IfIdempotent, true},   {"HEAD", HttpResend::IfIdempotent, true},
+        {"POST", HttpResend::IfIdempotent, false}, {"POST", HttpResend::Allowed, true},
+        {"POST", HttpResend::Never, false},        {"GET", HttpResend::Never, false},
+    };
+    server.Script("/first", {ScriptStep::Answer(ScriptedReply{200, "text/plain", "one"})});
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(static_cast<int>(c.resend)));
+        const std::string path = "case-" + std::to_string(index);
+        server.Script("/" + path,
+                      {ScriptStep::Close(), ScriptStep::Answer(ScriptedReply{200, "text/plain", "again"})});
+        ASSERT_EQ(Send("first").body, "one");
+        const HttpTransferOutcome outcome = Send(path, c.method, c.resend);
+
+        const std::vector<RecordedRequest> written = server.RequestsTo("/" + path);
+        ASSERT_FALSE(written.empty());
+        EXPECT_GT(written[0].onConnection, 1u) << "sent on the connection kept from the first reply";
+        EXPECT_EQ(written.size(), c.writtenAgain ? 2u : 1u);
+        EXPECT_TRUE(outcome.delivered);
+        if (c.writtenAgain) {
+            EXPECT_FALSE(outcome.transportFailed) << outcome.errorText;
+            EXPECT_EQ(outcome.statusCode, 200);
+            EXPECT_EQ(written[1].onConnection, 1u) << "on a new connection";
+        } else {
+            EXPECT_TRUE(outcome.transportFailed);
+            EXPECT_EQ(outcome.errorText, "Empty reply from server");
+        }
+    }
     EXPECT_TRUE(driver.PumpIoUntil([] { return Core::IoActivity::InFlight() == 0; }));
 }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "net/HttpApiRequestService.h"
 #include "net/testing/LoopbackHttpsServer.h"
 #include "platform/core/TestDriver.h"
@@ -15,26 +17,27 @@
 
 namespace Tovak::Net::Testing {
 
-// Every log line, at every level, into one memory appender as "LEVEL|message".
-inline std::shared_ptr<Logging::MemoryAppender> CaptureLog(const Core::IClock& clock) {
-    Framework::Log::Configure(R"(<logging>
+// Every log line, at every level, into one memory appender as "LEVEL|message", for the life of the scope it
+// puts in `scope` (declared after the clock's owner, so that it ends first).
+inline std::shared_ptr<Logging::MemoryAppender> CaptureLog(std::optional<Framework::LogScope>& scope,
+                                                           const Core::IClock& clock) {
+    scope.emplace(R"(<logging>
   <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                              nullptr, &clock);
-    return std::dynamic_pointer_cast<Logging::MemoryAppender>(
-        Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+                  nullptr, &clock);
+    return scope->Appender<Logging::MemoryAppender>("memory");
 }
 
 // A test driver, a loopback server and the HTTP layer that trusts it, with the endpoint at the server's root
 // and the log captured.
 class HttpTest : public ::testing::Test {
 protected:
-    HttpTest() : log(CaptureLog(driver.Clock())) {}
+    HttpTest() : log(CaptureLog(logScope, driver.Clock())) {}
     ~HttpTest() override {
         service.reset();
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     std::unique_ptr<HttpApiRequestService> MakeService(const std::string& trustedPem) {
@@ -59,6 +62,7 @@ protected:
     Core::TestDriver driver;
     LoopbackHttpsServer server;
     std::string endpoint = server.BaseUrl();
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> log;
     std::unique_ptr<HttpApiRequestService> service = MakeService(server.CertificatePem());
 };

@@ -7,10 +7,11 @@
 
 namespace Tovak::Application::Testing {
 
-OnboardingLog::OnboardingLog(Core::TestDriver& driver) : memory_(BingoClient::Testing::LogToMemory(driver)) {}
+OnboardingLog::OnboardingLog(Core::TestDriver& driver)
+    : memory_(BingoClient::Testing::LogToMemory(driver, scope_)) {}
 
 OnboardingLog::~OnboardingLog() {
-    Framework::Log::Shutdown();
+    scope_.reset();
     Logging::GlobalContext::Clear();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/analytics/AnalyticsHook.h"
+#include "framework/logging/LogScope.h"
 #include "platform/logging/MemoryAppender.h"
 
 namespace Tovak::Core {
@@ -31,6 +33,7 @@ public:
     std::vector<std::string> Lines() const;
 
 private:
+    std::optional<Framework::LogScope> scope_;
     std::shared_ptr<Logging::MemoryAppender> memory_;
 };
 

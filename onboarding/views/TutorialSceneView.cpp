@@ -54,8 +54,6 @@ using Framework::AudioItem;
 using MeterState = BingoClient::BoosterMeterViewState;
 
 constexpr const char* StateParameter = "state";
-// The guided first round's time-out of a step that waits for a tap.
-constexpr double SkipTimeoutSeconds = 3;
 constexpr double GoodLuckDelaySeconds = 3.1;
 constexpr double WelcomeBonusPauseSeconds = 0.5;
 constexpr int Front = 13;
@@ -358,7 +356,8 @@ void TutorialSceneView::DoStepWork(int step) {
             SetOrder(_playerCardGroup, Behind);
             SetShown(_backgroundButton, true);
             AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_number_called);
-            Later(SkipTimeoutSeconds, [this] {
+            // The guided first round's time-out of a step that waits for a tap.
+            Later(_c.postTutorial->SkipTimeout(), [this] {
                 if (_currentStep == 3) {
                     IncrementStep();
                 }

@@ -1,6 +1,7 @@
 #include "platform/core/Console.h"
 
 #include "platform/core/ExceptionText.h"
+#include "platform/core/testing/LoggedOnce.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -217,5 +218,14 @@ void ConsoleCapture::Clear() {
     std::lock_guard lock(ConsoleMutex());
     lines_.clear();
 }
+
+namespace Testing {
+
+void ForgetLoggedOnce() {
+    std::lock_guard lock(ConsoleMutex());
+    State().saidOnce.clear();
+}
+
+}  // namespace Testing
 
 }  // namespace Tovak::Core

@@ -219,6 +219,30 @@ TEST(VideoServiceTest, AGameVoiceLineMutesTheHostUntilTheVoiceLinesStop) {
     EXPECT_EQ(f.Engine().Take(), (std::vector<std::string>{"MuteAllRemoteAudioStreams(true)"}));
 }
 
+// An SDK error is logged with the SDK's text for its code and published as an AgoraErrorException with the
+// code; it changes no state. The stream ends with the service.
+TEST(VideoServiceTest, SdkErrorsAreLoggedAndPublishedWithTheirCode) {
+    ViewerFixture f;
+    std::vector<std::pair<int, std::string>> errors;
+    bool ended = false;
+    Rx::Disposable watching = f.service->Errors().Subscribe(
+        [&errors](const AgoraErrorException& error) { errors.emplace_back(error.Code(), error.what()); },
+        [](std::exception_ptr) {}, [&ended] { ended = true; });
+    f.Join();
+    f.Engine().JoinSucceeds();
+    f.Engine().Take();
+    f.Engine().Fails(17, "join refused");
+    EXPECT_EQ(errors,
+              (std::vector<std::pair<int, std::string>>{{17, "Agora Error: code=17, message=join refused"}}));
+    EXPECT_EQ(f.Logged("ERROR| [VideoService] Agora Error 17, "), 1);
+    EXPECT_EQ(f.service->RemoteVideoState(), Application::RemoteVideoState::Stopped);
+    EXPECT_EQ(f.stateSignals, 0);
+    EXPECT_TRUE(f.Engine().Take().empty()) << "nothing done on an error";
+    f.service->Dispose();
+    EXPECT_TRUE(ended);
+    f.service.reset();
+}
+
 TEST(VideoServiceTest, DisposingLeavesAndReleasesTheEngineAndNothingComesAfter) {
     ViewerFixture f;
     f.Join();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
@@ -22,6 +24,8 @@ struct VideoTestFixture {
     Core::TestDriver driver;
     std::shared_ptr<Video::Testing::FakeVideoSdk> sdk = std::make_shared<Video::Testing::FakeVideoSdk>();
     std::shared_ptr<Logging::MemoryAppender> log;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
 
     VideoTestFixture() {
         Framework::Config::ResetToDefaults();
@@ -29,17 +33,16 @@ struct VideoTestFixture {
         Framework::Config::SetPlayerId("player-1");
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(R"(<logging>
+        logScope.emplace(R"(<logging>
   <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                                  &driver.Loop(), &driver.Clock());
-        log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+                         &driver.Loop(), &driver.Clock());
+        log = logScope->Appender<Logging::MemoryAppender>("memory");
     }
     ~VideoTestFixture() {
-        Framework::Log::Shutdown();
+        logScope.reset();
         Framework::Config::ResetToDefaults();
     }
 

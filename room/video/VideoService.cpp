@@ -118,6 +118,7 @@ void VideoService::Dispose() {
     channelJoinedSubject_.OnCompleted();
     channelLeftSubject_.OnCompleted();
     remoteVideoStateChanged_.OnCompleted();
+    errorSubject_.OnCompleted();
 }
 
 void VideoService::JoinChannel(const std::string& channelId, const std::string& token, std::uint32_t uid) {
@@ -319,6 +320,7 @@ void VideoService::OnRemoteVideoStateChanged(std::uint32_t uid, int state, const
 void VideoService::OnError(int code, const std::string& message) {
     const std::string description = rtcEngine_ ? rtcEngine_->GetErrorDescription(code) : std::string();
     Log::Error(" [VideoService] Agora Error " + std::to_string(code) + ", " + description + ": " + message);
+    errorSubject_.OnNext(AgoraErrorException(code, message));
 }
 
 void VideoService::OnLeaveChannel() {

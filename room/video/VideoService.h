@@ -10,6 +10,7 @@
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "room/contracts/IVideoViewModel.h"
+#include "room/video/AgoraErrorException.h"
 
 namespace Tovak::Engine {
 class SceneObject;
@@ -55,6 +56,10 @@ public:
     void MuteStream(bool mute) override;
     void SetRemoteVideoSurface(Engine::SceneObject& videoSurface) override;
 
+    // One item per error the SDK reports; not part of IVideoViewModel (nothing acts on them yet). Ends when
+    // the service is disposed.
+    Rx::Observable<AgoraErrorException> Errors() const { return errorSubject_; }
+
 private:
     struct Join {
         std::string channelId;
@@ -92,6 +97,7 @@ private:
     Rx::Subject<Rx::Unit> channelJoinedSubject_;
     Rx::Subject<Rx::Unit> channelLeftSubject_;
     Rx::Subject<Rx::Unit> remoteVideoStateChanged_;
+    Rx::Subject<AgoraErrorException> errorSubject_;
     std::string appId_;
     Join join_;
     long long attempts_ = 0;

@@ -148,16 +148,33 @@ TEST_F(GiftLoopbackTest, TheGiftAboveThePlayersLevelShowsItsLock) {
     EXPECT_EQ(checked, 1);
 }
 
-TEST_F(GiftLoopbackTest, AReplyHeldPastTheTimeOutShowsTheErrorOnceWithOneRequestAndTheServersBalance) {
+// A gift the server charged whose reply never comes: held past the time-out, or its connection (one kept
+// from an earlier reply) closed without it. The error shows once, the gift went out once, and the counter
+// shows what the server took.
+class GiftReplyLostTest : public GiftLoopbackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GiftReplyLostTest, TheErrorShowsOnceWithOneRequestAndTheServersBalance) {
+    const bool held = GetParam();
     EnterTheRoom(100);
-    Gifts().HoldNextPurchaseReply();
+    if (held) {
+        Gifts().HoldNextPurchaseReply();
+    } else {
+        backend.CloseAfterHandlingNext("/gifts/purchase-gift");
+    }
     thumbs->SendGift();
     ASSERT_TRUE(client.PumpUntil([&] { return Gifts().Purchases().size() == 1; })) << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(25));
     EXPECT_EQ(Shown(SendError), 1) << Tail();
-    EXPECT_EQ(backend.RequestsTo("/gifts/purchase-gift").size(), 1u) << "a spend is never sent again";
+    const std::vector<Net::Testing::RecordedRequest> sent = backend.RequestsTo("/gifts/purchase-gift");
+    ASSERT_EQ(sent.size(), 1u) << "a spend is never sent again";
+    EXPECT_GT(sent[0].onConnection, 1u) << "on a kept connection";
     EXPECT_EQ(Coins(), 90) << "the counter shows what the server took";
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, GiftReplyLostTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "HeldPastTheTimeOut" : "ClosedAfterTheCharge";
+                         });
 
 TEST_F(GiftLoopbackTest, RequestsPastTheClientsChecksAreRefusedAndTheBalanceStays) {
     EnterTheRoom(50);

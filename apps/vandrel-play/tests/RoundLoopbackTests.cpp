@@ -134,6 +134,9 @@ protected:
     }
     std::string JoinPath() const { return "/games/" + backend.GameId() + "/join"; }
     std::string BingoPath() const { return "/rounds/" + backend.Room().RoundId() + "/bingo-call"; }
+    std::string PurchasePath() const {
+        return "/rounds/" + backend.Room().RoundId() + "/purchase-card-package";
+    }
     std::string InSeconds(double seconds) {
         return (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds)).ToIsoString();
     }
@@ -532,6 +535,10 @@ public:
         test.LogIn();
         test.Join();
         test.Buy(1);
+        // The room has loaded, its loading screen gone, as for a player who buys.
+        ASSERT_TRUE(test.client.RunUntil([&] {
+            return !test.client.RoomService<BingoClient::GameService>()->IsReloadInProgress();
+        })) << test.Tail();
         fault();
         test.purchases.Add(
             test.client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](const Rx::Unit&) {
@@ -540,7 +547,7 @@ public:
             << test.Tail();
         test.backend.ForgetHeldRequests();
         test.client.RunFor(Core::TimeSpan::FromSeconds(1));
-        const std::string path = "/rounds/" + test.backend.Room().RoundId() + "/purchase-card-package";
+        const std::string path = test.PurchasePath();
         EXPECT_EQ(test.backend.RequestsTo(path).size(), sent);
         EXPECT_EQ(test.backend.Room().PurchasesPaid(), 2);
         std::int64_t wallet = 0;
@@ -562,6 +569,15 @@ public:
     // follows shows the paid cards at once, the inventory the balance.
     void PurchaseWithoutAnswer() {
         BuyOnceMoreAgainst([this] { backend.Room().DelayNextPurchaseReply(); }, 2);
+        EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
+    }
+
+    // The purchase read on a kept connection, charged, and the connection closed with no reply: the server
+    // may have acted, so it is not written again; the join that follows shows the paid cards.
+    void PurchaseClosedUnanswered() {
+        BuyOnceMoreAgainst([this] { backend.CloseAfterHandlingNext(PurchasePath()); }, 2);
+        const std::string path = PurchasePath();
+        EXPECT_GT(backend.RequestsTo(path).back().onConnection, 1u) << "sent on a kept connection";
         EXPECT_EQ(backend.RequestsTo(JoinPath()).size(), 2u);
     }
 
@@ -681,6 +697,21 @@ public:
         EXPECT_FALSE(test.log.HasLineContaining("popup: 5")) << test.Tail();
     }
 
+    // One refusal of the upgrade with 503 and the server's error body: the server did nothing, so the join
+    // tries again, as REST does after a 503, and the player is in the room with no pop-up.
+    void UpgradeRefusedWith503Once() {
+        auto& test = *this;
+        test.backend.Room().ScheduleRound(test.InSeconds(60));
+        test.LogIn();
+        test.backend.Room().RefuseUpgrades(1, 503, 18);
+        test.Join();
+        EXPECT_EQ(test.backend.UpgradeTargets().size(), 2u);
+        EXPECT_EQ(test.backend.RequestsTo(test.JoinPath()).size(), 1u);
+        EXPECT_TRUE(test.log.HasLineContaining("upgrade refused: HTTP/1.1 503")) << test.Tail();
+        EXPECT_FALSE(test.log.HasLineContaining("error_popup")) << test.Tail();
+        EXPECT_TRUE(test.InState(ApplicationState::Game));
+    }
+
     // Leaving the room closes its socket with a normal close, without holding the frame loop.
     void Leaving() {
         auto& test = *this;
@@ -712,10 +743,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFault{"BannedPlayer", &ServerFaultTest::BannedPlayer},
                       ServerFault{"PurchaseWithoutAnswer", &ServerFaultTest::PurchaseWithoutAnswer},
                       ServerFault{"PurchaseAnswered503And429", &ServerFaultTest::PurchaseAnswered503And429},
+                      ServerFault{"PurchaseClosedUnanswered", &ServerFaultTest::PurchaseClosedUnanswered},
                       ServerFault{"LateBingoReply", &ServerFaultTest::LateBingoReply},
                       ServerFault{"CloseCode1011ThenDrop", &ServerFaultTest::CloseThenDrop},
                       ServerFault{"FramesOverTheLimit", &ServerFaultTest::FramesOverTheLimit},
                       ServerFault{"UpgradeRefusedWith404", &ServerFaultTest::UpgradeRefused},
+                      ServerFault{"UpgradeRefusedWith503Once", &ServerFaultTest::UpgradeRefusedWith503Once},
                       ServerFault{"LeavingClosesNormally", &ServerFaultTest::Leaving}),
     [](const ::testing::TestParamInfo<ServerFault>& info) { return info.param.name; });
 

@@ -72,6 +72,8 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
         {WebShopArea::TokenAnswer::EmptyToken, "",
          "[XsollaService] Error generating token: Invalid token response from server"},
         {WebShopArea::TokenAnswer::Unauthorized, "", "\nStatus Code: 401\n"},
+        {WebShopArea::TokenAnswer::Malformed, "",
+         "[XsollaService] Error generating token: Failed to parse response: the answer is not JSON"},
     };
     std::size_t popUps = client.OpenPopUps().size();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -104,6 +106,7 @@ TEST_F(WebShopLoopbackTest, TheShopOpensWithTheVendorsTokenAndFailuresTellThePla
     client.ExpectNoSecretLeft(log);
     for (const std::string& text : client.OutgoingTexts(log)) {
         EXPECT_EQ(text.find("shop-token-1"), std::string::npos) << text.substr(0, 300);
+        EXPECT_EQ(text.find("cut-token-1"), std::string::npos) << text.substr(0, 300);
     }
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }

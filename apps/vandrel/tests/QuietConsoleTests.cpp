@@ -14,6 +14,7 @@
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
 #include "framework/Config.h"
+#include "platform/core/testing/LoggedOnce.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/Files.h"
 
@@ -68,6 +69,8 @@ TEST(QuietConsoleTests, TheReleaseGameHeadlessPrintsOnlyItsScreenshotLineAndLogs
     int code = -1;
     std::string out;
     std::string err;
+    // The run says what a new process says, whatever earlier tests in this one said.
+    Core::Testing::ForgetLoggedOnce();
     {
         DescriptorToFile stdoutFile(STDOUT_FILENO, folder / "stdout.txt");
         DescriptorToFile stderrFile(STDERR_FILENO, folder / "stderr.txt");

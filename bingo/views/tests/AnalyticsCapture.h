@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
@@ -43,6 +45,8 @@ struct AnalyticsCapture {
 </logging>)";
 
     std::shared_ptr<Logging::MemoryAppender> memory;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
 
     explicit AnalyticsCapture(Core::TestDriver& driver, std::string_view config = Config) : driver_(driver) {
         Configure(config);
@@ -50,7 +54,7 @@ struct AnalyticsCapture {
     // Keeps the log's own lines on the console too, for tests that read them there.
     void WithLogOnConsole() { Configure(ConfigWithConsole); }
     ~AnalyticsCapture() {
-        Framework::Log::Shutdown();
+        logScope.reset();
         Logging::GlobalContext::Clear();
     }
 
@@ -62,9 +66,8 @@ private:
     void Configure(std::string_view config) {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(config, &driver_.Loop(), &driver_.Clock());
-        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(config, &driver_.Loop(), &driver_.Clock());
+        memory = logScope->Appender<Logging::MemoryAppender>("memory");
     }
 
     Core::TestDriver& driver_;

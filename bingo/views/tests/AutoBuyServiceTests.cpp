@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
@@ -41,6 +43,8 @@ struct AutoBuyFixture {
     std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Logging::MemoryAppender> memory;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
     std::shared_ptr<AutoBuyService> service;
     int purchases = 0;
     Core::EventConnection connection;
@@ -48,9 +52,8 @@ struct AutoBuyFixture {
     AutoBuyFixture() {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(MemoryLog, &driver.Loop(), &driver.Clock());
-        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(MemoryLog, &driver.Loop(), &driver.Clock());
+        memory = logScope->Appender<Logging::MemoryAppender>("memory");
         round->roundId = "round-1";
         round->roundRules = std::make_unique<Api::RoundRules>();
         round->roundRules->set_is_autobuy_available(true);
@@ -62,7 +65,7 @@ struct AutoBuyFixture {
         }
         Framework::Config::UseServerTime = false;
         Framework::Config::DiffServerTimeToLocal = TimeSpan();
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     void Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "framework/time/DateTimeHelper.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
@@ -108,15 +110,16 @@ struct BuyCardsFixture {
     std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
     std::shared_ptr<FakeContainerViewModel> gameScene = std::make_shared<FakeContainerViewModel>();
     std::shared_ptr<Logging::MemoryAppender> memory;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
     std::unique_ptr<Di::Context> context;
     BuyCardsView* view = nullptr;
 
     BuyCardsFixture() {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(PurchaseLog, &f.driver.Loop(), &f.driver.Clock());
-        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(PurchaseLog, &f.driver.Loop(), &f.driver.Clock());
+        memory = logScope->Appender<Logging::MemoryAppender>("memory");
         Framework::Config::FillMultiplierInformation(NineMultipliers());
         Framework::Config::HasNextRound = true;
         round->roundId = "round-1";
@@ -133,7 +136,7 @@ struct BuyCardsFixture {
     }
     ~BuyCardsFixture() {
         Framework::Config::HasNextRound = false;
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
 
     // The multiplier at a position of the nine-entry table.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -168,19 +170,20 @@ struct RateUsFixture : Testing::BingoPopUpFixture {
     Core::TempDirectory directory;
     Engine::PreferencesStore counts{directory / "preferences.json"};
     std::shared_ptr<Logging::MemoryAppender> memory;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
     Testing::Answers answer;
     RateUsPopupView* popUp = nullptr;
 
     RateUsFixture() {
         Framework::Log::Shutdown();
-        Framework::Log::Configure(MemoryLog, &f.driver.Loop(), &f.driver.Clock());
-        memory = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+        logScope.emplace(MemoryLog, &f.driver.Loop(), &f.driver.Clock());
+        memory = logScope->Appender<Logging::MemoryAppender>("memory");
         Framework::AnalyticsEvent::UsePreferences(&counts);
     }
     ~RateUsFixture() {
         Framework::AnalyticsEvent::UsePreferences(nullptr);
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
     void Open() {
         answer.Watch(service->ShowRateUsPopup({}));

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -32,6 +33,7 @@
 #include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "framework/time/TimeService.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
@@ -112,7 +114,7 @@ public:
     void Open() {
         SetUp();
         // The program's own logging is not part of the scene's frame; nothing is kept.
-        Framework::Log::Configure("<logging/>", &driver.Loop(), &driver.Clock());
+        logScope_.emplace("<logging/>", &driver.Loop(), &driver.Clock());
         Bingo75Utils::SetRandom(Core::Random(51));
         Framework::Config::SetPlayerId("player-1");
         Api::RoundState state = StateOf("round-1", "round-2", CountdownFrames * FrameSeconds);
@@ -128,6 +130,7 @@ public:
         loader_.reset();
         world_.reset();
         TearDown();
+        logScope_.reset();
     }
 
     // Plays the round, or its first frames: each frame's main-thread time in milliseconds, whether the player
@@ -321,6 +324,7 @@ private:
     Engine::SceneRegistry registry_;
     std::unique_ptr<Engine::SceneLoader> loader_;
     std::vector<int> firstCardCells_;
+    std::optional<Framework::LogScope> logScope_;
 };
 
 }  // namespace Tovak::BingoClient::Testing

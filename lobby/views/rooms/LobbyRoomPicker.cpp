@@ -88,6 +88,9 @@ void LobbyRoomPicker::UpdateRooms() {
     }
     for (std::size_t index = rooms.size(); index < views.size(); ++index) {
         if (ShowRoomView* view = views[index].Get()) {
+            // Its room cleared first: the card's own update (the same show change, the online counter) would
+            // show it again while the counter still holds that room.
+            view->SetRoom({}, false);
             view->Object().SetActive(false);
         }
     }

@@ -115,6 +115,22 @@ TEST(LobbyRoomPicker, SurplusCardsHideAndComeBackReused) {
     EXPECT_EQ(f.parts.picker->Cards(), made) << "no card made or destroyed";
 }
 
+// A room gone from the list while the online counter, refreshed on its own, still counts it: the card
+// hidden for it stays hidden through its own update and the counter's next change.
+TEST(LobbyRoomPicker, ACardHiddenAsSurplusStaysHiddenWhileTheCounterStillHoldsItsRoom) {
+    RoomsFixture f;
+    f.Open({TestRoom("a", "A", Api::active, 0, "host-mia"), TestRoom("b", "B", Api::active, 0, "host-leo"),
+            TestRoom("c", "C", Api::inactive, 0), TestRoom("d", "D", Api::inactive, 0)});
+    ASSERT_EQ(f.ShownIds(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    f.show->rooms = {TestRoom("b", "B", Api::active, 0, "host-leo"), TestRoom("c", "C", Api::inactive, 0),
+                     TestRoom("d", "D", Api::inactive, 0)};
+    f.show->showUpdated.Raise();
+    EXPECT_EQ(f.ShownIds(), (std::vector<std::string>{"b", "c", "d"}));
+    f.show->roomCountChanged.Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.ShownIds(), (std::vector<std::string>{"b", "c", "d"}));
+}
+
 TEST(LobbyRoomPicker, CardsScaleAndAnimateByTheirDistanceFromTheCentre) {
     RoomsFixture f;
     f.parts.scroll->_itemSpacing = 50;

@@ -28,7 +28,8 @@ namespace Tovak::Mock {
 // The program's mock mode on the manual clock: the app-wide composition's mock branch, then the mock game
 // scene loaded alone under it.
 struct MockSceneFixture : Application::Testing::ApplicationFixture {
-    std::shared_ptr<Logging::MemoryAppender> log = BingoClient::Testing::LogToMemory(driver);
+    std::optional<Framework::LogScope> logScope;
+    std::shared_ptr<Logging::MemoryAppender> log = BingoClient::Testing::LogToMemory(driver, logScope);
     Rx::Disposable opening;
     Engine::Scene* scene = nullptr;
 

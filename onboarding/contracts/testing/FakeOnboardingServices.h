@@ -36,7 +36,7 @@ public:
     bool IsHudLocked() const override { return isHudLocked; }
     bool IsStarted() const override { return isStarted; }
     int CurrentStep() const override { return currentStep; }
-    int SkipTimeout() const override { return 3; }
+    int SkipTimeout() const override { return skipTimeout; }
     bool IsNeedToShowPostTutorial() const override { return isNeedToShowPostTutorial; }
     void PostTutorialStart() override { Record("PostTutorialStart"); }
     void PostTutorialEnd() override;
@@ -81,6 +81,8 @@ public:
     bool isNeedToShowPostTutorial = false;
     bool isHudLocked = false;
     int currentStep = 0;
+    // The guide's time-out of a step that waits for a tap, in seconds.
+    int skipTimeout = 3;
     bool shouldShowBoosterTutorial = false;
     Core::Event<> powerUpActivated;
     Core::Event<> powerUpReadied;

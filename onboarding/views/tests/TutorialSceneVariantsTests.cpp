@@ -164,23 +164,31 @@ TEST(TutorialSceneSteps, AWelcomeBonusThatFailsToShowIsLoggedAndTheHostStillCome
     }));
 }
 
-TEST(TutorialSceneSteps, StepThreeAdvancesOnceWhetherTappedOrLeftAlone) {
-    for (const bool tap : {false, true}) {
-        TutorialSceneWalk f;
-        f.Start();
-        f.Run(0.5);
-        f.TapBuy();
-        f.ClosePatterns();
-        ASSERT_EQ(f.view->CurrentStep(), 3);
-        EXPECT_EQ(f.BubbleSize(), (Engine::Vector2{900, 480}));
-        if (tap) {
+// Step 3 waits the guide's time-out (3 s as the guide has it, 5 s here too) or a tap, and advances once.
+TEST(TutorialSceneSteps, StepThreeAdvancesOnceWhetherTappedOrLeftAloneForTheGuidesTimeOut) {
+    for (const int timeout : {3, 5}) {
+        for (const bool tap : {false, true}) {
+            SCOPED_TRACE(std::to_string(timeout) + (tap ? " s, tapped" : " s, left alone"));
+            TutorialSceneWalk f;
+            f.postTutorial->skipTimeout = timeout;
+            f.Start();
             f.Run(0.5);
-            f.TapBackground();
-            EXPECT_EQ(f.view->CurrentStep(), 4);
+            f.TapBuy();
+            f.ClosePatterns();
+            ASSERT_EQ(f.view->CurrentStep(), 3);
+            EXPECT_EQ(f.BubbleSize(), (Engine::Vector2{900, 480}));
+            if (tap) {
+                f.Run(0.5);
+                f.TapBackground();
+                EXPECT_EQ(f.view->CurrentStep(), 4);
+            } else {
+                f.Run(timeout - 0.1);
+                EXPECT_EQ(f.view->CurrentStep(), 3) << "not before the guide's time-out";
+            }
+            f.Run(tap ? timeout + 0.1 : 0.2);
+            EXPECT_EQ(f.view->CurrentStep(), 4)
+                << (tap ? "the time-out does nothing after the tap" : "the time-out");
         }
-        f.Run(3.1);
-        EXPECT_EQ(f.view->CurrentStep(), 4)
-            << (tap ? "the time-out does nothing after the tap" : "the time-out");
     }
 }
 

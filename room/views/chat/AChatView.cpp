@@ -106,9 +106,10 @@ void AChatViewBase::OnStart() {
         }));
         toggle->SetIsOn(false);
     }
-    // 3. The input.
+    // 3. The input: a line goes on submit (Return) only; the end of an edit also comes when the input loses
+    // the focus (a tap on a card), which leaves a half-typed line where it is.
     if (Engine::InputField* input = _messageText.Get()) {
-        Follow(input->OnEndEdit(), [this](const std::string& text) {
+        Follow(input->OnSubmitted(), [this](const std::string& text) {
             SendMessage(text);
             _chatViewModel->SetIsChatInteracting(false);
         });

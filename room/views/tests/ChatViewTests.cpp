@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "lobby/contracts/views/LockedContentView.h"
 #include "room/views/chat/ChatNameplateItemView.h"
 #include "room/views/tests/ChatViewsFixture.h"
+#include "room/views/tests/FeatureUnlocksOn.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -192,6 +196,45 @@ TEST(ChatViewTest, TheCooldownCountsDownInWholeSecondsOfGameTime) {
     }
 }
 
+// A line goes on Return only. A tap elsewhere (a card's cell) takes the focus from the input and ends its
+// edit: the half-typed line stays in the input, unsent.
+TEST(ChatViewTest, ALineGoesOnReturnAndATapElsewhereLeavesItTyped) {
+    ChatViewsFixture s;
+    s.f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Engine::RectTransform& cellBox = Kit::PlaceFromTop(s.canvas, "Cell", {300, 300}, {200, 200});
+    auto& cell = cellBox.Object().AddComponent<Engine::Button>();
+    cell.SetTargetGraphic(&cellBox.Object().AddComponent<Engine::Image>());
+    int daubs = 0;
+    Core::EventConnection daubed = cell.OnClick().Connect([&daubs] { ++daubs; });
+    s.Open();
+    Engine::Input& keys = s.f.world.Input();
+    auto tap = [&](Engine::Vector2 at) {
+        keys.PressPointer(at);
+        s.f.driver.Step();
+        keys.ReleasePointer(at);
+        s.f.driver.Step();
+    };
+    const Engine::Vector2 input{360, 110};
+    const Engine::Vector2 onTheCell{840, 1520};
+
+    tap(input);
+    keys.TypeText("half a li");
+    s.f.driver.Step();
+    EXPECT_EQ(s.view->_messageText->Text(), "half a li");
+    tap(onTheCell);
+    EXPECT_EQ(daubs, 1);
+    EXPECT_TRUE(s.chat->sent.empty()) << "the focus left the input: nothing goes";
+    EXPECT_EQ(s.view->_messageText->Text(), "half a li");
+
+    tap(input);
+    keys.PressKey(Engine::Key::Return);
+    s.f.driver.Step();
+    keys.ReleaseKey(Engine::Key::Return);
+    s.f.driver.Step();
+    EXPECT_THAT(s.chat->sent, ElementsAre("half a li"));
+    EXPECT_EQ(s.view->_messageText->Text(), "");
+}
+
 TEST(ChatViewTest, BlankTextSendsNothingAndStartsNoCooldown) {
     ChatViewsFixture s;
     s.Open();
@@ -355,19 +398,6 @@ TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {
     s.Run(0.1);
     s.Shoot("chat-panel");
 }
-
-// The server's configuration with the feature-unlock presentation switched on, while it lives.
-struct FeatureUnlocksOn {
-    FeatureUnlocksOn() {
-        Api::ClientConfig config;
-        config.mutable_ftue();
-        config.mutable_slots_config();
-        config.set_game_websocket_url("wss://example.invalid/socket");
-        config.set_feature_unlock_animation_enabled(true);
-        Framework::Config::SetClientConfig(&config);
-    }
-    ~FeatureUnlocksOn() { Framework::Config::ResetToDefaults(); }
-};
 
 TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {
     ChatViewsFixture s;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
@@ -109,18 +111,19 @@ struct GiftViewsFixture : RoomViewsFixture {
     Views::GiftView* picker = nullptr;
 
     std::shared_ptr<Logging::MemoryAppender> log;
+    // Ends the log before the clock it stamps events with.
+    std::optional<Framework::LogScope> logScope;
 
     GiftViewsFixture() {
         Framework::Log::Shutdown();
         Logging::GlobalContext::Clear();
-        Framework::Log::Configure(R"(<logging>
+        logScope.emplace(R"(<logging>
   <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
   <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
   <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
 </logging>)",
-                                  &f.driver.Loop(), &f.driver.Clock());
-        log = std::dynamic_pointer_cast<Logging::MemoryAppender>(
-            Logging::Repository::Find(Framework::Log::RepositoryName)->FindAppender("memory"));
+                         &f.driver.Loop(), &f.driver.Clock());
+        log = logScope->Appender<Logging::MemoryAppender>("memory");
         GiftLooks::AddTemplates(*catalog);
         assets.AddCatalog(catalog);
         Framework::AnalyticsEvent::UsePreferences(&preferences);
@@ -152,7 +155,7 @@ struct GiftViewsFixture : RoomViewsFixture {
     }
     ~GiftViewsFixture() {
         Framework::AnalyticsEvent::UsePreferences(nullptr);
-        Framework::Log::Shutdown();
+        logScope.reset();
     }
     // Log lines that contain the text.
     int Logged(std::string_view text) const {

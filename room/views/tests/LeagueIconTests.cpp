@@ -12,6 +12,7 @@
 #include "platform/rx/Subject.h"
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "room/views/leagues/LeaderboardIconView.h"
+#include "room/views/tests/FeatureUnlocksOn.h"
 #include "room/views/tests/LeagueViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -91,6 +92,87 @@ TEST_F(LeagueIconTest, ARunningWeekCountsDownAndATapOpensThePopUpAfterThePending
     EXPECT_FALSE(loading->loadingCalls.empty());
     EXPECT_FALSE(loading->loadingCalls.back());
     EXPECT_TRUE(LeaderboardIconView::IsPopupAlreadyOpened());
+}
+
+// Any step of the opening that fails turns the transparent loading screen off and opens nothing, and the
+// next tap opens the pop-up; destroying the icon midway turns it off too.
+TEST_F(LeagueIconTest, AnOpeningThatFailsMidwayTurnsTheLoadingScreenOffAndOpensNothing) {
+    const auto failure = [] {
+        return std::make_exception_ptr(std::runtime_error("the server did not answer"));
+    };
+    struct Case {
+        const char* step;
+        std::function<void()> fail;
+    };
+    const std::vector<Case> cases = {
+        {"the leaderboard",
+         [&] {
+             service->replies[Api::league_none] =
+                 Rx::Observable<>::Throw<std::shared_ptr<Api::LeaderboardResponse>>(failure());
+         }},
+        {"the rewards' fetch",
+         [&] { rewards->replies["FetchRewards"].push_back(Rx::Observable<>::Throw<Rx::Unit>(failure())); }},
+        {"the pending league change",
+         [&] {
+             rewards->replies["ShowPendingLeagueChangeRewards"].push_back(
+                 Rx::Observable<>::Throw<Rx::Unit>(failure()));
+         }},
+    };
+    Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        loading->loadingCalls.clear();
+        c.fail();
+        icon->_openPopupButton->OnClick().Raise();
+        ASSERT_FALSE(loading->loadingCalls.empty());
+        EXPECT_TRUE(loading->loadingCalls.front());
+        EXPECT_FALSE(loading->loadingCalls.back()) << "off at the end";
+        EXPECT_EQ(std::count(loading->loadingCalls.begin(), loading->loadingCalls.end(), true), 1);
+        EXPECT_TRUE(popUps->shown.empty());
+        service->replies.clear();
+    }
+    icon->_openPopupButton->OnClick().Raise();
+    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards")) << "the next tap opens it";
+
+    Rx::Subject<Rx::Unit> held;
+    rewards->replies["FetchRewards"].push_back(held);
+    loading->loadingCalls.clear();
+    icon->_openPopupButton->OnClick().Raise();
+    icon->Object().Destroy();
+    f.driver.Step();
+    EXPECT_THAT(loading->loadingCalls, ElementsAre(true, false));
+    held.EmitAndComplete(Rx::Unit{});
+    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards")) << "nothing more after the icon";
+}
+
+// The feature's unlock shows the lock frame with its animation. The unlock step shows the icon, marks both
+// steps seen and hides the guiding hands; a second later the highlight comes, and a tap on it ends the step
+// and gives the hands back.
+TEST_F(LeagueIconTest, TheUnlockPlaysItsAnimationAndTheUnlockStepHighlightsTheIconUntilATap) {
+    FeatureUnlocksOn featureUnlocks;
+    SetWeek(true);
+    unlocks->steps[Framework::FeaturesUnlockSteps::LeaguesShowIcon] = FeatureUnlockStepStates::Active;
+    Show();
+    EXPECT_TRUE(icon->Object().ActiveSelf());
+    EXPECT_THAT(*unlocks->calls, ElementsAre("SetStepState(70, 2)", "SetStepState(71, 2)", "AnimationStart"));
+    EXPECT_THAT(*hands->calls, ElementsAre("SetHandsActive(false, 0)"));
+    Wait(0.9);
+    EXPECT_FALSE(icon->_featureUnlockHighlight->ActiveSelf());
+    Wait(0.2);
+    EXPECT_TRUE(icon->_featureUnlockHighlight->ActiveSelf());
+    Shoot("league-icon-highlight");
+    icon->_featureUnlockHighlightButton->OnClick().Raise();
+    EXPECT_FALSE(icon->_featureUnlockHighlight->ActiveSelf());
+    EXPECT_EQ(unlocks->calls->back(), "AnimationFinish");
+    EXPECT_EQ(hands->calls->back(), "SetHandsActive(true, 0)");
+
+    service->unlockFeature.Raise();
+    EXPECT_TRUE(icon->_lockedState->ActiveSelf());
+    EXPECT_TRUE(icon->_lockedStateAnimation->IsPlaying());
+    icon->Object().Destroy();
+    f.driver.Step();
+    EXPECT_EQ(std::count(unlocks->calls->begin(), unlocks->calls->end(), "AnimationFinish"), 1)
+        << "the ended step owes nothing at the icon's end";
 }
 
 TEST_F(LeagueIconTest, ALockedTapPlaysTheLockAndSendsNothing) {

@@ -112,6 +112,68 @@ TEST_F(TriviaGameViewTest, TheResultCountsTheSharesUpAndNamesThePlayersChoice) {
     Shoot("trivia-result");
 }
 
+// The correct answer's frame turns to the correct colour once the verdict sounds: 1 s after a right choice,
+// 2 s after a wrong one or none. No other frame changes, and without a choice no item names one.
+TEST_F(TriviaGameViewTest, TheCorrectAnswersFrameTurnsWhenTheVerdictSounds) {
+    struct Case {
+        const char* name;
+        int chosen;
+        double delay;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"right", 2, 1, "PlaySound(TriviaCorrectAnswer, 1, 1)"},
+                          Case{"wrong", 1, 2, "PlaySound(TriviaWrongAnswer, 2, 1)"},
+                          Case{"none", -1, 2, "PlaySound(TriviaWrongAnswer, 2, 1)"}}) {
+        SCOPED_TRACE(c.name);
+        service->DestroyShowGame();
+        Run(0.1);
+        api->answers = Rx::Subject<Rx::Unit>();
+        audio->calls.clear();
+        Ask();
+        if (c.chosen >= 0) {
+            Item(c.chosen)._answerButton->Press();
+            api->answers.OnNext(Rx::Unit());
+        }
+        const Engine::Color start = Item(2)._resultBevel->Color();
+        const Engine::Color other = Item(0)._resultBevel->Color();
+        ASSERT_NE(start, Item(2)._correctAnswer);
+        Result({10, 20, 60, 10}, 2);
+        Run(c.delay - 0.1);
+        EXPECT_EQ(Item(2)._resultBevel->Color(), start) << "not before the verdict";
+        Run(1.2);
+        const Engine::Color turned = Item(2)._resultBevel->Color();
+        const Engine::Color correct = Item(2)._correctAnswer;
+        EXPECT_NEAR(turned.r, correct.r, 0.01);
+        EXPECT_NEAR(turned.g, correct.g, 0.01);
+        EXPECT_NEAR(turned.b, correct.b, 0.01);
+        EXPECT_EQ(Item(0)._resultBevel->Color(), other);
+        EXPECT_THAT(Sounds(), Contains(c.sound));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Item(i)._resultStateText->Object().ActiveSelf(), i == c.chosen) << i;
+        }
+    }
+}
+
+// A result for a game whose question this view never showed (the player came in late): the game panel
+// opens with the results, no question phase before.
+TEST_F(TriviaGameViewTest, AResultWithoutItsQuestionOpensTheGamePanelWithTheResults) {
+    Result({55, 25, 12, 8});
+    Run(0.5);
+    ASSERT_NE(service->ActiveGameInstance(), nullptr);
+    TriviaGameView& view = View();
+    EXPECT_TRUE(view.IsShown());
+    EXPECT_TRUE(view._gameState->ActiveSelf());
+    EXPECT_FALSE(view._rewardState->ActiveSelf());
+    EXPECT_EQ(view._questionText->Text(), "Which ball number is called 'legs eleven'?");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Item(i).CurrentState(), State::Result) << i;
+        EXPECT_FALSE(Item(i)._resultStateText->Object().ActiveSelf()) << "no choice was made";
+    }
+    Run(1.0);
+    EXPECT_EQ(Item(0)._resultAmountText->Text(), "55%");
+    EXPECT_TRUE(api->calls->empty()) << "nothing answered";
+}
+
 TEST_F(TriviaGameViewTest, AnAnswerTheServerRefusedCountsAsNoneButALostConnectionKeepsIt) {
     struct Case {
         std::exception_ptr failure;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/vandrel/AppHost.h"
+
+namespace Tovak::Backend {
+class LocalBackend;
+}  // namespace Tovak::Backend
+
+namespace Tovak::Play {
+
+struct PlayTourOptions;
+
+// The coins pack the store's stop buys.
+inline constexpr const char* TourCoinsPack = "com.tovak.coins.2";
+
+// What the fresh player of a group of stops starts from, as the stops before the group leave a player.
+struct FreshStart {
+    // The back end's script and the stored player state (the app's preferences and data folder), set
+    // before the game starts.
+    std::function<void(Apps::AppContext&, Backend::LocalBackend&)> script = {};
+    // The stops played first, without pictures, where only playing them gives the state.
+    std::vector<std::string> replay = {};
+};
+
+// A first start: a new device and a new player at the log-in screen, as the session's own script has them.
+FreshStart FirstStart(const PlayTourOptions& options);
+
+// The player the tutorial, the lobby and the store leave: the day's bonus collected and the coins pack
+// bought, on the back end's script. The first room's guide starts at the tutorial's end only (the player, at
+// level 10, is past the level whose log-in starts it), so where the rooms are guided the tutorial is
+// replayed; with the back end's faults, whose rooms are not guided, the back end has the tutorial finished
+// instead and the device logs in without the log-in screen.
+FreshStart AfterTheStore(const PlayTourOptions& options);
+
+}  // namespace Tovak::Play
