@@ -45,6 +45,7 @@ protected:
 private:
     void ClearItems();
     void AddWinner(const Api::RewardWinner& winner);
+    void FitWinners();
     void StopAutoClose();
 
     bool _manualCloseMode = false;
