@@ -311,18 +311,37 @@ public:
         };
     }
 
-    // The round's end: the winners, the round's reward collected with its league points flying to the league
-    // icon. The next round comes after a break that holds the show's games.
+    // The round's end: the break's trivia, started by the studio as the round ends, seen and answered first;
+    // then the winners, the round's reward collected with its league points flying to the league icon. The
+    // next round comes after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
+        Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
         return {
-            {.name = "winners",
+            {.name = "trivia-after-win",
              .picture = true,
              .script =
-                 [this] {
+                 [this, &games] {
                      backend_.Room().FinishRound(
                          {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                          InSeconds(BreakSeconds));
+                     Backend::ShowGameArea::Trivia trivia;
+                     trivia.gameId = "trivia-0";
+                     trivia.roundId = "question-0";
+                     trivia.rule = Api::all_players;
+                     trivia.startAnswer = 1;
+                     trivia.finish = 8.5;
+                     games.SendTrivia(trivia);
                  },
+             .until = [this] { return shows_.TriviaAnswerable(TriviaAnswer); },
+             .settle = 0.5},
+            {.name = "trivia-after-win-answered",
+             .tap = [this] { return shows_.TriviaAnswer(TriviaAnswer); },
+             .until = [&games] { return !games.Answers().empty(); }},
+            {.name = "trivia-after-win-gone",
+             .script = [&games] { games.SendTriviaResult(2); },
+             .until = [this] { return !shows_.TriviaUp(); }},
+            {.name = "winners",
+             .picture = true,
              .until = [this] { return round_.WinnersShown() && claimed_->CardPlace() == 1; },
              .settle = 0.6},
             {.name = "round-reward",

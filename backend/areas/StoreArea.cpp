@@ -169,10 +169,37 @@ std::string BundlePicture(const std::array<std::uint8_t, 3>& top, const std::arr
     return std::string(png.begin(), png.end());
 }
 
-std::string NameOf(const std::string& id) {
-    const std::size_t dot = id.rfind('.');
-    std::string family = id.substr(std::string_view("com.tovak.").size());
-    return dot == std::string::npos ? id : family;
+// The name a player reads for a product of a tab: its family's pack, sized by its place on the tab
+// ("Large Coin Pack"); a product of no known family keeps its id.
+std::string NameOf(const std::string& id, std::size_t index) {
+    static const std::pair<std::string_view, std::string_view> families[] = {
+        {"coins", "Coin Pack"},
+        {"bingocredits", "Bingo Credits Pack"},
+        {"divevoded", "Dive Voded Pack"},
+        {"luckycoins", "Lucky Coins Pack"},
+        {"pack", "Moments Pack"},
+        {"powerups", "Power-Up Pack"},
+        {"autodaub", "Auto Daub Pack"},
+        {"starterpack", "Starter Pack"},
+        {"membership", "Club Membership"},
+        {"30daypremium", "Premium Boost"}};
+    static const std::string_view sizes[] = {"Small", "Medium", "Large", "Huge", "Giant", "Mega"};
+    constexpr std::string_view prefix = "com.tovak.";
+    if (!id.starts_with(prefix)) {
+        return id;
+    }
+    const std::string_view rest = std::string_view(id).substr(prefix.size());
+    const std::string_view family = rest.substr(0, rest.find('.'));
+    for (const auto& [name, label] : families) {
+        if (name != family) {
+            continue;
+        }
+        const bool sized = family != "starterpack" && family != "membership" && family != "30daypremium";
+        return sized ? std::string(sizes[std::min<std::size_t>(index, std::size(sizes) - 1)]) + " " +
+                           std::string(label)
+                     : std::string(label);
+    }
+    return id;
 }
 
 }  // namespace
@@ -183,7 +210,7 @@ StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_un
             if (ids[i].ends_with(".")) {
                 continue;  // a family's beginning, not a product
             }
-            *catalog_->add_items() = Item(ids[i], NameOf(ids[i]), TabPack(tab, ids[i], i));
+            *catalog_->add_items() = Item(ids[i], NameOf(ids[i], i), TabPack(tab, ids[i], i));
             if (ids[i] == Application::StoreConfig::StarterPackOffer) {
                 // Shown after 3 card packages, then every 5 more, 2 times more, once a balance runs low.
                 catalog_->mutable_items(catalog_->items_size() - 1)

@@ -73,6 +73,22 @@ TEST_F(StoreAreaTest, TheCatalogueHoldsEveryTabAndTheLimitsOfTheLiteralCatalogue
                            "com.tovak.starterpack.1", "com.tovak.storebundle.62"}) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     }
+    // Each product has a name a player reads, never its id's tail.
+    const auto nameOf = [&catalog](const std::string& id) {
+        for (const Api::StoreItem& item : catalog.items()) {
+            if (item.item_id() == id) {
+                return item.display_name();
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(nameOf("com.tovak.coins.2"), "Medium Coin Pack");
+    EXPECT_EQ(nameOf("com.tovak.powerups.3"), "Small Power-Up Pack");
+    EXPECT_EQ(nameOf("com.tovak.powerups.8"), "Mega Power-Up Pack");
+    EXPECT_EQ(nameOf("com.tovak.starterpack.1"), "Starter Pack");
+    for (const Api::StoreItem& item : catalog.items()) {
+        EXPECT_FALSE(item.item_id().ends_with(item.display_name())) << item.display_name();
+    }
     EXPECT_EQ(Send("GET", "store/items/").statusCode, 200);
     Api::StoreTimedLimitsResponse limits;
     ASSERT_TRUE(Api::Parse(Send("GET", "store/get-purchase-limits/catalogId").body, limits));

@@ -111,6 +111,9 @@ void CardsView::OnStart() {
     round_->BallAdded()
         .Subscribe([self](int ball) {
             if (self) {
+                // A running round shows only its own cards: the last round's, left after the reset of the
+                // list, would stay unmarked and take taps for cards the round does not have.
+                self->ASimpleCardsView::UpdateCards();
                 self->CheckIfHintIsNecessary(ball, 0);
             }
         })

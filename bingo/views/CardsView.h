@@ -25,7 +25,8 @@ namespace Tovak::BingoClient {
 // between the left pair and the right pair. Edge hints point at the hidden pair when a called number or a
 // completed pattern waits there; the lucky-rocket routine lays the four cards out at their anchors; collected
 // event items and golden-ball tokens fly from their cells. In a speed-bingo room only the cards and their
-// eggs are shown. A buddy panel skips the cell lookup, the lucky-rocket layout and the stored positions.
+// eggs are shown. The views of the last round's cards, left by the reset of the list, go with the next ball
+// called. A buddy panel skips the cell lookup, the lucky-rocket layout and the stored positions.
 class CardsView final : public ASimpleCardsView<CardView>, public ICardsView {
 public:
     static constexpr float CardSwitchAnimationDuration = 0.5f;

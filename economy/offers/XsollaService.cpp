@@ -216,14 +216,27 @@ void XsollaService::LoginToWebStore() {
         Log::Error("Cannot open web shop: Token is not generated");
         return;
     }
-    sdk_->OpenPage("token=" + _currentToken);
+    OpenPage("token=" + _currentToken);
+}
+
+void XsollaService::OpenPage(const std::string& query) {
+    if (sdk_->OpenPage(query)) {
+        return;
+    }
+    // Without a browser to hand the page to, the player is told rather than left with nothing.
+    Log::Error("[XsollaService] The web shop's page could not be opened");
+    if (GenericPopUpViewModel != nullptr) {
+        GenericPopUpViewModel->ShowInfoPopUp(PageNotOpenedTitle, PageNotOpenedText, std::nullopt, nullptr)
+            .Subscribe()
+            .AddTo(Kept());
+    }
 }
 
 void XsollaService::OpenWebDirectPurchase(const std::string& sku) {
     // The player id and the SKU (server data) are escaped, so neither can add or replace a query key.
-    sdk_->OpenPage("user-id=" + Url::UrlText::EscapeDataString(Framework::Config::PlayerId()) +
-                   "&purchase-sku=" + Url::UrlText::EscapeDataString(sku) +
-                   "&redirect-url=" + Url::UrlText::EscapeDataString(WebstoreReturnUrl));
+    OpenPage("user-id=" + Url::UrlText::EscapeDataString(Framework::Config::PlayerId()) +
+             "&purchase-sku=" + Url::UrlText::EscapeDataString(sku) +
+             "&redirect-url=" + Url::UrlText::EscapeDataString(WebstoreReturnUrl));
 }
 
 }  // namespace Tovak::Application

@@ -37,6 +37,10 @@ public:
     static constexpr std::string_view WebstoreReturnUrl = "vandrel://webstore-reward";
     // A token request that has no answer by then fails.
     static constexpr int TokenRequestSeconds = 10;
+    // What the player is told when the shop's page could not be handed to a browser.
+    static constexpr const char* PageNotOpenedTitle = "WEB SHOP";
+    static constexpr const char* PageNotOpenedText =
+        "The web shop's page could not be opened on this device.";
 
     XsollaService(std::shared_ptr<WebShop::IWebShopSdk> sdk,
                   std::shared_ptr<Engine::Application> application);
@@ -62,6 +66,8 @@ private:
     // A token for the player, then the shop page; a failure is logged and told to the player.
     void GenerateTokenAndOpenShop();
     void LoginToWebStore();
+    // Hands the shop's page with the query to the browser; a page that does not open is told in a pop-up.
+    void OpenPage(const std::string& query);
     // The service's dispose list, also for a call that comes before Initialize.
     Rx::CompositeDisposable& Kept();
 

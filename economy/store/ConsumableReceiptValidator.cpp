@@ -64,8 +64,8 @@ ConsumableReceiptValidator::ConsumableReceiptValidator(std::shared_ptr<IInAppSer
 
 void ConsumableReceiptValidator::Granted(const std::shared_ptr<StoreQueuedProduct>& product,
                                          const Api::PurchaseValidationResponse& answer) {
-    Framework::Log::Warn(
-        fmt::format("Purchase is validated: {0}, items: {1}", product->Product.id, answer.processed_items_size()));
+    Framework::Log::Info(fmt::format("Purchase is validated: {0}, items: {1}", product->Product.id,
+                                     answer.processed_items_size()));
     product->Items.assign(answer.processed_items().begin(), answer.processed_items().end());
     Validated(product);
 }
@@ -111,7 +111,7 @@ SubscriptionReceiptValidator::SubscriptionReceiptValidator(std::shared_ptr<IInAp
 
 void SubscriptionReceiptValidator::Proven(const std::shared_ptr<StoreQueuedProduct>& product,
                                           const Api::SubscriptionReceiptValidationResponse& answer) {
-    Framework::Log::Warn("Purchase is validated: " + product->Product.id);
+    Framework::Log::Info("Purchase is validated: " + product->Product.id);
     product->Subscription = std::make_shared<Api::Subscription>(answer.subscription());
     Validated(product);
 }

@@ -173,7 +173,8 @@ bool InAppService::Purchase(const std::string& id, PurchaseHandler purchaseCallb
 
 void InAppService::OnProcessPurchase(const Purchasing::Product& product) {
     const PurchaseReceipt receipt = PurchaseReceipt::Read(product.receipt);
-    Framework::Log::Warn("InAppService::ProcessPurchase(): " + product.id + ", transactionID = " + product.transactionId);
+    Framework::Log::Info("InAppService::ProcessPurchase(): " + product.id +
+                         ", transactionID = " + product.transactionId);
     StoreAnalytics::SendPlatformTransactionConfirmed(product, GetRealMoneyPrice(product.id),
                                                      pendingPurchaseCallback_ != nullptr);
     if (product.type == Purchasing::ProductType::Subscription) {

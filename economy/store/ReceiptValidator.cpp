@@ -34,24 +34,24 @@ void ReceiptValidator::AddPurchase(std::shared_ptr<StoreQueuedProduct> product) 
         Framework::Log::Warn("purchasedItem '" + product->Product.id + "' is already in the queue, ignore.");
         return;
     }
-    Framework::Log::Warn("add purchasedItem '" + product->Product.id + "' in queue.");
+    Framework::Log::Info("add purchasedItem '" + product->Product.id + "' in queue.");
     queue_.push_back(std::move(product));
 }
 
 void ReceiptValidator::ValidatePurchases(Handler resultCallback, Handler errorCallback) {
     if (sequenceRunning_) {
-        Framework::Log::Warn("Validation Sequence is in progress, continue.");
+        Framework::Log::Info("Validation Sequence is in progress, continue.");
         return;
     }
     if (queue_.empty()) {
-        Framework::Log::Warn("There is nothing to validate, return.");
+        Framework::Log::Info("There is nothing to validate, return.");
         return;
     }
     resultCallback_ = std::move(resultCallback);
     errorCallback_ = std::move(errorCallback);
     sequenceRunning_ = true;
-    Framework::Log::Warn("InAppService::DoValidate(" + std::string(ProviderName) + "): " + std::to_string(queue_.size()) +
-                         " / " + (validationInProgress_ ? "True" : "False"));
+    Framework::Log::Info("InAppService::DoValidate(" + std::string(ProviderName) + "): " +
+                         std::to_string(queue_.size()) + " / " + (validationInProgress_ ? "True" : "False"));
     waitBeganInProgress_ = validationInProgress_;
     sequence_ = Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(StepSeconds), Core::TimeKind::Unscaled)
                     .Subscribe([this, token = alive_.Token()](std::int64_t) {
@@ -83,7 +83,7 @@ void ReceiptValidator::ValidateNext() {
     queue_.pop_front();
     current_ = product;
     validationInProgress_ = true;
-    Framework::Log::Warn("validation is initiated: " + product->Product.id);
+    Framework::Log::Info("validation is initiated: " + product->Product.id);
     if (inApp_->Store() == Purchasing::StoreKind::AppleAppStore) {
         ValidateIOSReceipt(product);
     } else {
@@ -92,7 +92,8 @@ void ReceiptValidator::ValidateNext() {
 }
 
 void ReceiptValidator::ValidateAndroidReceipt(const std::shared_ptr<StoreQueuedProduct>& product) {
-    Framework::Log::Warn("ValidateAndroidReceipt(" + std::string(ProviderName) + "): " + product->Receipt.ToString());
+    Framework::Log::Info("ValidateAndroidReceipt(" + std::string(ProviderName) +
+                         "): " + product->Receipt.ToString());
     StoreAnalytics::SendValidatorTransactionStart(product->Product.id, inApp_->GetRealMoneyPrice(product->Product.id),
                                                   product->Receipt.TransactionID, product->IsPendingPurchase);
 }

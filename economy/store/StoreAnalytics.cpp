@@ -123,7 +123,7 @@ void StoreAnalytics::SendTransactionConfirmed(const std::string& itemId, const s
     const double price = LocalPrice(localizedPrice);
     Framework::ClientPlayerData* record = player_ ? player_->ClientPlayerData() : nullptr;
     if (record != nullptr && !record->IsFirstRealMoneyPurchaseMade) {
-        Framework::Log::Warn("FirstRealMoneyPurchase event sent");
+        Framework::Log::Info("FirstRealMoneyPurchase event sent");
         AnalyticsEvent::Send(AnalyticsHook::first_real_money_purchase,
                              AnalyticsData{{"shop_item_id", itemId},
                                            {"shop_transaction_id", transactionId},

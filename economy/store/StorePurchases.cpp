@@ -129,7 +129,7 @@ void StoreService::SoftPurchase(std::shared_ptr<const IStoreItem<IStoreCustomDat
     request.set_purchase_item_id(item->Id());
     request.set_virtual_currency_type(Api::Coins);
     request.set_price(price);
-    Framework::Log::Warn("StoreService::Purchase(Backend Validator)");
+    Framework::Log::Info("StoreService::Purchase(Backend Validator)");
     const Core::LivenessToken alive = alive_.Token();
     // Sent once: a purchase with coins is never sent again once it may have reached the server.
     storeApi_->RequestStorePurchaseItem(request)

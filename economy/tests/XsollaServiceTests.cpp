@@ -261,6 +261,22 @@ TEST_F(XsollaServiceTest, TheDirectPurchasePageEscapesThePlayerAndTheSku) {
     EXPECT_TRUE(sdk->Requests().empty()) << "no token is asked for";
 }
 
+// With no browser to open it, a page is not lost in silence: the player is told, once per attempt.
+TEST_F(XsollaServiceTest, APageThatCannotBeOpenedIsToldToThePlayer) {
+    Start();
+    Load();
+    sdk->SetPagesFail(true);
+    service->OpenWebShop();
+    sdk->ReplyToken("secret-t");
+    service->OpenWebDirectPurchase("sku-1");
+    driver.StepFrames(1);
+    EXPECT_EQ(sdk->Pages().size(), 2u);
+    const std::string told = std::string("Info: ") + XsollaService::PageNotOpenedTitle + ", " +
+                             XsollaService::PageNotOpenedText + ", ";
+    EXPECT_EQ(popUps->shown, (std::vector<std::string>{told, told}));
+    EXPECT_EQ(log.Count("ERROR|[XsollaService] The web shop's page could not be opened"), 2);
+}
+
 TEST_F(XsollaServiceTest, WithoutItsAssetTheServiceStaysUninitialisedAndKeepsRemembering) {
     catalog->AddFailure(std::string(XsollaConfig::Address), "The bundle is damaged");
     Start();

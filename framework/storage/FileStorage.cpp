@@ -67,7 +67,10 @@ std::optional<std::string> FileStorage::LoadText(std::string_view name) {
     try {
         auto text = TryLoadFromFile(name);
         if (text) {
-            Core::Console::Log(*text);
+            // The file is named, not echoed: stored records (a purchase's receipt among them) stay off the
+            // console and the terminal.
+            Core::Console::Log("Loaded \"" + std::string(name) + "\" (" + std::to_string(text->size()) +
+                               " bytes)");
         }
         return text;
     } catch (...) {

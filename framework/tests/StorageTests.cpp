@@ -167,7 +167,8 @@ TEST_F(FileStorageTest, RoundTripRunsBothHooks) {
     EXPECT_EQ(loaded->daubs, record.daubs);
     EXPECT_EQ(loaded->prizes, record.prizes);
     EXPECT_THAT(loaded->savedOrder, ElementsAre("balls", "coins"));  // written by the before-save hook
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "\"roundId\": \"r-7\""));
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "Loaded \"ClientRoundData\""));
+    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "r-7")) << "the stored record is not echoed";
     EXPECT_TRUE(memory->Texts().empty());
 }
 

@@ -38,6 +38,12 @@ std::optional<Engine::Vector2> ShowGameProbe::TriviaAnswer(int index) const {
     return answer != nullptr && answer->_answerButton ? UiScreenPoint(*answer->_answerButton) : std::nullopt;
 }
 
+bool ShowGameProbe::TriviaAnswerable(int index) const {
+    const auto* trivia = scope_.world.FindObjectOfType<Views::TriviaGameView>();
+    const Views::TriviaAnswerItemView* answer = AnswerOf(scope_.world, index);
+    return trivia != nullptr && trivia->IsShown() && answer != nullptr && answer->Interactable();
+}
+
 bool ShowGameProbe::TriviaResultShown(int index) const {
     const Views::TriviaAnswerItemView* answer = AnswerOf(scope_.world, index);
     return answer != nullptr && answer->_resultStateText && answer->_resultStateText->Object().ActiveSelf();

@@ -16,6 +16,8 @@ public:
     bool TriviaUp() const;
     // The answer's button (counted from 0), while it shows.
     std::optional<Engine::Vector2> TriviaAnswer(int index) const;
+    // The question is shown with that answer open to a tap.
+    bool TriviaAnswerable(int index) const;
     // The answer shows its result.
     bool TriviaResultShown(int index) const;
     // The trivia shows its winners.

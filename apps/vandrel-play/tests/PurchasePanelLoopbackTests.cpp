@@ -9,9 +9,11 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
+#include "bingo/views/CardView.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
+#include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "platform/engine/camera/Camera.h"
@@ -136,6 +138,49 @@ TEST_P(LateEntryLoopbackTest, PlayAfterTheEntryHasClosedBuysForTheRoundChosen) {
     client.RunFor(Core::TimeSpan::FromSeconds(2));
     EXPECT_EQ(client.Round()->Cards().Count(), wait ? 2 : 0) << "the waited cards play in the next round";
     EXPECT_EQ(Panel()->IsShown(), !wait) << "offered again only without cards";
+}
+
+// After a round played, WAIT in the next one: the running round shows none of the last round's cards, none
+// takes a tap, and the waited cards play in the round after.
+TEST_F(PurchasePanelLoopbackTest, WaitAfterAPlayedRoundLeavesNoStaleCardOnTheRunningRound) {
+    backend.Room().ScheduleRound(InSeconds(30));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
+    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Tail();
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(20));
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->RoundId() == "round-2"; })) << Tail();
+    // The round's reward collected as it comes, then the round runs past its entry.
+    using Reward = Application::Views::RoundRewardPopupView;
+    ASSERT_TRUE(client.RunUntil(
+        [&] {
+            return client.OpenPopUp<Reward>() != nullptr &&
+                   client.OpenPopUp<Reward>()->_confirmButton->Object().ActiveSelf();
+        },
+        1200))
+        << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.OpenPopUp<Reward>()->_confirmButton->OnClick().Raise();
+    ASSERT_TRUE(client.RunUntil([&] { return client.OpenPopUp<Reward>() == nullptr; }, 600)) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(20));
+    for (int ball = 70; ball > 64; --ball) {
+        Ball(ball);
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    ASSERT_TRUE(client.RunUntil([&] { return Panel() != nullptr && Panel()->IsShown(); })) << Tail();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return OpenLateJoinPopUp() != nullptr; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    OpenLateJoinPopUp()->_waitButton->Press();
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->ScheduledRoundCardsCount() == 2; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1.5));
+    EXPECT_EQ(client.Round()->Cards().Count(), 0);
+    for (BingoClient::CardView* card : client.app.world.FindObjectsOfType<BingoClient::CardView>(false)) {
+        ADD_FAILURE() << "a card is on screen: " << card->Object().Name() << " of " << card->CardId();
+    }
+    Ball(64);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(log.HasLineContaining("Invalid DaubCell")) << Tail();
+    client.Shoot("wait-next-round", "purchase-loopback");
 }
 
 INSTANTIATE_TEST_SUITE_P(JoinOrWait, LateEntryLoopbackTest, ::testing::Bool(),

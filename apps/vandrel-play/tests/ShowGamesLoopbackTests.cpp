@@ -20,6 +20,8 @@
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/views/congrats/WebStoreCongratsPopupView.h"
+#include "economy/views/round/RoundRewardPopupView.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/RaycastResult.h"
@@ -255,6 +257,58 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOne
     EXPECT_FALSE(questionUp());
     rules.Dispose();
     held.Dispose();
+}
+
+// A trivia that starts as a won round ends is seen and answered in its window: the round's winners and
+// its reward wait for the show game, and open once it has gone.
+TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsIsAnsweredAndTheRoundsPopUpsFollow) {
+    Sync();
+    backend.Room().ScheduleRound(InSeconds(30));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+        << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    Sync();
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(120));
+    Backend::ShowGameArea::Trivia trivia;
+    trivia.rule = Api::all_players;
+    trivia.startAnswer = 1;
+    trivia.finish = 8.5;
+    Games().SendTrivia(trivia);
+
+    using Application::Views::TriviaGameView;
+    const auto popUps = client.RoomService<BingoClient::IBingoPopUpViewModel>();
+    const auto overlay = client.RoomService<Framework::IOverlayPopUpViewModel>();
+    ASSERT_TRUE(popUps != nullptr && overlay != nullptr);
+    TriviaGameView* view = nullptr;
+    const auto answerable = [&] {
+        view = Find<TriviaGameView>();
+        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
+               view->_answerItemViews[0]->Interactable();
+    };
+    for (int i = 0; i < 70 && !answerable(); ++i) {
+        client.PumpUntil([] { return true; });
+        Run(0.1);
+    }
+    ASSERT_TRUE(answerable()) << "view " << (view != nullptr) << " shown " << (view && view->IsShown())
+                              << " round pop-up " << popUps->IsAnyPopupOpened() << " overlay "
+                              << overlay->IsAnyPopupOpened() << Testing::RoundLoopbackClient::Tail(log, 80);
+    EXPECT_FALSE(popUps->IsAnyPopupOpened()) << "no round pop-up over the question";
+    EXPECT_FALSE(overlay->IsAnyPopupOpened()) << "no overlay pop-up over the question";
+    client.Shoot("trivia-after-won-round", "room");
+    Answer(*view, 0);
+    EXPECT_EQ(Games().Answers(), std::vector<int>{1});
+
+    // Once the question has gone, the round's reward opens: nothing of the round is lost.
+    Games().SendTriviaResult(2);
+    bool rewardOpened = false;
+    for (int i = 0; i < 200 && !rewardOpened; ++i) {
+        client.PumpUntil([] { return true; });
+        Run(0.1);
+        rewardOpened = client.OpenPopUp<Application::Views::RoundRewardPopupView>() != nullptr;
+    }
+    EXPECT_TRUE(rewardOpened) << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(Find<TriviaGameView>(), nullptr);
 }
 
 // The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the

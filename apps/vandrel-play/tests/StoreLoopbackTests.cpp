@@ -16,6 +16,7 @@
 #include "economy/contracts/IStoreViewModel.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -61,6 +62,8 @@ TEST(StoreLoopbackTests, TheGameBuysCoinsThroughTheLocalPlatformStore) {
         return backend.State().player.Amount(Api::Coins);
     };
     const auto coinsBefore = serverCoins();
+    log.Clear();
+    Core::ConsoleCapture console;
     std::optional<bool> answered;
     store->Purchase(store->GetStoreItem("com.tovak.coins.1", Api::None), false,
                     [&answered](bool success, std::shared_ptr<const Application::IPurchaseResult>) {
@@ -72,6 +75,14 @@ TEST(StoreLoopbackTests, TheGameBuysCoinsThroughTheLocalPlatformStore) {
     EXPECT_EQ(serverCoins(), coinsBefore + 5000);
     EXPECT_EQ(backend.RequestsTo("/store/validate-android-purchase/").size(), 1u);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+    // A purchase that goes well is routine: its steps are information, nothing a warning shows, and the
+    // terminal never sees its receipt.
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.rfind("WARN", 0), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("ERROR", 0), std::string::npos) << line;
+    }
+    EXPECT_FALSE(console.Contains("purchaseToken"));
+    EXPECT_FALSE(console.Contains("signature"));
 }
 
 // A purchase with coins that the server reads on a kept connection and charges, and whose connection then

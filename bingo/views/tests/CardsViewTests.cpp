@@ -55,6 +55,14 @@ TEST(CardsView, CardViewsBindTheirOwnCardAndShowWhileItsNumbersAreKnown) {
     s.round->Reset();
     EXPECT_EQ(s.Card(1).CardViewModel(), nullptr);
     EXPECT_TRUE(s.Card(1).Object().ActiveSelf());  // the views stay until the next card arrives
+
+    // A round that calls its balls with none of the player's cards (bought for the next round) shows no
+    // card of the last one to be tapped.
+    s.round->balls.OnNext(12);
+    EXPECT_FALSE(s.Card(1).Object().ActiveSelf());
+    s.AddRoundCard(1);
+    s.round->balls.OnNext(13);
+    EXPECT_TRUE(s.Card(1).Object().ActiveSelf());
 }
 
 TEST(CardsView, OneCardIsCentredAndTwoFillTheWidth) {

@@ -166,6 +166,37 @@ TEST_F(WinnerPopUpTest, InManualModeClosesOnlyWhenTheNextRoundIsInGame) {
     s.game->SetGameState(BingoClient::GameState::InGame);
 }
 
+// A sixth winner still leaves the button free: the rows shrink into the list. Each badge shows the item the
+// prize is paid in (bingo credits here, coins for a winner without a payout), as the round's reward does.
+TEST_F(WinnerPopUpTest, SixRowsLeaveTheButtonFreeAndEachBadgeShowsItsPrizesItem) {
+    std::vector<Api::RewardWinner> winners;
+    for (int place = 1; place <= 6; ++place) {
+        Api::RewardWinner winner = Winner("Player " + std::to_string(place), place, 1000 * (7 - place));
+        if (place != 6) {
+            Api::RewardItem& credits = *winner.add_rewards();
+            credits.set_item_id(Api::BingoCredits);
+            credits.set_amount(winner.amount());
+        }
+        winners.push_back(winner);
+    }
+    Testing::RoundScreenShot shot(s.f);
+    WinnerPopUpView* view = Show(winners, false);
+    ASSERT_NE(view, nullptr);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
+    ASSERT_EQ(view->Items().size(), 6u);
+    const auto rowCorners =
+        view->Items().back()->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    const auto buttonCorners =
+        view->_confirmButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    EXPECT_GT(rowCorners[0].y, buttonCorners[1].y) << "the sixth row ends above the button";
+    const auto credits = Engine::DrawnSprites::Find("Icons/Credits");
+    const auto coins = Engine::DrawnSprites::Find("Icons/Coin");
+    for (std::size_t row = 0; row < 6; ++row) {
+        EXPECT_EQ(view->Items()[row]->_rewardBadge->_itemIcon->Sprite(), row < 5 ? credits : coins) << row;
+    }
+    shot.Shoot("winner-popup-six-rows");
+}
+
 TEST_F(WinnerPopUpTest, Screenshot) {
     Testing::RoundScreenShot shot(s.f);
     Framework::Config::SetPlayerId("me");

@@ -52,6 +52,12 @@ void WinnerItemView::SetData(const std::string& name, int place, int amount, boo
     }
 }
 
+void WinnerItemView::SetPrizeItem(Api::ItemId item) {
+    if (_rewardBadge) {
+        _rewardBadge->SetItem(item);
+    }
+}
+
 void WinnerItemView::StopLoading() {
     if (_imageLoading->has_value()) {
         Rx::Disposable loading = std::move(**_imageLoading);

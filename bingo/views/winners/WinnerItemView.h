@@ -42,6 +42,8 @@ public:
     // Stops a running load and starts the loader's (none keeps none).
     void SetTexture(ImageLoader loader);
     void SetData(const std::string& name, int place, int amount, bool isCurrentPlayer);
+    // The item the prize is paid in, shown by its icon on the reward badge.
+    void SetPrizeItem(Api::ItemId item);
     // Stops a running load.
     void StopLoading();
 

@@ -77,7 +77,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildWinnerItem() {
     Kit::AddImage(badgeRect, "UI/Button", Kit::Palette::Green);
     auto& badge = badgeRect.Object().AddComponent<WinnerBadgeView>();
     Engine::RectTransform& coin = Kit::PlaceFromTop(badgeRect.Object(), "IMG_Coin", {-92, 12}, {56, 56});
-    Kit::AddImage(coin, "Icons/Coin", Colors::Gold, Engine::ImageType::Simple);
+    badge._itemIcon = &Kit::AddImage(coin, "Icons/Coin", Color::White(), Engine::ImageType::Simple);
     Engine::RectTransform& amount = Kit::PlaceFromTop(badgeRect.Object(), "TMP_Reward", {30, 10}, {190, 60});
     badge._rewardText = &Kit::AddLabel(amount, "", 40, Color::White());
     view._rewardBadge = &badge;

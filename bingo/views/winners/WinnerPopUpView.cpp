@@ -5,6 +5,8 @@
 
 #include "framework/Config.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/rx/Observable.h"
 #include "protocol/common.pb.h"
 
@@ -57,6 +59,29 @@ void WinnerPopUpView::Open() {
     for (const Api::RewardWinner& winner : winners) {
         AddWinner(winner);
     }
+    FitWinners();
+}
+
+void WinnerPopUpView::FitWinners() {
+    if (!_winnerContainer) {
+        return;
+    }
+    // The rows stack from the list's top; more than its height holds are shrunk together to fit, so the
+    // last never covers the pop-up's button.
+    auto& list = _winnerContainer->TransformAs<Engine::RectTransform>();
+    const auto* layout = _winnerContainer->GetComponent<Engine::VerticalLayoutGroup>();
+    float needed = 0;
+    for (const Engine::Ref<WinnerItemView>& item : *_winnerList) {
+        if (item) {
+            needed += item->Object().TransformAs<Engine::RectTransform>().SizeDelta().y;
+        }
+    }
+    if (layout != nullptr && _winnerList->size() > 1) {
+        needed += layout->Spacing() * static_cast<float>(_winnerList->size() - 1);
+    }
+    const float height = list.SizeDelta().y;
+    const float scale = needed > height && needed > 0 ? height / needed : 1.0f;
+    list.SetLocalScale({scale, scale, 1});
 }
 
 void WinnerPopUpView::Close() {
@@ -100,6 +125,8 @@ void WinnerPopUpView::AddWinner(const Api::RewardWinner& winner) {
     }
     item->SetData(winner.display_name(), winner.place(), winner.amount(),
                   winner.player_id() == Framework::Config::PlayerId());
+    // The prize's first payout names its item; a winner without one is paid in coins.
+    item->SetPrizeItem(winner.rewards_size() > 0 ? winner.rewards(0).item_id() : Api::ItemId::Coins);
     _winnerList->emplace_back(item);
 }
 

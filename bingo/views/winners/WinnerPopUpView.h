@@ -52,6 +52,7 @@ protected:
 private:
     void ClearItems();
     void AddWinner(const Api::RewardWinner& winner);
+    void FitWinners();
     void StopAutoClose();
 
     bool _manualCloseMode = false;

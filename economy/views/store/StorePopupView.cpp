@@ -243,7 +243,7 @@ void StorePopupView::UpdateInventory() {
 
 void StorePopupView::ItemBuy(StoreItemView& item) {
     const std::string id = item.Id();
-    Framework::Log::Warn("StorePopUpView::ItemBuy(): " + id);
+    Framework::Log::Info("StorePopUpView::ItemBuy(): " + id);
     Engine::Ref<StoreView> panel(item.GetStoreView());
     if (StoreView* shown = panel.Get()) {
         shown->Interactable(false);
@@ -320,7 +320,7 @@ void StorePopupView::OnPendingItemBought(const std::shared_ptr<const IPurchaseRe
         return;
     }
     const std::string& id = purchase->Id();
-    Framework::Log::Warn("StorePopUpView::OnPendingItemBought(): " + id);
+    Framework::Log::Info("StorePopUpView::OnPendingItemBought(): " + id);
     if (StoreConfig::IsSubscriptionPurchase(id)) {
         return;
     }

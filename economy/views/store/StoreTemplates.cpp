@@ -79,6 +79,13 @@ Engine::SceneObject& Pill(Engine::SceneObject& parent, std::string name, Vector2
     return rect.Object();
 }
 
+// A line through the middle of an old price's pill, the width of its text about.
+void StrikeThrough(Engine::SceneObject& pill, float width) {
+    Engine::RectTransform& line = Kit::Centred(pill, "IMG_Strike", {width, 4});
+    Kit::AddImage(line, std::shared_ptr<Engine::Sprite>(), Palette::Soft, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+}
+
 Engine::Button& GreenButton(Engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size,
                             Engine::Label** caption, float fontSize, std::string text = "") {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
@@ -138,6 +145,7 @@ Item& AddTile(Engine::SceneObject& panel, const std::string& id, Vector2 at, Vec
         Pill(tile, "IMG_OldPriceBadge", {size.x / 4, 314}, {size.x / 2 - 30, 44}, TileDeep, &oldPrice, 28, Palette::Soft);
     item._oldPriceLabel = oldPrice;
     item._oldPriceBadge = &oldBadge;
+    StrikeThrough(oldBadge, size.x / 2 - 90);
     oldBadge.SetActive(false);
     Engine::Label* price = nullptr;
     item._buyButton = &GreenButton(tile, "BTN_Buy", {0, size.y - 118}, {size.x - 120, 96}, &price, 42);
@@ -221,14 +229,18 @@ StoreAutoDaubView& AddAutoDaubPanel(Engine::SceneObject& root) {
             AddTile<AutoDaubItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::AutoDaubBooster24, "DAUB HINTS");
         item._titleLabel = item._discountAmountLabel;
         item._titleLabel->SetFontSize(44);
-        // While auto-daub is free the tile is veiled and says so.
+        // While auto-daub is free the tile is veiled and says so on a band of its own in the buy button's
+        // place, clear of the dimmed amount.
         Engine::RectTransform& veil = Kit::Centred(item.Object(), "IMG_FreeVeil", size);
         Engine::Image& shade = Kit::AddImage(veil, "UI/Panel", Color(0.05f, 0.02f, 0.12f, 0.72f));
-        Engine::Label& free = Kit::AddLabel(Kit::Centred(veil.Object(), "TMP_Free", {size.x - 40, 120}), "FREE FOR NOW", 44,
-                                            Palette::Gold);
+        Engine::Label* free = nullptr;
+        Engine::SceneObject& band = Pill(veil.Object(), "IMG_Free", {0, size.y - 118}, {size.x - 60, 96},
+                                         TileDeep, &free, 40, Palette::Gold);
+        free->SetText("FREE FOR NOW");
         veil.Object().SetActive(true);
         item._fadeElements.emplace_back(&shade);
-        item._fadeElements.emplace_back(&free);
+        item._fadeElements.emplace_back(band.GetComponent<Engine::Image>());
+        item._fadeElements.emplace_back(free);
         panel._items.emplace_back(&item);
     }
     return panel;
@@ -503,6 +515,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildOfferItem(
         Pill(root, "IMG_FullPriceBadge", {-350, 420}, {260, 64}, TileDeep, &oldPrice, 32, Palette::Soft);
     item._oldPriceLabel = oldPrice;
     item._oldPriceBadge = &oldBadge;
+    StrikeThrough(oldBadge, 170);
     oldBadge.SetActive(false);
     item._purchaseLimit = &Text(root, "TMP_PurchaseLimit", "", {-40, 426}, {200, 56}, 40, Palette::Gold);
     item._purchaseLimit->Object().SetActive(false);

@@ -144,6 +144,12 @@ void TopHudView::OnStart() {
     Rx::Observable<>::FromEvent(_inventoryViewModel->InventoryChanged())
         .Subscribe(on([](TopHudView& hud, Rx::Unit) { hud.UpdateInventory(); }))
         .AddTo(disposables);
+    if (_playerLevel) {
+        Rx::Observable<>::FromEvent(_playerLevel->Released())
+            .Subscribe(
+                on([](TopHudView& hud, Rx::Unit) { hud.UpdateXp(hud._inventoryViewModel->Xp().Value()); }))
+            .AddTo(disposables);
+    }
     for (Framework::FlyingTokenTargetView* counter : counters) {
         if (counter != nullptr) {
             Rx::Observable<>::FromEvent(counter->Released())
@@ -293,7 +299,9 @@ void TopHudView::UpdateAvatar() {
 }
 
 void TopHudView::UpdateXp(int xp) {
-    if (_playerLevel && _playerLevel->Amount() != xp) {
+    // As with the counters: landing experience tokens count the credited amount up, and the server's figure
+    // is written once they have all landed.
+    if (_playerLevel && _playerLevel->Usage() < 1 && _playerLevel->Amount() != xp) {
         _playerLevel->SetAmount(xp);
     }
     SetMomentsButtonState(_applicationService->State() == ApplicationState::Game);

@@ -188,6 +188,20 @@ TEST_F(TopHudTest, ACounterHeldByFlyingTokensCountsTheRewardOnceAndSettlesOnTheB
     coins.SetAmount(coins.Amount() + 800);
     coins.Release();
     EXPECT_EQ(hud->_coins->_valueText->Text(), "1,500") << "settled on the balance when the last token lands";
+
+    // Experience tokens likewise: the round's experience is shown once, at the server's figure.
+    inventory->xp.SetValue(350);
+    PlayerLevelView& level = *hud->_playerLevel;
+    level.Retain(Api::Xp);
+    inventory->xp.SetValue(375);
+    level.SetAmount(level.Amount() + 25);
+    EXPECT_EQ(level.Amount(), 375) << "counted once";
+    level.Release();
+    EXPECT_EQ(level.Amount(), 375);
+    level.Retain(Api::Xp);
+    level.SetAmount(level.Amount() + 25);
+    level.Release();
+    EXPECT_EQ(level.Amount(), 375) << "settled on the server's figure";
 }
 
 TEST_F(TopHudTest, StoreTapsAreThinnedToOneInOneAndAHalfSecondsAndTheBuyButtonWaitsForTheStore) {

@@ -59,21 +59,25 @@ TEST(FlyingTokenSceneTest, ThreeVolleysOfCoinsCreditsAndExperienceReachTheirCoun
     auto inventory = f.SceneContainer().Resolve<Framework::IInventoryViewModel>();
     const std::int64_t coins = inventory->Coins().Value();
     const std::int64_t credits = inventory->BingoCredits().Value();
+    const std::int64_t xp = inventory->Xp().Value();
     f.tester->SendVolleys();
     f.driver.RunFor(TimeSpan::FromSeconds(0.45));
     f.Shoot("FlyingTokensMidFlight.png");
     std::int64_t mostCoins = 0;
     std::int64_t mostCredits = 0;
+    std::int64_t mostXp = 0;
     for (int step = 0; step < 120; ++step) {
         f.driver.RunFor(TimeSpan::FromSeconds(0.05));
         mostCoins = std::max(mostCoins, hud->_coins->Amount());
         mostCredits = std::max(mostCredits, hud->_bingoCredits->Amount());
+        mostXp = std::max(mostXp, hud->_playerLevel->Amount());
     }
     EXPECT_EQ(mostCoins, coins + 1000);
     EXPECT_EQ(mostCredits, credits + 1000);
     EXPECT_EQ(hud->_coins->Amount(), coins);
     EXPECT_EQ(hud->_bingoCredits->Amount(), credits);
-    EXPECT_EQ(hud->_playerLevel->Amount(), 1000) << "the experience of the third volley";
+    EXPECT_EQ(mostXp, xp + 1000) << "the experience of the third volley";
+    EXPECT_EQ(hud->_playerLevel->Amount(), xp) << "settled on the inventory's experience, as the balances";
     f.Shoot("FlyingTokensLanded.png");
 }
 

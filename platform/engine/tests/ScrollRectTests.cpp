@@ -159,6 +159,14 @@ TEST(ScrollRectTests, PastTheTopTheMovementTypeDecidesHowFarTheContentGoes) {
 
 TEST(ScrollRectTests, TheWheelScrollsBySensitivityAlongTheAxisThatScrolls) {
     ListScreen f;
+    // Unset, a notch moves the list by a fixed step, not by a unit.
+    f.MoveTo({200, 400});
+    f.Pointer().ScrollWheel({0, -1});
+    f.driver.Step();
+    EXPECT_NEAR(f.Y(), ScrollRect::DefaultScrollSensitivity, 0.01f);
+    f.Pointer().ScrollWheel({0, 1});
+    f.driver.Step();
+    EXPECT_NEAR(f.Y(), 0, 0.01f);
     f.scroll.SetScrollSensitivity(50);
     f.MoveTo({200, 400});
     // Turned towards the user: further down the list.

@@ -137,11 +137,11 @@ void ShowGameService::Initialize() {
 void ShowGameService::Dispose() {
     connections_->clear();
     SetHandsDisabled(false);
-    SetPopUpsHeld(false);
-    AMonoService::Dispose();
     _triggerChainDisposable->Dispose();
     _resultsChainDisposable->Dispose();
     _rewardsChainDisposable->Dispose();
+    SetPopUpsHeld(false);
+    AMonoService::Dispose();
 }
 
 Rx::Observable<Rx::Unit> ShowGameService::SendAnswer(int answerIndex) {
@@ -240,10 +240,12 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
     _triggerChainId = id;
     auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
-        Run([this] { featuresUnlock_->PostponeAnimations(); }),
-        Gap(startGap),
-        WaitForOpenPopUps(late, answerGap + finishGap),
-        Run([this, id, chain] { CreateShowGame(id, true, chain); }),
+        HoldingPopUps({
+            Run([this] { featuresUnlock_->PostponeAnimations(); }),
+            Gap(startGap),
+            WaitForOpenPopUps(late, answerGap + finishGap),
+            Run([this, id, chain] { CreateShowGame(id, true, chain); }),
+        }),
         // The view made a step ago has run its start step, in which it subscribes.
         OneFrame(),
         Run([this, game] {
@@ -289,9 +291,11 @@ void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGam
     const int chain = NextChain();
     auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
-        Run([this] { featuresUnlock_->PostponeAnimations(); }),
-        WaitForOpenPopUps(late, resultGap),
-        Run([this, id, chain] { CreateShowGame(id, true, chain); }),
+        HoldingPopUps({
+            Run([this] { featuresUnlock_->PostponeAnimations(); }),
+            WaitForOpenPopUps(late, resultGap),
+            Run([this, id, chain] { CreateShowGame(id, true, chain); }),
+        }),
         OneFrame(),
         Run([this, result] {
             SetRoomChromeShown(false);
@@ -343,10 +347,12 @@ void ShowGameService::OnShowGameRewarded(
     const int chain = NextChain();
     auto late = std::make_shared<double>(0);
     std::vector<Step> steps{
-        Run([this] { featuresUnlock_->PostponeAnimations(); }),
-        Gap(startGap),
-        WaitForOpenPopUps(late, finishGap),
-        Run([this, id, chain] { CreateShowGame(id, false, chain); }),
+        HoldingPopUps({
+            Run([this] { featuresUnlock_->PostponeAnimations(); }),
+            Gap(startGap),
+            WaitForOpenPopUps(late, finishGap),
+            Run([this, id, chain] { CreateShowGame(id, false, chain); }),
+        }),
         OneFrame(),
         Run([this, winners] {
             SetRoomChromeShown(false);
@@ -466,10 +472,25 @@ void ShowGameService::DestroyShowGamesUpTo(int chain) {
 }
 
 void ShowGameService::SetShowGameActive(bool active) {
-    SetPopUpsHeld(active);
+    UpdatePopUpsHeld();
     waitingFlows_->SetIsShowGameActiveNow(active);
     Framework::Log::Debug(Core::Format("#waitingflow - _waitingFlowService.IsShowGameActiveNow = {0}",
                                        waitingFlows_->IsShowGameActiveNow()));
+}
+
+Rx::Observable<Rx::Unit> ShowGameService::HoldingPopUps(std::vector<Rx::Observable<Rx::Unit>> steps) {
+    return Rx::Observable<>::Defer([this, steps = std::move(steps)] {
+        ++_showGamesDue;
+        UpdatePopUpsHeld();
+        return Rx::Observable<>::Concat(steps).DoOnCancelOrTerminate([this] {
+            --_showGamesDue;
+            UpdatePopUpsHeld();
+        });
+    });
+}
+
+void ShowGameService::UpdatePopUpsHeld() {
+    SetPopUpsHeld(_showGamesDue > 0 || _activeGameInstance || _activeWinnerInstance);
 }
 
 void ShowGameService::SetPopUpsHeld(bool held) {

@@ -45,8 +45,9 @@ class AShowGameView;
 // the player's rewards and show the prize-wheel ones. At most one chain of each kind runs: a game replaces
 // the game chain, a result the game and result chains, winners only the winners chain. A show game is seen:
 // its view waits for a pop-up already open, of the overlay (a prize) or of the round screen (the round's
-// winners, a rating), to close, its later steps keeping the server's times, and while a view is up both
-// hold back new pop-ups. A scene component of the room, bound by ShowGameMonoInstaller. Main thread only.
+// winners, a rating), to close, its later steps keeping the server's times, and from the moment its chain is
+// accepted until its view has gone both hold back new pop-ups. A scene component of the room, bound by
+// ShowGameMonoInstaller. Main thread only.
 class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
 public:
     // A finish nearer than this is dropped.
@@ -128,6 +129,12 @@ private:
     void SetShowGameActive(bool active);
     // Holds the overlay's and the round screen's pop-ups not shown yet back (true) or lets them go; balanced.
     void SetPopUpsHeld(bool held);
+    // The pop-ups are held while a show game is due (its chain accepted, its view not made yet) or a view is
+    // up: a round-end pop-up asked for as a show game starts waits for it, so the game is seen in its window.
+    void UpdatePopUpsHeld();
+    // A chain's steps up to and with the making of its view, counted as due from their start to their end or
+    // cancellation.
+    Rx::Observable<Rx::Unit> HoldingPopUps(std::vector<Rx::Observable<Rx::Unit>> steps);
     // Until no overlay or round pop-up is open, tested once a frame, for at most the limit in seconds; the
     // seconds waited are added to the chain's lateness, which its later gaps take off.
     Rx::Observable<Rx::Unit> WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const;
@@ -168,6 +175,8 @@ private:
     std::string _liveShowGameRoundId;
     bool _postftueHandsDisabled = false;
     bool _popUpsHeld = false;
+    // Chains whose view is still to be made.
+    int _showGamesDue = 0;
     std::map<Api::ShowGameId, ShowGameSetting> _showGameSettingsMap;
     Engine::Ref<AShowGameView> _activeGameInstance;
     Engine::Ref<AShowGameView> _activeWinnerInstance;

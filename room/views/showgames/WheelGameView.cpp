@@ -101,15 +101,8 @@ void WheelGameView::Show(const IShowGameViewModel::GameNotification& notificatio
 }
 
 Rx::Observable<Rx::Unit> WheelGameView::Appear() {
-    return Rx::Observable<>::NextFrame().Do([this](Rx::Unit) {
-        // Seen only once the round's finish sequence is over; the spin does not wait for it.
-        MiniGameContainerService->IsRoundFinishRoutineInProgress()
-            .AsObservable()
-            .Where([](bool inProgress) { return !inProgress; })
-            .Take(1)
-            .Subscribe([this](bool) { AppearInternal(); })
-            .AddTo(DisposeOnDestroy());
-    });
+    // Seen the next frame, over a round's finish sequence too, whose pop-ups wait for the game.
+    return Rx::Observable<>::NextFrame().Do([this](Rx::Unit) { AppearInternal(); });
 }
 
 void WheelGameView::AppearInternal() {

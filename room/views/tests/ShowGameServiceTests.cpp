@@ -326,6 +326,26 @@ TEST_F(ShowGameServiceTest, WhileAViewIsUpTheOverlaysAndTheRoundsPopUpsAreHeldBa
     EXPECT_EQ(roundPopUps->locked, 0);
 }
 
+// A round-end pop-up asked for just after a show game is accepted would cover its whole window: the hold
+// begins with the accepted chain, before its view, and a chain ended before its view lets it go.
+TEST_F(ShowGameServiceTest, PopUpsAreHeldFromAShowGamesAcceptanceAndLetGoWhenItEndsUnseen) {
+    Frames(2, {{0, [this] { Push(Game(Api::trivia, 2, 3, 10)); }}});
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr);
+    EXPECT_EQ(popUps->locks, 1);
+    EXPECT_EQ(roundPopUps->locked, 1);
+    // A result that has passed ends the game's pending steps.
+    Frames(2, {{2, [this] { Push(Result(Api::trivia, 0.5)); }}});
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr);
+    EXPECT_EQ(popUps->locks, 0);
+    EXPECT_EQ(roundPopUps->locked, 0);
+    Frames(2, {{4, [this] { Push(Winners(Api::trivia, 3, 8)); }}});
+    EXPECT_EQ(roundPopUps->locked, 1) << "the winners are due";
+    service->Dispose();
+    service = nullptr;
+    EXPECT_EQ(popUps->locks, 0);
+    EXPECT_EQ(roundPopUps->locked, 0);
+}
+
 // The round screen's gatekeeper opens a pop-up asked for at its first frame without a lock: a rating asked
 // for under the trivia's result opens once the result has hidden and its view is gone, not over it.
 TEST_F(ShowGameServiceTest, ARoundPopUpAskedForUnderAShowGameOpensAfterTheViewAndTheTransition) {

@@ -126,16 +126,15 @@ TEST_F(WheelGameViewTest, AWheelTheViewCannotShowIsLoggedAndSkipped) {
     }
 }
 
-TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelSpinsUnseenAndSilent) {
+// The studio's wheel runs on the server's times: a round's finish sequence under way does not hide it (its
+// pop-ups wait for the game instead).
+TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelIsSeenAsItSpins) {
     miniGame->isRoundFinishRoutineInProgress.SetValue(true);
     WheelGameView& view = Spin(3);
-    Run(4);
-    EXPECT_FALSE(view.IsVisible());
-    EXPECT_NE(WheelAngle(), 0) << "the spin did not wait";
-    EXPECT_THAT(audio->calls, Not(Contains(::testing::StartsWith("PlaySoundAsObservable"))));
-    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
     Run(0.1);
     EXPECT_TRUE(view.IsVisible());
+    Run(4);
+    EXPECT_NE(WheelAngle(), 0);
 }
 
 class WheelWinnersTest : public WheelGameViewTest {

@@ -58,7 +58,9 @@ public:
     // The fraction of the velocity left after a second.
     float DecelerationRate() const { return decelerationRate_; }
     void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
-    // Units the content moves per unit of the scroll wheel.
+    // Units the content moves per unit of the scroll wheel (a notch): by default a fixed step of about a
+    // list's row, so that every list the wheel reaches moves visibly with each notch.
+    static constexpr float DefaultScrollSensitivity = 120;
     float ScrollSensitivity() const { return scrollSensitivity_; }
     void SetScrollSensitivity(float sensitivity) { scrollSensitivity_ = sensitivity; }
     Scrollbar* HorizontalScrollbar() const { return horizontalScrollbar_.Get(); }
@@ -139,7 +141,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
-    float scrollSensitivity_ = 1;
+    float scrollSensitivity_ = DefaultScrollSensitivity;
     Ref<Scrollbar> horizontalScrollbar_;
     Ref<Scrollbar> verticalScrollbar_;
     mutable NotCopied<State> state_;
