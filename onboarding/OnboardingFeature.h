@@ -17,8 +17,9 @@ struct TutorialSceneOptions {
     std::function<void(Di::Container&, Engine::Scene&)> bindViews;
 };
 
-// Onboarding as a feature of the game: the tutorial's state in the session (OnboardingSessionInstaller) and,
-// with a builder, the "Tutorial" scene composed by TutorialMonoInstaller.
+// Onboarding as a feature of the game: the tutorial's state in the session (OnboardingSessionInstaller), its
+// pop-ups' opener (OnboardingPopUpService) and, with a builder, the "Tutorial" scene composed by
+// TutorialMonoInstaller.
 Feature OnboardingFeature(TutorialSceneOptions tutorial = {});
 
 }  // namespace Tovak::Application

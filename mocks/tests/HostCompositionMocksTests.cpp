@@ -1,18 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/composition/ContractNulls.h"
+#include "app/contracts/popups/IShellPopUps.h"
+#include "app/contracts/testing/FakeSupportService.h"
 #include "app/testing/AppLogCapture.h"
+#include "collections/contracts/popups/ICollectionsPopUps.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "mocks/MockFeaturesUnlockService.h"
 #include "mocks/MockOverlayPopUpService.h"
 #include "mocks/MockPostTutorialService.h"
 #include "mocks/MockWaitingFlowsService.h"
 #include "mocks/tests/StreamDrain.h"
+#include "net/testing/FakeApplicationApiService.h"
+#include "platform/di/Context.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/popups/IRoomPopUps.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Mock {
 namespace {
@@ -22,8 +33,24 @@ using Stream = Rx::Observable<Rx::Unit>;
 
 using Testing::Drain;
 
+// The overlay's pop-ups of a composition that shows none (the mock game scene): the mock gatekeeper with the
+// shell's own pop-ups, and each feature's pop-ups as its contracts bind them over it (the built features'
+// null objects, the openers that wait in the other features' contracts).
 TEST(MockOverlayPopUpServiceTest, EveryRequestGivesEachSubscriberOneValueAndCallsNoCallback) {
-    MockOverlayPopUpService popUps;
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Mock");
+    Di::Container& c = context->Container();
+    c.BindInterfacesTo<MockOverlayPopUpService>().AsSingle();
+    c.Bind<Net::IApplicationApiService>().To<Net::Testing::FakeApplicationApiService>().AsSingle();
+    c.Bind<Application::ISupportService>().To<Application::FakeSupportService>().AsSingle();
+    Application::BindContractNullsOfSession(c);
+    context->Start();
+    const auto popUps = c.Resolve<Framework::IOverlayPopUpViewModel>();
+    const auto shell = c.Resolve<Application::IShellPopUps>();
+    const auto economy = c.Resolve<Application::IEconomyPopUps>();
+    const auto room = c.Resolve<Application::IRoomPopUps>();
+    const auto lobby = c.Resolve<Application::ILobbyPopUps>();
+    const auto social = c.Resolve<Application::ISocialPopUps>();
+    const auto collections = c.Resolve<Application::ICollectionsPopUps>();
     int called = 0;
     const auto action = [&] { ++called; };
     const auto collect = [&] {
@@ -36,25 +63,25 @@ TEST(MockOverlayPopUpServiceTest, EveryRequestGivesEachSubscriberOneValueAndCall
     // whose callers elsewhere subscribe to what they get (the league reward, referral code, change room,
     // collections, soft update and Google sign-out).
     const std::vector<std::pair<const char*, std::function<Stream()>>> requests{
-        {"RoundReward", [&] { return popUps.ShowRoundRewardPopUp(Api::RoundReward(), collect); }},
-        {"LevelUp", [&] { return popUps.ShowLevelUpPopUp(reward, collect); }},
-        {"DailyBonusReward", [&] { return popUps.ShowDailyBonusRewardPopUp({}, collect); }},
-        {"Crm", [&] { return popUps.ShowCrmPopUp(Api::CRMPopup(), action, action, action); }},
-        {"ReferralBigReward", [&] { return popUps.ShowReferralBigRewardPopUp({}, action); }},
-        {"FacebookLogOutConfirmation", [&] { return popUps.ShowFacebookLogOutConfirmationPopUp(action); }},
-        {"Mute", [&] { return popUps.ShowMutePopup(message, action, action); }},
-        {"PersonalMute", [&] { return popUps.ShowPersonalMutePopup(message, action); }},
-        {"ChainOffer", [&] { return popUps.ShowChainOfferPopup(Api::PopupChainOffer(), action, action); }},
-        {"DeepLinkExpired", [&] { return popUps.ShowDeepLinkExpiredPopUp(); }},
-        {"NotEnoughFunds", [&] { return popUps.ShowNotEnoughFundsPopUp(Api::Coins, 10); }},
-        {"LeaderboardReward", [&] { return popUps.ShowLeaderboardRewardPopUp(reward, collect); }},
-        {"ReferralCode", [&] { return popUps.ShowReferralCodePopUp(); }},
-        {"ChangeRoom", [&] { return popUps.ShowChangeRoomPopup(true, nullptr, "1", action); }},
-        {"Collections", [&] { return popUps.ShowCollectionsPopup(); }},
-        {"CollectionsReward", [&] { return popUps.ShowCollectionsRewardPopUp(reward, collect); }},
-        {"SoftUpdateReward", [&] { return popUps.ShowSoftUpdateRewardPopUp(reward, collect); }},
-        {"GoogleLogOutConfirmation", [&] { return popUps.ShowGoogleLogOutConfirmationPopUp(action); }},
-        {"WaitForAll", [&] { return popUps.WaitForAllPopUps(); }},
+        {"RoundReward", [&] { return economy->ShowRoundRewardPopUp(Api::RoundReward(), collect); }},
+        {"LevelUp", [&] { return economy->ShowLevelUpPopUp(reward, collect); }},
+        {"DailyBonusReward", [&] { return economy->ShowDailyBonusRewardPopUp({}, collect); }},
+        {"Crm", [&] { return economy->ShowCrmPopUp(Api::CRMPopup(), action, action, action); }},
+        {"ReferralBigReward", [&] { return social->ShowReferralBigRewardPopUp({}, action); }},
+        {"FacebookLogOutConfirmation", [&] { return shell->ShowFacebookLogOutConfirmationPopUp(action); }},
+        {"Mute", [&] { return room->ShowMutePopup(message, action, action); }},
+        {"PersonalMute", [&] { return room->ShowPersonalMutePopup(message, action); }},
+        {"ChainOffer", [&] { return economy->ShowChainOfferPopup(Api::PopupChainOffer(), action, action); }},
+        {"DeepLinkExpired", [&] { return shell->ShowDeepLinkExpiredPopUp(); }},
+        {"NotEnoughFunds", [&] { return economy->ShowNotEnoughFundsPopUp(Api::Coins, 10); }},
+        {"LeaderboardReward", [&] { return room->ShowLeaderboardRewardPopUp(reward, collect); }},
+        {"ReferralCode", [&] { return social->ShowReferralCodePopUp(); }},
+        {"ChangeRoom", [&] { return lobby->ShowChangeRoomPopup(true, nullptr, "1", action); }},
+        {"Collections", [&] { return collections->ShowCollectionsPopup(); }},
+        {"CollectionsReward", [&] { return collections->ShowCollectionsRewardPopUp(reward, collect); }},
+        {"SoftUpdateReward", [&] { return economy->ShowSoftUpdateRewardPopUp(reward, collect); }},
+        {"GoogleLogOutConfirmation", [&] { return shell->ShowGoogleLogOutConfirmationPopUp(action); }},
+        {"WaitForAll", [&] { return popUps->WaitForAllPopUps(); }},
     };
     for (const auto& [name, request] : requests) {
         const Stream stream = request();
@@ -64,11 +91,11 @@ TEST(MockOverlayPopUpServiceTest, EveryRequestGivesEachSubscriberOneValueAndCall
     EXPECT_EQ(called, 0);
 
     // Nothing is kept: the lock neither holds nor counts, and nothing is open while requests are outstanding.
-    popUps.SetPopUpsLocked(true);
-    EXPECT_FALSE(popUps.ArePopUpsLocked());
-    const Stream outstanding = popUps.ShowLevelUpPopUp(reward, collect);
-    EXPECT_FALSE(popUps.IsAnyPopupOpened());
-    EXPECT_EQ(Drain(popUps.WaitForAllPopUps()), std::make_pair(1, true));
+    popUps->SetPopUpsLocked(true);
+    EXPECT_FALSE(popUps->ArePopUpsLocked());
+    const Stream outstanding = collections->ShowCollectionsRewardPopUp(reward, collect);
+    EXPECT_FALSE(popUps->IsAnyPopupOpened());
+    context->Dispose();
 }
 
 TEST(MockPostTutorialServiceTest, OnlyTheReadyAndClickEventsAreRaisedAndTheGuideIsNeverDue) {

@@ -12,12 +12,12 @@
 #include "bingo/views/cells/CardCellView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/purchase/CardPackageView.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/flyingtokens/ITutorialFakeCoins.h"
 #include "framework/logging/Log.h"
@@ -103,13 +103,13 @@ void TutorialSceneView::Init(
     std::shared_ptr<ITutorialSceneService> sceneService, std::shared_ptr<ITutorialViewModel> tutorial,
     std::shared_ptr<IPostTutorialService> postTutorial, std::shared_ptr<IWaitingFlowsService> waitingFlows,
     std::shared_ptr<IShowViewModel> shows, std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins,
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-    std::shared_ptr<ITopHudViewModel> topHud, std::shared_ptr<Framework::IInventoryViewModel> inventory,
+    std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<ITopHudViewModel> topHud,
+    std::shared_ptr<Framework::IInventoryViewModel> inventory,
     std::shared_ptr<Framework::IPlayerService> playerService, std::shared_ptr<IPlayerViewModel> player,
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) {
     _c = Collaborators{std::move(sceneService),  std::move(tutorial), std::move(postTutorial),
                        std::move(waitingFlows),  std::move(shows),    std::move(fakeCoins),
-                       std::move(overlayPopUps), std::move(topHud),   std::move(inventory),
+                       std::move(economyPopUps), std::move(topHud),   std::move(inventory),
                        std::move(playerService), std::move(player),   std::move(bingoPopUps)};
 }
 
@@ -639,7 +639,7 @@ void TutorialSceneView::WelcomeBonusThen(std::function<void()> next) {
             }
         };
         // A pop-up that fails to show is logged and the script goes on: else the player would be stuck.
-        DisposeOnDestroy().Add(_c.overlayPopUps->ShowWelcomeBonusPopUp().Subscribe(
+        DisposeOnDestroy().Add(_c.economyPopUps->ShowWelcomeBonusPopUp().Subscribe(
             [](Rx::Unit) {},
             [after](std::exception_ptr error) {
                 Framework::Log::Error("Tutorial: the welcome bonus could not be shown", error);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/animation/IAnimationEventReceiver.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -24,7 +25,6 @@ class Sprite;
 
 namespace Tovak::Framework {
 class IInventoryViewModel;
-class IOverlayPopUpViewModel;
 class IPlayerService;
 class ITutorialFakeCoins;
 class SpriteRendererButton;
@@ -131,7 +131,7 @@ public:
         std::shared_ptr<IWaitingFlowsService> waitingFlows;
         std::shared_ptr<IShowViewModel> shows;
         std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins;
-        std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps;
+        std::shared_ptr<IEconomyPopUps> economyPopUps;
         std::shared_ptr<ITopHudViewModel> topHud;
         std::shared_ptr<Framework::IInventoryViewModel> inventory;
         std::shared_ptr<Framework::IPlayerService> playerService;
@@ -144,8 +144,7 @@ public:
               std::shared_ptr<IPostTutorialService> postTutorial,
               std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IShowViewModel> shows,
               std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-              std::shared_ptr<ITopHudViewModel> topHud,
+              std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<ITopHudViewModel> topHud,
               std::shared_ptr<Framework::IInventoryViewModel> inventory,
               std::shared_ptr<Framework::IPlayerService> playerService,
               std::shared_ptr<IPlayerViewModel> player,

@@ -1,6 +1,6 @@
 #include "mocks/scenes/flyingtokens/MockFlyingTokenMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "bingo/LuckyDaubService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
@@ -64,7 +64,7 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     MockSceneRows::BindOverlayObjects(container, scene_);
     container.BindInterfacesTo<CrmTriggerService>().AsSingle();
     // What else the top bar and the pop-ups ask of the session and no mock answers yet.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 }
 
 }  // namespace Tovak::Mock

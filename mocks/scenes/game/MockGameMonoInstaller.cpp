@@ -1,6 +1,6 @@
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
@@ -141,7 +141,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     // The scene's flying tokens with their pool of 12 and their volleys.
     MockSceneRows::BindFlyingTokens(container, scene_);
     // What else a round's views ask of the session and no mock answers yet: the null objects.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 
     BingoClient::BingoMonoInstallerSettings bingo;
     bingo.bingoViews = BingoClient::RoundScreenComposition::MakeInstaller(scene_);

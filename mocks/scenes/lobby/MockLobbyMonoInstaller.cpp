@@ -1,6 +1,6 @@
 #include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "bingo/LuckyDaubService.h"
 #include "framework/images/IImageViewModel.h"
@@ -83,7 +83,7 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     // The friends, events, eggs, collections, moments and bingo hall have no mock yet: their null objects.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 }
 
 }  // namespace Tovak::Mock

@@ -81,7 +81,7 @@ void TutorialSceneFixture::Start() {
     BindFake<ITopHudViewModel>(c, topHud);
     BindFake<Framework::IKeyValueStorage>(c, preferences);
     BindFake<Framework::IGenericPopUpViewModel>(c, genericPopUps);
-    BindFake<Framework::IOverlayPopUpViewModel>(c, overlayPopUps);
+    BindFake<IEconomyPopUps>(c, overlayPopUps);
     BindFake<Framework::IPlayerService>(c, playerService);
     BindFake<IPlayerViewModel>(c, player);
     BindFake<Framework::IAudioService>(c, audio);

@@ -7,6 +7,7 @@
 #include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/contracts/testing/FakeTopHudViewModel.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -15,7 +16,6 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "liveops/contracts/testing/FakeBingoHallViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -82,8 +82,7 @@ struct TutorialSceneFixture : Engine::Testing::EventFixture {
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> overlayPopUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<Framework::FakePlayerService> playerService =
         std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();

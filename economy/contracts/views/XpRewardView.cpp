@@ -1,4 +1,4 @@
-#include "economy/views/XpRewardView.h"
+#include "economy/contracts/views/XpRewardView.h"
 
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "collections/views/CollectionBubbleMessageView.h"
+#include "collections/contracts/views/CollectionBubbleMessageView.h"
 
 #include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "framework/logging/Log.h"

@@ -1,21 +1,27 @@
-// The selling and prompting operations of the overlay pop-ups: CRM and chain offers, store
-// congratulations, the starter pack and not enough funds.
+#include "economy/popups/EconomyPopUpService.h"
+
 #include <cfenv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
-#include "app/overlaypopups/OverlayPopUpService.h"
+#include "app/contracts/IPlayerViewModel.h"
 #include "economy/contracts/IPurchaseResult.h"
-#include "economy/contracts/store/StoreConfig.h"
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/CrmPopupView.h"
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
 #include "economy/contracts/popups/OfferPopUpViews.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "framework/assets/AssetCollections.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/images/IImageService.h"
 #include "framework/logging/Log.h"
+#include "framework/popups/PopUpFilling.h"
 #include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTimerView.h"
 #include "platform/core/DateTime.h"
 #include "platform/engine/math/Color.h"
 #include "platform/logging/GlobalContext.h"
@@ -24,6 +30,7 @@
 namespace Tovak::Application {
 namespace {
 
+namespace Addresses = EconomyPopUpAddresses;
 using Framework::StoreType;
 using Framework::SystemIcon;
 
@@ -64,15 +71,56 @@ constexpr NotEnoughFundsRow NotEnoughFundsRows[] = {
 
 }  // namespace
 
-Color32 OverlayPopUpService::ButtonColor(const std::string& htmlColor) {
+EconomyPopUpService::EconomyPopUpService(std::shared_ptr<Framework::IOverlayPopUpViewModel> gatekeeper,
+                                         std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+                                         std::shared_ptr<Framework::IPlayerService> playerService,
+                                         std::shared_ptr<IPlayerViewModel> playerViewModel,
+                                         std::shared_ptr<Framework::IImageService> imageService,
+                                         std::shared_ptr<IStoreViewModel> storeViewModel,
+                                         std::shared_ptr<Framework::IApplicationService> applicationService)
+    : APopUpOpener(std::move(gatekeeper)),
+      inventoryViewModel_(std::move(inventoryViewModel)),
+      playerService_(std::move(playerService)),
+      playerViewModel_(std::move(playerViewModel)),
+      imageService_(std::move(imageService)),
+      storeViewModel_(std::move(storeViewModel)),
+      applicationService_(std::move(applicationService)) {}
+
+EconomyPopUpService::~EconomyPopUpService() = default;
+
+void EconomyPopUpService::Initialize() {
+    ADisposableService::Initialize();
+    notEnoughFundsHandler_ = inventoryViewModel_->NotEnoughFunds().Add(
+        [this](Api::ItemId itemId, std::int64_t amount) { OnNotEnoughFunds(itemId, amount); });
+}
+
+void EconomyPopUpService::Dispose() {
+    if (notEnoughFundsHandler_) {
+        inventoryViewModel_->NotEnoughFunds().Remove(*notEnoughFundsHandler_);
+        notEnoughFundsHandler_.reset();
+    }
+    ADisposableService::Dispose();
+}
+
+void EconomyPopUpService::OnNotEnoughFunds(Api::ItemId itemId, std::int64_t insufficientAmount) {
+    // Nobody keeps the showing: it ends with its pop-up, and a failure is only logged.
+    (void)ShowNotEnoughFundsPopUp(itemId, insufficientAmount)
+        .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); });
+}
+
+std::shared_ptr<Engine::Sprite> EconomyPopUpService::SystemIconOrNone(SystemIcon icon) const {
+    return Framework::PopUpFilling::SystemIconOrNone(*imageService_, icon, "EconomyPopUpService");
+}
+
+Color32 EconomyPopUpService::ButtonColor(const std::string& htmlColor) {
     return ToColor32(Engine::Color::TryParseHtml(htmlColor).value_or(Engine::Color(0, 1, 0, 1)));
 }
 
-Color32 OverlayPopUpService::ToColor32(Engine::Color color) {
+Color32 EconomyPopUpService::ToColor32(Engine::Color color) {
     return Color32{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
-Rx::Observable<Rx::Unit> OverlayPopUpService::ShowCrmPopUp(const Api::CRMPopup& crmPopup, Action onConfirmed,
+Rx::Observable<Rx::Unit> EconomyPopUpService::ShowCrmPopUp(const Api::CRMPopup& crmPopup, Action onConfirmed,
                                                            Action onDualOfferConfirmed, Action onClosed) {
     auto prepare = [crmPopup, onConfirmed, onClosed](CrmPopupView& view, bool rateShow) {
         view.TurnOffPopupUi();
@@ -94,7 +142,8 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowCrmPopUp(const Api::CRMPopup& 
         case Api::CRMPopupType::crm_popup_type_dual_offer:
         case Api::CRMPopupType::crm_popup_type_dual_banner:
             return Show<CrmDualOfferPopupView>(
-                _crmDualOfferPopup, [prepare, crmPopup, onDualOfferConfirmed](CrmDualOfferPopupView& view) {
+                Addresses::CrmDualOfferPopup,
+                [prepare, crmPopup, onDualOfferConfirmed](CrmDualOfferPopupView& view) {
                     prepare(view, false);
                     view.doOnDualOfferConfirm = onDualOfferConfirmed;
                     view.SetDualOfferButtonData(ButtonColor(crmPopup.dual_offer_button().color()),
@@ -102,31 +151,32 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowCrmPopUp(const Api::CRMPopup& 
                 });
         case Api::CRMPopupType::crm_popup_type_rate_show: {
             // Reported when asked, whether or not the pop-up is ever shown.
-            const std::optional<Framework::ShowGameModel> room = _applicationService->CurrentRoomGame();
-            const std::string hostId = room && room->ShowScheduleConfig
-                                           ? room->ShowScheduleConfig->live_host_id()
-                                           : std::string();
-            _playerService->RateShowAppeared(crmPopup.popup_id(), room ? room->GameId : std::string(),
+            const std::optional<Framework::ShowGameModel> room = applicationService_->CurrentRoomGame();
+            const std::string hostId =
+                room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id() : std::string();
+            playerService_->RateShowAppeared(crmPopup.popup_id(), room ? room->GameId : std::string(),
                                              hostId);
-            return Show<CrmRateShowPopUpView>(_crmRateShowPopUp,
+            return Show<CrmRateShowPopUpView>(Addresses::CrmRateShowPopUp,
                                               [prepare](CrmRateShowPopUpView& view) { prepare(view, true); });
         }
         default:
-            return Show<CrmPopupView>(_crmPopup, [prepare](CrmPopupView& view) { prepare(view, false); });
+            return Show<CrmPopupView>(Addresses::CrmPopup,
+                                      [prepare](CrmPopupView& view) { prepare(view, false); });
     }
 }
 
-Rx::Observable<Rx::Unit> OverlayPopUpService::ShowChainOfferPopup(const Api::PopupChainOffer& offer,
+Rx::Observable<Rx::Unit> EconomyPopUpService::ShowChainOfferPopup(const Api::PopupChainOffer& offer,
                                                                   Action onConfirmed, Action onClosed) {
     const Api::CRMPopupType type = offer.popup_info().type();
-    const Reference* reference = type == Api::CRMPopupType::crm_popup_endless_sale_6   ? &_crmChain6OfferPopup
-                                 : type == Api::CRMPopupType::crm_popup_endless_sale_3 ? &_crmChain3OfferPopup
-                                                                                       : nullptr;
-    if (reference == nullptr || !reference->RuntimeKeyIsValid()) {
+    const std::string_view address =
+        type == Api::CRMPopupType::crm_popup_endless_sale_6   ? Addresses::CrmChain6OfferPopup
+        : type == Api::CRMPopupType::crm_popup_endless_sale_3 ? Addresses::CrmChain3OfferPopup
+                                                              : std::string_view();
+    if (address.empty()) {
         Framework::Log::Error("No popup found for chain offer type " + Api::CRMPopupType_Name(type));
         return Rx::Observable<>::ReturnUnit();
     }
-    return Show<CrmChainOfferPopupView>(*reference,
+    return Show<CrmChainOfferPopupView>(address,
                                         [offer, onConfirmed, onClosed](CrmChainOfferPopupView& view) {
                                             view.SetData(offer);
                                             view.SetDoOnClose(onClosed);
@@ -135,69 +185,69 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowChainOfferPopup(const Api::Pop
                                         });
 }
 
-Rx::Observable<Rx::Unit> OverlayPopUpService::ShowStoreCongratsPopUp(
+Rx::Observable<Rx::Unit> EconomyPopUpService::ShowStoreCongratsPopUp(
     StoreType storeType, std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
     std::shared_ptr<const IPurchaseResult> purchaseResult) {
-    const Reference* reference = nullptr;
+    std::string_view address;
     switch (storeType) {
         case StoreType::Offers: {
             const std::string id = storeItem ? storeItem->Id() : std::string();
-            reference = id == StarterPackOfferId            ? &_starterPackOfferCongratsPopUp
-                        : id == StoreConfig::PremiumDailyBonusBoostOffer() ? &_premiumDailyBonusBoostCongratsPopup
-                                                            : &_storeBundleOfferCongratsPopUp;
+            address = id == StarterPackOfferId ? Addresses::StarterPackCongratsPopUp
+                      : id == StoreConfig::PremiumDailyBonusBoostOffer()
+                          ? Addresses::PremiumBoostCongratsPopUp
+                          : Addresses::StoreBundleCongratsPopUp;
             break;
         }
         case StoreType::BingoCredits:
-            reference = &_bingoCreditsCongratsPopUp;
+            address = Addresses::BingoCreditsCongratsPopUp;
             break;
         case StoreType::PowerUps:
-            reference = &_powerUpsCongratsPopUp;
+            address = Addresses::PowerUpsCongratsPopUp;
             break;
         case StoreType::Packs:
-            reference = &_packsCongratsPopUp;
+            address = Addresses::PacksCongratsPopUp;
             break;
         case StoreType::AutoDaubs:
-            reference = &_autoDaubCongratsPopUp;
+            address = Addresses::AutoDaubCongratsPopUp;
             break;
         case StoreType::Coins:
-            reference = &_coinsCongratsPopUp;
+            address = Addresses::CoinsCongratsPopUp;
             break;
         case StoreType::DiveVoded:
-            reference = &_diveVodedCongratsPopUp;
+            address = Addresses::DiveVodedCongratsPopUp;
             break;
         case StoreType::LuckyCoins:
-            reference = &_luckyCoinsCongratsPopUp;
+            address = Addresses::LuckyCoinsCongratsPopUp;
             break;
         case StoreType::Any:
             break;
     }
     Stream shown = Rx::Observable<>::ReturnUnit();
-    if (reference == nullptr) {
+    if (address.empty()) {
         Framework::Log::Error("Cannot find Congrats PopUp for Store '" + Framework::StoreTypeName(storeType) +
                               "'");
     } else {
         std::vector<Framework::InventoryItem> items =
             purchaseResult ? purchaseResult->Items() : std::vector<Framework::InventoryItem>();
         shown = Show<CongratsPopupView>(
-            *reference, [storeItem, items](CongratsPopupView& view) { view.SetData(storeItem, items); },
-            true);
+            address, [storeItem, items](CongratsPopupView& view) { view.SetData(storeItem, items); }, true);
     }
     const bool hasUnlockable = storeItem != nullptr && storeItem->HasUnlockable();
-    const Core::LivenessToken alive = Token();
+    const Core::LivenessToken alive = Alive();
     return shown.ContinueWith([this, alive, hasUnlockable](Rx::Unit) {
-        return alive.IsAlive() ? _inventoryViewModel->UpdateInventory(hasUnlockable)
+        return alive.IsAlive() ? inventoryViewModel_->UpdateInventory(hasUnlockable)
                                : Rx::Observable<>::ReturnUnit();
     });
 }
 
-Rx::Observable<Rx::Unit> OverlayPopUpService::ShowSpecialOfferPopUp(const std::string& offerId) {
+Rx::Observable<Rx::Unit> EconomyPopUpService::ShowSpecialOfferPopUp(const std::string& offerId) {
     if (offerId != StarterPackOfferId) {
         return Rx::Observable<>::ReturnUnit();
     }
-    return Show<StarterPackOfferPopupView>(_starterPackOfferPopUp);
+    return Show<StarterPackOfferPopupView>(Addresses::StarterPackOfferPopUp);
 }
 
-Rx::Observable<Rx::Unit> OverlayPopUpService::ShowNotEnoughFundsPopUp(Api::ItemId itemId,
+Rx::Observable<Rx::Unit> EconomyPopUpService::ShowNotEnoughFundsPopUp(Api::ItemId itemId,
                                                                       std::int64_t /*insufficientAmount*/) {
     const NotEnoughFundsRow* row = nullptr;
     for (const NotEnoughFundsRow& candidate : NotEnoughFundsRows) {
@@ -208,19 +258,19 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowNotEnoughFundsPopUp(Api::ItemI
     if (row == nullptr) {
         return Rx::Observable<>::ReturnUnit();
     }
-    const Core::LivenessToken alive = Token();
+    const Core::LivenessToken alive = Alive();
     return Show<NotEnoughFundsPopUpView>(
-        _notEnoughFundsPopUp, [this, alive, row](NotEnoughFundsPopUpView& view) {
+        Addresses::NotEnoughFundsPopUp, [this, alive, row](NotEnoughFundsPopUpView& view) {
             view.SetWatchRewardedVideoActive(row->rewardedVideo);
             if (Framework::PopUpIconView* icons = view.Icon.Get()) {
                 icons->SetIcon(SystemIconOrNone(row->icon));
             }
-            SetTexts(view, std::string(row->title), std::string(row->description));
+            Framework::PopUpFilling::SetTexts(view, std::string(row->title), std::string(row->description));
             Logging::GlobalContext::Set("game_place", std::string(row->gamePlace));
             const StoreType store = row->store;
             view.SetDoOnConfirm([this, alive, store] {
                 if (alive.IsAlive()) {
-                    _storeViewModel->OpenPopup(store, false, {});
+                    storeViewModel_->OpenPopup(store, false, {});
                 }
             });
             view.CloseOnConfirm = true;
