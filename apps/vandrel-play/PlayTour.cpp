@@ -63,7 +63,6 @@
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "onboarding/contracts/IPostTutorialService.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -206,8 +205,8 @@ private:
         using Scene = Views::TutorialSceneView;
         const auto cell = [](int index) {
             return [index](Scene& scene) -> const Engine::Component* {
-                return scene._card ? scene._card->_cardCells.at(static_cast<std::size_t>(index))->_daubButton.Get()
-                                   : nullptr;
+                BingoClient::ICardCellView* shown = scene._card ? scene._card->CellView(index) : nullptr;
+                return shown != nullptr ? shown->DaubButton() : nullptr;
             };
         };
         return {

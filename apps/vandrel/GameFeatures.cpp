@@ -3,7 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "bingo/GameMonoInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
@@ -106,14 +108,19 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     // The level-up pop-up finds unlocked gifts' objects in the live room's gift collection.
     features.push_back(
         Application::Views::EconomyViewsFeature(&Application::Views::GiftTemplates::BuildGiftCollection));
-    // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
+    // The tutorial's state in the session, and its scene: the round the round screen's views build, the
+    // round engine's bad-bingo prevention, and the mock game controller and video breaks.
     Application::TutorialSceneOptions tutorial;
-    tutorial.build = [](Engine::Scene& scene) {
-        Application::Views::BuildTutorialScene(scene, &Application::Views::GiftTemplates::BuildTutorialPicker);
+    const BingoClient::TutorialRoundKit round = BingoClient::TutorialRoundTemplate::Kit();
+    tutorial.build = [round](Engine::Scene& scene) {
+        Application::Views::BuildTutorialScene(scene, round,
+                                               &Application::Views::GiftTemplates::BuildTutorialPicker);
     };
-    tutorial.rows = {&Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
-    tutorial.bindViews = [](Di::Container& container, Engine::Scene& scene) {
+    tutorial.rows = {&BingoClient::GameMonoInstaller::BindBadBingoPrevention,
+                     &Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
+    tutorial.bindViews = [round](Di::Container& container, Engine::Scene& scene) {
         Application::Views::BindTutorialViews(container, scene);
+        round.bindViews(container, scene);
         // The reward pop-up lists its rewards in the economy's round reward rows.
         if (Application::Views::TutorialRewardPopupView* rewards = Application::Views::FindTutorialRewardPopUp(scene)) {
             Application::Views::BindRoundRewardRows(container, *rewards->_rewardList);

@@ -39,7 +39,7 @@ public:
     virtual void SetShown(bool shown) = 0;
     virtual void BindToCard(std::shared_ptr<Api::Card> card) = 0;
     // The cell of the index (0 to 24), or null.
-    virtual ICardCellView* Cell(int cellIndex) const = 0;
+    virtual ICardCellView* CellView(int cellIndex) const = 0;
     // Only that cell's daub button responds; none, no cell does.
     virtual void SetCellInteractable(const Framework::SpriteRendererButton* button) = 0;
     virtual Rx::Observable<Rx::Unit> AnimateItemOnCell(int cellIndex, Api::ItemId item) = 0;
@@ -82,12 +82,14 @@ struct TutorialRound {
     Engine::Ref<Engine::SceneObject> rootObject;
 };
 
-// What the tutorial scene takes of the round screen's views, handed in by the program: the round parts built
-// into the scene (built first, under the tutorial's canvas), the scene's own round pop-ups on a container of
-// the tutorial's canvas (the name prompt opens through them), and the bindings of those views in the scene's
-// context. An empty kit builds no round.
+// What the tutorial scene takes of the round screen's views, handed in by the program. `layOut` lays the
+// round screen's frame into the scene and gives the second step, which builds the round's parts in it: the
+// tutorial's canvas with its script's view is made between the two, as the scene has always been built.
+// `addPopUps` puts the scene's own round pop-ups on a container of the tutorial's canvas (the name prompt
+// opens through them), and `bindViews` binds those views in the scene's context. An empty kit builds no
+// round.
 struct TutorialRoundKit {
-    std::function<TutorialRound(Engine::Scene& scene)> build;
+    std::function<std::function<TutorialRound()>(Engine::Scene& scene)> layOut;
     std::function<void(Engine::SceneObject& container)> addPopUps;
     std::function<void(Di::Container& container, Engine::Scene& scene)> bindViews;
 };

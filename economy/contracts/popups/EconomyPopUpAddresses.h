@@ -48,5 +48,7 @@ inline constexpr std::string_view CoinsCongratsPopUp = "Overlay/coinsCongratsPop
 inline constexpr std::string_view DiveVodedCongratsPopUp = "Overlay/diveVodedCongratsPopUp";
 inline constexpr std::string_view LuckyCoinsCongratsPopUp = "Overlay/luckyCoinsCongratsPopUp";
 inline constexpr std::string_view StarterPackOfferPopUp = "Overlay/starterPackOfferPopUp";
+// The store itself, which its holder in the overlay scene opens.
+inline constexpr std::string_view StorePopUp = "Overlay/storePopUp";
 
 }  // namespace Tovak::Application::EconomyPopUpAddresses

@@ -35,6 +35,11 @@ namespace Tovak::Application::Views {
 class TutorialSceneView;
 }  // namespace Tovak::Application::Views
 
+namespace Tovak::BingoClient {
+class TutorialBallCallsHistoryView;
+class TutorialCardView;
+}  // namespace Tovak::BingoClient
+
 namespace Tovak::Application::Testing {
 
 // A host with a name and no picture.
@@ -99,6 +104,9 @@ struct TutorialSceneFixture : Engine::Testing::EventFixture {
     void SetFirstRoomHost(const std::string& hostId, const std::string& name = "Mia");
     // Builds the scene, binds everything, starts the context and runs a frame.
     void Start();
+    // The round's own views in the built scene: the card and the ball strip.
+    BingoClient::TutorialCardView& Card() const;
+    BingoClient::TutorialBallCallsHistoryView& Strip() const;
 
     void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     // A tap at the screen point of a world object (a cell, the bingo button) or of a canvas rectangle.

@@ -220,7 +220,7 @@ TEST(TutorialSceneSteps, TheBingoButtonWaitsForThePowerUpToLand) {
     f.TapBingo();
     EXPECT_EQ(f.view->CurrentStep(), 9) << "inert until the landing";
     f.Run(2);
-    EXPECT_EQ(f.view->_card->_cardCells[TutorialSceneWalk::View::PowerUpCell]->CurrentItem(),
+    EXPECT_EQ(f.Card()._cardCells[TutorialSceneWalk::View::PowerUpCell]->CurrentItem(),
               Api::SingleDaubBooster);
     EXPECT_TRUE(Has(f.audio->calls, "PlaySingleVoice(FtueYouGotABingo)"));
     f.TapBingo();

@@ -1,4 +1,4 @@
-#include "onboarding/views/TutorialCardView.h"
+#include "bingo/views/tutorial/TutorialCardView.h"
 
 #include <string>
 
@@ -14,14 +14,14 @@
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/common.pb.h"
 
-namespace Tovak::Application::Views {
+namespace Tovak::BingoClient {
 
 namespace {
 
 constexpr const char* StateParameter = "state";
 constexpr const char* PlaceTrigger = "win_position_show";
 
-bool IsPlayable(const BingoClient::CardViewModel& model) {
+bool IsPlayable(const CardViewModel& model) {
     return model.CardState() != Api::bingo && model.CardState() != Api::bad_bingo;
 }
 
@@ -30,15 +30,14 @@ bool IsPlayable(const BingoClient::CardViewModel& model) {
 void TutorialCardView::OnStart() {
     ABingoView::OnStart();
     for (int index = 0; index < static_cast<int>(_cardCells.size()); ++index) {
-        BingoClient::CardCellView& cell = *_cardCells[index];
+        CardCellView& cell = *_cardCells[index];
         cell.SetCellIndex(index);
         const Core::EventHandlerId id = cell.OnClick().Add([this](int cellIndex) { OnCellClick(cellIndex); });
-        DisposeOnDestroy().Add(
-            Rx::Disposable::Create([cell = Engine::Ref<BingoClient::CardCellView>(&cell), id] {
-                if (cell) {
-                    cell->OnClick().Remove(id);
-                }
-            }));
+        DisposeOnDestroy().Add(Rx::Disposable::Create([cell = Engine::Ref<CardCellView>(&cell), id] {
+            if (cell) {
+                cell->OnClick().Remove(id);
+            }
+        }));
     }
     const Core::EventHandlerId bingo = _bingoButton->onClick().Add([this] { OnBingoClick(); });
     DisposeOnDestroy().Add(Rx::Disposable::Create([button = _bingoButton, bingo] {
@@ -55,7 +54,15 @@ void TutorialCardView::OnEnable() {
     }
 }
 
-void TutorialCardView::BindToCardModel(std::shared_ptr<BingoClient::CardViewModel> cardModel) {
+void TutorialCardView::BindToCard(std::shared_ptr<Api::Card> card) {
+    BindToCardModel(std::make_shared<CardViewModel>(std::move(card)));
+}
+
+ICardCellView* TutorialCardView::CellView(int cellIndex) const {
+    return Cell(0, cellIndex);
+}
+
+void TutorialCardView::BindToCardModel(std::shared_ptr<CardViewModel> cardModel) {
     DisposeCardModelBinding();
     _cardViewModel = std::move(cardModel);
     *_disposeWithCardModelBinding = std::make_shared<Rx::CompositeDisposable>();
@@ -128,7 +135,7 @@ void TutorialCardView::UpdateCell(int cellIndex) {
     if (cellIndex < 0 || cellIndex >= static_cast<int>(_cardCells.size())) {
         return;
     }
-    BingoClient::CardCellView& cell = *_cardCells[cellIndex];
+    CardCellView& cell = *_cardCells[cellIndex];
     if (!_cardViewModel || !IsPlayable(*_cardViewModel)) {
         cell.SetDaub(false);
         if (cellIndex == FreeCell) {
@@ -185,21 +192,21 @@ void TutorialCardView::OnBingoClick() {
 }
 
 Rx::Observable<Rx::Unit> TutorialCardView::AnimateItemClaim(int cellIndex) {
-    if (BingoClient::CardCellView* cell = Cell(0, cellIndex)) {
+    if (CardCellView* cell = Cell(0, cellIndex)) {
         return cell->AnimateItemClaim();
     }
     return Rx::Observable<>::ReturnUnit();
 }
 
 Rx::Observable<Rx::Unit> TutorialCardView::AnimateItemOnCell(int cellIndex, Api::ItemId item) {
-    if (BingoClient::CardCellView* cell = Cell(0, cellIndex)) {
+    if (CardCellView* cell = Cell(0, cellIndex)) {
         return cell->AnimateItem(item);
     }
     return Rx::Observable<>::ReturnUnit();
 }
 
 Engine::Vector3 TutorialCardView::GetCardCellWorldPosition(int cellIndex) const {
-    BingoClient::CardCellView* cell = Cell(0, cellIndex);
+    CardCellView* cell = Cell(0, cellIndex);
     return cell != nullptr ? cell->Object().Transform().Position() : Engine::Vector3();
 }
 
@@ -224,7 +231,7 @@ void TutorialCardView::SetCellInteractable(const Framework::SpriteRendererButton
     }
 }
 
-BingoClient::CardCellView* TutorialCardView::Cell(int cardIndex, int cellIndex) const {
+CardCellView* TutorialCardView::Cell(int cardIndex, int cellIndex) const {
     if (cardIndex != 0 || cellIndex < 0 || cellIndex >= static_cast<int>(_cardCells.size())) {
         Framework::Log::Error("The tutorial card has no cell " + std::to_string(cellIndex) + " on card " +
                               std::to_string(cardIndex));
@@ -234,29 +241,29 @@ BingoClient::CardCellView* TutorialCardView::Cell(int cardIndex, int cellIndex) 
 }
 
 Engine::Vector3 TutorialCardView::GetCardCellWorldPosition(int cardIndex, int cellIndex) {
-    BingoClient::CardCellView* cell = Cell(cardIndex, cellIndex);
+    CardCellView* cell = Cell(cardIndex, cellIndex);
     return cell != nullptr ? cell->Object().Transform().Position() : Engine::Vector3();
 }
 
 Engine::Transform* TutorialCardView::GetCardCellTransform(int cardIndex, int cellIndex) {
-    BingoClient::CardCellView* cell = Cell(cardIndex, cellIndex);
+    CardCellView* cell = Cell(cardIndex, cellIndex);
     return cell != nullptr ? &cell->Object().Transform() : nullptr;
 }
 
 void TutorialCardView::SetCellSpritesOrder(int cardIndex, const std::vector<int>& cells) {
     for (int index : cells) {
-        if (BingoClient::CardCellView* cell = Cell(cardIndex, index)) {
-            cell->UpdateCellSpriteOrder(BingoClient::CardCellView::TopSpriteOrder);
+        if (CardCellView* cell = Cell(cardIndex, index)) {
+            cell->UpdateCellSpriteOrder(CardCellView::TopSpriteOrder);
         }
     }
 }
 
 void TutorialCardView::ResetCellsSpritesOrder(int cardIndex) {
     for (int index = 0; index < static_cast<int>(_cardCells.size()); ++index) {
-        if (BingoClient::CardCellView* cell = Cell(cardIndex, index)) {
-            cell->UpdateCellSpriteOrder(BingoClient::CardCellView::DefaultSpriteOrder);
+        if (CardCellView* cell = Cell(cardIndex, index)) {
+            cell->UpdateCellSpriteOrder(CardCellView::DefaultSpriteOrder);
         }
     }
 }
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::BingoClient

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "bingo/contracts/ICardsView.h"
+#include "bingo/contracts/views/TutorialRound.h"
 #include "bingo/views/ABingoView.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Api {
+class Card;
 enum ItemId : int;
 }  // namespace Tovak::Api
 
@@ -26,38 +29,40 @@ class SpriteRendererButton;
 }  // namespace Tovak::Framework
 
 namespace Tovak::BingoClient {
+
 class CardCellView;
 class CardViewModel;
 class IAutoDaubViewModel;
-}  // namespace Tovak::BingoClient
-
-namespace Tovak::Application::Views {
 
 // The tutorial's one card: its 25 cells drawn from the bound card model, the bingo button and the win
 // presentation with the bingo's place. It answers the round's card panel for card 0, so that the flying
 // power-up hovers over it and lands on its cells. Tapping a cell daubs it in the model without a round.
-class TutorialCardView : public BingoClient::ABingoView, public BingoClient::ICardsView {
+class TutorialCardView : public ABingoView, public ICardsView, public ITutorialCardView {
 public:
-    static constexpr int CellCount = 25;
-    static constexpr int FreeCell = 12;
+    using ITutorialCardView::CellCount;
+    using ITutorialCardView::FreeCell;
 
-    std::vector<Engine::Ref<BingoClient::CardCellView>> _cardCells;
+    std::vector<Engine::Ref<CardCellView>> _cardCells;
     Engine::Ref<Engine::Animator> _goodBingoAnimation;
     Engine::Ref<Engine::WorldText> _bingoPlace;
     Engine::Ref<Framework::SpriteRendererButton> _bingoButton;
     Engine::Ref<Engine::Animator> _bingoButtonAnimation;
-    using Level = Di::Level<TutorialCardView, BingoClient::ABingoView>;
+    using Level = Di::Level<TutorialCardView, ABingoView>;
     using References =
         Engine::References<&TutorialCardView::_cardCells, &TutorialCardView::_goodBingoAnimation,
                            &TutorialCardView::_bingoPlace, &TutorialCardView::_bingoButton,
                            &TutorialCardView::_bingoButtonAnimation>;
 
-    void Init(Di::Optional<BingoClient::IAutoDaubViewModel> autoDaubViewModel) {
+    void Init(Di::Optional<IAutoDaubViewModel> autoDaubViewModel) {
         _autoDaubViewModel = std::move(autoDaubViewModel);
     }
     using Injection = Di::Method<&TutorialCardView::Init>;
 
-    void BindToCardModel(std::shared_ptr<BingoClient::CardViewModel> cardModel);
+    void BindToCardModel(std::shared_ptr<CardViewModel> cardModel);
+    // Binds a model sharing the card.
+    void BindToCard(std::shared_ptr<Api::Card> card) override;
+    ICardCellView* CellView(int cellIndex) const override;
+    void SetShown(bool shown) override { Object().SetActive(shown); }
     void DisposeCardModelBinding();
     void UpdateCard();
     void UpdateCardState();
@@ -67,12 +72,12 @@ public:
     void OnCellClick(int cellIndex);
     void OnBingoClick();
     Rx::Observable<Rx::Unit> AnimateItemClaim(int cellIndex);
-    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cellIndex, Api::ItemId item);
+    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cellIndex, Api::ItemId item) override;
     Engine::Vector3 GetCardCellWorldPosition(int cellIndex) const;
-    void PlayWinAnimation();
-    void ChangeBingoButton();
+    void PlayWinAnimation() override;
+    void ChangeBingoButton() override;
     // Only that cell's daub button responds; none, no cell does.
-    void SetCellInteractable(const Framework::SpriteRendererButton* button);
+    void SetCellInteractable(const Framework::SpriteRendererButton* button) override;
 
     // The round's card panel, for card 0 only.
     void UpdateCards() override { UpdateCard(); }
@@ -81,20 +86,20 @@ public:
     void SetCellSpritesOrder(int cardIndex, const std::vector<int>& cells) override;
     void ResetCellsSpritesOrder(int cardIndex) override;
 
-    const std::shared_ptr<BingoClient::CardViewModel>& CardModel() const { return _cardViewModel; }
+    const std::shared_ptr<CardViewModel>& CardModel() const { return _cardViewModel; }
 
 protected:
     void OnStart() override;
     void OnEnable() override;
 
 private:
-    BingoClient::CardCellView* Cell(int cardIndex, int cellIndex) const;
+    CardCellView* Cell(int cardIndex, int cellIndex) const;
     // The place text a frame after the presentation's trigger.
     void StartPlacePresentation(int place);
 
-    std::shared_ptr<BingoClient::CardViewModel> _cardViewModel;
-    std::shared_ptr<BingoClient::IAutoDaubViewModel> _autoDaubViewModel;
+    std::shared_ptr<CardViewModel> _cardViewModel;
+    std::shared_ptr<IAutoDaubViewModel> _autoDaubViewModel;
     Engine::NotCopied<std::shared_ptr<Rx::CompositeDisposable>> _disposeWithCardModelBinding;
 };
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::BingoClient
