@@ -47,10 +47,12 @@ public:
     bool IsRestorePurchaseInProgress() const override { return false; }
     const std::string& CatalogName() const override { return catalogName_; }
     bool IsRestorePurchasesSupported() const override { return false; }
-    std::shared_ptr<const Application::IStoreItem<Application::IStoreItemData>> ItemScrollTo() const override {
+    std::shared_ptr<const Application::IStoreItem<Application::IStoreItemData>> ItemScrollTo()
+        const override {
         return itemScrollTo_;
     }
-    void SetItemScrollTo(std::shared_ptr<const Application::IStoreItem<Application::IStoreItemData>> item) override {
+    void SetItemScrollTo(
+        std::shared_ptr<const Application::IStoreItem<Application::IStoreItemData>> item) override {
         itemScrollTo_ = std::move(item);
     }
     void OpenPopup(Framework::StoreType storeType, bool activateRewardedVideoOffer,
@@ -71,8 +73,8 @@ public:
         const std::string& id) const override;
     std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>> GetStoreBundleItem(
         const std::string& id) const override;
-    std::vector<std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>>> GetStoreBundleItems()
-        const override;
+    std::vector<std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>>>
+    GetStoreBundleItems() const override;
     std::shared_ptr<Application::IStoreItem<Application::IStoreItemData>> GetStoreItem(
         const std::string& id, Api::ItemId currency) const override;
     // No platform store prices the canned products.

@@ -13,10 +13,11 @@
 #include "collections/contracts/popups/ICollectionsPopUps.h"
 #include "economy/contracts/popups/IEconomyPopUps.h"
 #include "lobby/contracts/popups/ILobbyPopUps.h"
-#include "mocks/MockFeaturesUnlockService.h"
-#include "mocks/MockOverlayPopUpService.h"
-#include "mocks/MockPostTutorialService.h"
-#include "mocks/MockWaitingFlowsService.h"
+#include "mocks/scenes/hud/MockOverlayPopUpService.h"
+#include "mocks/scenes/onboarding/MockFeaturesUnlockService.h"
+#include "mocks/scenes/onboarding/MockPostTutorialService.h"
+#include "mocks/scenes/onboarding/MockTutorialService.h"
+#include "mocks/scenes/onboarding/MockWaitingFlowsService.h"
 #include "mocks/tests/StreamDrain.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/di/Context.h"
@@ -157,6 +158,21 @@ TEST(MockWaitingFlowsServiceTest, KeepsOnlyTheShowGameFlagAndTheNamePromptEndsAt
     bool closed = false;
     EXPECT_EQ(Drain(flows.ShowChangeName([&] { closed = true; })), std::make_pair(1, true));
     EXPECT_FALSE(closed);
+}
+
+TEST(MockTutorialServiceTest, ReadsAsFinishedWhateverItsStateAndRaisesNothing) {
+    MockTutorialService tutorial;
+    int raised = 0;
+    (void)tutorial.OnStateChanged().Add([&](Framework::TutorialState) { ++raised; });
+    (void)tutorial.OnTutorialFinished().Add([&] { ++raised; });
+    EXPECT_EQ(tutorial.CurrentState(), Framework::TutorialState::NeverRun);
+    tutorial.SetCurrentState(Framework::TutorialState::SceneStarted);
+    tutorial.FinishTutorial();
+    tutorial.SkipTutorial();
+    tutorial.SetCurrentState(Framework::TutorialState::NeverRun);
+    EXPECT_TRUE(tutorial.IsTutorialFinished());
+    EXPECT_EQ(tutorial.Checkpoint(), 0);
+    EXPECT_EQ(raised, 0);
 }
 
 }  // namespace

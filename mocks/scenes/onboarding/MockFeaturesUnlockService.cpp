@@ -1,4 +1,4 @@
-#include "mocks/MockFeaturesUnlockService.h"
+#include "mocks/scenes/onboarding/MockFeaturesUnlockService.h"
 
 #include "framework/logging/Log.h"
 

@@ -1,4 +1,4 @@
-#include "mocks/MockInventoryService.h"
+#include "mocks/scenes/economy/MockInventoryService.h"
 
 #include "framework/logging/Log.h"
 #include "protocol/common.pb.h"

@@ -1,4 +1,4 @@
-#include "mocks/MockApplicationService.h"
+#include "mocks/scenes/common/MockApplicationService.h"
 
 #include "framework/logging/Log.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "mocks/MockStoreService.h"
+#include "mocks/scenes/economy/MockStoreService.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/api.pb.h"
 

@@ -1,4 +1,4 @@
-#include "mocks/MockPostTutorialService.h"
+#include "mocks/scenes/onboarding/MockPostTutorialService.h"
 
 #include "framework/logging/Log.h"
 #include "protocol/common.pb.h"

@@ -10,11 +10,11 @@
 
 namespace Tovak::Mock {
 
-// The overlay's pop-ups in a composition that shows none (the hosts' application, the mock game scene): the
-// gatekeeper that every feature's pop-up opener asks, and the shell's own pop-ups. Every request answers as
-// if its pop-up had been shown and closed at once, with one value to each subscriber and then the end; no
-// view is made, so nothing is filled and no callback given is ever called. Nothing is ever open and the lock
-// is not kept, so a request never waits for an earlier one.
+// The overlay's pop-ups in a composition that shows none (the mock game scene): the gatekeeper that every
+// feature's pop-up opener asks, and the shell's own pop-ups. Every request answers as if its pop-up had been
+// shown and closed at once, with one value to each subscriber and then the end; no view is made, so nothing
+// is filled and no callback given is ever called. Nothing is ever open and the lock is not kept, so a request
+// never waits for an earlier one.
 class MockOverlayPopUpService final : public Framework::IOverlayPopUpViewModel,
                                       public Application::IShellPopUps {
 public:

@@ -13,14 +13,15 @@ namespace Tovak::Mock {
 
 // An inventory that never runs short: 1000 coins, 100 bingo credits, 100 lucky coins, level 5 and one coin
 // booster from initialisation on; every balance test passes and nothing is ever spent, added or fetched.
-// Only two flags are kept, in the device's key-value store. Bound where there is no inventory server (the
-// hosts' application) and by the test scenes; never where a player's balances count.
+// Only two flags are kept, in the device's key-value store. Bound by the test scenes, where there is no
+// inventory server; never where a player's balances count.
 class MockInventoryService final : public Framework::AService, public Framework::IInventoryViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"MockInventoryService"};
     using Interfaces = Di::Interfaces<Framework::IInventoryViewModel>;
     using Dependencies = Di::Dependencies<Framework::IKeyValueStorage>;
-    explicit MockInventoryService(std::shared_ptr<Framework::IKeyValueStorage> storage) : storage_(std::move(storage)) {}
+    explicit MockInventoryService(std::shared_ptr<Framework::IKeyValueStorage> storage)
+        : storage_(std::move(storage)) {}
 
     void Initialize() override;
 

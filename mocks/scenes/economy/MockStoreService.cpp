@@ -1,4 +1,4 @@
-#include "mocks/MockStoreService.h"
+#include "mocks/scenes/economy/MockStoreService.h"
 
 #include <vector>
 
@@ -44,55 +44,137 @@ constexpr Api::ItemId Cents = Api::RealMoney;
 
 const std::vector<Product>& Products() {
     static const std::vector<Product> products{
-        {"com.tovak.starterpack.1", "Starter Pack", {Api::AutoDaubBooster}, {{2200, Api::Coins}}, {299, Cents},
+        {"com.tovak.starterpack.1",
+         "Starter Pack",
+         {Api::AutoDaubBooster},
+         {{2200, Api::Coins}},
+         {299, Cents},
          StarterPackData},
-        {"com.tovak.storebundle.30", "<color=#FFFFFF>Dragonfly Bundle</color>", {},
-         {{8, Api::TripleDaubBooster}, {100, Api::LuckyCoins}}, {2499, Cents}, DragonflyBundleData},
-        {"com.tovak.storebundle.51", "<color=#6B3500>Coffee Bundle</color>", {},
+        {"com.tovak.storebundle.30",
+         "<color=#FFFFFF>Dragonfly Bundle</color>",
+         {},
+         {{8, Api::TripleDaubBooster}, {100, Api::LuckyCoins}},
+         {2499, Cents},
+         DragonflyBundleData},
+        {"com.tovak.storebundle.51",
+         "<color=#6B3500>Coffee Bundle</color>",
+         {},
          {{1, Api::AutoDaubBooster},
           {3, Api::TripleDaubBooster},
           {3, Api::DoubleDaubBooster},
           {3, Api::InstantWinBooster},
           {400, Api::BingoCredits}},
-         {2199, Cents}, CoffeeBundleData},
+         {2199, Cents},
+         CoffeeBundleData},
         {"com.tovak.coins.1", "2200", {}, {{2200, Api::Coins}}, {199, Cents}, nullptr},
-        {"com.tovak.coins.2", "6000", {}, {{6000, Api::Coins}}, {499, Cents}, R"({"Bonus":10,"AmountDefault":5400})"},
-        {"com.tovak.coins.3", "14000", {}, {{14000, Api::Coins}}, {999, Cents},
+        {"com.tovak.coins.2",
+         "6000",
+         {},
+         {{6000, Api::Coins}},
+         {499, Cents},
+         R"({"Bonus":10,"AmountDefault":5400})"},
+        {"com.tovak.coins.3",
+         "14000",
+         {},
+         {{14000, Api::Coins}},
+         {999, Cents},
          R"({"SpecialBackground":true,"PriceDefault":12.99})"},
-        {"com.tovak.coins.4", "28800", {}, {{28800, Api::Coins}}, {1999, Cents},
+        {"com.tovak.coins.4",
+         "28800",
+         {},
+         {{28800, Api::Coins}},
+         {1999, Cents},
          R"({"Bonus":20,"AmountDefault":24000,"Label":"Custom Text"})"},
         {"com.tovak.coins.5", "80000", {}, {{80000, Api::Coins}}, {4999, Cents}, nullptr},
-        {"com.tovak.coins.6", "180000", {}, {{180000, Api::Coins}}, {9999, Cents},
+        {"com.tovak.coins.6",
+         "180000",
+         {},
+         {{180000, Api::Coins}},
+         {9999, Cents},
          R"({"Bonus":25,"AmountDefault":144000})"},
-        {"com.tovak.bingocredits.1", "30", {}, {{30, Api::BingoCredits}}, {299, Cents}, R"({"SpecialBackground":true})"},
-        {"com.tovak.bingocredits.2", "55", {}, {{55, Api::BingoCredits}}, {499, Cents}, R"({"Label":"Custom Text"})"},
-        {"com.tovak.bingocredits.3", "120", {}, {{120, Api::BingoCredits}}, {999, Cents},
+        {"com.tovak.bingocredits.1",
+         "30",
+         {},
+         {{30, Api::BingoCredits}},
+         {299, Cents},
+         R"({"SpecialBackground":true})"},
+        {"com.tovak.bingocredits.2",
+         "55",
+         {},
+         {{55, Api::BingoCredits}},
+         {499, Cents},
+         R"({"Label":"Custom Text"})"},
+        {"com.tovak.bingocredits.3",
+         "120",
+         {},
+         {{120, Api::BingoCredits}},
+         {999, Cents},
          R"({"Bonus":25,"AmountDefault":100})"},
         {"com.tovak.bingocredits.4", "245", {}, {{245, Api::BingoCredits}}, {1999, Cents}, ""},
         {"com.tovak.bingocredits.5", "625", {}, {{625, Api::BingoCredits}}, {4999, Cents}, ""},
-        {"com.tovak.bingocredits.6", "1300", {}, {{1300, Api::BingoCredits}}, {9999, Cents}, R"({"PriceDefault":12.99})"},
+        {"com.tovak.bingocredits.6",
+         "1300",
+         {},
+         {{1300, Api::BingoCredits}},
+         {9999, Cents},
+         R"({"PriceDefault":12.99})"},
         {"com.tovak.luckycoins.1", "9", {}, {{9, Api::LuckyCoins}}, {199, Cents}, ""},
         {"com.tovak.luckycoins.2", "24", {}, {{24, Api::LuckyCoins}}, {499, Cents}, ""},
         {"com.tovak.luckycoins.3", "99", {}, {{99, Api::LuckyCoins}}, {999, Cents}, ""},
         {"com.tovak.powerups.5", "2", {Api::CoinBooster}, {}, {1000, Api::Coins}, ""},
         {"com.tovak.powerups.6", "5", {Api::CoinBooster}, {}, {3000, Api::Coins}, ""},
-        {"com.tovak.powerups.3", "10", {Api::CoinBooster}, {}, {999, Cents},
+        {"com.tovak.powerups.3",
+         "10",
+         {Api::CoinBooster},
+         {},
+         {999, Cents},
          R"({"SpecialBackground":true,"PriceDefault":12.99})"},
-        {"com.tovak.powerups.4", "20", {Api::CoinBooster}, {}, {1499, Cents}, R"({"Bonus":25,"AmountDefault":15})"},
+        {"com.tovak.powerups.4",
+         "20",
+         {Api::CoinBooster},
+         {},
+         {1499, Cents},
+         R"({"Bonus":25,"AmountDefault":15})"},
         {"com.tovak.powerups.7", "40", {Api::CoinBooster}, {}, {2999, Cents}, ""},
         {"com.tovak.powerups.8", "120", {Api::CoinBooster}, {}, {9999, Cents}, ""},
-        {"com.tovak.pack.1", "10", {Api::CoinBooster}, {}, {999, Cents},
+        {"com.tovak.pack.1",
+         "10",
+         {Api::CoinBooster},
+         {},
+         {999, Cents},
          R"({"Order":3,"MomentsPacks":{"Groups":[]},"SpecialBackground":true,"PriceDefault":12.99})"},
-        {"com.tovak.pack.2", "20", {Api::CoinBooster}, {}, {1499, Cents},
+        {"com.tovak.pack.2",
+         "20",
+         {Api::CoinBooster},
+         {},
+         {1499, Cents},
          R"({"Order":2,"MomentsPacks":{"Groups":[]},"Bonus":25,"AmountDefault":15})"},
-        {"com.tovak.pack.3", "40", {Api::CoinBooster}, {}, {2999, Cents},
+        {"com.tovak.pack.3",
+         "40",
+         {Api::CoinBooster},
+         {},
+         {2999, Cents},
          R"({"Order":1,"MomentsPacks":{"Groups":[{"NumberOfPacks":4,"PackRarity":"MomentsPackCommon"},)"
          R"({"NumberOfPacks":1,"PackRarity":"MomentsPackCommon"}]},"Label":"Custom Text"})"},
-        {"com.tovak.pack.4", "120", {Api::CoinBooster}, {}, {9999, Cents}, R"({"Order":4,"MomentsPacks":{"Groups":[]}})"},
+        {"com.tovak.pack.4",
+         "120",
+         {Api::CoinBooster},
+         {},
+         {9999, Cents},
+         R"({"Order":4,"MomentsPacks":{"Groups":[]}})"},
         {"com.tovak.autodaub.1", "1 Hour", {Api::AutoDaubBooster}, {}, {99, Cents}, ""},
-        {"com.tovak.autodaub.2", "24 Hours", {Api::AutoDaubBooster24}, {}, {799, Cents}, R"({"Label":"Custom Text"})"},
-        {"com.tovak.autodaub.5", "3 Days", {Api::AutoDaubBooster24, Api::AutoDaubBooster24, Api::AutoDaubBooster24},
-         {}, {1499, Cents}, R"({"SpecialBackground":true,"PriceDefault":16.99})"},
+        {"com.tovak.autodaub.2",
+         "24 Hours",
+         {Api::AutoDaubBooster24},
+         {},
+         {799, Cents},
+         R"({"Label":"Custom Text"})"},
+        {"com.tovak.autodaub.5",
+         "3 Days",
+         {Api::AutoDaubBooster24, Api::AutoDaubBooster24, Api::AutoDaubBooster24},
+         {},
+         {1499, Cents},
+         R"({"SpecialBackground":true,"PriceDefault":16.99})"},
         {"com.tovak.autodaub.6", "1 Week", {Api::AutoDaubBooster168}, {}, {2499, Cents}, ""},
     };
     return products;
@@ -146,8 +228,8 @@ void MockStoreService::OpenPopup(Framework::StoreType storeType, bool activateRe
     onOpen_.Raise(storeType, activateRewardedVideoOffer);
 }
 
-void MockStoreService::Purchase(std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>, bool,
-                                PurchaseCallback resultCallback) {
+void MockStoreService::Purchase(std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
+                                bool, PurchaseCallback resultCallback) {
     Framework::Log::WhoCalledMe();
     if (resultCallback) {
         resultCallback(false, nullptr);
@@ -167,8 +249,8 @@ std::shared_ptr<const Api::StoreItem> MockStoreService::Find(const std::string& 
     return nullptr;
 }
 
-std::shared_ptr<Application::IStoreItem<Application::IStoreStarterPackOfferData>> MockStoreService::GetStoreOfferItem(
-    const std::string& id) const {
+std::shared_ptr<Application::IStoreItem<Application::IStoreStarterPackOfferData>>
+MockStoreService::GetStoreOfferItem(const std::string& id) const {
     std::shared_ptr<const Api::StoreItem> item = Find(id);
     if (item == nullptr) {
         Framework::Log::Error("Catalog Offer Item '" + id + "' is null.");
@@ -177,8 +259,8 @@ std::shared_ptr<Application::IStoreItem<Application::IStoreStarterPackOfferData>
     return std::make_shared<Application::StoreItemOfOfferData>(std::move(item), Api::None);
 }
 
-std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>> MockStoreService::GetStoreBundleItem(
-    const std::string&) const {
+std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>>
+MockStoreService::GetStoreBundleItem(const std::string&) const {
     Framework::Log::WhoCalledMe();
     return nullptr;
 }

@@ -6,9 +6,8 @@
 
 namespace Tovak::Mock {
 
-// The tutorial of a composition that never runs it (the host application, the mock scenes): it reads as
-// finished whatever its state, raises nothing (not even when the state is written), and its operations only
-// log their names.
+// The tutorial of a composition that never runs it (the mock scenes): it reads as finished whatever its
+// state, raises nothing (not even when the state is written), and its operations only log their names.
 class MockTutorialService final : public Application::ITutorialViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"MockTutorialService"};

@@ -7,9 +7,8 @@
 
 namespace Tovak::Mock {
 
-// Feature unlocks of a composition without them (the hosts' application, the test scenes): every step reads
-// as seen, nothing is stored, nothing animates and no event is raised; the presentation operations log their
-// names.
+// Feature unlocks of a composition without them (the test scenes): every step reads as seen, nothing is
+// stored, nothing animates and no event is raised; the presentation operations log their names.
 class MockFeaturesUnlockService final : public Framework::ADisposableService,
                                         public Application::IFeaturesUnlockService {
 public:

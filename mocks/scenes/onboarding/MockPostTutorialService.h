@@ -7,9 +7,9 @@
 
 namespace Tovak::Mock {
 
-// The guided first round of a composition that never runs it (the hosts' application, the test scenes):
-// never active, due or started, no funnel of the server's, nothing stored; its steps and hints do nothing
-// and a few operations log their names. Only PowerUpReady and PowerUpClick raise their events.
+// The guided first round of a composition that never runs it (the test scenes): never active, due or
+// started, no funnel of the server's, nothing stored; its steps and hints do nothing and a few operations
+// log their names. Only PowerUpReady and PowerUpClick raise their events.
 class MockPostTutorialService final : public Application::NullPostTutorialService {
 public:
     static constexpr Core::ClassTag CallerClass{"MockPostTutorialService"};

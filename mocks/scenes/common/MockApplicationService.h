@@ -10,8 +10,8 @@
 namespace Tovak::Mock {
 
 // A navigator that never moves: the state stays Start, every move only logs its name, and the room played
-// is room "1" (video room "test") until PlayGame names another. Bound where nothing navigates (the hosts'
-// application and the test scenes).
+// is room "1" (video room "test") until PlayGame names another. Bound where nothing navigates (the test
+// scenes).
 class MockApplicationService final : public Framework::AService, public Framework::IApplicationService {
 public:
     static constexpr Core::ClassTag CallerClass{"MockApplicationService"};

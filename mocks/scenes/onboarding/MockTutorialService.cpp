@@ -1,4 +1,4 @@
-#include "mocks/MockTutorialService.h"
+#include "mocks/scenes/onboarding/MockTutorialService.h"
 
 #include "framework/logging/Log.h"
 
