@@ -205,57 +205,57 @@ Rx::Observable<Rx::Unit> APopUpService::ShowDynamicPopUpNamed(
         return Rx::Observable<>::ReturnUnit();
     }
     Core::Console::Log("[POPUP] Show " + qualifiedName);
-    return Rx::Observable<>::Defer([this, qualifiedName, shortName, provider, disposer, doBeforeOpen,
-                                    showImmediately]() {
-        auto reservation = std::make_shared<Reservation>();
-        auto obtained = std::make_shared<InstancePair<T>>();
-        const Core::LivenessToken alive = Token();
-        reservation->giveBack = [this, alive, disposer, obtained] {
-            if (!alive.IsAlive()) {
-                return;
-            }
-            --_popupsOpened;
-            SetWaitingActivity(false);
-            disposer(*obtained);
-            closeAnimationFinished_->OnNext(Rx::Unit());
-        };
-        return WaitForOtherPopUps(true, showImmediately)
-            .SelectMany([this, provider, reservation](Rx::Unit) {
-                ++_popupsOpened;
-                reservation->reserved = true;
-                return provider();
-            })
-            .SelectMany([this, qualifiedName, shortName, disposer, doBeforeOpen, reservation,
-                         obtained](const InstancePair<T>& pair) {
-                *obtained = pair;
+    return Rx::Observable<>::Defer(
+        [this, qualifiedName, shortName, provider, disposer, doBeforeOpen, showImmediately]() {
+            auto reservation = std::make_shared<Reservation>();
+            auto obtained = std::make_shared<InstancePair<T>>();
+            const Core::LivenessToken alive = Token();
+            reservation->giveBack = [this, alive, disposer, obtained] {
+                if (!alive.IsAlive()) {
+                    return;
+                }
+                --_popupsOpened;
                 SetWaitingActivity(false);
-                if (pair.first == nullptr) {
-                    reservation->reserved = false;
-                    --_popupsOpened;
-                    disposer(pair);
-                    closeAnimationFinished_->OnNext(Rx::Unit());
-                    throw NullReferenceException("PopUp " + shortName +
-                                                 " instance is null, possibly failed to load");
-                }
-                Core::Console::Log("[POPUP] Showed " + qualifiedName + " - '" + pair.first->Object().Name() +
-                                   "'");
-                if (doBeforeOpen) {
-                    doBeforeOpen(*pair.first);
-                }
-                pair.first->Open();
-                reservation->handedOver = true;
-                // From here the close cycle owns the instance; the request keeps no hold on it.
-                *obtained = InstancePair<T>();
-                return RegisterDynamicNamed<T>(qualifiedName, pair.first, pair.second, disposer);
-            })
-            .DoOnError([](std::exception_ptr error) { LogError(error); })
-            .DoOnCancelOrTerminate([reservation] {
-                if (reservation->reserved && !reservation->handedOver) {
-                    reservation->reserved = false;
-                    reservation->giveBack();
-                }
-            });
-    });
+                disposer(*obtained);
+                closeAnimationFinished_->OnNext(Rx::Unit());
+            };
+            return WaitForOtherPopUps(true, showImmediately)
+                .SelectMany([this, provider, reservation](Rx::Unit) {
+                    ++_popupsOpened;
+                    reservation->reserved = true;
+                    return provider();
+                })
+                .SelectMany([this, qualifiedName, shortName, disposer, doBeforeOpen, reservation,
+                             obtained](const InstancePair<T>& pair) {
+                    *obtained = pair;
+                    SetWaitingActivity(false);
+                    if (pair.first == nullptr) {
+                        reservation->reserved = false;
+                        --_popupsOpened;
+                        disposer(pair);
+                        closeAnimationFinished_->OnNext(Rx::Unit());
+                        throw NullReferenceException("PopUp " + shortName +
+                                                     " instance is null, possibly failed to load");
+                    }
+                    Core::Console::Log("[POPUP] Showed " + qualifiedName + " - '" +
+                                       pair.first->Object().Name() + "'");
+                    if (doBeforeOpen) {
+                        doBeforeOpen(*pair.first);
+                    }
+                    pair.first->Open();
+                    reservation->handedOver = true;
+                    // From here the close cycle owns the instance; the request keeps no hold on it.
+                    *obtained = InstancePair<T>();
+                    return RegisterDynamicNamed<T>(qualifiedName, pair.first, pair.second, disposer);
+                })
+                .DoOnError([](std::exception_ptr error) { LogError(error); })
+                .DoOnCancelOrTerminate([reservation] {
+                    if (reservation->reserved && !reservation->handedOver) {
+                        reservation->reserved = false;
+                        reservation->giveBack();
+                    }
+                });
+        });
 }
 
 template <class T>
