@@ -35,6 +35,7 @@ Application::Feature RoundEngineFeature(const BingoRoomSceneOptions& options) {
     Application::Feature feature;
     feature.name = "round engine";
     feature.sessionInstaller = std::make_shared<BingoSessionInstaller>();
+    feature.templates = options.templates;
     feature.scenes.emplace("Game", RoomScene(options, false));
     feature.scenes.emplace("Game_SpeedBingo", RoomScene(options, true));
     return feature;

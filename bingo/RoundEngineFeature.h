@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 
 namespace Tovak::Engine {
+class AssetCatalog;
 class Scene;
 }  // namespace Tovak::Engine
 
@@ -23,6 +24,8 @@ struct BingoRoomSceneOptions {
     std::function<void(Engine::Scene&)> buildSpeedBingoRoundScreen;
     // Makes the round screen's installer for a loaded scene; empty leaves the scene's pop-ups null.
     std::function<std::shared_ptr<Di::IInstaller>(Engine::Scene& scene)> bingoViews;
+    // The templates the round screen loads; none without it.
+    std::function<void(Engine::AssetCatalog&)> templates;
     std::function<Core::EventConnection(std::function<void(bool)>)> subscribeToApplicationPause;
     // Empty asks the player view model.
     std::function<bool()> isBadBingoDenied;
@@ -30,9 +33,9 @@ struct BingoRoomSceneOptions {
     std::function<std::shared_ptr<const IBoosterPlacement>()> developmentBoosterPlacement;
 };
 
-// The round engine as a feature of the game: its session services (BingoSessionInstaller) and the room
-// scenes "Game" (5 x 5 cards) and "Game_SpeedBingo" (3 x 3 cards), each composed by GameMonoInstaller and
-// BingoMonoInstaller over the round screen the options build.
+// The round engine as a feature of the game: its session services (BingoSessionInstaller), the room scenes
+// "Game" (5 x 5 cards) and "Game_SpeedBingo" (3 x 3 cards), each composed by GameMonoInstaller and
+// BingoMonoInstaller over the round screen the options build, and the templates the options give.
 Application::Feature RoundEngineFeature(const BingoRoomSceneOptions& options);
 
 }  // namespace Tovak::BingoClient

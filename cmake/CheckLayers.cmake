@@ -3,6 +3,9 @@
 # where "contracts" are the contracts/ folders of app and the features (framework/contracts stands with
 # framework). Tests and test libraries keep to their folder's floor too, but may talk to the local back end
 # (backend/), which stands in for the server.
+# On the features' floor, a feature reaches another only through that one's contracts/: an include of
+# another feature's own code (its services or views) fails, naming both files. Tests, test libraries and
+# benchmarks may put features together as the programs do, and are left out of that rule.
 # Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -48,11 +51,25 @@ foreach(dir IN LISTS dirs)
   endif()
 endforeach()
 
+# The feature a path belongs to (its top folder), in out_var; empty for a path outside the features.
+function(feature_of path out_var)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  if(top IN_LIST features)
+    set(${out_var} "${top}" PARENT_SCOPE)
+  else()
+    set(${out_var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(violations 0)
 foreach(source IN LISTS sources)
   floor_of("${source}" from)
   if(from STREQUAL "")
     continue()
+  endif()
+  feature_of("${source}" from_feature)
+  if(source MATCHES "/(tests|testing|benchmarks)/")
+    set(from_feature "")
   endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -69,12 +86,20 @@ foreach(source IN LISTS sources)
       list(GET floor_names ${to} to_name)
       message(SEND_ERROR "${source} (${from_name}) includes ${header} (${to_name})")
       math(EXPR violations "${violations} + 1")
+      continue()
+    endif()
+    feature_of("${header}" to_feature)
+    if(NOT from_feature STREQUAL "" AND NOT to_feature STREQUAL "" AND NOT from_feature STREQUAL to_feature
+       AND NOT header MATCHES "^[^/]+/contracts/")
+      message(SEND_ERROR "${source} (${from_feature}) includes ${header}, the own code of ${to_feature}: "
+                         "a feature reaches another only through its contracts/")
+      math(EXPR violations "${violations} + 1")
     endif()
   endforeach()
 endforeach()
 
 list(LENGTH sources count)
 if(violations GREATER 0)
-  message(FATAL_ERROR "${violations} includes reach a higher floor")
+  message(FATAL_ERROR "${violations} includes break the layers")
 endif()
 message(STATUS "${count} files keep to their floors")

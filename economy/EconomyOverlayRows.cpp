@@ -11,6 +11,7 @@
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/IStoreService.h"
 #include "economy/contracts/IXsollaViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "economy/crm/ChainOfferService.h"
 #include "economy/crm/CrmService.h"
 #include "economy/crm/CrmTriggerService.h"
@@ -35,12 +36,15 @@
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
 #include "net/IStoreApiService.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/popups/IPartnersPopUps.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/IUrlOpener.h"
 #include "room/contracts/IShowViewModel.h"
 #include "social/contracts/IFriendInviteViewModel.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Application {
 
@@ -53,7 +57,10 @@ void BindCrmService(Di::Container& container) {
             Di::Container& from = *request.container;
             CrmCollaborators c;
             c.api = from.Resolve<Net::IApplicationApiService>();
-            c.popUps = from.Resolve<Framework::IOverlayPopUpViewModel>();
+            c.popUps = from.Resolve<IEconomyPopUps>();
+            c.socialPopUps = from.Resolve<ISocialPopUps>();
+            c.onboardingPopUps = from.Resolve<IOnboardingPopUps>();
+            c.partnersPopUps = from.Resolve<IPartnersPopUps>();
             c.player = from.Resolve<Framework::IPlayerService>();
             c.friendInvite = from.Resolve<IFriendInviteViewModel>();
             c.triggers = from.Resolve<ICrmTriggerService>();

@@ -5,6 +5,7 @@
 
 #include "lobby/LobbyPlaceholderScreen.h"
 #include "lobby/LobbySessionInstaller.h"
+#include "lobby/popups/LobbyPopUpService.h"
 #include "platform/di/Container.h"
 
 namespace Tovak::Application {
@@ -28,6 +29,9 @@ Feature LobbyFeature(const LobbyFeatureOptions& options) {
     Feature feature;
     feature.name = "lobby";
     feature.sessionInstaller = std::make_shared<LobbySessionInstaller>();
+    feature.popUps = [](Di::Container& container) {
+        container.BindInterfacesTo<LobbyPopUpService>().AsSingle();
+    };
     feature.scenes.emplace("Lobby", LobbyScene(options));
     feature.scenes.emplace("Lobby_v4", LobbyScene(options));
     return feature;

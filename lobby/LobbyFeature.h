@@ -21,9 +21,10 @@ struct LobbyFeatureOptions {
     std::function<LobbyMonoInstallerSettings(Engine::Scene&)> installerSettings;
 };
 
-// The lobby as a feature of the game: its session service (LobbySessionInstaller) and the scenes "Lobby"
-// and "Lobby_v4" (the addressable one a log-in may switch to), each the screen the options build with the
-// lobby's service bound by LobbyMonoInstaller.
+// The lobby as a feature of the game: its session service (LobbySessionInstaller), its pop-ups' opener
+// (LobbyPopUpService) and the scenes "Lobby" and "Lobby_v4" (the addressable one a log-in may switch to),
+// each the screen the options build with the lobby's service bound by LobbyMonoInstaller. Its views' own
+// record is LobbyViewsFeature (lobby/views).
 Feature LobbyFeature(const LobbyFeatureOptions& options);
 
 }  // namespace Tovak::Application

@@ -14,6 +14,7 @@
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IClosable.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -26,10 +27,12 @@
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "lobby/LobbyService.h"
 #include "lobby/contracts/ITokenLobbyService.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
+#include "partners/contracts/popups/IPartnersPopUps.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/Container.h"
 #include "platform/engine/device/Application.h"
@@ -39,6 +42,7 @@
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowService.h"
 #include "social/contracts/IFriendInviteViewModel.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Application {
 
@@ -62,6 +66,10 @@ void LobbyMonoInstaller::InstallBindings(Di::Container& container) {
             d.Rewards = from.Resolve<IRewardViewModel>();
             d.PlayerViewModel = from.Resolve<IPlayerViewModel>();
             d.OverlayPopUps = from.Resolve<Framework::IOverlayPopUpViewModel>();
+            d.LobbyPopUps = from.Resolve<ILobbyPopUps>();
+            d.EconomyPopUps = from.Resolve<IEconomyPopUps>();
+            d.SocialPopUps = from.Resolve<ISocialPopUps>();
+            d.PartnersPopUps = from.Resolve<IPartnersPopUps>();
             d.SpecialOffers = from.Resolve<ISpecialOfferViewModel>();
             d.Crm = from.Resolve<ICrmViewModel>();
             d.DeepLinks = from.Resolve<IDeepLinkService>();

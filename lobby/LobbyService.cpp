@@ -15,6 +15,7 @@
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/ClientPlayerData.h"
@@ -50,6 +51,7 @@
 #include "room/contracts/IShowService.h"
 #include "room/contracts/IShowViewModel.h"
 #include "social/contracts/IFriendInviteViewModel.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Application {
 
@@ -89,8 +91,8 @@ Tasks::Task<> RequestAndShowInvitee(std::shared_ptr<const LobbyServiceDependenci
     }
     // An unknown log-in method counts as logged in.
     const bool isPlayerLoggedIn = deps->ApplicationApi->LoggedInWith() != Net::LogInMethod::Device;
-    Stream popUp = deps->OverlayPopUps->ShowFriendInviteePopUp(isPlayerLoggedIn, (*inviter)->player_name(),
-                                                               (*inviter)->profile_image());
+    Stream popUp = deps->SocialPopUps->ShowFriendInviteePopUp(isPlayerLoggedIn, (*inviter)->player_name(),
+                                                              (*inviter)->profile_image());
     co_await Tasks::ToTask(std::move(popUp), token);
 }
 
@@ -241,7 +243,7 @@ Tasks::Task<> LobbyService::ShowWelcomeBonus(Tasks::CancellationToken token) {
     deps_->TopHud->ShowTopHud(true);
     if (level <= 1 && funnel.welcome_bonus_reward_size() > 0 && funnel.show_in() == Api::onboarding_funnel_lobby &&
         funnel.welcome_bonus_popup() && !shownBefore) {
-        Stream popUp = deps_->OverlayPopUps->ShowWelcomeBonusPopUp();
+        Stream popUp = deps_->EconomyPopUps->ShowWelcomeBonusPopUp();
         co_await Tasks::ToTask(std::move(popUp), token);
         co_await Tasks::Delay(Core::TimeSpan::FromSeconds(WelcomeBonusPauseSeconds), token);
     }

@@ -27,12 +27,15 @@ namespace Tovak::Application {
 class ICrmViewModel;
 class IDailyBonusService;
 class IDeepLinkService;
+class IEconomyPopUps;
 class IEggsViewModel;
 class IEventService;
 class IFriendInviteViewModel;
 class IGoldenBallDropViewModel;
 class IHostLoadingScreenService;
+class ILobbyPopUps;
 class IMomentsViewModel;
+class IPartnersPopUps;
 class IPlayerViewModel;
 class IPostTutorialService;
 class IPullTabPartyViewModel;
@@ -40,6 +43,7 @@ class IRewardViewModel;
 class IShowApiService;
 class IShowService;
 class IShowViewModel;
+class ISocialPopUps;
 class ISpecialOfferViewModel;
 class IStoreViewModel;
 class ITokenLobbyService;
@@ -60,6 +64,12 @@ struct LobbyServiceDependencies {
     std::shared_ptr<IRewardViewModel> Rewards;
     std::shared_ptr<IPlayerViewModel> PlayerViewModel;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> OverlayPopUps;
+    // The pop-ups it opens, by owner: the room code; the welcome bonus; the friend's invitation; the
+    // partners' tutorial.
+    std::shared_ptr<ILobbyPopUps> LobbyPopUps;
+    std::shared_ptr<IEconomyPopUps> EconomyPopUps;
+    std::shared_ptr<ISocialPopUps> SocialPopUps;
+    std::shared_ptr<IPartnersPopUps> PartnersPopUps;
     std::shared_ptr<ISpecialOfferViewModel> SpecialOffers;
     std::shared_ptr<ICrmViewModel> Crm;
     std::shared_ptr<IDeepLinkService> DeepLinks;

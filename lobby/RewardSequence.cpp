@@ -21,6 +21,7 @@
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "lobby/LobbyHandle.h"
 #include "net/IEventStatusService.h"
+#include "partners/contracts/popups/IPartnersPopUps.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/tasks/FrameWaits.h"
@@ -206,7 +207,7 @@ Tasks::Task<> ClaimRewards(LobbyChainParts parts, std::shared_ptr<LobbyHandle> l
         Log::Error(std::string("Lobby partners status unreadable: ") + error.what());
     }
     if (partnersDue) {
-        (void)deps->OverlayPopUps->ShowPartnersTutorial().Subscribe(
+        (void)deps->PartnersPopUps->ShowPartnersTutorial().Subscribe(
             [] {}, [](std::exception_ptr error) { Log::Error("Partners tutorial failed", error); });
     }
     lobby->RaisePlayGameAllowed(true);

@@ -18,6 +18,7 @@
 #include "lobby/InvalidLobbyTokenException.h"
 #include "lobby/LobbyHandle.h"
 #include "lobby/contracts/ITokenLobbyService.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "platform/rx/Exceptions.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
@@ -44,8 +45,8 @@ Tasks::Task<> ValidateRoomToken(LobbyChainParts parts, std::string token) {
     const LobbyServiceDependencies& deps = *parts.Dependencies;
     deps.TokenLobby->SetTokenToValidate(token);
     std::shared_ptr<ITokenLobbyService> tokens = deps.TokenLobby;
-    Rx::Observable<Rx::Unit> popUp =
-        deps.OverlayPopUps->ShowLobbyTokenPopup([tokens](const std::string& code) { tokens->ValidateToken(code); });
+    Rx::Observable<Rx::Unit> popUp = deps.LobbyPopUps->ShowLobbyTokenPopup(
+        [tokens](const std::string& code) { tokens->ValidateToken(code); });
     co_await Tasks::ToTask(std::move(popUp));
     if (!deps.TokenLobby->IsValidToken()) {
         throw InvalidLobbyTokenException();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "onboarding/OnboardingSessionInstaller.h"
+#include "onboarding/popups/OnboardingPopUpService.h"
 #include "platform/di/Container.h"
 
 namespace Tovak::Application {
@@ -12,6 +13,9 @@ Feature OnboardingFeature(TutorialSceneOptions tutorial) {
     Feature feature;
     feature.name = "onboarding";
     feature.sessionInstaller = std::make_shared<OnboardingSessionInstaller>();
+    feature.popUps = [](Di::Container& container) {
+        container.BindInterfacesTo<OnboardingPopUpService>().AsSingle();
+    };
     if (tutorial.build) {
         FeatureScene scene;
         scene.build = tutorial.build;

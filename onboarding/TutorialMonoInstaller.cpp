@@ -4,12 +4,9 @@
 
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/ITopHudViewModel.h"
-#include "bingo/BadBingoPreventionService.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/contracts/IApplicationService.h"
-#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ILoadingScreenService.h"
 #include "liveops/contracts/IBingoHallViewModel.h"
 #include "net/IApplicationApiService.h"
@@ -25,8 +22,7 @@ void TutorialMonoInstaller::InstallBindings(Di::Container& container) {
     container
         .Bind<ITutorialSceneService, Net::IBingoApiService, IChatService, Net::IGameApiService,
               Net::ILiveShowViewModel, IChatViewModel, IGiftViewModel, IGiftService, TutorialSceneService,
-              Di::IInitializable,
-              Core::IDisposable>()
+              Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             TutorialSceneService::Dependencies d;
@@ -42,16 +38,6 @@ void TutorialMonoInstaller::InstallBindings(Di::Container& container) {
             d.PostTutorial = from.Resolve<IPostTutorialService>();
             d.TopHud = from.Resolve<ITopHudViewModel>();
             auto service = std::make_shared<TutorialSceneService>(std::move(d));
-            from.Inject(*service);
-            return service;
-        })
-        .AsSingle();
-    container.Bind<BingoClient::IBadBingoPreventionService, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([](const Di::InjectContext& request) {
-            Di::Container& from = *request.container;
-            auto service = std::make_shared<BingoClient::BadBingoPreventionService>(
-                from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IKeyValueStorage>(),
-                from.Resolve<Framework::IGenericPopUpViewModel>());
             from.Inject(*service);
             return service;
         })

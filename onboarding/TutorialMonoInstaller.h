@@ -7,12 +7,12 @@
 
 namespace Tovak::Application {
 
-// A row of the tutorial scene's composition that the program hands in: the mock game controller and video
-// breaks (mocks/), the scene's views.
+// A row of the tutorial scene's composition that the program hands in: the round engine's bad-bingo
+// prevention, the mock game controller and video breaks (mocks/), the scene's views.
 using TutorialSceneRow = std::function<void(Di::Container& container)>;
 
-// The tutorial scene's composition: TutorialSceneService under every interface it stands in for, the round
-// engine's bad-bingo prevention, then the rows handed in, in order.
+// The tutorial scene's composition: TutorialSceneService under every interface it stands in for, then the
+// rows handed in, in order.
 class TutorialMonoInstaller final : public Di::IInstaller {
 public:
     explicit TutorialMonoInstaller(std::vector<TutorialSceneRow> rows = {}) : rows_(std::move(rows)) {}

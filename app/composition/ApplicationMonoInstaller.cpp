@@ -11,7 +11,7 @@
 #include "app/analytics/AwsAnalyticsService.h"
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/attribution/AppsFlyerService.h"
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/composition/HttpWebPoster.h"
 #include "app/composition/ProjectContextSettings.h"
 #include "app/crash/CrashlyticsService.h"
@@ -232,7 +232,7 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
             feature.applicationInstaller->InstallBindings(container);
         }
     }
-    BindAbsentApplicationFeatures(container);
+    BindContractNullsOfApplication(container);
 }
 
 void ApplicationMonoInstaller::BindServices(Di::Container& container, bool production) {

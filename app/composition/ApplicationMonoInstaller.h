@@ -15,7 +15,7 @@ namespace Tovak::Application {
 // the application when it initialises, the inventory, the player, the server session, Google sign-in, the
 // engine's online services, the analytics sinks, the loading screen and the support desk); otherwise it
 // binds the mock support desk and Facebook. The app-wide installers of the features handed in run last;
-// what none bound stays on its null object (BindAbsentApplicationFeatures). A release build refuses the mock
+// what none bound stays on its null object (BindContractNullsOfApplication). A release build refuses the mock
 // branch: a missing or false settings object is logged and stops the composition with std::runtime_error.
 class ApplicationMonoInstaller final : public Di::IInstaller {
 public:

@@ -5,9 +5,10 @@
 
 #include "app/ads/AdvertisementApiService.h"
 #include "app/ads/RewardedVideoService.h"
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
+#include "app/contracts/popups/IShellPopUps.h"
 #include "app/deeplinks/DeepLinkService.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "app/native/NativeShareService.h"
@@ -101,8 +102,7 @@ void BindDeepLinks(Di::Container& container, Engine::Scene& scene) {
             collaborators.device = from.Resolve<Engine::Device>();
             collaborators.engineApplication = from.Resolve<Engine::Application>().get();
             collaborators.world = world;
-            collaborators.showDeepLinkExpiredPopUp = [popUps =
-                                                          from.Resolve<Framework::IOverlayPopUpViewModel>()] {
+            collaborators.showDeepLinkExpiredPopUp = [popUps = from.Resolve<IShellPopUps>()] {
                 return popUps->ShowDeepLinkExpiredPopUp();
             };
             auto service = std::make_shared<DeepLinkService>(std::move(collaborators));
@@ -137,11 +137,14 @@ OverlayMonoInstaller::OverlayMonoInstaller(Engine::Scene& scene, Features featur
 void OverlayMonoInstaller::InstallBindings(Di::Container& container) {
     BindShellServices(container);
     for (const Feature& feature : features_) {
+        if (feature.popUps) {
+            feature.popUps(container);
+        }
         if (feature.sessionInstaller != nullptr) {
             feature.sessionInstaller->InstallBindings(container);
         }
     }
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 }
 
 void OverlayMonoInstaller::BindShellServices(Di::Container& container) {
@@ -154,7 +157,7 @@ void OverlayMonoInstaller::BindShellServices(Di::Container& container) {
         .WithInitialSize(FlyingTokenPoolSize)
         .FromComponentInNewTemplate(objects.flyingTokenViewTemplate,
                                     Engine::HandleOf(*objects._flyingTokenViewPoolRoot.Get()));
-    // The feature pop-ups on the overlay's own canvas.
+    // The pop-ups' one gatekeeper, and the shell's own pop-ups, on the overlay's own canvas.
     container.BindInterfacesTo<OverlayPopUpService>().FromInstance(
         Engine::Shared(objects._overlayPopUpService.Get()));
     container.BindFactory<FlyingTokenVolley::Factory>();

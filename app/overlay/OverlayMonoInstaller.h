@@ -11,11 +11,11 @@ class Scene;
 namespace Tovak::Application {
 
 // The session-wide composition of the overlay scene. It binds the shell's own session services in the order
-// they initialise (the flying tokens and their pool, the feature pop-ups, the host loading screen, the hands,
-// the native share, the player profile, the overlay's loading phase, deep links, notifications, ads and
-// rewarded videos, haptics, commands, the time service and the server's event statuses), then runs the
-// session installer of each feature the program hands in, in order; whatever no feature bound stays on its
-// null object (BindAbsentSessionFeatures).
+// they initialise (the flying tokens and their pool, the pop-ups' gatekeeper with the shell's own pop-ups,
+// the host loading screen, the hands, the native share, the player profile, the overlay's loading phase,
+// deep links, notifications, ads and rewarded videos, haptics, commands, the time service and the server's
+// event statuses), then, for each feature the program hands in, in order, its pop-up openers and its session
+// installer; whatever no feature bound stays on its null object (BindContractNullsOfSession).
 class OverlayMonoInstaller final : public Di::IInstaller {
 public:
     static constexpr int FlyingTokenPoolSize = 12;

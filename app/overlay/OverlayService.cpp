@@ -31,7 +31,7 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
                                std::shared_ptr<IBingoHallViewModel> bingoHallViewModel,
                                std::shared_ptr<Framework::IImageService> imageService,
                                std::shared_ptr<Framework::IPlayerService> playerService,
-                               std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                               std::shared_ptr<IShellPopUps> overlayPopUpViewModel,
                                std::shared_ptr<ITutorialViewModel> tutorialViewModel,
                                std::shared_ptr<IDailyBonusService> dailyBonusService,
                                std::shared_ptr<IPostTutorialService> postTutorialService,

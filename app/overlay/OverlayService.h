@@ -8,6 +8,7 @@
 #include "app/contracts/IOnlineServicesService.h"
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/contracts/ITopHudViewModel.h"
+#include "app/contracts/popups/IShellPopUps.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/IMomentsViewModel.h"
 #include "economy/contracts/IDailyBonusService.h"
@@ -17,7 +18,6 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IFacebookService.h"
 #include "framework/contracts/IHttpApiRequestService.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "framework/contracts/IUnlockablesService.h"
@@ -48,10 +48,10 @@ public:
         Di::Dependencies<Framework::IAudioService, Net::IApplicationApiService, IShowApiService,
                          Framework::IPushNotificationService, IOnlineServicesService, IStoreService,
                          ISpecialOfferViewModel, IRewardViewModel, IMomentsViewModel, IBingoHallViewModel,
-                         Framework::IImageService, Framework::IPlayerService,
-                         Framework::IOverlayPopUpViewModel, ITutorialViewModel, IDailyBonusService,
-                         IPostTutorialService, ICollectionsService, Framework::IUnlockablesService,
-                         Framework::IFacebookService, Net::IEventStatusService, IPlayerViewModel>;
+                         Framework::IImageService, Framework::IPlayerService, IShellPopUps,
+                         ITutorialViewModel, IDailyBonusService, IPostTutorialService, ICollectionsService,
+                         Framework::IUnlockablesService, Framework::IFacebookService,
+                         Net::IEventStatusService, IPlayerViewModel>;
 
     OverlayService(std::shared_ptr<Framework::IAudioService> audioService,
                    std::shared_ptr<Net::IApplicationApiService> applicationApiService,
@@ -65,7 +65,7 @@ public:
                    std::shared_ptr<IBingoHallViewModel> bingoHallViewModel,
                    std::shared_ptr<Framework::IImageService> imageService,
                    std::shared_ptr<Framework::IPlayerService> playerService,
-                   std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                   std::shared_ptr<IShellPopUps> overlayPopUpViewModel,
                    std::shared_ptr<ITutorialViewModel> tutorialViewModel,
                    std::shared_ptr<IDailyBonusService> dailyBonusService,
                    std::shared_ptr<IPostTutorialService> postTutorialService,
@@ -128,7 +128,7 @@ private:
     std::shared_ptr<IBingoHallViewModel> _bingoHallViewModel;
     std::shared_ptr<Framework::IImageService> _imageService;
     std::shared_ptr<Framework::IPlayerService> _playerService;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<IShellPopUps> _overlayPopUpViewModel;
     std::shared_ptr<ITutorialViewModel> _tutorialViewModel;
     std::shared_ptr<IDailyBonusService> _dailyBonusService;
     std::shared_ptr<IPostTutorialService> _postTutorialService;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/contracts/popups/ShellPopUpAddresses.h"
 #include "app/popups/GenericPopUpLayout.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -72,13 +73,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildDeepLinkExpiredPopUp() {
 }
 
 void Add(Engine::AssetCatalog& catalog) {
-    catalog.Add<Engine::SceneTemplate>(std::string(LogInOutSuccessPopUp),
+    namespace Addresses = ShellPopUpAddresses;
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::LogInOutSuccessPopUp),
                                        [] { return BuildLogInOutSuccessPopUp(); });
-    catalog.Add<Engine::SceneTemplate>(std::string(LogOutConfirmationPopUp),
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::LogOutConfirmationPopUp),
                                        [] { return BuildLogOutConfirmationPopUp(); });
-    catalog.Add<Engine::SceneTemplate>(std::string(FriendInvitePopUp),
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::FriendInvitePopUp),
                                        [] { return BuildFriendInvitePopUp(); });
-    catalog.Add<Engine::SceneTemplate>(std::string(DeepLinkExpiredPopUp),
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::DeepLinkExpiredPopUp),
                                        [] { return BuildDeepLinkExpiredPopUp(); });
 }
 

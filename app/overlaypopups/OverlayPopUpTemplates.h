@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -11,13 +10,9 @@ class SceneTemplate;
 namespace Tovak::Application {
 
 // The overlay pop-ups that the shell builds itself, from the generic pop-up's layout: the account
-// pop-ups (linked or unlinked, and the log-out questions), the friend invitation and the expired link.
+// pop-ups (linked or unlinked, and the log-out questions), the friend invitation and the expired link, at
+// their addresses (ShellPopUpAddresses).
 namespace OverlayPopUpTemplates {
-
-inline constexpr std::string_view LogInOutSuccessPopUp = "Overlay/logInOutSuccessPopUp";
-inline constexpr std::string_view LogOutConfirmationPopUp = "Overlay/logOutConfirmationPopUp";
-inline constexpr std::string_view FriendInvitePopUp = "Overlay/friendInvitePopUp";
-inline constexpr std::string_view DeepLinkExpiredPopUp = "Overlay/deepLinkExpiredPopUp";
 
 std::shared_ptr<Engine::SceneTemplate> BuildLogInOutSuccessPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildLogOutConfirmationPopUp();

@@ -11,6 +11,8 @@
 #include "app/login/LogInMonoInstaller.h"
 #include "app/overlay/OverlayMonoInstaller.h"
 #include "app/overlay/OverlaySceneObjects.h"
+#include "app/overlaypopups/OverlayPopUpTemplates.h"
+#include "app/unlockables/DefaultUnlockables.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/IconFlightTween.h"
 #include "framework/hands/HandTemplates.h"
@@ -92,9 +94,7 @@ constexpr int OverlayPopUpsSortingOrder = 50;
 
 }  // namespace
 
-OverlaySceneObjects& BuildOverlayScene(
-    Engine::Scene& scene,
-    const std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>>& screens) {
+OverlaySceneObjects& BuildOverlayScene(Engine::Scene& scene, const Features& features) {
     Engine::SceneObject& root = scene.CreateObject("Overlay");
     auto& objects = root.AddComponent<OverlaySceneObjects>();
     Engine::SceneObject& tokens = root.CreateChild("FlyingTokens");
@@ -109,10 +109,22 @@ OverlaySceneObjects& BuildOverlayScene(
     auto& popUpService = popUps.AddComponent<OverlayPopUpService>();
     popUpService._popUpsContainer = &popUps;
     objects._overlayPopUpService = &popUpService;
-    for (const auto& screen : screens) {
-        screen(scene, objects);
+    for (const Feature& feature : features) {
+        for (const OverlayScreen& screen : feature.overlayScreens) {
+            screen(scene, objects);
+        }
     }
     return objects;
+}
+
+void AddApplicationTemplates(Engine::AssetCatalog& catalog, const Features& features) {
+    DefaultUnlockables::AddTo(catalog);
+    OverlayPopUpTemplates::Add(catalog);
+    for (const Feature& feature : features) {
+        if (feature.templates) {
+            feature.templates(catalog);
+        }
+    }
 }
 
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options) {
@@ -141,12 +153,7 @@ void RegisterApplicationScenes(Engine::SceneRegistry& registry, const Applicatio
     const auto table = SceneTable(options.features);
     registry.Add(Engine::SceneDefinition{
         "Overlay", "",
-        [screens = options.overlayScreens, content = options.overlayContent](Engine::Scene& scene) {
-            BuildOverlayScene(scene, screens);
-            if (content) {
-                content(scene);
-            }
-        },
+        [features = options.features](Engine::Scene& scene) { BuildOverlayScene(scene, features); },
         [features = options.features](Di::Container& container, Engine::Scene& scene) {
             container.Install<OverlayMonoInstaller>(scene, features);
         }});

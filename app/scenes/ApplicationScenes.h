@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "app/contracts/Features.h"
 #include "platform/engine/scenes/SceneDefinition.h"
 
 namespace Tovak::Engine {
+class AssetCatalog;
 class Scene;
 class SceneRegistry;
 }  // namespace Tovak::Engine
@@ -20,7 +20,8 @@ class OverlaySceneObjects;
 struct ApplicationSceneOptions {
     // Sets the start scene's ProjectContextSettings flag: the production services or the mock ones.
     bool productionServices = true;
-    // Their session installers run in the overlay scene's context; their scenes fill the scene table.
+    // Their pop-up openers and session installers run in the overlay scene's context, their overlay screens
+    // are built in the overlay scene; their scenes fill the scene table.
     Features features;
     // Whether the log-in scene runs its log-in service (tests of the navigator alone turn it off).
     bool logInService = true;
@@ -29,12 +30,6 @@ struct ApplicationSceneOptions {
     // Development builds only: the scene before Start (the environment-selection panel), which starts the
     // game by loading build index 1 as the only scene.
     std::optional<Engine::SceneDefinition> developmentFirstScene;
-    // Build the overlay scene's screens (the top bar, the side menu, the host loading screen), in order, each
-    // given the scene's objects to hand in the flying tokens' targets and the bar's level view.
-    std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>> overlayScreens;
-    // What the overlay scene holds beside its screens (the store's pop-up holder), built after them;
-    // nothing when empty.
-    std::function<void(Engine::Scene&)> overlayContent;
 };
 
 // The scenes of the build's list, in order: the development first scene when there is one, Start, LogIn,
@@ -46,9 +41,12 @@ struct ApplicationSceneOptions {
 void RegisterApplicationScenes(Engine::SceneRegistry& registry, const ApplicationSceneOptions& options);
 
 // The overlay scene's objects: the flying-token service with its pool root and token template, the hand
-// service and the feature pop-ups' canvas; then the screens given, in order.
-OverlaySceneObjects& BuildOverlayScene(
-    Engine::Scene& scene,
-    const std::vector<std::function<void(Engine::Scene&, OverlaySceneObjects&)>>& screens = {});
+// service and the pop-ups' gatekeeper on its canvas; then the features' overlay screens, in the order of the
+// features.
+OverlaySceneObjects& BuildOverlayScene(Engine::Scene& scene, const Features& features = {});
+
+// The templates the shell fills (the frame catalogue's and its own pop-ups'), then each feature's, in order,
+// into the catalogue.
+void AddApplicationTemplates(Engine::AssetCatalog& catalog, const Features& features);
 
 }  // namespace Tovak::Application

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
@@ -54,8 +55,10 @@ std::shared_ptr<Engine::SceneTemplate> StandIn(const std::string& name,
     return popUp;
 }
 
-// The overlay pop-up service on its own container of the generic pop-up fixture's canvas, over recording
-// fakes; its own templates registered, and any other registered by the test (RegisterStandIn).
+// The overlay pop-up service (the gatekeeper and the shell's own pop-ups) on its own container of the generic
+// pop-up fixture's canvas, its own templates registered, and any other registered by the test
+// (RegisterStandIn); with the recording fakes that the features' pop-up openers stand on, for the tests that
+// make one over the gatekeeper (Gatekeeper()).
 struct OverlayPopUpFixture : GenericPopUpFixture {
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
@@ -104,10 +107,15 @@ struct OverlayPopUpFixture : GenericPopUpFixture {
         overlay->Dispose();
     }
 
-    // Registers the stand-in T under the reference's address; its copies are named `name`.
+    // The gatekeeper, for a feature's pop-up opener; the fixture keeps it.
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> Gatekeeper() const {
+        return std::shared_ptr<Framework::IOverlayPopUpViewModel>(service, [](auto*) {});
+    }
+
+    // Registers the stand-in T under the address; its copies are named `name`.
     template <class T>
-    void RegisterStandIn(const OverlayPopUpService::Reference& reference, const std::string& name) {
-        catalog->Add<Engine::SceneTemplate>(reference.Address(), StandIn<T>(name, journal));
+    void RegisterStandIn(std::string_view address, const std::string& name) {
+        catalog->Add<Engine::SceneTemplate>(std::string(address), StandIn<T>(name, journal));
     }
 
     // The live overlay pop-ups (not destroyed) by name, oldest first.

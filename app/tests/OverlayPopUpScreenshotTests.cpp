@@ -16,7 +16,7 @@ namespace {
 using Testing::OverlayPopUpFixture;
 
 // The shell's own overlay pop-ups, open on the 1080 x 1920 canvas, written to
-// <temp>/vandrel-overlay-popups/<shot>.png; and the mute question for a player whose name holds markup.
+// <temp>/vandrel-overlay-popups/<shot>.png (the live room's mute question: RoomPopUpServiceTests).
 TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
     OverlayPopUpFixture f;
     auto target = Engine::HeadlessTarget::Create(1080, 1920);
@@ -56,18 +56,6 @@ TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
         f.FinishClose();
         subscription.Dispose();
     }
-
-    // The live room's mute pop-up lands later; its description is laid out here in the generic layout.
-    auto mute = f.generic
-                    ->ShowInfoPopUp("MUTE PLAYER", OverlayPopUpService::MuteDescription("<color=red>X"), "Ok",
-                                    nullptr)
-                    .Subscribe();
-    for (int frame = 0; frame < 10; ++frame) {
-        f.Seconds(0.05);
-    }
-    ASSERT_NE(f.Open("InfoPopUp"), nullptr);
-    EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / "mute-description.png"));
-    mute.Dispose();
 }
 
 }  // namespace

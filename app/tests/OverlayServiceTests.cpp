@@ -10,6 +10,7 @@
 
 #include "app/contracts/testing/FakeOnlineServicesService.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
+#include "app/contracts/testing/FakeShellPopUps.h"
 #include "app/signin/GooglePlayGamesSignInException.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeEventStatusService.h"
@@ -26,7 +27,6 @@
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/contracts/testing/FakeUnlockablesService.h"
@@ -132,8 +132,7 @@ protected:
     std::shared_ptr<FakeBingoHallViewModel> bingoHall = std::make_shared<FakeBingoHallViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> playerViewModel = std::make_shared<FakePlayerViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeShellPopUps> overlayPopUps = std::make_shared<FakeShellPopUps>();
     std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
     std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
     std::shared_ptr<FakePostTutorialService> postTutorial = std::make_shared<FakePostTutorialService>();
@@ -220,7 +219,7 @@ TEST_F(OverlayServiceTest, AFacebookPlayerWithoutTheFriendsPermissionIsLoggedOut
         SCOPED_TRACE(row.name);
         application->calls.clear();
         player->calls.clear();
-        overlayPopUps->shown.clear();
+        overlayPopUps->record->shown.clear();
         facebook->forceLogInScheduled = false;
         LoggedInWith(row.method);
         Framework::Config::IsFacebookSyncEnabled = row.syncEnabled;
@@ -232,7 +231,7 @@ TEST_F(OverlayServiceTest, AFacebookPlayerWithoutTheFriendsPermissionIsLoggedOut
         EXPECT_EQ(application->calls, expected);
         EXPECT_EQ(facebook->forceLogInScheduled, row.relogIn);
         EXPECT_EQ(api->LoggedInWith().has_value(), !row.relogIn);
-        EXPECT_TRUE(overlayPopUps->shown.empty());
+        EXPECT_TRUE(overlayPopUps->record->shown.empty());
     }
 }
 
@@ -249,9 +248,9 @@ TEST_F(OverlayServiceTest, LoggingOutShowsTheProvidersDisconnectedPopUpUnlessAsk
         Start();
         application->calls.clear();
         player->calls.clear();
-        overlayPopUps->shown.clear();
+        overlayPopUps->record->shown.clear();
         overlay->LogOut(false);
-        EXPECT_EQ(overlayPopUps->shown, popUpsShown);
+        EXPECT_EQ(overlayPopUps->record->shown, popUpsShown);
         EXPECT_EQ(player->calls, std::vector<std::string>{"SetGameSessionState(false)"});
         EXPECT_EQ(application->calls, std::vector<std::string>{"RestartApplication"});
         EXPECT_FALSE(api->LoggedInWith().has_value());

@@ -3,24 +3,23 @@
 #include <memory>
 #include <utility>
 
-#include "app/overlay/OverlaySceneObjects.h"
+#include "bingo/GameMonoInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "economy/EconomyFeature.h"
+#include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
-#include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
-#include "lobby/views/hud/TopHudTemplate.h"
+#include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
-#include "lobby/views/loading/HostLoadingScreenTemplate.h"
-#include "lobby/views/menu/MenuTemplate.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/TutorialSceneRows.h"
 #include "onboarding/OnboardingFeature.h"
 #include "onboarding/views/TutorialPopUpTemplates.h"
 #include "onboarding/views/TutorialRewardPopupView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
-#include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "onboarding/views/TutorialViewsInstaller.h"
+#include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -30,9 +29,9 @@
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/views/RoomScreenComposition.h"
+#include "room/views/RoomViewsFeature.h"
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftTemplates.h"
-#include "room/views/leagues/LeagueOverlayComposition.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 
 namespace Tovak::Apps {
@@ -41,12 +40,6 @@ namespace {
 
 namespace RoundScreen = BingoClient::RoundScreenComposition;
 namespace RoomScreen = Application::Views::RoomScreenComposition;
-
-// The leagues' parts of the overlay scene: its builder makes them, the leagues' session installer binds them.
-const std::shared_ptr<Application::Views::LeagueOverlayParts>& LeagueParts() {
-    static const auto parts = std::make_shared<Application::Views::LeagueOverlayParts>();
-    return parts;
-}
 
 // Over the overlay's top bar (40), under its side menu (45).
 constexpr int RoomClosingHintSortingOrder = 42;
@@ -65,24 +58,8 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
     Application::Views::LobbyViewTemplates::BuildRoomClosingHint(hint, Application::Views::TopHudHeight);
 }
 
-// The lobby's installer settings over the screen LobbyScreen built: its card and banner templates and the
-// factories that copy them.
-Application::LobbyMonoInstallerSettings LobbyScreenSettings(Engine::Scene& scene) {
-    const Application::Views::LobbyViewFactorySettings objects = Application::Views::LobbyScreen::ObjectsOf(scene);
-    Application::LobbyMonoInstallerSettings settings;
-    settings._showRoomViewTemplate = objects._showRoomViewTemplate;
-    settings._showRoomsContainer = objects._showRoomsContainer;
-    settings._bannerItemViewTemplate = objects._bannerItemViewTemplate;
-    settings._bannerItemsContainer = objects._bannerItemsContainer;
-    settings.bindViewFactories = [](Di::Container& container, const Application::LobbyMonoInstallerSettings& on) {
-        Application::Views::BindViewFactories(container, {on._showRoomViewTemplate, on._showRoomsContainer,
-                                                          on._bannerItemViewTemplate, on._bannerItemsContainer});
-    };
-    return settings;
-}
-
-// The room scenes' round screens with the live room's parts; the regular room's ("Game") also carries the
-// guided first round's overlay (the speed-bingo room ends the guide at its join).
+// The room scenes' round screens with the live room's parts, and their templates; the regular room's
+// ("Game") also carries the guided first round's overlay (the speed-bingo room ends the guide at its join).
 void RoomScenesWithRoundScreen(BingoClient::BingoRoomSceneOptions& rooms) {
     rooms.buildRoundScreen = [](Engine::Scene& scene) {
         BuildRoomScreen(scene, &RoundScreen::Build);
@@ -92,12 +69,13 @@ void RoomScenesWithRoundScreen(BingoClient::BingoRoomSceneOptions& rooms) {
         BuildRoomScreen(scene, &RoundScreen::BuildSpeedBingo);
     };
     rooms.bingoViews = &RoundScreen::MakeInstaller;
+    rooms.templates = &RoundScreen::AddTemplates;
 }
 
 }  // namespace
 
 Application::LobbyFeatureOptions LobbyScreenOptions() {
-    Application::LobbyFeatureOptions options;
+    Application::LobbyFeatureOptions options = Application::Views::LobbyViewsOptions();
     options.buildLobbyScreen = [](Engine::Scene& scene) {
         Application::Views::LobbyScreen::Build(scene);
         // The tutorial's join pop-ups, over the welcome pop-up that leads to them.
@@ -105,7 +83,6 @@ Application::LobbyFeatureOptions LobbyScreenOptions() {
             Application::Views::BuildTutorialJoinPopUps(*popUps);
         }
     };
-    options.installerSettings = &LobbyScreenSettings;
     return options;
 }
 
@@ -124,17 +101,26 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));
+    features.push_back(Application::Views::LobbyViewsFeature());
     features.push_back(Application::LiveRoomFeature());
-    features.push_back(Application::Views::LeagueOverlayComposition::LeagueViewsFeature(LeagueParts()));
+    features.push_back(Application::Views::RoomViewsFeature());
     features.push_back(Application::EconomyFeature());
-    // The tutorial's state in the session, and its scene on the mock game controller and video breaks.
+    // The level-up pop-up finds unlocked gifts' objects in the live room's gift collection.
+    features.push_back(
+        Application::Views::EconomyViewsFeature(&Application::Views::GiftTemplates::BuildGiftCollection));
+    // The tutorial's state in the session, and its scene: the round the round screen's views build, the
+    // round engine's bad-bingo prevention, and the mock game controller and video breaks.
     Application::TutorialSceneOptions tutorial;
-    tutorial.build = [](Engine::Scene& scene) {
-        Application::Views::BuildTutorialScene(scene, &Application::Views::GiftTemplates::BuildTutorialPicker);
+    const BingoClient::TutorialRoundKit round = BingoClient::TutorialRoundTemplate::Kit();
+    tutorial.build = [round](Engine::Scene& scene) {
+        Application::Views::BuildTutorialScene(scene, round,
+                                               &Application::Views::GiftTemplates::BuildTutorialPicker);
     };
-    tutorial.rows = {&Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
-    tutorial.bindViews = [](Di::Container& container, Engine::Scene& scene) {
+    tutorial.rows = {&BingoClient::GameMonoInstaller::BindBadBingoPrevention,
+                     &Mock::TutorialSceneRows::BindGameService, &Mock::TutorialSceneRows::BindVideoBreak};
+    tutorial.bindViews = [round](Di::Container& container, Engine::Scene& scene) {
         Application::Views::BindTutorialViews(container, scene);
+        round.bindViews(container, scene);
         // The reward pop-up lists its rewards in the economy's round reward rows.
         if (Application::Views::TutorialRewardPopupView* rewards = Application::Views::FindTutorialRewardPopUp(scene)) {
             Application::Views::BindRoundRewardRows(container, *rewards->_rewardList);
@@ -142,28 +128,6 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     return features;
-}
-
-std::function<void(Engine::Scene&)> GameOverlayContent() {
-    return [](Engine::Scene& scene) { Application::Views::StoreTemplates::AddStorePopUpHolder(scene); };
-}
-
-std::vector<OverlayScreen> GameOverlayScreens() {
-    using namespace Application::Views;
-    return {
-        [](Engine::Scene& scene, Application::OverlaySceneObjects& objects) {
-            const TopHudView& hud = BuildTopHud(scene);
-            SetFlyingTokenTargets(hud, *objects._flyingTokenService);
-            // The level view lives with the overlay scene, as the overlay's context that binds it does.
-            objects.playerLevelView =
-                std::shared_ptr<Framework::IPlayerLevelView>(hud._playerLevel.Get(), [](auto*) {});
-        },
-        [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildMenu(scene); },
-        [](Engine::Scene& scene, Application::OverlaySceneObjects&) { BuildHostLoadingScreen(scene); },
-        [](Engine::Scene& scene, Application::OverlaySceneObjects&) {
-            LeagueOverlayComposition::Build(scene, *LeagueParts());
-        },
-    };
 }
 
 }  // namespace Tovak::Apps

@@ -7,26 +7,19 @@
 
 #include "app/composition/ProjectContext.h"
 #include "app/crash/LocalEngineOnlineServices.h"
-#include "app/overlaypopups/OverlayPopUpTemplates.h"
 #include "app/scenes/ApplicationScenes.h"
 #include "app/support/ZendeskMain.h"
 #include "app/support/ZendeskSupportService.h"
-#include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel/GameFeatures.h"
 #include "apps/vandrel/ProjectEnd.h"
-#include "bingo/views/RoundScreenComposition.h"
 #ifdef VANDREL_AIMED_PLACEMENT
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #endif
-#include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
-#include "economy/offers/XsollaConfig.h"
-#include "economy/views/EconomyTemplates.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
-#include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #ifdef VANDREL_MOCK_SCENES
@@ -72,9 +65,6 @@
 #include "platform/signin/LocalGoogleSignInSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/video/LocalVideoSdk.h"
-#include "room/views/chat/ChatMutePopupView.h"
-#include "room/views/gifts/GiftTemplates.h"
-#include "room/views/leagues/LeagueTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -171,23 +161,12 @@ std::string_view MockSceneAddress(MockScene scene) {
 
 Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::AssetCatalog& catalog,
                                     GameSceneOptions options) {
-    Application::DefaultUnlockables::AddTo(catalog);
-    Application::OverlayPopUpTemplates::Add(catalog);
-    BingoClient::AutoDaubUnlockedPopUpTemplate::Add(catalog);
-    BingoClient::RoundScreenComposition::AddTemplates(catalog);
-    Application::Views::ChatMutePopupView::AddTemplates(catalog);
-    Application::Views::GiftTemplates::AddTemplates(catalog);
-    Application::Views::LeagueTemplates::AddTemplates(catalog);
-    Application::Views::LobbyViewTemplates::Add(catalog);
-    Application::Views::EconomyTemplates::Add(catalog, Application::Views::GiftTemplates::BuildGiftCollection());
-    Application::XsollaConfig::AddTo(catalog);
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
+    Application::AddApplicationTemplates(catalog, features);
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
     scenes.features = features;
     scenes.logInContent = std::move(options.logInContent);
-    scenes.overlayScreens = std::move(options.overlayScreens);
-    scenes.overlayContent = std::move(options.overlayContent);
     scenes.developmentFirstScene = std::move(options.developmentFirstScene);
     Application::RegisterApplicationScenes(registry, scenes);
     return features;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "app/contracts/Features.h"
 #include "apps/vandrel/AppHost.h"
@@ -26,23 +25,19 @@ struct ApplicationComposition;
 namespace Tovak::Apps {
 
 // What a program hands into the game's scenes beside the features: the branch of the start scene, what the
-// log-in scene shows until the log-in screen fills it, the loading screens and the overlay's screens (as the
-// shell's scene options take them: the game's own unless a caller changes them), and the lobby's and rooms'
-// options.
+// log-in scene shows until the log-in screen fills it, and the lobby's and rooms' options.
 struct GameSceneOptions {
     bool productionServices = true;
     std::function<void(Engine::Scene&)> logInContent;
-    std::vector<OverlayScreen> overlayScreens = GameOverlayScreens();
-    // What the overlay scene holds beside its screens: the store's pop-up holder.
-    std::function<void(Engine::Scene&)> overlayContent = GameOverlayContent();
     BingoClient::BingoRoomSceneOptions rooms;
     Application::LobbyFeatureOptions lobby;
     // Development builds only: the environment panel before the start scene.
     std::optional<Engine::SceneDefinition> developmentFirstScene;
 };
 
-// The game's scenes with its features (GameFeatures), and every template they load, into the registry and
-// the catalogue; returns the features for the app-wide composition. Shared by StartGame and the tests.
+// The game's scenes with its features (GameFeatures), and every template the shell and the features fill,
+// into the registry and the catalogue; returns the features for the app-wide composition. Shared by
+// StartGame and the tests.
 Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::AssetCatalog& catalog,
                                     GameSceneOptions options);
 

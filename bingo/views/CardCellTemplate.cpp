@@ -4,7 +4,7 @@
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/WorldShapes.h"
 #include "bingo/views/cells/CardCellView.h"
-#include "economy/views/XpRewardView.h"
+#include "economy/contracts/views/XpRewardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"

@@ -17,6 +17,7 @@
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
+#include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
@@ -194,6 +195,7 @@ void AddTemplates(Engine::AssetCatalog& catalog) {
     RoundScreenTemplates::Add(catalog);
     LuckyDaubTemplates::Add(catalog);
     BingoPopUpTemplates::Add(catalog);
+    AutoDaubUnlockedPopUpTemplate::Add(catalog);
 }
 
 CardsView* FindCardsView(Engine::Scene& scene) {

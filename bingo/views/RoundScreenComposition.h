@@ -50,7 +50,8 @@ BingoViewsObjects ObjectsOf(Engine::Scene& scene);
 // The round screen's installer over those objects.
 std::shared_ptr<Di::IInstaller> MakeInstaller(Engine::Scene& scene);
 
-// The templates the screen loads by address: cards, the purchase panel and the pop-ups.
+// The templates the screen loads by address: cards, the purchase panel and the pop-ups, and the free daub
+// hint's reward pop-up that the overlay shows.
 void AddTemplates(Engine::AssetCatalog& catalog);
 
 // Parts of the built screen; null where it was not built.

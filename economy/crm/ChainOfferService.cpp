@@ -9,9 +9,9 @@
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreService.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
@@ -52,7 +52,7 @@ void MarkPullTokenSource(const Api::ChainOfferItem& step) {
 
 ChainOfferService::ChainOfferService(std::shared_ptr<IStoreViewModel> store,
                                      std::shared_ptr<Net::IApplicationApiService> api,
-                                     std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+                                     std::shared_ptr<IEconomyPopUps> popUps,
                                      std::shared_ptr<ICrmViewModel> crm,
                                      std::shared_ptr<IRewardViewModel> rewards,
                                      std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loading,

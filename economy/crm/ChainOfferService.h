@@ -12,7 +12,6 @@
 #include "platform/rx/Disposable.h"
 
 namespace Tovak::Framework {
-class IOverlayPopUpViewModel;
 class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
 
@@ -22,6 +21,7 @@ class IApplicationApiService;
 
 namespace Tovak::Application {
 
+class IEconomyPopUps;
 class ICrmViewModel;
 class IRewardViewModel;
 class IStoreService;
@@ -34,9 +34,9 @@ class IStoreViewModel;
 class ChainOfferService final : public Framework::AService, public IChainOfferViewModel {
 public:
     using Interfaces = Di::Interfaces<IChainOfferViewModel>;
-    using Dependencies = Di::Dependencies<IStoreViewModel, Net::IApplicationApiService,
-                                          Framework::IOverlayPopUpViewModel, ICrmViewModel, IRewardViewModel,
-                                          Framework::ITransparentLoadingScreenViewModel, IStoreService>;
+    using Dependencies =
+        Di::Dependencies<IStoreViewModel, Net::IApplicationApiService, IEconomyPopUps, ICrmViewModel,
+                         IRewardViewModel, Framework::ITransparentLoadingScreenViewModel, IStoreService>;
     // A claim is abandoned after this long.
     static constexpr double ClaimSeconds = 10;
     // A paid step's claim: the attempts in all, and the pause between two.
@@ -45,8 +45,8 @@ public:
 
     ChainOfferService(std::shared_ptr<IStoreViewModel> store,
                       std::shared_ptr<Net::IApplicationApiService> api,
-                      std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
-                      std::shared_ptr<ICrmViewModel> crm, std::shared_ptr<IRewardViewModel> rewards,
+                      std::shared_ptr<IEconomyPopUps> popUps, std::shared_ptr<ICrmViewModel> crm,
+                      std::shared_ptr<IRewardViewModel> rewards,
                       std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loading,
                       std::shared_ptr<IStoreService> storeService);
     ~ChainOfferService() override;
@@ -82,7 +82,7 @@ private:
 
     std::shared_ptr<IStoreViewModel> store_;
     std::shared_ptr<Net::IApplicationApiService> api_;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<IEconomyPopUps> popUps_;
     std::shared_ptr<ICrmViewModel> crm_;
     std::shared_ptr<IRewardViewModel> rewards_;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loading_;

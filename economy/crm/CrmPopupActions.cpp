@@ -9,26 +9,29 @@
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/IXsollaViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/crm/CrmAnalytics.h"
 #include "economy/crm/CrmService.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IApplicationService.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "net/IEventStatusService.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/popups/IPartnersPopUps.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/native/IUrlOpener.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IShowViewModel.h"
 #include "social/contracts/IFriendInviteViewModel.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Application {
 namespace {
@@ -151,7 +154,7 @@ CrmService::Action CrmService::GetActionByTriggeredPopup(const Popup& triggeredP
         case Api::crm_button_action_open_store_item:
             return OpenStoreItemAction(actionData);
         case Api::open_inbox:
-            return guarded([this] { Track(c_.popUps->ShowInboxPopupView().Subscribe()); });
+            return guarded([this] { Track(c_.socialPopUps->ShowInboxPopupView().Subscribe()); });
         case Api::push_opt_in:
             return guarded([this] { pushOptIn_.RaiseSafe(); });
         case Api::push_first_opt_in:
@@ -167,7 +170,7 @@ CrmService::Action CrmService::GetActionByTriggeredPopup(const Popup& triggeredP
         case Api::open_email_verification_popup:
             return guarded([this] {
                 if (!Framework::Config::VerifiedEmailAdded) {
-                    Track(c_.popUps->ShowEmailSharePopUp().Subscribe());
+                    Track(c_.onboardingPopUps->ShowEmailSharePopUp().Subscribe());
                 }
             });
         case Api::open_webstore:
@@ -317,7 +320,7 @@ CrmService::Action CrmService::PartnersHubAction() {
         }
         c_.loading->SetLoadingScreenActive(true);
         Track(pending->Wait(pending)
-                  .ContinueWith([popUps = c_.popUps](Rx::Unit) { return popUps->ShowPartners(); })
+                  .ContinueWith([popUps = c_.partnersPopUps](Rx::Unit) { return popUps->ShowPartners(); })
                   .Finally([loading = c_.loading] { loading->SetLoadingScreenActive(false); })
                   .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Log::Error(error); }));
     };

@@ -21,7 +21,6 @@ enum CRMPopupUserAction : int;
 namespace Tovak::Framework {
 class IApplicationService;
 class IInventoryViewModel;
-class IOverlayPopUpViewModel;
 class IPlayerService;
 class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
@@ -38,12 +37,16 @@ class IEventStatusService;
 namespace Tovak::Application {
 
 class ICrmTriggerService;
+class IEconomyPopUps;
 class IFriendInviteViewModel;
 class IGoldenBallDropViewModel;
+class IOnboardingPopUps;
+class IPartnersPopUps;
 class IPartnersViewModel;
 class IPullTabPartyViewModel;
 class IRewardedVideoService;
 class IShowViewModel;
+class ISocialPopUps;
 class ISpecialOfferViewModel;
 class IStoreViewModel;
 class IXsollaViewModel;
@@ -51,7 +54,11 @@ class IXsollaViewModel;
 // What the CRM service stands on: the session, the overlay and the services its buttons reach.
 struct CrmCollaborators {
     std::shared_ptr<Net::IApplicationApiService> api;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps;
+    std::shared_ptr<IEconomyPopUps> popUps;
+    // The pop-ups of other features its buttons open: the inbox, the e-mail share prompt, the partners'.
+    std::shared_ptr<ISocialPopUps> socialPopUps;
+    std::shared_ptr<IOnboardingPopUps> onboardingPopUps;
+    std::shared_ptr<IPartnersPopUps> partnersPopUps;
     std::shared_ptr<Framework::IPlayerService> player;
     std::shared_ptr<IFriendInviteViewModel> friendInvite;
     std::shared_ptr<ICrmTriggerService> triggers;

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "economy/contracts/ICrmTriggerService.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/analytics/AnalyticsData.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
 #include "net/IApplicationApiService.h"
@@ -47,7 +47,7 @@ void SendDailyBonusAnalytic(const google::protobuf::RepeatedPtrField<Api::Reward
 
 }  // namespace
 
-DailyBonusService::DailyBonusService(std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+DailyBonusService::DailyBonusService(std::shared_ptr<IEconomyPopUps> popUps,
                                      std::shared_ptr<Net::IApplicationApiService> api,
                                      std::shared_ptr<ICrmTriggerService> crm,
                                      std::shared_ptr<Net::IEventStatusService> eventStatus,

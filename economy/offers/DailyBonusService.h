@@ -18,7 +18,6 @@ class RewardItem;
 
 namespace Tovak::Framework {
 class IInventoryViewModel;
-class IOverlayPopUpViewModel;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Net {
@@ -28,6 +27,7 @@ class IEventStatusService;
 
 namespace Tovak::Application {
 
+class IEconomyPopUps;
 class ICrmTriggerService;
 
 // The daily bonus as the server holds it: fetched, counted down to once a second on the device's UTC
@@ -37,11 +37,10 @@ class ICrmTriggerService;
 class DailyBonusService final : public Framework::AService, public IDailyBonusService {
 public:
     using Interfaces = Di::Interfaces<IDailyBonusService>;
-    using Dependencies =
-        Di::Dependencies<Framework::IOverlayPopUpViewModel, Net::IApplicationApiService, ICrmTriggerService,
-                         Net::IEventStatusService, Framework::IInventoryViewModel>;
+    using Dependencies = Di::Dependencies<IEconomyPopUps, Net::IApplicationApiService, ICrmTriggerService,
+                                          Net::IEventStatusService, Framework::IInventoryViewModel>;
 
-    DailyBonusService(std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+    DailyBonusService(std::shared_ptr<IEconomyPopUps> popUps,
                       std::shared_ptr<Net::IApplicationApiService> api,
                       std::shared_ptr<ICrmTriggerService> crm,
                       std::shared_ptr<Net::IEventStatusService> eventStatus,
@@ -80,7 +79,7 @@ private:
     void StopCountdown();
     void Track(Rx::Disposable subscription);
 
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<IEconomyPopUps> popUps_;
     std::shared_ptr<Net::IApplicationApiService> api_;
     std::shared_ptr<ICrmTriggerService> crm_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;

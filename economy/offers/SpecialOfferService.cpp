@@ -4,11 +4,11 @@
 
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "economy/contracts/store/IStoreCustomData.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -57,7 +57,7 @@ void SpecialOfferService::OfferRule::SetShowTimes(int count) {
 SpecialOfferService::SpecialOfferService(std::shared_ptr<IStoreViewModel> store,
                                          std::shared_ptr<Framework::IInventoryViewModel> inventory,
                                          std::shared_ptr<Net::IApplicationApiService> api,
-                                         std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+                                         std::shared_ptr<IEconomyPopUps> popUps,
                                          std::shared_ptr<Engine::PreferencesStore> preferences)
     : store_(std::move(store)),
       inventory_(std::move(inventory)),

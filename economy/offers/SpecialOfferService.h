@@ -18,7 +18,6 @@ class PreferencesStore;
 
 namespace Tovak::Framework {
 class IInventoryViewModel;
-class IOverlayPopUpViewModel;
 }  // namespace Tovak::Framework
 
 namespace Tovak::Net {
@@ -27,6 +26,7 @@ class IApplicationApiService;
 
 namespace Tovak::Application {
 
+class IEconomyPopUps;
 class IStoreStarterPackOfferData;
 class IStoreViewModel;
 template <class T>
@@ -41,7 +41,7 @@ public:
     using Interfaces = Di::Interfaces<ISpecialOfferViewModel>;
     using Dependencies =
         Di::Dependencies<IStoreViewModel, Framework::IInventoryViewModel, Net::IApplicationApiService,
-                         Framework::IOverlayPopUpViewModel, Di::Optional<Engine::PreferencesStore>>;
+                         IEconomyPopUps, Di::Optional<Engine::PreferencesStore>>;
 
     static constexpr const char* RoundsPlayedKey = "RoundsPlayed";
     static constexpr const char* ShowTimesSuffix = "_ShowTimes";
@@ -73,7 +73,7 @@ public:
     SpecialOfferService(std::shared_ptr<IStoreViewModel> store,
                         std::shared_ptr<Framework::IInventoryViewModel> inventory,
                         std::shared_ptr<Net::IApplicationApiService> api,
-                        std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+                        std::shared_ptr<IEconomyPopUps> popUps,
                         std::shared_ptr<Engine::PreferencesStore> preferences);
     ~SpecialOfferService() override;
 
@@ -105,7 +105,7 @@ private:
     std::shared_ptr<IStoreViewModel> store_;
     std::shared_ptr<Framework::IInventoryViewModel> inventory_;
     std::shared_ptr<Net::IApplicationApiService> api_;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<IEconomyPopUps> popUps_;
     std::shared_ptr<Engine::PreferencesStore> preferences_;
 
     Core::Event<const std::string&> offerPurchased_;

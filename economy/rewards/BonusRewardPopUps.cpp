@@ -26,75 +26,76 @@ bool WheelSecondPartPending(const RewardHubActions& hub, const Api::BonusReward&
 }
 
 // The reward's own pop-up with the collect action given; none for a type without one.
-std::optional<Stream> OwnPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api::BonusReward& reward,
+std::optional<Stream> OwnPopUp(const RewardPopUps& popUps, const Api::BonusReward& reward,
                                const RewardHubActions& hub, CollectAction collect) {
     switch (reward.type()) {
         case Type::facebook:
         case Type::apple:
         case Type::google:
-            return popUps.ShowLogInRewardPopUp(reward, collect);
+            return popUps.economy->ShowLogInRewardPopUp(reward, collect);
         case Type::ref_code_inviter:
-            return popUps.ShowFriendInviterRewardPopUp(reward, collect);
+            return popUps.economy->ShowFriendInviterRewardPopUp(reward, collect);
         case Type::ref_code_invitee:
-            return popUps.ShowFriendInviteeRewardPopUp(reward, collect);
+            return popUps.economy->ShowFriendInviteeRewardPopUp(reward, collect);
         case Type::deep_link:
-            return popUps.ShowDeepLinkRewardPopUp(reward, collect);
+            return popUps.economy->ShowDeepLinkRewardPopUp(reward, collect);
         case Type::seven_days:
-            return popUps.ShowCalendarBonusPopUp(reward, collect);
+            return popUps.economy->ShowCalendarBonusPopUp(reward, collect);
         case Type::bonus_reward_event:
-            return popUps.ShowEventRewardPopup(reward, collect);
+            return popUps.liveOps->ShowEventRewardPopup(reward, collect);
         case Type::league_change_reward:
         case Type::league_complete_reward:
-            return popUps.ShowLeaderboardRewardPopUp(reward, collect);
+            return popUps.room->ShowLeaderboardRewardPopUp(reward, collect);
         case Type::collection_item_reward:
         case Type::collection_reward:
-            return popUps.ShowCollectionsRewardPopUp(reward, collect);
+            return popUps.collections->ShowCollectionsRewardPopUp(reward, collect);
         case Type::wheel_game:
         case Type::round_refund:
         case Type::dungeon_reward:
         case Type::referral_login_bonus:
-            return popUps.ShowGenericRewardPopUp(reward, collect);
+            return popUps.economy->ShowGenericRewardPopUp(reward, collect);
         case Type::calendar_reward:
-            return popUps.ShowCalendarBonusRewardPopUp(reward, collect);
+            return popUps.economy->ShowCalendarBonusRewardPopUp(reward, collect);
         case Type::soft_update:
-            return popUps.ShowSoftUpdateRewardPopUp(reward, collect);
+            return popUps.economy->ShowSoftUpdateRewardPopUp(reward, collect);
         case Type::level_up_reward:
-            return popUps.ShowLevelUpPopUp(reward, collect);
+            return popUps.economy->ShowLevelUpPopUp(reward, collect);
         case Type::moments_set:
-            return popUps.ShowMomentsSetCompletedRewardPopUp(reward, collect);
+            return popUps.collections->ShowMomentsSetCompletedRewardPopUp(reward, collect);
         case Type::moments_album:
-            return popUps.ShowMomentsAlbumCompletedRewardPopUp(reward, collect);
+            return popUps.collections->ShowMomentsAlbumCompletedRewardPopUp(reward, collect);
         case Type::moments_welcome_pack:
-            return popUps.ShowMomentsIntroPopUp(reward, collect);
+            return popUps.collections->ShowMomentsIntroPopUp(reward, collect);
         case Type::interactive_screen:
-            return popUps.ShowStudioGameRewardPopUp(reward, collect);
+            return popUps.economy->ShowStudioGameRewardPopUp(reward, collect);
         case Type::partial_wheel_game_gift:
             // The wheel's own pop-up collects nothing; without its second part the gift is a plain reward.
-            return WheelSecondPartPending(hub, reward) ? popUps.ShowWheelGameRewardPopUp(reward, {})
-                                                       : popUps.ShowDeepLinkRewardPopUp(reward, collect);
+            return WheelSecondPartPending(hub, reward)
+                       ? popUps.economy->ShowWheelGameRewardPopUp(reward, {})
+                       : popUps.economy->ShowDeepLinkRewardPopUp(reward, collect);
         case Type::collection_item_egg_reward:
         case Type::collection_item_wild_egg_reward:
-            return popUps.ShowEggOpenPopup(reward, collect);
+            return popUps.collections->ShowEggOpenPopup(reward, collect);
         case Type::wild_egg_reward:
             return hub.wildEgg ? std::optional<Stream>(hub.wildEgg(reward)) : std::nullopt;
         case Type::collection_item_egg_reward_level_locked:
-            return popUps.ShowEggReceivedPopup(reward, collect);
+            return popUps.economy->ShowEggReceivedPopup(reward, collect);
         case Type::webstore:
-            return popUps.ShowWebStoreCongratsPopUp(reward, collect);
+            return popUps.economy->ShowWebStoreCongratsPopUp(reward, collect);
         case Type::bingo_hall_unclaimed_reward:
-            return popUps.ShowBingoHallRewardPopUp(reward, collect);
+            return popUps.liveOps->ShowBingoHallRewardPopUp(reward, collect);
         case Type::bingo_hall_claimed_reward:
-            return popUps.ShowBingoHallRewardClaimedPopUp(reward, collect);
+            return popUps.liveOps->ShowBingoHallRewardClaimedPopUp(reward, collect);
         case Type::partners_event_finish_reward:
-            return popUps.ShowPartnersEventFinishedPopUp(reward, collect);
+            return popUps.partners->ShowPartnersEventFinishedPopUp(reward, collect);
         case Type::slot_room_bonus_round_reward:
-            return popUps.ShowSlotRoomBonusRoundRewardPopUp(reward, collect);
+            return popUps.economy->ShowSlotRoomBonusRoundRewardPopUp(reward, collect);
         case Type::email_verification_reward:
-            return popUps.ShowEmailVerificationRewardPopUp(reward, collect);
+            return popUps.economy->ShowEmailVerificationRewardPopUp(reward, collect);
         case Type::golden_ball_event_finish_reward:
-            return popUps.ShowGoldenBallEventFinishedPopUp(reward, collect);
+            return popUps.liveOps->ShowGoldenBallEventFinishedPopUp(reward, collect);
         case Type::premium_daily_bonus_mega_reward:
-            return popUps.ShowPremiumDailyBonusMegaRewardPopup(reward, collect);
+            return popUps.economy->ShowPremiumDailyBonusMegaRewardPopup(reward, collect);
         default:
             return std::nullopt;
     }
@@ -108,7 +109,7 @@ bool PacksOnly(Type type) {
 
 }  // namespace
 
-Stream ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api::BonusReward& reward,
+Stream ShowBonusRewardPopUp(const RewardPopUps& popUps, const Api::BonusReward& reward,
                             const RewardHubActions& hub) {
     const Type type = reward.type();
     const bool hasPacks = reward.pack_rewards_size() > 0;
@@ -131,8 +132,8 @@ Stream ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps, const Api
     const bool welcome = type == Type::moments_welcome_pack;
     for (int i = 0; i < reward.pack_rewards_size(); ++i) {
         const bool last = i + 1 == reward.pack_rewards_size();
-        steps.push_back(popUps.ShowMomentsPackRewardPopUp(reward.pack_rewards(i), purchase, welcome, last,
-                                                          last ? collect : CollectAction()));
+        steps.push_back(popUps.collections->ShowMomentsPackRewardPopUp(
+            reward.pack_rewards(i), purchase, welcome, last, last ? collect : CollectAction()));
     }
     return hasPacks ? ShowWithPacks(std::move(steps), hub) : steps.front();
 }

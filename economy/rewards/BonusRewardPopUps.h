@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/RewardPopUps.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 
 namespace Tovak::Api {
@@ -35,8 +36,8 @@ struct RewardHubActions {
 // of the reward (only the last carries the collect action): the album first, then all of them asked for at
 // once so that no other chain's pop-up comes between them, then the hub's follow-up. A type without a
 // pop-up, or outside the table, shows nothing and collects nothing: the stream completes at once.
-Rx::Observable<Rx::Unit> ShowBonusRewardPopUp(Framework::IOverlayPopUpViewModel& popUps,
-                                              const Api::BonusReward& reward, const RewardHubActions& hub);
+Rx::Observable<Rx::Unit> ShowBonusRewardPopUp(const RewardPopUps& popUps, const Api::BonusReward& reward,
+                                              const RewardHubActions& hub);
 
 // A reward's pop-up step and its pack pop-ups' steps: the hub's step before the packs, all of them asked for
 // at once, then the hub's step after them.

@@ -82,7 +82,10 @@ bool BingoHallEnabled() {
 RewardService::RewardService(
     std::shared_ptr<Net::IApplicationApiService> api, std::shared_ptr<IInventoryService> inventory,
     std::shared_ptr<Framework::IPlayerService> player, std::shared_ptr<IPlayerViewModel> playerView,
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps, std::shared_ptr<ICrmTriggerService> crm,
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> gatekeeper,
+    std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<IRoomPopUps> roomPopUps,
+    std::shared_ptr<ILiveOpsPopUps> liveOpsPopUps, std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
+    std::shared_ptr<IPartnersPopUps> partnersPopUps, std::shared_ptr<ICrmTriggerService> crm,
     std::shared_ptr<IPurchaseService> purchases, std::shared_ptr<IDailyBonusService> dailyBonus,
     std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus,
     std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
@@ -93,7 +96,8 @@ RewardService::RewardService(
       inventory_(std::move(inventory)),
       player_(std::move(player)),
       playerView_(std::move(playerView)),
-      popUps_(std::move(popUps)),
+      popUps_{std::move(gatekeeper),    std::move(economyPopUps),     std::move(roomPopUps),
+              std::move(liveOpsPopUps), std::move(collectionsPopUps), std::move(partnersPopUps)},
       crm_(std::move(crm)),
       purchases_(std::move(purchases)),
       dailyBonus_(std::move(dailyBonus)),
@@ -214,7 +218,7 @@ Rx::Observable<Rx::Unit> RewardService::FetchPurchaseRewards(const std::string& 
                            std::runtime_error("The purchase's rewards have not arrived")));
                    }
                    loading_->SetWaitingActivityActive(false);
-                   return popUps_->WaitForAllPopUps()
+                   return popUps_.gatekeeper->WaitForAllPopUps()
                        .ContinueWith(
                            Rx::Observable<>::Defer([this] { return ShowPendingMomentsPackPurchased(); }))
                        .ContinueWith(Rx::Observable<>::Defer([this] { return ShowPendingEggOpenedReward(); }))
@@ -756,7 +760,8 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
                 // The command's chain is this hub's, and ends with it: it refers to the hub without
                 // holding it.
                 auto command = std::make_shared<WildEggRewardCommand>();
-                command->Init(popUps_, std::shared_ptr<IRewardViewModel>(std::shared_ptr<void>(), this), loading_);
+                command->Init(popUps_.collections,
+                              std::shared_ptr<IRewardViewModel>(std::shared_ptr<void>(), this), loading_);
                 return command->Execute(wildEgg);
             };
             break;
@@ -768,7 +773,7 @@ Rx::Observable<Rx::Unit> RewardService::CreateBonusRewardObservable(
         default:
             break;
     }
-    return ShowBonusRewardPopUp(*popUps_, *reward, hub);
+    return ShowBonusRewardPopUp(popUps_, *reward, hub);
 }
 
 Rx::Observable<Rx::Unit> RewardService::ShowQueued(std::shared_ptr<Api::BonusReward> reward) {
@@ -922,14 +927,15 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingRoundRewards() {
                 }
             }
             if (packs.empty()) {
-                return popUps_->ShowRoundRewardPopUp(*shown, collect);
+                return popUps_.economy->ShowRoundRewardPopUp(*shown, collect);
             }
             // The packs come after the round's pop-up, the last of them collecting.
-            std::vector<Stream> steps{popUps_->ShowRoundRewardPopUp(*shown, {})};
+            std::vector<Stream> steps{popUps_.economy->ShowRoundRewardPopUp(*shown, {})};
             for (std::size_t i = 0; i < packs.size(); ++i) {
                 const bool last = i + 1 == packs.size();
-                steps.push_back(popUps_->ShowMomentsPackRewardPopUp(*packs[i], nullptr, false, last,
-                                                                    last ? collect : Framework::IOverlayPopUpViewModel::CollectAction()));
+                steps.push_back(popUps_.collections->ShowMomentsPackRewardPopUp(
+                    *packs[i], nullptr, false, last,
+                    last ? collect : Framework::IOverlayPopUpViewModel::CollectAction()));
             }
             RewardHubActions hub;
             AddPackSteps(hub);
@@ -964,7 +970,7 @@ Rx::Observable<Rx::Unit> RewardService::ShowPendingLevelUpRewards() {
             inventory_->Level().Value() != inventory_->FreeAutoDaubLevel()) {
             return Nothing();
         }
-        return popUps_->ShowAutoDaubUnlockedPopUp([this, alive] {
+        return popUps_.economy->ShowAutoDaubUnlockedPopUp([this, alive] {
             if (!alive.IsAlive()) {
                 return Nothing();
             }

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "economy/contracts/IRewardViewModel.h"
 #include "collections/contracts/IEggsViewModel.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/IStoreItem.h"
+#include "economy/rewards/RewardPopUps.h"
 #include "framework/AService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "liveops/contracts/IEventService.h"
@@ -64,27 +65,29 @@ public:
     using Interfaces = Di::Interfaces<IRewardViewModel>;
     using Dependencies =
         Di::Dependencies<Net::IApplicationApiService, IInventoryService, Framework::IPlayerService,
-                         IPlayerViewModel, Framework::IOverlayPopUpViewModel, ICrmTriggerService,
+                         IPlayerViewModel, Framework::IOverlayPopUpViewModel, IEconomyPopUps, IRoomPopUps,
+                         ILiveOpsPopUps, ICollectionsPopUps, IPartnersPopUps, ICrmTriggerService,
                          IPurchaseService, IDailyBonusService, IStoreService, Net::IEventStatusService,
                          Framework::ITransparentLoadingScreenService, IXsollaViewModel,
-                         Di::Optional<IEggsViewModel>, Di::Optional<IMomentsViewModel>, Di::Optional<IEventService>,
-                         Di::Optional<IInboxService>>;
+                         Di::Optional<IEggsViewModel>, Di::Optional<IMomentsViewModel>,
+                         Di::Optional<IEventService>, Di::Optional<IInboxService>>;
     // A purchase's bonus rewards (its moments packs and eggs): the fetches tried, and the pause between.
     static constexpr int PurchaseRewardAttempts = 10;
     static constexpr double PurchaseRewardRetrySeconds = 2;
 
-    RewardService(std::shared_ptr<Net::IApplicationApiService> api,
-                  std::shared_ptr<IInventoryService> inventory,
-                  std::shared_ptr<Framework::IPlayerService> player,
-                  std::shared_ptr<IPlayerViewModel> playerView,
-                  std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
-                  std::shared_ptr<ICrmTriggerService> crm, std::shared_ptr<IPurchaseService> purchases,
-                  std::shared_ptr<IDailyBonusService> dailyBonus, std::shared_ptr<IStoreService> store,
-                  std::shared_ptr<Net::IEventStatusService> eventStatus,
-                  std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
-                  std::shared_ptr<IXsollaViewModel> webShop, std::shared_ptr<IEggsViewModel> eggs = nullptr,
-                  std::shared_ptr<IMomentsViewModel> moments = nullptr,
-                  std::shared_ptr<IEventService> events = nullptr, std::shared_ptr<IInboxService> inbox = nullptr);
+    RewardService(
+        std::shared_ptr<Net::IApplicationApiService> api, std::shared_ptr<IInventoryService> inventory,
+        std::shared_ptr<Framework::IPlayerService> player, std::shared_ptr<IPlayerViewModel> playerView,
+        std::shared_ptr<Framework::IOverlayPopUpViewModel> gatekeeper,
+        std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<IRoomPopUps> roomPopUps,
+        std::shared_ptr<ILiveOpsPopUps> liveOpsPopUps, std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
+        std::shared_ptr<IPartnersPopUps> partnersPopUps, std::shared_ptr<ICrmTriggerService> crm,
+        std::shared_ptr<IPurchaseService> purchases, std::shared_ptr<IDailyBonusService> dailyBonus,
+        std::shared_ptr<IStoreService> store, std::shared_ptr<Net::IEventStatusService> eventStatus,
+        std::shared_ptr<Framework::ITransparentLoadingScreenService> loading,
+        std::shared_ptr<IXsollaViewModel> webShop, std::shared_ptr<IEggsViewModel> eggs = nullptr,
+        std::shared_ptr<IMomentsViewModel> moments = nullptr, std::shared_ptr<IEventService> events = nullptr,
+        std::shared_ptr<IInboxService> inbox = nullptr);
     ~RewardService() override;
 
     void Initialize() override;
@@ -196,7 +199,7 @@ private:
     std::shared_ptr<IInventoryService> inventory_;
     std::shared_ptr<Framework::IPlayerService> player_;
     std::shared_ptr<IPlayerViewModel> playerView_;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    RewardPopUps popUps_;
     std::shared_ptr<ICrmTriggerService> crm_;
     std::shared_ptr<IPurchaseService> purchases_;
     std::shared_ptr<IDailyBonusService> dailyBonus_;

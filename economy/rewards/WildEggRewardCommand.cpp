@@ -12,10 +12,10 @@
 
 namespace Tovak::Application {
 
-void WildEggRewardCommand::Init(std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+void WildEggRewardCommand::Init(std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
                                 std::shared_ptr<IRewardViewModel> rewardViewModel,
                                 std::shared_ptr<Framework::ITransparentLoadingScreenService> loading) {
-    _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _collectionsPopUps = std::move(collectionsPopUps);
     _rewardViewModel = std::move(rewardViewModel);
     _transparentLoadingScreenViewModel = std::move(loading);
 }
@@ -25,9 +25,9 @@ Rx::Observable<Rx::Unit> WildEggRewardCommand::Execute(const Api::BonusReward& r
     const Api::CollectionItemRarity rarity = reward.wild_egg_reward_data().rarity();
     // The chain and the selection's handler hold the command for as long as they need it.
     const std::shared_ptr<WildEggRewardCommand> self = shared_from_this();
-    return _overlayPopUpViewModel->ShowWildEggReceivingPopup(reward)
+    return _collectionsPopUps->ShowWildEggReceivingPopup(reward)
         .ContinueWith(Rx::Observable<>::Defer([self, rarity] {
-            return self->_overlayPopUpViewModel->ShowWildEggSelectionPopup(
+            return self->_collectionsPopUps->ShowWildEggSelectionPopup(
                 rarity, [self](const std::string& collectionId, const Api::CollectionItem& item) {
                     return Tasks::ToObservable([self, collectionId, itemId = item.collection_item_id()] {
                                return self->OnItemSelectedAsync(collectionId, itemId, {});

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "collections/contracts/popups/ICollectionsPopUps.h"
 #include "economy/contracts/IRewardViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenService.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
@@ -22,7 +22,7 @@ namespace Tovak::Application {
 // Closing the selection without a pick collects nothing and the chain goes on.
 class WildEggRewardCommand : public std::enable_shared_from_this<WildEggRewardCommand> {
 public:
-    void Init(std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+    void Init(std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
               std::shared_ptr<IRewardViewModel> rewardViewModel,
               std::shared_ptr<Framework::ITransparentLoadingScreenService> transparentLoadingScreenViewModel);
 
@@ -37,7 +37,7 @@ public:
 private:
     // The egg of the last Execute, shared with the collect call (it is never changed in place).
     std::shared_ptr<const Api::BonusReward> _wildEggReward;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<ICollectionsPopUps> _collectionsPopUps;
     std::shared_ptr<IRewardViewModel> _rewardViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenService> _transparentLoadingScreenViewModel;
 };

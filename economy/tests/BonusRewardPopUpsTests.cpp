@@ -5,14 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/testing/FakeFeaturePopUps.h"
 #include "economy/rewards/BonusRewardPopUps.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 namespace {
 
 using Api::BonusRewardType;
+
+// The reward hub's pop-ups over the recording fakes of their owners.
+RewardPopUps Over(const Testing::FakeFeaturePopUps& fakes) {
+    return {fakes.gatekeeper, fakes.economy, fakes.room, fakes.liveOps, fakes.collections, fakes.partners};
+}
 
 // The hub: every claim is a collect action that counts its runs; one pending reward may be found.
 struct Hub {
@@ -83,13 +88,14 @@ TEST(BonusRewardPopUpsTests, EachRewardTypeOpensItsPopUpWithTheClaim) {
     };
     for (int type = 0; type <= 52; ++type) {
         SCOPED_TRACE(type);
-        Framework::FakeOverlayPopUpViewModel overlay;
+        Testing::FakeFeaturePopUps fakes;
+        const Framework::FakePopUpRecord& overlay = *fakes.record;
         Hub hub;
         Api::BonusReward reward;
         reward.set_type(static_cast<BonusRewardType>(type));
         int ended = 0;
         auto subscription =
-            ShowBonusRewardPopUp(overlay, reward, hub.actions).Subscribe([&](Rx::Unit) { ++ended; });
+            ShowBonusRewardPopUp(Over(fakes), reward, hub.actions).Subscribe([&](Rx::Unit) { ++ended; });
         EXPECT_EQ(ended, 1);
         const auto expected = popUps.find(type);
         if (expected == popUps.end()) {
@@ -118,14 +124,15 @@ TEST(BonusRewardPopUpsTests, PacksFollowTheRewardAndOnlyTheLastCollects) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        Framework::FakeOverlayPopUpViewModel overlay;
+        Testing::FakeFeaturePopUps fakes;
+        const Framework::FakePopUpRecord& overlay = *fakes.record;
         Hub hub;
         Api::BonusReward reward;
         reward.set_type(c.type);
         for (int i = 0; i < 3; ++i) {
             reward.add_pack_rewards()->set_pack_id("pack" + std::to_string(i));
         }
-        auto subscription = ShowBonusRewardPopUp(overlay, reward, hub.actions).Subscribe();
+        auto subscription = ShowBonusRewardPopUp(Over(fakes), reward, hub.actions).Subscribe();
         EXPECT_EQ(overlay.shown, c.shown);
         ASSERT_EQ(overlay.collects.size(), c.shown.size());
         for (std::size_t i = 0; i < overlay.collects.size(); ++i) {
@@ -133,11 +140,12 @@ TEST(BonusRewardPopUpsTests, PacksFollowTheRewardAndOnlyTheLastCollects) {
         }
     }
     // Without packs the pack-only kinds show nothing.
-    Framework::FakeOverlayPopUpViewModel overlay;
+    Testing::FakeFeaturePopUps fakes;
+    const Framework::FakePopUpRecord& overlay = *fakes.record;
     Hub hub;
     Api::BonusReward reward;
     reward.set_type(BonusRewardType::referral_track_reward);
-    auto subscription = ShowBonusRewardPopUp(overlay, reward, hub.actions).Subscribe();
+    auto subscription = ShowBonusRewardPopUp(Over(fakes), reward, hub.actions).Subscribe();
     EXPECT_TRUE(overlay.shown.empty());
 }
 
@@ -155,7 +163,8 @@ TEST(BonusRewardPopUpsTests, AWheelGiftShowsTheWheelOnlyWhileItsSecondPartIsPend
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Framework::FakeOverlayPopUpViewModel overlay;
+        Testing::FakeFeaturePopUps fakes;
+        const Framework::FakePopUpRecord& overlay = *fakes.record;
         Hub hub;
         Api::BonusReward reward;
         reward.set_type(BonusRewardType::partial_wheel_game_gift);
@@ -166,7 +175,7 @@ TEST(BonusRewardPopUpsTests, AWheelGiftShowsTheWheelOnlyWhileItsSecondPartIsPend
                 second.add_payout()->set_amount(1);
             }
         }
-        auto subscription = ShowBonusRewardPopUp(overlay, reward, hub.actions).Subscribe();
+        auto subscription = ShowBonusRewardPopUp(Over(fakes), reward, hub.actions).Subscribe();
         ASSERT_EQ(overlay.collects.size(), 1U);
         EXPECT_EQ(overlay.collects[0], c.expected);
     }

@@ -51,8 +51,7 @@ protected:
     LogCapture log{driver.Clock()};
     std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     std::shared_ptr<CrmApi> api = std::make_shared<CrmApi>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> popUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =

@@ -41,7 +41,7 @@ TEST(CrmActionsTest, EveryActionValue) {
          {},
          [](CrmFixture& f) {
              EXPECT_THAT(f.store->openings, IsEmpty());
-             EXPECT_THAT(f.popUps->shown, IsEmpty());
+             EXPECT_THAT(f.popUps->record->shown, IsEmpty());
          }},
         {"open_store by name",
          Api::open_store,
@@ -99,7 +99,7 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_EQ(f.store->purchases[0].productId, "com.tovak.coins.3");
              EXPECT_FALSE(f.store->purchases[0].softCurrency);
              f.store->Finish(true);
-             EXPECT_THAT(f.popUps->shown, ElementsAre("StoreCongrats"));
+             EXPECT_THAT(f.popUps->record->shown, ElementsAre("StoreCongrats"));
              EXPECT_EQ(f.log.Count("WARN|CrmService::GetActionByTriggeredPopup(1): com.tovak.coins.3"), 1);
              EXPECT_THAT(*f.specialOffers->calls, IsEmpty());
          }},
@@ -113,7 +113,7 @@ TEST(CrmActionsTest, EveryActionValue) {
          [&](CrmFixture& f) { bundle(f, "com.tovak.coins.3"); },
          [](CrmFixture& f) {
              f.store->Finish(false);
-             EXPECT_THAT(f.popUps->shown, IsEmpty());
+             EXPECT_THAT(f.popUps->record->shown, IsEmpty());
          }},
         {"purchase_store_item of nothing known",
          Api::purchase_store_item,
@@ -131,7 +131,7 @@ TEST(CrmActionsTest, EveryActionValue) {
          Api::open_inbox,
          "",
          {},
-         [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, ElementsAre("Inbox")); }},
+         [](CrmFixture& f) { EXPECT_THAT(f.popUps->record->shown, ElementsAre("Inbox")); }},
         {"open_round",
          Api::open_round,
          "",
@@ -144,7 +144,7 @@ TEST(CrmActionsTest, EveryActionValue) {
          Api::do_nothing,
          "",
          {},
-         [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, IsEmpty()); }},
+         [](CrmFixture& f) { EXPECT_THAT(f.popUps->record->shown, IsEmpty()); }},
         {"hyperlink to a web page",
          Api::hyperlink,
          "https://example.com/news",
@@ -164,7 +164,7 @@ TEST(CrmActionsTest, EveryActionValue) {
          {},
          [](CrmFixture& f) {
              EXPECT_EQ(f.partners->eventDataRequests, 1) << "asked when shown";
-             EXPECT_THAT(f.popUps->shown, IsEmpty());
+             EXPECT_THAT(f.popUps->record->shown, IsEmpty());
              EXPECT_THAT(f.loading->loadingCalls, IsEmpty());
          }},
         {"open_partners_hub", Api::open_partners_hub, "",
@@ -174,18 +174,18 @@ TEST(CrmActionsTest, EveryActionValue) {
              f.eventStatus->status = status;
          },
          [](CrmFixture& f) {
-             EXPECT_THAT(f.popUps->shown, ElementsAre("Partners"));
+             EXPECT_THAT(f.popUps->record->shown, ElementsAre("Partners"));
              EXPECT_THAT(f.loading->loadingCalls, ElementsAre(true, false));
          }},
         {"open_email_verification_popup",
          Api::open_email_verification_popup,
          "",
          {},
-         [](CrmFixture& f) { EXPECT_THAT(f.popUps->shown, ElementsAre("EmailShare")); }},
+         [](CrmFixture& f) { EXPECT_THAT(f.popUps->record->shown, ElementsAre("EmailShare")); }},
         {"open_email_verification_popup with a verified address", Api::open_email_verification_popup, "",
          [](CrmFixture&) { Framework::Config::VerifiedEmailAdded = true; },
          [](CrmFixture& f) {
-             EXPECT_THAT(f.popUps->shown, IsEmpty());
+             EXPECT_THAT(f.popUps->record->shown, IsEmpty());
              Framework::Config::VerifiedEmailAdded = false;
          }},
         {"open_webstore",
@@ -232,7 +232,7 @@ TEST(CrmActionsTest, EveryActionValue) {
         f.crm->TriggerCrmPopup(Api::lobby_opened);
         f.crm->ShowCrmPopup(Api::lobby).Subscribe().Dispose();
         ASSERT_EQ(f.shown.size(), 1u);
-        f.popUps->shown.clear();
+        f.popUps->record->shown.clear();
         f.shown[0].confirm();
         row.check(f);
         EXPECT_THAT(f.api->reports, ElementsAre("p button_click"));

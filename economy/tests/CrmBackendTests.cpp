@@ -4,6 +4,7 @@
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "app/testing/FakeEventStatusService.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "backend/areas/CrmArea.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
@@ -11,7 +12,6 @@
 #include "economy/crm/CrmService.h"
 #include "economy/tests/StoreBackendFixture.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "platform/native/testing/FakeUrlOpener.h"
@@ -36,6 +36,9 @@ protected:
         CrmCollaborators c;
         c.api = api;
         c.popUps = overlay;
+        c.socialPopUps = overlayFakes.social;
+        c.onboardingPopUps = overlayFakes.onboarding;
+        c.partnersPopUps = overlayFakes.partners;
         c.player = player;
         c.friendInvite = std::make_shared<FakeFriendInviteViewModel>();
         c.triggers = crm;
@@ -91,8 +94,8 @@ protected:
     }
     CrmArea& Area() { return backend.Area<CrmArea>(); }
 
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    Testing::FakeFeaturePopUps overlayFakes;
+    std::shared_ptr<FakeEconomyPopUps> overlay = overlayFakes.economy;
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loadingView =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();

@@ -13,6 +13,7 @@
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "app/testing/FakeEventStatusService.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
@@ -24,7 +25,6 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -123,6 +123,9 @@ struct CrmFixture {
         CrmCollaborators c;
         c.api = api;
         c.popUps = popUps;
+        c.socialPopUps = popUpsFakes.social;
+        c.onboardingPopUps = popUpsFakes.onboarding;
+        c.partnersPopUps = popUpsFakes.partners;
         c.player = player;
         c.friendInvite = friendInvite;
         c.triggers = triggers;
@@ -194,8 +197,8 @@ struct CrmFixture {
     std::filesystem::path countsFile = FreshFile();
     Engine::PreferencesStore counts{countsFile};
     std::shared_ptr<CrmApi> api = std::make_shared<CrmApi>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    Testing::FakeFeaturePopUps popUpsFakes;
+    std::shared_ptr<FakeEconomyPopUps> popUps = popUpsFakes.economy;
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakeFriendInviteViewModel> friendInvite = std::make_shared<FakeFriendInviteViewModel>();
     std::shared_ptr<FakeCrmTriggerService> triggers = std::make_shared<FakeCrmTriggerService>();

@@ -422,11 +422,11 @@ TEST_F(CrmServiceTest, TheDefaultBannerIsBoughtThroughTheStore) {
     EXPECT_EQ(store->purchases[0].productId, "com.tovak.storebundle.62");
     EXPECT_FALSE(store->purchases[0].softCurrency);
     store->Finish(true);
-    EXPECT_THAT(popUps->shown, ElementsAre("StoreCongrats"));
+    EXPECT_THAT(popUps->record->shown, ElementsAre("StoreCongrats"));
     EXPECT_EQ(log.Count("WARN|CrmService::PurchaseDefaultBanner(): com.tovak.storebundle.62"), 1);
     crm->PurchaseDefaultBanner();
     store->Finish(false);
-    EXPECT_THAT(popUps->shown, ElementsAre("StoreCongrats"));
+    EXPECT_THAT(popUps->record->shown, ElementsAre("StoreCongrats"));
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/testing/FakeEventStatusService.h"
 #include "economy/contracts/testing/FakeCrmTriggerService.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/offers/DailyBonusNotificationService.h"
 #include "economy/offers/DailyBonusService.h"
 #include "economy/tests/EconomyTestSupport.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/time/DateTimeUtils.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
@@ -104,8 +104,7 @@ struct DailyBonusFixture {
     Core::TestDriver driver;
     LogCapture log{driver.Clock()};
     std::shared_ptr<DailyBonusApi> api = std::make_shared<DailyBonusApi>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> popUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<FakeCrmTriggerService> crm = std::make_shared<FakeCrmTriggerService>();
     std::shared_ptr<FakeEventStatusService> eventStatus = std::make_shared<FakeEventStatusService>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =

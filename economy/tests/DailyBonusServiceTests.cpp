@@ -135,7 +135,7 @@ TEST(DailyBonusServiceTests, ShowingCountsDownWithoutARequestAndShowsWhenReady) 
     early.Watch(f.service->ShowDailyBonus());
     EXPECT_EQ(early.values.size(), 1U);
     EXPECT_EQ(f.api->fetches, 1);
-    EXPECT_TRUE(f.popUps->shown.empty());
+    EXPECT_TRUE(f.popUps->record->shown.empty());
 
     DailyBonusFixture ready;
     int showed = 0;
@@ -145,7 +145,7 @@ TEST(DailyBonusServiceTests, ShowingCountsDownWithoutARequestAndShowsWhenReady) 
     Rx::Testing::Recorder<Rx::Unit> show;
     show.Watch(ready.service->ShowDailyBonus());
     EXPECT_EQ(ready.api->fetches, 1);
-    EXPECT_THAT(ready.popUps->shown, ElementsAre("DailyBonusReward"));
+    EXPECT_THAT(ready.popUps->record->shown, ElementsAre("DailyBonusReward"));
     EXPECT_EQ(showed, 1);
     EXPECT_EQ(show.values.size(), 1U);
 }

@@ -6,6 +6,7 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "app/testing/FakeEventStatusService.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "economy/EconomyApplicationInstaller.h"
 #include "economy/EconomySessionInstaller.h"
 #include "economy/contracts/IPurchaseService.h"
@@ -17,15 +18,14 @@
 #include "economy/offers/DailyBonusService.h"
 #include "economy/offers/PremiumBoostService.h"
 #include "economy/offers/SpecialOfferService.h"
-#include "economy/rewards/RewardService.h"
 #include "economy/offers/XsollaService.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
 #include "economy/tests/StoreFixture.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
@@ -95,10 +95,9 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     session->Container().Bind<IInventoryService>().To<FakeInventoryService>().AsSingle();
     session->Container().Bind<IPlayerViewModel>().To<FakePlayerViewModel>().AsSingle();
     session->Container().Bind<Net::IEventStatusService>().To<FakeEventStatusService>().AsSingle();
-    session->Container()
-        .Bind<Framework::IOverlayPopUpViewModel>()
-        .To<Framework::FakeOverlayPopUpViewModel>()
-        .AsSingle();
+    // The pop-ups of every owner.
+    Testing::FakeFeaturePopUps popUps;
+    popUps.Bind(session->Container());
     // What the daily bonus's notification stands on.
     session->Container()
         .Bind<Framework::ILocalNotificationService>()

@@ -11,6 +11,7 @@
 #include "app/contracts/testing/FakeInventoryService.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/testing/FakeEventStatusService.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RewardArea.h"
@@ -27,7 +28,6 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "net/ApplicationApiService.h"
@@ -131,8 +131,9 @@ protected:
     std::shared_ptr<FakeInventoryService> inventory = std::make_shared<FakeInventoryService>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    FakeFeaturePopUps popUpFakes;
+    // What the pop-ups of every owner asked for, in one order.
+    std::shared_ptr<Framework::FakePopUpRecord> popUps = popUpFakes.record;
     std::shared_ptr<FakeCrmTriggerService> crm = std::make_shared<FakeCrmTriggerService>();
     std::shared_ptr<FakePurchaseService> purchases = std::make_shared<FakePurchaseService>();
     std::shared_ptr<FakeDailyBonusService> dailyBonus = std::make_shared<FakeDailyBonusService>();
@@ -147,9 +148,10 @@ protected:
     std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
     std::shared_ptr<FakeEventService> events = std::make_shared<FakeEventService>();
     std::shared_ptr<FakeInboxService> inbox = std::make_shared<FakeInboxService>();
-    std::shared_ptr<RewardService> hub =
-        std::make_shared<RewardService>(api, inventory, player, playerView, popUps, crm, purchases, dailyBonus,
-                                        store, eventStatus, loading, webShop, eggs, moments, events, inbox);
+    std::shared_ptr<RewardService> hub = std::make_shared<RewardService>(
+        api, inventory, player, playerView, popUpFakes.gatekeeper, popUpFakes.economy, popUpFakes.room,
+        popUpFakes.liveOps, popUpFakes.collections, popUpFakes.partners, crm, purchases, dailyBonus, store,
+        eventStatus, loading, webShop, eggs, moments, events, inbox);
 };
 
 TEST_F(RewardServiceTest, AFetchKeepsTheHeldRewardAndAlwaysRepublishesTheInviteCount) {
@@ -316,12 +318,12 @@ TEST_F(RewardServiceTest, AWildEggIsCollectedWithThePickedItemAndNotWithoutOne) 
     EXPECT_EQ(popUps->shown, (Strings{"WildEggReceiving", "WildEggSelection"}));
     EXPECT_TRUE(Area().Collected().empty());
     ASSERT_NE(hub->GetBonusRewardByRewardId(id), nullptr);
-    ASSERT_TRUE(popUps->wildEggItemSelected);
+    ASSERT_TRUE(popUpFakes.collections->wildEggItemSelected);
 
     Api::CollectionItem item;
     item.set_collection_item_id("owl-3");
     const std::size_t fetches = backend.RequestsTo("/rewards/").size();
-    ASSERT_TRUE(Run(popUps->wildEggItemSelected("animals", item)));
+    ASSERT_TRUE(Run(popUpFakes.collections->wildEggItemSelected("animals", item)));
     EXPECT_EQ(Area().Collected(), Strings{id});
     const auto collects = backend.RequestsTo("/rewards/" + id + "/collect");
     ASSERT_EQ(collects.size(), 1u);
@@ -332,7 +334,7 @@ TEST_F(RewardServiceTest, AWildEggIsCollectedWithThePickedItemAndNotWithoutOne) 
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetches + 1);
     EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
     // The pop-up lets go of its handler when it goes; the fake keeps it.
-    popUps->wildEggItemSelected = nullptr;
+    popUpFakes.collections->wildEggItemSelected = nullptr;
 }
 
 TEST_F(RewardServiceTest, AWheelGiftWithoutItsSecondPartIsAPlainReward) {
@@ -393,7 +395,7 @@ TEST_F(RewardServiceTest, APurchasesEggsAreFetchedUntilTheyArriveOrTenTimes) {
     Add(Api::collection_item_egg_reward, {{Api::EggsPlain, 3}});
     Advance(3);
     EXPECT_EQ(log.Count("No moments pack or eggs purchased reward yet!"), 3);
-    EXPECT_EQ(popUps->waits, 1);
+    EXPECT_EQ(popUpFakes.gatekeeper->waits, 1);
     EXPECT_EQ(popUps->shown, Strings{"EggOpen"});
     EXPECT_EQ(loading->waitingCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(errors->errorIds.empty());

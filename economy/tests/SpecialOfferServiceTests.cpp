@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include "economy/contracts/store/IStoreCustomData.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "economy/offers/SpecialOfferService.h"
 #include "economy/tests/EconomyTestSupport.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -78,11 +78,11 @@ struct SpecialOfferTest : ::testing::Test {
         service->SetOffer(StarterPack);
     }
     int Open() {
-        const std::size_t before = popUps->shown.size();
+        const std::size_t before = popUps->record->shown.size();
         Rx::Testing::Recorder<Rx::Unit> opened;
         opened.Watch(service->OpenPopup(StarterPack));
         EXPECT_EQ(opened.values.size(), 1U);
-        return static_cast<int>(popUps->shown.size() - before);
+        return static_cast<int>(popUps->record->shown.size() - before);
     }
     void Packages(int count) {
         for (int i = 0; i < count; ++i) {
@@ -99,8 +99,7 @@ struct SpecialOfferTest : ::testing::Test {
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<LoggedInApi> api = std::make_shared<LoggedInApi>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> popUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<SpecialOfferService> service;
 };
 

@@ -3,8 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "economy/views/crm/CrmPopUpTemplates.h"
+#include "bingo/contracts/BingoPopUpAddresses.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/crm/CrmPopUpTemplates.h"
 #include "economy/views/daily/DailyTemplates.h"
 #include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "economy/views/rewards/BonusRewardPopUpTemplates.h"
@@ -56,6 +57,9 @@ void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollectio
     for (const auto& [address, build] : features) {
         catalog.Add<Engine::SceneTemplate>(std::string(address), [build] { return build(); });
     }
+    // The round's log-in prompt, which the round screen's pop-ups show.
+    catalog.Add<Engine::SceneTemplate>(BingoClient::BingoPopUpAddresses::LogInPromptPopUp,
+                                       [] { return FeatureRewardPopUpTemplates::BuildLogInPromptPopUp(); });
     // The purchase congratulations, the starter-pack advert and the web-shop reward.
     CongratsTemplates::Add(catalog);
     DailyTemplates::Add(catalog);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 }  // namespace Tovak::Engine
@@ -13,26 +15,32 @@ class GiftCollection;
 
 namespace Tovak::Application::Views::EconomyTemplates {
 
-// The reward pop-ups at their addresses ("Overlay/<field>" of the overlay's pop-up service).
-inline constexpr std::string_view RoundRewardPopUp = "Overlay/roundRewardPopUp";
-inline constexpr std::string_view LogInRewardPopUp = "Overlay/logInRewardPopUp";
-inline constexpr std::string_view DailyBonusRewardPopUp = "Overlay/dailyBonusRewardPopUp";
-inline constexpr std::string_view DeepLinkRewardPopUp = "Overlay/deepLinkRewardPopUp";
-inline constexpr std::string_view FriendInviterRewardPopUp = "Overlay/friendInviterRewardPopUp";
-inline constexpr std::string_view FriendInviteeRewardPopUp = "Overlay/friendInviteeRewardPopUp";
-inline constexpr std::string_view SoftUpdateRewardPopUp = "Overlay/softUpdateRewardPopUp";
-inline constexpr std::string_view LevelUpPopUp = "Overlay/levelUpPopUp";
-inline constexpr std::string_view GenericRewardPopUp = "Overlay/genericRewardPopUpView";
+// The reward pop-ups at their addresses (EconomyPopUpAddresses).
+inline constexpr std::string_view RoundRewardPopUp = Application::EconomyPopUpAddresses::RoundRewardPopUp;
+inline constexpr std::string_view LogInRewardPopUp = Application::EconomyPopUpAddresses::LogInRewardPopUp;
+inline constexpr std::string_view DailyBonusRewardPopUp =
+    Application::EconomyPopUpAddresses::DailyBonusRewardPopUp;
+inline constexpr std::string_view DeepLinkRewardPopUp =
+    Application::EconomyPopUpAddresses::DeepLinkRewardPopUp;
+inline constexpr std::string_view FriendInviterRewardPopUp =
+    Application::EconomyPopUpAddresses::FriendInviterRewardPopUp;
+inline constexpr std::string_view FriendInviteeRewardPopUp =
+    Application::EconomyPopUpAddresses::FriendInviteeRewardPopUp;
+inline constexpr std::string_view SoftUpdateRewardPopUp =
+    Application::EconomyPopUpAddresses::SoftUpdateRewardPopUp;
+inline constexpr std::string_view LevelUpPopUp = Application::EconomyPopUpAddresses::LevelUpPopUp;
+inline constexpr std::string_view GenericRewardPopUp = Application::EconomyPopUpAddresses::GenericRewardPopUp;
 // The overlay shows the wheel's gift from this reference.
-inline constexpr std::string_view WheelRewardPopUp = "Overlay/showGameRewardPopUp";
-inline constexpr std::string_view WelcomeBonusPopUp = "Overlay/welcomeBonusPopUp";
-inline constexpr std::string_view StudioGameRewardPopUp = "Overlay/studioGameRewardPopUp";
-inline constexpr std::string_view NotEnoughFundsPopUp = "Overlay/notEnoughFundsPopUp";
+inline constexpr std::string_view WheelRewardPopUp = Application::EconomyPopUpAddresses::WheelRewardPopUp;
+inline constexpr std::string_view WelcomeBonusPopUp = Application::EconomyPopUpAddresses::WelcomeBonusPopUp;
+inline constexpr std::string_view StudioGameRewardPopUp =
+    Application::EconomyPopUpAddresses::StudioGameRewardPopUp;
+inline constexpr std::string_view NotEnoughFundsPopUp =
+    Application::EconomyPopUpAddresses::NotEnoughFundsPopUp;
 
-
-// Registers every economy pop-up template under its address, the CRM pop-ups' too; the game and the play
-// program both call it. The level-up pop-up finds unlocked gifts' objects in the gift collection (none
-// without it).
+// Registers every economy pop-up template under its address, the CRM pop-ups' too, and the round's log-in
+// prompt that the economy's views build. The level-up pop-up finds unlocked gifts' objects in the gift
+// collection (none without it).
 void Add(Engine::AssetCatalog& catalog, std::shared_ptr<Framework::GiftCollection> gifts = nullptr);
 
 }  // namespace Tovak::Application::Views::EconomyTemplates

@@ -19,6 +19,64 @@ void APopUpService::Dispose() {
     AMonoService::Dispose();
 }
 
+std::shared_ptr<APopUpView> APopUpService::InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate,
+                                                                     const PopUpViewKind& kind) {
+    std::shared_ptr<Di::ISceneObject> copy =
+        instantiator_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get());
+    Engine::SceneObject* object = Engine::SceneObject::From(copy.get());
+    APopUpView* view = object != nullptr ? kind.find(*object) : nullptr;
+    if (view == nullptr) {
+        if (object != nullptr) {
+            object->Destroy();
+        }
+        return nullptr;
+    }
+    return std::shared_ptr<APopUpView>(copy, view);
+}
+
+Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAddress(const std::string& address,
+                                                             const PopUpViewKind& kind,
+                                                             DoBeforeOpen<APopUpView> doBeforeOpen,
+                                                             bool showImmediately) {
+    using Pair = InstancePair<APopUpView>;
+    InstanceProvider<APopUpView> provider = [this, address, kind]() {
+        return Rx::Observable<>::Create<Pair>([this, address, kind](Rx::Observer<Pair> observer) {
+            Engine::AssetHandle<Engine::SceneTemplate> handle =
+                AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(address);
+            auto ended = std::make_shared<bool>(false);
+            auto loading = handle.ToObservable().Subscribe(
+                [this, observer, handle, ended, kind](const std::shared_ptr<Engine::SceneTemplate>& loaded) {
+                    *ended = true;
+                    std::shared_ptr<APopUpView> instance = InstantiateUnderContainer(*loaded, kind);
+                    if (instance == nullptr) {
+                        handle.Release();
+                        observer.OnNext(Pair(nullptr, {}));
+                    } else {
+                        observer.OnNext(Pair(instance, handle));
+                    }
+                    observer.OnCompleted();
+                },
+                [observer, handle, ended](std::exception_ptr error) {
+                    *ended = true;
+                    LogError(error);
+                    handle.Release();
+                    observer.OnNext(Pair(nullptr, {}));
+                    observer.OnCompleted();
+                });
+            return Rx::Disposable::Create([loading, handle, ended] {
+                loading.Dispose();
+                if (!*ended) {
+                    Core::Console::Log("Operation released");
+                    handle.Release();
+                }
+            });
+        });
+    };
+    return ShowDynamicPopUpNamed<APopUpView>(
+        PopUpTypeNames::Dotted(kind.typeName), PopUpTypeNames::Unqualified(kind.typeName), provider,
+        &APopUpService::DestroyInstance<APopUpView>, std::move(doBeforeOpen), showImmediately);
+}
+
 void APopUpService::Register(APopUpView* popUp) {
     if (popUp == nullptr) {
         return;

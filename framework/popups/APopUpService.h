@@ -8,6 +8,7 @@
 
 #include "framework/AMonoService.h"
 #include "framework/assets/AssetLoadingHelper.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/popups/APopUpView.h"
@@ -73,13 +74,25 @@ public:
     Rx::Observable<Rx::Unit> ShowPopUpFromAssetReference(
         const Engine::AssetReference<Engine::SceneTemplate>& reference, DoBeforeOpen<T> doBeforeOpen = {},
         bool showImmediately = false);
+    // A copy of the template loaded from the address, whose view the kind finds: loaded on demand, released
+    // after the close animation.
+    Rx::Observable<Rx::Unit> ShowPopUpFromAddress(const std::string& address, const PopUpViewKind& kind,
+                                                  DoBeforeOpen<APopUpView> doBeforeOpen = {},
+                                                  bool showImmediately = false);
     template <class T>
     Rx::Observable<Rx::Unit> ShowDynamicPopUp(InstanceProvider<T> provider, InstanceDisposer<T> disposer,
-                                              DoBeforeOpen<T> doBeforeOpen, bool showImmediately);
+                                              DoBeforeOpen<T> doBeforeOpen, bool showImmediately) {
+        return ShowDynamicPopUpNamed<T>(PopUpTypeNames::Qualified<T>(), PopUpTypeNames::Short<T>(),
+                                        std::move(provider), std::move(disposer), std::move(doBeforeOpen),
+                                        showImmediately);
+    }
     template <class T>
     Rx::Observable<Rx::Unit> RegisterDynamic(std::shared_ptr<T> instance,
                                              Engine::AssetHandle<Engine::SceneTemplate> handle,
-                                             InstanceDisposer<T> disposer);
+                                             InstanceDisposer<T> disposer) {
+        return RegisterDynamicNamed<T>(PopUpTypeNames::Qualified<T>(), std::move(instance), std::move(handle),
+                                       std::move(disposer));
+    }
     template <class T>
     static void DestroyInstance(const InstancePair<T>& pair) {
         DestroyPopUp(pair.first.get(), pair.second);
@@ -116,6 +129,18 @@ private:
     // the copy destroyed, when the copy has no T.
     template <class T>
     std::shared_ptr<T> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate);
+    // The same with the view the kind finds.
+    std::shared_ptr<APopUpView> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate,
+                                                          const PopUpViewKind& kind);
+    // ShowDynamicPopUp and RegisterDynamic with the view's class named for the log: qualified, and short.
+    template <class T>
+    Rx::Observable<Rx::Unit> ShowDynamicPopUpNamed(std::string qualifiedName, std::string shortName,
+                                                   InstanceProvider<T> provider, InstanceDisposer<T> disposer,
+                                                   DoBeforeOpen<T> doBeforeOpen, bool showImmediately);
+    template <class T>
+    Rx::Observable<Rx::Unit> RegisterDynamicNamed(std::string qualifiedName, std::shared_ptr<T> instance,
+                                                  Engine::AssetHandle<Engine::SceneTemplate> handle,
+                                                  InstanceDisposer<T> disposer);
     void SetWaitingActivity(bool active) const;
     static void LogError(std::exception_ptr error);
 
@@ -162,108 +187,81 @@ template <class T>
 Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAssetReference(
     const Engine::AssetReference<Engine::SceneTemplate>& reference, DoBeforeOpen<T> doBeforeOpen,
     bool showImmediately) {
-    const std::string address = reference.Address();
-    InstanceProvider<T> provider = [this, address]() {
-        return Rx::Observable<>::Create<InstancePair<T>>(
-            [this, address](Rx::Observer<InstancePair<T>> observer) {
-                Engine::AssetHandle<Engine::SceneTemplate> handle =
-                    AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(address);
-                auto ended = std::make_shared<bool>(false);
-                auto loading = handle.ToObservable().Subscribe(
-                    [this, observer, handle, ended](const std::shared_ptr<Engine::SceneTemplate>& loaded) {
-                        *ended = true;
-                        std::shared_ptr<T> instance = InstantiateUnderContainer<T>(*loaded);
-                        if (instance == nullptr) {
-                            handle.Release();
-                            observer.OnNext(InstancePair<T>(nullptr, {}));
-                        } else {
-                            observer.OnNext(InstancePair<T>(instance, handle));
-                        }
-                        observer.OnCompleted();
-                    },
-                    [observer, handle, ended](std::exception_ptr error) {
-                        *ended = true;
-                        LogError(error);
-                        handle.Release();
-                        observer.OnNext(InstancePair<T>(nullptr, {}));
-                        observer.OnCompleted();
-                    });
-                return Rx::Disposable::Create([loading, handle, ended] {
-                    loading.Dispose();
-                    if (!*ended) {
-                        Core::Console::Log("Operation released");
-                        handle.Release();
-                    }
-                });
-            });
-    };
-    return ShowDynamicPopUp<T>(provider, &APopUpService::DestroyInstance<T>, std::move(doBeforeOpen),
-                               showImmediately);
+    DoBeforeOpen<APopUpView> prepare;
+    if (doBeforeOpen) {
+        prepare = [doBeforeOpen = std::move(doBeforeOpen)](APopUpView& view) {
+            doBeforeOpen(static_cast<T&>(view));
+        };
+    }
+    return ShowPopUpFromAddress(reference.Address(), PopUpViewKind::Of<T>(), std::move(prepare),
+                                showImmediately);
 }
 
 template <class T>
-Rx::Observable<Rx::Unit> APopUpService::ShowDynamicPopUp(InstanceProvider<T> provider,
-                                                         InstanceDisposer<T> disposer,
-                                                         DoBeforeOpen<T> doBeforeOpen, bool showImmediately) {
+Rx::Observable<Rx::Unit> APopUpService::ShowDynamicPopUpNamed(
+    std::string qualifiedName, std::string shortName, InstanceProvider<T> provider,
+    InstanceDisposer<T> disposer, DoBeforeOpen<T> doBeforeOpen, bool showImmediately) {
     if (!provider) {
         return Rx::Observable<>::ReturnUnit();
     }
-    Core::Console::Log("[POPUP] Show " + PopUpTypeNames::Qualified<T>());
-    return Rx::Observable<>::Defer([this, provider, disposer, doBeforeOpen, showImmediately]() {
-        auto reservation = std::make_shared<Reservation>();
-        auto obtained = std::make_shared<InstancePair<T>>();
-        const Core::LivenessToken alive = Token();
-        reservation->giveBack = [this, alive, disposer, obtained] {
-            if (!alive.IsAlive()) {
-                return;
-            }
-            --_popupsOpened;
-            SetWaitingActivity(false);
-            disposer(*obtained);
-            closeAnimationFinished_->OnNext(Rx::Unit());
-        };
-        return WaitForOtherPopUps(true, showImmediately)
-            .SelectMany([this, provider, reservation](Rx::Unit) {
-                ++_popupsOpened;
-                reservation->reserved = true;
-                return provider();
-            })
-            .SelectMany([this, disposer, doBeforeOpen, reservation, obtained](const InstancePair<T>& pair) {
-                *obtained = pair;
+    Core::Console::Log("[POPUP] Show " + qualifiedName);
+    return Rx::Observable<>::Defer(
+        [this, qualifiedName, shortName, provider, disposer, doBeforeOpen, showImmediately]() {
+            auto reservation = std::make_shared<Reservation>();
+            auto obtained = std::make_shared<InstancePair<T>>();
+            const Core::LivenessToken alive = Token();
+            reservation->giveBack = [this, alive, disposer, obtained] {
+                if (!alive.IsAlive()) {
+                    return;
+                }
+                --_popupsOpened;
                 SetWaitingActivity(false);
-                if (pair.first == nullptr) {
-                    reservation->reserved = false;
-                    --_popupsOpened;
-                    disposer(pair);
-                    closeAnimationFinished_->OnNext(Rx::Unit());
-                    throw NullReferenceException("PopUp " + PopUpTypeNames::Short<T>() +
-                                                 " instance is null, possibly failed to load");
-                }
-                Core::Console::Log("[POPUP] Showed " + PopUpTypeNames::Qualified<T>() + " - '" +
-                                   pair.first->Object().Name() + "'");
-                if (doBeforeOpen) {
-                    doBeforeOpen(*pair.first);
-                }
-                pair.first->Open();
-                reservation->handedOver = true;
-                // From here the close cycle owns the instance; the request keeps no hold on it.
-                *obtained = InstancePair<T>();
-                return RegisterDynamic<T>(pair.first, pair.second, disposer);
-            })
-            .DoOnError([](std::exception_ptr error) { LogError(error); })
-            .DoOnCancelOrTerminate([reservation] {
-                if (reservation->reserved && !reservation->handedOver) {
-                    reservation->reserved = false;
-                    reservation->giveBack();
-                }
-            });
-    });
+                disposer(*obtained);
+                closeAnimationFinished_->OnNext(Rx::Unit());
+            };
+            return WaitForOtherPopUps(true, showImmediately)
+                .SelectMany([this, provider, reservation](Rx::Unit) {
+                    ++_popupsOpened;
+                    reservation->reserved = true;
+                    return provider();
+                })
+                .SelectMany([this, qualifiedName, shortName, disposer, doBeforeOpen, reservation,
+                             obtained](const InstancePair<T>& pair) {
+                    *obtained = pair;
+                    SetWaitingActivity(false);
+                    if (pair.first == nullptr) {
+                        reservation->reserved = false;
+                        --_popupsOpened;
+                        disposer(pair);
+                        closeAnimationFinished_->OnNext(Rx::Unit());
+                        throw NullReferenceException("PopUp " + shortName +
+                                                     " instance is null, possibly failed to load");
+                    }
+                    Core::Console::Log("[POPUP] Showed " + qualifiedName + " - '" +
+                                       pair.first->Object().Name() + "'");
+                    if (doBeforeOpen) {
+                        doBeforeOpen(*pair.first);
+                    }
+                    pair.first->Open();
+                    reservation->handedOver = true;
+                    // From here the close cycle owns the instance; the request keeps no hold on it.
+                    *obtained = InstancePair<T>();
+                    return RegisterDynamicNamed<T>(qualifiedName, pair.first, pair.second, disposer);
+                })
+                .DoOnError([](std::exception_ptr error) { LogError(error); })
+                .DoOnCancelOrTerminate([reservation] {
+                    if (reservation->reserved && !reservation->handedOver) {
+                        reservation->reserved = false;
+                        reservation->giveBack();
+                    }
+                });
+        });
 }
 
 template <class T>
-Rx::Observable<Rx::Unit> APopUpService::RegisterDynamic(std::shared_ptr<T> instance,
-                                                        Engine::AssetHandle<Engine::SceneTemplate> handle,
-                                                        InstanceDisposer<T> disposer) {
+Rx::Observable<Rx::Unit> APopUpService::RegisterDynamicNamed(
+    std::string qualifiedName, std::shared_ptr<T> instance, Engine::AssetHandle<Engine::SceneTemplate> handle,
+    InstanceDisposer<T> disposer) {
     if (instance == nullptr) {
         return Rx::Observable<>::ReturnUnit();
     }
@@ -272,21 +270,20 @@ Rx::Observable<Rx::Unit> APopUpService::RegisterDynamic(std::shared_ptr<T> insta
     // The close cycle, independent of the caller: the first end of the close animation, or the pop-up's
     // destruction before it (a scene unloaded mid-close), frees the slot once.
     auto cycle = std::make_shared<Rx::Disposable>();
-    *cycle =
-        instance->CloseAnimationFinishedAsObservable()
-            .Merge(instance->DestroyedAsObservable())
-            .Take(1)
-            .Subscribe([this, alive, instance, handle, disposer, name, cycle](Rx::Unit) {
-                Core::Console::Log("[POPUP] Closed " + PopUpTypeNames::Qualified<T>() + " - '" + name + "'");
-                cycle->Dispose();
-                if (!alive.IsAlive()) {
-                    DestroyInstance<T>(InstancePair<T>(instance, handle));
-                    return;
-                }
-                --_popupsOpened;
-                disposer(InstancePair<T>(instance, handle));
-                closeAnimationFinished_->OnNext(Rx::Unit());
-            });
+    *cycle = instance->CloseAnimationFinishedAsObservable()
+                 .Merge(instance->DestroyedAsObservable())
+                 .Take(1)
+                 .Subscribe([this, alive, instance, handle, disposer, qualifiedName, name, cycle](Rx::Unit) {
+                     Core::Console::Log("[POPUP] Closed " + qualifiedName + " - '" + name + "'");
+                     cycle->Dispose();
+                     if (!alive.IsAlive()) {
+                         DestroyInstance<T>(InstancePair<T>(instance, handle));
+                         return;
+                     }
+                     --_popupsOpened;
+                     disposer(InstancePair<T>(instance, handle));
+                     closeAnimationFinished_->OnNext(Rx::Unit());
+                 });
     T* popUp = instance.get();
     return instance->ClosedAsObservable()
         .Merge(instance->ConfirmedAsObservable().Where([popUp](Rx::Unit) { return popUp->CloseOnConfirm; }))

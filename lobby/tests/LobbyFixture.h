@@ -10,6 +10,7 @@
 #include "app/contracts/testing/FakeTopHudViewModel.h"
 #include "app/testing/AppLogCapture.h"
 #include "app/testing/FakeEventStatusService.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "collections/contracts/testing/FakeEggsViewModel.h"
 #include "economy/contracts/testing/FakeDailyBonusService.h"
@@ -73,6 +74,10 @@ struct LobbyFixture {
         d.Rewards = rewards;
         d.PlayerViewModel = playerViewModel;
         d.OverlayPopUps = overlay;
+        d.LobbyPopUps = popUps.lobby;
+        d.EconomyPopUps = popUps.economy;
+        d.SocialPopUps = popUps.social;
+        d.PartnersPopUps = popUps.partners;
         d.SpecialOffers = offers;
         d.Crm = crm;
         d.DeepLinks = deepLinks;
@@ -151,8 +156,9 @@ struct LobbyFixture {
     std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<FakePlayerViewModel> playerViewModel = std::make_shared<FakePlayerViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    // The gatekeeper, and the pop-ups of every owner in one record.
+    FakeFeaturePopUps popUps;
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay = popUps.gatekeeper;
     std::shared_ptr<FakeSpecialOfferViewModel> offers = std::make_shared<FakeSpecialOfferViewModel>();
     std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
     std::shared_ptr<FakeDeepLinkService> deepLinks = std::make_shared<FakeDeepLinkService>();

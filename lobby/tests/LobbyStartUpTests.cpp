@@ -39,7 +39,7 @@ TEST(LobbyStartUp, FirstEntryRunsTheChainInOrderAndWaitsTwoSecondsAfterTheWelcom
     EXPECT_EQ(*f.journal, (std::vector<std::string>{"UpdateCrmPopupsData", "UpdateInfo", "RefreshActiveEvents"}));
     EXPECT_EQ(f.loading->calls, std::vector<bool>{false});
     EXPECT_EQ(f.hostLoading->calls, std::vector<bool>{false});
-    EXPECT_EQ(f.overlay->shown, std::vector<std::string>{"WelcomeBonus"});
+    EXPECT_EQ(f.popUps.record->shown, std::vector<std::string>{"WelcomeBonus"});
     EXPECT_EQ(f.topHud->showTopHudCalls, std::vector<bool>{true});
     EXPECT_TRUE(f.player->record->IsWelcomePopupShown);
     EXPECT_TRUE(f.log.HasLineContaining("loading_end"));
@@ -48,7 +48,7 @@ TEST(LobbyStartUp, FirstEntryRunsTheChainInOrderAndWaitsTwoSecondsAfterTheWelcom
     EXPECT_FALSE(f.Has("GetInviterInfo"));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.2));
     EXPECT_TRUE(f.Has("GetInviterInfo"));
-    EXPECT_EQ(f.overlay->shown, (std::vector<std::string>{"WelcomeBonus", "FriendInvitee"}));
+    EXPECT_EQ(f.popUps.record->shown, (std::vector<std::string>{"WelcomeBonus", "FriendInvitee"}));
     EXPECT_TRUE(f.Has("ShowFriendsPopUp(3, false, false)"));
     EXPECT_TRUE(f.Has("ShowPendingReferralLoginRewards"));
     EXPECT_TRUE(f.player->record->IsInviteePopupShown);
@@ -69,7 +69,7 @@ TEST(LobbyStartUp, ReturningPlayerSeesNoFirstEntryPopUpsAndGetsTheRewardSequence
     f.player->record->BingoRoundsPlayed = 4;
     f.StartAndSettle();
 
-    EXPECT_TRUE(f.overlay->shown.empty());
+    EXPECT_TRUE(f.popUps.record->shown.empty());
     EXPECT_FALSE(f.Has("GetInviterInfo"));
     EXPECT_FALSE(f.Has("ShowFriendsPopUp(3, false, false)"));
     EXPECT_TRUE(f.Has("FetchRewards"));
@@ -88,7 +88,7 @@ TEST(LobbyStartUp, FirstEntryFlagsAreSetEvenWhenNothingShows) {
     f.friends->inviter = nameless;
     f.StartAndSettle();
 
-    EXPECT_TRUE(f.overlay->shown.empty());
+    EXPECT_TRUE(f.popUps.record->shown.empty());
     EXPECT_FALSE(f.Has("ShowFriendsPopUp(3, false, false)"));
     EXPECT_TRUE(f.Has("GetInviterInfo"));
     EXPECT_TRUE(f.player->record->IsWelcomePopupShown);
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingStep{"WelcomeBonusPopUp",
                                 [](LobbyFixture& f) {
                                     FirstEntry(f);
-                                    f.overlay->welcomeBonusReply = Rx::Observable<>::Throw(Failure());
+                                    f.popUps.economy->welcomeBonusReply = Rx::Observable<>::Throw(Failure());
                                 }},
                     FailingStep{"ReferralLogInRewards",
                                 [](LobbyFixture& f) {

@@ -131,8 +131,8 @@ TEST_P(LobbyPartnersTutorial, ShowsOnlyForARunningEventThatAsksForIt) {
     status->mutable_partners_event_status()->set_show_onboarding(c.showOnboarding);
     f.eventStatus->status = status;
     f.StartAndSettle();
-    const bool shown = std::find(f.overlay->shown.begin(), f.overlay->shown.end(), "PartnersTutorial") !=
-                       f.overlay->shown.end();
+    const bool shown = std::find(f.popUps.record->shown.begin(), f.popUps.record->shown.end(),
+                                 "PartnersTutorial") != f.popUps.record->shown.end();
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(f.plays.back(), true);
 }

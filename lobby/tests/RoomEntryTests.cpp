@@ -31,9 +31,9 @@ struct RoomEntry : LobbyFixture {
     }
     // The room-code pop-up submits the code, or closes without one.
     void TypeCode(std::optional<std::string> code) {
-        overlay->lobbyTokenReply = Rx::Observable<>::Defer([this, code] {
+        popUps.lobby->lobbyTokenReply = Rx::Observable<>::Defer([this, code] {
             if (code.has_value()) {
-                overlay->lobbyTokenSubmit(*code);
+                popUps.lobby->lobbyTokenSubmit(*code);
             }
             return Rx::Observable<>::ReturnUnit();
         });
@@ -50,7 +50,7 @@ TEST(LobbyRoomEntry, RoomWithoutTokenEntersWithAFreshListAndTheLiveHost) {
     f.service->PlayGame(0);
     EXPECT_EQ(*f.journal, std::vector<std::string>{"GetListOfGamesStrict"});
     EXPECT_TRUE(f.Entered("a"));
-    EXPECT_TRUE(f.overlay->shown.empty());
+    EXPECT_TRUE(f.popUps.record->shown.empty());
     EXPECT_EQ(f.hostLoading->liveHost, "host-a");
     EXPECT_TRUE(f.hostLoading->calls.back());
     EXPECT_EQ(f.transparent->waitingCalls, (std::vector<bool>{true, false}));
@@ -76,7 +76,7 @@ TEST_P(LobbyRoomCode, OnlyTheExactCodeEnters) {
     f.TypeCode(c.typed);
     f.service->PlayGame(std::string("a"));
 
-    EXPECT_EQ(f.overlay->shown.front(), "LobbyToken");
+    EXPECT_EQ(f.popUps.record->shown.front(), "LobbyToken");
     EXPECT_EQ(f.Entered("a"), c.enters);
     const bool wrongShown = std::find(f.genericPopUps->shown.begin(), f.genericPopUps->shown.end(), WrongCode) !=
                             f.genericPopUps->shown.end();
@@ -181,11 +181,11 @@ TEST(LobbyRoomEntry, LobbyUnloadedMidEntryLetsTheEntryFinishWithoutTouchingIt) {
     RoomEntry f;
     f.showApi->showGames = {RoomEntry::Room("a", "1234")};
     Rx::Subject<Rx::Unit> popUp;
-    f.overlay->lobbyTokenReply = popUp.AsObservable();
+    f.popUps.lobby->lobbyTokenReply = popUp.AsObservable();
     f.service->PlayGame(0);
     ASSERT_EQ(f.plays, std::vector<bool>{false});
     f.Stop();
-    f.overlay->lobbyTokenSubmit("1234");
+    f.popUps.lobby->lobbyTokenSubmit("1234");
     popUp.OnNext(Rx::Unit{});
     EXPECT_TRUE(f.Entered("a"));
     EXPECT_TRUE(f.hostLoading->calls.back());

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "mocks/MockGameService.h"
-#include "mocks/MockTutorialService.h"
 #include "mocks/MockVideoBreakService.h"
 #include "mocks/tests/StreamDrain.h"
 #include "net/testing/FakeGameApiService.h"
@@ -99,21 +98,6 @@ TEST(MockVideoBreakServiceTest, TheFlagReadsBackWhatWasWrittenAndNoBreakStarts) 
     videoBreak.TryFinishVideoBrake();
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(videoBreak.IsVideoBreakActive());
-}
-
-TEST(MockTutorialServiceTest, ReadsAsFinishedWhateverItsStateAndRaisesNothing) {
-    MockTutorialService tutorial;
-    int raised = 0;
-    (void)tutorial.OnStateChanged().Add([&](Framework::TutorialState) { ++raised; });
-    (void)tutorial.OnTutorialFinished().Add([&] { ++raised; });
-    EXPECT_EQ(tutorial.CurrentState(), Framework::TutorialState::NeverRun);
-    tutorial.SetCurrentState(Framework::TutorialState::SceneStarted);
-    tutorial.FinishTutorial();
-    tutorial.SkipTutorial();
-    tutorial.SetCurrentState(Framework::TutorialState::NeverRun);
-    EXPECT_TRUE(tutorial.IsTutorialFinished());
-    EXPECT_EQ(tutorial.Checkpoint(), 0);
-    EXPECT_EQ(raised, 0);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/Config.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "platform/engine/device/Device.h"
 #include "platform/tasks/ToTask.h"
 #include "protocol/api.pb.h"
@@ -26,10 +26,12 @@ constexpr int LastOfferedRound = 10;
 
 }  // namespace
 
-PlayerDataCollectionService::PlayerDataCollectionService(
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps, std::shared_ptr<Framework::IPlayerService> player,
-    std::shared_ptr<IPlayerViewModel> playerView, std::shared_ptr<Net::IApplicationApiService> api,
-    std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<Engine::Device> device)
+PlayerDataCollectionService::PlayerDataCollectionService(std::shared_ptr<IOnboardingPopUps> popUps,
+                                                         std::shared_ptr<Framework::IPlayerService> player,
+                                                         std::shared_ptr<IPlayerViewModel> playerView,
+                                                         std::shared_ptr<Net::IApplicationApiService> api,
+                                                         std::shared_ptr<IRewardViewModel> rewards,
+                                                         std::shared_ptr<Engine::Device> device)
     : popUps_(std::move(popUps)),
       player_(std::move(player)),
       playerView_(std::move(playerView)),

@@ -5,6 +5,7 @@
 
 #include "framework/AService.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "platform/di/Declarations.h"
 
 namespace Tovak::Engine {
@@ -12,7 +13,6 @@ class Device;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
-class IOverlayPopUpViewModel;
 class IPlayerService;
 }  // namespace Tovak::Framework
 
@@ -33,18 +33,18 @@ class IRewardViewModel;
 class PlayerDataCollectionService final : public Framework::AService, public IEmailCollectionViewModel {
 public:
     using Interfaces = Di::Interfaces<IEmailCollectionViewModel>;
-    using Dependencies = Di::Dependencies<Framework::IOverlayPopUpViewModel, Framework::IPlayerService,
-                                          IPlayerViewModel, Net::IApplicationApiService, IRewardViewModel,
-                                          Engine::Device>;
+    using Dependencies = Di::Dependencies<IOnboardingPopUps, Framework::IPlayerService, IPlayerViewModel,
+                                          Net::IApplicationApiService, IRewardViewModel, Engine::Device>;
 
     static constexpr const char* RequestVerificationPath = "profile/request-email-verification";
     static constexpr const char* VerifyPath = "profile/verify-email-address";
 
-    PlayerDataCollectionService(std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps,
+    PlayerDataCollectionService(std::shared_ptr<IOnboardingPopUps> popUps,
                                 std::shared_ptr<Framework::IPlayerService> player,
                                 std::shared_ptr<IPlayerViewModel> playerView,
                                 std::shared_ptr<Net::IApplicationApiService> api,
-                                std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<Engine::Device> device);
+                                std::shared_ptr<IRewardViewModel> rewards,
+                                std::shared_ptr<Engine::Device> device);
 
     bool EmailCollectionActive() const override;
     Core::Event<>& EmailShared() override { return emailShared_; }
@@ -55,7 +55,7 @@ public:
 private:
     std::string DeviceModel() const;
 
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<IOnboardingPopUps> popUps_;
     std::shared_ptr<Framework::IPlayerService> player_;
     std::shared_ptr<IPlayerViewModel> playerView_;
     std::shared_ptr<Net::IApplicationApiService> api_;

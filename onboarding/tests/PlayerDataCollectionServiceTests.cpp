@@ -9,9 +9,9 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/Config.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "net/testing/FakeApplicationApiService.h"
+#include "onboarding/contracts/testing/FakeOnboardingPopUps.h"
 #include "onboarding/email/PlayerDataCollectionService.h"
 #include "onboarding/testing/OnboardingLog.h"
 #include "onboarding/testing/TutorialClientConfig.h"
@@ -25,8 +25,7 @@ namespace {
 struct EmailFixture {
     Core::TestDriver driver;
     OnboardingLog log{driver};
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeOnboardingPopUps> popUps = std::make_shared<FakeOnboardingPopUps>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<Net::Testing::FakeApplicationApiService> api =
@@ -71,12 +70,13 @@ TEST_P(EmailOffer, IsOfferedOnceFromTheSixthToTheTenthRoundByTheLargerCount) {
     f.player->record->BingoRoundsPlayed = c.deviceRounds;
     Tasks::Task<> offer = f.service->TryShowEmailSharePopUp();
     EXPECT_TRUE(offer.IsCompletedSuccessfully());
-    EXPECT_EQ(f.popUps->shown, c.offered ? std::vector<std::string>{"EmailShare"} : std::vector<std::string>{});
+    EXPECT_EQ(f.popUps->record->shown,
+              c.offered ? std::vector<std::string>{"EmailShare"} : std::vector<std::string>{});
     EXPECT_EQ(f.player->record->IsEmailSharePopupShown, c.offered);
     EXPECT_EQ(f.service->EmailCollectionActive(), c.enabled && !c.verified);
     // Never twice on one device record.
     Tasks::Task<> again = f.service->TryShowEmailSharePopUp();
-    EXPECT_LE(f.popUps->shown.size(), 1U);
+    EXPECT_LE(f.popUps->record->shown.size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmailOffer,

@@ -56,31 +56,4 @@ std::shared_ptr<Engine::AnimatorController> Scene() {
     return controller;
 }
 
-std::shared_ptr<Engine::AnimatorController> WinPresentation() {
-    auto hidden = std::make_shared<Engine::AnimationClip>("WinHidden");
-    hidden->SetLength(0.1f);
-    auto show = std::make_shared<Engine::AnimationClip>("WinShow");
-    show->SetLength(0.4f);
-    const AnimationCurve grow({Keyframe(0, 0.6f), Keyframe(0.25f, 1.08f), Keyframe(0.4f, 1)});
-    show->SetCurve("", "localScale.x", grow);
-    show->SetCurve("", "localScale.y", grow);
-    auto place = std::make_shared<Engine::AnimationClip>("WinPlace");
-    place->SetLength(0.4f);
-    const AnimationCurve placeIn({Keyframe(0, 0), Keyframe(0.3f, 1.2f), Keyframe(0.4f, 1)});
-    place->SetCurve("TMP_Place", "localScale.x", placeIn);
-    place->SetCurve("TMP_Place", "localScale.y", placeIn);
-
-    auto controller = std::make_shared<Engine::AnimatorController>("TutorialWin");
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-    controller->AddParameter("win_position_show", Engine::AnimatorControllerParameterType::Trigger);
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Hidden", hidden)
-        .AddTransition("Show")
-        .AddCondition(AnimatorConditionMode::Equals, 1, "state");
-    layer.AddState("Show", show);
-    layer.AddState("Place", place);
-    layer.AddAnyStateTransition("Place").AddCondition(AnimatorConditionMode::If, 0, "win_position_show");
-    return controller;
-}
-
 }  // namespace Tovak::Application::Views::TutorialClips

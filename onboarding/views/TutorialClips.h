@@ -12,7 +12,5 @@ namespace Tovak::Application::Views::TutorialClips {
 // bubble ("GRP_BubbleAnchor/GRP_Bubble" under the view's object) in. Steps 9 and 10 raise the late voice cue
 // ("OnLateSound" with the step) 0.4 s in; step 13 raises "OnAnimatorStateFinished" once, at its end (2 s).
 std::shared_ptr<Engine::AnimatorController> Scene();
-// The card's win presentation: int "state" 1 shows it, the trigger "win_position_show" brings in the place.
-std::shared_ptr<Engine::AnimatorController> WinPresentation();
 
 }  // namespace Tovak::Application::Views::TutorialClips

@@ -1,5 +1,6 @@
 #include "onboarding/views/TutorialSceneTemplate.h"
 
+#include <functional>
 #include <string>
 
 #include "app/contracts/IPlayerViewModel.h"
@@ -11,22 +12,7 @@
 #include "bingo/contracts/ICardsView.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IPowerUpsStore.h"
-#include "bingo/views/CardCellTemplate.h"
-#include "bingo/views/CardClips.h"
-#include "bingo/views/RoundScreen.h"
-#include "bingo/views/RoundScreenColors.h"
-#include "bingo/views/RoundScreenSprites.h"
-#include "bingo/views/WorldShapes.h"
-#include "bingo/views/boosters/BoosterFlyingTokenView.h"
-#include "bingo/views/boosters/BoostersTemplates.h"
-#include "bingo/views/boosters/BoostersView.h"
-#include "bingo/views/cells/CardCellView.h"
-#include "bingo/views/info/BallCallsHistoryTemplate.h"
-#include "bingo/views/info/BingoCallsLeftView.h"
-#include "bingo/views/info/InfoTemplates.h"
-#include "bingo/views/popups/BingoPopUpService.h"
-#include "bingo/views/purchase/CardPackageView.h"
-#include "bingo/views/purchase/PurchaseTemplates.h"
+#include "bingo/contracts/views/TutorialRound.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -45,8 +31,6 @@
 #include "onboarding/contracts/ITutorialSceneService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
-#include "onboarding/views/TutorialBallCallsHistoryView.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialClips.h"
 #include "onboarding/views/TutorialGiftPopUpView.h"
 #include "onboarding/views/TutorialPopUpTemplates.h"
@@ -55,7 +39,6 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
-#include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -74,106 +57,16 @@ namespace Tovak::Application::Views {
 namespace {
 
 namespace Kit = Framework::ViewKit;
-namespace Colors = BingoClient::RoundScreenColors;
-using BingoClient::WorldShapes::AddChild;
-using BingoClient::WorldShapes::AddSprite;
-using BingoClient::WorldShapes::AddText;
 using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vector2;
 
 constexpr const char* CanvasName = "Canvas_Tutorial";
 constexpr const char* PopUpsName = "PopUps";
-constexpr float CardScale = 1.1f;
 // The bubble keeps its sizes in canvas units under an anchor drawn at four fifths.
 constexpr float BubbleScale = 0.8f;
 // The bubble's anchor, far enough down that the bubble's top clears the strip's balls.
 constexpr float BubbleAnchorTop = 370;
-constexpr int OverlayOrder = 20;
-
-Engine::SortingGroup& Sorted(SceneObject& object, int order) {
-    auto& group = object.AddComponent<Engine::SortingGroup>();
-    group.SetSortingOrder(order);
-    return group;
-}
-
-// The strip of called balls across the top: the newest large at the left, eight after it, and a tenth slot
-// past the bar for the ball being reused.
-TutorialBallCallsHistoryView& BuildStrip(SceneObject& object, TutorialSceneView& scene) {
-    AddSprite(object, "IMG_Bar", "Card/Panel", Colors::Dim, {0.3f, 0}, 4, {9.9f, 1.5f});
-    auto& view = object.AddComponent<TutorialBallCallsHistoryView>();
-    // The strip keeps PanelBallsCount + 1 balls: nine.
-    view.PanelBallsCount = 8;
-    view._ballTemplate = BingoClient::BallTemplate();
-    for (const char* column : {"Ball/B", "Ball/I", "Ball/N", "Ball/G", "Ball/O"}) {
-        view._bingoBallSprites.push_back(BingoClient::RoundScreenSprites::Load(column));
-    }
-    const int slots = view.PanelBallsCount + 2;
-    for (int slot = 0; slot < slots; ++slot) {
-        const float x = slot == 0 ? -4.0f : -2.85f + 0.92f * static_cast<float>(slot - 1);
-        SceneObject& place = object.CreateChild("Slot_" + std::to_string(slot));
-        place.Transform().SetLocalPosition({slot < slots - 1 ? x : 7.0f, 0, 0});
-        if (slot == 0) {
-            place.Transform().SetLocalScale({1.55f, 1.55f, 1});
-            // Over the bar the strip draws its balls on.
-            scene._newBallGroup = &Sorted(place, 10);
-        }
-        view._bingoBallsPosition.emplace_back(&place.Transform());
-    }
-    view._bingoBallsAnimator = &object.AddComponent<Engine::Animator>(BingoClient::StripController());
-    return view;
-}
-
-// The card: the rim and face, the letters, the 25 cells, the bingo button under it and the win
-// presentation over the cells.
-TutorialCardView& BuildCard(SceneObject& card) {
-    auto& view = card.AddComponent<TutorialCardView>();
-    constexpr float Pitch = BingoClient::CellPitch;
-    const Vector2 size{5 * Pitch + 0.32f, 5 * Pitch + 1.4f};
-    AddSprite(card, "IMG_Rim", "Card/Panel", Colors::CardRim, {0, 0}, 0, size);
-    AddSprite(card, "IMG_Panel", "Card/Panel", Colors::CardFace, {0, 0}, 0, {size.x - 0.16f, size.y - 0.16f});
-    const float lettersY = size.y / 2 - 0.68f;
-    const float gridTop = lettersY - 1.0f;
-    const float left = -2 * Pitch;
-    const char* letters = "BINGO";
-    for (int column = 0; column < 5; ++column) {
-        SceneObject& letter = AddChild(card, std::string("Letter_") + letters[column],
-                                       {left + static_cast<float>(column) * Pitch, lettersY});
-        AddSprite(letter, "IMG_Disc", "Card/Letter", Colors::ColumnColor(column), {0, 0}, 1);
-        AddText(letter, "TMP_Letter", std::string(1, letters[column]), 5.2f, Color::White(), {0, 0}, 2);
-    }
-    SceneObject& cells = AddChild(card, "GRP_Cells", {0, 0});
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            const int index = row * 5 + column;
-            BingoClient::CardCellView& cell = BingoClient::BuildCardCell(
-                cells, "Cell_" + std::to_string(index),
-                {left + static_cast<float>(column) * Pitch, gridTop - static_cast<float>(row) * Pitch},
-                column);
-            view._cardCells.emplace_back(&cell);
-        }
-    }
-    SceneObject& button = AddChild(card, "BTN_Bingo", {0, -size.y / 2 - 0.52f});
-    auto& face = AddSprite(button, "IMG_Button", "Card/Button", Color(0.55f, 0.46f, 0.72f, 1), {0, 0}, 2,
-                           {3.1f, 0.88f});
-    auto& bingo = face.Object().AddComponent<Framework::SpriteRendererButton>();
-    bingo.SetTransition(Engine::SelectableTransition::None);
-    bingo.SetTargetSpriteRenderer(&face);
-    AddText(button, "TMP_Bingo", "BINGO", 5.2f, Colors::Background, {0, 0}, 3);
-    view._bingoButton = &bingo;
-    view._bingoButtonAnimation =
-        &button.AddComponent<Engine::Animator>(BingoClient::CardClips::BingoButton());
-
-    const float gridMiddle = gridTop - 2 * Pitch;
-    SceneObject& win = AddChild(card, "GoodBingo", {0, gridMiddle});
-    AddSprite(win, "IMG_Panel", "Card/Panel", Colors::Win, {0, 0}, OverlayOrder, {4.96f, 5.05f});
-    AddText(win, "TMP_Title", "BINGO!", 10, Colors::Gold, {0, 1.2f}, OverlayOrder + 1);
-    view._bingoPlace = &AddText(win, "TMP_Place", "", 11, Color::White(), {0, -0.5f}, OverlayOrder + 1);
-    view._bingoPlace->SetRichText(true);
-    view._goodBingoAnimation = &win.AddComponent<Engine::Animator>(TutorialClips::WinPresentation());
-    win.SetActive(false);
-    return view;
-}
 
 Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
                           std::string caption, Color color) {
@@ -191,7 +84,7 @@ HostIconView& AddHostIcon(SceneObject& parent, std::string name, Vector2 at, flo
     Engine::RectTransform& rim = Kit::PlaceFromTop(card.Object(), "IMG_Rim", {0, 0}, {size, size});
     // A square photo shows as a disc in its gold ring, over the round screen's panel.
     Engine::Image& avatar =
-        Kit::AddRoundPicture(rim, Kit::Palette::Gold, Colors::Panel, 8, "IMG_Avatar", nullptr);
+        Kit::AddRoundPicture(rim, Kit::Palette::Gold, Kit::Palette::Panel, 8, "IMG_Avatar", nullptr);
     Engine::RectTransform& noImage = Kit::Centred(rim.Object(), "IMG_NoImage", {size * 0.6f, size * 0.6f});
     Kit::AddImage(noImage, "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
@@ -240,18 +133,10 @@ void BuildBubble(SceneObject& root, TutorialSceneView& view) {
 
 }  // namespace
 
-TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuilder& giftPicker) {
-    BingoClient::RoundScreen screen = BingoClient::RoundScreen::Build(scene);
-
-    // The world: the strip, the counter, the package and the card, the meter and its token.
-    // The strip where the round has it, under the top bar and its menu button.
-    SceneObject& balls = AddChild(*screen.info, "GRP_BallCalls", {0, 0});
-    SceneObject& counter = AddChild(*screen.info, "GRP_BingosLeft", {-4.3f, -1.8f});
-    // The one card sits higher than the round's cards, clear of the power-up panel under it.
-    SceneObject& package = AddChild(*screen.cards, "GRP_Package", {0, 0.9f});
-    SceneObject& card = AddChild(*screen.cards, "GRP_PlayerCard", {0, -0.56f});
-    card.Transform().SetLocalScale({CardScale, CardScale, 1});
-    SceneObject& tokens = AddChild(*screen.boosters, "GRP_BoosterTokens", {-2.35f, 0});
+TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const BingoClient::TutorialRoundKit& round,
+                                      const GiftPickerBuilder& giftPicker) {
+    // The round screen's frame, then the canvas over it, then the round's parts: the scene's order.
+    std::function<BingoClient::TutorialRound()> buildRound = round.layOut ? round.layOut(scene) : nullptr;
 
     // The canvas over it: the script's view with its animator on the root, the tap target behind the rest.
     SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(CanvasName).Object();
@@ -262,28 +147,30 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     auto& view = root.AddComponent<TutorialSceneView>();
     view._sceneAnimator = &root.AddComponent<Engine::Animator>(TutorialClips::Scene());
 
-    view._ballsGroup = &Sorted(balls, 0);
-    view._ballPlacer = &BuildStrip(balls, view);
-    view._bingoCallsLeftGroup = &Sorted(counter, 0);
-    view._bingoCallsLeftView = &BingoClient::BuildBingoCallsLeft(counter);
-    view._cardPackageView = &BingoClient::BuildCardPackageView(package);
-    view._buyCardButton = view._cardPackageView->_buyButton;
-    view._playerCardGroup = &Sorted(card, 0);
-    view._card = &BuildCard(card);
-    view._cell50Button = view._card->_cardCells[TutorialSceneView::Cell50];
-    view._cell1Button = view._card->_cardCells[TutorialSceneView::Cell1];
-    view._cell21Button = view._card->_cardCells[TutorialSceneView::Cell21];
-    view._bingoButton = view._card->_bingoButton;
-    // The boosters panel without its round: the script drives the meter itself.
-    BingoClient::BoostersView& boosters = BingoClient::BuildBoostersView(*screen.boosters);
-    view._boosterMeterView = boosters._boosterMeter;
-    view._boosterButton = boosters._boosterMeter->_applyBoosterButton;
-    Engine::DestroyImmediate(boosters);
-    SceneObject& token = Engine::Instantiate(BingoClient::BuildBoosterFlyingTokenTemplate()->Root(), tokens);
-    token.SetActive(false);
-    view._flyingBooster = token.GetComponent<BingoClient::BoosterFlyingTokenView>();
-    view._singleDaubIcon = BingoClient::RoundScreenSprites::Load("Items/SingleDaub");
-    view._rootObject = screen.cards;
+    // The world: the strip, the counter, the package and the card, the meter and its token.
+    if (buildRound) {
+        const BingoClient::TutorialRound parts = buildRound();
+        view._ballsGroup = parts.ballsGroup;
+        view._newBallGroup = parts.newBallGroup;
+        view._ballPlacer = parts.ballPlacer;
+        view._bingoCallsLeftGroup = parts.bingoCallsLeftGroup;
+        view._bingoCallsLeftView = parts.bingoCallsLeftView;
+        view._cardPackageView = parts.cardPackageView;
+        view._buyCardButton = parts.buyCardButton;
+        view._playerCardGroup = parts.playerCardGroup;
+        view._card = parts.card;
+        if (parts.card) {
+            view._cell50Button = parts.card->CellView(TutorialSceneView::Cell50);
+            view._cell1Button = parts.card->CellView(TutorialSceneView::Cell1);
+            view._cell21Button = parts.card->CellView(TutorialSceneView::Cell21);
+        }
+        view._bingoButton = parts.bingoButton;
+        view._boosterMeterView = parts.boosterMeterView;
+        view._boosterButton = parts.boosterButton;
+        view._flyingBooster = parts.flyingBooster;
+        view._singleDaubIcon = parts.singleDaubIcon;
+        view._rootObject = parts.rootObject;
+    }
 
     Engine::RectTransform& background = Kit::Inset(root, "BTN_Background", 0);
     Engine::Image& catcher = Kit::AddImage(background, "UI/Panel", Color(0, 0, 0, 0));
@@ -321,7 +208,9 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const GiftPickerBuil
     BuildTutorialGiftPopUp(root, giftPicker);
     BuildTutorialRewardPopUp(root);
     Engine::SceneObject& popUps = Kit::Inset(canvas, PopUpsName, 0).Object();
-    popUps.AddComponent<BingoClient::BingoPopUpService>()._popUpsContainer = &popUps;
+    if (round.addPopUps) {
+        round.addPopUps(popUps);
+    }
     return view;
 }
 
@@ -329,11 +218,6 @@ TutorialSceneView* FindTutorialSceneView(Engine::Scene& scene) {
     Engine::SceneObject* canvas = scene.FindRoot(CanvasName);
     Engine::SceneObject* root = canvas != nullptr ? canvas->Find("GRP_Root") : nullptr;
     return root != nullptr ? root->GetComponent<TutorialSceneView>() : nullptr;
-}
-
-TutorialCardView* FindTutorialCard(Engine::Scene& scene) {
-    TutorialSceneView* view = FindTutorialSceneView(scene);
-    return view != nullptr ? view->_card.Get() : nullptr;
 }
 
 namespace {
@@ -354,12 +238,6 @@ TutorialGiftPopUpView* FindTutorialGiftPopUp(Engine::Scene& scene) {
 
 TutorialRewardPopupView* FindTutorialRewardPopUp(Engine::Scene& scene) {
     return FindOnRoot<TutorialRewardPopupView>(scene, "TutorialRewardPopUp");
-}
-
-BingoClient::BingoPopUpService* FindTutorialPopUps(Engine::Scene& scene) {
-    Engine::SceneObject* canvas = scene.FindRoot(CanvasName);
-    Engine::SceneObject* popUps = canvas != nullptr ? canvas->Find(PopUpsName) : nullptr;
-    return popUps != nullptr ? popUps->GetComponent<BingoClient::BingoPopUpService>() : nullptr;
 }
 
 }  // namespace Tovak::Application::Views

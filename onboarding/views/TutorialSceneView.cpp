@@ -5,19 +5,13 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/contracts/ITopHudViewModel.h"
-#include "bingo/CardViewModel.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
-#include "bingo/views/boosters/BoosterFlyingTokenView.h"
-#include "bingo/views/boosters/BoosterMeterView.h"
-#include "bingo/views/cells/CardCellView.h"
-#include "bingo/views/info/BingoCallsLeftView.h"
-#include "bingo/views/purchase/CardPackageView.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/flyingtokens/ITutorialFakeCoins.h"
 #include "framework/logging/Log.h"
@@ -29,8 +23,6 @@
 #include "onboarding/contracts/ITutorialSceneService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
-#include "onboarding/views/TutorialBallCallsHistoryView.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
@@ -63,7 +55,7 @@ constexpr float PlaceholderFontSize = 42;
 
 // The script's card: row by row, the columns B I N G O; the middle cell a free daub with no number, as the
 // server deals it.
-std::shared_ptr<BingoClient::CardViewModel> TutorialCard() {
+std::shared_ptr<Api::Card> TutorialCard() {
     auto card = std::make_shared<Api::Card>();
     card->set_card_id("tutorial-card");
     card->set_round_id("tutorial-round");
@@ -73,10 +65,10 @@ std::shared_ptr<BingoClient::CardViewModel> TutorialCard() {
          {12, 23, 39, 56, 72, 8, 16, 34, 47, 70, 1, 21, 0, 50, 67, 5, 18, 38, 49, 66, 14, 24, 40, 51, 68}) {
         card->add_cells(number);
     }
-    for (int cell = 0; cell < TutorialCardView::CellCount; ++cell) {
-        card->mutable_card_features()->add_extra_daubs(cell == TutorialCardView::FreeCell);
+    for (int cell = 0; cell < BingoClient::ITutorialCardView::CellCount; ++cell) {
+        card->mutable_card_features()->add_extra_daubs(cell == BingoClient::ITutorialCardView::FreeCell);
     }
-    return std::make_shared<BingoClient::CardViewModel>(card);
+    return card;
 }
 
 void SetOrder(const Engine::Ref<Engine::SortingGroup>& group, int order) {
@@ -101,27 +93,27 @@ void TutorialSceneView::Init(
     std::shared_ptr<ITutorialSceneService> sceneService, std::shared_ptr<ITutorialViewModel> tutorial,
     std::shared_ptr<IPostTutorialService> postTutorial, std::shared_ptr<IWaitingFlowsService> waitingFlows,
     std::shared_ptr<IShowViewModel> shows, std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins,
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-    std::shared_ptr<ITopHudViewModel> topHud, std::shared_ptr<Framework::IInventoryViewModel> inventory,
+    std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<ITopHudViewModel> topHud,
+    std::shared_ptr<Framework::IInventoryViewModel> inventory,
     std::shared_ptr<Framework::IPlayerService> playerService, std::shared_ptr<IPlayerViewModel> player,
     std::shared_ptr<BingoClient::IBingoPopUpViewModel> bingoPopUps) {
     _c = Collaborators{std::move(sceneService),  std::move(tutorial), std::move(postTutorial),
                        std::move(waitingFlows),  std::move(shows),    std::move(fakeCoins),
-                       std::move(overlayPopUps), std::move(topHud),   std::move(inventory),
+                       std::move(economyPopUps), std::move(topHud),   std::move(inventory),
                        std::move(playerService), std::move(player),   std::move(bingoPopUps)};
 }
 
 void TutorialSceneView::OnStart() {
     ADisposableView::OnStart();
     _c.waitingFlows->SetupBingoViewModel(_c.bingoPopUps);
-    *_cardViewModel = TutorialCard();
+    *_tutorialCard = TutorialCard();
     if (_cardPackageView) {
         _cardPackageView->SetPackageIndex(0);
-        _cardPackageView->Object().SetActive(true);
-        _cardPackageView->Animate(BingoClient::CardPackageView::Animation::Appear);
+        _cardPackageView->SetShown(true);
+        _cardPackageView->Animate(BingoClient::CardPackageAnimation::Appear);
     }
     if (_card) {
-        _card->Object().SetActive(false);
+        _card->SetShown(false);
     }
     SetShown(_backgroundButton, false);
     SetShown(_bubbleMessageOkButton, false);
@@ -137,7 +129,7 @@ void TutorialSceneView::OnStart() {
         _boosterMeterView->SetState(MeterState::Hidden);
     }
     if (_bingoCallsLeftView) {
-        _bingoCallsLeftView->SetState(BingoClient::BingoCallsLeftView::BingoLeftTrigger::Disappear);
+        _bingoCallsLeftView->SetState(BingoClient::BingoCallsLeftTrigger::Disappear);
     }
     if (_bingoButton) {
         _bingoButton->SetInteractable(false);
@@ -190,10 +182,10 @@ void TutorialSceneView::WireControls() {
             IncrementStep();
         });
     }
-    for (const Engine::Ref<BingoClient::CardCellView>* cell :
+    for (const Engine::Ref<BingoClient::ICardCellView>* cell :
          {&_cell50Button, &_cell1Button, &_cell21Button}) {
-        if (*cell && (*cell)->_daubButton) {
-            (void)(*cell)->_daubButton->onClick().Add([tap] { tap(AudioItem::Daub); });
+        if (*cell && (*cell)->DaubButton() != nullptr) {
+            (void)(*cell)->DaubButton()->onClick().Add([tap] { tap(AudioItem::Daub); });
         }
     }
     if (_boosterButton) {
@@ -326,9 +318,9 @@ void TutorialSceneView::Bubble(float width, float height, float x, float y) {
 }
 
 void TutorialSceneView::DoStepWork(int step) {
-    BingoClient::CardCellView* cell50 = _cell50Button.Get();
-    BingoClient::CardCellView* cell1 = _cell1Button.Get();
-    BingoClient::CardCellView* cell21 = _cell21Button.Get();
+    BingoClient::ICardCellView* cell50 = _cell50Button.Get();
+    BingoClient::ICardCellView* cell1 = _cell1Button.Get();
+    BingoClient::ICardCellView* cell21 = _cell21Button.Get();
     switch (step) {
         case 1:
             Bubble(650, 380, 40, -100);
@@ -341,11 +333,11 @@ void TutorialSceneView::DoStepWork(int step) {
                 _winningPatternPopup->Open();
             }
             if (_cardPackageView) {
-                _cardPackageView->Animate(BingoClient::CardPackageView::Animation::Disappear);
+                _cardPackageView->Animate(BingoClient::CardPackageAnimation::Disappear);
             }
             if (_card) {
-                _card->Object().SetActive(true);
-                _card->BindToCardModel(*_cardViewModel);
+                _card->SetShown(true);
+                _card->BindToCard(*_tutorialCard);
             }
             Bubble(800, 380, 40, -80);
             AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_win_patterns);
@@ -365,7 +357,7 @@ void TutorialSceneView::DoStepWork(int step) {
             Bubble(900, 480, 40, -150);
             break;
         case 4:
-            _card->SetCellInteractable(cell50 != nullptr ? cell50->_daubButton.Get() : nullptr);
+            _card->SetCellInteractable(cell50 != nullptr ? cell50->DaubButton() : nullptr);
             if (cell50 != nullptr) {
                 cell50->SetHighlight(true);
             }
@@ -385,14 +377,14 @@ void TutorialSceneView::DoStepWork(int step) {
             if (cell1 != nullptr) {
                 cell1->SetHighlight(true);
             }
-            _card->SetCellInteractable(cell1 != nullptr ? cell1->_daubButton.Get() : nullptr);
+            _card->SetCellInteractable(cell1 != nullptr ? cell1->DaubButton() : nullptr);
             _boosterMeterView->SetProgress(0.66f);
             Bubble(800, 380, 40, -80);
             AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_second_daub);
             break;
         case 7:
             _ballPlacer->AddNewBall(21);
-            _card->SetCellInteractable(cell21 != nullptr ? cell21->_daubButton.Get() : nullptr);
+            _card->SetCellInteractable(cell21 != nullptr ? cell21->DaubButton() : nullptr);
             if (cell1 != nullptr) {
                 cell1->SetHighlight(true);
             }
@@ -480,7 +472,7 @@ void TutorialSceneView::StartPowerUpLanding() {
     if (!_flyingBooster) {
         return;
     }
-    _flyingBooster->Object().SetActive(true);
+    _flyingBooster->SetShown(true);
     _flyingBooster->SetIcon(_singleDaubIcon);
     _flyingBooster->FlyToCard(0, false);
     Later(0.1, [this] {
@@ -491,13 +483,13 @@ void TutorialSceneView::StartPowerUpLanding() {
                                Framework::Log::Error("Tutorial: the power-up did not land", error);
                            },
                            [this] {
-                               _flyingBooster->Object().SetActive(false);
+                               _flyingBooster->SetShown(false);
                                if (_bingoButton) {
                                    _bingoButton->SetInteractable(true);
                                }
                                // The card keeps the power-up's daub in its features, as a round's card keeps
                                // a booster's effect, so every later redraw shows the cell booster-daubed.
-                               Api::CardFeatures& features = (*_cardViewModel)->CardFeatures();
+                               Api::CardFeatures& features = *(*_tutorialCard)->mutable_card_features();
                                if (PowerUpCell < features.extra_daubs_size()) {
                                    features.mutable_extra_daubs()->Set(PowerUpCell, true);
                                }
@@ -559,7 +551,7 @@ void TutorialSceneView::ShowHost(const std::shared_ptr<IHostViewModel>& host) {
     SetOrder(_playerCardGroup, Behind);
     SetOrder(_newBallGroup, Behind);
     if (_card) {
-        _card->Object().SetActive(false);
+        _card->SetShown(false);
     }
     Bubble(900, 380, 40, -80);
     AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_good_luck);
@@ -638,7 +630,7 @@ void TutorialSceneView::WelcomeBonusThen(std::function<void()> next) {
             }
         };
         // A pop-up that fails to show is logged and the script goes on: else the player would be stuck.
-        DisposeOnDestroy().Add(_c.overlayPopUps->ShowWelcomeBonusPopUp().Subscribe(
+        DisposeOnDestroy().Add(_c.economyPopUps->ShowWelcomeBonusPopUp().Subscribe(
             [](Rx::Unit) {},
             [after](std::exception_ptr error) {
                 Framework::Log::Error("Tutorial: the welcome bonus could not be shown", error);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/views/TutorialRound.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/animation/IAnimationEventReceiver.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -24,20 +26,17 @@ class Sprite;
 
 namespace Tovak::Framework {
 class IInventoryViewModel;
-class IOverlayPopUpViewModel;
 class IPlayerService;
 class ITutorialFakeCoins;
 class SpriteRendererButton;
 }  // namespace Tovak::Framework
 
+namespace Tovak::Api {
+class Card;
+}  // namespace Tovak::Api
+
 namespace Tovak::BingoClient {
-class BingoCallsLeftView;
 class IBingoPopUpViewModel;
-class BoosterFlyingTokenView;
-class BoosterMeterView;
-class CardCellView;
-class CardPackageView;
-class CardViewModel;
 }  // namespace Tovak::BingoClient
 
 namespace Tovak::Application {
@@ -54,9 +53,6 @@ class WinningPatternsPopupView;
 }  // namespace Tovak::Application
 
 namespace Tovak::Application::Views {
-
-class TutorialBallCallsHistoryView;
-class TutorialCardView;
 
 // The tutorial round's script: thirteen steps on one fixed card, each setting the speech bubble's text and
 // place, a voice line, which controls respond and what is drawn in front, and sending its funnel event. The
@@ -80,21 +76,21 @@ public:
     Engine::Ref<Engine::Button> _bubbleMessageAwesomeButton;
     Engine::Ref<Engine::Button> _backgroundButton;
     Engine::Ref<WinningPatternsPopupView> _winningPatternPopup;
-    Engine::Ref<TutorialCardView> _card;
-    Engine::Ref<TutorialBallCallsHistoryView> _ballPlacer;
+    Engine::Ref<BingoClient::ITutorialCardView> _card;
+    Engine::Ref<BingoClient::ITutorialBallStrip> _ballPlacer;
     Engine::Ref<Engine::Label> _bubbleText;
     Engine::Ref<Engine::RectTransform> _bubbleRect;
-    Engine::Ref<BingoClient::BoosterMeterView> _boosterMeterView;
-    Engine::Ref<BingoClient::CardCellView> _cell50Button;
-    Engine::Ref<BingoClient::CardCellView> _cell1Button;
-    Engine::Ref<BingoClient::CardCellView> _cell21Button;
+    Engine::Ref<BingoClient::IBoosterMeterView> _boosterMeterView;
+    Engine::Ref<BingoClient::ICardCellView> _cell50Button;
+    Engine::Ref<BingoClient::ICardCellView> _cell1Button;
+    Engine::Ref<BingoClient::ICardCellView> _cell21Button;
     Engine::Ref<Framework::SpriteRendererButton> _bingoButton;
     Engine::Ref<Framework::SpriteRendererButton> _boosterButton;
-    Engine::Ref<BingoClient::CardPackageView> _cardPackageView;
+    Engine::Ref<BingoClient::ICardPackageView> _cardPackageView;
     Engine::Ref<Engine::Label> _placeholderText;
-    Engine::Ref<BingoClient::BingoCallsLeftView> _bingoCallsLeftView;
+    Engine::Ref<BingoClient::IBingoCallsLeftView> _bingoCallsLeftView;
     std::shared_ptr<Engine::Sprite> _singleDaubIcon;
-    Engine::Ref<BingoClient::BoosterFlyingTokenView> _flyingBooster;
+    Engine::Ref<BingoClient::IBoosterFlyingTokenView> _flyingBooster;
     Engine::Ref<HostIconView> _hostIconView;
     Engine::Ref<HostIconView> _loadingScreenPlaceholder;
     Engine::Ref<Engine::SceneObject> _grpMessage;
@@ -131,7 +127,7 @@ public:
         std::shared_ptr<IWaitingFlowsService> waitingFlows;
         std::shared_ptr<IShowViewModel> shows;
         std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins;
-        std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps;
+        std::shared_ptr<IEconomyPopUps> economyPopUps;
         std::shared_ptr<ITopHudViewModel> topHud;
         std::shared_ptr<Framework::IInventoryViewModel> inventory;
         std::shared_ptr<Framework::IPlayerService> playerService;
@@ -144,8 +140,7 @@ public:
               std::shared_ptr<IPostTutorialService> postTutorial,
               std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IShowViewModel> shows,
               std::shared_ptr<Framework::ITutorialFakeCoins> fakeCoins,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-              std::shared_ptr<ITopHudViewModel> topHud,
+              std::shared_ptr<IEconomyPopUps> economyPopUps, std::shared_ptr<ITopHudViewModel> topHud,
               std::shared_ptr<Framework::IInventoryViewModel> inventory,
               std::shared_ptr<Framework::IPlayerService> playerService,
               std::shared_ptr<IPlayerViewModel> player,
@@ -164,7 +159,8 @@ public:
     void FinishTutorial();
     bool OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
-    const std::shared_ptr<BingoClient::CardViewModel>& CardModel() const { return *_cardViewModel; }
+    // The script's card, which the card's model shares.
+    const std::shared_ptr<Api::Card>& Card() const { return *_tutorialCard; }
 
 protected:
     void OnStart() override;
@@ -197,7 +193,7 @@ private:
     std::string _bubbleTextBeforePrompt;
     Engine::NotCopied<std::vector<std::function<void()>>> _onLateSound;
     Engine::NotCopied<std::vector<std::function<void()>>> _onAnimationEnd;
-    Engine::NotCopied<std::shared_ptr<BingoClient::CardViewModel>> _cardViewModel;
+    Engine::NotCopied<std::shared_ptr<Api::Card>> _tutorialCard;
 };
 
 }  // namespace Tovak::Application::Views

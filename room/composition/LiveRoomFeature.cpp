@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/di/Container.h"
 #include "room/composition/RoomSessionInstaller.h"
+#include "room/popups/RoomPopUpService.h"
 
 namespace Tovak::Application {
 
@@ -10,6 +12,9 @@ Feature LiveRoomFeature() {
     Feature feature;
     feature.name = "live room";
     feature.sessionInstaller = std::make_shared<RoomSessionInstaller>();
+    feature.popUps = [](Di::Container& container) {
+        container.BindInterfacesTo<RoomPopUpService>().AsSingle();
+    };
     return feature;
 }
 

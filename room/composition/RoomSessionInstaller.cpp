@@ -10,6 +10,7 @@
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/images/IImageViewModel.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "net/IApplicationApiService.h"
 #include "platform/di/Container.h"
 #include "room/LeaderboardService.h"
@@ -36,7 +37,7 @@ void RoomSessionInstaller::InstallBindings(Di::Container& container) {
             dependencies.ShowApi = from.Resolve<IShowApiService>();
             dependencies.Images = from.Resolve<Framework::IImageViewModel>();
             dependencies.WaitingIndicator = from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
-            dependencies.OverlayPopUps = from.Resolve<Framework::IOverlayPopUpViewModel>();
+            dependencies.LobbyPopUps = from.Resolve<ILobbyPopUps>();
             dependencies.Application = from.Resolve<Framework::IApplicationService>();
             dependencies.HostLoadingScreen = from.Resolve<IHostLoadingScreenService>();
             return std::make_shared<ShowService>(std::move(dependencies));

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "bingo/GameMonoInstaller.h"
+#include "bingo/contracts/RoomFeature.h"
 #include "platform/di/IInstaller.h"
 
 namespace Tovak::Application {

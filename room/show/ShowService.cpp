@@ -8,10 +8,10 @@
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IApplicationService.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/formatting/NumberFormat.h"
 #include "framework/logging/Log.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/logging/GlobalContext.h"
@@ -342,7 +342,7 @@ Rx::Observable<Rx::Unit> ShowService::MoveToMainRoom() {
         }
         const Framework::ShowGameModel room = *target;
         const Rx::Observable<bool> closed =
-            services_.OverlayPopUps
+            services_.LobbyPopUps
                 ->ShowChangeRoomPopup(false, liveHost, current ? current->GameName : std::string(),
                                       [this, room] { JoinRoomInternal(room); })
                 .Where([](const auto&) { return false; })

@@ -15,7 +15,6 @@
 namespace Tovak::Framework {
 class IApplicationService;
 class IImageViewModel;
-class IOverlayPopUpViewModel;
 class ITransparentLoadingScreenViewModel;
 struct ShowGameModel;
 }  // namespace Tovak::Framework
@@ -28,6 +27,7 @@ namespace Tovak::Application {
 
 class HostViewModel;
 class IHostLoadingScreenService;
+class ILobbyPopUps;
 class IShowApiService;
 
 // What the show stands on; none may be null. Without a seed the displayed counts draw from the system's
@@ -36,7 +36,8 @@ struct ShowServiceDependencies {
     std::shared_ptr<IShowApiService> ShowApi;
     std::shared_ptr<Framework::IImageViewModel> Images;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> WaitingIndicator;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> OverlayPopUps;
+    // Asks whether to move to a live host's room.
+    std::shared_ptr<ILobbyPopUps> LobbyPopUps;
     std::shared_ptr<Framework::IApplicationService> Application;
     std::shared_ptr<IHostLoadingScreenService> HostLoadingScreen;
     std::optional<std::uint64_t> RandomSeed;

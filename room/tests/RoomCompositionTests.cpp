@@ -8,12 +8,14 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeAudioViewModel.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeHttpApiRequestService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "lobby/contracts/testing/FakeLobbyPopUps.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "net/testing/FakeLiveShowViewModel.h"
 #include "platform/core/TestDriver.h"
@@ -24,9 +26,8 @@
 #include "platform/native/testing/FakePermissions.h"
 #include "platform/video/testing/FakeVideoSdk.h"
 #include "protocol/api.pb.h"
-#include "room/chat/ChatService.h"
-#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "room/LeaderboardService.h"
+#include "room/chat/ChatService.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
 #include "room/composition/StreamMonoInstaller.h"
@@ -69,6 +70,7 @@ struct CompositionFixture {
             .To<Framework::FakeTransparentLoadingScreenService>()
             .AsSingle();
         c.Bind<Framework::IOverlayPopUpViewModel>().To<Framework::FakeOverlayPopUpViewModel>().AsSingle();
+        c.Bind<ILobbyPopUps>().To<FakeLobbyPopUps>().AsSingle();
         c.Bind<IHostLoadingScreenService>().To<FakeHostLoadingScreenService>().AsSingle();
         c.Bind<Framework::IAudioService>().To<Framework::FakeAudioService>().AsSingle();
         c.Bind<Framework::IAudioViewModel>().To<Framework::FakeAudioViewModel>().AsSingle();

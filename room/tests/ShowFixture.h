@@ -9,7 +9,7 @@
 #include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "lobby/contracts/testing/FakeLobbyPopUps.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
@@ -78,8 +78,7 @@ public:
     std::shared_ptr<FakeHostImages> images = std::make_shared<FakeHostImages>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> waiting =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeLobbyPopUps> popUps = std::make_shared<FakeLobbyPopUps>();
     std::shared_ptr<FakeHostLoadingScreenService> hostLoading =
         std::make_shared<FakeHostLoadingScreenService>();
     std::shared_ptr<ShowApiService> api = std::make_shared<ShowApiService>(application);

@@ -210,7 +210,7 @@ TEST_F(JoinMainRoomTest, InTheMainRoomOnlyTheIndicatorAndTheHintMove) {
     join.Watch(moving);
     EXPECT_THAT(waiting->waitingCalls, ElementsAre(true, false));
     EXPECT_TRUE(application->calls.empty());
-    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_TRUE(popUps->record->shown.empty());
     EXPECT_EQ(join.completions, 1);
 }
 

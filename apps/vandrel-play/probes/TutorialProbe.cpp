@@ -5,7 +5,6 @@
 #include "bingo/views/cells/CardCellView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "platform/engine/camera/Camera.h"
@@ -22,8 +21,8 @@ namespace {
 using Scene = Application::Views::TutorialSceneView;
 
 const Engine::Component* CellOf(const Scene& scene, int index) {
-    return scene._card ? scene._card->_cardCells.at(static_cast<std::size_t>(index))->_daubButton.Get()
-                       : nullptr;
+    BingoClient::ICardCellView* shown = scene._card ? scene._card->CellView(index) : nullptr;
+    return shown != nullptr ? shown->DaubButton() : nullptr;
 }
 
 const Engine::Component* Control(const Scene& scene, TutorialControl control) {

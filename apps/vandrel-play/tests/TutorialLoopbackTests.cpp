@@ -14,7 +14,6 @@
 #include "framework/popups/APopUpView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -50,9 +49,7 @@ protected:
         client.RunFor(Core::TimeSpan::FromSeconds(0.5));
         press(*Scene());
     }
-    static void Daub(TutorialSceneView& view, int cell) {
-        view._card->_cardCells[cell]->_daubButton->Press();
-    }
+    static void Daub(TutorialSceneView& view, int cell) { view._card->CellView(cell)->DaubButton()->Press(); }
 
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};

@@ -182,11 +182,11 @@ TEST(GameFeaturesTests, TheRoomScenesCarryTheLiveRoomsPartsAndTheLiveRoomItsSess
     }
 }
 
-// The overlay scene carries the top bar, whose counters and level view the flying tokens fly to and whose
-// level view the overlay binds, the side menu and the host loading screen.
+// The overlay scene carries the lobby views' top bar, whose counters and level view the flying tokens fly to
+// and whose level view the overlay binds, the side menu and the host loading screen.
 TEST(GameFeaturesTests, TheOverlayPlacesTheTopBarTheMenuAndTheHostLoadingScreen) {
     Engine::Testing::SceneFixture f;
-    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(f.scene, GameOverlayScreens());
+    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(f.scene, GameFeatures());
     for (const char* canvas : {"TopHudCanvas", "MenuCanvas", "HostLoadingScreenCanvas"}) {
         EXPECT_NE(f.scene.FindRoot(canvas), nullptr) << canvas;
     }

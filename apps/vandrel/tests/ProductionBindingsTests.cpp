@@ -39,15 +39,17 @@
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
+#include "collections/contracts/popups/CollectionsPopUpService.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
+#include "economy/crm/CrmService.h"
+#include "economy/crm/CrmTriggerService.h"
 #include "economy/offers/DailyBonusService.h"
 #include "economy/offers/PremiumBoostService.h"
 #include "economy/offers/SpecialOfferService.h"
-#include "economy/crm/CrmService.h"
-#include "economy/crm/CrmTriggerService.h"
-#include "economy/rewards/RewardService.h"
 #include "economy/offers/XsollaService.h"
+#include "economy/popups/EconomyPopUpService.h"
+#include "economy/rewards/RewardService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/PurchaseTriggerService.h"
 #include "economy/store/StoreService.h"
@@ -66,25 +68,33 @@
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "liveops/contracts/popups/LiveOpsPopUpService.h"
 #include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
+#include "lobby/contracts/views/PlayerLevelView.h"
+#include "lobby/popups/LobbyPopUpService.h"
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
 #include "net/HttpApiRequestService.h"
 #include "onboarding/TutorialService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
 #include "onboarding/email/PlayerDataCollectionService.h"
 #include "onboarding/guide/PostTutorialService.h"
+#include "onboarding/popups/OnboardingPopUpService.h"
 #include "onboarding/prompts/WaitingFlowsService.h"
 #include "onboarding/unlocks/FeaturesUnlockService.h"
-#include "onboarding/contracts/NullOnboardingServices.h"
 #include "partners/contracts/NullPartnersServices.h"
+#include "partners/contracts/popups/PartnersPopUpService.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "room/LeaderboardService.h"
 #include "room/contracts/NullRoomServices.h"
+#include "room/popups/RoomPopUpService.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
+#include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "social/contracts/NullSocialServices.h"
+#include "social/contracts/popups/SocialPopUpService.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -197,11 +207,23 @@ std::vector<Binding> SessionBindings() {
         Bound<IAutoDaubViewModel, AutoDaubService>("IAutoDaubViewModel"),
         Bound<ILuckyDaubService, LuckyDaubService>("ILuckyDaubService"),
         Bound<BingoClient::ILuckyDaubViewModel, LuckyDaubService>("BingoClient::ILuckyDaubViewModel"),
-        // The top bar's flying-token targets.
+        // The top bar's flying-token targets: the lobby views' level view and the leagues' flying icon in the
+        // overlay scene, the collections' still a null object.
         Bound<ICollectionTopHudView, NullCollectionTopHudView>("ICollectionTopHudView"),
-        Bound<IFlyingTokenLeaderboardIconView, NullFlyingTokenLeaderboardIconView>(
+        Bound<IFlyingTokenLeaderboardIconView, Views::FlyingTokenLeaderboardIconView>(
             "IFlyingTokenLeaderboardIconView"),
-        Bound<IPlayerLevelView, NullPlayerLevelView>("IPlayerLevelView"),
+        Bound<IPlayerLevelView, PlayerLevelView>("IPlayerLevelView"),
+        // The pop-ups by owner: the shell's on the one gatekeeper, the built features' openers, and the
+        // openers that wait in the other features' contracts.
+        Bound<IShellPopUps, OverlayPopUpService>("IShellPopUps"),
+        Bound<IEconomyPopUps, EconomyPopUpService>("IEconomyPopUps"),
+        Bound<ILobbyPopUps, LobbyPopUpService>("ILobbyPopUps"),
+        Bound<IRoomPopUps, RoomPopUpService>("IRoomPopUps"),
+        Bound<IOnboardingPopUps, OnboardingPopUpService>("IOnboardingPopUps"),
+        Bound<ISocialPopUps, SocialPopUpService>("ISocialPopUps"),
+        Bound<ILiveOpsPopUps, LiveOpsPopUpService>("ILiveOpsPopUps"),
+        Bound<ICollectionsPopUps, CollectionsPopUpService>("ICollectionsPopUps"),
+        Bound<IPartnersPopUps, PartnersPopUpService>("IPartnersPopUps"),
         // The economy.
         Bound<ICrmTriggerService, CrmTriggerService>("ICrmTriggerService"),
         Bound<ICrmViewModel, CrmService>("ICrmViewModel"),

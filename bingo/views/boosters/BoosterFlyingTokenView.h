@@ -5,6 +5,7 @@
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/IBoostersViewModel.h"
 #include "bingo/contracts/ICardsView.h"
+#include "bingo/contracts/views/RoundViews.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/flyingtokens/IconFlightTween.h"
 #include "framework/flyingtokens/IconSnap.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
@@ -30,7 +32,7 @@ namespace Tovak::BingoClient {
 // the booster request is out, then flies onto its cell, plays its landing clip glued to the cell and hands
 // over to the card, which shows the booster's item there. A landing never gives its token back; the panel
 // does, through the pool.
-class BoosterFlyingTokenView : public Engine::Component {
+class BoosterFlyingTokenView : public Engine::Component, public IBoosterFlyingTokenView {
 public:
     // Tokens made from a template, inactive at the pool's anchor while idle.
     class Pool : public Di::MemoryPool<BoosterFlyingTokenView()> {
@@ -64,15 +66,16 @@ public:
     bool IsLanding() const { return _isLanding; }
 
     // Hovers over the card, leg after leg; over a buddy card it stays where it is.
-    void FlyToCard(int cardIndex, bool isBuddyCard);
+    void FlyToCard(int cardIndex, bool isBuddyCard) override;
     // Completes when the cell shows the item.
     Rx::Observable<Rx::Unit> LandToCardCell(int cardIndex, int cellIndex, Api::ItemId tokenType,
-                                            bool isBuddyCard);
+                                            bool isBuddyCard) override;
     // One leg onto the cell, completing on arrival.
     Rx::Observable<Rx::Unit> FlyToCardCell(int cardIndex, int cellIndex, float duration);
     // The cell's world position at the depth of the token's parent.
     Engine::Vector3 GetTargetPosition(int cardIndex, int cellIndex) const;
-    void SetIcon(std::shared_ptr<Engine::Sprite> sprite);
+    void SetIcon(std::shared_ptr<Engine::Sprite> sprite) override;
+    void SetShown(bool shown) override { Object().SetActive(shown); }
 
     // The landing clip's length; 0 without a clip.
     float LandingLength() const;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "bingo/views/boosters/BoosterMeterViewState.h"
+#include "bingo/contracts/views/RoundViews.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
@@ -27,7 +27,7 @@ namespace Tovak::BingoClient {
 // The booster meter: its state on the animator's "state" integer, a progress fill and a cooldown fill, the
 // next booster's icon, the apply button and the store button. Each fill keeps its mask's alpha cut-off at
 // 1 - fill; the renderer cannot cut a sprite by alpha, so a bar over the fill's box is drawn that tall.
-class BoosterMeterView : public Engine::Component {
+class BoosterMeterView : public Engine::Component, public IBoosterMeterView {
 public:
     static constexpr std::string_view StateIntParameterName = "state";
     static constexpr std::string_view ProgressBoolParameterName = "progress";
@@ -53,14 +53,14 @@ public:
     BoosterMeterView(const BoosterMeterView& other);
     ~BoosterMeterView() override;
 
-    void SetState(BoosterMeterViewState state);
+    void SetState(BoosterMeterViewState state) override;
     void SetState(int state);
     // The animator's "state" integer; Hidden before the meter is created.
     BoosterMeterViewState State() const;
     void SetProgressActive(bool active);
     void SetIcon(std::shared_ptr<Engine::Sprite> sprite);
     // Clamped to 0..1.
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
     void SetCooldown(float cooldown);
     // From the fill now shown to the target.
     Rx::Observable<Rx::Unit> AnimateProgress(float to, float duration);

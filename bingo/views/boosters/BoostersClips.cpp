@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "bingo/contracts/views/BoosterMeterViewState.h"
 #include "bingo/views/ClipKit.h"
-#include "bingo/views/boosters/BoosterMeterViewState.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/AnimationCurve.h"

@@ -8,7 +8,7 @@
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/views/ABingoView.h"
 #include "collections/contracts/ICollectionsService.h"
-#include "collections/views/CollectionBubbleMessageView.h"
+#include "collections/contracts/views/CollectionBubbleMessageView.h"
 #include "framework/mapping/AConditionMapping.h"
 #include "framework/ui/BubbleMessageView.h"
 #include "platform/core/Event.h"

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bingo/contracts/views/RoundViews.h"
 #include "bingo/views/cells/ASimpleCardCellView.h"
 #include "bingo/views/cells/CardCellPetAnimation.h"
 #include "bingo/views/cells/ItemAnimation.h"
-#include "economy/views/XpRewardView.h"
+#include "economy/contracts/views/XpRewardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/core/Event.h"
 #include "platform/core/TimeSpan.h"
@@ -31,7 +32,7 @@ namespace Tovak::BingoClient {
 // appear and claim clips, a collection pet, and the tap. Every look is a pose of a clip of the cell's legacy
 // animation component: the clip's state enabled at weight 0.5 at a normalized time, sampled once and, for a
 // still pose, disabled again. The card view decides what the cell shows.
-class CardCellView : public ASimpleCardCellView {
+class CardCellView : public ASimpleCardCellView, public ICardCellView {
 public:
     static constexpr int DefaultSpriteOrder = 1;
     static constexpr int TopSpriteOrder = 100;
@@ -80,7 +81,8 @@ public:
     int CellIndex() const { return _cellIndex; }
     void SetNumber(int number);
     void SetDaub(bool active) override;
-    void SetHighlight(bool active);
+    void SetHighlight(bool active) override;
+    Framework::SpriteRendererButton* DaubButton() const override { return _daubButton.Get(); }
     void SetMissingDaub(bool on);
     void SetBingoShape(bool on);
     void UpdateCellSpriteOrder(int order);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bingo/contracts/views/RoundViews.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -17,9 +18,9 @@ namespace Tovak::BingoClient {
 // faking share on it counts down by itself, a step per tick, never below 1 before the real count is 0 and
 // never back up while the round's count is above it. A maximum of 0 stands for none: counts show as they
 // come. The host application returns texts of its own from the two properties.
-class BingoCallsLeftView : public Engine::Component {
+class BingoCallsLeftView : public Engine::Component, public IBingoCallsLeftView {
 public:
-    enum class BingoLeftTrigger { Appear = 0, Update = 1, StateYellow = 2, StateRed = 3, Disappear = 4 };
+    using BingoLeftTrigger = BingoCallsLeftTrigger;
 
     Engine::Ref<Engine::WorldText> _bingosLeftLabel;
     Engine::Ref<Engine::WorldText> _bingosLeftText;
@@ -40,11 +41,11 @@ public:
     virtual Engine::WorldText* BingoLeftLabel() const { return _bingosLeftLabel.Get(); }
     virtual Engine::WorldText* BingoLeftText() const { return _bingosLeftText.Get(); }
 
-    void Show(int maximum);
+    void Show(int maximum) override;
     void SetBingoLeftMaximum(int count);
-    void UpdateBingoCallsLeft(int real);
+    void UpdateBingoCallsLeft(int real) override;
     // Throws std::out_of_range naming "trigger" for a value outside the enumeration.
-    void SetState(BingoLeftTrigger state);
+    void SetState(BingoLeftTrigger state) override;
 
     BingoLeftTrigger CurrentState() const { return _currentState; }
     int CurrentBingoLeft() const { return _currentBingoLeft; }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
 #include "economy/contracts/popups/RewardPopUpViews.h"
 #include "framework/contracts/InventoryItem.h"
 #include "platform/di/Declarations.h"
@@ -27,10 +28,11 @@ namespace Tovak::BingoClient {
 // The reward pop-up that announces the free daub hint: it shows its payout (the reward icon and a line per
 // item), sends "daub_hint_intro_popup_shown" when it starts, collects as every reward pop-up does (the icon
 // shrinks away) and closes 1.5 s and one frame after its close animation starts. Shown by the overlay pop-up
-// service from the address of its reference.
+// opener from its address.
 class AutoDaubUnlockedPopUpView : public Application::BonusRewardPopUpView {
 public:
-    static constexpr std::string_view TemplateAddress = "Overlay/autoDaubUnlockedPopUpView";
+    static constexpr std::string_view TemplateAddress =
+        Application::EconomyPopUpAddresses::AutoDaubUnlockedPopUp;
     static constexpr float RewardCloseAnimationDuration = 1.5f;
     static constexpr float CollectAnimationDuration = 0.4f;
 

@@ -9,7 +9,6 @@
 #include "bingo/views/popups/PromptPopUpTemplates.h"
 #include "bingo/views/rules/RulesPopUpTemplates.h"
 #include "bingo/views/winners/WinnerPopUpTemplate.h"
-#include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
@@ -103,9 +102,6 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return RulesPopUpTemplates::BuildBingoShapePopUp(); });
     catalog.Add<Engine::SceneTemplate>(SpeedBingoPopUp,
                                        [] { return RulesPopUpTemplates::BuildSpeedBingoPopUp(); });
-    // The log-in prompt is the economy's reward pop-up.
-    catalog.Add<Engine::SceneTemplate>(LogInPromptPopUp,
-                                       [] { return Application::Views::FeatureRewardPopUpTemplates::BuildLogInPromptPopUp(); });
     for (const StandInRow& row : StandIns) {
         catalog.Add<Engine::SceneTemplate>(
             row.address, [row] { return StandIn(row.name, row.title, row.text, row.button, row.icon); });

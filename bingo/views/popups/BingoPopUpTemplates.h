@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "bingo/contracts/BingoPopUpAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneTemplate;
@@ -15,7 +17,8 @@ inline constexpr const char* WinnerPopUp = "Bingo/WinnerPopUp";
 inline constexpr const char* WaitForNextRoundPopUp = "Bingo/WaitForNextRoundPopUp";
 inline constexpr const char* LateRoundJoinConfirmationPopUp = "Bingo/LateRoundJoinConfirmationPopUp";
 inline constexpr const char* NotEnoughBoostersPopUp = "Bingo/NotEnoughBoostersPopUp";
-inline constexpr const char* LogInPromptPopUp = "Bingo/LogInPromptPopUp";
+// Registered by the economy's views, which build it.
+inline constexpr const char* LogInPromptPopUp = BingoPopUpAddresses::LogInPromptPopUp;
 inline constexpr const char* BingoShapePopUp = "Bingo/BingoShapePopUp";
 inline constexpr const char* SpeedBingoPopUp = "Bingo/SpeedBingoPopUp";
 inline constexpr const char* NotEnoughLuckyCoinsPopUp = "Bingo/NotEnoughLuckyCoinsPopUp";

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bingo/contracts/views/RoundViews.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
 
@@ -10,18 +12,9 @@ namespace Tovak::BingoClient {
 
 // A single package's buy button, used by the scripted tutorial scene: its clicks give the package's
 // position, and its animator's integer "state" plays the package's animations.
-class CardPackageView final : public Framework::ADisposableView {
+class CardPackageView final : public Framework::ADisposableView, public ICardPackageView {
 public:
-    enum class Animation {
-        Hide = -1,
-        Disappear = 0,
-        Appear = 1,
-        Select = 2,
-        Fly = 3,
-        Shake = 1001,
-        HideBigWin = 2000,
-        ShowBigWin = 2001,
-    };
+    using Animation = CardPackageAnimation;
 
     Engine::Ref<Framework::SpriteRendererButton> _buyButton;
     Engine::Ref<Engine::Animator> _cardAnimator;
@@ -31,9 +24,10 @@ public:
     // One value per click: the package's position.
     Rx::Observable<int> CardBuyAsObservable() const { return clicks_; }
     // Names the object "CardPackage_{0}" with the position counted from 1.
-    void SetPackageIndex(int index);
+    void SetPackageIndex(int index) override;
     int PackageIndex() const { return _cardPackageIndex; }
-    void Animate(Animation animation);
+    void Animate(Animation animation) override;
+    void SetShown(bool shown) override { Object().SetActive(shown); }
 
 protected:
     void OnStart() override;

@@ -13,6 +13,7 @@
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "economy/views/popups/FeatureRewardPopUpTemplates.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
@@ -75,6 +76,10 @@ struct BingoPopUpFixture {
 
     BingoPopUpFixture() {
         BingoPopUpTemplates::Add(*catalog);
+        // The log-in prompt, which the economy's views build.
+        catalog->Add<Engine::SceneTemplate>(BingoPopUpTemplates::LogInPromptPopUp, [] {
+            return Application::Views::FeatureRewardPopUpTemplates::BuildLogInPromptPopUp();
+        });
         assets.AddCatalog(catalog);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();

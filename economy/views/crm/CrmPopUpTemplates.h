@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneTemplate;
@@ -13,11 +15,13 @@ namespace Tovak::Application::Views {
 // The CRM pop-ups' templates, built on the generic pop-up's layout, under the overlay's addresses.
 namespace CrmPopUpTemplates {
 
-inline constexpr std::string_view CrmPopup = "Overlay/crmPopup";
-inline constexpr std::string_view CrmDualOfferPopup = "Overlay/crmDualOfferPopup";
-inline constexpr std::string_view CrmRateShowPopUp = "Overlay/crmRateShowPopUp";
-inline constexpr std::string_view CrmChain3OfferPopup = "Overlay/crmChain3OfferPopup";
-inline constexpr std::string_view CrmChain6OfferPopup = "Overlay/crmChain6OfferPopup";
+inline constexpr std::string_view CrmPopup = Application::EconomyPopUpAddresses::CrmPopup;
+inline constexpr std::string_view CrmDualOfferPopup = Application::EconomyPopUpAddresses::CrmDualOfferPopup;
+inline constexpr std::string_view CrmRateShowPopUp = Application::EconomyPopUpAddresses::CrmRateShowPopUp;
+inline constexpr std::string_view CrmChain3OfferPopup =
+    Application::EconomyPopUpAddresses::CrmChain3OfferPopup;
+inline constexpr std::string_view CrmChain6OfferPopup =
+    Application::EconomyPopUpAddresses::CrmChain6OfferPopup;
 
 // A picture, one button and a countdown.
 std::shared_ptr<Engine::SceneTemplate> BuildCrmPopup();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "economy/contracts/DailyBonusAddresses.h"
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -18,9 +19,11 @@ class PremiumBoostStatePanelView;
 namespace Tovak::Application::Views::DailyTemplates {
 
 // The mega reward's pop-up, at the overlay's address.
-inline constexpr std::string_view PremiumBoostRewardPopUp = "Overlay/premiumDailyBonusMegaRewardPopup";
+inline constexpr std::string_view PremiumBoostRewardPopUp =
+    Application::EconomyPopUpAddresses::PremiumBoostRewardPopUp;
 // The congratulation after buying the boost, at the overlay's address.
-inline constexpr std::string_view PremiumBoostCongratsPopUp = "Overlay/premiumDailyBonusBoostCongratsPopup";
+inline constexpr std::string_view PremiumBoostCongratsPopUp =
+    Application::EconomyPopUpAddresses::PremiumBoostCongratsPopUp;
 // The daily bonus's button for the lobby's top bar, and the premium boost's panel for the screens that show
 // it.
 inline constexpr std::string_view DailyBonusButton = DailyBonusButtonAddress;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneTemplate;
@@ -11,8 +13,9 @@ class SceneTemplate;
 namespace Tovak::Application::Views::LogInBonusTemplates {
 
 // The overlay's addresses of the two calendar pop-ups.
-inline constexpr std::string_view LogInBonusPopUp = "Overlay/logInBonusPopUp";
-inline constexpr std::string_view LogInBonusRewardPopUp = "Overlay/logInBonusRewardPopUp";
+inline constexpr std::string_view LogInBonusPopUp = Application::EconomyPopUpAddresses::LogInBonusPopUp;
+inline constexpr std::string_view LogInBonusRewardPopUp =
+    Application::EconomyPopUpAddresses::LogInBonusRewardPopUp;
 
 // Seven day tiles (four over three), the reward calendar's bar with four gifts, their day marks and the
 // gifts' tooltip, and the countdown to the next log-in reward.

@@ -61,12 +61,14 @@ void StorePopupView::Init(std::shared_ptr<IStoreViewModel> storeViewModel,
                           std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
                           Di::Optional<ISpecialOfferViewModel> specialOfferViewModel,
                           std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                          std::shared_ptr<IEconomyPopUps> economyPopUps,
                           Di::Optional<IMomentsViewModel> momentsViewModel,
                           Di::Optional<BingoClient::ILuckyDaubService> luckyDaubService) {
     _storeViewModel = std::move(storeViewModel);
     _inventoryViewModel = std::move(inventoryViewModel);
     _specialOfferViewModel = std::move(specialOfferViewModel);
     _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _economyPopUps = std::move(economyPopUps);
     _momentsViewModel = std::move(momentsViewModel);
     _luckyDaubService = std::move(luckyDaubService);
 }
@@ -289,7 +291,7 @@ void StorePopupView::ItemBuy(StoreItemView& item) {
             };
             // A congratulation that could not be shown (its template missing) still gives the panel back.
             view->subscriptions_->Add(
-                view->_overlayPopUpViewModel->ShowStoreCongratsPopUp(type, storeItem, std::move(result))
+                view->_economyPopUps->ShowStoreCongratsPopUp(type, storeItem, std::move(result))
                     .Subscribe([congratulated](Rx::Unit) { congratulated(); },
                                [congratulated, id](std::exception_ptr) {
                                    Framework::Log::Error("StorePopUpView: no congratulation for '" + id + "'");
@@ -330,7 +332,8 @@ void StorePopupView::OnPendingItemBought(const std::shared_ptr<const IPurchaseRe
     if (storeItem == nullptr) {
         return;
     }
-    subscriptions_->Add(_overlayPopUpViewModel->ShowStoreCongratsPopUp(type, std::move(storeItem), purchase).Subscribe());
+    subscriptions_->Add(
+        _economyPopUps->ShowStoreCongratsPopUp(type, std::move(storeItem), purchase).Subscribe());
 }
 
 }  // namespace Tovak::Application::Views

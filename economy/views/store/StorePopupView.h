@@ -8,6 +8,7 @@
 #include "economy/contracts/IPurchaseResult.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "economy/contracts/store/StoreView.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
@@ -42,7 +43,7 @@ public:
               std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
               Di::Optional<ISpecialOfferViewModel> specialOfferViewModel,
               std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
-              Di::Optional<IMomentsViewModel> momentsViewModel,
+              std::shared_ptr<IEconomyPopUps> economyPopUps, Di::Optional<IMomentsViewModel> momentsViewModel,
               Di::Optional<BingoClient::ILuckyDaubService> luckyDaubService);
     using Injection = Di::Method<&StorePopupView::Init>;
 
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     std::shared_ptr<ISpecialOfferViewModel> _specialOfferViewModel;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<IEconomyPopUps> _economyPopUps;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
     std::shared_ptr<BingoClient::ILuckyDaubService> _luckyDaubService;
     bool _isInitialized = false;

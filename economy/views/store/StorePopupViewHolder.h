@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/contracts/IStoreViewModel.h"
+#include "economy/contracts/popups/EconomyPopUpAddresses.h"
 #include "framework/contracts/StoreType.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/di/Declarations.h"
@@ -23,7 +24,7 @@ class StorePopupView;
 // template released, so the next opening builds a fresh one. Main thread only.
 class StorePopupViewHolder : public Framework::ADisposableView {
 public:
-    static constexpr std::string_view StorePopUpAddress = "Overlay/storePopUp";
+    static constexpr std::string_view StorePopUpAddress = EconomyPopUpAddresses::StorePopUp;
     static constexpr double StoreCloseAnimationDuration = 0.15;
 
     std::string _storePopupViewReference{StorePopUpAddress};

@@ -183,11 +183,11 @@ TEST_F(StoreScreenTests, ABuyLocksItsPanelUntilTheCongratulationOrTheFailure) {
     EXPECT_FALSE(other._buyButton->Interactable());
     f.store->Finish(false);
     EXPECT_TRUE(other._buyButton->Interactable()) << "a failure brings the panel back";
-    EXPECT_THAT(f.overlay->shown, ::testing::IsEmpty());
+    EXPECT_THAT(f.economyPopUps->record->shown, ::testing::IsEmpty());
 
     pack._buyButton->Press();
     f.store->Finish(true);
-    EXPECT_THAT(f.overlay->shown, ::testing::ElementsAre("StoreCongrats"));
+    EXPECT_THAT(f.economyPopUps->record->shown, ::testing::ElementsAre("StoreCongrats"));
     EXPECT_TRUE(other._buyButton->Interactable()) << "back once the congratulation's step has ended";
     EXPECT_EQ(Count(log.Lines(), "StorePopUpView::ItemBuy(): com.tovak.coins.2"), 2);
     EXPECT_EQ(Count(log.Analytics(), "store_button_pressed, [[shop_item_id: com.tovak.coins.2]]"), 2);
@@ -240,7 +240,8 @@ TEST_F(StoreScreenTests, APurchaseThatCompletesLaterShowsItsCongratulationButASu
         result->id = id;
         f.store->pendingPurchaseCompleted.Raise(result);
     }
-    EXPECT_THAT(f.overlay->shown, ::testing::ElementsAre("StoreCongrats")) << "only the one the catalogue has";
+    EXPECT_THAT(f.economyPopUps->record->shown, ::testing::ElementsAre("StoreCongrats"))
+        << "only the one the catalogue has";
     EXPECT_EQ(Count(log.Lines(), "StorePopUpView::OnPendingItemBought(): "), 3);
 }
 

@@ -11,6 +11,7 @@
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "bingo/contracts/testing/FakeLuckyDaubService.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "economy/contracts/testing/FakeXsollaViewModel.h"
@@ -18,12 +19,12 @@
 #include "economy/views/store/StorePopupView.h"
 #include "economy/views/store/StoreTemplates.h"
 #include "economy/views/tests/RewardViewsFixture.h"
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
-#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/images/NullImageViewModel.h"
-#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/di/Context.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -48,6 +49,7 @@ public:
 struct StoreViewsFixture : RewardViewsFixture {
     std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> economyPopUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> generic = std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<FakeSpecialOfferViewModel> offers = std::make_shared<FakeSpecialOfferViewModel>();
     std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
@@ -79,6 +81,7 @@ struct StoreViewsFixture : RewardViewsFixture {
         luckyDaub->isLuckyDaubEnabled = true;
         Bind<IStoreViewModel>(store);
         Bind<Framework::IOverlayPopUpViewModel>(overlay);
+        Bind<IEconomyPopUps>(economyPopUps);
         Bind<Framework::IGenericPopUpViewModel>(generic);
         Bind<ISpecialOfferViewModel>(offers);
         Bind<IMomentsViewModel>(moments);

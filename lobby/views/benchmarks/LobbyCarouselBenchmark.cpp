@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
+#include "collections/contracts/testing/FakeCollectionsPopUps.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "collections/contracts/testing/FakeMomentsAlbumLoader.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -26,8 +28,8 @@
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/popups/PopUpTextView.h"
+#include "lobby/contracts/testing/FakeLobbyPopUps.h"
 #include "lobby/contracts/testing/FakeLobbyViewModel.h"
-#include "economy/contracts/popups/RewardView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
@@ -90,6 +92,8 @@ struct LobbyBench {
         BindFake<IStoreViewModel, FakeStoreViewModel>(c);
         BindFake<Framework::IImageViewModel, Framework::NullImageViewModel>(c);
         BindFake<Framework::IOverlayPopUpViewModel, Framework::FakeOverlayPopUpViewModel>(c);
+        BindFake<ICollectionsPopUps, FakeCollectionsPopUps>(c);
+        BindFake<ILobbyPopUps, FakeLobbyPopUps>(c);
         BindFake<IMomentsViewModel, FakeMomentsViewModel>(c);
         BindFake<IMomentsAlbumLoader, FakeMomentsAlbumLoader>(c);
         BindFake<ITutorialViewModel, FakeTutorialViewModel>(c);

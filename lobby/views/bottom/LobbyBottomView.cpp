@@ -2,9 +2,10 @@
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "collections/contracts/popups/ICollectionsPopUps.h"
 #include "framework/contracts/AudioItem.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "lobby/contracts/ILobbyViewModel.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
@@ -12,10 +13,13 @@
 namespace Tovak::Application::Views {
 
 void LobbyBottomView::Init(std::shared_ptr<ILobbyViewModel> lobbyViewModel,
-                           std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-                           std::shared_ptr<IMomentsViewModel> moments, std::shared_ptr<IMomentsAlbumLoader> albums) {
+                           std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
+                           std::shared_ptr<ILobbyPopUps> lobbyPopUps,
+                           std::shared_ptr<IMomentsViewModel> moments,
+                           std::shared_ptr<IMomentsAlbumLoader> albums) {
     _lobbyViewModel = std::move(lobbyViewModel);
-    _overlayPopUps = std::move(overlayPopUps);
+    _collectionsPopUps = std::move(collectionsPopUps);
+    _lobbyPopUps = std::move(lobbyPopUps);
     _moments = std::move(moments);
     _albums = std::move(albums);
 }
@@ -49,7 +53,7 @@ void LobbyBottomView::UpdateMomentsButton(bool enabled) {
 }
 
 void LobbyBottomView::OpenCollections() {
-    DisposeOnDestroy().Add(_overlayPopUps->ShowCollectionsPopup().Subscribe());
+    DisposeOnDestroy().Add(_collectionsPopUps->ShowCollectionsPopup().Subscribe());
 }
 
 void LobbyBottomView::OpenStore() {
@@ -57,7 +61,7 @@ void LobbyBottomView::OpenStore() {
 }
 
 void LobbyBottomView::OpenSchedule() {
-    DisposeOnDestroy().Add(_overlayPopUps->ShowHostSchedulePopup().Subscribe());
+    DisposeOnDestroy().Add(_lobbyPopUps->ShowHostSchedulePopup().Subscribe());
 }
 
 void LobbyBottomView::OpenMoments() {

@@ -2,17 +2,15 @@
 
 #include <memory>
 
+#include "collections/contracts/popups/ICollectionsPopUps.h"
 #include "framework/views/ADisposableView.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 
 namespace Tovak::Engine {
 class Button;
 }  // namespace Tovak::Engine
-
-namespace Tovak::Framework {
-class IOverlayPopUpViewModel;
-}  // namespace Tovak::Framework
 
 namespace Tovak::Application {
 class ILobbyViewModel;
@@ -36,8 +34,9 @@ public:
                                           &LobbyBottomView::_scheduleButton, &LobbyBottomView::_momentsButton>;
 
     void Init(std::shared_ptr<ILobbyViewModel> lobbyViewModel,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps,
-              std::shared_ptr<IMomentsViewModel> moments, std::shared_ptr<IMomentsAlbumLoader> albums);
+              std::shared_ptr<ICollectionsPopUps> collectionsPopUps,
+              std::shared_ptr<ILobbyPopUps> lobbyPopUps, std::shared_ptr<IMomentsViewModel> moments,
+              std::shared_ptr<IMomentsAlbumLoader> albums);
     using Injection = Di::Method<&LobbyBottomView::Init>;
 
     void UpdateMomentsButton(bool enabled);
@@ -53,7 +52,8 @@ private:
     void OpenMoments();
 
     std::shared_ptr<ILobbyViewModel> _lobbyViewModel;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUps;
+    std::shared_ptr<ICollectionsPopUps> _collectionsPopUps;
+    std::shared_ptr<ILobbyPopUps> _lobbyPopUps;
     std::shared_ptr<IMomentsViewModel> _moments;
     std::shared_ptr<IMomentsAlbumLoader> _albums;
 };

@@ -49,7 +49,8 @@ void MenuView::Init(std::shared_ptr<Framework::IApplicationService> applicationS
                     std::shared_ptr<Framework::IPushNotificationService> pushNotificationService,
                     Di::Optional<Framework::IImageViewModel> imageViewModel,
                     std::shared_ptr<IStoreViewModel> storeViewModel,
-                    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                    std::shared_ptr<IShellPopUps> shellPopUps, std::shared_ptr<ISocialPopUps> socialPopUps,
+                    std::shared_ptr<IOnboardingPopUps> onboardingPopUps,
                     std::shared_ptr<IFriendInviteService> friendInviteService,
                     std::shared_ptr<IReferralCodeService> referralCodeService,
                     std::shared_ptr<ISupportService> supportService,
@@ -64,7 +65,9 @@ void MenuView::Init(std::shared_ptr<Framework::IApplicationService> applicationS
     _pushNotificationService = std::move(pushNotificationService);
     _imageViewModel = std::move(imageViewModel);
     _storeViewModel = std::move(storeViewModel);
-    _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _shellPopUps = std::move(shellPopUps);
+    _socialPopUps = std::move(socialPopUps);
+    _onboardingPopUps = std::move(onboardingPopUps);
     _friendInviteService = std::move(friendInviteService);
     _referralCodeService = std::move(referralCodeService);
     _supportService = std::move(supportService);
@@ -117,30 +120,26 @@ void MenuView::OnStart() {
         SendLogInAnalytics("google", false);
         _menuViewModel->LogInWithGoogle();
     });
-    auto logOut =
-        [this](const char* provider,
-               Rx::Observable<Rx::Unit> (Framework::IOverlayPopUpViewModel::*show)(std::function<void()>)) {
-            PlayTap();
-            Engine::Ref<MenuView> menu(this);
-            std::string type(provider);
-            ((*_overlayPopUpViewModel).*show)([menu, type] {
-                if (menu) {
-                    menu->SendLogInAnalytics(type, true);
-                    menu->_menuViewModel->LogOut(false);
-                }
-            })
-                .Subscribe()
-                .AddTo(DisposeOnDestroy());
-        };
-    OnTap(_facebookLogOutButton, [logOut] {
-        logOut("facebook", &Framework::IOverlayPopUpViewModel::ShowFacebookLogOutConfirmationPopUp);
-    });
-    OnTap(_googleLogOutButton, [logOut] {
-        logOut("google", &Framework::IOverlayPopUpViewModel::ShowGoogleLogOutConfirmationPopUp);
-    });
-    OnTap(_appleLogOutButton, [logOut] {
-        logOut("apple_sign_in", &Framework::IOverlayPopUpViewModel::ShowAppleLogOutConfirmationPopUp);
-    });
+    auto logOut = [this](const char* provider,
+                         Rx::Observable<Rx::Unit> (IShellPopUps::*show)(std::function<void()>)) {
+        PlayTap();
+        Engine::Ref<MenuView> menu(this);
+        std::string type(provider);
+        ((*_shellPopUps).*show)([menu, type] {
+            if (menu) {
+                menu->SendLogInAnalytics(type, true);
+                menu->_menuViewModel->LogOut(false);
+            }
+        })
+            .Subscribe()
+            .AddTo(DisposeOnDestroy());
+    };
+    OnTap(_facebookLogOutButton,
+          [logOut] { logOut("facebook", &IShellPopUps::ShowFacebookLogOutConfirmationPopUp); });
+    OnTap(_googleLogOutButton,
+          [logOut] { logOut("google", &IShellPopUps::ShowGoogleLogOutConfirmationPopUp); });
+    OnTap(_appleLogOutButton,
+          [logOut] { logOut("apple_sign_in", &IShellPopUps::ShowAppleLogOutConfirmationPopUp); });
     OnTap(_appleSignInButton, [this] {
         PlayTap();
         SendLogInAnalytics("apple_sign_in", false);
@@ -181,9 +180,9 @@ void MenuView::OnStart() {
     OnTap(_friendsButton,
           [this] { _friendInviteService->OpenFriendsPopup(InvitePopupShowTrigger::BURGER_MENU); });
     OnTap(_referralCodeButton,
-          [this] { _overlayPopUpViewModel->ShowReferralCodePopUp().Subscribe().AddTo(DisposeOnDestroy()); });
+          [this] { _socialPopUps->ShowReferralCodePopUp().Subscribe().AddTo(DisposeOnDestroy()); });
     OnTap(_emailShareButton,
-          [this] { _overlayPopUpViewModel->ShowEmailSharePopUp().Subscribe().AddTo(DisposeOnDestroy()); });
+          [this] { _onboardingPopUps->ShowEmailSharePopUp().Subscribe().AddTo(DisposeOnDestroy()); });
 
     _menuViewModel->MenuStateChanged()
         .Subscribe([self](bool active) {

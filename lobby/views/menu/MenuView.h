@@ -9,19 +9,20 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/contracts/IShareService.h"
 #include "app/contracts/ISupportService.h"
+#include "app/contracts/popups/IShellPopUps.h"
 #include "economy/contracts/IStoreViewModel.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/contracts/ApplicationState.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "framework/views/AClosableView.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/device/Application.h"
@@ -35,6 +36,7 @@
 #include "platform/rx/SerialDisposable.h"
 #include "social/contracts/IFriendInviteService.h"
 #include "social/contracts/IReferralCodeService.h"
+#include "social/contracts/popups/ISocialPopUps.h"
 #include "social/contracts/views/PlayerProfileView.h"
 
 namespace Tovak::Application::Views {
@@ -114,8 +116,9 @@ public:
               std::shared_ptr<Framework::IAudioViewModel> audioViewModel,
               std::shared_ptr<Framework::IPushNotificationService> pushNotificationService,
               Di::Optional<Framework::IImageViewModel> imageViewModel,
-              std::shared_ptr<IStoreViewModel> storeViewModel,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+              std::shared_ptr<IStoreViewModel> storeViewModel, std::shared_ptr<IShellPopUps> shellPopUps,
+              std::shared_ptr<ISocialPopUps> socialPopUps,
+              std::shared_ptr<IOnboardingPopUps> onboardingPopUps,
               std::shared_ptr<IFriendInviteService> friendInviteService,
               std::shared_ptr<IReferralCodeService> referralCodeService,
               std::shared_ptr<ISupportService> supportService, std::shared_ptr<IShareService> shareService,
@@ -157,7 +160,9 @@ private:
     std::shared_ptr<Framework::IPushNotificationService> _pushNotificationService;
     std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
     std::shared_ptr<IStoreViewModel> _storeViewModel;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<IShellPopUps> _shellPopUps;
+    std::shared_ptr<ISocialPopUps> _socialPopUps;
+    std::shared_ptr<IOnboardingPopUps> _onboardingPopUps;
     std::shared_ptr<IFriendInviteService> _friendInviteService;
     std::shared_ptr<IReferralCodeService> _referralCodeService;
     std::shared_ptr<ISupportService> _supportService;

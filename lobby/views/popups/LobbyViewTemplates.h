@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "lobby/contracts/popups/LobbyPopUpAddresses.h"
+
 namespace Tovak::Engine {
 class AssetCatalog;
 class SceneObject;
@@ -21,9 +23,9 @@ class TutorialWelcomePopupView;
 // opens by address, and the tutorial's welcome pop-up that the lobby screen holds.
 namespace LobbyViewTemplates {
 
-inline constexpr std::string_view LobbyTokenPopup = "Overlay/lobbyTokenPopup";
-inline constexpr std::string_view MultipleRoomChangePopUp = "Overlay/multipleRoomChangePopUpView";
-inline constexpr std::string_view HostSchedulePopUp = "Overlay/hostSchedulePopUpView";
+inline constexpr std::string_view LobbyTokenPopup = LobbyPopUpAddresses::LobbyTokenPopup;
+inline constexpr std::string_view MultipleRoomChangePopUp = LobbyPopUpAddresses::MultipleRoomChangePopUp;
+inline constexpr std::string_view HostSchedulePopUp = LobbyPopUpAddresses::HostSchedulePopUp;
 
 // Each fills `root` (a rect transform) and wires its view.
 LobbyTokenPopUpView& BuildLobbyTokenPopUp(Engine::SceneObject& root);

@@ -51,8 +51,7 @@ void LobbySceneFixture::Start(const std::function<void(Di::Container&)>& bind) {
     c.Bind<ICrmViewModel>().FromInstance(std::static_pointer_cast<ICrmViewModel>(crm));
     c.Bind<IStoreViewModel>().FromInstance(std::static_pointer_cast<IStoreViewModel>(store));
     c.Bind<Framework::IImageViewModel>().FromInstance(std::static_pointer_cast<Framework::IImageViewModel>(images));
-    c.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
-        std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(overlay));
+    featurePopUps.Bind(c);
     c.Bind<IMomentsViewModel>().FromInstance(std::static_pointer_cast<IMomentsViewModel>(moments));
     c.Bind<IMomentsAlbumLoader>().FromInstance(std::static_pointer_cast<IMomentsAlbumLoader>(albums));
     c.Bind<ITutorialViewModel>().FromInstance(std::static_pointer_cast<ITutorialViewModel>(tutorial));

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/testing/FakeFeaturePopUps.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "collections/contracts/testing/FakeMomentsAlbumLoader.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
-#include "protocol/common.pb.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
@@ -23,6 +23,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "protocol/common.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Testing {
@@ -47,8 +48,9 @@ struct LobbySceneFixture : Engine::Testing::EventFixture {
     std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
     std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     std::shared_ptr<TestImages> images = std::make_shared<TestImages>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    // The gatekeeper, and the pop-ups of every owner in one record.
+    FakeFeaturePopUps featurePopUps;
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay = featurePopUps.gatekeeper;
     std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
     std::shared_ptr<FakeMomentsAlbumLoader> albums = std::make_shared<FakeMomentsAlbumLoader>();
     std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();

@@ -194,7 +194,7 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
         view->_scheduleButton->OnClick().Raise();
         view->_momentsButton->OnClick().Raise();
     }
-    EXPECT_EQ(f.overlay->shown, (std::vector<std::string>{"Collections", "HostSchedule"}));
+    EXPECT_EQ(f.featurePopUps.record->shown, (std::vector<std::string>{"Collections", "HostSchedule"}));
     EXPECT_EQ(f.lobby->calls, std::vector<std::string>{"OpenStore"});
     EXPECT_EQ(f.albums->calls, std::vector<std::string>{"Open()"});
     EXPECT_EQ(f.audio->calls.size(), 4u);

@@ -10,6 +10,7 @@
 #include "app/contracts/testing/FakeShareService.h"
 #include "app/contracts/testing/FakeSupportService.h"
 #include "app/testing/AppLogCapture.h"
+#include "app/testing/FakeFeaturePopUps.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -17,7 +18,6 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/menu/AboutPopupView.h"
 #include "lobby/views/menu/HostModeRoomPickPopupView.h"
@@ -62,9 +62,9 @@ protected:
                                     std::shared_ptr<Native::IClipboard>(clipboard));
         menu->_hostModeRoomPickPopup->Init(menuModel, shows);
         menu->Init(application, menuModel, player, inventory, audioSettings, push,
-                   Di::Optional<Framework::IImageViewModel>(), store, overlayPopUps, friends, referrals,
-                   support, share, email, Di::Optional<Engine::Device>(),
-                   Di::Optional<Engine::Application>());
+                   Di::Optional<Framework::IImageViewModel>(), store, overlayPopUps, featurePopUps.social,
+                   featurePopUps.onboarding, friends, referrals, support, share, email,
+                   Di::Optional<Engine::Device>(), Di::Optional<Engine::Application>());
         f.driver.Step();
     }
     void Show() {
@@ -99,8 +99,8 @@ protected:
     std::shared_ptr<Framework::FakePushNotificationService> push =
         std::make_shared<Framework::FakePushNotificationService>();
     std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    Application::Testing::FakeFeaturePopUps featurePopUps;
+    std::shared_ptr<FakeShellPopUps> overlayPopUps = featurePopUps.shell;
     std::shared_ptr<FakeFriendInviteService> friends = std::make_shared<FakeFriendInviteService>();
     std::shared_ptr<FakeReferralCodeService> referrals = std::make_shared<FakeReferralCodeService>();
     std::shared_ptr<FakeSupportService> support = std::make_shared<FakeSupportService>();
@@ -194,7 +194,7 @@ TEST_F(MenuViewTest, SocialButtonsSendTheirAnalyticsAndLogOutOnlyOnConfirm) {
     Show();
     Application::Testing::AppLogCapture log;
     menu->_facebookLogOutButton->Press();
-    EXPECT_THAT(overlayPopUps->shown, ElementsAre("FacebookLogOutConfirmation"));
+    EXPECT_THAT(overlayPopUps->record->shown, ElementsAre("FacebookLogOutConfirmation"));
     EXPECT_TRUE(menuModel->calls.empty() || menuModel->calls.back().rfind("Toggle", 0) == 0);
     overlayPopUps->logOutConfirm();
     EXPECT_EQ(menuModel->calls.back(), "LogOut 0");

@@ -1,7 +1,7 @@
 #include "mocks/scenes/cards/MockCardsView.h"
 
+#include "bingo/contracts/views/BoosterMeterViewState.h"
 #include "bingo/views/boosters/BoosterMeterView.h"
-#include "bingo/views/boosters/BoosterMeterViewState.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"

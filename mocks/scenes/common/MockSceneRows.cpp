@@ -6,16 +6,14 @@
 #include "app/overlaypopups/OverlayPopUpService.h"
 #include "app/player/PlayerService.h"
 #include "app/scenes/ApplicationScenes.h"
+#include "economy/popups/EconomyPopUpService.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/images/IImageViewModel.h"
-#include "mocks/MockFeaturesUnlockService.h"
-#include "mocks/MockPostTutorialService.h"
-#include "mocks/MockTutorialService.h"
-#include "mocks/MockWaitingFlowsService.h"
+#include "lobby/popups/LobbyPopUpService.h"
 #include "mocks/scenes/chat/MockChatService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
@@ -24,12 +22,18 @@
 #include "mocks/scenes/economy/MockInAppService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
+#include "mocks/scenes/onboarding/MockFeaturesUnlockService.h"
+#include "mocks/scenes/onboarding/MockPostTutorialService.h"
+#include "mocks/scenes/onboarding/MockTutorialService.h"
+#include "mocks/scenes/onboarding/MockWaitingFlowsService.h"
 #include "mocks/scenes/player/MockPlayerProfileService.h"
+#include "onboarding/popups/OnboardingPopUpService.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "room/popups/RoomPopUpService.h"
 #include "room/show/ShowApiService.h"
 
 namespace Tovak::Mock::MockSceneRows {
@@ -72,6 +76,11 @@ void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
     BindFlyingTokens(container, scene);
     container.BindInterfacesTo<Application::OverlayPopUpService>().FromInstance(
         Engine::Shared(OverlayObjectsOf(scene)._overlayPopUpService.Get()));
+    // The built features' pop-up openers over it; the others' stay with their contracts.
+    container.BindInterfacesTo<Application::EconomyPopUpService>().AsSingle();
+    container.BindInterfacesTo<Application::LobbyPopUpService>().AsSingle();
+    container.BindInterfacesTo<Application::RoomPopUpService>().AsSingle();
+    container.BindInterfacesTo<Application::OnboardingPopUpService>().AsSingle();
 }
 
 void BindPlayer(Di::Container& container) {

@@ -28,7 +28,8 @@ void BuildOverlayObjects(Engine::Scene& scene);
 // The scene's flying tokens with their pool of 12 and their volleys, over the objects BuildOverlayObjects
 // made.
 void BindFlyingTokens(Di::Container& container, Engine::Scene& scene);
-// The flying tokens and the real feature pop-ups over those objects (L).
+// The flying tokens, the real pop-ups' gatekeeper over those objects and the built features' pop-up
+// openers over it (L).
 void BindOverlayObjects(Di::Container& container, Engine::Scene& scene);
 // The player's own services, which keep their records in mock mode's folder, for a scene that needs a real
 // player record.

@@ -6,7 +6,7 @@
 
 namespace Tovak::Mock::DailyBonus {
 
-Framework::IOverlayPopUpViewModel::RewardItems MockDailyBonusService::Payout() {
+Application::IEconomyPopUps::RewardItems MockDailyBonusService::Payout() {
     const auto item = [](Api::ItemId id, int amount) {
         Api::RewardItem reward;
         reward.set_item_id(id);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "economy/contracts/IDailyBonusService.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/ADisposableService.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "platform/di/Declarations.h"
 
 namespace Tovak::Mock::DailyBonus {
@@ -16,9 +16,9 @@ class MockDailyBonusService final : public Framework::ADisposableService,
                                     public Application::IDailyBonusService {
 public:
     using Interfaces = Di::Interfaces<Application::IDailyBonusService>;
-    using Dependencies = Di::Dependencies<Framework::IOverlayPopUpViewModel>;
+    using Dependencies = Di::Dependencies<Application::IEconomyPopUps>;
 
-    explicit MockDailyBonusService(std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps)
+    explicit MockDailyBonusService(std::shared_ptr<Application::IEconomyPopUps> popUps)
         : popUps_(std::move(popUps)) {}
 
     Core::Event<>& OnInitialize() override { return onInitialize_; }
@@ -34,10 +34,10 @@ public:
     Rx::Observable<Rx::Unit> GetDailyBonusInfo(int retry) override;
 
     // The payout the pop-up shows, in its order.
-    static Framework::IOverlayPopUpViewModel::RewardItems Payout();
+    static Application::IEconomyPopUps::RewardItems Payout();
 
 private:
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps_;
+    std::shared_ptr<Application::IEconomyPopUps> popUps_;
     Core::Event<> onInitialize_;
     Core::Event<> onDailyBonusShowed_;
     Core::Event<Core::TimeSpan> onNextBonusDateReceived_;

@@ -93,11 +93,12 @@ void BuildFlyingTokenScene(Engine::Scene& scene) {
     // The camera the tokens' sprites fly before, in front of the testers' canvas.
     Engine::Camera& camera = AddSceneCamera(scene, Palette::Background);
     // The overlay's objects with the top bar, whose counters the tokens fly to.
-    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(
-        scene, {[](Engine::Scene& built, Application::OverlaySceneObjects& overlay) {
-            const Application::Views::TopHudView& hud = Application::Views::BuildTopHud(built);
-            Application::Views::SetFlyingTokenTargets(hud, *overlay._flyingTokenService);
-        }});
+    Application::Feature topBar;
+    topBar.overlayScreens.emplace_back([](Engine::Scene& built, Application::OverlaySceneObjects& overlay) {
+        const Application::Views::TopHudView& hud = Application::Views::BuildTopHud(built);
+        Application::Views::SetFlyingTokenTargets(hud, *overlay._flyingTokenService);
+    });
+    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(scene, {topBar});
     objects._flyingTokenService->_camera = &camera;
     BuildTesters(scene, camera);
 }

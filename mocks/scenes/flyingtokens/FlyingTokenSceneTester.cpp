@@ -31,7 +31,7 @@ constexpr const char* FriendNames[] = {"Ari B.",  "Noa K.",   "Juno P.", "Tamsin
                                        "Mira S.", "Oskar L.", "Pia D.",  "Ravi N.",   "Ines T."};
 constexpr const char* ReferralCode = "KQZMV";
 
-Framework::IOverlayPopUpViewModel::CollectAction CollectNothing() {
+Application::IEconomyPopUps::CollectAction CollectNothing() {
     return [] {
         Core::Console::Log("Collected");
         return Rx::Observable<>::ReturnUnit();
@@ -47,11 +47,13 @@ void AddFriend(Api::Friend& friendRecord, const char* name, int index) {
 }  // namespace
 
 void FlyingTokenSceneTester::Init(std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokenViewModel,
-                                  std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                                  std::shared_ptr<Application::IEconomyPopUps> economyPopUps,
+                                  std::shared_ptr<Application::IShellPopUps> shellPopUps,
                                   std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
                                   std::shared_ptr<Core::Random> random) {
     flyingTokens_ = std::move(flyingTokenViewModel);
-    overlayPopUps_ = std::move(overlayPopUpViewModel);
+    economyPopUps_ = std::move(economyPopUps);
+    shellPopUps_ = std::move(shellPopUps);
     genericPopUps_ = std::move(genericPopUpViewModel);
     random_ = std::move(random);
 }
@@ -92,26 +94,26 @@ Api::BonusReward FlyingTokenSceneTester::CannedReward() {
     return reward;
 }
 
-void FlyingTokenSceneTester::Show(const Framework::IOverlayPopUpViewModel::Stream& popUp) {
+void FlyingTokenSceneTester::Show(const Rx::Observable<Rx::Unit>& popUp) {
     DisposeOnDestroy().Add(popUp.Subscribe());
 }
 
 void FlyingTokenSceneTester::ShowDailyBonusPopUp() {
     const Api::BonusReward reward = CannedReward();
-    Show(overlayPopUps_->ShowDailyBonusRewardPopUp({reward.payout().begin(), reward.payout().end()},
+    Show(economyPopUps_->ShowDailyBonusRewardPopUp({reward.payout().begin(), reward.payout().end()},
                                                    CollectNothing()));
 }
 
 void FlyingTokenSceneTester::ShowFacebookBonusPopUp() {
     Api::BonusReward reward = CannedReward();
     reward.set_type(Api::facebook);
-    Show(overlayPopUps_->ShowLogInRewardPopUp(reward, CollectNothing()));
+    Show(economyPopUps_->ShowLogInRewardPopUp(reward, CollectNothing()));
 }
 
 void FlyingTokenSceneTester::ShowFriendInviteeRewardPopUp() {
     Api::BonusReward reward = CannedReward();
     AddFriend(*reward.mutable_ref_code_invitee_reward_data()->mutable_inviter(), FriendNames[1], 1);
-    Show(overlayPopUps_->ShowFriendInviteeRewardPopUp(reward, CollectNothing()));
+    Show(economyPopUps_->ShowFriendInviteeRewardPopUp(reward, CollectNothing()));
 }
 
 void FlyingTokenSceneTester::ShowFriendInviterRewardPopUp() {
@@ -120,7 +122,7 @@ void FlyingTokenSceneTester::ShowFriendInviterRewardPopUp() {
     for (const char* name : FriendNames) {
         AddFriend(*reward.mutable_ref_code_inviter_reward_data()->add_invitees(), name, index++);
     }
-    Show(overlayPopUps_->ShowFriendInviterRewardPopUp(reward, CollectNothing()));
+    Show(economyPopUps_->ShowFriendInviterRewardPopUp(reward, CollectNothing()));
 }
 
 void FlyingTokenSceneTester::ShowFriendInvitePopUp() {
@@ -129,8 +131,8 @@ void FlyingTokenSceneTester::ShowFriendInvitePopUp() {
     for (const Api::RewardItem& item : reward.payout()) {
         payout.emplace_back(item.item_id(), item.amount());
     }
-    Show(overlayPopUps_->ShowFriendInvitePopUp(ReferralCode, payout,
-                                               [] { Core::Console::Log("Code Shared"); }));
+    Show(
+        shellPopUps_->ShowFriendInvitePopUp(ReferralCode, payout, [] { Core::Console::Log("Code Shared"); }));
 }
 
 void FlyingTokenSceneTester::ShowRoundRewardPopUp() {
@@ -150,7 +152,7 @@ void FlyingTokenSceneTester::ShowRoundRewardPopUp() {
             payout.set_amount(random_->Next(bound));
         }
     }
-    Show(overlayPopUps_->ShowRoundRewardPopUp(reward, [] { return Rx::Observable<>::ReturnUnit(); }));
+    Show(economyPopUps_->ShowRoundRewardPopUp(reward, [] { return Rx::Observable<>::ReturnUnit(); }));
 }
 
 }  // namespace Tovak::Mock

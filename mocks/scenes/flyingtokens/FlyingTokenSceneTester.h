@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "app/contracts/popups/IShellPopUps.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/di/Declarations.h"
@@ -49,14 +50,12 @@ public:
                            &FlyingTokenSceneTester::_thirdVolleyStart, &FlyingTokenSceneTester::_camera>;
 
     void Init(std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokenViewModel,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+              std::shared_ptr<Application::IEconomyPopUps> economyPopUps,
+              std::shared_ptr<Application::IShellPopUps> shellPopUps,
               std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
               std::shared_ptr<Core::Random> random);
     using Injection = Di::Method<&FlyingTokenSceneTester::Init>;
 
-    const std::shared_ptr<Framework::IOverlayPopUpViewModel>& OverlayPopUpViewModel() const {
-        return overlayPopUps_;
-    }
     const std::shared_ptr<Framework::IGenericPopUpViewModel>& GenericPopUpViewModel() const {
         return genericPopUps_;
     }
@@ -76,10 +75,11 @@ public:
 
 private:
     void SendVolleyFrom(Api::ItemId item, const Engine::Transform& start);
-    void Show(const Framework::IOverlayPopUpViewModel::Stream& popUp);
+    void Show(const Rx::Observable<Rx::Unit>& popUp);
 
     std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokens_;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUps_;
+    std::shared_ptr<Application::IEconomyPopUps> economyPopUps_;
+    std::shared_ptr<Application::IShellPopUps> shellPopUps_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUps_;
     std::shared_ptr<Core::Random> random_;
 };

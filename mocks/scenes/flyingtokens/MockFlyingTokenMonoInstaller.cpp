@@ -1,6 +1,6 @@
 #include "mocks/scenes/flyingtokens/MockFlyingTokenMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "bingo/LuckyDaubService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
@@ -8,13 +8,13 @@
 #include "framework/contracts/NullMiniGameContainerService.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
-#include "mocks/MockApplicationService.h"
 #include "mocks/MockGameService.h"
-#include "mocks/MockInventoryService.h"
-#include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/economy/MockInventoryService.h"
+#include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
@@ -64,7 +64,7 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     MockSceneRows::BindOverlayObjects(container, scene_);
     container.BindInterfacesTo<CrmTriggerService>().AsSingle();
     // What else the top bar and the pop-ups ask of the session and no mock answers yet.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 }
 
 }  // namespace Tovak::Mock

@@ -1,6 +1,6 @@
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
@@ -12,17 +12,14 @@
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
-#include "mocks/MockApplicationService.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockGameService.h"
-#include "mocks/MockInventoryService.h"
-#include "mocks/MockOverlayPopUpService.h"
-#include "mocks/MockStoreService.h"
 #include "mocks/MockVideoBreakService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
 #include "mocks/scenes/chat/MockGiftService.h"
+#include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
@@ -30,11 +27,14 @@
 #include "mocks/scenes/crm/MockCrmService.h"
 #include "mocks/scenes/crm/MockCrmTriggerService.h"
 #include "mocks/scenes/economy/MockInAppService.h"
+#include "mocks/scenes/economy/MockInventoryService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
+#include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
 #include "mocks/scenes/hud/MockMenuViewModel.h"
+#include "mocks/scenes/hud/MockOverlayPopUpService.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
@@ -141,7 +141,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     // The scene's flying tokens with their pool of 12 and their volleys.
     MockSceneRows::BindFlyingTokens(container, scene_);
     // What else a round's views ask of the session and no mock answers yet: the null objects.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 
     BingoClient::BingoMonoInstallerSettings bingo;
     bingo.bingoViews = BingoClient::RoundScreenComposition::MakeInstaller(scene_);

@@ -1,18 +1,16 @@
 #include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
 
-#include "app/composition/AbsentFeatures.h"
+#include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "bingo/LuckyDaubService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
-#include "mocks/MockApplicationService.h"
-#include "mocks/MockInventoryService.h"
-#include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
@@ -22,9 +20,11 @@
 #include "mocks/scenes/crm/MockCrmService.h"
 #include "mocks/scenes/crm/MockCrmTriggerService.h"
 #include "mocks/scenes/economy/MockDailyBonusService.h"
+#include "mocks/scenes/economy/MockInventoryService.h"
 #include "mocks/scenes/economy/MockPremiumBoostService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
+#include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/economy/MockXsollaService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
@@ -83,7 +83,7 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     // The friends, events, eggs, collections, moments and bingo hall have no mock yet: their null objects.
-    BindAbsentSessionFeatures(container);
+    BindContractNullsOfSession(container);
 }
 
 }  // namespace Tovak::Mock

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "mocks/NotSupportedException.h"
 #include "mocks/scenes/economy/MockDailyBonusService.h"
 #include "mocks/scenes/economy/MockInAppService.h"
@@ -66,12 +66,12 @@ TEST(MockSpecialOfferServiceTest, EachCardPackageCountsOneMoreRoundInTheScenesPr
 }
 
 TEST(MockDailyBonusServiceTest, ShowsTheCannedPayoutAndCollectsNothing) {
-    auto popUps = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    auto popUps = std::make_shared<Application::FakeEconomyPopUps>();
     // The player collects: the collect step answers at once.
-    popUps->pressCollect = true;
+    popUps->record->pressCollect = true;
     DailyBonus::MockDailyBonusService bonus(popUps);
     EXPECT_EQ(Values(bonus.ShowDailyBonus()), 1);
-    EXPECT_EQ(popUps->shown, std::vector<std::string>{"DailyBonusReward"});
+    EXPECT_EQ(popUps->record->shown, std::vector<std::string>{"DailyBonusReward"});
     const auto payout = DailyBonus::MockDailyBonusService::Payout();
     ASSERT_EQ(payout.size(), 5U);
     EXPECT_EQ(std::make_pair(payout[2].item_id(), payout[2].amount()), std::make_pair(Api::Coins, 2400));

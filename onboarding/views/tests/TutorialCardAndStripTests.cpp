@@ -6,9 +6,9 @@
 
 #include "bingo/CardViewModel.h"
 #include "bingo/views/info/BallView.h"
+#include "bingo/views/tutorial/TutorialBallCallsHistoryView.h"
 #include "framework/hands/HandService.h"
 #include "framework/hands/HandTemplates.h"
-#include "onboarding/views/TutorialBallCallsHistoryView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/common.pb.h"
@@ -26,17 +26,16 @@ struct CardShown : TutorialSceneWalk {
         TapBuy();
         Run(0.5);
     }
-    Views::TutorialCardView& Card() { return *view->_card; }
-    BingoClient::CardViewModel& Model() { return *view->CardModel(); }
+    BingoClient::CardViewModel& Model() { return *Card().CardModel(); }
 };
 
 TEST(TutorialCard, ShowsTheFreeCellsPowerUpAndTheOtherNumbers) {
     CardShown f;
-    for (int cell = 0; cell < Views::TutorialCardView::CellCount; ++cell) {
+    for (int cell = 0; cell < BingoClient::TutorialCardView::CellCount; ++cell) {
         SCOPED_TRACE(cell);
         const BingoClient::CardCellView& shown = *f.Card()._cardCells[cell];
         EXPECT_EQ(shown.CurrentItem(),
-                  cell == Views::TutorialCardView::FreeCell ? Api::SingleDaubBooster : Api::None);
+                  cell == BingoClient::TutorialCardView::FreeCell ? Api::SingleDaubBooster : Api::None);
         EXPECT_FALSE(shown.IsDaubed());
         EXPECT_EQ(shown.CellNumber(), f.Model().Cells()[cell]);
     }
@@ -67,7 +66,7 @@ TEST(TutorialCard, AWonCardShowsItsPlaceAFrameLater) {
 
 TEST(TutorialBallStrip, KeepsNineBallsAndReusesTheOldestForTheTenth) {
     CardShown f;
-    Views::TutorialBallCallsHistoryView& strip = *f.view->_ballPlacer;
+    BingoClient::TutorialBallCallsHistoryView& strip = f.Strip();
     strip.Clear();
     std::vector<BingoClient::BallView*> made;
     for (int number = 1; number <= 9; ++number) {
@@ -84,7 +83,7 @@ TEST(TutorialBallStrip, KeepsNineBallsAndReusesTheOldestForTheTenth) {
 
 TEST(TutorialBallStrip, ABallOutsideTheColumnsTakesTheFirstSpriteAndIsLogged) {
     CardShown f;
-    Views::TutorialBallCallsHistoryView& strip = *f.view->_ballPlacer;
+    BingoClient::TutorialBallCallsHistoryView& strip = f.Strip();
     EXPECT_EQ(strip.GetBingoSprite(76, 75), strip._bingoBallSprites.front());
     EXPECT_EQ(strip.GetBingoSprite(75, 75), strip._bingoBallSprites.back());
     const std::vector<std::string> lines = f.log.Lines();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bingo/GameMonoInstaller.h"
+#include "bingo/views/tutorial/TutorialBallCallsHistoryView.h"
+#include "bingo/views/tutorial/TutorialCardView.h"
+#include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/flyingtokens/ITutorialFakeCoins.h"
 #include "framework/images/NullImageViewModel.h"
@@ -64,7 +68,8 @@ void TutorialSceneFixture::SetFirstRoomHost(const std::string& hostId, const std
 }
 
 void TutorialSceneFixture::Start() {
-    view = &Views::BuildTutorialScene(scene);
+    const BingoClient::TutorialRoundKit round = BingoClient::TutorialRoundTemplate::Kit();
+    view = &Views::BuildTutorialScene(scene, round);
     Di::Container& c = context->Container();
     BindFake<Framework::ILoadingScreenService>(c, loading);
     BindFake<IHostLoadingScreenService>(c, hostLoading);
@@ -81,19 +86,30 @@ void TutorialSceneFixture::Start() {
     BindFake<ITopHudViewModel>(c, topHud);
     BindFake<Framework::IKeyValueStorage>(c, preferences);
     BindFake<Framework::IGenericPopUpViewModel>(c, genericPopUps);
-    BindFake<Framework::IOverlayPopUpViewModel>(c, overlayPopUps);
+    BindFake<IEconomyPopUps>(c, overlayPopUps);
     BindFake<Framework::IPlayerService>(c, playerService);
     BindFake<IPlayerViewModel>(c, player);
     BindFake<Framework::IAudioService>(c, audio);
     BindFake<IStoreViewModel>(c, store);
     BindFake<Framework::ITutorialFakeCoins>(c, std::make_shared<CountedCoins>());
     BindFake<Framework::IImageViewModel>(c, std::make_shared<Framework::NullImageViewModel>());
-    TutorialMonoInstaller({[this](Di::Container& container) {
-        Views::BindTutorialViews(container, scene);
-    }}).InstallBindings(c);
+    TutorialMonoInstaller({&BingoClient::GameMonoInstaller::BindBadBingoPrevention,
+                           [this, round](Di::Container& container) {
+                               Views::BindTutorialViews(container, scene);
+                               round.bindViews(container, scene);
+                           }})
+        .InstallBindings(c);
     Engine::InjectOnStart(*context, scene);
     context->Start();
     driver.Step();
+}
+
+BingoClient::TutorialCardView& TutorialSceneFixture::Card() const {
+    return dynamic_cast<BingoClient::TutorialCardView&>(*view->_card);
+}
+
+BingoClient::TutorialBallCallsHistoryView& TutorialSceneFixture::Strip() const {
+    return dynamic_cast<BingoClient::TutorialBallCallsHistoryView&>(*view->_ballPlacer);
 }
 
 void TutorialSceneFixture::TapWorld(const Engine::SceneObject& object) {

@@ -7,6 +7,7 @@
 #include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/contracts/testing/FakeTopHudViewModel.h"
+#include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -15,7 +16,6 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "liveops/contracts/testing/FakeBingoHallViewModel.h"
 #include "net/testing/FakeApplicationApiService.h"
@@ -34,6 +34,11 @@ class SceneObject;
 namespace Tovak::Application::Views {
 class TutorialSceneView;
 }  // namespace Tovak::Application::Views
+
+namespace Tovak::BingoClient {
+class TutorialBallCallsHistoryView;
+class TutorialCardView;
+}  // namespace Tovak::BingoClient
 
 namespace Tovak::Application::Testing {
 
@@ -82,8 +87,7 @@ struct TutorialSceneFixture : Engine::Testing::EventFixture {
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlayPopUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeEconomyPopUps> overlayPopUps = std::make_shared<FakeEconomyPopUps>();
     std::shared_ptr<Framework::FakePlayerService> playerService =
         std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
@@ -100,6 +104,9 @@ struct TutorialSceneFixture : Engine::Testing::EventFixture {
     void SetFirstRoomHost(const std::string& hostId, const std::string& name = "Mia");
     // Builds the scene, binds everything, starts the context and runs a frame.
     void Start();
+    // The round's own views in the built scene: the card and the ball strip.
+    BingoClient::TutorialCardView& Card() const;
+    BingoClient::TutorialBallCallsHistoryView& Strip() const;
 
     void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     // A tap at the screen point of a world object (a cell, the bingo button) or of a canvas rectangle.

@@ -8,8 +8,8 @@
 
 #include "bingo/views/info/BallView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
+#include "bingo/views/tutorial/TutorialBallCallsHistoryView.h"
 #include "lobby/contracts/views/TopHudLayout.h"
-#include "onboarding/views/TutorialBallCallsHistoryView.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
 #include "platform/engine/camera/Camera.h"
@@ -65,9 +65,10 @@ void ExpectTheBallsClear(TutorialSceneWalk& walk, const char* step) {
     const float barBottom = 1920 - Views::TopHudHeight;
     const bool bubbleShown = walk.view->_bubbleRect->Object().ActiveInHierarchy();
     const Box bubble = BubbleBox(*walk.view->_bubbleRect);
-    const Box counter = SpritesBox(walk.view->_bingoCallsLeftView->Object(), *camera);
+    const Box counter = SpritesBox(
+        dynamic_cast<BingoClient::BingoCallsLeftView&>(*walk.view->_bingoCallsLeftView).Object(), *camera);
     int shown = 0;
-    for (const auto& ball : walk.view->_ballPlacer->Balls()) {
+    for (const auto& ball : walk.Strip().Balls()) {
         if (!ball || !ball->Object().ActiveInHierarchy()) {
             continue;
         }

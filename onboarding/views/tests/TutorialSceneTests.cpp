@@ -3,28 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/CardViewModel.h"
 #include "bingo/views/boosters/BoosterMeterView.h"
-#include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "bingo/views/popups/BingoPopUpTemplates.h"
 #include "bingo/views/popups/ChangeNamePopup.h"
+#include "bingo/views/tutorial/TutorialCardView.h"
 #include "framework/Config.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
-#include "onboarding/views/TutorialCardView.h"
+#include "onboarding/testing/TutorialClientConfig.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
-#include "onboarding/testing/TutorialClientConfig.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
-#include "protocol/common.pb.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/api.pb.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -70,9 +70,9 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
     f.Run(2);
     EXPECT_TRUE(f.view->_bingoButton->interactable());
     // Landed, the power-up daubs its cell as a booster does on a round's card: a redraw keeps its star.
-    EXPECT_TRUE(f.view->CardModel()->CardFeatures().extra_daubs(TutorialSceneView::PowerUpCell));
-    f.view->_card->UpdateCell(TutorialSceneView::PowerUpCell);
-    EXPECT_EQ(f.view->_card->_cardCells[TutorialSceneView::PowerUpCell]->CurrentItem(), Api::SingleDaubBooster);
+    EXPECT_TRUE(f.view->Card()->card_features().extra_daubs(TutorialSceneView::PowerUpCell));
+    f.Card().UpdateCell(TutorialSceneView::PowerUpCell);
+    EXPECT_EQ(f.Card()._cardCells[TutorialSceneView::PowerUpCell]->CurrentItem(), Api::SingleDaubBooster);
     // Past the star's appearance.
     f.Run(0.5);
     f.Shoot("tutorial-step-09");

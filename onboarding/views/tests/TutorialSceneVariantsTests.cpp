@@ -71,9 +71,9 @@ TEST_P(TutorialSceneEnding, EndsThroughTheHostOrWithoutAndLeavesTheScene) {
         f.waitingFlows->changeNameClosed();
     }
     if (bonus == "ftue") {
-        EXPECT_TRUE(f.overlayPopUps->shown.empty()) << "half a second before the pop-up";
+        EXPECT_TRUE(f.overlayPopUps->record->shown.empty()) << "half a second before the pop-up";
         f.Run(0.6);
-        EXPECT_TRUE(Has(f.overlayPopUps->shown, "WelcomeBonus"));
+        EXPECT_TRUE(Has(f.overlayPopUps->record->shown, "WelcomeBonus"));
     }
     f.Run(0.6);
     if (c.host) {
@@ -91,7 +91,7 @@ TEST_P(TutorialSceneEnding, EndsThroughTheHostOrWithoutAndLeavesTheScene) {
         EXPECT_EQ(f.log.Sent(Framework::AnalyticsHook::initial_balance_reward).size(), 0U)
             << "without preferences the limited event is not sent";
     }
-    EXPECT_EQ(bonus == "ftue", Has(f.overlayPopUps->shown, "WelcomeBonus"));
+    EXPECT_EQ(bonus == "ftue", Has(f.overlayPopUps->record->shown, "WelcomeBonus"));
 
     std::vector<std::string> names = f.log.AnalyticsNames();
     const auto intro = std::find(names.begin(), names.end(), "funnel_ftue_host_intro");
@@ -228,7 +228,7 @@ TEST(TutorialSceneSteps, TheBingoButtonWaitsForThePowerUpToLand) {
     f.TapBingo();
     EXPECT_EQ(f.view->CurrentStep(), 9) << "inert until the landing";
     f.Run(2);
-    EXPECT_EQ(f.view->_card->_cardCells[TutorialSceneWalk::View::PowerUpCell]->CurrentItem(),
+    EXPECT_EQ(f.Card()._cardCells[TutorialSceneWalk::View::PowerUpCell]->CurrentItem(),
               Api::SingleDaubBooster);
     EXPECT_TRUE(Has(f.audio->calls, "PlaySingleVoice(FtueYouGotABingo)"));
     f.TapBingo();

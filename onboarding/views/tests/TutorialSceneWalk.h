@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "bingo/views/cells/CardCellView.h"
+#include "bingo/views/tutorial/TutorialCardView.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
-#include "onboarding/views/TutorialCardView.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/tests/TutorialSceneFixture.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -23,12 +23,12 @@ struct TutorialSceneWalk : TutorialSceneFixture {
     std::string Bubble() const { return view->_bubbleText->Text(); }
     Engine::Vector2 BubbleSize() const { return view->_bubbleRect->SizeDelta(); }
     Engine::Vector2 BubbleAt() const { return view->_bubbleRect->AnchoredPosition(); }
-    Engine::SceneObject& Cell(int index) { return view->_card->_cardCells[index]->Object(); }
+    Engine::SceneObject& Cell(int index) { return Card()._cardCells[index]->Object(); }
     // The cells whose daub button takes taps.
     std::vector<int> Responding() const {
         std::vector<int> cells;
-        for (int index = 0; index < Views::TutorialCardView::CellCount; ++index) {
-            if (view->_card->_cardCells[index]->_daubButton->interactable()) {
+        for (int index = 0; index < BingoClient::TutorialCardView::CellCount; ++index) {
+            if (Card()._cardCells[index]->_daubButton->interactable()) {
                 cells.push_back(index);
             }
         }

@@ -28,11 +28,11 @@ ChatMutePlayerView::ChatMutePlayerView(const ChatMutePlayerView& other)
       _nameWidth(other._nameWidth) {}
 
 void ChatMutePlayerView::Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
-                              Di::Optional<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+                              Di::Optional<IRoomPopUps> roomPopUps,
                               Di::Optional<IChatViewModel> chatViewModel,
                               Di::Optional<IFriendInviteViewModel> friendInviteViewModel) {
     _imageViewModel = std::move(imageViewModel);
-    _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _roomPopUps = std::move(roomPopUps);
     _chatViewModel = std::move(chatViewModel);
     _friendInviteViewModel = std::move(friendInviteViewModel);
 }
@@ -260,29 +260,29 @@ void ChatMutePlayerView::AddFriend() {
 
 void ChatMutePlayerView::ShowMutePopup() {
     EndLife();
-    if (_message == nullptr || _overlayPopUpViewModel == nullptr) {
+    if (_message == nullptr || _roomPopUps == nullptr) {
         return;
     }
     const ChatMessagePtr message = _message;
     std::shared_ptr<IChatViewModel> chat = _chatViewModel;
-    Rx::Observable<Rx::Unit> shown =
-        _isZuvMode ? _overlayPopUpViewModel->ShowMutePopup(
-                         *message,
-                         [chat, message] {
-                             if (chat) {
-                                 chat->MutePlayer(message->player_id(), false);
-                             }
-                         },
-                         [chat, message] {
-                             if (chat) {
-                                 chat->MutePlayer(message->player_id(), true);
-                             }
-                         })
-                   : _overlayPopUpViewModel->ShowPersonalMutePopup(*message, [chat, message] {
-                         if (chat) {
-                             chat->PersonallyMutePlayer(*message);
-                         }
-                     });
+    Rx::Observable<Rx::Unit> shown = _isZuvMode
+                                         ? _roomPopUps->ShowMutePopup(
+                                               *message,
+                                               [chat, message] {
+                                                   if (chat) {
+                                                       chat->MutePlayer(message->player_id(), false);
+                                                   }
+                                               },
+                                               [chat, message] {
+                                                   if (chat) {
+                                                       chat->MutePlayer(message->player_id(), true);
+                                                   }
+                                               })
+                                         : _roomPopUps->ShowPersonalMutePopup(*message, [chat, message] {
+                                               if (chat) {
+                                                   chat->PersonallyMutePlayer(*message);
+                                               }
+                                           });
     *_showPopupDisposable = shown.Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [] {});
 }
 

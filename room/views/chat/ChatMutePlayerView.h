@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/images/IImageHandle.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/views/ADisposableView.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Disposable.h"
 #include "room/contracts/IChatViewModel.h"
+#include "room/contracts/popups/IRoomPopUps.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 
 namespace Tovak::Application::Views {
@@ -53,8 +53,7 @@ public:
                                           &ChatMutePlayerView::_inviteButton, &ChatMutePlayerView::_inviteButtonText,
                                           &ChatMutePlayerView::_inviteButtonIcon, &ChatMutePlayerView::_closeButton>;
 
-    void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
-              Di::Optional<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+    void Init(Di::Optional<Framework::IImageViewModel> imageViewModel, Di::Optional<IRoomPopUps> roomPopUps,
               Di::Optional<IChatViewModel> chatViewModel,
               Di::Optional<IFriendInviteViewModel> friendInviteViewModel);
     using Injection = Di::Method<&ChatMutePlayerView::Init>;
@@ -91,7 +90,7 @@ private:
     ChatMessagePtr _message;
     Core::TimeSpan _closeDelay;
     std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
-    std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<IRoomPopUps> _roomPopUps;
     std::shared_ptr<IChatViewModel> _chatViewModel;
     std::shared_ptr<IFriendInviteViewModel> _friendInviteViewModel;
     Engine::NotCopied<Rx::Disposable> _ttlDisposable;

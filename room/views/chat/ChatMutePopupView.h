@@ -6,6 +6,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Disposable.h"
+#include "room/contracts/popups/RoomPopUpAddresses.h"
 #include "room/contracts/popups/RoomPopUpViews.h"
 
 namespace Tovak::Engine {
@@ -19,8 +20,8 @@ namespace Tovak::Application::Views {
 // runs its action and closes.
 class ChatMutePopupView final : public Application::ChatMutePopupView {
 public:
-    static constexpr const char* ZuvTemplateAddress = "Overlay/zuvChatMutePopupView";
-    static constexpr const char* PersonalTemplateAddress = "Overlay/personalChatMutePopupView";
+    static constexpr const char* ZuvTemplateAddress = RoomPopUpAddresses::ZuvChatMutePopUp;
+    static constexpr const char* PersonalTemplateAddress = RoomPopUpAddresses::PersonalChatMutePopUp;
 
     ChatMutePopupView() = default;
     ChatMutePopupView(const ChatMutePopupView& other)

@@ -50,12 +50,13 @@ void LeaderboardIconView::ResetRunFlags() {
 void LeaderboardIconView::Init(
     std::shared_ptr<ILeaderboardService> leaderboardService,
     std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
-    std::shared_ptr<IRewardViewModel> rewardViewModel,
+    std::shared_ptr<IRoomPopUps> roomPopUps, std::shared_ptr<IRewardViewModel> rewardViewModel,
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
     std::shared_ptr<IFeaturesUnlockService> featuresUnlockService,
     std::shared_ptr<IPostTutorialService> postTutorialService) {
     _leaderboardService = std::move(leaderboardService);
     _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _roomPopUps = std::move(roomPopUps);
     _rewardViewModel = std::move(rewardViewModel);
     _transparentLoadingScreenViewModel = std::move(transparentLoadingScreenViewModel);
     _featuresUnlockService = std::move(featuresUnlockService);
@@ -278,7 +279,7 @@ void LeaderboardIconView::OnOpenPopupClick() {
                 if (*board == nullptr) {
                     return Rx::Observable<>::Empty<Rx::Unit>();
                 }
-                return _overlayPopUpViewModel->ShowLeaderboardsPopup((*board)->leaderboard());
+                return _roomPopUps->ShowLeaderboardsPopup((*board)->leaderboard());
             })
             .Finally([this, loadingOff] {
                 loadingOff();

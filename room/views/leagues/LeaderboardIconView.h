@@ -21,6 +21,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/SerialDisposable.h"
 #include "room/contracts/ILeaderboardService.h"
+#include "room/contracts/popups/IRoomPopUps.h"
 
 namespace Tovak::Application::Views {
 
@@ -62,12 +63,13 @@ public:
         &LeaderboardIconView::_iconContent, &LeaderboardIconView::_featureUnlockHighlight,
         &LeaderboardIconView::_featureUnlockHighlightButton>;
 
-    void Init(std::shared_ptr<ILeaderboardService> leaderboardService,
-              std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
-              std::shared_ptr<IRewardViewModel> rewardViewModel,
-              std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
-              std::shared_ptr<IFeaturesUnlockService> featuresUnlockService,
-              std::shared_ptr<IPostTutorialService> postTutorialService);
+    void Init(
+        std::shared_ptr<ILeaderboardService> leaderboardService,
+        std::shared_ptr<Framework::IOverlayPopUpViewModel> overlayPopUpViewModel,
+        std::shared_ptr<IRoomPopUps> roomPopUps, std::shared_ptr<IRewardViewModel> rewardViewModel,
+        std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
+        std::shared_ptr<IFeaturesUnlockService> featuresUnlockService,
+        std::shared_ptr<IPostTutorialService> postTutorialService);
     using Injection = Di::Method<&LeaderboardIconView::Init>;
 
     // The two flags of this run of the app, shared by every icon: the tutorial started, the pop-up opened.
@@ -101,6 +103,7 @@ private:
 
     std::shared_ptr<ILeaderboardService> _leaderboardService;
     std::shared_ptr<Framework::IOverlayPopUpViewModel> _overlayPopUpViewModel;
+    std::shared_ptr<IRoomPopUps> _roomPopUps;
     std::shared_ptr<IRewardViewModel> _rewardViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> _transparentLoadingScreenViewModel;
     std::shared_ptr<IFeaturesUnlockService> _featuresUnlockService;

@@ -41,11 +41,4 @@ void LeagueSessionInstaller::InstallBindings(Di::Container& container) {
         std::static_pointer_cast<Framework::IFlyingTokenLeaderboardIconView>(Engine::Shared(parts_->flyingIcon.Get())));
 }
 
-Feature LeagueViewsFeature(std::shared_ptr<const LeagueOverlayParts> parts) {
-    Feature feature;
-    feature.name = "league views";
-    feature.sessionInstaller = std::make_shared<LeagueSessionInstaller>(std::move(parts));
-    return feature;
-}
-
 }  // namespace Tovak::Application::Views::LeagueOverlayComposition

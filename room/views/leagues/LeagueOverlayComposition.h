@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/contracts/Features.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -43,9 +42,6 @@ public:
 private:
     std::shared_ptr<const LeagueOverlayParts> parts_;
 };
-
-// The leagues' views as a feature of the game: the session installer above over the shared parts.
-Feature LeagueViewsFeature(std::shared_ptr<const LeagueOverlayParts> parts);
 
 }  // namespace LeagueOverlayComposition
 

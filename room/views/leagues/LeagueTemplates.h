@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "room/contracts/LeagueAddresses.h"
+#include "room/contracts/popups/RoomPopUpAddresses.h"
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -20,8 +21,8 @@ class FlyingTokenLeaderboardIconView;
 // tile by address, so they never link these views.
 namespace LeagueTemplates {
 
-inline constexpr const char* PopUpAddress = "Overlay/leaderboardPopUp";
-inline constexpr const char* RewardPopUpAddress = "Overlay/leaderboardRewardPopUp";
+inline constexpr const char* PopUpAddress = RoomPopUpAddresses::LeaderboardPopUp;
+inline constexpr const char* RewardPopUpAddress = RoomPopUpAddresses::LeaderboardRewardPopUp;
 inline constexpr const char* IconAddress = LeaderboardIconAddress;
 inline constexpr const char* RewardItemAddress = LeaderboardRewardItemAddress;
 

@@ -122,7 +122,7 @@ TEST(ChatPlayerPanelTest, TheMuteButtonAsksForThePersonalOrTheModeratorMute) {
         s.Tap(Dora());
         s.panel->ShowMutePopup();
         EXPECT_FALSE(s.panel->IsOpen());
-        EXPECT_THAT(s.overlay->shown, ElementsAre("PersonalMute"));
+        EXPECT_THAT(s.overlay->record->shown, ElementsAre("PersonalMute"));
         s.overlay->muteConfirm();
         EXPECT_THAT(s.chat->calls, ElementsAre("PersonallyMutePlayer(p-dora)"));
     }
@@ -130,7 +130,7 @@ TEST(ChatPlayerPanelTest, TheMuteButtonAsksForThePersonalOrTheModeratorMute) {
         PanelFixture s(true);
         s.Tap(Dora());
         s.panel->ShowMutePopup();
-        EXPECT_THAT(s.overlay->shown, ElementsAre("Mute"));
+        EXPECT_THAT(s.overlay->record->shown, ElementsAre("Mute"));
         s.overlay->muteConfirm();
         s.overlay->muteSilently();
         EXPECT_THAT(s.chat->calls, ElementsAre("MutePlayer(p-dora, false)", "MutePlayer(p-dora, true)"));

@@ -8,12 +8,12 @@
 #include "bingo/views/tests/FakeImageViewModel.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/testing/FakeChatViewModel.h"
+#include "room/contracts/testing/FakeRoomPopUps.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatMutePlayerView.h"
 #include "room/views/chat/ChatTemplates.h"
@@ -40,7 +40,7 @@ inline ChatMessagePtr Line(const std::string& id, const std::string& playerId, c
 struct ChatViewsFixture : RoomViewsFixture {
     std::shared_ptr<FakeChatViewModel> chat = std::make_shared<FakeChatViewModel>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps = std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> overlay = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeRoomPopUps> overlay = std::make_shared<FakeRoomPopUps>();
     std::shared_ptr<FakeFeaturesUnlockService> unlocks = std::make_shared<FakeFeaturesUnlockService>();
     std::shared_ptr<FakePostTutorialService> postTutorial = std::make_shared<FakePostTutorialService>();
     std::shared_ptr<BingoClient::FakeLuckyDaubService> luckyDaub = std::make_shared<BingoClient::FakeLuckyDaubService>();
@@ -72,7 +72,7 @@ struct ChatViewsFixture : RoomViewsFixture {
                    std::shared_ptr<BingoClient::ILuckyDaubService>(luckyDaub));
         view->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(images), {});
         panel->Init(std::shared_ptr<Framework::IImageViewModel>(images),
-                    std::shared_ptr<Framework::IOverlayPopUpViewModel>(overlay), std::shared_ptr<IChatViewModel>(chat),
+                    std::shared_ptr<IRoomPopUps>(overlay), std::shared_ptr<IChatViewModel>(chat),
                     std::shared_ptr<IFriendInviteViewModel>(friends));
         f.driver.Step();
         f.driver.Step();

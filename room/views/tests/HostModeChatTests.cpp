@@ -31,7 +31,7 @@ struct HostModeFixture : ChatViewsFixture {
                    std::shared_ptr<BingoClient::ILuckyDaubService>(luckyDaub));
         host->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(images), {});
         panel->Init(std::shared_ptr<Framework::IImageViewModel>(images),
-                    std::shared_ptr<Framework::IOverlayPopUpViewModel>(overlay), std::shared_ptr<IChatViewModel>(chat),
+                    std::shared_ptr<IRoomPopUps>(overlay), std::shared_ptr<IChatViewModel>(chat),
                     std::shared_ptr<IFriendInviteViewModel>(friends));
         f.driver.Step();
         f.driver.Step();

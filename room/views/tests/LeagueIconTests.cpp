@@ -10,6 +10,7 @@
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/rx/Subject.h"
+#include "room/contracts/testing/FakeRoomPopUps.h"
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "room/views/leagues/LeaderboardIconView.h"
 #include "room/views/tests/FeatureUnlocksOn.h"
@@ -29,7 +30,8 @@ protected:
     LeagueIconTest() {
         LeaderboardIconView::ResetRunFlags();
         container.Bind<Framework::IOverlayPopUpViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(popUps));
+            std::static_pointer_cast<Framework::IOverlayPopUpViewModel>(gatekeeper));
+        container.Bind<IRoomPopUps>().FromInstance(std::static_pointer_cast<IRoomPopUps>(popUps));
         container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
         container.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
             std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
@@ -63,7 +65,9 @@ protected:
         service->leaderboardsUpdated.Raise();
     }
 
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> gatekeeper =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    std::shared_ptr<FakeRoomPopUps> popUps = std::make_shared<FakeRoomPopUps>();
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
@@ -85,10 +89,10 @@ TEST_F(LeagueIconTest, ARunningWeekCountsDownAndATapOpensThePopUpAfterThePending
     icon->_openPopupButton->OnClick().Raise();
     EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)")) << "a tap while one runs starts nothing";
     EXPECT_THAT(loading->loadingCalls, ElementsAre(true));
-    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_TRUE(popUps->record->shown.empty());
     fetched.EmitAndComplete(Rx::Unit{});
     EXPECT_THAT(*rewards->calls, ElementsAre("FetchRewards", "ShowPendingLeagueChangeRewards"));
-    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards"));
+    EXPECT_THAT(popUps->record->shown, ElementsAre("Leaderboards"));
     EXPECT_FALSE(loading->loadingCalls.empty());
     EXPECT_FALSE(loading->loadingCalls.back());
     EXPECT_TRUE(LeaderboardIconView::IsPopupAlreadyOpened());
@@ -232,7 +236,7 @@ TEST_F(LeagueIconTest, TheTutorialShowsTheHandAfterASecondAndOpensThePopUpThreeS
     EXPECT_TRUE(service->calls.empty());
     Wait(0.3);
     EXPECT_THAT(service->calls, ElementsAre("GetLeaderboard(none)"));
-    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards"));
+    EXPECT_THAT(popUps->record->shown, ElementsAre("Leaderboards"));
 
     service->triggerTutorial.Raise();
     Wait(5);
@@ -256,7 +260,7 @@ TEST_F(LeagueIconTest, ATriggerRaisedWhileNoIconWasUpRunsTheTutorialAfterTheLobb
     service->isNeedToShowTutorial = true;
     service->isTutorialTriggered = true;
     Rx::Subject<Rx::Unit> popUpsClosed;
-    popUps->waitResult = popUpsClosed;
+    gatekeeper->waitResult = popUpsClosed;
     Show();
     Wait(5);
     EXPECT_FALSE(icon->_handAnimation->ActiveSelf()) << "the lobby's pop-ups are still open";

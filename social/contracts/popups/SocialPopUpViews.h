@@ -13,8 +13,8 @@ class RewardItem;
 
 namespace Tovak::Application {
 
-// The social pop-ups that the overlay pop-ups fill before they open; the views land with the social
-// features.
+// The social pop-ups that their opener (ISocialPopUps) fills before they open; the views land with the
+// social features.
 
 // An operators' message.
 class PlayerMessagePopUpView : public Framework::APopUpView {
@@ -30,15 +30,10 @@ public:
     std::function<void()> doOnConsumeVideo;
 };
 
-// Nothing is set on these two.
+// Nothing is set on it.
 class InboxView : public Framework::APopUpView {
 public:
     using Level = Di::Level<InboxView, Framework::APopUpView>;
-};
-
-class EmailSharePopupView : public Framework::APopUpView {
-public:
-    using Level = Di::Level<EmailSharePopupView, Framework::APopUpView>;
 };
 
 // The friends and invitations pop-up, opened on its leaderboard page when asked.

@@ -1,0 +1,6 @@
+#pragma once
+
+class IStore {
+public:
+    virtual ~IStore() = default;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "economy/contracts/IStore.h"
+
+class Store final : public IStore {};

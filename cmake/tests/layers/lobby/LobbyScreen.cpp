@@ -1,0 +1,2 @@
+#include "economy/contracts/IStore.h"
+#include "economy/store/Store.h"

@@ -1,0 +1,1 @@
+#include "economy/store/Store.h"
