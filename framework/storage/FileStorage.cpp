@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "framework/utils/Utils.h"
-#include "platform/core/Console.h"
 #include "platform/engine/storage/Files.h"
 #include "platform/engine/storage/PathInside.h"
 
@@ -65,11 +64,7 @@ void FileStorage::StoreText(std::string_view name, std::string_view text) {
 
 std::optional<std::string> FileStorage::LoadText(std::string_view name) {
     try {
-        auto text = TryLoadFromFile(name);
-        if (text) {
-            Core::Console::Log(*text);
-        }
-        return text;
+        return TryLoadFromFile(name);
     } catch (...) {
         Log::Error("Cannot load \"" + std::string(name) + "\"", std::current_exception());
         return std::nullopt;
