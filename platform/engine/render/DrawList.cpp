@@ -52,6 +52,18 @@ void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) 
 // A partly covered command is drawn as at most this many rectangles; more, and it is drawn whole.
 constexpr std::size_t MaxPieces = 8;
 
+// Whether the two rectangles lie side by side along a whole side, so that they make one.
+bool Beside(const SDL_Rect& a, const SDL_Rect& b) {
+    return (a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y)) ||
+           (a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x));
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& other) const {
@@ -181,7 +193,26 @@ void DrawList::Cull() {
         } else {
             kept_.push_back(command);
         }
-        const SDL_Rect opaque = Intersect(command.opaque, command.clip);
+        SDL_Rect opaque = Intersect(command.opaque, command.clip);
+        if (Empty(opaque)) {
+            continue;
+        }
+        // One with those it lies beside (the strips of one panel make its whole middle), none inside another.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto occluder = occluders_.begin(); occluder != occluders_.end(); ++occluder) {
+                if (Contains(*occluder, opaque)) {
+                    opaque = {};
+                    break;
+                }
+                if (Contains(opaque, *occluder) || Beside(*occluder, opaque)) {
+                    opaque = Union(*occluder, opaque);
+                    occluders_.erase(occluder);
+                    merged = true;
+                    break;
+                }
+            }
+        }
         if (Area(opaque) < OccluderPixels) {
             continue;
         }

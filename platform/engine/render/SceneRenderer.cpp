@@ -234,8 +234,8 @@ struct SceneRenderer::Impl {
     bool FindCoverIn(SceneObject& object, const Projection& projection, float alpha, int depth);
     bool CoversScreen(Image& image, Color color, const Projection& projection) const;
 
-    // What the UI objects hold that drawing asks about, kept while nothing placing objects changes
-    // (components added, removed, enabled or disabled count as such changes, see Placement).
+    // What the UI objects hold that drawing asks about, kept while what the world holds stays the same
+    // (components added, removed, enabled or disabled change it, see Placement::Structure).
     struct UiNode {
         enum class Kind { Image, RawImage, Text, Other };
         std::uint64_t version = 0;
@@ -252,7 +252,7 @@ struct SceneRenderer::Impl {
     // above (alpha) unless one of them ignores its parents' groups.
     static float GroupsAlpha(const UiNode& node, float alpha);
     // The components the frame looks for across the world, found again when anything is added, removed,
-    // moved, shown or hidden.
+    // shown or hidden (not when things only move).
     struct Found {
         std::uint64_t version = 0;
         std::vector<SpriteRenderer*> sprites;
@@ -433,7 +433,7 @@ void SceneRenderer::Impl::EndFrame() {
     if (uiNodes.size() > 4 * 1024 && (++sweeps % 64) == 0) {
         // Objects that went away leave their entries; a sweep now and then keeps only the current ones.
         std::erase_if(uiNodes,
-                      [](const auto& entry) { return entry.second.version != Placement::Version(); });
+                      [](const auto& entry) { return entry.second.version != Placement::Structure(); });
     }
     ++frame;
     if (colors.size() > 1024 && frame % 64 == 0) {
@@ -572,20 +572,20 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
-    if (found.version != Placement::Version()) {
+    if (found.version != Placement::Structure()) {
         found.sprites = world.FindObjectsOfType<SpriteRenderer>();
         found.texts = world.FindObjectsOfType<WorldText>();
         found.particles = world.FindObjectsOfType<ParticleSystem>();
         found.trails = world.FindObjectsOfType<TrailRenderer>();
         found.canvases = world.FindObjectsOfType<Canvas>();
-        found.version = Placement::Version();
+        found.version = Placement::Structure();
     }
     return found;
 }
 
 const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject& object) {
     UiNode& node = uiNodes[&object];
-    if (node.version == Placement::Version()) {
+    if (node.version == Placement::Structure()) {
         return node;
     }
     node.canvas = object.GetComponent<Canvas>();
@@ -607,7 +607,7 @@ const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject
     }
     node.masks = object.GetComponent<Mask>() != nullptr;
     node.clips = node.masks || object.GetComponent<RectMask2D>() != nullptr;
-    node.version = Placement::Version();
+    node.version = Placement::Structure();
     return node;
 }
 

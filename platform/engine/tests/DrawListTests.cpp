@@ -14,6 +14,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/ReplayFloor.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -51,6 +52,21 @@ std::size_t CountOf(const DrawList& list, Kind kind) {
         count += command.kind == kind ? 1 : 0;
     }
     return count;
+}
+
+// The list fill makes drawn whole, then culled (into culled) over a cleared target: the same pixels.
+void ExpectCullingKeepsThePixels(HeadlessTarget& target, const std::function<void(DrawList&)>& fill,
+                                 DrawList& culled) {
+    DrawList whole;
+    fill(whole);
+    whole.Submit(target.Renderer());
+    const std::vector<std::uint8_t> expected = target.ReadPixels();
+    fill(culled);
+    culled.Cull();
+    SDL_SetRenderDrawColor(target.Renderer(), 255, 0, 255, 255);
+    SDL_RenderClear(target.Renderer());
+    culled.Submit(target.Renderer());
+    EXPECT_TRUE(target.ReadPixels() == expected);
 }
 
 // Culling leaves the frame's pixels as they are: a translucent dimmer and what lies under the opaque panel
@@ -92,18 +108,8 @@ TEST(DrawListTests, CullingLeavesOutWhatOpaqueDrawingCoversAndTheFrameStaysTheSa
                   {60, 60, 100, 100});
         list.Copy(screen, gradient, {0, 0, 32, 32}, {100, 100, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
     };
-    DrawList whole;
-    fill(whole);
-    whole.Submit(sdl);
-    const std::vector<std::uint8_t> expected = target->ReadPixels();
-
     DrawList culled;
-    fill(culled);
-    culled.Cull();
-    SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
-    SDL_RenderClear(sdl);
-    culled.Submit(sdl);
-    EXPECT_TRUE(target->ReadPixels() == expected);
+    ExpectCullingKeepsThePixels(*target, fill, culled);
 
     // The dimmer in four rectangles around the panel, the unscaled copy in two, the scaled one partly under
     // it whole; the clear under the dimmer in four too.
@@ -118,6 +124,43 @@ TEST(DrawListTests, CullingLeavesOutWhatOpaqueDrawingCoversAndTheFrameStaysTheSa
     }
     SDL_DestroyTexture(gradient);
     SDL_DestroyTexture(panel);
+}
+
+// A panel drawn as strips beside each other (as a flat panel's middle is) hides what lies across their
+// joins as one panel would, and the frame stays the same; two that only meet at a corner are not taken as
+// one (the box around them would hide what lies beside them).
+TEST(DrawListTests, OpaqueStripsBesideEachOtherHideWhatLiesAcrossTheirJoins) {
+    auto target = HeadlessTarget::Create(300, 300);
+    SDL_Renderer* sdl = target->Renderer();
+    SDL_Texture* gradient = MakeTexture(sdl, 32, 32, [](int x, int y) {
+        return 0x80000000u | static_cast<std::uint32_t>(x * 8) << 16 |
+               static_cast<std::uint32_t>(y * 8) << 8 | 0x40u;
+    });
+    const SDL_Rect screen{0, 0, 300, 300};
+    const SDL_Color white{255, 255, 255, 255};
+    auto fill = [&](DrawList& list) {
+        list.Fill(screen, screen, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+        list.Fill(screen, screen, {0, 0, 0, 128}, SDL_BLENDMODE_BLEND);
+        // Scaled copies (drawn whole or not at all): across the joins of the three strips below, and in the
+        // box around the two that meet at a corner, under neither.
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {60, 50, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {200, 110, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+        for (int y = 20; y < 164; y += 48) {
+            list.Fill(screen, {40, y, 100, 48}, {200, 150, 40, 255}, SDL_BLENDMODE_NONE);
+        }
+        list.Fill(screen, {160, 20, 80, 80}, {90, 40, 200, 255}, SDL_BLENDMODE_NONE);
+        list.Fill(screen, {240, 100, 60, 80}, {90, 40, 200, 255}, SDL_BLENDMODE_NONE);
+    };
+    DrawList culled;
+    ExpectCullingKeepsThePixels(*target, fill, culled);
+    // Only the copy beside the corner is kept.
+    EXPECT_EQ(CountOf(culled, Kind::Copy), 1u);
+    for (const DrawList::Command& command : culled.Commands()) {
+        if (command.kind == Kind::Copy) {
+            EXPECT_EQ(command.target.y, 110);
+        }
+    }
+    SDL_DestroyTexture(gradient);
 }
 
 Image& AddImage(RectTransform& rect, Color color, std::shared_ptr<Sprite> sprite = nullptr) {
@@ -172,6 +215,8 @@ TEST(DrawListTests, ARecordedFrameReplaysToTheSamePixels) {
     camera.SetOrthographicSize(5);
     auto& sprite = f.scene.CreateObject("Ball").AddComponent<SpriteRenderer>();
     sprite.SetSprite(DrawnSprites::Find("Balls/7"));
+    // Below the panel, which would hide it.
+    sprite.GetTransform().SetLocalPosition({0, -4.4f, 0});
     sprite.GetTransform().SetLocalEulerAngles({0, 0, 30});
     f.canvas.SetSortingOrder(1);
     f.Draw();
