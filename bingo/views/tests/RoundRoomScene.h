@@ -37,6 +37,7 @@
 #include "framework/time/TimeService.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -166,7 +167,7 @@ public:
         const int total = std::min(frames, AllFrames);
         int called = 0;
         for (int frame = 0; frame < total; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Tovak::Benchmarks::ThreadCpuClock::now();
             bool daubed = false;
             if (frame % FramesPerChatLine == 0) {
                 ChatLine(frame);
@@ -186,7 +187,8 @@ public:
             }
             driver.Step(Core::TimeSpan::FromSeconds(FrameSeconds));
             played.ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - start)
+                    .count());
             played.daubed.push_back(daubed);
             if (renderer_ != nullptr) {
                 played.copies.push_back(renderer_->LastFrame().copies);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/Console.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/IRenderTarget.h"
@@ -210,10 +211,11 @@ std::vector<double> ReplayFloor::Replay(int times) const {
     ms.assign(frames.size(), 0.0);
     for (int round = 0; round < times; ++round) {
         for (std::size_t index = 0; index < frames.size(); ++index) {
-            const auto began = std::chrono::steady_clock::now();
+            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             frames[index].Submit(target->Renderer());
             ms[index] +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
+                    .count();
         }
     }
     for (double& frame : ms) {

@@ -27,7 +27,8 @@ public:
     std::size_t Frames() const;
 
     // Replays each recorded frame the given number of times on a headless target of the recorded size: the
-    // milliseconds each frame's commands took, the mean of its times. Empty when nothing can be drawn.
+    // milliseconds of the thread's CPU time each frame's commands took, the mean of its times. Empty when
+    // nothing can be drawn.
     std::vector<double> Replay(int times = 1) const;
     // Draws the recorded frame on the target, its pictures uploaded to the target's renderer first (for
     // comparing its pixels with the frame's); false when SDL cannot.
