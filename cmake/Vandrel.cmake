@@ -253,8 +253,9 @@ function(vandrel_benchmark name)
   # The smoke run (CI builds the benchmarks): each benchmark once, its runs cut to a few frames
   # (platform/core/benchmarks/Smoke.h), so that one that no longer runs fails the tests. Nothing is timed.
   add_test(NAME ${name}.benchmarks_smoke COMMAND ${name}_benchmarks --benchmark_min_time=0.000001)
+  # A benchmark that stops with an error (SkipWithError) leaves the run's exit code at 0: its line fails the test.
   set_tests_properties(${name}.benchmarks_smoke PROPERTIES ENVIRONMENT VANDREL_BENCHMARK_SMOKE=1 TIMEOUT 600
-                       LABELS ${name})
+                       LABELS ${name} FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # Fuzz targets (VANDREL_FUZZ): clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. A
