@@ -71,35 +71,29 @@ ClientRoundDataStore::~ClientRoundDataStore() {
     }
 }
 
-std::vector<ClientRoundData> ClientRoundDataStore::LoadList() {
-    std::vector<ClientRoundData> list =
-        storage_->Load<std::vector<ClientRoundData>>(ClientRoundDataStorageKey)
-            .value_or(std::vector<ClientRoundData>{});
-    for (const ClientRoundData& held : held_) {
-        if (ClientRoundData* entry = FindEntry(list, held.UserId, held.RoundId)) {
-            *entry = held;
-        } else {
-            list.push_back(held);
-        }
+std::vector<ClientRoundData>& ClientRoundDataStore::Entries() {
+    if (!entries_) {
+        entries_ = storage_->Load<std::vector<ClientRoundData>>(ClientRoundDataStorageKey)
+                       .value_or(std::vector<ClientRoundData>{});
     }
-    return list;
+    return *entries_;
 }
 
 void ClientRoundDataStore::Flush() {
-    if (held_.empty()) {
+    if (!unwritten_) {
         return;
     }
-    std::vector<ClientRoundData> list = LoadList();
-    held_.clear();
-    storage_->Store(ClientRoundDataStorageKey, list);
+    unwritten_ = false;
+    storage_->Store(ClientRoundDataStorageKey, Entries());
 }
 
 void ClientRoundDataStore::SaveToClientRoundData(std::string_view playerId, std::string_view roundId,
                                                  const std::vector<std::shared_ptr<CardViewModel>>& cards,
                                                  const BoosterProgress& progress) {
-    ClientRoundData* entry = FindEntry(held_, playerId, roundId);
+    std::vector<ClientRoundData>& entries = Entries();
+    ClientRoundData* entry = FindEntry(entries, playerId, roundId);
     if (entry == nullptr) {
-        entry = &held_.emplace_back();
+        entry = &entries.emplace_back();
         entry->UserId = std::string(playerId);
         entry->RoundId = std::string(roundId);
     }
@@ -112,14 +106,15 @@ void ClientRoundDataStore::SaveToClientRoundData(std::string_view playerId, std:
             entry->ClientCards.push_back(ToClientCard(*card));
         }
     }
+    unwritten_ = true;
 }
 
 void ClientRoundDataStore::ClearOldClientRoundData() {
-    std::vector<ClientRoundData> list = LoadList();
-    held_.clear();
+    std::vector<ClientRoundData>& list = Entries();
     if (list.empty()) {
         return;
     }
+    unwritten_ = false;
     const DateTime now = clock_.UtcNow();
     std::erase_if(list, [now](const ClientRoundData& entry) {
         const std::optional<DateTime> expiry = DateTime::TryParseLenient(entry.ExpireTime);
@@ -136,8 +131,7 @@ void ClientRoundDataStore::ClearOldClientRoundData() {
 std::optional<ClientRoundDataStore::BoosterProgress> ClientRoundDataStore::LoadFromClientRoundData(
     std::string_view playerId, std::string_view roundId,
     const std::vector<std::shared_ptr<CardViewModel>>& cards, const CardStateUpdate& updateCardState) {
-    std::vector<ClientRoundData> list = LoadList();
-    const ClientRoundData* entry = FindEntry(list, playerId, roundId);
+    const ClientRoundData* entry = FindEntry(Entries(), playerId, roundId);
     if (entry == nullptr) {
         return std::nullopt;
     }

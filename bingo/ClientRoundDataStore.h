@@ -27,10 +27,10 @@ struct ClientRoundData;
 // The local round data: per player and round, the daubs of each card, its bad-bingo lock and the
 // booster progress, kept in the file storage as "ClientRoundData" so that a player who comes back to a
 // round finds the cards as they were. The round service saves at every change and restores when it
-// joins. A save is held in memory until Flush, which writes every held save with one read and one write
-// of the whole file; reads see the held saves, and the store flushes when it ends. Entries expire an hour
-// after their last save. Storage failures are logged by the storage and never reach the caller. Main
-// thread only.
+// joins. The file is read once, at the store's first need, and its entries are kept in memory from then
+// on: a save changes them there, and Flush writes them whole when a save is not written yet, without
+// reading the file again; the store flushes when it ends. Entries expire an hour after their last save.
+// Storage failures are logged by the storage and never reach the caller. Main thread only.
 class ClientRoundDataStore {
 public:
     static constexpr std::string_view ClientRoundDataStorageKey = "ClientRoundData";
@@ -53,15 +53,15 @@ public:
     ClientRoundDataStore(const ClientRoundDataStore&) = delete;
     ClientRoundDataStore& operator=(const ClientRoundDataStore&) = delete;
 
-    // Holds the entry of the player and the round until the next Flush: the round's cards as they are
+    // Sets the entry of the player and the round, written at the next Flush: the round's cards as they are
     // now, the booster progress and an expiry an hour from now; an entry already there is updated in
-    // place, a held one replaced.
+    // place.
     void SaveToClientRoundData(std::string_view playerId, std::string_view roundId,
                                const std::vector<std::shared_ptr<CardViewModel>>& cards,
                                const BoosterProgress& progress);
-    // Writes the held saves, if any.
+    // Writes the entries when a save is not written yet.
     void Flush();
-    // Removes every entry whose expiry has come, and writes the held saves with the rest.
+    // Removes every entry whose expiry has come, and writes the rest.
     void ClearOldClientRoundData();
     // Gives the cards the round holds their saved daubs back, and restarts the lock of every card the
     // server lists as a bad bingo (updateCardState runs for a lock without an end at once, for the
@@ -72,14 +72,16 @@ public:
         const std::vector<std::shared_ptr<CardViewModel>>& cards, const CardStateUpdate& updateCardState);
 
 private:
-    // The stored entries with the held saves over them.
-    std::vector<ClientRoundData> LoadList();
+    // The entries, read from the file at the first call.
+    std::vector<ClientRoundData>& Entries();
     void RestoreCard(const ClientCard& saved, const std::shared_ptr<CardViewModel>& card,
                      const CardStateUpdate& updateCardState);
 
     std::shared_ptr<Framework::IFileStorage> storage_;
     const Core::IClock& clock_;
-    std::vector<ClientRoundData> held_;
+    std::optional<std::vector<ClientRoundData>> entries_;
+    // Whether a save is not written yet.
+    bool unwritten_ = false;
 };
 
 }  // namespace Tovak::BingoClient

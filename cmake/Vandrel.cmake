@@ -14,7 +14,8 @@
 #   vandrel_test_batches(<target>)
 #       Compiles the files of a test program in batches: see below.
 #   vandrel_benchmark(<name> [DEPS <extra deps>])
-#       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on.
+#       <name>_benchmarks from benchmarks/*.cpp when VANDREL_BENCHMARKS is on, and its smoke test
+#       (<name>.benchmarks_smoke): every benchmark once, for a few frames, untimed.
 #   vandrel_function_order(<target> <file>)
 #       Lays the functions <file> names first in the optimised program: see below.
 #   vandrel_heavy_sources(<target> <source>...)
@@ -282,7 +283,15 @@ function(vandrel_benchmark name)
     return()
   endif()
   add_executable(${name}_benchmarks ${sources})
-  target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} benchmark::benchmark_main vandrel_warnings)
+  # Screens are measured against their frames' draw lists replayed with SDL alone (ScreenFloors.h).
+  find_package(SDL2 REQUIRED)
+  target_link_libraries(${name}_benchmarks PRIVATE ${name} ${ARG_DEPS} SDL2::SDL2 benchmark::benchmark_main vandrel_warnings)
+  # The smoke run (CI builds the benchmarks): each benchmark once, its runs cut to a few frames
+  # (platform/core/benchmarks/Smoke.h), so that one that no longer runs fails the tests. Nothing is timed.
+  add_test(NAME ${name}.benchmarks_smoke COMMAND ${name}_benchmarks --benchmark_min_time=0.000001)
+  # A benchmark that stops with an error (SkipWithError) leaves the run's exit code at 0: its line fails the test.
+  set_tests_properties(${name}.benchmarks_smoke PROPERTIES ENVIRONMENT VANDREL_BENCHMARK_SMOKE=1 TIMEOUT 600
+                       LABELS ${name} FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # Fuzz targets (VANDREL_FUZZ): clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer. A

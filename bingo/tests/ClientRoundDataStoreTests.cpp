@@ -106,6 +106,25 @@ TEST_F(ClientRoundDataTest, SavesOfARoundKeepOneEntry) {
     EXPECT_EQ(stored[1].UserId, "player-2");
 }
 
+// The file is read once: later saves write the entries the store holds without reading it back, so a file
+// changed behind the store's back is neither read nor set aside as damaged.
+TEST_F(ClientRoundDataTest, SavesWriteWhatTheStoreHoldsWithoutReadingTheFileAgain) {
+    auto card = Card("card-1");
+    store.SaveToClientRoundData("player-1", "round-1", {card}, {});
+    store.Flush();
+    std::ofstream(FilePath()) << "not JSON";
+    for (int daub = 0; daub < 3; ++daub) {
+        card->Daubs() = Bits(25, {daub});
+        store.SaveToClientRoundData("player-1", "round-1", {card}, {});
+        store.Flush();
+    }
+    store.Flush();
+    const std::vector<ClientRoundData> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].ClientCards.at(0).BinaryDaubs, Testing::Mask({2}));
+    EXPECT_FALSE(std::filesystem::exists(FilePath().string() + ".damaged"));
+}
+
 TEST_F(ClientRoundDataTest, EntriesExpireAnHourAfterTheirLastSave) {
     const auto save = [this](std::string round) {
         store.SaveToClientRoundData("player-1", round, {Card("card-1")}, {});

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "framework/utils/Utils.h"
-#include "platform/core/Console.h"
 #include "platform/engine/storage/Files.h"
 #include "platform/engine/storage/PathInside.h"
 
@@ -65,14 +64,7 @@ void FileStorage::StoreText(std::string_view name, std::string_view text) {
 
 std::optional<std::string> FileStorage::LoadText(std::string_view name) {
     try {
-        auto text = TryLoadFromFile(name);
-        if (text) {
-            // The file is named, not echoed: stored records (a purchase's receipt among them) stay off the
-            // console and the terminal.
-            Core::Console::Log("Loaded \"" + std::string(name) + "\" (" + std::to_string(text->size()) +
-                               " bytes)");
-        }
-        return text;
+        return TryLoadFromFile(name);
     } catch (...) {
         Log::Error("Cannot load \"" + std::string(name) + "\"", std::current_exception());
         return std::nullopt;

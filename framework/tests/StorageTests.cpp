@@ -151,6 +151,7 @@ protected:
     Core::ConsoleCapture console;
 };
 
+// A load is not echoed: what a player's files hold stays out of the console and the log file.
 TEST_F(FileStorageTest, RoundTripRunsBothHooks) {
     EXPECT_TRUE(std::filesystem::is_directory(storage.GetDirectoryPath()));
     RoundRecord record = SampleRecord();
@@ -167,8 +168,7 @@ TEST_F(FileStorageTest, RoundTripRunsBothHooks) {
     EXPECT_EQ(loaded->daubs, record.daubs);
     EXPECT_EQ(loaded->prizes, record.prizes);
     EXPECT_THAT(loaded->savedOrder, ElementsAre("balls", "coins"));  // written by the before-save hook
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "Loaded \"ClientRoundData\""));
-    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "r-7")) << "the stored record is not echoed";
+    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "r-7"));
     EXPECT_TRUE(memory->Texts().empty());
 }
 

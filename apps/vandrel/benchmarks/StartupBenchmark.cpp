@@ -20,24 +20,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/StartScreen.h"
-#include "platform/core/TestDriver.h"
-#include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/assets/Resources.h"
+#include "apps/vandrel/benchmarks/HeadlessProgram.h"
+#include "platform/core/benchmarks/Smoke.h"
 #include "platform/engine/benchmarks/RawSdlFrame.h"
-#include "platform/engine/device/Application.h"
-#include "platform/engine/device/Device.h"
-#include "platform/engine/graphics/GraphicsAssets.h"
-#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/SpriteLibrary.h"
-#include "platform/engine/scene/World.h"
-#include "platform/engine/storage/PreferencesStore.h"
 
 extern char** environ;
 
@@ -105,7 +99,12 @@ bool RunMeasured(const std::vector<std::string>& arguments, double& peakMb, doub
 
 void GameMemory(benchmark::State& state) {
     const std::string data = (std::filesystem::temp_directory_path() / "vandrel-startup-benchmark").string();
-    const std::string frames = std::to_string(state.range(0));
+    const std::string frames = std::to_string(Tovak::Benchmarks::Runs(static_cast<int>(state.range(0))));
+    // Past its first frames the run tries to log in: this build names no server, so the log-in fails and
+    // its pop-up shows.
+    if (state.range(0) > 1) {
+        state.SetLabel("the log-in fails: no server is named");
+    }
     double peak = 0;
     double end = 0;
     for (auto _ : state) {
@@ -142,37 +141,31 @@ void FramesOneFloor(benchmark::State& state) {
 BENCHMARK(FramesOneFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Smallest);
 
 // The start screen as the program builds it, drawn headless at 1080 x 1920.
-struct StartScreen {
-    Core::TestDriver driver;
-    Engine::World world{driver.Loop()};
-    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
-    std::unique_ptr<Engine::Resources> resources;
-    std::unique_ptr<Engine::SpriteLibrary> sprites;
-    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "vandrel-start-benchmark";
-    Engine::PreferencesStore preferences{dataDir / "prefs.json", &driver.Loop()};
-    Engine::Application application{driver.Loop()};
-    Engine::Device device{world};
-    AppOptions options;
-    std::unique_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create();
-    std::unique_ptr<Engine::SceneRenderer> renderer;
-
-    StartScreen() {
-        Engine::RegisterGraphicsAssets(*types);
-        resources = std::make_unique<Engine::Resources>(types, VANDREL_ASSETS_DIR);
-        sprites = std::make_unique<Engine::SpriteLibrary>(*resources);
-        world.SetScreenSize(target->Box().width, target->Box().height);
-        renderer = std::make_unique<Engine::SceneRenderer>(world, *target);
-        AppContext context{options,     driver.Loop(), world,  *resources, *sprites,
-                           preferences, application,   device, false};
+struct StartScreen : Benchmarks::HeadlessProgram {
+    StartScreen() : HeadlessProgram("vandrel-start-benchmark") {
+        AppContext context = Context();
         BuildStartScreen(context, {"Vandrel", "Live bingo with real hosts", "Getting ready",
                                    "No backend connection and no game screens yet"});
         // The sparks fill the screen over their first seconds.
-        for (int frame = 0; frame < 300; ++frame) {
+        for (int frame = 0; frame < Tovak::Benchmarks::Runs(300); ++frame) {
             driver.Step();
         }
     }
 };
 
+// SDL alone: the start screen's count of copies over its count of pixels, as squares of rounded pictures.
+struct StartScreenBareFloor {
+    explicit StartScreenBareFloor(StartScreen& screen) : frame(1080, 1920) {
+        screen.driver.Step();
+        frame.AddSquares(static_cast<double>(screen.renderer->LastFrame().copies),
+                         static_cast<double>(screen.renderer->LastFrame().copiedPixels));
+    }
+    void Draw() { frame.Draw({0x24, 0x10, 0x4A, 255}); }
+    Engine::Benchmarks::RawSdlFrame frame;
+};
+
+// One iteration a frame; after them, as many frames as the recording keeps against their replay and the
+// bare floor (replay_ratio and bare_ratio).
 void StartScreenFrame(benchmark::State& state) {
     StartScreen screen;
     for (auto _ : state) {
@@ -182,33 +175,28 @@ void StartScreenFrame(benchmark::State& state) {
     state.counters["copies"] = static_cast<double>(last.copies);
     state.counters["pixels"] = static_cast<double>(last.copiedPixels);
     state.counters["modulated"] = static_cast<double>(last.modulatedCopies);
+    const int kept = Tovak::Benchmarks::Runs(Engine::Benchmarks::ScreenRecording::Kept);
+    Engine::Benchmarks::ScreenRecording recording(kept);
+    const std::vector<double> frames = Engine::Benchmarks::TimeFrames(
+        kept, [&screen] { screen.driver.Step(); },
+        [&](int frame) { recording.After(frame, *screen.renderer, *screen.target); });
+    StartScreenBareFloor bare(screen);
+    recording.Report(state, frames, Engine::Benchmarks::TimeFrames(kept, [&bare] { bare.Draw(); }));
 }
 BENCHMARK(StartScreenFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 
 // SDL alone: the start screen's count of copies over its count of pixels, as squares of rounded pictures
 // (a tenth of them opaque panels, the rest glyph-like discs).
 void StartScreenFloor(benchmark::State& state) {
-    std::size_t copies = 0;
-    std::size_t pixels = 0;
+    std::unique_ptr<StartScreenBareFloor> bare;
     {
         StartScreen screen;
-        screen.driver.Step();
-        copies = screen.renderer->LastFrame().copies;
-        pixels = screen.renderer->LastFrame().copiedPixels;
-    }
-    Engine::Benchmarks::RawSdlFrame frame(1080, 1920);
-    const int side = std::max(
-        1, static_cast<int>(std::sqrt(static_cast<double>(pixels) / std::max<std::size_t>(copies, 1))));
-    SDL_Texture* panel = frame.Rounded(side, side, static_cast<float>(side) / 8, {255, 255, 255, 255});
-    SDL_Texture* disc = frame.Rounded(side, side, static_cast<float>(side) / 2, {255, 255, 255, 255});
-    for (std::size_t index = 0; index < copies; ++index) {
-        frame.Add(index % 10 == 0 ? panel : disc, static_cast<int>((index * 97) % (1080 - side)),
-                  static_cast<int>((index * 389) % (1920 - side)));
+        bare = std::make_unique<StartScreenBareFloor>(screen);
     }
     for (auto _ : state) {
-        frame.Draw({0x24, 0x10, 0x4A, 255});
+        bare->Draw();
     }
-    state.counters["copies"] = static_cast<double>(frame.Copies());
+    state.counters["copies"] = static_cast<double>(bare->frame.Copies());
 }
 BENCHMARK(StartScreenFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
 

@@ -8,10 +8,12 @@
 // counters give the frames' mean, median, 95th percentile and worst in milliseconds, for all frames and
 // apart for the frames in which the player daubs ("daub_", each daub stores the round's daubs durably)
 // and the others ("other_"). The round's data goes to a temporary folder: TMPDIR=/dev/shm keeps the
-// disk's flushes out of the figures.
+// disk's flushes out of the figures. The drawn run gives its ratios to the replay of its own frames and to
+// its bare floor, run as many frames after it (replay_ratio and bare_ratio, see
+// platform/engine/benchmarks/ScreenFloors.h).
 //
-// RoundFrameTimeFloor is SDL alone drawing, each frame, as many copies over as many pixels as the drawn
-// round's frames did on average (its "copies" and "pixels").
+// RoundFrameTimeFloor, the bare floor, is SDL alone drawing, each frame, as many copies over as many pixels
+// as the drawn round's frames did on average (its "copies" and "pixels").
 //
 //   build/bench/bingo/views/bingo_views_benchmarks --benchmark_filter=RoundFrameTime
 
@@ -26,6 +28,7 @@
 
 #include "bingo/views/tests/RoundRoomScene.h"
 #include "platform/engine/benchmarks/RawSdlFrame.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -33,28 +36,24 @@ namespace {
 using Testing::RoundFrames;
 
 double Mean(const std::vector<std::size_t>& values) {
-    return values.empty() ? 0.0
-                          : static_cast<double>(std::accumulate(values.begin(), values.end(), std::size_t{0})) /
-                                static_cast<double>(values.size());
+    return values.empty()
+               ? 0.0
+               : static_cast<double>(std::accumulate(values.begin(), values.end(), std::size_t{0})) /
+                     static_cast<double>(values.size());
 }
 
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
+const int AllFrames = Tovak::Benchmarks::Runs(RoundFrames::AllFrames);
 
-// Mean, median, 95th percentile and worst of the frames, under the prefix.
-void Report(benchmark::State& state, const std::string& prefix, const std::vector<double>& frames) {
-    if (frames.empty()) {
-        return;
+// The bare floor: SDL alone copying, each frame, as many squares of rounded pictures (a tenth of them opaque
+// panels, the rest discs, as cells and balls are) as the copies given over as many pixels.
+struct BareFloor {
+    BareFloor(double copies, double pixels) : frame(1080, 1920) { frame.AddSquares(copies, pixels); }
+    void Draw() { frame.Draw({0x24, 0x10, 0x4A, 255}); }
+    std::vector<double> Play(int frames) {
+        return Engine::Benchmarks::TimeFrames(frames, [this] { Draw(); });
     }
-    const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
-    state.counters[prefix + "mean_ms"] = sum / static_cast<double>(frames.size());
-    state.counters[prefix + "median_ms"] = Percentile(frames, 0.5);
-    state.counters[prefix + "p95_ms"] = Percentile(frames, 0.95);
-    state.counters[prefix + "worst_ms"] = *std::max_element(frames.begin(), frames.end());
-}
+    Engine::Benchmarks::RawSdlFrame frame;
+};
 
 void RoundFrameTime(benchmark::State& state) {
     std::vector<double> all;
@@ -65,12 +64,18 @@ void RoundFrameTime(benchmark::State& state) {
     int bingos = 0;
     double copies = 0;
     double pixels = 0;
+    const bool draw = state.range(0) != 0;
+    Engine::Benchmarks::ScreenRecording recording(AllFrames);
     for (auto _ : state) {
         state.PauseTiming();
-        auto room = std::make_unique<RoundFrames>(state.range(0) != 0);
+        auto room = std::make_unique<RoundFrames>(draw);
         room->Open();
         state.ResumeTiming();
-        const RoundFrames::Frames played = room->Play();
+        const RoundFrames::Frames played = room->Play(AllFrames, [&](int frame) {
+            if (draw) {
+                recording.After(frame, *room->Renderer(), *room->Target());
+            }
+        });
         state.PauseTiming();
         for (std::size_t frame = 0; frame < played.ms.size(); ++frame) {
             all.push_back(played.ms[frame]);
@@ -85,23 +90,23 @@ void RoundFrameTime(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(all.size());
-    Report(state, "", all);
-    Report(state, "daub_", daubing);
-    Report(state, "other_", others);
+    Engine::Benchmarks::ReportFrameTimes(state, all);
+    Engine::Benchmarks::ReportFrameTimes(state, daubing, "daub_");
+    Engine::Benchmarks::ReportFrameTimes(state, others, "other_");
     state.counters["chat_lines"] = static_cast<double>(chatLines);
     state.counters["bingos"] = bingos;
-    if (state.range(0) != 0) {
+    if (draw) {
         state.counters["copies"] = copies;
         state.counters["pixels"] = pixels;
+        BareFloor bare(copies, pixels);
+        recording.Report(state, all, bare.Play(static_cast<int>(all.size())));
     }
 }
 
 BENCHMARK(RoundFrameTime)->Arg(0)->Arg(1)->ArgNames({"draw"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// SDL alone copying, each frame, as many squares of rounded pictures (a tenth of them opaque panels, the rest
-// discs, as cells and balls are) over as many pixels as the round's drawn frames do: measured on the room
-// scene's frames from the countdown to the third ball, which show the four cards, the strip of balls and the
-// chat.
+// The bare floor alone, its copies and pixels measured on the room scene's frames from the countdown to the
+// third ball, which show the four cards, the strip of balls and the chat.
 void RoundFrameTimeFloor(benchmark::State& state) {
     double copies = 0;
     double pixels = 0;
@@ -109,25 +114,17 @@ void RoundFrameTimeFloor(benchmark::State& state) {
         RoundFrames room(true);
         room.Open();
         const RoundFrames::Frames played =
-            room.Play(RoundFrames::CountdownFrames + 2 * RoundFrames::FramesPerBall);
+            room.Play(Tovak::Benchmarks::Runs(RoundFrames::CountdownFrames + 2 * RoundFrames::FramesPerBall));
         copies = Mean(played.copies);
         pixels = Mean(played.pixels);
         room.Close();
     }
-    const auto count = static_cast<std::size_t>(std::lround(copies));
-    Engine::Benchmarks::RawSdlFrame frame(1080, 1920);
-    const int side = std::max(1, static_cast<int>(std::sqrt(pixels / std::max(copies, 1.0))));
-    SDL_Texture* panel = frame.Rounded(side, side, static_cast<float>(side) / 8, {255, 255, 255, 255});
-    SDL_Texture* disc = frame.Rounded(side, side, static_cast<float>(side) / 2, {255, 255, 255, 255});
-    for (std::size_t index = 0; index < count; ++index) {
-        frame.Add(index % 10 == 0 ? panel : disc, static_cast<int>((index * 97) % static_cast<std::size_t>(std::max(1, 1080 - side))),
-                  static_cast<int>((index * 389) % static_cast<std::size_t>(std::max(1, 1920 - side))));
-    }
+    BareFloor bare(copies, pixels);
     for (auto _ : state) {
-        frame.Draw({0x24, 0x10, 0x4A, 255});
+        bare.Draw();
     }
-    state.counters["copies"] = static_cast<double>(frame.Copies());
-    state.counters["pixels"] = static_cast<double>(frame.Pixels());
+    state.counters["copies"] = static_cast<double>(bare.frame.Copies());
+    state.counters["pixels"] = static_cast<double>(bare.frame.Pixels());
 }
 BENCHMARK(RoundFrameTimeFloor)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bingo/views/tests/RoundRoomScene.h"
+#include "platform/core/benchmarks/Smoke.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -65,7 +66,7 @@ void RoundMemory(benchmark::State& state) {
         for (int round = 0; round < state.range(0); ++round) {
             Testing::RoundFrames room(draw);
             room.Open();
-            room.Play();
+            room.Play(Tovak::Benchmarks::Runs(Testing::RoundFrames::AllFrames));
             room.Close();
             if (round == 0) {
                 first = ResidentNow();

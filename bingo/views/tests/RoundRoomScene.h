@@ -1,8 +1,9 @@
 #pragma once
 
 // The bingo room scene with its round screen as the program composes it (the whole screen
-// RoundScreenComposition builds, loaded by the scene loader with the scene's installers and the screen's own),
-// over the bingo API's fake and the fakes of the features still to come, played frame by frame: a four-card
+// RoundScreenComposition builds, loaded by the scene loader with the scene's installers and the screen's own,
+// its parts loaded from the round screen's templates in an asset system, as the game registers them), over
+// the bingo API's fake and the fakes of the features still to come, played frame by frame: a four-card
 // round with a ball every 3 s, the player's daubs half a second after each ball, chat lines at 20 a second,
 // the bingo, the round's end and the next round's countdown, the clock moved 1/60 s a frame. The round's
 // frame-time benchmark plays it whole; a test sees that it loads and plays, drawn and not.
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -19,13 +21,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/BingoMonoInstaller.h"
 #include "bingo/contracts/testing/FakeLuckyDaubViewModel.h"
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "app/contracts/testing/FakePlayerProfileViewModel.h"
 #include "bingo/views/tests/CardsViewFixture.h"
 #include "bingo/views/tests/RoundScreenFeatureFakes.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
@@ -37,15 +39,20 @@
 #include "framework/time/TimeService.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
-#include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
-#include "platform/engine/scene/World.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/api.pb.h"
-#include "room/contracts/testing/FakeChatViewModel.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/testing/FakeChatViewModel.h"
 
 namespace Tovak::BingoClient::Testing {
 
@@ -130,11 +137,13 @@ public:
         loader_.reset();
         world_.reset();
         TearDown();
+        assets_.reset();
         logScope_.reset();
     }
 
     // Plays the round, or its first frames: each frame's main-thread time in milliseconds, whether the player
-    // daubed in it, and when drawn the rectangles it copied and the pixels they covered.
+    // daubed in it, and when drawn the rectangles it copied and the pixels they covered. afterFrame hears
+    // each frame's index once it is timed.
     struct Frames {
         std::vector<double> ms;
         std::vector<bool> daubed;
@@ -142,7 +151,7 @@ public:
         std::vector<std::size_t> pixels;
     };
     static constexpr int AllFrames = CountdownFrames + Balls * FramesPerBall + AfterFinishFrames;
-    Frames Play(int frames = AllFrames) {
+    Frames Play(int frames = AllFrames, const std::function<void(int)>& afterFrame = {}) {
         Frames played;
         std::vector<int> order(75);
         std::iota(order.begin(), order.end(), 1);
@@ -161,7 +170,7 @@ public:
         const int total = std::min(frames, AllFrames);
         int called = 0;
         for (int frame = 0; frame < total; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Tovak::Benchmarks::ThreadCpuClock::now();
             bool daubed = false;
             if (frame % FramesPerChatLine == 0) {
                 ChatLine(frame);
@@ -181,15 +190,23 @@ public:
             }
             driver.Step(Core::TimeSpan::FromSeconds(FrameSeconds));
             played.ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - start)
+                    .count());
             played.daubed.push_back(daubed);
             if (renderer_ != nullptr) {
                 played.copies.push_back(renderer_->LastFrame().copies);
                 played.pixels.push_back(renderer_->LastFrame().copiedPixels);
             }
+            if (afterFrame) {
+                afterFrame(frame);
+            }
         }
         return played;
     }
+
+    // The renderer and its target when drawn.
+    const Engine::SceneRenderer* Renderer() const { return renderer_.get(); }
+    const Engine::HeadlessTarget* Target() const { return target_.get(); }
 
     std::size_t CardsBought() const { return round->Cards().Items().size(); }
 
@@ -201,6 +218,12 @@ private:
     // context (the room's and the round's installers, with the screen's installer over the built screen)
     // under the session's, its objects injected before they start.
     void LoadRoomScene() {
+        auto types = std::make_shared<Engine::AssetTypeRegistry>();
+        Engine::RegisterGraphicsAssets(*types);
+        assets_ = std::make_unique<Engine::AssetSystem>(driver.Loop(), types);
+        auto catalog = std::make_shared<Engine::AssetCatalog>();
+        RoundScreenComposition::AddTemplates(*catalog);
+        assets_->AddCatalog(catalog);
         world_ = std::make_unique<Engine::World>(driver.Loop());
         if (draw_) {
             target_ = Engine::HeadlessTarget::Create();
@@ -318,6 +341,7 @@ private:
     }
 
     bool draw_;
+    std::unique_ptr<Engine::AssetSystem> assets_;
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<Engine::HeadlessTarget> target_;
     std::unique_ptr<Engine::SceneRenderer> renderer_;

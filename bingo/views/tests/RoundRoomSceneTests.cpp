@@ -1,14 +1,17 @@
 // The room scene the round's frame-time benchmark plays loads through the scene loader with the whole round
-// screen and plays, drawn and not, so that the benchmark keeps running as the screen grows.
+// screen and plays, drawn and not, with nothing thrown, so that the benchmark keeps drawing what the game
+// draws as the screen grows.
 #include <gtest/gtest.h>
 
 #include "bingo/views/tests/RoundRoomScene.h"
+#include "platform/core/Console.h"
 
 namespace Tovak::BingoClient {
 namespace {
 
 TEST(RoundRoomSceneTests, TheBenchmarksRoomSceneLoadsAndPlaysTheRoundsFirstBallDrawnAndNot) {
     for (const bool draw : {false, true}) {
+        Core::ConsoleCapture console;
         Testing::RoundFrames room(draw);
         room.Open();
         // Drawn frames are slow under the sanitizers: the countdown's last frames and the first ball's daub.
@@ -26,6 +29,9 @@ TEST(RoundRoomSceneTests, TheBenchmarksRoomSceneLoadsAndPlaysTheRoundsFirstBallD
             EXPECT_TRUE(played.copies.empty());
         }
         room.Close();
+        for (const Core::ConsoleLine& line : console.Lines()) {
+            EXPECT_LT(line.level, Core::ConsoleLevel::Error) << draw << ": " << line.text;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "bingo/contracts/testing/FakeLuckyDaubService.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "economy/contracts/testing/FakeEconomyPopUps.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
@@ -23,7 +24,9 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/images/NullImageViewModel.h"
+#include "framework/time/DateTimeUtils.h"
 #include "platform/di/Context.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/api.pb.h"
 
@@ -128,6 +131,102 @@ struct StoreViewsFixture : RewardViewsFixture {
         store->catalogItems[id] = item;
         return item;
     }
+    // The time the given seconds from now, in ISO form.
+    std::string In(double seconds) {
+        return Framework::DateTimeUtils::ToIsoString(tokens.driver.Clock().UtcNow() +
+                                                     Core::TimeSpan::FromSeconds(seconds));
+    }
+    // Every tab's products, the starter pack and three bundles, one with a countdown and one with a limit.
+    void StockEverything() {
+        const std::vector<std::pair<Framework::StoreType, std::vector<int>>> amounts = {
+            {Framework::StoreType::Coins, {5000, 25000, 60000, 150000, 400000, 1000000}},
+            {Framework::StoreType::BingoCredits, {20, 80, 180, 400, 1000, 2500}},
+            {Framework::StoreType::LuckyCoins, {10, 60, 110}},
+        };
+        const float prices[] = {0.99f, 4.99f, 9.99f, 19.99f, 49.99f, 99.99f};
+        for (const auto& [type, values] : amounts) {
+            const auto ids = StoreConfig::GetStoreItemsByType(type);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                auto item = Stock(ids[i], values[i], prices[i]);
+                if (i == 2) {
+                    item->data.bonus_ = 25;
+                }
+                if (i == 5) {
+                    item->data.label_ = "BEST VALUE";
+                    item->data.specialBackground_ = true;
+                }
+            }
+        }
+        const char* powerUps[] = {"5 SINGLE DAUBS", "3 DOUBLE DAUBS", "3 DOUBLE DAUBS",
+                                  "3 TRIPLE DAUBS", "2 INSTANT WINS", "5 COIN BOOSTS"};
+        const auto powerUpIds = StoreConfig::GetStoreItemsByType(Framework::StoreType::PowerUps);
+        for (std::size_t i = 0; i < powerUpIds.size(); ++i) {
+            auto item = Stock(powerUpIds[i], 0, prices[i % 4]);
+            item->displayName = powerUps[i];
+            if (powerUpIds[i] == "com.tovak.powerups.5" || powerUpIds[i] == "com.tovak.powerups.6") {
+                item->price.reset();
+                item->coinsPrice = powerUpIds[i] == "com.tovak.powerups.5" ? 1500 : 3000;
+            }
+        }
+        const char* daubs[] = {"1 HOUR", "24 HOURS", "MONTHLY", "3 DAYS", "7 DAYS"};
+        const auto daubIds = StoreConfig::GetStoreItemsByType(Framework::StoreType::AutoDaubs);
+        for (std::size_t i = 0; i < daubIds.size(); ++i) {
+            Stock(daubIds[i], 0, prices[i])->displayName = daubs[i];
+        }
+        const auto packIds = StoreConfig::GetStoreItemsByType(Framework::StoreType::Packs);
+        for (std::size_t i = 0; i < packIds.size(); ++i) {
+            auto item = Stock(packIds[i], 0, prices[i + 1]);
+            item->data.minCards_ = static_cast<std::uint32_t>(4 + 2 * i);
+            item->data.minStarsCount_ = static_cast<std::uint32_t>(1 + i % 3);
+            std::vector<PackData> groups = {{static_cast<std::int32_t>(i + 1), Api::MomentsPackCommon}};
+            if (i % 2 == 1) {
+                groups.push_back({1, Api::MomentsPackGold});
+            }
+            item->data.momentsPacks_ = MomentsPacksStoreData{groups};
+        }
+        auto starter = std::make_shared<FakeStarterPackItem>(std::string(StoreConfig::StarterPackOffer));
+        starter->price = 2.99f;
+        starter->bundled = {Item(Api::Coins, 50000),         Item(Api::BingoCredits, 200),
+                            Item(Api::DoubleDaubBooster, 3), Item(Api::TripleDaubBooster, 2),
+                            Item(Api::AutoDaubBooster24, 1), Item(Api::AutoDaubBooster, 2)};
+        starter->data.coinsValuePrice_ = 9.99f;
+        starter->data.bingoCreditsValuePrice_ = 14.99f;
+        starter->data.boosterValuePrice_ = 4.99f;
+        starter->data.autoDaubBoosterValuePrice_ = 4.99f;
+        starter->data.totalValuePrice_ = 34.96f;
+        starter->data.totalValueDiscountPrice_ = 2.99f;
+        starter->data.timerUntil_ = In(2 * 86400 + 5 * 3600);
+        store->offerItems[starter->id] = starter;
+        store->localizedPrices[starter->id] = "$2.99";
+
+        auto mega =
+            Bundle("com.tovak.storebundle.62", 1, 19.99f,
+                   {Item(Api::Coins, 50000), Item(Api::LuckyCoins, 50), Item(Api::BingoCredits, 100)});
+        mega->displayName = "MEGA BUNDLE";
+        mega->data.BadgePercents = "50%";
+        mega->data.FullPrice = "$39.99";
+        mega->data.TitleColor = "Gold";
+        mega->data.BackgroundTopColor = "#7B1FA2";
+        mega->data.ArtUrl = "https://art.local/mega.png";
+        store->individualLimits.insert(mega->id);
+        Api::StoreTimedLimit limit;
+        limit.set_item_id(mega->id);
+        limit.set_current_purchase_counter(2);
+        limit.set_limit_value(5);
+        store->limits[mega->id] = limit;
+        auto weekend = Bundle("com.tovak.storebundle.63", 2, 9.99f,
+                              {Item(Api::BingoCredits, 150), Item(Api::Coins, 20000)});
+        weekend->displayName = "WEEKEND DEAL";
+        weekend->data.TimerUntil = In(86400 + 2 * 3600 + 3 * 60 + 4);
+        weekend->data.TitleColor = "Pink";
+        weekend->data.BackgroundTopColor = "#00897B";
+        auto lucky = Bundle("com.tovak.storebundle.64", 3, 4.99f,
+                            {Item(Api::LuckyCoins, 30), Item(Api::Coins, 10000)});
+        lucky->displayName = "LUCKY STARTER";
+        lucky->data.TitleColor = "Gold";
+        art->pictures["https://art.local/mega.png"] = Engine::DrawnSprites::Find("Icons/Star");
+    }
+
     // An offer bundle with its order, payout and price.
     std::shared_ptr<FakeOfferItem> Bundle(const std::string& id, int order, float price,
                                           std::vector<Api::RewardItem> payout = {}) {

@@ -1,19 +1,23 @@
 // Main-thread time per frame of the lobby screen (banners, an eight-card carousel, the icon column, the
 // bottom bar), drawn headless to a 1080 x 1920 surface each frame, over recording fakes of its services.
-// LobbyCarouselScroll drags the carousel every frame, back and forth across its cards, so that every frame
-// moves the content and rescales the cards in the band; LobbyCarouselFloor is the same screen standing
-// still, in the same run. One iteration is one frame, the clock moved 1/60 s: the time per iteration is the
-// frame's.
+// LobbyCarouselScroll drags the carousel every frame for 600 frames, back and forth across its cards, so that
+// every frame moves the content and rescales the cards in the band; its counters give the frames' mean,
+// median, 95th percentile and worst in milliseconds, and its ratios to the replay of its own frames and to
+// the same screen standing still as many frames in the same run (replay_ratio and bare_ratio, see
+// platform/engine/benchmarks/ScreenFloors.h). LobbyCarouselFloor is the still screen alone, one iteration a
+// frame. The clock moves a frame's time (TestDriver's) a frame.
 //
 //   build/bench/lobby/views/lobby_views_benchmarks --benchmark_filter=LobbyCarousel
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
+#include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
 #include "collections/contracts/testing/FakeCollectionsPopUps.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "collections/contracts/testing/FakeMomentsAlbumLoader.h"
@@ -34,8 +38,10 @@
 #include "lobby/views/LobbyViewFactories.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/di/Binders.h"
 #include "platform/di/Context.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/input/Input.h"
@@ -100,11 +106,12 @@ struct LobbyBench {
         BindFake<Framework::IAudioService, Framework::FakeAudioService>(c);
         BindFake<Framework::IApplicationService, Framework::FakeApplicationService>(c);
         BindFake<IRewardedVideoService, FakeRewardedVideoService>(c);
+        BindFake<BingoClient::IAutoDaubViewModel, BingoClient::FakeAutoDaubViewModel>(c);
         Views::BindViewFactories(c, Views::LobbyScreen::ObjectsOf(scene));
         Engine::InjectOnStart(*context, scene);
         context->Start();
         renderer = std::make_unique<Engine::SceneRenderer>(world, *target, false);
-        for (int frame = 0; frame < 120; ++frame) {
+        for (int frame = 0; frame < Tovak::Benchmarks::Runs(120); ++frame) {
             Frame();
         }
     }
@@ -114,26 +121,56 @@ struct LobbyBench {
         driver.Step();
         renderer->DrawFrame();
     }
+
+    // Each frame's milliseconds, the pointer moved before it when dragging.
+    std::vector<double> Play(int frames, bool drag,
+                             Engine::Benchmarks::ScreenRecording* recording = nullptr) {
+        Engine::Input& pointer = world.Input();
+        float x = 980;
+        float step = -24;
+        if (drag) {
+            pointer.PressPointer({x, 1100});
+            Frame();
+        }
+        std::vector<double> ms;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
+            if (drag) {
+                x += step;
+                if (x < 100 || x > 980) {
+                    step = -step;
+                }
+                pointer.MovePointer({x, 1100});
+            }
+            Frame();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
+                    .count());
+            if (recording != nullptr) {
+                recording->After(frame, *renderer, *target);
+            }
+        }
+        if (drag) {
+            pointer.ReleasePointer({x, 1100});
+        }
+        return ms;
+    }
 };
 
+const int Frames = Tovak::Benchmarks::Runs(600);
+
 void LobbyCarouselScroll(benchmark::State& state) {
-    LobbyBench bench;
-    Engine::Input& pointer = bench.world.Input();
-    float x = 980;
-    float step = -24;
-    pointer.PressPointer({x, 1100});
-    bench.Frame();
+    std::vector<double> frames;
+    Engine::Benchmarks::ScreenRecording recording(Frames);
     for (auto _ : state) {
-        x += step;
-        if (x < 100 || x > 980) {
-            step = -step;
-        }
-        pointer.MovePointer({x, 1100});
-        bench.Frame();
+        LobbyBench bench;
+        frames = bench.Play(Frames, true, &recording);
     }
-    pointer.ReleasePointer({x, 1100});
+    Engine::Benchmarks::ReportFrameTimes(state, frames);
+    LobbyBench still;
+    recording.Report(state, frames, still.Play(Frames, false));
 }
-BENCHMARK(LobbyCarouselScroll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LobbyCarouselScroll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void LobbyCarouselFloor(benchmark::State& state) {
     LobbyBench bench;
@@ -141,7 +178,7 @@ void LobbyCarouselFloor(benchmark::State& state) {
         bench.Frame();
     }
 }
-BENCHMARK(LobbyCarouselFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(LobbyCarouselFloor)->Unit(benchmark::kMillisecond)->MinTime(Tovak::Benchmarks::MinTime(2.0));
 
 }  // namespace
 }  // namespace Tovak::Application

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,22 @@ public:
             const float outside = std::hypot(std::fmax(qx, 0.0f), std::fmax(qy, 0.0f));
             return 0.5f - (outside + std::fmin(std::fmax(qx, qy), 0.0f) - radius);
         });
+    }
+
+    // As many squares of rounded pictures (a tenth of them opaque-cornered panels, the rest discs, as cells,
+    // balls and glyphs are) as the copies given, covering as many pixels between them, spread over the frame:
+    // the floor of a screen measured by its copies and pixels.
+    void AddSquares(double copies, double pixels) {
+        const auto count = static_cast<std::size_t>(std::lround(copies));
+        const int side = std::max(1, static_cast<int>(std::sqrt(pixels / std::max(copies, 1.0))));
+        SDL_Texture* panel = Rounded(side, side, static_cast<float>(side) / 8, {255, 255, 255, 255});
+        SDL_Texture* disc = Rounded(side, side, static_cast<float>(side) / 2, {255, 255, 255, 255});
+        const auto across = static_cast<std::size_t>(std::max(1, surface_->w - side));
+        const auto down = static_cast<std::size_t>(std::max(1, surface_->h - side));
+        for (std::size_t index = 0; index < count; ++index) {
+            Add(index % 10 == 0 ? panel : disc, static_cast<int>((index * 97) % across),
+                static_cast<int>((index * 389) % down));
+        }
     }
 
     // One more copy of the picture, at its size, with its top-left corner at the point.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -39,6 +40,70 @@ std::optional<std::uint32_t> ComposedImages::OneColour(const Texels& texels, con
            (std::uint32_t{first[2]} << 8) | first[3];
 }
 
+bool ComposedImages::Opaque(const Texels& texels, const SDL_Rect& rect) {
+    if (texels.rgba == nullptr || rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
+        rect.x + rect.w > texels.width || rect.y + rect.h > texels.height) {
+        return false;
+    }
+    const auto stride = static_cast<std::size_t>(texels.width) * 4;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        const std::uint8_t* row = texels.rgba + static_cast<std::size_t>(y) * stride;
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+SDL_Rect ComposedImages::OpaquePart(const Picture& picture, const Texels& texels) {
+    if ((picture.stamp.rgba & 0xFFu) != 0xFFu) {
+        return {};
+    }
+    std::vector<SDL_Rect> opaque;
+    for (const Piece& piece : picture.pieces) {
+        SDL_Rect sampled = piece.source;
+        if (piece.source.w != piece.target.w || piece.source.h != piece.target.h) {
+            // A stretch may sample the texels around its source.
+            sampled = {sampled.x - 1, sampled.y - 1, sampled.w + 2, sampled.h + 2};
+            sampled.x = std::max(sampled.x, 0);
+            sampled.y = std::max(sampled.y, 0);
+            sampled.w = std::min(sampled.w, texels.width - sampled.x);
+            sampled.h = std::min(sampled.h, texels.height - sampled.y);
+        }
+        if (Opaque(texels, sampled)) {
+            opaque.push_back(piece.target);
+        }
+    }
+    if (opaque.empty()) {
+        return {};
+    }
+    // The largest piece, grown by the opaque pieces that share a whole side with it (a panel's middle by its
+    // edges), until none does.
+    auto area = [](const SDL_Rect& rect) { return std::int64_t{rect.w} * rect.h; };
+    SDL_Rect grown =
+        *std::max_element(opaque.begin(), opaque.end(),
+                          [&area](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
+    for (bool growing = true; growing;) {
+        growing = false;
+        for (const SDL_Rect& piece : opaque) {
+            const bool besideX = piece.y == grown.y && piece.h == grown.h &&
+                                 (piece.x + piece.w == grown.x || grown.x + grown.w == piece.x);
+            const bool besideY = piece.x == grown.x && piece.w == grown.w &&
+                                 (piece.y + piece.h == grown.y || grown.y + grown.h == piece.y);
+            if (besideX) {
+                grown = {std::min(grown.x, piece.x), grown.y, grown.w + piece.w, grown.h};
+                growing = true;
+            } else if (besideY) {
+                grown = {grown.x, std::min(grown.y, piece.y), grown.w, grown.h + piece.h};
+                growing = true;
+            }
+        }
+    }
+    return grown;
+}
+
 ComposedImages::Picture::~Picture() {
     if (texture != nullptr) {
         SDL_DestroyTexture(texture);
@@ -52,27 +117,25 @@ bool ComposedImages::Picture::Shows(SDL_Texture* from, const Stamp& showing, int
 
 ComposedImages::~ComposedImages() = default;
 
-void ComposedImages::Release(const std::shared_ptr<Picture>& picture) {
-    if (picture == nullptr || picture.use_count() > 1) {
-        return;
+void ComposedImages::Release(std::shared_ptr<Picture>& picture) {
+    if (picture != nullptr) {
+        retiring_.push_back(std::move(picture));
     }
-    const auto [first, last] = pictures_.equal_range(picture->hash);
-    for (auto it = first; it != last; ++it) {
-        if (it->second.lock() == picture) {
-            pictures_.erase(it);
-            break;
-        }
-    }
+    picture = nullptr;
 }
 
 SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const Stamp& stamp, int width,
-                                 int height, const std::vector<Piece>& pieces, const Texels& texels) {
+                                 int height, const std::vector<Piece>& pieces, const Texels& texels,
+                                 SDL_Rect* opaque) {
     if (!available_ || source == nullptr || width <= 0 || height <= 0) {
         return nullptr;
     }
     Entry& entry = entries_[drawer];
     entry.lastUsed = frame_;
     if (entry.picture != nullptr && entry.picture->Shows(source, stamp, width, height, pieces)) {
+        if (opaque != nullptr) {
+            *opaque = entry.picture->opaque;
+        }
         return entry.picture->texture;
     }
     std::size_t hash = Mix(Mix(Mix(0xCBF29CE484222325ull, reinterpret_cast<std::uintptr_t>(source)),
@@ -87,13 +150,15 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
         }
     }
     Release(entry.picture);
-    entry.picture = nullptr;
     // Another drawer's picture of the same.
     const auto [first, last] = pictures_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
         std::shared_ptr<Picture> held = it->second.lock();
         if (held != nullptr && held->Shows(source, stamp, width, height, pieces)) {
             entry.picture = std::move(held);
+            if (opaque != nullptr) {
+                *opaque = entry.picture->opaque;
+            }
             return entry.picture->texture;
         }
     }
@@ -111,6 +176,10 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     picture->height = height;
     picture->pieces = pieces;
     picture->hash = hash;
+    picture->opaque = OpaquePart(*picture, texels);
+    if (opaque != nullptr) {
+        *opaque = picture->opaque;
+    }
     pictures_.emplace(hash, picture);
     entry.picture = picture;
     ++made_;
@@ -153,6 +222,18 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     return picture->texture;
 }
 
+std::size_t ComposedImages::Pictures() const {
+    std::vector<const Picture*> held;
+    held.reserve(entries_.size());
+    for (const auto& [drawer, entry] : entries_) {
+        if (entry.picture != nullptr) {
+            held.push_back(entry.picture.get());
+        }
+    }
+    std::sort(held.begin(), held.end());
+    return static_cast<std::size_t>(std::unique(held.begin(), held.end()) - held.begin());
+}
+
 void ComposedImages::EndFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -163,6 +244,11 @@ void ComposedImages::EndFrame() {
             ++it;
         }
     }
+    if (!retired_.empty()) {
+        retired_.clear();
+        std::erase_if(pictures_, [](const auto& held) { return held.second.expired(); });
+    }
+    retired_.swap(retiring_);
 }
 
 }  // namespace Tovak::Engine

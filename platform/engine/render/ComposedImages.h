@@ -19,7 +19,9 @@ namespace Tovak::Engine {
 // while it draws it, and drawers whose pictures would be the same (the same copies of the same source at
 // the same size, as in a list of equal buttons) share one. A drawer takes another picture when any of its
 // copies, its size, or its source (texture, pixels, tint) changes; one not drawn for EvictAfterFrames
-// frames lets its picture go, and a picture no drawer holds is destroyed. Main thread only.
+// frames lets its picture go, and a picture no drawer holds is destroyed at the end of the frame after the
+// one that let it go, so a frame's draw list stays valid until the next frame has been drawn. Main thread
+// only.
 class ComposedImages {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -61,19 +63,23 @@ public:
     // The drawer's picture of the pieces of the source, width x height pixels; null when SDL cannot make it.
     // Changes the renderer's target while it draws and puts it back. Given the source's texels, a piece
     // whose texels are all one colour (the middle of a flat panel) is filled with it in the stamp's tint,
-    // which leaves the pixels a stretch would and costs far less.
+    // which leaves the pixels a stretch would and costs far less. Given opaque, it is set to the largest
+    // rectangle of the picture that pieces of opaque texels (in an opaque tint) make, empty for none.
     SDL_Texture* Get(const void* drawer, SDL_Texture* source, const Stamp& stamp, int width, int height,
-                     const std::vector<Piece>& pieces, const Texels& texels);
+                     const std::vector<Piece>& pieces, const Texels& texels, SDL_Rect* opaque = nullptr);
     // Ends a frame: drops the pictures not drawn for a while.
     void EndFrame();
 
     // The one colour of the source's texels in the rectangle (their RGBA bytes packed as TextureCache::Pack
     // does); nothing when they differ or the texels are not given.
     static std::optional<std::uint32_t> OneColour(const Texels& texels, const SDL_Rect& rect);
+    // Whether every texel in the rectangle is opaque; false when it reaches outside them or they are not
+    // given.
+    static bool Opaque(const Texels& texels, const SDL_Rect& rect);
     // Drawers holding a picture.
     std::size_t Size() const { return entries_.size(); }
-    // Pictures held, shared ones once.
-    std::size_t Pictures() const { return pictures_.size(); }
+    // Pictures the drawers hold, shared ones once.
+    std::size_t Pictures() const;
     // Pictures made since the renderer started.
     std::size_t Made() const { return made_; }
 
@@ -86,6 +92,7 @@ private:
         int height = 0;
         std::vector<Piece> pieces;
         std::size_t hash = 0;
+        SDL_Rect opaque{};
         ~Picture();
         bool Shows(SDL_Texture* source, const Stamp& stamp, int width, int height,
                    const std::vector<Piece>& pieces) const;
@@ -95,8 +102,10 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    // Lets go of the drawer's picture, destroying it when no other drawer holds it.
-    void Release(const std::shared_ptr<Picture>& picture);
+    // Lets go of the drawer's picture; it is destroyed a frame later when no other drawer holds it.
+    void Release(std::shared_ptr<Picture>& picture);
+    // The largest rectangle that the opaque pieces of the picture make.
+    static SDL_Rect OpaquePart(const Picture& picture, const Texels& texels);
 
     SDL_Renderer* renderer_;
     bool available_;
@@ -105,6 +114,9 @@ private:
     std::unordered_map<const void*, Entry> entries_;
     // Every held picture by the hash of what it shows.
     std::unordered_multimap<std::size_t, std::weak_ptr<Picture>> pictures_;
+    // Pictures let go of during this frame and during the last.
+    std::vector<std::shared_ptr<Picture>> retiring_;
+    std::vector<std::shared_ptr<Picture>> retired_;
 };
 
 }  // namespace Tovak::Engine

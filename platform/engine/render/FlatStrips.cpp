@@ -10,11 +10,16 @@ FlatStrips::FlatStrips(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 FlatStrips::~FlatStrips() {
     Clear();
+    for (const auto* list : {&retiring_, &retired_}) {
+        for (SDL_Texture* texture : *list) {
+            SDL_DestroyTexture(texture);
+        }
+    }
 }
 
 void FlatStrips::Clear() {
     for (auto& [rgba, strip] : strips_) {
-        SDL_DestroyTexture(strip.texture);
+        retiring_.push_back(strip.texture);
     }
     strips_.clear();
 }
@@ -28,7 +33,7 @@ SDL_Texture* FlatStrips::Get(std::uint32_t rgba, int width) {
             found->second.drawn = true;
             return found->second.texture;
         }
-        SDL_DestroyTexture(found->second.texture);
+        retiring_.push_back(found->second.texture);
         strips_.erase(found);
     }
     if (strips_.size() >= MaxStrips) {
@@ -63,15 +68,16 @@ SDL_Texture* FlatStrips::Get(std::uint32_t rgba, int width) {
     SDL_UnlockTexture(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     strips_[rgba] = {texture, width};
+    ++made_;
     return texture;
 }
 
-void FlatStrips::PrepareCopies(SDL_Texture* strip, std::uint32_t rgba, std::uint8_t alpha) {
-    const bool covers = (rgba & 0xFFu) == 0xFFu && alpha == 0xFF;
-    SDL_SetTextureBlendMode(strip, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
 void FlatStrips::EndFrame() {
+    for (SDL_Texture* texture : retired_) {
+        SDL_DestroyTexture(texture);
+    }
+    retired_.swap(retiring_);
+    retiring_.clear();
     for (auto it = strips_.begin(); it != strips_.end();) {
         if (!it->second.drawn) {
             SDL_DestroyTexture(it->second.texture);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,9 +15,13 @@ namespace Tovak::Engine {
 // Rectangles of one colour (images without a picture, as a pop-up's dimmer, and flat panels' middles) drawn
 // as unscaled copies of a strip in that colour, Rows high and as wide as the rectangle, rounded up to
 // WidthStep. The copies blend as fast as a picture of the rectangle's size would, without one: a full-screen
-// dimmer holds a strip of about a quarter of a megabyte, not a frame's worth. A strip is kept while frames draw it: one not drawn in the frame
-// that ended goes (a dimmer fading in takes a new colour each frame), and at most MaxStrips colours are kept
-// in a frame, a new one past them letting the others go. Main thread only.
+// dimmer holds a strip of about a quarter of a megabyte, not a frame's worth. A strip is kept while frames
+// draw it: one not drawn in the frame that ended goes (a dimmer fading in takes a new colour each frame), and
+// at most MaxStrips colours are kept in a frame, a new one past them letting the others go. A strip let go
+// of while a frame is gathered is destroyed at the end of the frame after it, so the frame's draw list stays
+// valid until the next frame has been drawn. An opaque colour copied
+// at full alpha covers what lies under it, so the renderer copies it without blending (the same pixels, far
+// cheaper than blending each one). Main thread only.
 class FlatStrips {
 public:
     static constexpr int Rows = 64;
@@ -31,10 +36,6 @@ public:
     // The strip of the colour (packed as TextureCache::Pack does), at least width pixels wide; null when SDL
     // cannot make it.
     SDL_Texture* Get(std::uint32_t rgba, int width);
-    // Sets how the strip of the colour is copied at the given alpha modulation: an opaque colour at full
-    // alpha covers what lies under it, so it is copied without blending (the same pixels, far cheaper than
-    // blending each one); otherwise it blends.
-    static void PrepareCopies(SDL_Texture* strip, std::uint32_t rgba, std::uint8_t alpha);
     // Ends a frame: drops the strips it did not draw.
     void EndFrame();
     // The copies of the strip that fill the rectangle, each at most Rows high, handed to copy(source,
@@ -47,6 +48,8 @@ public:
         }
     }
     std::size_t Size() const { return strips_.size(); }
+    // Strips made since the first.
+    std::size_t Made() const { return made_; }
 
 private:
     struct Strip {
@@ -54,10 +57,15 @@ private:
         int width = 0;
         bool drawn = true;
     };
+    // Lets every strip go at the frame's end.
     void Clear();
 
     SDL_Renderer* renderer_;
     std::map<std::uint32_t, Strip> strips_;
+    // Strips let go of during this frame and during the last, destroyed a frame later.
+    std::vector<SDL_Texture*> retiring_;
+    std::vector<SDL_Texture*> retired_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace Tovak::Engine

@@ -59,9 +59,10 @@ std::unique_ptr<HeadlessTarget> HeadlessTarget::Create(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     void* pixels = MapPixels(FrameBytes(width, height));
-    SDL_Surface* surface = pixels == nullptr ? nullptr
-                                             : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32,
-                                                                                  width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = pixels == nullptr
+                               ? nullptr
+                               : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                                    SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Core::Console::Error(std::string("No off-screen surface to draw on: ") +
                              (pixels == nullptr ? "no memory for its pixels" : SDL_GetError()));

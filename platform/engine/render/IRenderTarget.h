@@ -23,6 +23,10 @@ public:
 
     // Shows what was drawn.
     virtual void Present() = 0;
+    // Whether the surface still shows the frame presented last, so that a frame the same as that one need
+    // not be drawn and presented again: a window's does until the system asks for its pixels anew
+    // (uncovered, resized); a surface read back after each frame (headless) never counts as showing one.
+    virtual bool ShowsLastFrame() { return false; }
     // The pixels drawn since the last Present (the whole surface, bars included), rows from the top down,
     // four bytes a pixel (red, green, blue, alpha); empty when they cannot be read.
     std::vector<std::uint8_t> ReadPixels() const;

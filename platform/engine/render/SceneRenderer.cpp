@@ -21,6 +21,7 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/ComposedImages.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/IRenderTarget.h"
@@ -148,6 +149,13 @@ struct SceneRenderer::Impl {
     Core::EventHandlerId handler = 0;
     FrameStats stats;
     FrameStats building;
+    // The frame being gathered, and the one drawn last (which a window shows while frames repeat it).
+    DrawList list;
+    DrawList shown;
+    bool drawnOnce = false;
+    // The pictures the caches had made or changed when the last frame was drawn.
+    std::size_t madeBefore = 0;
+    std::size_t Made() const { return textures.Uploads() + texts.Made() + composed.Made() + flats.Made(); }
 
     Letterbox box;
     std::vector<PixelBox> clips;
@@ -189,7 +197,19 @@ struct SceneRenderer::Impl {
     // The paint of a texture in a colour; a null texture when nothing shows (no texture, no alpha).
     Paint PaintOf(const std::shared_ptr<Texture>& texture, Color color, const void* drawer);
 
-    void Draw();
+    // Gathers the frame into the list and leaves out what it hides.
+    void Gather();
+    // Draws the gathered frame; then ends it.
+    void Submit();
+    // Whether the gathered frame is the one drawn last, with the same pictures.
+    bool Repeats() const;
+    // Ends the frame: the caches let go of what it did not draw.
+    void EndFrame();
+    void Draw() {
+        Gather();
+        Submit();
+        EndFrame();
+    }
     void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
     void DrawWorldItem(const WorldItem& item, const Projection& projection);
     void DrawCanvas(Canvas& canvas, const Projection& projection);
@@ -214,8 +234,8 @@ struct SceneRenderer::Impl {
     bool FindCoverIn(SceneObject& object, const Projection& projection, float alpha, int depth);
     bool CoversScreen(Image& image, Color color, const Projection& projection) const;
 
-    // What the UI objects hold that drawing asks about, kept while nothing placing objects changes
-    // (components added, removed, enabled or disabled count as such changes, see Placement).
+    // What the UI objects hold that drawing asks about, kept while what the world holds stays the same
+    // (components added, removed, enabled or disabled change it, see Placement::Structure).
     struct UiNode {
         enum class Kind { Image, RawImage, Text, Other };
         std::uint64_t version = 0;
@@ -232,7 +252,7 @@ struct SceneRenderer::Impl {
     // above (alpha) unless one of them ignores its parents' groups.
     static float GroupsAlpha(const UiNode& node, float alpha);
     // The components the frame looks for across the world, found again when anything is added, removed,
-    // moved, shown or hidden.
+    // shown or hidden (not when things only move).
     struct Found {
         std::uint64_t version = 0;
         std::vector<SpriteRenderer*> sprites;
@@ -250,14 +270,22 @@ struct SceneRenderer::Impl {
                   const Paint& paint);
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, const Paint& paint);
     void Submit(const Paint& paint);
-    // Whether one of the quads in vertices lines up with the axes (ToCopies found it turned or flipped).
+    // Whether one of the quads in vertices lines up with the axes (ToCopies found it turned, or a scaled copy
+    // cut by the clip that no picture at its size draws).
     bool HasTurnedRectangle() const;
-    // The vertices as copies of texture rectangles (in copies), when they are axis-aligned rectangles that
-    // the clip rectangle does not cut; false when they are not.
+    // The vertices as copies of texture rectangles (in copies), when they are axis-aligned rectangles;
+    // false when they are not. cutScaled tells whether the clip cuts one that is scaled.
     bool ToCopies(SDL_Texture* texture);
+    bool cutScaled = false;
     // Draws the copies; a sliced, tiled or scaled image through its composed picture, in one unscaled copy.
-    void DrawCopies(const Paint& paint);
-    void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation);
+    // False, with nothing drawn, when a scaled copy cut by the clip would be copied as it is.
+    bool DrawCopies(const Paint& paint);
+    // A copy into the list; opaque is the part of its target it leaves opaque (empty for none). One that
+    // is opaque all over and unscaled is copied without blending, which leaves the same pixels.
+    void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation,
+              const SDL_Rect& opaque = {});
+    // Whether the copy of the paint's texture leaves its target opaque.
+    bool OpaqueCopy(const Paint& paint, const ComposedImages::Piece& piece);
     // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
     // composed into a picture of its size: its pieces are copied as they are, those of one colour (a flat
     // panel's middle) from a strip of that colour, when no other piece is both scaled and larger than
@@ -270,7 +298,7 @@ struct SceneRenderer::Impl {
     // The clip rectangles: the screen's, then each mask's inside the one before.
     void PushClip(const PixelBox& box);
     void PopClip();
-    void ApplyClip();
+    SDL_Rect Clip() const { return clips.back().ToSdl(); }
     std::optional<PixelBox> BoxAround(const std::vector<Vector3>& world, const Projection& projection) const;
 
     int LayerIndex(const std::string& name) const;
@@ -281,11 +309,18 @@ SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachF
     : impl_(std::make_unique<Impl>(world, target)) {
     if (drawEachFrame) {
         impl_->handler = world.Loop().AddPhaseHandler(Core::FramePhase::Rendering, [impl = impl_.get()] {
-            impl->Draw();
-            if (impl->frameDrawn) {
-                impl->frameDrawn();
+            impl->Gather();
+            // A target that still shows the last frame is not drawn again while frames repeat it, unless
+            // each frame is read (frameDrawn).
+            const bool shows = impl->target.ShowsLastFrame();
+            if (!shows || impl->frameDrawn || !impl->Repeats()) {
+                impl->Submit();
+                if (impl->frameDrawn) {
+                    impl->frameDrawn();
+                }
+                impl->target.Present();
             }
-            impl->target.Present();
+            impl->EndFrame();
         });
     }
 }
@@ -312,6 +347,10 @@ const SceneRenderer::FrameStats& SceneRenderer::LastFrame() const {
     return impl_->stats;
 }
 
+const DrawList& SceneRenderer::LastDrawList() const {
+    return impl_->shown;
+}
+
 int SceneRenderer::Impl::LayerIndex(const std::string& name) const {
     auto found = std::find(sortingLayers.begin(), sortingLayers.end(), name);
     if (found == sortingLayers.end()) {
@@ -320,8 +359,9 @@ int SceneRenderer::Impl::LayerIndex(const std::string& name) const {
     return found == sortingLayers.end() ? 0 : static_cast<int>(found - sortingLayers.begin());
 }
 
-void SceneRenderer::Impl::Draw() {
+void SceneRenderer::Impl::Gather() {
     building = {};
+    list.Clear();
     box = target.Box();
 
     // Overlay canvases (and camera canvases without a camera) on top of the cameras, by sorting order.
@@ -342,18 +382,12 @@ void SceneRenderer::Impl::Draw() {
 
     // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport). The
     // letterbox bars are black; a cover over the whole target leaves none.
-    SDL_RenderSetViewport(sdl, nullptr);
-    SDL_RenderSetClipRect(sdl, nullptr);
-    int outputWidth = 0;
-    int outputHeight = 0;
-    if (cover.graphic == nullptr || SDL_GetRendererOutputSize(sdl, &outputWidth, &outputHeight) != 0 ||
-        !(box.x == 0 && box.y == 0 && box.width == outputWidth && box.height == outputHeight)) {
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
+    const SDL_Rect whole{0, 0, target.PixelWidth(), target.PixelHeight()};
+    if (cover.graphic == nullptr ||
+        !(box.x == 0 && box.y == 0 && box.width == whole.w && box.height == whole.h)) {
+        list.Fill(whole, whole, {0, 0, 0, 255}, SDL_BLENDMODE_NONE);
     }
     clips.assign(1, PixelBox{box.x, box.y, box.x + box.width, box.y + box.height});
-    ApplyClip();
 
     // Cameras by rising depth, the first enabled first on a tie.
     if (cover.graphic == nullptr) {
@@ -370,8 +404,28 @@ void SceneRenderer::Impl::Draw() {
         DrawCanvas(*overlays[index], overlay);
     }
     underCover = false;
+    list.Cull();
 
-    SDL_RenderSetClipRect(sdl, nullptr);
+    const DrawList::Counts counts = list.Count();
+    building.copies = counts.copies;
+    building.copiedPixels = counts.copiedPixels;
+    building.modulatedCopies = counts.modulatedCopies;
+    stats = building;
+}
+
+bool SceneRenderer::Impl::Repeats() const {
+    return drawnOnce && madeBefore == Made() && list.SameAs(shown);
+}
+
+void SceneRenderer::Impl::Submit() {
+    SDL_RenderSetViewport(sdl, nullptr);
+    list.Submit(sdl);
+    std::swap(list, shown);
+    drawnOnce = true;
+    madeBefore = Made();
+}
+
+void SceneRenderer::Impl::EndFrame() {
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();
@@ -379,19 +433,18 @@ void SceneRenderer::Impl::Draw() {
     if (uiNodes.size() > 4 * 1024 && (++sweeps % 64) == 0) {
         // Objects that went away leave their entries; a sweep now and then keeps only the current ones.
         std::erase_if(uiNodes,
-                      [](const auto& entry) { return entry.second.version != Placement::Version(); });
+                      [](const auto& entry) { return entry.second.version != Placement::Structure(); });
     }
     ++frame;
     if (colors.size() > 1024 && frame % 64 == 0) {
         std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
     }
-    building.cachedTextRuns = texts.RunCount();
-    building.cachedTextBytes = texts.Bytes();
-    building.flatStrips = flats.Size();
-    building.cachedTextures = textures.Size();
-    building.tintedTextures = textures.TintedCount();
-    building.composedImages = composed.Pictures();
-    stats = building;
+    stats.cachedTextRuns = texts.RunCount();
+    stats.cachedTextBytes = texts.Bytes();
+    stats.flatStrips = flats.Size();
+    stats.cachedTextures = textures.Size();
+    stats.tintedTextures = textures.TintedCount();
+    stats.composedImages = composed.Pictures();
 }
 
 std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
@@ -452,11 +505,9 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
                             box.x + static_cast<int>(std::lround(pixels.XMax())),
                             bottom - static_cast<int>(std::lround(pixels.y))};
     PushClip(viewport);
-    const SDL_Color background = ToSdl(camera.BackgroundColor());
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl, background.r, background.g, background.b, 255);
-    const SDL_Rect clear = clips.back().ToSdl();
-    SDL_RenderFillRect(sdl, &clear);
+    SDL_Color background = ToSdl(camera.BackgroundColor());
+    background.a = 255;
+    list.Fill(Clip(), Clip(), background, SDL_BLENDMODE_NONE);
 
     const Projection projection{&camera, static_cast<float>(box.x), static_cast<float>(bottom)};
     const Vector3 eye = camera.GetTransform().Position();
@@ -521,20 +572,20 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
-    if (found.version != Placement::Version()) {
+    if (found.version != Placement::Structure()) {
         found.sprites = world.FindObjectsOfType<SpriteRenderer>();
         found.texts = world.FindObjectsOfType<WorldText>();
         found.particles = world.FindObjectsOfType<ParticleSystem>();
         found.trails = world.FindObjectsOfType<TrailRenderer>();
         found.canvases = world.FindObjectsOfType<Canvas>();
-        found.version = Placement::Version();
+        found.version = Placement::Structure();
     }
     return found;
 }
 
 const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject& object) {
     UiNode& node = uiNodes[&object];
-    if (node.version == Placement::Version()) {
+    if (node.version == Placement::Structure()) {
         return node;
     }
     node.canvas = object.GetComponent<Canvas>();
@@ -556,7 +607,7 @@ const SceneRenderer::Impl::UiNode& SceneRenderer::Impl::NodeOf(const SceneObject
     }
     node.masks = object.GetComponent<Mask>() != nullptr;
     node.clips = node.masks || object.GetComponent<RectMask2D>() != nullptr;
-    node.version = Placement::Version();
+    node.version = Placement::Structure();
     return node;
 }
 
@@ -1003,6 +1054,7 @@ bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {
     }
     constexpr float Slack = 0.01f;
     copies.clear();
+    cutScaled = false;
     for (std::size_t first = 0; first < vertices.size(); first += 4) {
         for (std::size_t index = first / 4 * 6; index < first / 4 * 6 + 6; ++index) {
             if (indices[index] < static_cast<int>(first) || indices[index] >= static_cast<int>(first + 4)) {
@@ -1062,15 +1114,16 @@ bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {
         if (targetWidth <= 0 || targetHeight <= 0) {
             continue;
         }
-        // A copy cut by the clip rectangle is left to the triangles: SDL clips a scaled copy by rounding its
-        // source to whole texels, which shifts the picture and loses a cut narrower than a texel.
+        // SDL clips an unscaled copy texel for texel, but a scaled one by rounding its source to whole
+        // texels, which shifts the picture and loses a cut narrower than a texel: the caller draws such a
+        // copy through a picture at its size, or as triangles.
         const PixelBox placed{targetLeft, targetTop, targetLeft + targetWidth, targetTop + targetHeight};
         const PixelBox shown = placed.Intersect(clips.back());
         if (shown.right <= shown.left || shown.bottom <= shown.top) {
             continue;
         }
-        if (!(shown == placed)) {
-            return false;
+        if (!(shown == placed) && (flip != 0 || x1 - x0 != targetWidth || y1 - y0 != targetHeight)) {
+            cutScaled = true;
         }
         copies.push_back(
             {{x0, y0, x1 - x0, y1 - y0}, {targetLeft, targetTop, targetWidth, targetHeight}, flip});
@@ -1078,27 +1131,26 @@ bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {
     return true;
 }
 
-void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece& piece,
-                               SDL_Color modulation) {
-    const bool modulated = std::memcmp(&modulation, &Unmodulated, sizeof(SDL_Color)) != 0;
-    if (modulated) {
-        SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
-        SDL_SetTextureAlphaMod(texture, modulation.a);
-        ++building.modulatedCopies;
+void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation,
+                               const SDL_Rect& opaque) {
+    const bool covers = modulation.a == 255 && piece.flip == 0 && piece.source.w == piece.target.w &&
+                        piece.source.h == piece.target.h && opaque.x == piece.target.x &&
+                        opaque.y == piece.target.y && opaque.w == piece.target.w &&
+                        opaque.h == piece.target.h;
+    list.Copy(Clip(), texture, piece.source, piece.target, piece.flip, modulation,
+              covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque);
+}
+
+bool SceneRenderer::Impl::OpaqueCopy(const Paint& paint, const ComposedImages::Piece& piece) {
+    if (paint.source == nullptr || (paint.stamp.rgba & 0xFFu) != 0xFFu) {
+        return false;
     }
-    if (piece.flip == 0) {
-        SDL_RenderCopy(sdl, texture, &piece.source, &piece.target);
-    } else {
-        SDL_RenderCopyEx(sdl, texture, &piece.source, &piece.target, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(piece.flip));
+    SDL_Rect texels = piece.source;
+    if (piece.source.w != piece.target.w || piece.source.h != piece.target.h) {
+        // A scaled copy may sample the texels around its source.
+        texels = {texels.x - 1, texels.y - 1, texels.w + 2, texels.h + 2};
     }
-    if (modulated) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    ++building.copies;
-    building.copiedPixels +=
-        static_cast<std::size_t>(piece.target.w) * static_cast<std::size_t>(piece.target.h);
+    return textures.Opaque(*paint.source, texels);
 }
 
 bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels,
@@ -1112,11 +1164,10 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
         }
         colours.push_back(colour);
     }
-    ApplyClip();
     for (std::size_t at = 0; at < copies.size(); ++at) {
         const ComposedImages::Piece& copy = copies[at];
         if (!colours[at]) {
-            Copy(paint.texture, copy, modulation);
+            Copy(paint.texture, copy, modulation, OpaqueCopy(paint, copy) ? copy.target : SDL_Rect{});
             continue;
         }
         // The texels' colour as the tinted source has it (a x b / 255 a channel).
@@ -1130,15 +1181,15 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
             Copy(paint.texture, copy, modulation);
             continue;
         }
-        FlatStrips::PrepareCopies(strip, tinted, modulation.a);
+        const bool opaque = (tinted & 0xFFu) == 0xFFu;
         FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
-            Copy(strip, {source, target, 0}, modulation);
+            Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{});
         });
     }
     return true;
 }
 
-void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
+bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
     const SDL_Color modulation = vertices.front().color;
     if (paint.source == Texture::White().get()) {
         // An image without a picture is copied from a strip of its colour, with no picture of its size.
@@ -1147,14 +1198,13 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
             width = std::max(width, copy.target.w);
         }
         if (SDL_Texture* strip = flats.Get(paint.stamp.rgba, width)) {
-            ApplyClip();
-            FlatStrips::PrepareCopies(strip, paint.stamp.rgba, modulation.a);
+            const bool opaque = (paint.stamp.rgba & 0xFFu) == 0xFFu;
             for (const ComposedImages::Piece& copy : copies) {
                 FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
-                    Copy(strip, {source, target, 0}, modulation);
+                    Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{});
                 });
             }
-            return;
+            return true;
         }
     }
     const bool one = copies.size() == 1 && copies.front().flip == 0 &&
@@ -1179,30 +1229,35 @@ void SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
         }
-        if (std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
+        if (!cutScaled && std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
             DrawPiecesOfLarge(paint, texels, modulation)) {
-            return;
+            return true;
         }
+        SDL_Rect opaque{};
         if (SDL_Texture* picture = composed.Get(paint.drawer, paint.texture, paint.stamp, right - left,
-                                                bottom - top, pieces, texels)) {
-            ApplyClip();
+                                                bottom - top, pieces, texels, &opaque)) {
+            // Drawn at its size, so the clip cuts it texel for texel.
+            opaque.x += left;
+            opaque.y += top;
             Copy(picture, {{0, 0, right - left, bottom - top}, {left, top, right - left, bottom - top}, 0},
-                 modulation);
-            return;
+                 modulation, opaque);
+            return true;
         }
-        ApplyClip();
+    }
+    if (cutScaled) {
+        return false;
     }
     for (const ComposedImages::Piece& copy : copies) {
-        Copy(paint.texture, copy, modulation);
+        Copy(paint.texture, copy, modulation, OpaqueCopy(paint, copy) ? copy.target : SDL_Rect{});
     }
+    return true;
 }
 
 void SceneRenderer::Impl::Submit(const Paint& paint) {
     ++building.meshes;
     building.triangles += indices.size() / 3;
     // Rectangles the right way round (most of a UI) are copied, which SDL does much faster than triangles.
-    if (ToCopies(paint.texture)) {
-        DrawCopies(paint);
+    if (ToCopies(paint.texture) && DrawCopies(paint)) {
         return;
     }
     if (HasTurnedRectangle()) {
@@ -1210,13 +1265,13 @@ void SceneRenderer::Impl::Submit(const Paint& paint) {
         // copy of their texture, which draws a quarter-turned picture the wrong way round: one at a time,
         // the triangles are drawn as they are.
         for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-            SDL_RenderGeometry(sdl, paint.texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.data() + first, 3);
+            list.Geometry(Clip(), paint.texture, vertices.data(), static_cast<int>(vertices.size()),
+                          indices.data() + first, 3);
         }
         return;
     }
-    SDL_RenderGeometry(sdl, paint.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    list.Geometry(Clip(), paint.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
 }
 
 bool SceneRenderer::Impl::HasTurnedRectangle() const {
@@ -1257,17 +1312,10 @@ std::optional<PixelBox> SceneRenderer::Impl::BoxAround(const std::vector<Vector3
 
 void SceneRenderer::Impl::PushClip(const PixelBox& box) {
     clips.push_back(clips.back().Intersect(box));
-    ApplyClip();
 }
 
 void SceneRenderer::Impl::PopClip() {
     clips.pop_back();
-    ApplyClip();
-}
-
-void SceneRenderer::Impl::ApplyClip() {
-    const SDL_Rect rect = clips.back().ToSdl();
-    SDL_RenderSetClipRect(sdl, &rect);
 }
 
 }  // namespace Tovak::Engine

@@ -8,11 +8,15 @@
 
 namespace Tovak::Engine {
 
+class DrawList;
 class IRenderTarget;
 class World;
 
 // Draws a world on a render target with SDL's 2D renderer, once a frame in FramePhase::Rendering (then the
-// target presents it). What a frame holds, back to front:
+// target presents it). A frame is gathered into a draw list first (see DrawList), which leaves out what
+// later opaque drawing covers and copies opaque rectangles without blending, the pixels the same; a target
+// that still shows the last frame (a window) is neither drawn nor presented again while the frames repeat
+// it: the same list over the same pictures. What a frame holds, back to front:
 // - the letterbox bars (black) around the world's screen, which is the letterbox (see Letterbox);
 // - each enabled camera by rising depth: its viewport cleared to its background colour, then what it sees
 //   of its culling mask in sorting order (sorting layers in the order given to SetSortingLayers, then the
@@ -39,8 +43,8 @@ class World;
 // The target must outlive the renderer. Main thread only.
 class SceneRenderer {
 public:
-    // With drawEachFrame the renderer draws and presents in every frame's FramePhase::Rendering; without
-    // it, only when DrawFrame is called.
+    // With drawEachFrame the renderer draws and presents in every frame's FramePhase::Rendering (a frame
+    // that repeats the one the target still shows excepted); without it, only when DrawFrame is called.
     SceneRenderer(World& world, IRenderTarget& target, bool drawEachFrame = true);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -49,7 +53,7 @@ public:
     // Draws the world as it is now (without presenting).
     void DrawFrame();
     // Called in FramePhase::Rendering after the frame is drawn and before it is presented (to read its
-    // pixels, for instance).
+    // pixels, for instance); with it set, every frame is drawn.
     void SetFrameDrawn(std::function<void()> callback);
     // The order of the sorting layers, first drawn first; a layer not named draws as "Default" does.
     void SetSortingLayers(std::vector<std::string> names);
@@ -62,7 +66,8 @@ public:
         std::size_t cachedTextRuns = 0;
         std::size_t cachedTextBytes = 0;
         std::size_t cachedTextures = 0;
-        // Rectangles copied, the pixels they covered, and how many of them SDL had to tint as it copied.
+        // Rectangles copied, the pixels they covered (inside their clip), and how many of them SDL had to
+        // tint as it copied.
         std::size_t copies = 0;
         std::size_t copiedPixels = 0;
         std::size_t modulatedCopies = 0;
@@ -73,6 +78,8 @@ public:
         std::size_t flatStrips = 0;
     };
     const FrameStats& LastFrame() const;
+    // The commands the last frame drawn gave SDL; its textures are valid until the next frame.
+    const DrawList& LastDrawList() const;
 
 private:
     struct Impl;

@@ -167,6 +167,7 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
             }
         }
     }
+    ++made_;
     found = runs_.emplace(RunKey{face.bytes.get(), style, pixels, rgba, std::string(text)}, std::move(entry))
                 .first;
     return found->second.run.texture != nullptr ? &found->second.run : nullptr;

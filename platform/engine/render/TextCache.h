@@ -61,6 +61,8 @@ public:
     void EndFrame();
 
     std::size_t RunCount() const { return runs_.size(); }
+    // Runs made since the cache began.
+    std::size_t Made() const { return made_; }
     // The bytes of the pictures kept.
     std::size_t Bytes() const { return bytes_; }
 
@@ -95,6 +97,7 @@ private:
     bool padded_;
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t made_ = 0;
     std::map<FontKey, FontEntry> fonts_;
     Runs runs_;
 };

@@ -69,6 +69,11 @@ TextureCache::~TextureCache() {
     };
     drop(entries_);
     drop(tinted_);
+    for (const auto* list : {&retiring_, &retired_}) {
+        for (SDL_Texture* texture : *list) {
+            SDL_DestroyTexture(texture);
+        }
+    }
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<Texture>& texture) {
@@ -97,9 +102,10 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
         return entry.texture;
     }
     if (entry.texture != nullptr && (entry.width != texture->Width() || entry.height != texture->Height())) {
-        SDL_DestroyTexture(entry.texture);
+        retiring_.push_back(entry.texture);
         entry.texture = nullptr;
     }
+    ++uploads_;
     entry.source = texture;
     entry.version = texture->Version();
     entry.width = texture->Width();
@@ -146,8 +152,52 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
     return entry.texture;
 }
 
+bool TextureCache::Opaque(const Texture& texture, const SDL_Rect& texels) {
+    if (texels.x < 0 || texels.y < 0 || texels.w <= 0 || texels.h <= 0 ||
+        texels.x + texels.w > texture.Width() || texels.y + texels.h > texture.Height() ||
+        !texture.HoldsPixels() || texture.IsDestroyed()) {
+        return false;
+    }
+    Opacity& opacity = opacity_[&texture];
+    opacity.lastUsed = frame_;
+    if (opacity.version != texture.Version() || opacity.rows.empty()) {
+        const std::vector<std::uint8_t>& pixels = texture.Pixels();
+        const auto width = static_cast<std::size_t>(texture.Width());
+        opacity.version = texture.Version();
+        opacity.rows.assign(static_cast<std::size_t>(texture.Height()), {0, 0});
+        for (std::size_t y = 0; y < opacity.rows.size(); ++y) {
+            const std::uint8_t* row = pixels.data() + y * width * 4;
+            int start = 0;
+            for (int x = 0; x <= static_cast<int>(width); ++x) {
+                if (x < static_cast<int>(width) && row[static_cast<std::size_t>(x) * 4 + 3] == 255) {
+                    continue;
+                }
+                std::pair<int, int>& longest = opacity.rows[y];
+                if (x - start > longest.second - longest.first) {
+                    longest = {start, x};
+                }
+                start = x + 1;
+            }
+        }
+    }
+    for (int y = texels.y; y < texels.y + texels.h; ++y) {
+        const std::pair<int, int>& run = opacity.rows[static_cast<std::size_t>(y)];
+        if (run.first > texels.x || run.second < texels.x + texels.w) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TextureCache::Prune() {
     ++frame_;
+    for (SDL_Texture* texture : retired_) {
+        SDL_DestroyTexture(texture);
+    }
+    retired_.swap(retiring_);
+    retiring_.clear();
+    std::erase_if(opacity_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastUsed > EvictAfterFrames; });
     // The painted textures whose copies go now; those with no copy left let their pixels go after the sweep.
     std::vector<std::shared_ptr<Texture>> undrawn;
     auto sweep = [this, &undrawn](auto& entries) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -21,8 +24,9 @@ class Texture;
 // once in a while (a called ball, a pop-up's icon) holds no memory between its showings while one drawn
 // every frame is never painted again; the cache's end lets them go as well. Padded copies are a texel
 // wider and higher than their texture, the last column and row repeated (for SDL's software renderer, see
-// SceneRenderer); they are written straight into the renderer's picture, with no copy in between. Main
-// thread only.
+// SceneRenderer); they are written straight into the renderer's picture, with no copy in between. A copy
+// replaced while a frame is gathered is destroyed at the end of the frame after it, so the frame's draw list
+// stays valid until the next frame has been drawn. Main thread only.
 class TextureCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -41,6 +45,12 @@ public:
     void Prune();
     std::size_t Size() const { return entries_.size(); }
     std::size_t TintedCount() const { return tinted_.size(); }
+    // Copies made or written since the cache began.
+    std::size_t Uploads() const { return uploads_; }
+    // Whether every texel of the texture in the rectangle (texels, rows from the top down) is opaque; false
+    // for a rectangle reaching outside the picture or a texture that does not hold its pixels. The opaque
+    // run of each row is found once for each version of the pixels.
+    bool Opaque(const Texture& texture, const SDL_Rect& texels);
 
     // Red, green, blue and alpha bytes in one word, red highest.
     static constexpr std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -71,9 +81,21 @@ private:
     // Brings the entry's SDL texture up to date with the texture, its pixels multiplied by the tint.
     SDL_Texture* Refresh(Entry& entry, const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
 
+    // The longest run of opaque texels in each row of one version of a texture's pixels.
+    struct Opacity {
+        std::uint64_t version = 0;
+        std::vector<std::pair<int, int>> rows;
+        std::int64_t lastUsed = 0;
+    };
+
     SDL_Renderer* renderer_;
     bool padded_;
     std::int64_t frame_ = 0;
+    std::size_t uploads_ = 0;
+    // Copies replaced during this frame and during the last, destroyed a frame later.
+    std::vector<SDL_Texture*> retiring_;
+    std::vector<SDL_Texture*> retired_;
+    std::unordered_map<const Texture*, Opacity> opacity_;
     // Tinted texels on their way to a renderer that keeps its own copy.
     std::vector<std::uint32_t> staging_;
     std::unordered_map<const Texture*, Entry> entries_;

@@ -124,7 +124,8 @@ std::vector<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const WindowG
             if (event.wheel.which == SDL_TOUCH_MOUSEID) {
                 return {};
             }
-            // A "natural scrolling" system reports the wheel flipped; the engine's y up stays away from the user.
+            // A "natural scrolling" system reports the wheel flipped; the engine's y up stays away from the
+            // user.
             const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             WindowEvent wheel = Make(WindowEvent::Kind::Scroll);
             wheel.scroll = Vector2(event.wheel.preciseX * sign, event.wheel.preciseY * sign);

@@ -71,8 +71,8 @@ std::optional<Key> KeyFromSdl(int keycode);
 
 // What one SDL event means: the mouse's first button is the primary pointer (mouse events that SDL makes
 // from touches are left out, the touches come as touches), the wheel the scroll, Escape the back key, typed
-// text the text, the window's close the quit, minimising a pause and restoring a resume. Events of no interest give nothing;
-// key repeats are dropped. A pure function: the tests drive it with events they build.
+// text the text, the window's close the quit, minimising a pause and restoring a resume. Events of no
+// interest give nothing; key repeats are dropped. A pure function: the tests drive it with events they build.
 std::vector<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const WindowGeometry& geometry);
 
 // Feeds the event to the frame's input and the loop's lifecycle; Resized is the window's to handle.

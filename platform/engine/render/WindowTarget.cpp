@@ -40,7 +40,8 @@ void KeepGraphicsDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             const std::string_view path = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (path.find("/dri/") != std::string_view::npos || path.find("libgallium") != std::string_view::npos) {
+            if (path.find("/dri/") != std::string_view::npos ||
+                path.find("libgallium") != std::string_view::npos) {
                 // A second reference that is never given back, on a module already loaded.
                 dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             }
@@ -115,6 +116,11 @@ int WindowTarget::PixelHeight() const {
 
 void WindowTarget::Present() {
     SDL_RenderPresent(renderer_);
+    showing_ = true;
+}
+
+bool WindowTarget::ShowsLastFrame() {
+    return showing_;
 }
 
 WindowGeometry WindowTarget::Geometry() const {
@@ -150,6 +156,10 @@ void WindowTarget::PumpEvents(World& world, int waitMilliseconds) {
     bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) == 1
                                      : SDL_PollEvent(&event) == 1;
     while (have) {
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET) {
+            showing_ = false;
+        }
         for (const WindowEvent& translated : TranslateSdlEvent(event, Geometry())) {
             if (translated.kind == WindowEvent::Kind::Resized) {
                 FitScreen(world);

@@ -29,6 +29,9 @@ public:
     int PixelWidth() const override;
     int PixelHeight() const override;
     void Present() override;
+    // Until a window event (uncovered, resized, shown, restored) or a reset of the renderer's targets says
+    // that the window's pixels have to be drawn anew.
+    bool ShowsLastFrame() override;
 
     WindowGeometry Geometry() const;
     // The display's dots per inch; 96 when SDL does not know.
@@ -46,6 +49,8 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    // Whether the window shows the frame presented last.
+    bool showing_ = false;
 };
 
 }  // namespace Tovak::Engine

@@ -73,7 +73,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
-    Placement::Changed();
+    Placement::StructureChanged();
     if (object_ != nullptr && object_->Scene() != nullptr && !destroyed_) {
         Detail::Lifecycle::RefreshComponent(*this, Detail::Lifecycle::CanStart(*object_));
     }
@@ -170,7 +170,7 @@ void Destroy(Component& component) {
         return;
     }
     component.destroyMarked_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     world->QueueDestroy(component);
 }
 

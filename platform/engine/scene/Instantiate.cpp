@@ -54,7 +54,7 @@ SceneObject& Copier::Copy(const SceneObject& original, SceneObject* parent, Scen
     Remap(*made, map);
     SceneObject& copy = *made;
     copy.held_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     if (parent != nullptr) {
         copy.parent_ = parent;
         copy.SetSceneRecursively(parent->scene_);

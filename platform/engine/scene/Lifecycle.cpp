@@ -141,7 +141,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
     object.CheckSiblingsNotWalked();
     object.destroyMarked_ = true;
     object.dying_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     // Inactive from now: the disable steps of everything below, parents first.
     Refresh(object, false);
     DestroySteps(object);
@@ -156,7 +156,7 @@ void Lifecycle::DestroyNow(SceneObject& object) {
 
 void Lifecycle::DestroySteps(SceneObject& object) {
     object.destroyMarked_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     object.dying_ = true;
     {
         const WalkGuard guard(object.componentWalks_);
@@ -171,6 +171,9 @@ void Lifecycle::DestroySteps(SceneObject& object) {
                 Invoke(*component, &Component::OnDestroy, "OnDestroy");
             }
             component->destroyed_ = true;
+            // From its destroy step on it reads as missing, to the steps of the others torn down after it
+            // (a sibling's, a parent's under a later sibling) as to everything else.
+            component->liveness_.Kill();
         }
     }
     const WalkGuard guard(object.childWalks_);
@@ -203,7 +206,7 @@ void Lifecycle::DestroyNow(Component& component) {
     }
     component.destroyMarked_ = true;
     component.dying_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     if (component.enabledNow_) {
         Disable(component);
     }
@@ -216,7 +219,7 @@ void Lifecycle::DestroyNow(Component& component) {
                                     [&component](const auto& owned) { return owned.get() == &component; });
     std::shared_ptr<Component> removed = std::move(*found);
     object.components_.erase(found);
-    Placement::Changed();
+    Placement::StructureChanged();
     component.object_ = nullptr;
     if (object.scene_ != nullptr) {
         object.scene_->world_.Bury(std::move(removed));

@@ -15,9 +15,20 @@ public:
     static std::uint64_t Version() { return version_; }
     static void Changed() { ++version_; }
 
+    // A count of the changes to what the world holds: objects made, destroyed, shown, hidden or given other
+    // parents, components added, destroyed, enabled or disabled. Each is a change of placement too; a frame
+    // in which things only move keeps this count, so what is found by walking the world (which objects hold
+    // which components) is kept across it.
+    static std::uint64_t Structure() { return structure_; }
+    static void StructureChanged() {
+        ++structure_;
+        ++version_;
+    }
+
 private:
     // A cache that starts at 0 reads as out of date.
     static inline std::uint64_t version_ = 1;
+    static inline std::uint64_t structure_ = 1;
 };
 
 }  // namespace Tovak::Engine

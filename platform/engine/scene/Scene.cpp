@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/scene/Lifecycle.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -36,6 +37,7 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     SceneObject& adopted = *root;
     adopted.SetSceneRecursively(this);
     roots_.push_back(std::move(root));
+    Placement::StructureChanged();
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }

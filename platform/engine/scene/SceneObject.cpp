@@ -67,7 +67,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
-    Placement::Changed();
+    Placement::StructureChanged();
     if (!dying_) {
         Detail::Lifecycle::Refresh(*this);
     }
@@ -246,7 +246,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Engine::Scene* scene = parent != nullptr ? parent->scene_ : scene_;
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
-    Placement::Changed();
+    Placement::StructureChanged();
     if (scene != scene_) {
         SetSceneRecursively(scene);
     }
@@ -269,7 +269,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     adopted.parent_ = this;
     adopted.SetSceneRecursively(scene_);
     children_.push_back(std::move(child));
-    Placement::Changed();
+    Placement::StructureChanged();
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }
@@ -285,7 +285,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
     }
     Component& added = *component;
     components_.push_back(std::move(component));
-    Placement::Changed();
+    Placement::StructureChanged();
     if (beforeCreation) {
         try {
             beforeCreation(added);
@@ -311,7 +311,7 @@ void SceneObject::ReplaceTransform(std::shared_ptr<Engine::Transform> transform,
     const std::shared_ptr<Component> old = components_.front();
     transform->CopyLocalValues(static_cast<const Engine::Transform&>(*old));
     components_.front() = transform;
-    Placement::Changed();
+    Placement::StructureChanged();
     old->destroyMarked_ = true;
     old->destroyed_ = true;
     old->liveness_.Kill();
@@ -349,7 +349,7 @@ void SceneObject::Destroy() {
         return;
     }
     destroyMarked_ = true;
-    Placement::Changed();
+    Placement::StructureChanged();
     scene_->World().QueueDestroy(*this);
 }
 

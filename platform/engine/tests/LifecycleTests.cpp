@@ -391,6 +391,31 @@ TEST(LifecycleTests, ReferencesToDestroyedObjectsAndComponentsReadAsMissing) {
     EXPECT_EQ(f.scene.RootCount(), 0u);
 }
 
+// Reads a reference to another component in its own destroy step.
+class Peer : public Component {
+public:
+    Ref<Recorder> other;
+    std::shared_ptr<std::string> seen = std::make_shared<std::string>();
+
+protected:
+    void OnDestroy() override { *seen = other.Get() == nullptr ? "missing" : other->name; }
+};
+
+// A component whose destroy step has run reads as missing to the steps of those torn down after it (an
+// earlier sibling's object goes first), not as a component whose object is gone.
+TEST(LifecycleTests, AComponentTornDownReadsAsMissingToTheStepsAfterIt) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("Root");
+    Recorder& first = f.Record(root.CreateChild("First"), "first");
+    Peer& peer = root.CreateChild("Second").AddComponent<Peer>();
+    peer.other = first;
+    const std::shared_ptr<std::string> seen = peer.seen;
+    f.driver.Step();
+    root.Destroy();
+    f.driver.Step();
+    EXPECT_EQ(*seen, "missing");
+}
+
 TEST(LifecycleTests, AComponentMayDestroyItsObjectFromInsideItsOwnStep) {
     SceneFixture f;
     SceneObject& a = f.scene.CreateObject("A");

@@ -152,5 +152,52 @@ TEST(PlacementCacheTests, ACopyAndAPlainTransformAreNotReadFromTheOriginalsMemor
                      Instantiate(f.inner.Object(), f.other.Object()).Transform().Position()));
 }
 
+// What the world holds (which objects hold which components, shown or not) is counted apart from where
+// things are: every change of it counts, and moves alone do not, so that what is found by walking the world
+// is kept while things only move.
+TEST(PlacementCacheTests, WhatTheWorldHoldsCountsItsChangesAndNotMoves) {
+    Chain f;
+    struct Change {
+        const char* what;
+        std::function<void(Chain&)> apply;
+        bool changesStructure;
+    };
+    const Change changes[] = {
+        {"a child made", [](Chain& c) { c.other.Object().CreateChild("Made"); }, true},
+        {"a root made", [](Chain& c) { c.scene.CreateObject("Root"); }, true},
+        {"a copy made", [](Chain& c) { Instantiate(c.other.Object(), c.canvasObject); }, true},
+        {"a component added", [](Chain& c) { c.other.Object().AddComponent<Camera>(); }, true},
+        {"a component disabled", [](Chain& c) { c.camera.SetEnabled(false); }, true},
+        {"an object hidden", [](Chain& c) { c.middle.Object().SetActive(false); }, true},
+        {"an object shown", [](Chain& c) { c.middle.Object().SetActive(true); }, true},
+        {"a parent changed", [](Chain& c) { c.inner.Object().SetParent(&c.other.Object(), false); }, true},
+        {"an object destroyed later", [](Chain& c) { c.other.Object().Child(0).Destroy(); }, true},
+        {"an object destroyed now", [](Chain& c) { c.inner.Object().DestroyImmediate(); }, true},
+        {"a position",
+         [](Chain& c) {
+             c.outer.SetAnchoredPosition({30, -20});
+         },
+         false},
+        {"a size",
+         [](Chain& c) {
+             c.middle.SetSizeDelta({-50, 0});
+         },
+         false},
+        {"a rotation",
+         [](Chain& c) {
+             c.cameraObject.Transform().SetLocalEulerAngles({0, 0, 10});
+         },
+         false},
+        {"the screen's size", [](Chain& c) { c.world.SetScreenSize(720, 1600); }, false},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t structure = Placement::Structure();
+        const std::uint64_t placement = Placement::Version();
+        change.apply(f);
+        EXPECT_EQ(Placement::Structure() != structure, change.changesStructure) << change.what;
+        EXPECT_NE(Placement::Version(), placement) << change.what;
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

@@ -149,8 +149,8 @@ TEST(SceneRendererTests, OneColourImagesCoverWhenOpaqueAndBlendWhenFaded) {
         {"HalfColour", 1, 0.5f, {255, 128, 128}},
     };
     for (int index = 0; index < 4; ++index) {
-        RectTransform& column =
-            PlaceAt(f.canvasObject, columns[index].name, {270.0f * static_cast<float>(index), 0}, {270, 1920});
+        RectTransform& column = PlaceAt(f.canvasObject, columns[index].name,
+                                        {270.0f * static_cast<float>(index), 0}, {270, 1920});
         column.Object().AddComponent<CanvasGroup>().SetAlpha(columns[index].groupAlpha);
         AddImage(column, Color(1, 1, 1, columns[index].colourAlpha));
     }
@@ -163,14 +163,14 @@ TEST(SceneRendererTests, OneColourImagesCoverWhenOpaqueAndBlendWhenFaded) {
 }
 
 // What an opaque one-colour image over the whole screen covers (a camera, a lower canvas, the layers its
-// canvas draws before it) is not drawn, and the frame is the same pixel for pixel as one that draws it all:
-// the same image placed deeper than the renderer looks for a screen's background draws everything under it.
+// canvas draws before it) is not drawn, wherever the image sits in its canvas, and the frame is the same
+// pixel for pixel as one that holds only what shows: a faded one covers nothing.
 TEST(SceneRendererTests, WhatAScreensOpaqueBackgroundCoversIsNotDrawnAndTheFrameStaysTheSame) {
     const struct {
         const char* name;
         int width;
         float alpha;
-        bool skips;
+        bool covers;
     } cases[] = {
         {"opaque", 216, 1, true},
         {"opaque in a letterbox, whose bars stay black", 400, 1, true},
@@ -178,17 +178,20 @@ TEST(SceneRendererTests, WhatAScreensOpaqueBackgroundCoversIsNotDrawnAndTheFrame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::uint8_t> frames[2];
-        std::size_t copies[2] = {};
-        for (const int depth : {0, 5}) {
+        // What shows alone, then under it all at the canvas's root and five levels down.
+        std::vector<std::uint8_t> frames[3];
+        std::size_t copies[3] = {};
+        for (const int depth : {-1, 0, 5}) {
             RenderFixture f(c.width, 384);
-            f.AddCamera(Color::Green());
-            SceneObject& lower = f.scene.CreateObject<RectTransform>("Lower").Object();
-            lower.AddComponent<CanvasScaler>();
-            lower.AddComponent<Canvas>().SetSortingOrder(-1);
-            AddImage(Fill(lower, "LowerFill"), Color::Blue());
-            AddImage(Fill(f.canvasObject, "Under"), Color::Red());
-            AddImage(PlaceAt(f.canvasObject, "UnderSquare", {100, 100}, {300, 300}), Color::White());
+            if (depth >= 0) {
+                f.AddCamera(Color::Green());
+                SceneObject& lower = f.scene.CreateObject<RectTransform>("Lower").Object();
+                lower.AddComponent<CanvasScaler>();
+                lower.AddComponent<Canvas>().SetSortingOrder(-1);
+                AddImage(Fill(lower, "LowerFill"), Color::Blue());
+                AddImage(Fill(f.canvasObject, "Under"), Color::Red());
+                AddImage(PlaceAt(f.canvasObject, "UnderSquare", {100, 100}, {300, 300}), Color::White());
+            }
             SceneObject* host = &f.canvasObject;
             for (int level = 0; level < depth; ++level) {
                 host = &Fill(*host, "Level").Object();
@@ -196,11 +199,19 @@ TEST(SceneRendererTests, WhatAScreensOpaqueBackgroundCoversIsNotDrawnAndTheFrame
             AddImage(Fill(*host, "Background"), Color(0.2f, 0.4f, 0.6f, c.alpha));
             AddImage(PlaceAt(*host, "Ball", {500, 900}, {200, 200}), Color::White());
             f.Draw();
-            frames[depth == 0 ? 0 : 1] = f.pixels;
-            copies[depth == 0 ? 0 : 1] = f.renderer->LastFrame().copies;
+            const int slot = depth < 0 ? 0 : depth == 0 ? 1 : 2;
+            frames[slot] = f.pixels;
+            copies[slot] = f.renderer->LastFrame().copies;
         }
-        EXPECT_TRUE(frames[0] == frames[1]);
-        EXPECT_EQ(copies[0] < copies[1], c.skips) << copies[0] << " against " << copies[1];
+        EXPECT_TRUE(frames[1] == frames[2]);
+        if (c.covers) {
+            EXPECT_TRUE(frames[0] == frames[1]);
+            EXPECT_EQ(copies[1], copies[0]);
+            EXPECT_EQ(copies[2], copies[0]);
+        } else {
+            EXPECT_GT(copies[1], copies[0]);
+            EXPECT_GT(copies[2], copies[0]);
+        }
     }
 }
 

@@ -17,8 +17,9 @@ using Core::TimeSpan;
 void OnNextTo100Subscribers(benchmark::State& state) {
     Subject<int> subject;
     std::int64_t sum = 0;
+    CompositeDisposable subscriptions;
     for (int i = 0; i < 100; ++i) {
-        subject.Subscribe([&sum](int x) { sum += x; });
+        subject.Subscribe([&sum](int x) { sum += x; }).AddTo(subscriptions);
     }
     int value = 0;
     for (auto _ : state) {
@@ -33,10 +34,12 @@ BENCHMARK(OnNextTo100Subscribers);
 void OnNextTo100SubscribersThroughOperators(benchmark::State& state) {
     Subject<int> subject;
     std::int64_t sum = 0;
+    CompositeDisposable subscriptions;
     for (int i = 0; i < 100; ++i) {
         subject.Where([](int x) { return x >= 0; })
             .Select([](int x) { return x * 2; })
-            .Subscribe([&sum](int x) { sum += x; });
+            .Subscribe([&sum](int x) { sum += x; })
+            .AddTo(subscriptions);
     }
     int value = 0;
     for (auto _ : state) {

@@ -3,7 +3,9 @@
 // The drag moves up and down by 150 units each second, never released; the clock moves 1/60 s a frame,
 // 600 frames a run. Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1).
 // The counters give the frames' mean, median, 95th percentile and worst in milliseconds; the run with no
-// lines is the same drag alone.
+// lines is the same drag alone. A drawn run gives its ratios to the replay of its own frames and to bare rows
+// (a panel and a text, 120 high) on the framework's recycling list in the chat's place, dragged the same way
+// while lines arrive as often (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=ChatBusyRoom
 
@@ -18,8 +20,11 @@
 #include <vector>
 
 #include "framework/Config.h"
+#include "framework/benchmarks/BareList.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -29,7 +34,6 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common.pb.h"
-#include "room/views/benchmarks/FrameTimes.h"
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatTemplates.h"
@@ -37,7 +41,7 @@
 namespace Tovak::Application {
 namespace {
 
-constexpr int Frames = 600;
+const int Frames = Tovak::Benchmarks::Runs(600);
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr int SaveLimit = 35;
 
@@ -55,7 +59,8 @@ ChatMessagePtr Line(int index) {
 }
 
 struct ChatRoom {
-    explicit ChatRoom(bool draw) : draw(draw) {
+    // The room's chat, or the bare list in its place.
+    ChatRoom(bool draw, bool bare) : draw(draw) {
         Framework::Log::Configure("<logging/>", &f.driver.Loop(), &f.driver.Clock());
         Framework::Config::SetPlayerId("player-1");
         f.world.SetScreenSize(target->Box().width, target->Box().height);
@@ -67,9 +72,16 @@ struct ChatRoom {
         place.SetAnchors({0, 0}, {0, 0});
         place.SetAnchoredPosition({0, 40});
         place.SetSizeDelta({Views::ChatTemplates::PanelWidth, Views::ChatTemplates::PanelHeight});
-        view = &Views::ChatTemplates::BuildChatView(place.Object());
-        view->Init(std::shared_ptr<IChatViewModel>(chat), {}, {}, {}, {});
-        view->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(std::make_shared<Framework::NullImageViewModel>()), {});
+        if (bare) {
+            bareList = &Framework::Benchmarks::BuildBareList(
+                place, {Views::ChatTemplates::PanelWidth - 40, 120}, Framework::ViewKit::Palette::Purple);
+        } else {
+            view = &Views::ChatTemplates::BuildChatView(place.Object());
+            view->Init(std::shared_ptr<IChatViewModel>(chat), {}, {}, {}, {});
+            view->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(
+                                      std::make_shared<Framework::NullImageViewModel>()),
+                                  {});
+        }
         f.driver.Step();
         f.driver.Step();
         for (int i = 0; i < SaveLimit; ++i) {
@@ -83,13 +95,20 @@ struct ChatRoom {
 
     // A line as the service takes it: appended, the oldest dropped past the limit.
     void Arrive() {
+        if (bareList != nullptr) {
+            bareList->InsertItems(bareList->GetItemsCount(), 1);
+            if (bareList->GetItemsCount() > SaveLimit) {
+                bareList->RemoveItems(0, 1);
+            }
+            return;
+        }
         chat->messages.Add(Line(next++));
         if (chat->messages.Count() > SaveLimit) {
             chat->messages.RemoveAt(0);
         }
     }
 
-    std::vector<double> Play(int linesPerSecond) {
+    std::vector<double> Play(int linesPerSecond, Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         std::vector<double> ms;
         ms.reserve(Frames);
         Engine::Input& input = f.world.Input();
@@ -103,7 +122,7 @@ struct ChatRoom {
             const double phase = std::fmod(t, 1.0);
             const double offset = 150 * (phase < 0.5 ? phase * 2 : (1 - phase) * 2);
             input.MovePointer({start.x, start.y + static_cast<float>(offset) + 20});
-            const auto began = std::chrono::steady_clock::now();
+            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             owed += linesPerSecond * FrameSeconds;
             while (owed >= 1) {
                 Arrive();
@@ -113,7 +132,12 @@ struct ChatRoom {
             if (renderer) {
                 renderer->DrawFrame();
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
+                    .count());
+            if (recording != nullptr && renderer) {
+                recording->After(frame, *renderer, *target);
+            }
         }
         input.ReleasePointer(start);
         f.driver.Step();
@@ -126,22 +150,29 @@ struct ChatRoom {
     std::unique_ptr<Engine::SceneRenderer> renderer;
     std::shared_ptr<FakeChatViewModel> chat = std::make_shared<FakeChatViewModel>();
     Views::ChatView* view = nullptr;
+    Framework::Benchmarks::BareList* bareList = nullptr;
     int next = 0;
 };
 
 void ChatBusyRoom(benchmark::State& state) {
     const auto linesPerSecond = static_cast<int>(state.range(0));
+    const bool draw = state.range(1) != 0;
     std::vector<double> frames;
+    Engine::Benchmarks::ScreenRecording recording(Frames);
     for (auto _ : state) {
         state.PauseTiming();
-        auto room = std::make_unique<ChatRoom>(state.range(1) != 0);
+        auto room = std::make_unique<ChatRoom>(draw, false);
         state.ResumeTiming();
-        frames = room->Play(linesPerSecond);
+        frames = room->Play(linesPerSecond, draw ? &recording : nullptr);
         state.PauseTiming();
         room.reset();
         state.ResumeTiming();
     }
-    ReportFrameTimes(state, frames);
+    Engine::Benchmarks::ReportFrameTimes(state, frames);
+    if (draw) {
+        ChatRoom bare(true, true);
+        recording.Report(state, frames, bare.Play(linesPerSecond));
+    }
 }
 
 BENCHMARK(ChatBusyRoom)

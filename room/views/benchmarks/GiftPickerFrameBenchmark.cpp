@@ -2,7 +2,9 @@
 // twenty gifts plays over the room, against a floor in the same run: twelve pages of bare cells (an image
 // and a text each) paged the same way, with no gift display. A page turns every 25 frames; the clock moves
 // 1/60 s a frame, 600 frames a run. Headless without drawing (draw 0) and with drawing to the off-screen
-// surface (draw 1). The counters give the frames' mean, median, 95th percentile and worst in milliseconds.
+// surface (draw 1). The counters give the frames' mean, median, 95th percentile and worst in milliseconds;
+// the drawn pop-up's run gives its ratios to the replay of its own frames and to the drawn bare cells
+// (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=GiftPickerFrame
 
@@ -27,9 +29,11 @@
 #include "framework/ui/ViewKit.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -41,7 +45,6 @@
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
-#include "room/views/benchmarks/FrameTimes.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "room/views/gifts/GiftPopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
@@ -53,7 +56,7 @@ namespace {
 namespace Kit = Framework::ViewKit;
 namespace Looks = Views::GiftTemplates;
 
-constexpr int Frames = 600;
+const int Frames = Tovak::Benchmarks::Runs(600);
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr int Pages = 12;
 constexpr int CellsPerPage = 8;
@@ -78,11 +81,12 @@ struct Room {
         }
     }
 
-    std::vector<double> Play(const std::function<void(int)>& turnTo) {
+    std::vector<double> Play(const std::function<void(int)>& turnTo,
+                             Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         std::vector<double> ms;
         ms.reserve(Frames);
         for (int frame = 0; frame < Frames; ++frame) {
-            const auto began = std::chrono::steady_clock::now();
+            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             if (frame % FramesPerPage == 0) {
                 turnTo(PageAt(frame));
             }
@@ -90,7 +94,12 @@ struct Room {
             if (renderer) {
                 renderer->DrawFrame();
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
+                    .count());
+            if (recording != nullptr && renderer) {
+                recording->After(frame, *renderer, *target);
+            }
         }
         return ms;
     }
@@ -102,7 +111,7 @@ struct Room {
 };
 
 // The gift pop-up, open, over a catalogue of twelve full pages, with twenty others' gifts queued at once.
-std::vector<double> PlayPicker(bool draw) {
+std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording) {
     Room room(draw);
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets(room.f.driver.Loop(), types);
@@ -115,7 +124,8 @@ std::vector<double> PlayPicker(bool draw) {
     for (int page = 1; page <= Pages; ++page) {
         for (int position = 0; position < CellsPerPage; ++position) {
             Api::GiftItem item;
-            item.set_gift_id(drawn[static_cast<std::size_t>(page * CellsPerPage + position) % drawn.size()].id);
+            item.set_gift_id(
+                drawn[static_cast<std::size_t>(page * CellsPerPage + position) % drawn.size()].id);
             item.set_page(page);
             item.set_position(position);
             item.set_price_coins(10 * (position + 1));
@@ -132,10 +142,12 @@ std::vector<double> PlayPicker(bool draw) {
     unlocks->steps[Framework::FeaturesUnlockSteps::GiftsChooseWindow] = FeatureUnlockStepStates::Seen;
     Views::GiftMarkersView& markers = Looks::BuildMarkers(*room.canvas);
     Engine::RectTransform& open = Kit::PlaceFromTop(*room.canvas, "Open", {430, 1420}, {150, 150});
-    Views::GiftPopupView& popUp = Looks::BuildGiftPopup(*room.canvas, &markers, &Looks::BuildOpenButton(open.Object()));
+    Views::GiftPopupView& popUp =
+        Looks::BuildGiftPopup(*room.canvas, &markers, &Looks::BuildOpenButton(open.Object()));
     Views::GiftView& picker = *popUp._giftView;
     picker.Init(gifts, inventory, player, std::make_shared<Framework::NullImageViewModel>(), {}, unlocks);
-    popUp.Init(gifts, inventory, std::make_shared<FakeStoreViewModel>(), unlocks, std::make_shared<FakePostTutorialService>(),
+    popUp.Init(gifts, inventory, std::make_shared<FakeStoreViewModel>(), unlocks,
+               std::make_shared<FakePostTutorialService>(),
                std::make_shared<Framework::FakeApplicationService>(), gifts);
     room.f.driver.Step();
     room.f.driver.Step();
@@ -147,7 +159,7 @@ std::vector<double> PlayPicker(bool draw) {
         gift->set_player_level(5 + i);
         gifts->giftReceived.Raise(gift);
     }
-    return room.Play([&picker](int page) { picker.ShowPage(page); });
+    return room.Play([&picker](int page) { picker.ShowPage(page); }, recording);
 }
 
 // Twelve pages of bare cells, one shown at a time.
@@ -164,7 +176,8 @@ std::vector<double> PlayFloor(bool draw) {
         for (int cell = 0; cell < CellsPerPage; ++cell) {
             auto& box = rect.Object().CreateChild<Engine::RectTransform>("Cell");
             Kit::AddImage(box, "UI/Panel", Kit::Palette::Cell);
-            Kit::AddLabel(Kit::Inset(box.Object(), "Price", 10), std::to_string(10 * (cell + 1)), 42, Kit::Palette::Ink);
+            Kit::AddLabel(Kit::Inset(box.Object(), "Price", 10), std::to_string(10 * (cell + 1)), 42,
+                          Kit::Palette::Ink);
         }
         pages.push_back(&rect.Object());
     }
@@ -180,10 +193,14 @@ void GiftPickerFrame(benchmark::State& state) {
     const bool picker = state.range(0) != 0;
     const bool draw = state.range(1) != 0;
     std::vector<double> frames;
+    Engine::Benchmarks::ScreenRecording recording(Frames);
     for (auto _ : state) {
-        frames = picker ? PlayPicker(draw) : PlayFloor(draw);
+        frames = picker ? PlayPicker(draw, draw ? &recording : nullptr) : PlayFloor(draw);
     }
-    ReportFrameTimes(state, frames);
+    Engine::Benchmarks::ReportFrameTimes(state, frames);
+    if (picker && draw) {
+        recording.Report(state, frames, PlayFloor(true));
+    }
 }
 
 BENCHMARK(GiftPickerFrame)

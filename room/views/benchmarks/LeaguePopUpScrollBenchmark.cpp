@@ -3,7 +3,9 @@
 // pictures from a fake image service that loads at once; against a floor in the same run: the framework's
 // recycling list with bare rows (an image and a text) of the same size, moved the same way. The clock moves
 // 1/60 s a frame. Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The
-// counters give the frames' mean, median, 95th percentile and worst in milliseconds.
+// counters give the frames' mean, median, 95th percentile and worst in milliseconds; the drawn pop-up's run
+// gives its ratios to the replay of its own frames and to the drawn bare rows (replay_ratio and bare_ratio,
+// see platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=LeaguePopUpScroll
 
@@ -17,12 +19,15 @@
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "framework/Config.h"
+#include "framework/benchmarks/BareList.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/list/ListAdapter.h"
 #include "framework/logging/Log.h"
 #include "framework/ui/ViewKit.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/di/Context.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -40,7 +45,6 @@
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/testing/FakeLeaderboardService.h"
-#include "room/views/benchmarks/FrameTimes.h"
 #include "room/views/leagues/LeaderboardPopUpView.h"
 #include "room/views/leagues/LeagueTemplates.h"
 
@@ -51,7 +55,7 @@ namespace Kit = Framework::ViewKit;
 namespace Looks = Views::LeagueTemplates;
 
 constexpr int Players = 2000;
-constexpr int FramesEachWay = 300;
+const int FramesEachWay = Tovak::Benchmarks::Runs(300, 2);
 constexpr double FrameSeconds = 1.0 / 60;
 
 // The entry in sight at the top in this frame: to the end, then back.
@@ -63,7 +67,8 @@ int EntryAt(int frame, int entries) {
 // A picture loaded at once, its sprite drawn.
 class LoadedPicture final : public Framework::IImageHandle {
 public:
-    explicit LoadedPicture(std::string uri) : uri_(std::move(uri)), sprite_(Engine::DrawnSprites::Find("Icons/Smile")) {}
+    explicit LoadedPicture(std::string uri)
+        : uri_(std::move(uri)), sprite_(Engine::DrawnSprites::Find("Icons/Smile")) {}
     const std::string& Uri() const override { return uri_; }
     bool IsLoaded() const override { return true; }
     bool IgnoreCache() const override { return false; }
@@ -97,17 +102,23 @@ struct Screen {
         }
     }
 
-    std::vector<double> Fling(Framework::ListAdapterBase& list) {
+    std::vector<double> Fling(Framework::ListAdapterBase& list,
+                              Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         std::vector<double> ms;
         ms.reserve(2 * FramesEachWay);
         for (int frame = 0; frame < 2 * FramesEachWay; ++frame) {
-            const auto began = std::chrono::steady_clock::now();
+            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             list.ScrollTo(EntryAt(frame, list.GetItemsCount()));
             f.driver.Step(Core::TimeSpan::FromSeconds(FrameSeconds));
             if (renderer) {
                 renderer->DrawFrame();
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
+                    .count());
+            if (recording != nullptr && renderer) {
+                recording->After(frame, *renderer, *target);
+            }
         }
         return ms;
     }
@@ -118,7 +129,7 @@ struct Screen {
     Engine::SceneObject* canvas = nullptr;
 };
 
-std::vector<double> PlayPopUp(bool draw) {
+std::vector<double> PlayPopUp(bool draw, Engine::Benchmarks::ScreenRecording* recording) {
     Screen screen(draw);
     Framework::Config::ResetToDefaults();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
@@ -132,10 +143,12 @@ std::vector<double> PlayPopUp(bool draw) {
         std::static_pointer_cast<IFeaturesUnlockService>(std::make_shared<FakeFeaturesUnlockService>()));
     container.Bind<IPlayerViewModel>().FromInstance(
         std::static_pointer_cast<IPlayerViewModel>(std::make_shared<FakePlayerViewModel>()));
-    container.BindMemoryPool<Views::LeaderboardPlaceItemView::Pool>().WithInitialSize(30).FromComponentInNewTemplate(
-        Looks::BuildPlaceRow(), Engine::HandleOf(pools));
-    container.BindMemoryPool<Views::LeaderboardEmptyPlaceItemView::Pool>().WithInitialSize(2).FromComponentInNewTemplate(
-        Looks::BuildSpacerRow(), Engine::HandleOf(pools));
+    container.BindMemoryPool<Views::LeaderboardPlaceItemView::Pool>()
+        .WithInitialSize(30)
+        .FromComponentInNewTemplate(Looks::BuildPlaceRow(), Engine::HandleOf(pools));
+    container.BindMemoryPool<Views::LeaderboardEmptyPlaceItemView::Pool>()
+        .WithInitialSize(2)
+        .FromComponentInNewTemplate(Looks::BuildSpacerRow(), Engine::HandleOf(pools));
     context->Start();
     Api::Leaderboard board;
     board.set_league(Api::league_gold);
@@ -152,12 +165,12 @@ std::vector<double> PlayPopUp(bool draw) {
         reward.set_item_id(Api::Coins);
         reward.set_amount(place <= 10 ? 3000 : 100);
     }
-    auto view = container.InstantiateComponent<Views::LeaderboardPopUpView>(*Looks::BuildPopUp(),
-                                                                           Engine::HandleOf(*screen.canvas).get());
+    auto view = container.InstantiateComponent<Views::LeaderboardPopUpView>(
+        *Looks::BuildPopUp(), Engine::HandleOf(*screen.canvas).get());
     view->SetData(board, true, false);
     view->Open();
     screen.f.driver.StepFrames(30);
-    std::vector<double> frames = screen.Fling(*view->_list);
+    std::vector<double> frames = screen.Fling(*view->_list, recording);
     view->Object().Destroy();
     screen.f.driver.Step();
     context->Dispose();
@@ -165,49 +178,12 @@ std::vector<double> PlayPopUp(bool draw) {
 }
 
 // The floor: bare rows of the pop-up's row size on the same recycling list.
-class BareRowHolder : public Framework::ItemViewsHolder {
-public:
-    void CollectViews() override {
-        ItemViewsHolder::CollectViews();
-        text = Root()->Object().Find("TMP_Text")->GetComponent<Engine::Label>();
-    }
-    Engine::Label* text = nullptr;
-};
-
-class BareList : public Framework::ListAdapter<Framework::ListParams, BareRowHolder> {
-public:
-    using ListAdapter::ListAdapter;
-
-protected:
-    std::unique_ptr<BareRowHolder> CreateViewsHolder(int itemIndex) override {
-        return MakeHolderFromPrefab(itemIndex, std::make_unique<BareRowHolder>());
-    }
-    void UpdateViewsHolder(BareRowHolder& holder) override {
-        holder.text->SetText("Player " + std::to_string(holder.ItemIndex + 1));
-    }
-};
-
 std::vector<double> PlayFloor(bool draw) {
     Screen screen(draw);
-    Engine::RectTransform& rect = Kit::PlaceFromTop(*screen.canvas, "List", {0, 840}, {Looks::RowWidth + 40, 640});
-    rect.Object().AddComponent<Engine::RectMask2D>();
-    Engine::RectTransform& content = rect.Object().CreateChild<Engine::RectTransform>("Content");
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    rect.Object().AddComponent<Engine::ScrollRect>().SetContent(&content);
-    Engine::RectTransform& row = rect.Object().CreateChild<Engine::RectTransform>("Row");
-    row.SetSizeDelta({Looks::RowWidth, Looks::RowHeight});
-    Kit::AddImage(row, "UI/Panel", Kit::Palette::Purple);
-    Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Text", 20), "", 42, Engine::Color::White());
-    row.Object().SetActive(false);
-    Framework::ListParams params;
-    params.itemPrefab = &row;
-    params.padding = {20, 20, 12, 12};
-    params.spacing = 10;
-    params.defaultItemSize = Looks::RowHeight;
-    params.recycleBinCapacity = 3;
-    auto& list = rect.Object().AddComponent<BareList>(params);
-    list.Init();
+    Engine::RectTransform& rect =
+        Kit::PlaceFromTop(*screen.canvas, "List", {0, 840}, {Looks::RowWidth + 40, 640});
+    Framework::Benchmarks::BareList& list =
+        Framework::Benchmarks::BuildBareList(rect, {Looks::RowWidth, Looks::RowHeight}, Kit::Palette::Purple);
     list.ResetItems(Players + 1);
     screen.f.driver.StepFrames(30);
     return screen.Fling(list);
@@ -217,10 +193,14 @@ void LeaguePopUpScroll(benchmark::State& state) {
     const bool popUp = state.range(0) != 0;
     const bool draw = state.range(1) != 0;
     std::vector<double> frames;
+    Engine::Benchmarks::ScreenRecording recording(2 * FramesEachWay);
     for (auto _ : state) {
-        frames = popUp ? PlayPopUp(draw) : PlayFloor(draw);
+        frames = popUp ? PlayPopUp(draw, draw ? &recording : nullptr) : PlayFloor(draw);
     }
-    ReportFrameTimes(state, frames);
+    Engine::Benchmarks::ReportFrameTimes(state, frames);
+    if (popUp && draw) {
+        recording.Report(state, frames, PlayFloor(true));
+    }
 }
 
 BENCHMARK(LeaguePopUpScroll)

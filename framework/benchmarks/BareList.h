@@ -1,0 +1,68 @@
+#pragma once
+
+// The bare-layout floor of the screens' lists: the recycling list with bare rows (a panel and a text each) in
+// a clipped rectangle, for a benchmark to move the way the screen's own list moves.
+
+#include <memory>
+#include <string>
+
+#include "framework/list/ListAdapter.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
+
+namespace Tovak::Framework::Benchmarks {
+
+class BareRowHolder : public ItemViewsHolder {
+public:
+    void CollectViews() override {
+        ItemViewsHolder::CollectViews();
+        text = Root()->Object().Find("TMP_Text")->GetComponent<Engine::Label>();
+    }
+    Engine::Label* text = nullptr;
+};
+
+class BareList : public ListAdapter<ListParams, BareRowHolder> {
+public:
+    using ListAdapter::ListAdapter;
+
+protected:
+    std::unique_ptr<BareRowHolder> CreateViewsHolder(int itemIndex) override {
+        return MakeHolderFromPrefab(itemIndex, std::make_unique<BareRowHolder>());
+    }
+    void UpdateViewsHolder(BareRowHolder& holder) override {
+        holder.text->SetText("Player " + std::to_string(holder.ItemIndex + 1));
+    }
+};
+
+// A list of rows of the size, in the rectangle, vertical, its rows a panel of the colour and a white text.
+inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::Vector2 rowSize,
+                               Engine::Color rowColour) {
+    namespace Kit = ViewKit;
+    rect.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectTransform& content = rect.Object().CreateChild<Engine::RectTransform>("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    auto& scroll = rect.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    Engine::RectTransform& row = rect.Object().CreateChild<Engine::RectTransform>("Row");
+    row.SetSizeDelta(rowSize);
+    Kit::AddImage(row, "UI/Panel", rowColour);
+    Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Text", 20), "", 42, Engine::Color::White());
+    row.Object().SetActive(false);
+    ListParams params;
+    params.itemPrefab = &row;
+    params.padding = {20, 20, 12, 12};
+    params.spacing = 10;
+    params.defaultItemSize = rowSize.y;
+    params.recycleBinCapacity = 3;
+    auto& list = rect.Object().AddComponent<BareList>(params);
+    list.Init();
+    return list;
+}
+
+}  // namespace Tovak::Framework::Benchmarks

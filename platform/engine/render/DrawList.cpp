@@ -1,0 +1,313 @@
+#include "platform/engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Tovak::Engine {
+
+namespace {
+
+using Kind = DrawList::Command::Kind;
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool Same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool White(const SDL_Color& color) {
+    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+}
+
+std::int64_t Area(const SDL_Rect& rect) {
+    return DrawList::Empty(rect) ? 0 : std::int64_t{rect.w} * rect.h;
+}
+
+// The parts of a that b does not cover (at most four rectangles), appended to out.
+void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    const SDL_Rect cover = DrawList::Intersect(a, b);
+    if (DrawList::Empty(cover)) {
+        out.push_back(a);
+        return;
+    }
+    const int aBottom = a.y + a.h;
+    const int coverBottom = cover.y + cover.h;
+    if (cover.y > a.y) {
+        out.push_back({a.x, a.y, a.w, cover.y - a.y});
+    }
+    if (aBottom > coverBottom) {
+        out.push_back({a.x, coverBottom, a.w, aBottom - coverBottom});
+    }
+    if (cover.x > a.x) {
+        out.push_back({a.x, cover.y, cover.x - a.x, cover.h});
+    }
+    if (a.x + a.w > cover.x + cover.w) {
+        out.push_back({cover.x + cover.w, cover.y, a.x + a.w - (cover.x + cover.w), cover.h});
+    }
+}
+
+// A partly covered command is drawn as at most this many rectangles; more, and it is drawn whole.
+constexpr std::size_t MaxPieces = 8;
+
+// Whether the two rectangles lie side by side along a whole side, so that they make one.
+bool Beside(const SDL_Rect& a, const SDL_Rect& b) {
+    return (a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y)) ||
+           (a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x));
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+}  // namespace
+
+bool DrawList::Command::operator==(const Command& other) const {
+    return kind == other.kind && flip == other.flip && blend == other.blend && Same(color, other.color) &&
+           texture == other.texture && Same(clip, other.clip) && Same(source, other.source) &&
+           Same(target, other.target) && Same(opaque, other.opaque) && firstVertex == other.firstVertex &&
+           vertexCount == other.vertexCount && firstIndex == other.firstIndex &&
+           indexCount == other.indexCount;
+}
+
+SDL_Rect DrawList::Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool DrawList::Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !Empty(outer) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawList::Fill(const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend) {
+    Command& command = commands_.emplace_back();
+    command.kind = Kind::Fill;
+    command.blend = blend;
+    command.color = color;
+    command.clip = clip;
+    command.target = rect;
+    if (blend == SDL_BLENDMODE_NONE || color.a == 255) {
+        command.opaque = rect;
+    }
+}
+
+void DrawList::Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& source,
+                    const SDL_Rect& target, int flip, SDL_Color modulation, SDL_BlendMode blend,
+                    const SDL_Rect& opaque) {
+    Command& command = commands_.emplace_back();
+    command.kind = Kind::Copy;
+    command.flip = static_cast<std::uint8_t>(flip);
+    command.blend = blend;
+    command.color = modulation;
+    command.texture = texture;
+    command.clip = clip;
+    command.source = source;
+    command.target = target;
+    command.opaque = modulation.a == 255 ? Intersect(opaque, target) : SDL_Rect{};
+}
+
+void DrawList::Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices,
+                        int vertexCount, const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) {
+        return;
+    }
+    Command& command = commands_.emplace_back();
+    command.kind = Kind::Geometry;
+    command.texture = texture;
+    command.clip = clip;
+    command.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+    command.vertexCount = static_cast<std::uint32_t>(vertexCount);
+    command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    command.indexCount = static_cast<std::uint32_t>(indexCount);
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    // The pixels whose centres the triangles may cover.
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (int at = 1; at < vertexCount; ++at) {
+        left = std::min(left, vertices[at].position.x);
+        right = std::max(right, vertices[at].position.x);
+        top = std::min(top, vertices[at].position.y);
+        bottom = std::max(bottom, vertices[at].position.y);
+    }
+    const int x0 = static_cast<int>(std::floor(left)) - 1;
+    const int y0 = static_cast<int>(std::floor(top)) - 1;
+    command.target = {x0, y0, static_cast<int>(std::ceil(right)) + 1 - x0,
+                      static_cast<int>(std::ceil(bottom)) + 1 - y0};
+}
+
+void DrawList::Cull() {
+    kept_.clear();
+    occluders_.clear();
+    for (std::size_t index = commands_.size(); index-- > 0;) {
+        const Command& command = commands_[index];
+        const SDL_Rect shown = Intersect(command.target, command.clip);
+        if (Empty(shown) ||
+            std::any_of(occluders_.begin(), occluders_.end(),
+                        [&shown](const SDL_Rect& occluder) { return Contains(occluder, shown); })) {
+            continue;
+        }
+        const bool splits = command.kind == Kind::Fill ||
+                            (command.kind == Kind::Copy && command.flip == 0 &&
+                             command.source.w == command.target.w && command.source.h == command.target.h);
+        bool cut = false;
+        if (splits) {
+            pieces_.assign(1, shown);
+            for (const SDL_Rect& occluder : occluders_) {
+                cut_.clear();
+                for (const SDL_Rect& piece : pieces_) {
+                    Subtract(piece, occluder, cut_);
+                }
+                pieces_.swap(cut_);
+                if (pieces_.size() > MaxPieces) {
+                    break;
+                }
+            }
+            cut = pieces_.size() <= MaxPieces && !(pieces_.size() == 1 && Same(pieces_.front(), shown));
+        }
+        if (cut) {
+            for (const SDL_Rect& piece : pieces_) {
+                Command& part = kept_.emplace_back(command);
+                part.target = piece;
+                part.opaque = Intersect(command.opaque, piece);
+                if (command.kind == Kind::Copy) {
+                    part.source.x += piece.x - command.target.x;
+                    part.source.y += piece.y - command.target.y;
+                    part.source.w = piece.w;
+                    part.source.h = piece.h;
+                }
+            }
+        } else {
+            kept_.push_back(command);
+        }
+        SDL_Rect opaque = Intersect(command.opaque, command.clip);
+        if (Empty(opaque)) {
+            continue;
+        }
+        // One with those it lies beside (the strips of one panel make its whole middle), none inside another.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto occluder = occluders_.begin(); occluder != occluders_.end(); ++occluder) {
+                if (Contains(*occluder, opaque)) {
+                    opaque = {};
+                    break;
+                }
+                if (Contains(opaque, *occluder) || Beside(*occluder, opaque)) {
+                    opaque = Union(*occluder, opaque);
+                    occluders_.erase(occluder);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        if (Area(opaque) < OccluderPixels) {
+            continue;
+        }
+        if (occluders_.size() < MaxOccluders) {
+            occluders_.push_back(opaque);
+            continue;
+        }
+        const auto smallest =
+            std::min_element(occluders_.begin(), occluders_.end(),
+                             [](const SDL_Rect& a, const SDL_Rect& b) { return Area(a) < Area(b); });
+        if (Area(*smallest) < Area(opaque)) {
+            *smallest = opaque;
+        }
+    }
+    std::reverse(kept_.begin(), kept_.end());
+    commands_.swap(kept_);
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+    const SDL_Rect* clip = nullptr;
+    for (const Command& command : commands_) {
+        if (clip == nullptr || !Same(*clip, command.clip)) {
+            SDL_RenderSetClipRect(renderer, &command.clip);
+            clip = &command.clip;
+        }
+        switch (command.kind) {
+            case Kind::Fill:
+                SDL_SetRenderDrawBlendMode(renderer, command.blend);
+                SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b,
+                                       command.color.a);
+                SDL_RenderFillRect(renderer, &command.target);
+                break;
+            case Kind::Copy: {
+                SDL_SetTextureBlendMode(command.texture, command.blend);
+                const bool modulated = !White(command.color);
+                if (modulated) {
+                    SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g,
+                                           command.color.b);
+                    SDL_SetTextureAlphaMod(command.texture, command.color.a);
+                }
+                if (command.flip == 0) {
+                    SDL_RenderCopy(renderer, command.texture, &command.source, &command.target);
+                } else {
+                    SDL_RenderCopyEx(renderer, command.texture, &command.source, &command.target, 0, nullptr,
+                                     static_cast<SDL_RendererFlip>(command.flip));
+                }
+                if (modulated) {
+                    SDL_SetTextureColorMod(command.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(command.texture, 255);
+                }
+                break;
+            }
+            case Kind::Geometry:
+                if (command.texture != nullptr) {
+                    SDL_SetTextureBlendMode(command.texture, command.blend);
+                }
+                SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex,
+                                   static_cast<int>(command.vertexCount),
+                                   indices_.data() + command.firstIndex,
+                                   static_cast<int>(command.indexCount));
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (commands_ != other.commands_ || indices_ != other.indices_ ||
+        vertices_.size() != other.vertices_.size()) {
+        return false;
+    }
+    return vertices_.empty() ||
+           std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+DrawList::Counts DrawList::Count() const {
+    Counts counts;
+    for (const Command& command : commands_) {
+        switch (command.kind) {
+            case Kind::Fill:
+                ++counts.fills;
+                break;
+            case Kind::Copy:
+                ++counts.copies;
+                counts.copiedPixels +=
+                    static_cast<std::size_t>(Area(Intersect(command.target, command.clip)));
+                counts.modulatedCopies += White(command.color) ? 0 : 1;
+                break;
+            case Kind::Geometry:
+                ++counts.geometries;
+                break;
+        }
+    }
+    return counts;
+}
+
+}  // namespace Tovak::Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <SDL_blendmode.h>
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Tovak::Engine {
+
+// One frame's drawing as SDL is asked to do it, back to front: fills of a colour, copies of texture
+// rectangles, and textured triangles, each inside its clip rectangle with its blend mode and its colour and
+// alpha modulation. The scene renderer gathers a frame into a list, leaves out what later opaque drawing
+// hides (Cull), and draws it with SDL (Submit). A window whose frame is the same as the last one it showed
+// (SameAs) need not draw it again, and a benchmark's floor replays a recorded list with SDL alone
+// (RecordedFrame). The textures are the renderer's, valid for the frame the list was gathered in.
+class DrawList {
+public:
+    struct Command {
+        enum class Kind : std::uint8_t { Fill, Copy, Geometry };
+        Kind kind = Kind::Copy;
+        // A copy's SDL_RendererFlip.
+        std::uint8_t flip = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        // A fill's colour; a copy's colour and alpha modulation (triangles carry theirs in their vertices).
+        SDL_Color color{255, 255, 255, 255};
+        SDL_Texture* texture = nullptr;
+        SDL_Rect clip{};
+        SDL_Rect source{};
+        // The pixels drawn over (for triangles, the box around them, whole pixels).
+        SDL_Rect target{};
+        // The part of the target it leaves opaque, whatever was under it (empty when none is known).
+        SDL_Rect opaque{};
+        // A geometry's vertices and indices in the list's.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+
+        bool operator==(const Command& other) const;
+    };
+
+    // Opaque drawing smaller than this many pixels is not looked at as hiding what is under it: a frame's
+    // few large panels and backgrounds hide most of what is hidden at all.
+    static constexpr std::int64_t OccluderPixels = 64 * 64;
+    // The largest opaque commands kept as hiding what comes before them, at most.
+    static constexpr std::size_t MaxOccluders = 24;
+
+    void Clear();
+    void Fill(const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode blend);
+    // A copy; opaque is the part of the target it leaves opaque (empty for none).
+    void Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+              int flip, SDL_Color modulation, SDL_BlendMode blend, const SDL_Rect& opaque);
+    // Triangles of the vertices (indices into them), blended.
+    void Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                  const int* indices, int indexCount);
+
+    // Leaves out what is not seen: commands outside their clip and those that later opaque commands cover;
+    // a fill or an unscaled copy partly covered keeps only the rectangles around the cover. The frame's
+    // pixels are the same.
+    void Cull();
+    // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
+    // left white. What each command needs (clip, blend, modulation) is set before it.
+    void Submit(SDL_Renderer* renderer) const;
+    // Whether the two lists draw the same (the same commands over the same vertices).
+    bool SameAs(const DrawList& other) const;
+
+    const std::vector<Command>& Commands() const { return commands_; }
+    const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
+    const std::vector<int>& Indices() const { return indices_; }
+
+    // What the commands cover: copies and their pixels, and the copies SDL tints as it copies.
+    struct Counts {
+        std::size_t copies = 0;
+        std::size_t copiedPixels = 0;
+        std::size_t modulatedCopies = 0;
+        std::size_t fills = 0;
+        std::size_t geometries = 0;
+    };
+    Counts Count() const;
+
+    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b);
+    static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
+    static bool Empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+private:
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    // Cull's working lists, kept from frame to frame.
+    std::vector<Command> kept_;
+    std::vector<SDL_Rect> occluders_;
+    std::vector<SDL_Rect> pieces_;
+    std::vector<SDL_Rect> cut_;
+};
+
+}  // namespace Tovak::Engine

@@ -1,0 +1,329 @@
+// The frame's draw list: what culling leaves out and keeps, a recorded frame replayed with SDL alone, and a
+// window's frames that repeat the one it shows.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/ReplayFloor.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+
+namespace Tovak::Engine {
+namespace {
+
+using Kind = DrawList::Command::Kind;
+using Testing::RenderFixture;
+using Testing::UiFixture;
+
+// A texture of the size whose texels the function gives (ARGB), on the renderer.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
+                         std::uint32_t (*texel)(int x, int y)) {
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            texels[static_cast<std::size_t>(y * width + x)] = texel(x, y);
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+std::size_t CountOf(const DrawList& list, Kind kind) {
+    std::size_t count = 0;
+    for (const DrawList::Command& command : list.Commands()) {
+        count += command.kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+// The list fill makes drawn whole, then culled (into culled) over a cleared target: the same pixels.
+void ExpectCullingKeepsThePixels(HeadlessTarget& target, const std::function<void(DrawList&)>& fill,
+                                 DrawList& culled) {
+    DrawList whole;
+    fill(whole);
+    whole.Submit(target.Renderer());
+    const std::vector<std::uint8_t> expected = target.ReadPixels();
+    fill(culled);
+    culled.Cull();
+    SDL_SetRenderDrawColor(target.Renderer(), 255, 0, 255, 255);
+    SDL_RenderClear(target.Renderer());
+    culled.Submit(target.Renderer());
+    EXPECT_TRUE(target.ReadPixels() == expected);
+}
+
+// Culling leaves the frame's pixels as they are: a translucent dimmer and what lies under the opaque panel
+// over it are left out where the panel covers them, a fill and an unscaled copy partly under it keep their
+// uncovered parts, a scaled copy and triangles partly under it are drawn whole, and what lies outside its
+// clip or wholly under the panel is not drawn at all.
+TEST(DrawListTests, CullingLeavesOutWhatOpaqueDrawingCoversAndTheFrameStaysTheSame) {
+    auto target = HeadlessTarget::Create(200, 200);
+    SDL_Renderer* sdl = target->Renderer();
+    SDL_Texture* gradient = MakeTexture(sdl, 32, 32, [](int x, int y) {
+        return 0x80000000u | static_cast<std::uint32_t>(x * 8) << 16 |
+               static_cast<std::uint32_t>(y * 8) << 8 | 0x40u;
+    });
+    SDL_Texture* panel = MakeTexture(sdl, 100, 100, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x + y) << 8 | 0x90u;
+    });
+    const SDL_Rect screen{0, 0, 200, 200};
+    const SDL_Color white{255, 255, 255, 255};
+    auto fill = [&](DrawList& list) {
+        list.Fill(screen, screen, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+        // A dimmer over the screen and an unscaled copy, both partly under the panel.
+        list.Fill(screen, screen, {0, 0, 0, 128}, SDL_BLENDMODE_BLEND);
+        list.Copy(screen, gradient, {0, 0, 32, 32}, {40, 40, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+        // A scaled copy partly under it, one wholly under it, and one outside its clip.
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {30, 100, 40, 40}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {80, 80, 40, 40}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Copy({0, 0, 20, 20}, gradient, {0, 0, 32, 32}, {150, 150, 32, 32}, 0, white, SDL_BLENDMODE_BLEND,
+                  {});
+        // Triangles wholly under the panel, and others partly.
+        const SDL_Vertex under[3] = {
+            {{90, 90}, white, {0, 0}}, {{120, 90}, white, {1, 0}}, {{90, 120}, white, {0, 1}}};
+        const SDL_Vertex across[3] = {
+            {{140, 60}, white, {0, 0}}, {{190, 60}, white, {1, 0}}, {{140, 110}, white, {0, 1}}};
+        const int indices[3] = {0, 1, 2};
+        list.Geometry(screen, gradient, under, 3, indices, 3);
+        list.Geometry(screen, gradient, across, 3, indices, 3);
+        // The opaque panel from (60, 60) to (160, 160), and something translucent over it.
+        list.Copy(screen, panel, {0, 0, 100, 100}, {60, 60, 100, 100}, 0, white, SDL_BLENDMODE_BLEND,
+                  {60, 60, 100, 100});
+        list.Copy(screen, gradient, {0, 0, 32, 32}, {100, 100, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+    };
+    DrawList culled;
+    ExpectCullingKeepsThePixels(*target, fill, culled);
+
+    // The dimmer in four rectangles around the panel, the unscaled copy in two, the scaled one partly under
+    // it whole; the clear under the dimmer in four too.
+    EXPECT_EQ(CountOf(culled, Kind::Fill), 8u);
+    EXPECT_EQ(CountOf(culled, Kind::Copy), 2u + 1u + 1u + 1u);
+    EXPECT_EQ(CountOf(culled, Kind::Geometry), 1u);
+    for (const DrawList::Command& command : culled.Commands()) {
+        if (command.kind == Kind::Fill && command.color.a == 128) {
+            EXPECT_TRUE(DrawList::Intersect(command.target, {60, 60, 100, 100}).w == 0 ||
+                        DrawList::Intersect(command.target, {60, 60, 100, 100}).h == 0);
+        }
+    }
+    SDL_DestroyTexture(gradient);
+    SDL_DestroyTexture(panel);
+}
+
+// A panel drawn as strips beside each other (as a flat panel's middle is) hides what lies across their
+// joins as one panel would, and the frame stays the same; two that only meet at a corner are not taken as
+// one (the box around them would hide what lies beside them).
+TEST(DrawListTests, OpaqueStripsBesideEachOtherHideWhatLiesAcrossTheirJoins) {
+    auto target = HeadlessTarget::Create(300, 300);
+    SDL_Renderer* sdl = target->Renderer();
+    SDL_Texture* gradient = MakeTexture(sdl, 32, 32, [](int x, int y) {
+        return 0x80000000u | static_cast<std::uint32_t>(x * 8) << 16 |
+               static_cast<std::uint32_t>(y * 8) << 8 | 0x40u;
+    });
+    const SDL_Rect screen{0, 0, 300, 300};
+    const SDL_Color white{255, 255, 255, 255};
+    auto fill = [&](DrawList& list) {
+        list.Fill(screen, screen, {10, 20, 30, 255}, SDL_BLENDMODE_NONE);
+        list.Fill(screen, screen, {0, 0, 0, 128}, SDL_BLENDMODE_BLEND);
+        // Scaled copies (drawn whole or not at all): across the joins of the three strips below, and in the
+        // box around the two that meet at a corner, under neither.
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {60, 50, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, gradient, {0, 0, 16, 16}, {200, 110, 32, 32}, 0, white, SDL_BLENDMODE_BLEND, {});
+        for (int y = 20; y < 164; y += 48) {
+            list.Fill(screen, {40, y, 100, 48}, {200, 150, 40, 255}, SDL_BLENDMODE_NONE);
+        }
+        list.Fill(screen, {160, 20, 80, 80}, {90, 40, 200, 255}, SDL_BLENDMODE_NONE);
+        list.Fill(screen, {240, 100, 60, 80}, {90, 40, 200, 255}, SDL_BLENDMODE_NONE);
+    };
+    DrawList culled;
+    ExpectCullingKeepsThePixels(*target, fill, culled);
+    // Only the copy beside the corner is kept.
+    EXPECT_EQ(CountOf(culled, Kind::Copy), 1u);
+    for (const DrawList::Command& command : culled.Commands()) {
+        if (command.kind == Kind::Copy) {
+            EXPECT_EQ(command.target.y, 110);
+        }
+    }
+    SDL_DestroyTexture(gradient);
+}
+
+Image& AddImage(RectTransform& rect, Color color, std::shared_ptr<Sprite> sprite = nullptr) {
+    auto& image = rect.Object().AddComponent<Image>();
+    image.SetColor(color);
+    if (sprite != nullptr) {
+        image.SetSprite(std::move(sprite));
+        image.SetType(ImageType::Sliced);
+    }
+    return image;
+}
+
+RectTransform& PlaceAt(SceneObject& parent, const char* name, Vector2 lowerLeft, Vector2 size) {
+    return UiFixture::AddRect(parent, name, {0, 0}, {0, 0}, {0, 0}, lowerLeft, size);
+}
+
+// A screen of what frames hold: a background (or what a camera shows), a dimmer, a sliced panel, text, a
+// list cut by its mask and a fading row.
+void BuildScreen(RenderFixture& f, bool background = true) {
+    if (background) {
+        AddImage(
+            UiFixture::AddRect(f.canvasObject, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+            Color(0.1f, 0.2f, 0.4f, 1));
+    }
+    AddImage(UiFixture::AddRect(f.canvasObject, "Dimmer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+             Color(0, 0, 0, 0.6f));
+    RectTransform& panel = PlaceAt(f.canvasObject, "Panel", {90, 300}, {900, 1300});
+    AddImage(panel, Color(0.9f, 0.7f, 0.2f, 1), DrawnSprites::Find("UI/Panel"));
+    auto& title = PlaceAt(panel.Object(), "Title", {40, 1100}, {820, 140}).Object().AddComponent<Label>();
+    title.SetText("League <b>Gold</b>");
+    title.SetFontSize(72);
+    RectTransform& list = PlaceAt(panel.Object(), "List", {40, 100}, {820, 900});
+    list.Object().AddComponent<RectMask2D>();
+    for (int row = 0; row < 6; ++row) {
+        // Rows 180 high every 200, the first reaching 10 above the list's top: the first and the fifth are
+        // cut, the last lies below the list.
+        RectTransform& item =
+            PlaceAt(list.Object(), "Row", {20, 900 + 30 - 200.0f * static_cast<float>(row + 1)}, {780, 180});
+        AddImage(item, Color(0.3f, 0.1f, 0.5f, 1), DrawnSprites::Find("UI/Button"));
+        if (row == 2) {
+            item.Object().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+        }
+    }
+}
+
+// A frame recorded and replayed with SDL alone on another target leaves the pixels the renderer drew: a
+// camera's turned sprite under the screen.
+TEST(DrawListTests, ARecordedFrameReplaysToTheSamePixels) {
+    RenderFixture f(540, 960);
+    BuildScreen(f, false);
+    auto& camera = f.AddCamera(Color(0.2f, 0.5f, 0.3f, 1));
+    camera.SetOrthographicSize(5);
+    auto& sprite = f.scene.CreateObject("Ball").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(DrawnSprites::Find("Balls/7"));
+    // Below the panel, which would hide it.
+    sprite.GetTransform().SetLocalPosition({0, -4.4f, 0});
+    sprite.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    f.canvas.SetSortingOrder(1);
+    f.Draw();
+    ASSERT_GT(CountOf(f.renderer->LastDrawList(), Kind::Geometry), 0u);
+
+    ReplayFloor floor;
+    floor.Record(*f.renderer, *f.target);
+    ASSERT_EQ(floor.Frames(), 1u);
+    auto other = HeadlessTarget::Create(540, 960);
+    ASSERT_TRUE(floor.DrawOn(*other, 0));
+    EXPECT_TRUE(other->ReadPixels() == f.pixels);
+    EXPECT_EQ(floor.Replay(2).size(), 1u);
+}
+
+// A row cut by its list's mask is copied as the picture the uncut row shows, cut: no triangles.
+TEST(DrawListTests, ARowCutByItsMaskShowsItsUncutPictureCut) {
+    std::vector<std::uint8_t> frames[2];
+    for (const bool masked : {false, true}) {
+        RenderFixture f(540, 960);
+        BuildScreen(f);
+        f.canvasObject.Find("Panel")->Find("List")->GetComponent<RectMask2D>()->SetEnabled(masked);
+        f.Draw();
+        EXPECT_EQ(CountOf(f.renderer->LastDrawList(), Kind::Geometry), 0u);
+        frames[masked ? 1 : 0] = f.pixels;
+    }
+    // The list's pixels: (40 + 90, 100 + 300) to (860 + 90, 1000 + 300) in layout units, at half size, y
+    // down.
+    const int left = 65, right = 475, top = 960 - 650, bottom = 960 - 200;
+    int differing = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+            differing += std::equal(frames[0].begin() + static_cast<std::ptrdiff_t>(at),
+                                    frames[0].begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                    frames[1].begin() + static_cast<std::ptrdiff_t>(at))
+                             ? 0
+                             : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(frames[0] == frames[1]) << "the mask cuts the first and last rows";
+}
+
+// A target that still shows the last frame, counting what it is asked to show.
+class ShowingTarget final : public IRenderTarget {
+public:
+    ShowingTarget() : headless_(HeadlessTarget::Create(216, 384)) {}
+    SDL_Renderer* Renderer() const override { return headless_->Renderer(); }
+    int PixelWidth() const override { return headless_->PixelWidth(); }
+    int PixelHeight() const override { return headless_->PixelHeight(); }
+    void Present() override { ++presented; }
+    bool ShowsLastFrame() override { return shows; }
+
+    bool shows = true;
+    int presented = 0;
+
+private:
+    std::unique_ptr<HeadlessTarget> headless_;
+};
+
+// Frames that repeat the one a window shows are neither drawn nor presented, while the loop runs on; any
+// change shows (a colour, a texture's pixels, the window asking for its pixels again), and a renderer whose
+// frames are read draws each.
+TEST(DrawListTests, AWindowIsNotDrawnAgainWhileItsFramesRepeatTheOneItShows) {
+    UiFixture f;
+    ShowingTarget target;
+    f.world.SetScreenSize(target.Box().width, target.Box().height);
+    SceneRenderer renderer(f.world, target);
+    Image& image = AddImage(PlaceAt(f.canvasObject, "Square", {100, 100}, {300, 300}), Color::Red());
+    auto texture = Texture::Create(4, 4, "Picture");
+    auto& picture =
+        PlaceAt(f.canvasObject, "Picture", {500, 500}, {200, 200}).Object().AddComponent<RawImage>();
+    picture.SetTexture(texture);
+    f.driver.StepFrames(5);
+    EXPECT_EQ(target.presented, 1);
+    EXPECT_EQ(f.world.Loop().FrameCount(), 5);
+
+    // A change is shown in the frame it is made, and the frames after it rest again (a colour is drawn
+    // tinted by SDL in the frame it changes, then from a picture in that colour).
+    const auto shownAfter = [&](const std::function<void()>& change) {
+        const int before = target.presented;
+        change();
+        f.driver.StepFrames(5);
+        const int shown = target.presented - before;
+        f.driver.StepFrames(5);
+        EXPECT_EQ(target.presented - before, shown) << "the frames rest";
+        return shown;
+    };
+    EXPECT_GE(shownAfter([&] { image.SetColor(Color::Blue()); }), 1);
+    EXPECT_EQ(shownAfter([&] {
+                  texture->SetPixel(1, 1, Color::Green());
+                  texture->Apply();
+              }),
+              1);
+    EXPECT_EQ(shownAfter([] {}), 0);
+
+    // A window whose pixels are lost is drawn again.
+    target.shows = false;
+    int before = target.presented;
+    f.driver.StepFrames(2);
+    EXPECT_EQ(target.presented - before, 2);
+    target.shows = true;
+    renderer.SetFrameDrawn([] {});
+    before = target.presented;
+    f.driver.StepFrames(2);
+    EXPECT_EQ(target.presented - before, 2);
+}
+
+}  // namespace
+}  // namespace Tovak::Engine
