@@ -27,7 +27,7 @@ using Testing::ToRgb;
 using Testing::UiFixture;
 
 // A rectangle with its lower-left corner at a point of the canvas, in layout units.
-RectTransform& PlaceAt(SceneObject& parent, const char* name, Vector2 lowerLeft, Vector2 size) {
+RectTransform& PlaceRect(SceneObject& parent, const char* name, Vector2 lowerLeft, Vector2 size) {
     return UiFixture::AddRect(parent, name, {0, 0}, {0, 0}, {0, 0}, lowerLeft, size);
 }
 
@@ -41,13 +41,13 @@ std::shared_ptr<Sprite> Plain(Color color, int side = 4) {
 // A sliced panel, a scaled icon and a label, all in one colour that the test moves.
 struct Widgets {
     explicit Widgets(RenderFixture& f) {
-        RectTransform& panelRect = PlaceAt(f.canvasObject, "Panel", {100, 1000}, {800, 500});
+        RectTransform& panelRect = PlaceRect(f.canvasObject, "Panel", {100, 1000}, {800, 500});
         panel = &panelRect.Object().AddComponent<Image>();
         panel->SetSprite(DrawnSprites::Find("UI/Panel"));
         panel->SetType(ImageType::Sliced);
-        icon = &PlaceAt(f.canvasObject, "Icon", {100, 300}, {300, 300}).Object().AddComponent<Image>();
+        icon = &PlaceRect(f.canvasObject, "Icon", {100, 300}, {300, 300}).Object().AddComponent<Image>();
         icon->SetSprite(DrawnSprites::Find("Icons/Star"));
-        label = &PlaceAt(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
+        label = &PlaceRect(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
         label->SetFontSize(120);
         label->SetText("<b>Bingo</b>");
     }
@@ -107,7 +107,7 @@ TEST(DrawingCacheTests, SteadyColoursAreCopiedAsTheyAreAndChangingOnesAreTintedA
 TEST(DrawingCacheTests, AComposedImageIsOneCopyAndFollowsItsSizeSpriteAndPixels) {
     RenderFixture f;
     f.AddCamera(Color::Black());
-    RectTransform& rect = PlaceAt(f.canvasObject, "Scaled", {0, 0}, {500, 500});
+    RectTransform& rect = PlaceRect(f.canvasObject, "Scaled", {0, 0}, {500, 500});
     auto& image = rect.Object().AddComponent<Image>();
     auto red = Plain(Color::Red());
     image.SetSprite(red);
@@ -161,7 +161,7 @@ TEST(DrawingCacheTests, EqualImagesShareOnePictureUntilOneOfThemChanges) {
     std::vector<Image*> images;
     // 200 layout units are 40 pixels of the 216 x 384 surface: images at 0 to 40, 60 to 100 and 120 to 160.
     for (const float x : {0.0f, 300.0f, 600.0f}) {
-        auto& image = PlaceAt(f.canvasObject, "Button", {x, 0}, {200, 200}).Object().AddComponent<Image>();
+        auto& image = PlaceRect(f.canvasObject, "Button", {x, 0}, {200, 200}).Object().AddComponent<Image>();
         image.SetSprite(white);
         image.SetColor(Color::Red());
         images.push_back(&image);
@@ -325,7 +325,7 @@ TEST(DrawingCacheTests, APictureUndrawnForAWhileIsLetGoAndPaintedAgainTheSame) {
         f.AddCamera(Color::Black());
         CountedPicture counted;
         const std::shared_ptr<Sprite> sprite = c.ball ? DrawnSprites::Ball(42) : counted.sprite;
-        auto& image = PlaceAt(f.canvasObject, "Picture", {200, 600}, c.size).Object().AddComponent<Image>();
+        auto& image = PlaceRect(f.canvasObject, "Picture", {200, 600}, c.size).Object().AddComponent<Image>();
         image.SetSprite(sprite);
         image.SetType(c.type);
         image.SetColor(c.color);
@@ -361,8 +361,8 @@ TEST(DrawingCacheTests, APictureDrawnInEveryFrameIsNeverPaintedAgain) {
     RenderFixture f;
     f.AddCamera(Color::Black());
     CountedPicture counted;
-    auto& shown = PlaceAt(f.canvasObject, "Shown", {0, 0}, {300, 300}).Object().AddComponent<Image>();
-    auto& hidden = PlaceAt(f.canvasObject, "Hidden", {500, 0}, {400, 200}).Object().AddComponent<Image>();
+    auto& shown = PlaceRect(f.canvasObject, "Shown", {0, 0}, {300, 300}).Object().AddComponent<Image>();
+    auto& hidden = PlaceRect(f.canvasObject, "Hidden", {500, 0}, {400, 200}).Object().AddComponent<Image>();
     for (Image* image : {&shown, &hidden}) {
         image->SetSprite(counted.sprite);
         image->SetColor(Color::Red());
@@ -389,7 +389,7 @@ TEST(DrawingCacheTests, APictureDrawnInEveryFrameIsNeverPaintedAgain) {
 TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
     RenderFixture f;
     f.AddCamera(Color::Black());
-    RectTransform& rect = PlaceAt(f.canvasObject, "TMP_Fading", {0, 0}, {1080, 1920});
+    RectTransform& rect = PlaceRect(f.canvasObject, "TMP_Fading", {0, 0}, {1080, 1920});
     auto& label = rect.Object().AddComponent<Label>();
     label.SetFontSize(600);
     label.SetAlignment(TextAlignment::Center);

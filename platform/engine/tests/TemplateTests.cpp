@@ -32,13 +32,13 @@ using Lines = std::vector<std::string>;
 using Testing::Recorder;
 using Testing::SceneFixture;
 
-class Label : public Component {
+class TemplateLabel : public Component {
 public:
     std::string text;
 };
 
 struct Entry {
-    Ref<Label> label;
+    Ref<TemplateLabel> label;
     Ref<SceneObject> icon;
     using Level = Di::Level<Entry>;
     using References = Engine::References<&Entry::label, &Entry::icon>;
@@ -46,10 +46,10 @@ struct Entry {
 
 class ListView : public Component {
 public:
-    Ref<Label> title;
+    Ref<TemplateLabel> title;
     Ref<SceneObject> content;
-    Ref<Label> outside;
-    std::vector<Ref<Label>> items;
+    Ref<TemplateLabel> outside;
+    std::vector<Ref<TemplateLabel>> items;
     std::optional<Entry> featured;
     Ref<ListView> self;
     NotCopied<int> refreshes;
@@ -61,24 +61,24 @@ public:
 
 class CountedListView : public ListView {
 public:
-    Ref<Label> counter;
+    Ref<TemplateLabel> counter;
     using Level = Di::Level<CountedListView, ListView>;
     using References = Engine::References<&CountedListView::counter>;
 };
 
 TEST(TemplateTests, ACopysReferencesPointIntoTheCopyAndOutsideReferencesStay) {
     SceneFixture f;
-    Label& outside = f.scene.CreateObject("Header").AddComponent<Label>();
+    TemplateLabel& outside = f.scene.CreateObject("Header").AddComponent<TemplateLabel>();
     auto list = SceneTemplate::Build("List", [&outside](SceneObject& root) {
         auto& view = root.AddComponent<CountedListView>();
-        view.title = &root.CreateChild("Title").AddComponent<Label>();
+        view.title = &root.CreateChild("Title").AddComponent<TemplateLabel>();
         SceneObject& content = root.CreateChild("Content");
         content.SetLayer(5);
         content.SetTag("Items");
         content.Transform().SetLocalPosition({1, 2, 3});
         view.content = content;
         for (const char* name : {"Item0", "Item1"}) {
-            view.items.push_back(&content.CreateChild(name).AddComponent<Label>());
+            view.items.push_back(&content.CreateChild(name).AddComponent<TemplateLabel>());
         }
         content.Child(1).SetActive(false);
         view.items[1]->SetEnabled(false);
@@ -95,11 +95,11 @@ TEST(TemplateTests, ACopysReferencesPointIntoTheCopyAndOutsideReferencesStay) {
     auto& view = *copy.GetComponent<CountedListView>();
     const auto& original = *list->Root().GetComponent<CountedListView>();
     EXPECT_EQ(&copy.Parent()->Transform(), &parent.Transform());
-    EXPECT_EQ(view.title.Get(), copy.Find("Title")->GetComponent<Label>());
+    EXPECT_EQ(view.title.Get(), copy.Find("Title")->GetComponent<TemplateLabel>());
     EXPECT_EQ(view.content.Get(), copy.Find("Content"));
     ASSERT_EQ(view.items.size(), 2u);
-    EXPECT_EQ(view.items[0].Get(), copy.Find("Content/Item0")->GetComponent<Label>());
-    EXPECT_EQ(view.items[1].Get(), copy.Find("Content/Item1")->GetComponent<Label>());
+    EXPECT_EQ(view.items[0].Get(), copy.Find("Content/Item0")->GetComponent<TemplateLabel>());
+    EXPECT_EQ(view.items[1].Get(), copy.Find("Content/Item1")->GetComponent<TemplateLabel>());
     EXPECT_EQ(view.featured->label, view.items[0]);
     EXPECT_EQ(view.featured->icon.Get(), copy.Find("Content/Item0"));
     EXPECT_EQ(view.self.Get(), &view);
@@ -108,7 +108,7 @@ TEST(TemplateTests, ACopysReferencesPointIntoTheCopyAndOutsideReferencesStay) {
     EXPECT_EQ(*view.refreshes, 0);
     EXPECT_EQ(view.pageSize, 20);
     // The template itself is untouched.
-    EXPECT_EQ(original.title.Get(), list->Root().Find("Title")->GetComponent<Label>());
+    EXPECT_EQ(original.title.Get(), list->Root().Find("Title")->GetComponent<TemplateLabel>());
     EXPECT_EQ(*original.refreshes, 5);
     // Names, flags, layers, tags and local values come along.
     const SceneObject& content = *copy.Find("Content");
@@ -195,10 +195,10 @@ TEST(TemplateTests, ACopyIsCreatedAfterItsPreparationAndStartsInTheNextUpdate) {
 TEST(TemplateTests, TheComponentOverloadReturnsTheCopysComponent) {
     SceneFixture f;
     SceneObject& list = f.scene.CreateObject("List");
-    Label& first = list.CreateChild("Item").AddComponent<Label>();
+    TemplateLabel& first = list.CreateChild("Item").AddComponent<TemplateLabel>();
     first.text = "first";
     // A live object is copied the same way as a template (a list grows by copies of its first item).
-    Label& second = Instantiate(first, list);
+    TemplateLabel& second = Instantiate(first, list);
     EXPECT_NE(&second, &first);
     EXPECT_EQ(second.text, "first");
     EXPECT_EQ(&second.Object(), &list.Child(1));
@@ -215,7 +215,7 @@ TEST(TemplateTests, AFailedCopyLeavesNothingBehind) {
     SceneFixture f;
     SceneObject& parent = f.scene.CreateObject("Parent");
     auto locked = SceneTemplate::Build("Locked", [](SceneObject& root) {
-        root.CreateChild("Inner").AddComponent<Label>();
+        root.CreateChild("Inner").AddComponent<TemplateLabel>();
         root.AddComponent<Handle>();
     });
     EXPECT_THAT([&] { Instantiate(locked->Root(), parent); },
