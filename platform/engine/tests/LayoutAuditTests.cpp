@@ -153,6 +153,12 @@ TEST(LayoutAuditTests, EachSmallSceneGivesExactlyItsFinding) {
              Panel(canvas, "Panel", {50, 900}, {500, 300});
          },
          LayoutFindingKind::TargetCovered, "Canvas/BTN_Play", "Canvas/Panel"},
+        {"a button under a hint declared over it",
+         [](SceneObject& canvas) {
+             TextButton(canvas, "BTN_Play", {100, 1000}, {400, 140}, "PLAY");
+             SceneObject& hint = Panel(canvas, "GRP_Hint", {50, 900}, {500, 300});
+             LayoutIntent::Declare(hint, LayoutIntent::LiesOver, "the hint covers the rows it locks");
+         }},
         {"a button a quarter under a panel",
          [](SceneObject& canvas) {
              TextButton(canvas, "BTN_Play", {100, 1000}, {400, 140}, "PLAY");

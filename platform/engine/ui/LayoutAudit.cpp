@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
 #include <fmt/format.h>
 
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/render/UiClipping.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -38,7 +42,7 @@ constexpr float LineRoom = 0.2f;
 constexpr float InkInset = LineRoom / 2;
 // A button is covered when more than half of its samples (a grid of Samples x Samples) lie under others.
 constexpr int Samples = 8;
-constexpr std::string_view Ellipsis = "\u2026";
+constexpr char32_t Ellipsis = U'\u2026';
 // A surface at least this opaque hides what lies under it.
 constexpr float OpaqueAlpha = 0.5f;
 
@@ -54,8 +58,14 @@ struct Element {
     Rect seen;
     DrawKey key;
     const Camera* camera = nullptr;
+    float alpha = 0;
     bool visible = false;
     bool blocks = false;
+};
+
+struct Surface {
+    Rect seen;
+    DrawKey key;
 };
 
 struct Target {
@@ -65,6 +75,9 @@ struct Target {
 };
 
 struct Walk {
+    // What the canvas groups at and above the object make of it (CanvasGroup::AlphaOf and BlocksRaycastsOf).
+    float alpha = 1;
+    bool blocks = true;
     const Camera* camera = nullptr;
     int overlay = 1;
     float depth = 0;
@@ -113,18 +126,27 @@ Rect OnScreen(const Transform& transform, const Rect& local, const Camera* camer
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
-bool HasInk(const AText& text) {
-    const std::string plain = text.PlainText();
-    return plain.find_first_not_of(" \t\n\r") != std::string::npos && !text.Layout().Glyphs().empty();
+bool IsBlank(char32_t character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
 }
 
-// A plain text that ends in the ellipsis after something else: a text cut short.
-bool EndsShortened(const AText& text) {
-    std::string plain = text.PlainText();
-    while (!plain.empty() && (plain.back() == ' ' || plain.back() == '\n')) {
-        plain.pop_back();
+bool HasInk(const AText& text) {
+    for (const TextGlyph& glyph : text.Layout().Glyphs()) {
+        if (!IsBlank(glyph.character)) {
+            return true;
+        }
     }
-    return plain.size() > Ellipsis.size() && plain.ends_with(Ellipsis);
+    return false;
+}
+
+// A text whose last character drawn is the ellipsis, after something else: a text cut short.
+bool EndsShortened(const AText& text) {
+    const std::vector<TextGlyph>& glyphs = text.Layout().Glyphs();
+    auto last = glyphs.rbegin();
+    while (last != glyphs.rend() && IsBlank(last->character)) {
+        ++last;
+    }
+    return last != glyphs.rend() && last->character == Ellipsis && std::next(last) != glyphs.rend();
 }
 
 class Audit {
@@ -140,12 +162,21 @@ public:
         if (const Canvas* canvas = object.GetComponent<Canvas>();
             canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             if (std::optional<Walk> walk = RootWalk(*canvas)) {
+                if (const SceneObject* parent = object.Parent()) {
+                    walk->alpha = CanvasGroup::AlphaOf(*parent);
+                    walk->blocks = CanvasGroup::BlocksRaycastsOf(*parent);
+                }
                 VisitUi(object, *walk);
             }
             return;
         }
-        for (const WorldText* text : object.GetComponents<WorldText>()) {
-            AddWorldText(*text);
+        for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
+            const Component& component = object.ComponentAt(index);
+            if (const auto* text = dynamic_cast<const WorldText*>(&component)) {
+                AddWorldText(*text);
+            } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
+                AddSurface(*sprite);
+            }
         }
         for (std::size_t index = 0; index < object.ChildCount(); ++index) {
             Visit(object.Child(index));
@@ -213,16 +244,38 @@ private:
                 return;
             }
         }
+        ApplyGroups(object, walk);
         const DrawKey key{walk.overlay, walk.depth, walk.sortingOrder, sequence_++};
-        for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-            AddElement(*graphic, walk, key);
-        }
-        for (const Selectable* selectable : object.GetComponents<Selectable>()) {
-            AddTarget(*selectable, walk, key);
+        for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
+            const Component& component = object.ComponentAt(index);
+            if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+                AddElement(*graphic, walk, key);
+            } else if (const auto* selectable = dynamic_cast<const Selectable*>(&component)) {
+                AddTarget(*selectable, walk, key);
+            }
         }
         for (std::size_t index = 0; index < object.ChildCount(); ++index) {
             VisitUi(object.Child(index), walk);
         }
+    }
+
+    // The object's enabled canvas groups, in order up to the first that ignores its parents, as
+    // CanvasGroup::AlphaOf reads them from below.
+    static void ApplyGroups(const SceneObject& object, Walk& walk) {
+        float alpha = 1;
+        bool blocks = true;
+        bool ignoresParents = false;
+        for (std::size_t index = 0; index < object.ComponentCount() && !ignoresParents; ++index) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(&object.ComponentAt(index));
+            if (group == nullptr || !group->Enabled()) {
+                continue;
+            }
+            alpha *= group->Alpha();
+            blocks = blocks && group->BlocksRaycasts();
+            ignoresParents = group->IgnoreParentGroups();
+        }
+        walk.alpha = ignoresParents ? alpha : walk.alpha * alpha;
+        walk.blocks = ignoresParents ? blocks : walk.blocks && blocks;
     }
 
     void AddElement(const Graphic& graphic, const Walk& walk, const DrawKey& key) {
@@ -244,10 +297,52 @@ private:
         if (IsEmpty(element.seen)) {
             return;
         }
-        element.visible = graphic.DrawnColor().a > 0 && element.seen.Overlaps(screen_);
-        element.blocks = graphic.RaycastTarget() && CanvasGroup::BlocksRaycastsOf(graphic.Object());
+        element.alpha = graphic.Color().a * graphic.Tint().a * walk.alpha;
+        element.visible = element.alpha > 0 && element.seen.Overlaps(screen_);
+        element.blocks = graphic.RaycastTarget() && walk.blocks;
         if (element.visible || element.blocks) {
             elements_.push_back(element);
+        }
+    }
+
+    // The first camera that draws the object's layer.
+    const Camera* CameraFor(const SceneObject& object) const {
+        const std::uint32_t layer = 1u << object.Layer();
+        for (const Camera* camera : world_.Cameras()) {
+            if (camera->IsActiveAndEnabled() && (camera->CullingMask() & layer) != 0) {
+                return camera;
+            }
+        }
+        return nullptr;
+    }
+
+    // The sorting order a renderer of the world draws by: its sorting group's, else its own.
+    static int WorldOrder(const SceneObject& object, int own) {
+        const SortingGroup* group = SortingGroup::Of(object);
+        return group != nullptr ? group->SortingOrder() : own;
+    }
+
+    // A sprite of the world, which hides what lies under it where it is opaque enough.
+    void AddSurface(const SpriteRenderer& sprite) {
+        if (!sprite.IsActiveAndEnabled() || sprite.Color().a < OpaqueAlpha) {
+            return;
+        }
+        const Camera* camera = CameraFor(sprite.Object());
+        if (camera == nullptr) {
+            return;
+        }
+        const Bounds bounds = sprite.WorldBounds();
+        const Vector3 min = bounds.Min();
+        const Vector3 max = bounds.Max();
+        const Vector2 a = RectTransformUtility::WorldToScreenPoint(camera, min);
+        const Vector2 b = RectTransformUtility::WorldToScreenPoint(camera, max);
+        const Rect seen = Intersection(
+            Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)),
+            camera->PixelRect());
+        if (!IsEmpty(seen)) {
+            surfaces_.push_back(
+                {seen,
+                 {0, camera->Depth(), WorldOrder(sprite.Object(), sprite.SortingOrder()), sequence_++}});
         }
     }
 
@@ -256,15 +351,11 @@ private:
         if (!text.IsActiveAndEnabled() || !HasInk(text)) {
             return;
         }
-        const std::uint32_t layer = 1u << text.Object().Layer();
-        for (const Camera* camera : world_.Cameras()) {
-            if (!camera->IsActiveAndEnabled() || (camera->CullingMask() & layer) == 0) {
-                continue;
-            }
+        if (const Camera* camera = CameraFor(text.Object())) {
             Element element;
             element.graphic = &text;
             element.object = &text.Object();
-            element.key = {0, camera->Depth(), text.SortingOrder(), sequence_++};
+            element.key = {0, camera->Depth(), WorldOrder(text.Object(), text.SortingOrder()), sequence_++};
             element.camera = camera;
             element.drawn = OnScreen(text.GetTransform(), text.TextBounds(), camera);
             element.seen = Intersection(element.drawn, camera->PixelRect());
@@ -273,15 +364,13 @@ private:
             if (element.visible) {
                 elements_.push_back(element);
             }
-            return;
         }
     }
 
     void AddTarget(const Selectable& selectable, const Walk& walk, const DrawKey& key) {
         const auto* rect = dynamic_cast<const RectTransform*>(&selectable.Object().Transform());
         if (rect == nullptr || !selectable.IsActiveAndEnabled() || !selectable.IsInteractable() ||
-            !CanvasGroup::BlocksRaycastsOf(selectable.Object()) ||
-            !(CanvasGroup::AlphaOf(selectable.Object()) > 0)) {
+            !walk.blocks || !(walk.alpha > 0)) {
             return;
         }
         const Rect drawn = OnScreen(*rect, rect->Rect(), walk.camera);
@@ -347,44 +436,81 @@ private:
         return Intersection(drawn, element.seen);
     }
 
-    // Whether the lower text is hidden where the two meet: a surface drawn between them covers that part (a
-    // pop-up's panel the upper text sits on), or a shade over the whole screen lies between them (a modal
-    // pop-up over the screen behind it).
-    bool Hidden(const Element& below, const Element& above, const Rect& shared) const {
-        for (const Element& element : elements_) {
-            if (!element.visible || !(below.key < element.key) || !(element.key < above.key) ||
-                dynamic_cast<const AText*>(element.graphic) != nullptr) {
-                continue;
+    struct TextInk {
+        const Element* element = nullptr;
+        Rect ink;
+        // The lowest surface above the text that hides all of it, once looked for.
+        bool looked = false;
+        std::optional<DrawKey> coveredFrom;
+    };
+
+    // Whether the surface (drawn at the key, seen there, that opaque) hides what lies under it there: it is
+    // opaque enough and holds the rectangle, or it lies over the whole screen (a modal pop-up's shade).
+    bool Hides(const Rect& seen, float alpha, const Rect& part) const {
+        return Inside(screen_, seen) || (alpha >= OpaqueAlpha && Inside(part, seen));
+    }
+
+    // The lowest key above the element's of a surface that hides the part of the screen.
+    std::optional<DrawKey> LowestCover(const Element& below, const Rect& part) const {
+        std::optional<DrawKey> lowest;
+        const auto consider = [&](const DrawKey& key, const Rect& seen, float alpha) {
+            if (below.key < key && (!lowest || key < *lowest) && Hides(seen, alpha, part)) {
+                lowest = key;
             }
-            if (Inside(screen_, element.seen) ||
-                (element.graphic->DrawnColor().a >= OpaqueAlpha && Inside(shared, element.seen))) {
-                return true;
+        };
+        for (const Element& element : elements_) {
+            if (element.visible && dynamic_cast<const AText*>(element.graphic) == nullptr) {
+                consider(element.key, element.seen, element.alpha);
             }
         }
-        return false;
+        for (const Surface& surface : surfaces_) {
+            consider(surface.key, surface.seen, 1);
+        }
+        return lowest;
+    }
+
+    // Whether the lower text is hidden where the two meet: a surface drawn between them hides all of it or
+    // that part (a pop-up's panel the upper text sits on, a modal pop-up's shade over the screen behind).
+    bool Hidden(TextInk& below, const Element& above, const Rect& shared) const {
+        if (!below.looked) {
+            below.looked = true;
+            below.coveredFrom = LowestCover(*below.element, below.ink);
+        }
+        if (below.coveredFrom && *below.coveredFrom < above.key) {
+            return true;
+        }
+        const std::optional<DrawKey> cover = LowestCover(*below.element, shared);
+        return cover && *cover < above.key;
     }
 
     void CheckOverlaps() {
-        std::vector<std::pair<const Element*, Rect>> texts;
+        std::vector<TextInk> texts;
         for (const Element& element : elements_) {
             if (element.visible && dynamic_cast<const AText*>(element.graphic) != nullptr) {
                 const Rect ink = Ink(element);
                 if (!IsEmpty(ink)) {
-                    texts.emplace_back(&element, ink);
+                    TextInk text;
+                    text.element = &element;
+                    text.ink = ink;
+                    texts.push_back(text);
                 }
             }
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const Rect shared = Intersection(texts[i].second, texts[j].second);
+                const Rect shared = Intersection(texts[i].ink, texts[j].ink);
                 if (shared.width <= OverlapPixels || shared.height <= OverlapPixels) {
                     continue;
                 }
-                const Element& below =
-                    texts[i].first->key < texts[j].first->key ? *texts[i].first : *texts[j].first;
-                const Element& above = &below == texts[i].first ? *texts[j].first : *texts[i].first;
-                if (below.object == above.object || below.object->IsChildOf(*above.object) ||
-                    above.object->IsChildOf(*below.object) || Hidden(below, above, shared) ||
+                const bool iBelow = texts[i].element->key < texts[j].element->key;
+                TextInk& lower = iBelow ? texts[i] : texts[j];
+                const Element& below = *lower.element;
+                const Element& above = *(iBelow ? texts[j] : texts[i]).element;
+                // Two texts of the world are left alone: rotated and layered among sprites, their boxes say
+                // little of what shows.
+                const bool inWorld = below.graphic->Canvas() == nullptr && above.graphic->Canvas() == nullptr;
+                if (inWorld || below.object == above.object || below.object->IsChildOf(*above.object) ||
+                    above.object->IsChildOf(*below.object) || Hidden(lower, above, shared) ||
                     LayoutIntent::Declared(*above.object, LayoutIntent::LiesOver) ||
                     LayoutIntent::Declared(*below.object, LayoutIntent::LiesOver)) {
                     continue;
@@ -399,15 +525,15 @@ private:
             std::vector<const Element*> above;
             bool shaded = false;
             for (const Element& element : elements_) {
-                if (!element.blocks || !(target.key < element.key) || element.object == target.object ||
-                    element.object->IsChildOf(*target.object) || !element.seen.Overlaps(target.seen)) {
+                if (!element.blocks || !element.seen.Overlaps(target.seen) || !(target.key < element.key) ||
+                    element.object == target.object || element.object->IsChildOf(*target.object)) {
                     continue;
                 }
                 if (Inside(screen_, element.seen)) {
                     shaded = true;
                     break;
                 }
-                if (element.visible) {
+                if (element.visible && !LayoutIntent::Declared(*element.object, LayoutIntent::LiesOver)) {
                     above.push_back(&element);
                 }
             }
@@ -431,7 +557,8 @@ private:
                     covered += hit ? 1 : 0;
                 }
             }
-            if (covered * 2 > Samples * Samples) {
+            const bool meant = LayoutIntent::Declared(*target.object, LayoutIntent::LiesOver);
+            if (covered * 2 > Samples * Samples && !meant) {
                 const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
                 Add(LayoutFindingKind::TargetCovered, *target.object, target.seen, above[most]->object,
                     above[most]->seen);
@@ -443,6 +570,7 @@ private:
     Rect screen_;
     std::int64_t sequence_ = 0;
     std::vector<Element> elements_;
+    std::vector<Surface> surfaces_;
     std::vector<Target> targets_;
     std::vector<LayoutFinding> findings_;
 };

@@ -14,7 +14,10 @@ enum class LayoutFindingKind {
     TextDoesNotFit,
     // A text ends in "…" where nothing above it declares that it shortens on purpose.
     TextShortened,
-    // Two texts drawn over each other where neither declares that it lies over the other.
+    // Two texts drawn over each other where neither declares that it lies over the other, and no surface
+    // drawn
+    // between them hides the lower one. Texts of the world count against the UI's only: the sprites between
+    // two of them are not audited.
     TextsOverlap,
     // More than half of a button or toggle lies under raycast targets drawn above it.
     TargetCovered,
@@ -35,11 +38,13 @@ struct LayoutFinding {
     std::string Describe() const;
 };
 
-// Audits the UI canvases of the world's scenes as they would be drawn now, from their rectangles and text
-// layouts alone (no pixels are read). Only what is seen counts: graphics active and enabled, with a drawn
-// alpha above zero, inside their masks and at least partly on the screen. What it reports is listed in
-// LayoutFindingKind; LayoutIntent declares what a view means on purpose. Buttons under a raycast target that
-// covers the whole screen (a modal pop-up's shade) are not checked, as nothing is meant to reach them.
+// Audits the UI canvases of the world's scenes, and the texts of the world seen through its cameras, as they
+// would be drawn now, from rectangles and text layouts alone (no pixels are read). Only what is seen counts:
+// graphics active and enabled, with a drawn alpha above zero, inside their masks and at least partly on the
+// screen. What it reports is listed in LayoutFindingKind; LayoutIntent declares what a view means on purpose.
+// A surface drawn over the whole screen (a modal pop-up's shade) hides what lies under it, so buttons there
+// are not checked and texts there meet none above it; so does an opaque surface over a text (a UI image, or
+// a sprite of the world), and a button over the whole screen (a pop-up's backdrop) is never covered.
 std::vector<LayoutFinding> AuditLayout(const World& world);
 
 }  // namespace Tovak::Engine
