@@ -20,6 +20,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
@@ -195,6 +196,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
     Kit::AddImage(name, "UI/Pill", Dim);
     view._nameText = &Kit::AddLabel(Kit::Inset(name.Object(), "TMP_Name", 18), "", 34, Color::White());
     view._nameWidth = 264;
+    Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     view._nameState = &name.Object();
     Engine::RectTransform& level = Kit::Place(root, "GRP_Level", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {100, 70}, {70, 70});
     Kit::AddImage(level, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
@@ -225,6 +228,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildBadge() {
     Engine::RectTransform& name = Kit::Place(root, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {140, -14}, {300, 60});
     view._nameText = &Kit::AddLabel(name, "", 38, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameWidth = 300;
+    Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     Engine::RectTransform& level = Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {140, 14}, {300, 52});
     Kit::AddLabel(level, "LEVEL", 32, Kit::Palette::Soft, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     Engine::RectTransform& levelValue = Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {254, 14}, {160, 52});
