@@ -129,8 +129,8 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._bingoCredits = &AddCounter<BingoCreditsView>(root, "GRP_BingoCredits", 588, 300, "Icons/Credits",
                                                       Color::White(), true, &creditsPlus);
     hud._boosters =
-        &AddCounter<CurrencyView>(root, "GRP_Boosters", 900, 164, "Icons/Star", Gold, false, &boostersButton);
-    hud._luckyCoins = &AddCounter<CurrencyView>(root, "GRP_LuckyCoins", 900, 164, "Icons/Ticket",
+        &AddCounter<CurrencyView>(root, "GRP_Boosters", 894, 164, "Icons/Star", Gold, false, &boostersButton);
+    hud._luckyCoins = &AddCounter<CurrencyView>(root, "GRP_LuckyCoins", 894, 164, "Icons/Ticket",
                                                 Color::White(), false, nullptr);
     hud._diveVoded = &AddCounter<CurrencyView>(root, "GRP_DiveVoded", 276, 300, "Icons/Coin",
                                                Kit::Palette::Teal, true, &bucksPlus);

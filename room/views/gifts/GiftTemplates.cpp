@@ -173,10 +173,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
     rect.SetAnchoredPosition(gift.special ? Engine::Vector2{220, 560} : Engine::Vector2{0, 0});
 
     Engine::RectTransform& glow = Kit::Place(root, "IMG_Glow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 10}, {size, size});
-    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f), Engine::ImageType::Simple);
+    // A gift plays over the room without taking its taps.
+    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     Engine::RectTransform& image =
         Kit::Place(root, "IMG_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -size / 2}, {size * 0.8f, size * 0.8f});
-    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(), Engine::ImageType::Simple);
+    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
 
     auto& player = root.AddComponent<Engine::Animation>();
     player.SetClip(PopClip("GiftPop", gift.special ? SpecialSeconds : AnimationSeconds));
