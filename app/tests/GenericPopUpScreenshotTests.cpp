@@ -7,7 +7,7 @@
 #include "app/tests/GenericPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
@@ -65,7 +65,8 @@ TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
         }
         Framework::GenericPopUpView* view = f.Open(kind.view);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (std::string(kind.view) + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target,
+                                                            folder / (std::string(kind.view) + ".png")));
         view->Close();
         f.FinishClose();
         subscription.Dispose();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/LogInArea.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/LayoutAudit.h"
 
 namespace Tovak::Play {
 
@@ -95,6 +98,10 @@ void TourRunner::Frame() {
     }
     const TourRunStop& stop = stops_[stop_];
     const TourStep& step = stop.steps[step_];
+    if (!layoutFindings_.empty()) {
+        Fail(stop.name, layoutFindings_);
+        return;
+    }
     if (Now() - stepStart_ > Core::TimeSpan::FromSeconds(StepLimitSeconds)) {
         Fail(stop.name, std::string("the step ") + step.name + " was not reached" +
                             (stop.replayed ? " (the stop replayed for the group's start)" : ""));
@@ -115,6 +122,10 @@ void TourRunner::Frame() {
     }
     if (step.picture && !stop.replayed) {
         WritePicture(step.name);
+        if (!layoutFindings_.empty()) {
+            Fail(stop.name, layoutFindings_);
+            return;
+        }
     }
     begun_ = false;
     settled_ = false;
@@ -159,12 +170,27 @@ void TourRunner::Finish() {
 void TourRunner::Fail(const std::string& stop, const std::string& why) {
     result_->stoppedAt = stop;
     Apps::TellUser("The tour stopped at " + stop + ": " + why + "\n");
-    WritePicture(stop + "-not-reached");
+    DrawPicture(stop + "-not-reached");
     stop_ = stops_.size();
     app_.loop.Quit();
 }
 
 void TourRunner::WritePicture(const std::string& name) {
+    DrawPicture(name);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Engine::LayoutFinding> findings = Engine::AuditLayout(app_.world);
+    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    Apps::TellUser(fmt::format("Picture {}: layout audited in {:.3f} ms\n", name, took.count()));
+    for (const Engine::LayoutFinding& finding : findings) {
+        Apps::TellUser("Picture " + name + ": " + finding.Describe() + "\n");
+    }
+    if (!findings.empty() && layoutFindings_.empty()) {
+        layoutFindings_ =
+            "the picture " + name + " has " + std::to_string(findings.size()) + " layout finding(s)";
+    }
+}
+
+void TourRunner::DrawPicture(const std::string& name) {
     if (!target_) {
         target_ = Engine::HeadlessTarget::Create(1080, 1920);
         renderer_ = std::make_unique<Engine::SceneRenderer>(app_.world, *target_, false);

@@ -66,10 +66,13 @@ public:
     Core::DateTime Now() const;
     // The time that far from now, in the server's text form.
     std::string InSeconds(double seconds) const;
-    // Draws the frame into the folder as NAME.png and tells the user.
+    // Draws the frame into the folder as NAME.png and tells the user, with what the layout audit finds in it
+    // (ui/LayoutAudit.h): a finding ends the run at the stop that wrote the picture.
     void WritePicture(const std::string& name);
 
 private:
+    // Draws the frame into the folder as NAME.png, unaudited, and tells the user.
+    void DrawPicture(const std::string& name);
     void SettleIo();
     void Frame();
     bool Reached(const TourStep& step);
@@ -91,6 +94,8 @@ private:
     bool begun_ = false;
     bool tapped_ = false;
     bool settled_ = false;
+    // Why the run ends at the current stop: the first picture the layout audit found faults in.
+    std::string layoutFindings_;
     Core::DateTime stepStart_{};
     Core::DateTime next_{};
 };

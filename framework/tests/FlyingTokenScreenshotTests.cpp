@@ -11,13 +11,14 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/SpriteLibrary.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Framework {
@@ -138,6 +139,8 @@ struct RewardScene {
     CoinCounter& AddCoinCounter() {
         Engine::RectTransform& pill = Rect(*coinsPill, "CoinsTarget", {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Fill(pill, "UI/Panel", Engine::Color(0.42f, 0.2f, 0.65f, 1), true);
+        Engine::LayoutIntent::Declare(pill.Object(), Engine::LayoutIntent::LiesOver,
+                                      "the counter covers the HUD's coins while the tokens land");
         Engine::RectTransform& icon = Rect(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {40, 0}, {110, 110});
         icon.Object().AddComponent<Engine::Image>().SetSprite(sprites.Load("Icons/Coin"));
         Engine::RectTransform& text = Rect(pill, "Amount", {0, 0}, {1, 1}, {40, 0}, {-90, 0});
@@ -190,8 +193,8 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
         f.driver.RunFor(TimeSpan::FromSeconds(next - at), 60);
         at = next;
         renderer.DrawFrame();
-        EXPECT_TRUE(
-            Engine::Screenshot::Write(*target, folder / ("volley-" + std::to_string(shot++) + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *target, folder / ("volley-" + std::to_string(shot++) + ".png")));
     }
     EXPECT_EQ(counter.Amount(), 12500 + 1001);
     EXPECT_EQ(f.pool->NumActive(), 0);

@@ -12,7 +12,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
@@ -170,7 +170,7 @@ TEST(GenericPopUpViewTests, TheGenericErrorPopUpOnTheCanvas) {
     EXPECT_EQ(ToString(GenericErrorPopupId::ConnectionLost), "ConnectionLost");
     const std::filesystem::path file =
         Engine::Testing::ScreenshotFolder("framework") / "GenericErrorPopUp.png";
-    EXPECT_TRUE(Engine::Screenshot::Write(*target, file));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, file));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::Framework::Testing {
@@ -56,6 +57,8 @@ TextList& BuildTextList(Engine::SceneObject& canvas, float fontSize) {
     view.SetAnchors({0, 0}, {1, 1});
     view.SetSizeDelta({0, 0});
     view.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.07f, 0.09f, 0.2f, 1));
+    // The rows scrolled past the list's edges are clipped to it, as in the game's lists.
+    view.Object().AddComponent<Engine::RectMask2D>();
     Engine::RectTransform& content = Child(view.Object(), "Content");
     auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
     scroll.SetContent(&content);

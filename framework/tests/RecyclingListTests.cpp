@@ -5,7 +5,7 @@
 #include <map>
 
 #include "framework/tests/ListTesting.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/testing/UiFixture.h"
@@ -219,8 +219,8 @@ TEST(RecyclingList, ScreenshotHalfWay) {
     list.data->ResetItems(TextItems(Rows));
     list.ScrollTo(Rows / 2, 0.5f, 0.5f);
     f.Draw();
-    ASSERT_TRUE(Engine::Screenshot::Write(
-        *f.target, Engine::Testing::ScreenshotFolder("framework") / "RecyclingListHalfWay.png"));
+    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *f.target, Engine::Testing::ScreenshotFolder("framework") / "RecyclingListHalfWay.png"));
     const auto rows = list.VisibleItems();
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_GE(rows[i].start, rows[i - 1].start + rows[i - 1].size);

@@ -8,7 +8,7 @@
 #include "framework/ui/SimpleScrollSnapView.h"
 #include "framework/ui/TransformSnap.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
@@ -346,8 +346,8 @@ TEST(ScrollSnapView, ScreenshotOfAPagedViewWithItsDots) {
     snap.ChangePage(2);
     f.driver.StepFrames(120);
     f.Draw();
-    ASSERT_TRUE(Engine::Screenshot::Write(
-        *f.target, Engine::Testing::ScreenshotFolder("framework") / "ScrollSnapPaged.png"));
+    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *f.target, Engine::Testing::ScreenshotFolder("framework") / "ScrollSnapPaged.png"));
     EXPECT_EQ(snap.CurrentPage(), 2);
 }
 

@@ -21,7 +21,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -154,7 +154,7 @@ void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subj
     }
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
     renderer_->DrawFrame();
-    EXPECT_TRUE(Engine::Screenshot::Write(*target_, folder / (name + ".png")));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target_, folder / (name + ".png")));
 }
 
 std::vector<std::string> RoundLoopbackClient::OutgoingTexts(

@@ -11,6 +11,7 @@
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/LayoutIntent.h"
 
 namespace Tovak::BingoClient {
 
@@ -71,6 +72,8 @@ std::shared_ptr<Engine::SceneTemplate> Item() {
         item._nameText = &WorldShapes::AddText(root, "TMP_Name", "", 1.6f, Color::White(), {0.2f, 0}, 6);
         // The room right of the face less a small margin, so that a long name keeps inside the pill.
         item._nameWidth = 0.94f;
+        Engine::LayoutIntent::Declare(item._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                      "a long player name is cut to its box with an ellipsis");
         auto& loading = WorldShapes::AddSprite(root, "IMG_Loading", "Icons/Refresh", Colors::Soft, FaceAt, 7);
         loading.GetTransform().SetLocalScale({0.24f, 0.24f, 1});
         item._loading = &loading.Object();

@@ -11,7 +11,7 @@
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "protocol/api.pb.h"
@@ -27,7 +27,7 @@ void Shoot(Testing::BingoPopUpFixture& s, const std::string& name) {
     s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-screen");
     renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(s.f.world, *target, folder / (name + ".png")));
 }
 
 TEST(BingoPopUpScreenshots, LateRoundJoinConfirmation) {

@@ -8,7 +8,7 @@
 
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
@@ -18,8 +18,9 @@ namespace Tovak::BingoClient::Testing {
 struct RoundScreenShot {
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
     std::unique_ptr<Engine::SceneRenderer> renderer;
+    Engine::World& world;
 
-    explicit RoundScreenShot(Engine::Testing::SceneFixture& f) {
+    explicit RoundScreenShot(Engine::Testing::SceneFixture& f) : world(f.world) {
         f.world.SetScreenSize(target->Box().width, target->Box().height);
         renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
     }
@@ -27,7 +28,7 @@ struct RoundScreenShot {
     void Shoot(const std::string& name) {
         const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-screen");
         renderer->DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(world, *target, folder / (name + ".png")));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "bingo/views/winners/WinnerListView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
@@ -48,6 +49,8 @@ void BuildRow(Engine::RectTransform& row, float width) {
     view._nameText =
         &Kit::AddLabel(name, "", 44, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameWidth = nameWidth;
+    Engine::LayoutIntent::Declare(name.Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
 
     Engine::RectTransform& level = Kit::PlaceFromTop(row.Object(), "Level", {width / 2 - 90, 35}, {130, 70});
     Kit::AddImage(level, "UI/Button", Kit::Palette::Blue);

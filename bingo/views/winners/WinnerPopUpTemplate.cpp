@@ -9,6 +9,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -34,6 +35,8 @@ WinnerLabelView& Label(Engine::SceneObject& row, const std::string& name, Color 
     label._nameText = &Kit::AddLabel(nameRect, "", 44, Color::White(), Engine::FontStyle::Bold,
                                      Engine::TextAlignment::Left);
     label._nameWidth = LabelWidth;
+    Engine::LayoutIntent::Declare(nameRect.Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     if (withPlace) {
         Engine::RectTransform& placeRect =
             Kit::PlaceFromTop(rect.Object(), "TMP_Place", {0, 66}, {LabelWidth, 48});

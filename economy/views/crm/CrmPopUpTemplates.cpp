@@ -311,6 +311,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildCrmChainOfferPopup(bool large) {
     const Engine::Color accent = large ? Kit::Palette::Teal : Kit::Palette::Purple;
     Frame frame = BuildFrame(large ? "CrmChain6OfferPopup" : "CrmChain3OfferPopup",
                              large ? "MEGA TREASURE TRAIL" : "TREASURE TRAIL", {1020, 1500});
+    if (large) {
+        // The longer title keeps to one line of the header, clear of the close button.
+        frame.root->GetComponent<Framework::PopUpTextView>()->_titleText->SetFontSize(48);
+    }
     auto& view = ReplaceLayout<CrmChainOfferPopupView>(frame);
     frame.panel->Find("BTN_Confirm")->SetActive(false);
     view._confirmButton = Engine::Ref<Engine::Button>();

@@ -20,9 +20,9 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -160,8 +160,8 @@ struct CrmViewsFixture {
     void Shoot(const std::string& name) {
         Engine::SceneRenderer renderer(f.world, *target, false);
         renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(
-            *target, Engine::Testing::ScreenshotFolder("economy") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *target, Engine::Testing::ScreenshotFolder("economy") / (name + ".png")));
     }
 
     std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;

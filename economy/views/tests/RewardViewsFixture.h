@@ -16,7 +16,7 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -98,7 +98,7 @@ struct RewardViewsFixture {
         Engine::SceneRenderer renderer(tokens.world, *target, false);
         renderer.DrawFrame();
         const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("economy");
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(tokens.world, *target, folder / (name + ".png")));
     }
 };
 

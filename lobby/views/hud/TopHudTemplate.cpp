@@ -17,6 +17,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
@@ -128,8 +129,8 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._bingoCredits = &AddCounter<BingoCreditsView>(root, "GRP_BingoCredits", 588, 300, "Icons/Credits",
                                                       Color::White(), true, &creditsPlus);
     hud._boosters =
-        &AddCounter<CurrencyView>(root, "GRP_Boosters", 900, 164, "Icons/Star", Gold, false, &boostersButton);
-    hud._luckyCoins = &AddCounter<CurrencyView>(root, "GRP_LuckyCoins", 900, 164, "Icons/Ticket",
+        &AddCounter<CurrencyView>(root, "GRP_Boosters", 894, 164, "Icons/Star", Gold, false, &boostersButton);
+    hud._luckyCoins = &AddCounter<CurrencyView>(root, "GRP_LuckyCoins", 894, 164, "Icons/Ticket",
                                                 Color::White(), false, nullptr);
     hud._diveVoded = &AddCounter<CurrencyView>(root, "GRP_DiveVoded", 276, 300, "Icons/Coin",
                                                Kit::Palette::Teal, true, &bucksPlus);
@@ -179,7 +180,7 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
     hud._collectionsButton =
-        &AddRowButton(root, "BTN_Collections", 542, 240, "COLLECTIONS", Kit::Palette::Teal).Object();
+        &AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal).Object();
     Engine::RectTransform& inbox = PlaceFromTopLeft(root, "GRP_Inbox", {964, 150}, {100, 72});
     AddPill(inbox, Kit::Palette::Purple);
     Kit::AddImage(Kit::Centred(inbox.Object(), "Icon", {48, 48}), "Icons/Mail", Color::White(),
@@ -197,6 +198,8 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::Image& fadeImage = fade.Object().AddComponent<Engine::Image>();
     fadeImage.SetColor(Color(0.05f, 0.02f, 0.12f, 0.6f));
     hud._fadePanel = &fadeImage;
+    Engine::LayoutIntent::Declare(fade.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the fade dims the HUD and holds its taps while a lesson runs");
 
     Engine::RectTransform& profileRect = Stretch(canvas, "PlayerProfile");
     profileRect.Object().SetActive(false);

@@ -139,7 +139,7 @@ void AddGuestPopUp(Engine::SceneObject& canvas, LogInView& view) {
     Engine::Label& name =
         Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_GuestName", {0, 320}, {840, 100}), "", 64, Purple);
     name.SetWordWrapping(false);
-    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Hint", {0, 440}, {780, 60}),
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Hint", {0, 440}, {780, 90}),
                   "You can change your name later in your profile", 34, Ink, Engine::FontStyle::Normal);
     Engine::Button& confirm = AddButton(panel, "BTN_Confirm", {0, 560}, {520, 140}, "LET'S PLAY!", Green, 56);
 

@@ -9,6 +9,7 @@
 #include "lobby/views/rooms/ShowRoomTemplate.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "room/contracts/IShowViewModel.h"
 
@@ -19,6 +20,8 @@ Parts Build(Engine::SceneObject& parent, float top) {
     Framework::PickerScrollList& scroll = LobbyKit::PickerBand(parent, "GRP_Rooms", top, Height, Spacing);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
+    Engine::LayoutIntent::Declare(band, Engine::LayoutIntent::SlidesInOut,
+                                  "the room cards scroll in and out across the screen's sides");
 
     auto& main = content.Object().CreateChild<Engine::RectTransform>("ShowRoom_Main");
     ShowRoomView& mainView = ShowRoomTemplate::Build(main.Object());

@@ -136,7 +136,7 @@ ShowRoomView& Build(Engine::SceneObject& card) {
     Engine::RectTransform& locked = Kit::Centred(card, "GRP_Locked", {Width, Height});
     Kit::AddImage(locked, "UI/Panel", Engine::Color(0.06f, 0.02f, 0.14f, 0.45f)).SetRaycastTarget(false);
     Engine::Label* lockText = nullptr;
-    Badge(locked.Object(), "IMG_LockBadge", 170, 28, 200, LobbyKit::LockGrey, &lockText, 36);
+    Badge(locked.Object(), "IMG_LockBadge", 170, 28, 200, LobbyKit::LockGrey, &lockText, 34);
     lockText->SetText("LOCKED");
     view._lockedFrame = &locked.Object();
     locked.Object().SetActive(false);

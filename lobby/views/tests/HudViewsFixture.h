@@ -17,9 +17,9 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -158,8 +158,8 @@ struct HudViewsFixture {
     void Shoot(const std::string& name) {
         Engine::SceneRenderer renderer(f.world, *target, false);
         renderer.DrawFrame();
-        EXPECT_TRUE(
-            Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
     }
 };
 

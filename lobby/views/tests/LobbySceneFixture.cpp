@@ -7,7 +7,7 @@
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 
@@ -69,7 +69,8 @@ void LobbySceneFixture::Start(const std::function<void(Di::Container&)>& bind) {
 void LobbySceneFixture::Shoot(const std::string& name) {
     Engine::SceneRenderer renderer(world, *target, false);
     renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        world, *target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
 }
 
 }  // namespace Tovak::Application::Testing

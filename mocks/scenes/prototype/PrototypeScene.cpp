@@ -144,6 +144,7 @@ void BuildPrototype(Engine::Scene& scene) {
     canvas.AddComponent<Engine::CanvasScaler>();
     auto& backdrop = canvas.CreateChild<RectTransform>("IMG_Background");
     backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.SetSizeDelta({0, 0});
     backdrop.Object().AddComponent<Engine::Image>().SetColor(Background);
 
     AddLabel(Place(canvas, "TMP_Title", {0, 60}, {1000, 110}), "<b>Effects test</b>", 84, Gold,

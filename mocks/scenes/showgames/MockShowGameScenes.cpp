@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "room/views/showgames/ShowGameService.h"
 #include "room/views/showgames/TriviaTemplates.h"
@@ -39,7 +40,11 @@ void BuildStudio(Engine::Scene& scene, Engine::Camera& camera, const char* title
     Kit::AddLabel(Kit::PlaceFromTop(studio, "Title", {0, 120}, {1000, 90}), title, 60, Kit::Palette::Gold);
     Engine::RectTransform& video = Kit::PlaceFromTop(studio, "HostVideo", {0, 240}, {1000, 620});
     Kit::AddImage(video, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::Centred(video.Object(), "OnAir", {700, 120}), "ON AIR: MIA", 64, Kit::Palette::Soft);
+    Engine::Label& onAir = Kit::AddLabel(Kit::Centred(video.Object(), "OnAir", {700, 120}), "ON AIR: MIA", 64,
+                                         Kit::Palette::Soft);
+    Engine::LayoutIntent::Declare(
+        onAir.Object(), Engine::LayoutIntent::LiesOver,
+        "the stand-in video's tag lies under the show games that play over the video");
     Kit::AddLabel(Kit::PlaceFromTop(studio, "Balls", {0, 1780}, {1000, 80}),
                   "B 7   I 23   N 42   G 56   O 71", 52, Engine::Color::White());
 }

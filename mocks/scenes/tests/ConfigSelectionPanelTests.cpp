@@ -16,12 +16,12 @@
 #include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/Files.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Mock {
@@ -145,7 +145,7 @@ TEST(ConfigSelectionPanelTests, ThePanelOnTheCanvas) {
     f.Frames(2);
     const std::filesystem::path file =
         Engine::Testing::ScreenshotFolder("framework") / "ConfigSelectionPanel.png";
-    EXPECT_TRUE(Engine::Screenshot::Write(*target, file));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, file));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "room/views/chat/ChatMutePopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
@@ -67,7 +67,8 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         auto target = Engine::HeadlessTarget::Create(1080, 1920);
         Engine::SceneRenderer drawing(world, *target, false);
         drawing.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, Engine::Testing::ScreenshotFolder("mocks") / name));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            world, *target, Engine::Testing::ScreenshotFolder("mocks") / name));
     }
     ~MockSceneFixture() { opening.Dispose(); }
 };

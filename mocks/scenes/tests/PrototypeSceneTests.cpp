@@ -13,11 +13,11 @@
 #include "platform/di/Context.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -106,7 +106,7 @@ TEST(PrototypeSceneTests, TheButtonsDriveTheScriptsAndTheFlyersLandOnCells) {
 
     renderer.DrawFrame();
     const std::filesystem::path file = Engine::Testing::ScreenshotFolder("framework") / "PrototypeScene.png";
-    EXPECT_TRUE(Engine::Screenshot::Write(*f.target, file));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *f.target, file));
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RectTransform.h"
 
@@ -127,8 +127,8 @@ void TutorialSceneFixture::TapUi(const Engine::SceneObject& object) {
 void TutorialSceneFixture::Shoot(const std::string& name) {
     Engine::SceneRenderer renderer(world, *target, false);
     renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Screenshot::Write(*target,
-                                          Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        world, *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
 }
 
 }  // namespace Tovak::Application::Testing

@@ -25,7 +25,7 @@
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
@@ -116,8 +116,8 @@ struct TutorialPopUps : Engine::Testing::EventFixture {
     void Shoot(const std::string& name) {
         Engine::SceneRenderer renderer(world, *target, false);
         renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(
-            *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            world, *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
     }
 };
 

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "platform/ads/AdStandInView.h"
-#include "platform/ads/testing/FakeRewardedAdsSdk.h"
 #include "platform/ads/LocalRewardedAdsSdk.h"
+#include "platform/ads/testing/FakeRewardedAdsSdk.h"
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
@@ -218,8 +218,8 @@ TEST(AdsTests, TheStandInIsDrawnOverTheGameAtThreeSecondsLeft) {
     sdk.ShowRewardedAd(Unit, std::nullopt);
     f.driver.Step(TimeSpan::FromSeconds(2));
     ASSERT_EQ(f.Seconds(sdk), "3");
-    ASSERT_TRUE(Engine::Screenshot::Write(
-        *target, Engine::Testing::ScreenshotFolder("ads") / "RewardedAdStandIn-3s.png"));
+    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("ads") / "RewardedAdStandIn-3s.png"));
 
     // The backdrop covers the corners, and the Close button is red in the middle at the bottom.
     const auto pixels = target->ReadPixels();

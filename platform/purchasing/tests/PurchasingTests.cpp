@@ -11,10 +11,10 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/purchasing/PurchaseSheetView.h"
@@ -210,7 +210,7 @@ TEST(PurchasingTests, TheSheetIsDrawnOverTheGame) {
     f.driver.Step();
     sdk->InitiatePurchase("com.tovak.coins.1");
     f.driver.Step();
-    ASSERT_TRUE(Engine::Screenshot::Write(*target, "PurchaseSheetStandIn.png"));
+    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, "PurchaseSheetStandIn.png"));
     const auto pixels = target->ReadPixels();
     auto at = [&](int x, int y) {
         const std::size_t i = (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/LayoutElement.h"
@@ -245,6 +246,8 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     view._infoLockLevelText->SetWordWrapping(true);
     hint.Object().SetActive(false);
     view._infoLockLevel = &hint.Object();
+    Engine::LayoutIntent::Declare(hint.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the level lock hint covers the chat's last rows while the chat is locked");
 }
 
 // The tab at the panel's right edge that stays in sight when the panel has slid out.
@@ -373,6 +376,8 @@ ChatMutePlayerView& BuildChatMutePlayerView(Engine::SceneObject& object, bool mo
     Engine::RectTransform& name = TopLeft(object, "TMP_Name", {270, 40}, {440, 70});
     view._playerName = &Kit::AddLabel(name, "", 50, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameWidth = 440;
+    Engine::LayoutIntent::Declare(name.Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     Engine::RectTransform& levelIcon = TopLeft(object, "IMG_Level", {270, 118}, {50, 50});
     Kit::AddImage(levelIcon, "Icons/Star", Kit::Palette::Gold, Engine::ImageType::Simple);
     Engine::RectTransform& level = TopLeft(object, "TMP_Level", {330, 112}, {200, 60});

@@ -20,6 +20,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
@@ -172,10 +173,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
     rect.SetAnchoredPosition(gift.special ? Engine::Vector2{220, 560} : Engine::Vector2{0, 0});
 
     Engine::RectTransform& glow = Kit::Place(root, "IMG_Glow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 10}, {size, size});
-    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f), Engine::ImageType::Simple);
+    // A gift plays over the room without taking its taps.
+    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
     Engine::RectTransform& image =
         Kit::Place(root, "IMG_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -size / 2}, {size * 0.8f, size * 0.8f});
-    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(), Engine::ImageType::Simple);
+    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
 
     auto& player = root.AddComponent<Engine::Animation>();
     player.SetClip(PopClip("GiftPop", gift.special ? SpecialSeconds : AnimationSeconds));
@@ -195,6 +199,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
     Kit::AddImage(name, "UI/Pill", Dim);
     view._nameText = &Kit::AddLabel(Kit::Inset(name.Object(), "TMP_Name", 18), "", 34, Color::White());
     view._nameWidth = 264;
+    Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     view._nameState = &name.Object();
     Engine::RectTransform& level = Kit::Place(root, "GRP_Level", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {100, 70}, {70, 70});
     Kit::AddImage(level, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
@@ -225,6 +231,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildBadge() {
     Engine::RectTransform& name = Kit::Place(root, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {140, -14}, {300, 60});
     view._nameText = &Kit::AddLabel(name, "", 38, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameWidth = 300;
+    Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name is cut to its box with an ellipsis");
     Engine::RectTransform& level = Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {140, 14}, {300, 52});
     Kit::AddLabel(level, "LEVEL", 32, Kit::Palette::Soft, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     Engine::RectTransform& levelValue = Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {254, 14}, {160, 52});

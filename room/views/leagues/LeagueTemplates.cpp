@@ -5,19 +5,20 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/flyingtokens/FlyingTokenTargetView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
+#include "liveops/contracts/views/EventIconTimerView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "framework/flyingtokens/FlyingTokenTargetView.h"
-#include "liveops/contracts/views/EventIconTimerView.h"
-#include "platform/engine/assets/AssetCatalog.h"
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "room/views/leagues/LeaderboardIconView.h"
 #include "room/views/leagues/LeaderboardPlaceItemView.h"
@@ -111,6 +112,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon() {
     view._featureUnlockHighlightButton = &highlight.Object().AddComponent<Engine::Button>();
     highlight.Object().SetActive(false);
     view._featureUnlockHighlight = &highlight.Object();
+    Engine::LayoutIntent::Declare(highlight.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the unlock highlight rings the icon and takes its taps while it pulses");
     return icon;
 }
 

@@ -6,11 +6,12 @@
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -219,6 +220,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWinnerItem() {
         item._levelText = &Kit::AddLabel(Kit::Centred(level.Object(), "TMP_Level", {60, 44}), "1", 28, Color::White());
         item._nameText = &Text(root, "TMP_Name", {0.5f, 0}, {0, 30}, {WinnerWidth, 56}, "", 30, Color::White());
         item._nameWidth = WinnerWidth - 10;
+        Engine::LayoutIntent::Declare(item._nameText->Object(), Engine::LayoutIntent::Shortens,
+                                      "a long player name is cut to its box with an ellipsis");
     });
 }
 

@@ -10,8 +10,8 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -105,7 +105,7 @@ struct VideoViewsFixture {
         const std::filesystem::path folder = ROOM_VIEWS_SCREENSHOTS;
         std::filesystem::create_directories(folder);
         renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, folder / (name + ".png")));
     }
 };
 
