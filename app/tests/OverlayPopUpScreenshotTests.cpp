@@ -7,7 +7,7 @@
 #include "app/tests/OverlayPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
@@ -51,7 +51,8 @@ TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
         }
         Framework::APopUpView* view = f.OpenPopUp(shot.view);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(Engine::Screenshot::Write(*target, folder / (std::string(shot.file) + ".png")));
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target,
+                                                            folder / (std::string(shot.file) + ".png")));
         view->Close();
         f.FinishClose();
         subscription.Dispose();

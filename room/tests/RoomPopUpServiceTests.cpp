@@ -6,7 +6,7 @@
 #include "app/tests/OverlayPopUpFixture.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common.pb.h"
@@ -61,8 +61,8 @@ TEST(RoomPopUpServiceTests, TheMuteDescriptionOnTheCanvas) {
         f.Seconds(0.05);
     }
     ASSERT_NE(f.Open("InfoPopUp"), nullptr);
-    EXPECT_TRUE(Engine::Screenshot::Write(
-        *target, Engine::Testing::ScreenshotFolder("overlay-popups") / "mute-description.png"));
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("overlay-popups") / "mute-description.png"));
     mute.Dispose();
 }
 
