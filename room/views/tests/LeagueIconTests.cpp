@@ -132,11 +132,11 @@ TEST_F(LeagueIconTest, AnOpeningThatFailsMidwayTurnsTheLoadingScreenOffAndOpensN
         EXPECT_TRUE(loading->loadingCalls.front());
         EXPECT_FALSE(loading->loadingCalls.back()) << "off at the end";
         EXPECT_EQ(std::count(loading->loadingCalls.begin(), loading->loadingCalls.end(), true), 1);
-        EXPECT_TRUE(popUps->shown.empty());
+        EXPECT_TRUE(popUps->record->shown.empty());
         service->replies.clear();
     }
     icon->_openPopupButton->OnClick().Raise();
-    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards")) << "the next tap opens it";
+    EXPECT_THAT(popUps->record->shown, ElementsAre("Leaderboards")) << "the next tap opens it";
 
     Rx::Subject<Rx::Unit> held;
     rewards->replies["FetchRewards"].push_back(held);
@@ -146,7 +146,7 @@ TEST_F(LeagueIconTest, AnOpeningThatFailsMidwayTurnsTheLoadingScreenOffAndOpensN
     f.driver.Step();
     EXPECT_THAT(loading->loadingCalls, ElementsAre(true, false));
     held.EmitAndComplete(Rx::Unit{});
-    EXPECT_THAT(popUps->shown, ElementsAre("Leaderboards")) << "nothing more after the icon";
+    EXPECT_THAT(popUps->record->shown, ElementsAre("Leaderboards")) << "nothing more after the icon";
 }
 
 // The feature's unlock shows the lock frame with its animation. The unlock step shows the icon, marks both
