@@ -219,13 +219,9 @@ void ConsoleCapture::Clear() {
     lines_.clear();
 }
 
-namespace Testing {
-
 void ForgetLoggedOnce() {
     std::lock_guard lock(ConsoleMutex());
     State().saidOnce.clear();
 }
-
-}  // namespace Testing
 
 }  // namespace Tovak::Core

@@ -70,7 +70,7 @@ TEST(QuietConsoleTests, TheReleaseGameHeadlessPrintsOnlyItsScreenshotLineAndLogs
     std::string out;
     std::string err;
     // The run says what a new process says, whatever earlier tests in this one said.
-    Core::Testing::ForgetLoggedOnce();
+    Core::ForgetLoggedOnce();
     {
         DescriptorToFile stdoutFile(STDOUT_FILENO, folder / "stdout.txt");
         DescriptorToFile stderrFile(STDERR_FILENO, folder / "stderr.txt");
