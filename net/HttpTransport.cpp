@@ -103,6 +103,9 @@ struct Transfer {
     bool reused = false;
     // Written whole: the server may have read it.
     bool delivered = false;
+    // Its writing begun: once any of it may have left, the server may have read it whole before the write's
+    // end is seen here, so a time-out from then on counts it delivered.
+    bool writing = false;
     // Ended on the network thread: a handler that still comes does nothing.
     bool ended = false;
 };
@@ -306,6 +309,7 @@ struct HttpTransport::Impl {
 
     void Write(const std::shared_ptr<Transfer>& transfer) {
         beast::get_lowest_layer(*transfer->stream).expires_after(kSafetyNetTimeout);
+        transfer->writing = true;
         http::async_write(*transfer->stream, transfer->request,
                           [this, transfer](beast::error_code error, std::size_t) {
                               if (transfer->ended) {
@@ -373,6 +377,7 @@ struct HttpTransport::Impl {
             transfer->buffer.clear();
             transfer->reused = false;
             transfer->delivered = false;
+            transfer->writing = false;
             return Resolve(transfer);
         }
         Fail(transfer, std::move(error));
@@ -416,7 +421,7 @@ struct HttpTransport::Impl {
         Close(*transfer);
         if (report) {
             HttpTransferOutcome outcome = Failure(std::string(kTimedOut));
-            outcome.delivered = transfer->delivered;
+            outcome.delivered = transfer->delivered || transfer->writing;
             Post(id, std::move(outcome));
         } else {
             Core::IoActivity::End();

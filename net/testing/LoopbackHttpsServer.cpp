@@ -67,8 +67,9 @@ std::string PathOf(const std::string& target) {
 struct LoopbackHttpsServer::Impl {
     class Session;
 
-    Impl(const TestCertificate& certificate)
-        : context(ssl::context::tls_server),
+    Impl(const TestCertificate& certificate, bool readsHeadersOnly)
+        : readsHeadersOnly(readsHeadersOnly),
+          context(ssl::context::tls_server),
           acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
         UseServerCertificate(context, certificate);
         port = acceptor.local_endpoint().port();
@@ -99,6 +100,7 @@ struct LoopbackHttpsServer::Impl {
         return handler ? handler(request) : ScriptStep::Answer(ScriptedReply{404, "text/plain", "Not Found"});
     }
 
+    const bool readsHeadersOnly;
     asio::io_context io;
     ssl::context context;
     tcp::acceptor acceptor;
@@ -155,6 +157,9 @@ private:
     void Read() {
         request_ = {};
         buffer_.clear();
+        if (server_.readsHeadersOnly) {
+            return ReadHeader();
+        }
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](beast::error_code error, std::size_t) {
                              if (error) {
@@ -165,7 +170,21 @@ private:
                          });
     }
 
-    void Serve() {
+    void ReadHeader() {
+        header_.emplace();
+        header_->body_limit(boost::none);
+        http::async_read_header(stream_, buffer_, *header_,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error) {
+                                        self->Close();
+                                        return;
+                                    }
+                                    self->request_.base() = self->header_->get().base();
+                                    self->Serve(ScriptStep::Hold());
+                                });
+    }
+
+    void Serve(std::optional<ScriptStep> chosen = std::nullopt) {
         RecordedRequest recorded;
         recorded.method = std::string(request_.method_string());
         recorded.target = std::string(request_.target());
@@ -175,6 +194,9 @@ private:
         recorded.body = request_.body();
         recorded.onConnection = ++served_;
         ScriptStep step = server_.Decide(recorded);
+        if (chosen) {
+            step = *chosen;
+        }
         switch (step.kind) {
             case ScriptStep::Kind::Answer:
                 Reply(step.reply);
@@ -196,6 +218,7 @@ private:
     beast::ssl_stream<beast::tcp_stream> stream_;
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
+    std::optional<http::request_parser<http::string_body>> header_;
     std::size_t served_ = 0;
 };
 
@@ -215,7 +238,7 @@ LoopbackHttpsServer::LoopbackHttpsServer() : LoopbackHttpsServer(Options{}) {}
 LoopbackHttpsServer::LoopbackHttpsServer(Options options)
     : certificate_(options.certificate ? *options.certificate
                                        : TestCertificate::Make(options.certificateHost)),
-      impl_(std::make_unique<Impl>(certificate_)) {}
+      impl_(std::make_unique<Impl>(certificate_, options.readsHeadersOnly)) {}
 
 LoopbackHttpsServer::~LoopbackHttpsServer() = default;
 

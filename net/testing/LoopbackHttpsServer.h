@@ -81,6 +81,9 @@ public:
         // A certificate to serve instead of a new one: two servers with one certificate are both trusted by a
         // client given it once (an API endpoint and its fallback).
         std::optional<TestCertificate> certificate;
+        // Reads only each request's header, records it without its body and holds it: the rest of a request
+        // larger than the connection's buffers is never read, so its writing never ends.
+        bool readsHeadersOnly = false;
     };
 
     LoopbackHttpsServer();

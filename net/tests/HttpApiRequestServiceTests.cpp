@@ -168,6 +168,37 @@ TEST_F(HttpTest, ASpendingRequestIsSentAgainOnlyWhereTheServerDidNotAct) {
     }
 }
 
+// The server has the request's start when the time-out comes in the middle of its writing: it may have it
+// all, so the spend is not sent again.
+TEST_F(HttpTest, ASpendingRequestTimedOutWhileBeingWrittenIsNotSentAgain) {
+    LoopbackHttpsServer::Options options;
+    options.readsHeadersOnly = true;
+    LoopbackHttpsServer stalling(options);
+    endpoint = stalling.BaseUrl();
+    service = MakeService(stalling.CertificatePem());
+    Api::FollowHostsRequest body;
+    // Far larger than a loopback connection's buffers, so its writing cannot end.
+    body.add_host_ids(std::string(std::size_t{32} << 20, 'h'));
+    Framework::ApiRequest request;
+    request.address = "rounds/r1/apply-booster-v2";
+    request.method = HttpApiMethod::POST;
+    request.body = std::make_shared<Api::FollowHostsRequest>(std::move(body));
+    request.retryAfterDelivery = false;
+    request.replyPrototype = &Api::FollowHostsResponse::default_instance();
+    Recorder<std::shared_ptr<google::protobuf::Message>> recorder;
+    recorder.Watch(service->SendApiMessageRequest(request));
+    const std::string path = "/rounds/r1/apply-booster-v2";
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return stalling.RequestsTo(path).size() == 1; }));
+    driver.RunFor(TimeSpan::FromSeconds(11));
+    PumpAndPause(4);
+    EXPECT_EQ(stalling.RequestsTo(path).size(), 1u);
+    ExpectError<NetworkErrorException>(recorder.lastError, [](const NetworkErrorException& error) {
+        const HttpApiErrorException* http = nullptr;
+        EXPECT_FALSE(error.InnerException() && ErrorAs(error.InnerException(), http));
+    });
+    service.reset();
+}
+
 TEST_F(HttpTest, ClientErrorsFailAtOnceWithTheServerErrorOnlyForJson) {
     const std::string body =
         R"({"status":404,"title":"Not Found","detail":"no such game","code":32,"expires":""})";
