@@ -241,5 +241,35 @@ TEST(InputFieldTests, AReadOnlyFieldIsSelectedAndFocusedButChangesNothingAndAFie
     EXPECT_EQ(g.journal->Take(), Lines{});
 }
 
+// A text that does not wrap moves left inside the viewport as a long line is typed, so the caret stays in
+// view, and comes back as the caret goes home or the line is cleared; a wrapping one stays put.
+TEST(InputFieldTests, ALineLongerThanTheViewportMovesLeftToKeepTheCaretInView) {
+    FieldScreen f;
+    RectTransform& textRect = f.text.Object().TransformAs<RectTransform>();
+    RectTransform& viewport = f.rect;
+    f.field.SetTextViewport(&viewport);
+    f.text.SetWordWrapping(false);
+    f.field.SetOnFocusSelectAll(false);
+    f.Tap(FieldScreen::inside);
+    f.Type("short");
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+
+    f.Type(std::string(60, 'w'));
+    const float shift = -textRect.AnchoredPosition().x;
+    const float caretX = f.text.PreferredValues(f.field.Text(), 0).x;
+    EXPECT_GT(shift, 0);
+    EXPECT_NEAR(caretX - shift, viewport.Rect().width, 1) << "the caret at the viewport's right edge";
+    f.Keys({Key::Home});
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+    f.Keys({Key::End});
+    EXPECT_FLOAT_EQ(-textRect.AnchoredPosition().x, shift);
+    f.field.SetText("");
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+
+    f.text.SetWordWrapping(true);
+    f.field.SetText(std::string(60, 'w'));
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

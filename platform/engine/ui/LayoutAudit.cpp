@@ -414,7 +414,11 @@ private:
             const bool fits = !text.IsTruncated() && bounds.XMin() >= local.XMin() - Slack &&
                               bounds.XMax() <= local.XMax() + Slack && bounds.YMin() >= local.YMin() - room &&
                               bounds.YMax() <= local.YMax() + room;
-            if (!fits) {
+            // A text meant to be cut to its box may also run on past it under a mask that clips it there (a
+            // long line moving in an input's clipped area).
+            const bool cutByItsMask = LayoutIntent::Declared(*element.object, LayoutIntent::Shortens) &&
+                                      element.seen.width < element.drawn.width;
+            if (!fits && !cutByItsMask) {
                 Add(LayoutFindingKind::TextDoesNotFit, *element.object, element.drawn, nullptr, box);
             }
         }

@@ -12,7 +12,8 @@ class SceneObject;
 
 // What a view does on purpose that the layout audit (LayoutAudit.h) would otherwise report, declared on an
 // object for it and everything below it, each with a one-line reason:
-// - Shortens: its texts may end in "…" (a long player name cut to its box);
+// - Shortens: its texts may end in "…" (a long player name cut to its box), or run on past their box under a
+//   mask that clips them to it (a long line in an input);
 // - LiesOver: it may lie over other texts and buttons, or they over it (a badge over a counter, a toast over
 //   the video, a hint over the rows it locks);
 // - SlidesInOut: it may stand partly outside the screen (it slides in or out).

@@ -10,9 +10,11 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "lobby/contracts/views/LockedContentView.h"
+#include "room/views/chat/ChatInputLimit.h"
 #include "room/views/chat/ChatNameplateItemView.h"
 #include "room/views/tests/ChatViewsFixture.h"
 #include "room/views/tests/FeatureUnlocksOn.h"
@@ -397,6 +399,37 @@ TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {
     s.view->_messageText->SetText("Good luck everyone");
     s.Run(0.1);
     s.Shoot("chat-panel");
+}
+
+// A long line stays on one line inside the input, clipped, and the count shows as it nears the limit and
+// stops it there.
+TEST(ChatViewTest, ALongLineStaysInItsFieldAndTheLimitShowsAsItNears) {
+    ChatViewsFixture s;
+    s.Open();
+    Fill(*s.chat, History());
+    Engine::InputField& input = *s.view->_messageText;
+    auto* limit = input.Object().GetComponent<Views::ChatInputLimit>();
+    ASSERT_NE(limit, nullptr);
+    Engine::AText& count = *limit->_counter;
+    const std::string words = "What a round that was, so close on the last card with one number to go and ";
+    input.SetText(words);
+    s.Run(0.1);
+    EXPECT_FALSE(count.Object().ActiveSelf()) << "far from the limit";
+    EXPECT_EQ(input.TextComponent()->LineCount(), 1u);
+
+    std::string line = words + words + words;
+    line.resize(185);
+    input.SetText(line);
+    s.Run(0.1);
+    ASSERT_TRUE(count.Object().ActiveSelf());
+    EXPECT_EQ(count.Text(), "185/200");
+    input.SetText(line + line);
+    input.MoveTextEnd();
+    s.Run(0.1);
+    EXPECT_EQ(input.Text().size(), 200u);
+    EXPECT_EQ(count.Text(), "200/200");
+    EXPECT_EQ(input.TextComponent()->LineCount(), 1u) << "one line, not wrapped over the messages";
+    s.Shoot("chat-long-line");
 }
 
 TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {

@@ -185,6 +185,7 @@ void InputField::SetSelection(int anchor, int caret) {
     const auto length = static_cast<int>(Split(text_).size());
     edit_->anchor = std::clamp(anchor, 0, length);
     edit_->caret = std::clamp(caret, 0, length);
+    KeepCaretInView();
 }
 
 void InputField::SelectAll() {
@@ -341,6 +342,29 @@ void InputField::UpdateLabel() {
     if (Graphic* placeholder = placeholder_.Get()) {
         placeholder->SetEnabled(text_.empty());
     }
+    KeepCaretInView();
+}
+
+void InputField::KeepCaretInView() {
+    AText* label = textComponent_.Get();
+    RectTransform* viewport = textViewport_.Get();
+    if (label == nullptr || viewport == nullptr || label->WordWrapping()) {
+        return;
+    }
+    auto* rect = dynamic_cast<RectTransform*>(&label->Object().Transform());
+    if (rect == nullptr) {
+        return;
+    }
+    const Characters shown = Split(DisplayText());
+    const std::string beforeCaret = Join(Characters(
+        shown.begin(), shown.begin() + std::clamp<std::ptrdiff_t>(
+                                           edit_->caret, 0, static_cast<std::ptrdiff_t>(shown.size()))));
+    const float caretX =
+        label->PreferredValues(label->RichText() ? RichText::Escape(beforeCaret) : beforeCaret, 0).x;
+    const float width = viewport->Rect().width;
+    // The text moves left by what lies past the viewport's right edge up to the caret, and back as it
+    // shortens.
+    rect->SetAnchoredPositionX(-std::max(0.0f, caretX - width));
 }
 
 }  // namespace Tovak::Engine

@@ -59,8 +59,9 @@ public:
     void SetTextComponent(AText* text);
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
-    // The rectangle the text and the placeholder show in, for a view to hide or resize; the field itself
-    // does not use it.
+    // The rectangle the text and the placeholder show in, for a view to hide or resize. A text component that
+    // does not wrap is moved left inside it, so the caret stays in view as a long line is typed (a mask on
+    // the viewport clips what lies outside).
     RectTransform* TextViewport() const { return textViewport_.Get(); }
     void SetTextViewport(RectTransform* viewport);
     int CharacterLimit() const { return characterLimit_; }
@@ -117,6 +118,7 @@ private:
     void ForwardDelete();
     void MoveCaret(int position);
     void UpdateLabel();
+    void KeepCaretInView();
 
     std::string text_;
     Ref<AText> textComponent_;
