@@ -12,6 +12,9 @@ public:
     virtual ~IMenuViewModel() = default;
     virtual bool IsFacebookLoggedIn() const = 0;
     virtual bool IsSignedInWithGoogle() const = 0;
+    // Whether the platform offers the sign-in at all: a log-in button is offered only where it can work.
+    virtual bool IsFacebookAvailable() const = 0;
+    virtual bool IsGoogleSignInAvailable() const = 0;
     virtual void BackToLobby() = 0;
     // The current room, or the first room of the games list when there is none.
     virtual void PlayGame() = 0;

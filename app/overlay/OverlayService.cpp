@@ -39,7 +39,8 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
                                std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                                std::shared_ptr<Framework::IFacebookService> facebookService,
                                std::shared_ptr<Net::IEventStatusService> eventStatusService,
-                               std::shared_ptr<IPlayerViewModel> playerViewModel)
+                               std::shared_ptr<IPlayerViewModel> playerViewModel,
+                               std::shared_ptr<Framework::IGoogleSignInService> googleSignIn)
     : _audioService(std::move(audioService)),
       _applicationApiService(std::move(applicationApiService)),
       _showApiService(std::move(showApiService)),
@@ -59,6 +60,7 @@ OverlayService::OverlayService(std::shared_ptr<Framework::IAudioService> audioSe
       _collectionsService(std::move(collectionsService)),
       _unlockablesService(std::move(unlockablesService)),
       _facebookService(std::move(facebookService)),
+      _googleSignIn(std::move(googleSignIn)),
       _eventStatusService(std::move(eventStatusService)),
       _playerViewModel(std::move(playerViewModel)) {}
 
@@ -157,6 +159,14 @@ bool OverlayService::IsFacebookLoggedIn() const {
 
 bool OverlayService::IsSignedInWithGoogle() const {
     return _applicationApiService->LoggedInWith() == Net::LogInMethod::Google;
+}
+
+bool OverlayService::IsFacebookAvailable() const {
+    return _facebookService != nullptr && _facebookService->IsFacebookAvailableOnAPlatform();
+}
+
+bool OverlayService::IsGoogleSignInAvailable() const {
+    return _googleSignIn != nullptr && _googleSignIn->IsAvailable();
 }
 
 std::string OverlayService::GamePlace() const {

@@ -17,6 +17,7 @@
 #include "economy/contracts/IStoreService.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IFacebookService.h"
+#include "framework/contracts/IGoogleSignInService.h"
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/IPushNotificationService.h"
@@ -51,7 +52,8 @@ public:
                          Framework::IImageService, Framework::IPlayerService, IShellPopUps,
                          ITutorialViewModel, IDailyBonusService, IPostTutorialService, ICollectionsService,
                          Framework::IUnlockablesService, Framework::IFacebookService,
-                         Net::IEventStatusService, IPlayerViewModel>;
+                         Net::IEventStatusService, IPlayerViewModel,
+                         Di::Optional<Framework::IGoogleSignInService>>;
 
     OverlayService(std::shared_ptr<Framework::IAudioService> audioService,
                    std::shared_ptr<Net::IApplicationApiService> applicationApiService,
@@ -73,7 +75,8 @@ public:
                    std::shared_ptr<Framework::IUnlockablesService> unlockablesService,
                    std::shared_ptr<Framework::IFacebookService> facebookService,
                    std::shared_ptr<Net::IEventStatusService> eventStatusService,
-                   std::shared_ptr<IPlayerViewModel> playerViewModel);
+                   std::shared_ptr<IPlayerViewModel> playerViewModel,
+                   std::shared_ptr<Framework::IGoogleSignInService> googleSignIn = nullptr);
 
     void Initialize() override;
 
@@ -85,6 +88,8 @@ public:
     // IMenuViewModel
     bool IsFacebookLoggedIn() const override;
     bool IsSignedInWithGoogle() const override;
+    bool IsFacebookAvailable() const override;
+    bool IsGoogleSignInAvailable() const override;
     void BackToLobby() override;
     void PlayGame() override;
     void PlayHostGameMode(Framework::ShowGameModel room) override;
@@ -135,6 +140,7 @@ private:
     std::shared_ptr<ICollectionsService> _collectionsService;
     std::shared_ptr<Framework::IUnlockablesService> _unlockablesService;
     std::shared_ptr<Framework::IFacebookService> _facebookService;
+    std::shared_ptr<Framework::IGoogleSignInService> _googleSignIn;
     std::shared_ptr<Net::IEventStatusService> _eventStatusService;
     std::shared_ptr<IPlayerViewModel> _playerViewModel;
 

@@ -53,6 +53,10 @@ Rx::Observable<Unit> Swallowed(Rx::Observable<Unit> step, const char* what) {
 
 }  // namespace
 
+bool FacebookService::IsFacebookAvailableOnAPlatform() const {
+    return sdk_->IsAvailable();
+}
+
 FacebookService::FacebookService(std::shared_ptr<SignIn::IFacebookSdk> sdk,
                                  std::shared_ptr<Framework::IKeyValueStorage> storage,
                                  std::shared_ptr<Native::IUrlOpener> urlOpener, FacebookSettings settings,

@@ -51,7 +51,8 @@ public:
     void Dispose() override;
 
     bool IsLoggedIn() const override;
-    bool IsFacebookAvailableOnAPlatform() const override { return true; }
+    // What the platform's SDK says: a desktop build without the social network's SDK has none.
+    bool IsFacebookAvailableOnAPlatform() const override;
     bool IsForceFacebookLogInScheduled() const override { return forceLogInScheduled_; }
     void SetForceFacebookLogInScheduled(bool scheduled) override { forceLogInScheduled_ = scheduled; }
     bool HasFriendsPermission() const override { return hasFriendsPermission_; }

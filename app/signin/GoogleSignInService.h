@@ -29,6 +29,7 @@ public:
     std::string ImageUrl() const override { return user_ ? user_->pictureUrl : std::string(); }
     std::string IdToken() const override { return sdk_->IdToken(); }
     bool IsLoggedIn() const override { return user_.has_value(); }
+    bool IsAvailable() const override { return sdk_->IsAvailable(); }
     // The interactive sign-in runs either way (the argument is not used).
     Rx::Observable<Rx::Unit> SignIn(bool silent) override;
     void SignOut() override;

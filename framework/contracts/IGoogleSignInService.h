@@ -16,6 +16,8 @@ public:
     virtual std::string ImageUrl() const = 0;
     virtual std::string IdToken() const = 0;
     virtual bool IsLoggedIn() const = 0;
+    // Whether the platform offers the sign-in.
+    virtual bool IsAvailable() const = 0;
     // Emits once and completes on success; fails with the sign-in's error otherwise.
     virtual Rx::Observable<Rx::Unit> SignIn(bool silent) = 0;
     virtual void SignOut() = 0;

@@ -13,6 +13,8 @@ class FakeMenuViewModel final : public IMenuViewModel {
 public:
     bool IsFacebookLoggedIn() const override { return facebookLoggedIn; }
     bool IsSignedInWithGoogle() const override { return signedInWithGoogle; }
+    bool IsFacebookAvailable() const override { return facebookAvailable; }
+    bool IsGoogleSignInAvailable() const override { return googleAvailable; }
     void BackToLobby() override { calls.emplace_back("BackToLobby"); }
     void PlayGame() override { calls.emplace_back("PlayGame"); }
     void PlayHostGameMode(Framework::ShowGameModel room) override {
@@ -36,6 +38,8 @@ public:
 
     bool facebookLoggedIn = false;
     bool signedInWithGoogle = false;
+    bool facebookAvailable = true;
+    bool googleAvailable = true;
     Rx::Subject<bool> menuStateChanged;
     Rx::Subject<Rx::Unit> logInProviderLinked;
     std::vector<std::string> calls;

@@ -96,6 +96,7 @@ public:
     std::string ImageUrl() const override { return imageUrl; }
     std::string IdToken() const override { return idToken; }
     bool IsLoggedIn() const override { return loggedIn; }
+    bool IsAvailable() const override { return available; }
     Rx::Observable<Rx::Unit> SignIn(bool silent) override {
         calls.emplace_back(silent ? "SignIn silent" : "SignIn");
         return signInResult;
@@ -106,6 +107,7 @@ public:
     }
 
     bool loggedIn = false;
+    bool available = true;
     std::string displayName;
     std::string email;
     std::string imageUrl;

@@ -358,8 +358,9 @@ void MenuView::UpdateMenuView() {
     SetShown(_restorePurchases, false);
     const bool facebook = _menuViewModel->IsFacebookLoggedIn();
     const bool google = _menuViewModel->IsSignedInWithGoogle();
-    SetShown(_facebookLoginButton, !facebook && !google);
-    SetShown(_googleLogInButton, !facebook && !google);
+    // A log-in the platform does not offer is not offered at all (it could only fail).
+    SetShown(_facebookLoginButton, !facebook && !google && _menuViewModel->IsFacebookAvailable());
+    SetShown(_googleLogInButton, !facebook && !google && _menuViewModel->IsGoogleSignInAvailable());
     SetShown(_facebookLogOutButton, facebook && !google);
     SetShown(_googleLogOutButton, google && !facebook);
     SetShown(_appleSignInButton, false);

@@ -188,6 +188,27 @@ TEST_F(MenuViewTest, TheControlTableByStateLogInMethodAndStreamer) {
     }
 }
 
+// A log-in the platform does not offer is not offered: it could only end in "LOG IN FAILED".
+TEST_F(MenuViewTest, ALogInThePlatformDoesNotOfferIsNotOffered) {
+    struct Case {
+        bool facebook;
+        bool google;
+        const char* controls;
+    };
+    for (const Case& c : {Case{false, true, "01010000100000000"}, Case{true, false, "01010001000000000"},
+                          Case{false, false, "01010000000000000"}}) {
+        menuModel->facebookAvailable = c.facebook;
+        menuModel->googleAvailable = c.google;
+        application->state = ApplicationState::Lobby;
+        Open();
+        application->SetState(ApplicationState::Lobby);
+        Show();
+        EXPECT_EQ(Controls(), c.controls) << c.facebook << c.google;
+        menu->Object().Destroy();
+        f.driver.Step();
+    }
+}
+
 TEST_F(MenuViewTest, SocialButtonsSendTheirAnalyticsAndLogOutOnlyOnConfirm) {
     menuModel->facebookLoggedIn = true;
     Open();

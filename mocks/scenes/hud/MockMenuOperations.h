@@ -12,6 +12,9 @@ class MockMenuOperations : public Application::IMenuViewModel {
 public:
     bool IsFacebookLoggedIn() const override { return false; }
     bool IsSignedInWithGoogle() const override { return false; }
+    // The mock menu shows every log-in button.
+    bool IsFacebookAvailable() const override { return true; }
+    bool IsGoogleSignInAvailable() const override { return true; }
     void BackToLobby() override { Framework::Log::WhoCalledMe(Self::CallerClass); }
     void PlayGame() override { Framework::Log::WhoCalledMe(Self::CallerClass); }
     void PlayHostGameMode(Framework::ShowGameModel) override {
