@@ -204,6 +204,9 @@ TEST_F(MenuViewTest, ALogInThePlatformDoesNotOfferIsNotOffered) {
         application->SetState(ApplicationState::Lobby);
         Show();
         EXPECT_EQ(Controls(), c.controls) << c.facebook << c.google;
+        if (!c.facebook && !c.google) {
+            Shoot("menu-without-social-log-in");
+        }
         menu->Object().Destroy();
         f.driver.Step();
     }
