@@ -223,18 +223,19 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     input.SetTargetGraphic(&back);
     input.SetCharacterLimit(200);
     box.Object().AddComponent<ChatInputHover>();
-    // The text's area leaves room at the right for the count shown near the limit; a long line stays on one
-    // line inside it, clipped, and moves left as it is typed.
-    Engine::RectTransform& area = Kit::Place(box.Object(), "TextArea", {0, 0}, {1, 1}, {0, 0.5f}, {40, 0}, {-236, 0});
-    area.Object().AddComponent<Engine::RectMask2D>();
-    Engine::LayoutIntent::Declare(area.Object(), Engine::LayoutIntent::Shortens,
+    Engine::RectTransform& area = Kit::Inset(box.Object(), "TextArea", 40);
+    // The line's clip leaves room at the right for the count shown near the limit; a long line stays on one
+    // line inside it and moves left as it is typed.
+    Engine::RectTransform& clip = Kit::Place(area.Object(), "GRP_Line", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-196, 0});
+    clip.Object().AddComponent<Engine::RectMask2D>();
+    Engine::LayoutIntent::Declare(clip.Object(), Engine::LayoutIntent::Shortens,
                                   "a line longer than the input runs on under its clipped area");
-    Engine::RectTransform& textRect = Kit::Inset(area.Object(), "TMP_Text", 0);
+    Engine::RectTransform& textRect = Kit::Inset(clip.Object(), "TMP_Text", 0);
     Engine::Label& text = Kit::AddLabel(textRect, "", 44, Kit::Palette::Ink, Engine::FontStyle::Normal,
                                         Engine::TextAlignment::Left);
     text.SetRichText(false);
     text.SetWordWrapping(false);
-    Engine::RectTransform& countRect = Kit::Place(box.Object(), "TMP_Limit", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {176, 84});
+    Engine::RectTransform& countRect = Kit::Place(area.Object(), "TMP_Limit", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {16, 0}, {176, 84});
     Engine::Label& count = Kit::AddLabel(countRect, "", 34, Kit::Palette::Ink, Engine::FontStyle::Bold,
                                          Engine::TextAlignment::Right);
     count.SetRichText(false);
@@ -242,6 +243,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     auto& limit = box.Object().AddComponent<ChatInputLimit>();
     limit._field = &input;
     limit._counter = &count;
+    // The placeholder shows only while the line is empty, with the count hidden: it takes the whole field.
     Engine::RectTransform& placeholderRect = Kit::Inset(area.Object(), "TMP_Placeholder", 0);
     Engine::Label& placeholder = Kit::AddLabel(placeholderRect, "Type message...", 52, Color::FromBytes(0x9E, 0x94, 0xB8),
                                                Engine::FontStyle::Normal, Engine::TextAlignment::Left);

@@ -256,8 +256,10 @@ void AddTemplates(Engine::AssetCatalog& catalog) {
 GiftMarkersView& BuildMarkers(Engine::SceneObject& parent) {
     Engine::RectTransform& container = Stretch(parent, "GRP_GiftMarkers");
     auto& markers = container.Object().AddComponent<GiftMarkersView>();
-    // In the band of the host's video (175 to 605 from the top), right of the chat panel.
-    const Engine::Vector2 places[] = {{330, 570}, {200, 555}, {420, 590}};
+    // In the band of the host's video (175 to 605 from the top), right of the chat panel and high enough that
+    // a gift's name and level end above the round's timer at the band's right (435 from the top), with the
+    // name's pill inside the screen's right edge.
+    const Engine::Vector2 places[] = {{330, 685}, {230, 680}, {380, 690}};
     int index = 0;
     for (const Engine::Vector2 at : places) {
         Engine::RectTransform& marker =

@@ -352,7 +352,8 @@ void InputField::KeepCaretInView() {
         return;
     }
     auto* rect = dynamic_cast<RectTransform*>(&label->Object().Transform());
-    if (rect == nullptr) {
+    auto* room = rect != nullptr ? dynamic_cast<RectTransform*>(rect->Parent()) : nullptr;
+    if (room == nullptr) {
         return;
     }
     const Characters shown = Split(DisplayText());
@@ -361,9 +362,8 @@ void InputField::KeepCaretInView() {
                                            edit_->caret, 0, static_cast<std::ptrdiff_t>(shown.size()))));
     const float caretX =
         label->PreferredValues(label->RichText() ? RichText::Escape(beforeCaret) : beforeCaret, 0).x;
-    const float width = viewport->Rect().width;
-    // The text moves left by what lies past the viewport's right edge up to the caret, and back as it
-    // shortens.
+    const float width = room->Rect().width;
+    // The text moves left by what lies past its parent's right edge up to the caret, and back as it shortens.
     rect->SetAnchoredPositionX(-std::max(0.0f, caretX - width));
 }
 

@@ -59,9 +59,9 @@ public:
     void SetTextComponent(AText* text);
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
-    // The rectangle the text and the placeholder show in, for a view to hide or resize. A text component that
-    // does not wrap is moved left inside it, so the caret stays in view as a long line is typed (a mask on
-    // the viewport clips what lies outside).
+    // The rectangle the text and the placeholder show in, for a view to hide or resize. With one set, a text
+    // component that does not wrap is moved left inside its parent's rectangle (from x 0 there), so the caret
+    // stays in view as a long line is typed (a mask on that parent clips what lies outside).
     RectTransform* TextViewport() const { return textViewport_.Get(); }
     void SetTextViewport(RectTransform* viewport);
     int CharacterLimit() const { return characterLimit_; }
