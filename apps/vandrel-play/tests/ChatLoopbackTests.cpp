@@ -13,10 +13,12 @@
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/views/chat/AChatView.h"
+#include "room/views/chat/ChatMutePlayerView.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
@@ -118,6 +120,28 @@ TEST_F(ChatLoopbackTest, APersonalMuteHidesTheBotAndTheServerMutesAndRefusesMode
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_TRUE(Room().ModeratorRequests().empty()) << "the server refused: no moderator right";
     EXPECT_EQ(backend.RequestsTo("/moderator/mute-player").size(), 1u);
+}
+
+// Escape with a sender's panel open closes the panel, as its close button does; the player stays in the room.
+TEST_F(ChatLoopbackTest, EscapeClosesTheSendersPanelAndLeavesThePlayerInTheRoom) {
+    EnterTheRoom();
+    Application::Views::ChatMutePlayerView* sender = panel->_chatMutePlayerView.Get();
+    ASSERT_NE(sender, nullptr);
+    auto dora = std::make_shared<Api::ChatMessage>();
+    dora->set_player_id("p-dora");
+    dora->set_name("Dora");
+    dora->set_player_level(12);
+    panel->_chatList->ItemClicked().Raise(dora);
+    client.RunFor(Core::TimeSpan::FromSeconds(0.2));
+    ASSERT_TRUE(sender->IsOpen());
+
+    Engine::Input& keys = client.app.world.Input();
+    keys.PressKey(Engine::Key::Escape);
+    client.RunFor(Core::TimeSpan::FromSeconds(0.1));
+    keys.ReleaseKey(Engine::Key::Escape);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(InState(ApplicationState::Game)) << "the key went past the panel to the room";
+    EXPECT_FALSE(sender->IsOpen());
 }
 
 }  // namespace

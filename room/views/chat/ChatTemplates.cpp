@@ -10,6 +10,7 @@
 #include "framework/ui/ButtonLongPressListener.h"
 #include "framework/ui/ScreenClickView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/views/BackKeyCloser.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -425,6 +426,7 @@ ChatMutePlayerView& BuildChatMutePlayerView(Engine::SceneObject& object, bool mo
     auto& closeButton = close.Object().AddComponent<Engine::Button>();
     closeButton.SetTargetGraphic(&closeDisc);
     view._closeButton = &closeButton;
+    object.AddComponent<Framework::BackKeyCloser>()._closeButton = &closeButton;
     return view;
 }
 

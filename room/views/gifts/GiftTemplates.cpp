@@ -8,6 +8,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/views/BackKeyCloser.h"
 #include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -400,6 +401,7 @@ GiftCharityInfoView& BuildCharityInfo(Engine::SceneObject& parent) {
     info._backButton = &AddButton(back, "UI/Button", Kit::Palette::Purple, "BACK", 46);
     Engine::RectTransform& close = Kit::Place(rect.Object(), "BTN_Close", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90});
     info._closeButton = &AddButton(close, "UI/Circle", Kit::Palette::Pink, "\u2715", 44);
+    rect.Object().AddComponent<Framework::BackKeyCloser>()._closeButton = info._closeButton.Get();
     rect.Object().SetActive(false);
     return info;
 }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "framework/contracts/testing/FakeClosableManagerViewModel.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/views/BackKeyCloser.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/Instantiate.h"
@@ -43,6 +45,38 @@ TEST(ChatPlayerPanelTest, TheOwnLineShowsInviteWithBothButtonsOffAndTheAdminsOpe
     EXPECT_FALSE(s.InviteOn());
     EXPECT_FALSE(s.MuteOn());
     EXPECT_TRUE(s.friends->calls->empty());
+}
+
+// The back key closes the open panel, as its close button does, and not the room under it; once the panel
+// is closed the key reaches the room again.
+TEST(ChatPlayerPanelTest, TheBackKeyClosesTheOpenPanelBeforeTheRoomUnderIt) {
+    struct Room final : Framework::IClosable {
+        void Close() override { ++closed; }
+        int closed = 0;
+    };
+    PanelFixture s;
+    auto closables = std::make_shared<Framework::FakeClosableManagerViewModel>();
+    auto room = std::make_shared<Room>();
+    closables->RegisterClosable(room);
+    auto* closer = s.panel->Object().GetComponent<Framework::BackKeyCloser>();
+    ASSERT_NE(closer, nullptr);
+    closer->Init(std::shared_ptr<Framework::IClosableManagerViewModel>(closables));
+    s.Tap(Dora());
+    s.f.driver.Step();
+    ASSERT_TRUE(s.panel->IsOpen());
+
+    closables->PressBack();
+    s.f.driver.Step();
+    EXPECT_FALSE(s.panel->IsOpen());
+    EXPECT_EQ(room->closed, 0);
+    closables->PressBack();
+    EXPECT_EQ(room->closed, 1);
+
+    s.Tap(Dora());
+    s.Run(Views::ChatMutePlayerView::CloseSeconds + 0.5);
+    EXPECT_FALSE(s.panel->IsOpen()) << "closed by its time";
+    closables->PressBack();
+    EXPECT_EQ(room->closed, 2);
 }
 
 TEST(ChatPlayerPanelTest, TheInviteFollowsTheFriendshipAndABotIsAskedForByItsKey) {
