@@ -233,6 +233,10 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     view._packageCardsAmount = &AddText(content, "TMP_CardsAmount", "1", 9, Color::White(), {0, 1.3f}, 6);
     AddText(content, "TMP_CardsLabel", "CARDS", 2.4f, Colors::Soft, {0, 0.55f}, 6);
     view._packageCost = &AddText(content, "TMP_Cost", "Cost: 0", 3.2f, Colors::Soft, {0, -0.05f}, 6);
+    // Cards are paid in bingo credits: their icon before the cost, as on the Play button.
+    AddSprite(content, "IMG_CostCredits", "Icons/Credits", Color::White(), {-1.3f, -0.05f}, 6)
+        .GetTransform()
+        .SetLocalScale({0.4f, 0.4f, 1});
 
     SceneObject& tokens = WorldShapes::AddChild(content, "GRP_PullTab", {-3.6f, -0.05f});
     auto& pullTab = tokens.AddComponent<PullTabTokensView>();
@@ -328,7 +332,10 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     auto& play = AddSprite(content, "BTN_Play", "Card/Button", Green, {0, -6.0f}, 8, {5.4f, 1.25f});
     auto& playButton = MakeButton<Framework::SpriteRendererLongPressButton>(play);
     view._playButton = &playButton;
-    view._playText = &AddText(play.Object(), "TMP_Play", "Play 0", 4.4f, Color::White(), {0, 0}, 9);
+    view._playText = &AddText(play.Object(), "TMP_Play", "Play 0", 4.4f, Color::White(), {0.2f, 0}, 9);
+    AddSprite(play.Object(), "IMG_PlayCredits", "Icons/Credits", Color::White(), {-1.95f, 0}, 9)
+        .GetTransform()
+        .SetLocalScale({0.7f, 0.7f, 1});
     auto& autoBuy =
         AddSprite(content, "BTN_AutoBuyActive", "Card/Button", Orange, {0, -6.0f}, 8, {5.4f, 1.25f});
     view._autoBuyActiveButton = &MakeButton(autoBuy);
