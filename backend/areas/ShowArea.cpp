@@ -32,7 +32,7 @@ struct HostRecord {
 constexpr HostRecord Hosts[] = {
     {"h1", "Mia", {"Loves a full house", "Hosts the night show"}, {233, 30, 99}},
     {"h2", "Leo", {"Calls the fastest balls", "Weekend mornings"}, {30, 136, 229}},
-    // Her picture is gone: its address answers 404.
+    // Her picture can be gone (SetPictureGone): its address then answers 404.
     {"h3", "Zoe", {"Members' nights", "VIP evenings"}, {126, 87, 194}},
 };
 constexpr const char* GonePictureHost = "h3";
@@ -194,6 +194,11 @@ void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     now_ = std::move(nowUnixSeconds);
 }
 
+void ShowArea::SetPictureGone(bool gone) {
+    std::lock_guard lock(state_.mutex);
+    pictureGone_ = gone;
+}
+
 void ShowArea::SetListsFailing(bool failing) {
     const std::lock_guard lock(state_.mutex);
     listsFailing_ = failing;
@@ -257,10 +262,11 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
-        const bool gone = std::string(record.id) == GonePictureHost;
+        const bool mayBeGone = std::string(record.id) == GonePictureHost;
         // Drawn at its first request (under the state's lock, as every handler runs), then kept.
         auto picture = std::make_shared<std::string>();
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [&record, picture, gone](const BackendRequest&) {
+        routes.Answer(std::string("/hosts/") + record.id + ".png", [this, &record, picture, mayBeGone](const BackendRequest&) {
+            const bool gone = mayBeGone && pictureGone_;
             if (!gone && picture->empty()) {
                 *picture = HostPicture(record.rgb);
             }

@@ -43,6 +43,8 @@ public:
     void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     // Every fetch of the list fails with 503 while on.
     void SetListsFailing(bool failing);
+    // The VIP room's host's picture answers 404 while on (off by default, so the game's log stays quiet).
+    void SetPictureGone(bool gone);
     // The player's followed hosts, in the order followed.
     std::vector<std::string> FollowedHosts() const;
 
@@ -57,6 +59,7 @@ private:
     std::function<std::int64_t()> now_;
     std::map<std::string, std::vector<std::string>> followed_;
     bool listsFailing_ = false;
+    bool pictureGone_ = false;
     // The counters' own draws from the seed, so that the other areas' deals do not depend on how often the
     // list is fetched.
     std::mt19937_64 random_;

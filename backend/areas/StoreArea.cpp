@@ -121,7 +121,7 @@ const std::vector<BundleRow>& BundleRows() {
              "BackgroundTopColor": "#00897B", "ArtUrl": "art:weekend"})",
          Api::global_timed},
         {"com.tovak.storebundle.64", "LUCKY STARTER", 499, {{Api::Coins, 10000}, {Api::LuckyCoins, 30}},
-         R"({"IsStoreAvailable": true, "Order": 2, "TimerUntil": "when the moon is full", "TitleColor": "Gold"})",
+         R"({"IsStoreAvailable": true, "Order": 2, "TitleColor": "Gold"})",
          Api::no_limits},
         {"com.tovak.storebundle.65", "YESTERDAY'S DEAL", 299, {{Api::Coins, 8000}},
          R"({"IsStoreAvailable": true, "Order": 4, "TimerUntil": "-24h"})", Api::no_limits},
@@ -420,6 +420,9 @@ Api::StoreResponse StoreArea::CatalogFor(const BackendRequest& request) const {
     const Core::DateTime now = now_.value_or(Core::SystemClock().UtcNow());
     for (Api::StoreItem& item : *answer.mutable_items()) {
         std::string data = WithTimes(item.custom_data(), now);
+        if (unreadableCountdown_ && item.item_id() == UnreadableCountdownBundle) {
+            data.insert(data.find('{') + 1, R"("TimerUntil": "when the moon is full", )");
+        }
         const std::size_t at = data.find("\"art:");
         if (at != std::string::npos) {
             const std::size_t end = data.find('"', at + 5);
@@ -428,6 +431,11 @@ Api::StoreResponse StoreArea::CatalogFor(const BackendRequest& request) const {
         item.set_custom_data(data);
     }
     return answer;
+}
+
+void StoreArea::SetUnreadableCountdown(bool unreadable) {
+    std::lock_guard lock(state_.mutex);
+    unreadableCountdown_ = unreadable;
 }
 
 void StoreArea::SetNow(Core::DateTime now) {

@@ -63,6 +63,10 @@ public:
     void SetReceiptKey(std::string publicKey);
     // The time the bundles' countdowns count from (a client's manual clock); the system's time when unset.
     void SetNow(Core::DateTime now);
+    // The bundle UnreadableCountdownBundle sent with a countdown no time reads ("when the moon is full"), for a
+    // test of how the client takes it; off by default, so the game's log stays quiet.
+    static constexpr const char* UnreadableCountdownBundle = "com.tovak.storebundle.64";
+    void SetUnreadableCountdown(bool unreadable);
     void ScriptValidations(std::vector<Fault> faults);
     // A product of the catalogue the player bought before this run: its bundle granted and the product among
     // the player's purchases, as a validated receipt leaves them. Throws std::invalid_argument for a product
@@ -96,6 +100,7 @@ private:
     std::vector<std::string> granted_;
     int validationRequests_ = 0;
     std::optional<Core::DateTime> now_;
+    bool unreadableCountdown_ = false;
 };
 
 }  // namespace Tovak::Backend

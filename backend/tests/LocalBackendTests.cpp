@@ -128,6 +128,7 @@ TEST_F(LocalBackendTest, ThePublicConfigOffersTheLogInScreenWhenTheScriptSaysSoA
 TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
     constexpr std::int64_t now = 1'714'591'800;
     backend.Area<ShowArea>().SetClock([] { return now; });
+    backend.Area<ShowArea>().SetPictureGone(true);
     const auto first =
         Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
     const auto second =

@@ -71,6 +71,8 @@ struct StoreScreenLoopback : ::testing::Test {
         client.lobbyScreen = true;
         client.BuyThroughLocalPlatformStore();
         backend.Area<Backend::StoreArea>().SetNow(client.Driver().Clock().UtcNow());
+        // One bundle's countdown does not read: the offers list it all the same.
+        backend.Area<Backend::StoreArea>().SetUnreadableCountdown(true);
         client.Start();
         ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }));
         overlay = client.app.project->Scenes().GetSceneByName("Overlay");
