@@ -67,14 +67,15 @@ PartnersService::PartnersService() = default;
 
 PartnersService::~PartnersService() = default;
 
-void PartnersService::Init(std::shared_ptr<Net::IPartnersApiService> partnersApiService,
-                           std::shared_ptr<IRewardViewModel> rewardViewModel,
-                           std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
-                           std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
-                           std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
-                           std::shared_ptr<Framework::IImageService> imageService,
-                           std::shared_ptr<Net::IEventStatusService> eventStatusService,
-                           std::shared_ptr<IStoreService> storeService) {
+void PartnersService::Init(
+    std::shared_ptr<Net::IPartnersApiService> partnersApiService,
+    std::shared_ptr<IRewardViewModel> rewardViewModel,
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
+    std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
+    std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
+    std::shared_ptr<Framework::IImageService> imageService,
+    std::shared_ptr<Net::IEventStatusService> eventStatusService,
+    std::shared_ptr<IStoreService> storeService) {
     _partnersApiService = std::move(partnersApiService);
     _rewardViewModel = std::move(rewardViewModel);
     _loadingScreenViewModel = std::move(loadingScreenViewModel);
@@ -100,7 +101,8 @@ void PartnersService::Dispose() {
 
 // --- Ended state and onboarding ----------------------------------------------------------------------
 
-bool PartnersService::CalculateHasPartnersEnded(const Api::EventsStatusResponse* status, Core::DateTime utcNow) {
+bool PartnersService::CalculateHasPartnersEnded(const Api::EventsStatusResponse* status,
+                                                Core::DateTime utcNow) {
     if (status == nullptr || !status->has_partners_event_status()) {
         return true;
     }
@@ -127,8 +129,9 @@ void PartnersService::OnEventStatusChanged(const Api::EventsStatusResponse* stat
     if (_hasPartnersEnded.has_value() && *_hasPartnersEnded != ended && DisposeWithService) {
         // The store sells the event's offers only while it runs.
         _storeService->GetCatalogItems()
-            .Subscribe([](Rx::Unit) {},
-                       [](std::exception_ptr error) { Log::Error("Partners: the catalogue reload failed", error); })
+            .Subscribe(
+                [](Rx::Unit) {},
+                [](std::exception_ptr error) { Log::Error("Partners: the catalogue reload failed", error); })
             .AddTo(*DisposeWithService);
     }
     _hasPartnersEnded = ended;
@@ -164,11 +167,13 @@ Tasks::Task<> PartnersService::SendTutorialShown(Tasks::CancellationToken token)
             co_return;
         }
         if (attempt == TutorialShownAttempts) {
-            Log::Info("Partners: the onboarding stays unconfirmed after " + std::to_string(attempt) + " attempts");
+            Log::Info("Partners: the onboarding stays unconfirmed after " + std::to_string(attempt) +
+                      " attempts");
             co_return;
         }
         Log::Debug(sent.Error());
-        Tasks::Outcome<void> waited = co_await Tasks::Try(Tasks::Delay(Framework::Config::SocketRequestRetryDelay, token));
+        Tasks::Outcome<void> waited =
+            co_await Tasks::Try(Tasks::Delay(Framework::Config::SocketRequestRetryDelay, token));
         if (!waited.Succeeded()) {
             co_return;
         }
@@ -265,7 +270,8 @@ void PartnersService::SetSeenPartnersScore(const std::string& collabId) {
         _localSave->LastSeenScores[static_cast<std::size_t>(position)] = collab->partner_collected_points();
         SaveData();
     } else {
-        Log::Warn("Partners: collab " + collabId + " has no seen score at position " + std::to_string(position));
+        Log::Warn("Partners: collab " + collabId + " has no seen score at position " +
+                  std::to_string(position));
     }
     const Event held = activeEvent_;
     collabUpdated_.RaiseSafe(*collab);
@@ -290,8 +296,9 @@ bool PartnersService::IsUnlockableFromCurrentEvent(int unlockableId) const {
     if (activeEvent_ == nullptr) {
         return false;
     }
-    return std::any_of(activeEvent_->unlockables().begin(), activeEvent_->unlockables().end(),
-                       [unlockableId](const Api::Unlockable& unlockable) { return unlockable.id() == unlockableId; });
+    return std::any_of(
+        activeEvent_->unlockables().begin(), activeEvent_->unlockables().end(),
+        [unlockableId](const Api::Unlockable& unlockable) { return unlockable.id() == unlockableId; });
 }
 
 std::vector<int> PartnersService::PossibleWins() const {
@@ -326,8 +333,8 @@ int PartnersService::GetPlayerSlotNumber(const std::string& playerId) const {
 
 // --- Invites and suggestions --------------------------------------------------------------------------
 
-Tasks::Task<IPartnersViewModel::InvitesPage> PartnersService::GetPartnershipInvites(std::string lastEvaluatedKey,
-                                                                                    Tasks::CancellationToken token) {
+Tasks::Task<IPartnersViewModel::InvitesPage> PartnersService::GetPartnershipInvites(
+    std::string lastEvaluatedKey, Tasks::CancellationToken token) {
     return FetchInvites(std::move(lastEvaluatedKey), std::move(token)).BindTo(alive_.Token());
 }
 
@@ -357,8 +364,8 @@ Tasks::Task<IPartnersViewModel::SuggestionsPage> PartnersService::GetPartnersSug
     return FetchSuggestions(std::move(lastEvaluatedKey), std::move(token)).BindTo(alive_.Token());
 }
 
-Tasks::Task<IPartnersViewModel::SuggestionsPage> PartnersService::FetchSuggestions(std::string lastEvaluatedKey,
-                                                                                   Tasks::CancellationToken token) {
+Tasks::Task<IPartnersViewModel::SuggestionsPage> PartnersService::FetchSuggestions(
+    std::string lastEvaluatedKey, Tasks::CancellationToken token) {
     if (token.IsCancellationRequested()) {
         co_return nullptr;
     }
@@ -387,7 +394,8 @@ Tasks::Task<bool> PartnersService::AcceptPartnerInvite(std::string id, bool isIn
 
 Tasks::Task<bool> PartnersService::Accept(std::string id, bool isInvitation, Tasks::CancellationToken token) {
     _loadingScreenViewModel->SetWaitingActivityActive(true);
-    Tasks::CancellationTokenSource linked = Tasks::CancellationTokenSource::CreateLinkedTokenSource({token, ServiceToken()});
+    Tasks::CancellationTokenSource linked =
+        Tasks::CancellationTokenSource::CreateLinkedTokenSource({token, ServiceToken()});
     Api::UpdatePartnersStatusRequest request;
     request.set_player_id(id);
     request.set_operation(isInvitation ? Api::accept_from_request : Api::invite_from_suggestion);
@@ -426,17 +434,20 @@ Tasks::Task<bool> PartnersService::Accept(std::string id, bool isInvitation, Tas
 
 void PartnersService::SendPartnerInviteAnalytics(const std::string& id, bool isInvitation) const {
     Framework::AnalyticsEvent::Send(
-        isInvitation ? Framework::AnalyticsHook::partner_added : Framework::AnalyticsHook::partner_invite_sent,
-        Framework::AnalyticsData{{"friend_id", id},
-                                 {"event_id", activeEvent_ != nullptr ? activeEvent_->event_id() : std::string()},
-                                 {"slot_num", GetPlayerSlotNumber(id)}});
+        isInvitation ? Framework::AnalyticsHook::partner_added
+                     : Framework::AnalyticsHook::partner_invite_sent,
+        Framework::AnalyticsData{
+            {"friend_id", id},
+            {"event_id", activeEvent_ != nullptr ? activeEvent_->event_id() : std::string()},
+            {"slot_num", GetPlayerSlotNumber(id)}});
 }
 
 void PartnersService::DeclinePartnerInvite(const std::string& id, bool isInvitation) {
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::partner_request_denied,
-        Framework::AnalyticsData{{"friend_id", id},
-                                 {"event_id", activeEvent_ != nullptr ? activeEvent_->event_id() : std::string()}});
+        Framework::AnalyticsData{
+            {"friend_id", id},
+            {"event_id", activeEvent_ != nullptr ? activeEvent_->event_id() : std::string()}});
     Api::UpdatePartnersStatusRequest request;
     request.set_player_id(id);
     request.set_operation(isInvitation ? Api::deny_from_request : Api::dismiss_from_suggestion);
@@ -445,8 +456,8 @@ void PartnersService::DeclinePartnerInvite(const std::string& id, bool isInvitat
        Tasks::CancellationToken token) -> Tasks::Task<> {
         co_await Tasks::Try(Tasks::ToTask(std::move(reply), std::move(token)));
     }(_partnersApiService->UpdateRelation(request), ServiceToken())
-                                               .BindTo(alive_.Token())
-                                               .Forget();
+                                              .BindTo(alive_.Token())
+                                              .Forget();
     if (IsCancelled()) {
         return;
     }
@@ -467,33 +478,37 @@ Tasks::Task<> PartnersService::CollectPending(std::string collabId) {
     }
     // A copy: a reload while the rewards are collected replaces the event.
     const Api::PartnersCollab collab = *found;
-    const std::string lastRewardId =
-        collab.milestones_size() > 0 ? collab.milestones(collab.milestones_size() - 1).reward_id() : std::string();
+    const std::string lastRewardId = collab.milestones_size() > 0
+                                         ? collab.milestones(collab.milestones_size() - 1).reward_id()
+                                         : std::string();
     _loadingScreenViewModel->SetWaitingActivityActive(true);
-    Tasks::Outcome<void> collected = co_await Tasks::Try([](PartnersService& self, Api::PartnersCollab collab,
-                                                            std::string lastRewardId) -> Tasks::Task<> {
-        co_await Tasks::ToTask(self._rewardViewModel->FetchRewards(), self.ServiceToken());
-        for (const Api::PartnersMilestone& milestone : collab.milestones()) {
-            if (milestone.reward_id().empty()) {
-                continue;
+    Tasks::Outcome<void> collected = co_await Tasks::Try(
+        [](PartnersService& self, Api::PartnersCollab collab, std::string lastRewardId) -> Tasks::Task<> {
+            co_await Tasks::ToTask(self._rewardViewModel->FetchRewards(), self.ServiceToken());
+            for (const Api::PartnersMilestone& milestone : collab.milestones()) {
+                if (milestone.reward_id().empty()) {
+                    continue;
+                }
+                const Reward reward = self._rewardViewModel->GetBonusRewardByRewardId(milestone.reward_id());
+                if (reward == nullptr) {
+                    continue;
+                }
+                co_await Tasks::ToTask(self._rewardViewModel->CollectBonusReward(reward, nullptr),
+                                       self.ServiceToken());
+                if (Api::RewardItemListExtensions::HasAnyPrehatchedEgg(reward->payout())) {
+                    co_await Tasks::ToTask(self._rewardViewModel->FetchRewards(), self.ServiceToken());
+                    co_await Tasks::ToTask(self._rewardViewModel->ShowPendingEggOpenedReward(),
+                                           self.ServiceToken());
+                }
+                if (Api::RewardItemListExtensions::HasAnyWildEgg(reward->payout())) {
+                    co_await Tasks::ToTask(self._rewardViewModel->ShowPendingWildEggReward(),
+                                           self.ServiceToken());
+                }
+                if (!self.IsCancelled()) {
+                    self.rewardCollected_.RaiseSafe(milestone.reward_id() == lastRewardId);
+                }
             }
-            const Reward reward = self._rewardViewModel->GetBonusRewardByRewardId(milestone.reward_id());
-            if (reward == nullptr) {
-                continue;
-            }
-            co_await Tasks::ToTask(self._rewardViewModel->CollectBonusReward(reward, nullptr), self.ServiceToken());
-            if (Api::RewardItemListExtensions::HasAnyPrehatchedEgg(reward->payout())) {
-                co_await Tasks::ToTask(self._rewardViewModel->FetchRewards(), self.ServiceToken());
-                co_await Tasks::ToTask(self._rewardViewModel->ShowPendingEggOpenedReward(), self.ServiceToken());
-            }
-            if (Api::RewardItemListExtensions::HasAnyWildEgg(reward->payout())) {
-                co_await Tasks::ToTask(self._rewardViewModel->ShowPendingWildEggReward(), self.ServiceToken());
-            }
-            if (!self.IsCancelled()) {
-                self.rewardCollected_.RaiseSafe(milestone.reward_id() == lastRewardId);
-            }
-        }
-    }(*this, collab, lastRewardId));
+        }(*this, collab, lastRewardId));
     _loadingScreenViewModel->SetWaitingActivityActive(false);
     collected.Rethrow();
 }
@@ -515,7 +530,8 @@ Tasks::Task<> PartnersService::CollectMain(std::string rewardId) {
                 Log::Error("Reward " + rewardId + " doesn't exist.");
                 co_return;
             }
-            co_await Tasks::ToTask(self._rewardViewModel->CollectBonusReward(reward, nullptr), self.ServiceToken());
+            co_await Tasks::ToTask(self._rewardViewModel->CollectBonusReward(reward, nullptr),
+                                   self.ServiceToken());
             self.mainRewardCollected_.RaiseSafe();
         }(*this, rewardId));
     if (collected.IsFaulted()) {
@@ -553,13 +569,13 @@ bool PartnersService::IsCompleted() const {
 
 // --- The wheel ----------------------------------------------------------------------------------------
 
-Tasks::Task<std::optional<PartnersGameResult>> PartnersService::PlayGame(std::string partnerId, std::string collabId,
-                                                                         int betMult) {
+Tasks::Task<std::optional<PartnersGameResult>> PartnersService::PlayGame(std::string partnerId,
+                                                                         std::string collabId, int betMult) {
     return Play(std::move(partnerId), std::move(collabId), betMult).BindTo(alive_.Token());
 }
 
-Tasks::Task<std::optional<PartnersGameResult>> PartnersService::Play(std::string partnerId, std::string collabId,
-                                                                     int betMult) {
+Tasks::Task<std::optional<PartnersGameResult>> PartnersService::Play(std::string partnerId,
+                                                                     std::string collabId, int betMult) {
     _loadingScreenViewModel->SetWaitingActivityActive(true);
     const Api::PartnersCollab* before = FindCollab(collabId);
     const int pointsBefore = before != nullptr ? before->collected_points() : 0;
@@ -598,7 +614,8 @@ Tasks::Task<std::optional<PartnersGameResult>> PartnersService::Play(std::string
         Tasks::Outcome<void> reloaded = co_await Tasks::Try(LoadEvent());
         if (reloaded.Succeeded()) {
             const Api::PartnersCollab* after = FindCollab(collabId);
-            playTaken = (after != nullptr && after->collected_points() != pointsBefore) || tokens_.Value() < tokensBefore;
+            playTaken = (after != nullptr && after->collected_points() != pointsBefore) ||
+                        tokens_.Value() < tokensBefore;
         } else {
             Log::Error("Partners PlayGame: the event did not reload", reloaded.Error());
         }
@@ -612,8 +629,8 @@ Tasks::Task<std::optional<PartnersGameResult>> PartnersService::Play(std::string
     std::rethrow_exception(failure);
 }
 
-PartnersGameResult PartnersService::ApplyPlay(const std::string& partnerId, const std::string& collabId, int betMult,
-                                              const Api::PartnersPlayGameResponse& reply) {
+PartnersGameResult PartnersService::ApplyPlay(const std::string& partnerId, const std::string& collabId,
+                                              int betMult, const Api::PartnersPlayGameResponse& reply) {
     // Held so that a reload raised from a handler cannot free the collab while it is written.
     const Event event = activeEvent_;
     Api::PartnersCollab* collab = FindCollab(collabId);
@@ -636,16 +653,17 @@ PartnersGameResult PartnersService::ApplyPlay(const std::string& partnerId, cons
     const int spent = betMult * price;
     tokens_.SetValue(tokens_.Value() - spent);
     Logging::GlobalContext::Set("current_token_balance", static_cast<std::int64_t>(tokens_.Value()));
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::partner_spin,
-                                    Framework::AnalyticsData{{"event_id", event->event_id()},
-                                                             {"current_token_balance", tokens_.Value()},
-                                                             {"friend_id", partnerId},
-                                                             {"multiplier", betMult},
-                                                             {"token_spent", spent},
-                                                             {"score_earned", reply.field_value()},
-                                                             {"user_total_score", collab->collected_points()},
-                                                             {"combined_score", PartnersUtils::TotalPointsCollected(*collab)},
-                                                             {"slot_num", GetPlayerSlotNumber(partnerId)}});
+    Framework::AnalyticsEvent::Send(
+        Framework::AnalyticsHook::partner_spin,
+        Framework::AnalyticsData{{"event_id", event->event_id()},
+                                 {"current_token_balance", tokens_.Value()},
+                                 {"friend_id", partnerId},
+                                 {"multiplier", betMult},
+                                 {"token_spent", spent},
+                                 {"score_earned", reply.field_value()},
+                                 {"user_total_score", collab->collected_points()},
+                                 {"combined_score", PartnersUtils::TotalPointsCollected(*collab)},
+                                 {"slot_num", GetPlayerSlotNumber(partnerId)}});
     collabUpdated_.RaiseSafe(*collab);
     return PartnersGameResult{reply.field_index(), reply.field_value()};
 }
@@ -672,11 +690,13 @@ void PartnersService::HandleException(const std::exception_ptr& error, const std
     if (const std::optional<Framework::ApiServerError> serverError = ServerErrorOf(error)) {
         const std::string message = ErrorCodeMessage(serverError->code).value_or(serverError->detail);
         std::shared_ptr<Engine::Sprite> icon =
-            _imageService != nullptr ? _imageService->GetSystemIcon(Framework::SystemIcon::GenericError) : nullptr;
+            _imageService != nullptr ? _imageService->GetSystemIcon(Framework::SystemIcon::GenericError)
+                                     : nullptr;
         ShowPopUp(_genericPopUpViewModel->ShowErrorPopUp(message, std::move(icon), "Error", "OK", false));
         return;
     }
-    ShowPopUp(_genericPopUpViewModel->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {caller}));
+    ShowPopUp(
+        _genericPopUpViewModel->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {caller}));
 }
 
 void PartnersService::ShowPopUp(Rx::Observable<Rx::Unit> popUp) {
@@ -686,8 +706,8 @@ void PartnersService::ShowPopUp(Rx::Observable<Rx::Unit> popUp) {
             Log::Error("Partners: the error pop-up failed", outcome.Error());
         }
     }(std::move(popUp), ServiceToken())
-                                                   .BindTo(alive_.Token())
-                                                   .Forget();
+                                                                              .BindTo(alive_.Token())
+                                                                              .Forget();
 }
 
 }  // namespace Tovak::Application

@@ -8,7 +8,7 @@
 
 #include "framework/ADisposableService.h"
 #include "partners/PartnersLocalSave.h"
-#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/PartnersViewModelEvents.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Liveness.h"
 #include "platform/di/Declarations.h"
@@ -39,7 +39,7 @@ class IStoreService;
 // The session's model of the partners event, over the partners endpoints, the shared events status and the
 // reward hub. The server decides every play: points, tokens and reward ids change only on its answer, and a
 // play whose outcome is unknown reloads the event. Everything it starts ends with it. Main thread only.
-class PartnersService final : public Framework::ADisposableService, public IPartnersViewModel {
+class PartnersService final : public Framework::ADisposableService, public PartnersViewModelEvents {
 public:
     static constexpr int TotalCollabs = 4;
     // The onboarding-seen request: attempts in all.
@@ -71,19 +71,12 @@ public:
     bool HasPartnersEnded() const override;
     Engine::Ref<Engine::SceneObject> LobbyButton() const override { return lobbyButton_; }
     void SetLobbyButton(Engine::Ref<Engine::SceneObject> button) override { lobbyButton_ = button; }
-    Core::Event<const std::string&>& PlayerAccepted() override { return playerAccepted_; }
-    Core::Event<const std::string&>& PlayerDenied() override { return playerDenied_; }
-    Core::Event<const std::string&>& PlayerInvited() override { return playerInvited_; }
-    Core::Event<const std::string&>& PlayerDismissed() override { return playerDismissed_; }
-    Core::Event<const Api::PartnersCollab&>& CollabUpdated() override { return collabUpdated_; }
-    Core::Event<bool>& RewardCollected() override { return rewardCollected_; }
-    Core::Event<>& MainRewardCollected() override { return mainRewardCollected_; }
-    Core::Event<>& PartnersDataLoaded() override { return partnersDataLoaded_; }
     Tasks::Task<InvitesPage> GetPartnershipInvites(std::string lastEvaluatedKey,
                                                    Tasks::CancellationToken token) override;
     Tasks::Task<SuggestionsPage> GetPartnersSuggestions(std::string lastEvaluatedKey,
                                                         Tasks::CancellationToken token) override;
-    Tasks::Task<bool> AcceptPartnerInvite(std::string id, bool isInvitation, Tasks::CancellationToken token) override;
+    Tasks::Task<bool> AcceptPartnerInvite(std::string id, bool isInvitation,
+                                          Tasks::CancellationToken token) override;
     void DeclinePartnerInvite(const std::string& id, bool isInvitation) override;
     Rx::Observable<Rx::Unit> GetEventData() override;
     Tasks::Task<> ShowPendingRewards(std::string collabId) override;
@@ -114,11 +107,13 @@ private:
     void LoadData();
     void SaveData();
     Tasks::Task<InvitesPage> FetchInvites(std::string lastEvaluatedKey, Tasks::CancellationToken token);
-    Tasks::Task<SuggestionsPage> FetchSuggestions(std::string lastEvaluatedKey, Tasks::CancellationToken token);
+    Tasks::Task<SuggestionsPage> FetchSuggestions(std::string lastEvaluatedKey,
+                                                  Tasks::CancellationToken token);
     Tasks::Task<bool> Accept(std::string id, bool isInvitation, Tasks::CancellationToken token);
     Tasks::Task<> CollectPending(std::string collabId);
     Tasks::Task<> CollectMain(std::string rewardId);
-    Tasks::Task<std::optional<PartnersGameResult>> Play(std::string partnerId, std::string collabId, int betMult);
+    Tasks::Task<std::optional<PartnersGameResult>> Play(std::string partnerId, std::string collabId,
+                                                        int betMult);
     // Takes the server's answer to a play into the collab; checks the answer before changing anything.
     PartnersGameResult ApplyPlay(const std::string& partnerId, const std::string& collabId, int betMult,
                                  const Api::PartnersPlayGameResponse& reply);
@@ -144,14 +139,6 @@ private:
     Engine::Ref<Engine::SceneObject> lobbyButton_;
     Event activeEvent_;
     bool _wasTutorialShown = false;
-    Core::Event<const std::string&> playerAccepted_;
-    Core::Event<const std::string&> playerDenied_;
-    Core::Event<const std::string&> playerInvited_;
-    Core::Event<const std::string&> playerDismissed_;
-    Core::Event<const Api::PartnersCollab&> collabUpdated_;
-    Core::Event<bool> rewardCollected_;
-    Core::Event<> mainRewardCollected_;
-    Core::Event<> partnersDataLoaded_;
     Core::EventConnection statusChanged_;
     // Cancelled at Dispose; its token then stays cancelled, so nothing starts after it.
     Tasks::CancellationTokenSource cancellation_;

@@ -42,7 +42,8 @@ PartnersTutorialService::PartnersTutorialService(std::shared_ptr<IPartnersViewMo
     forwarded_.push_back(Forward(wrapped.RewardCollected(), rewardCollected_));
     forwarded_.push_back(Forward(wrapped.MainRewardCollected(), mainRewardCollected_));
     forwarded_.push_back(Forward(wrapped.PartnersDataLoaded(), partnersDataLoaded_));
-    _activeEvent = std::make_shared<Api::PartnersEventResponse>(MakeTutorialEvent(Core::Guid::NewGuid().Text()));
+    _activeEvent =
+        std::make_shared<Api::PartnersEventResponse>(MakeTutorialEvent(Core::Guid::NewGuid().Text()));
 }
 
 PartnersTutorialService::~PartnersTutorialService() = default;
@@ -116,7 +117,8 @@ Tasks::Task<> PartnersTutorialService::ShowPendingRewards(std::string collabId) 
 }
 
 Tasks::Task<std::optional<PartnersGameResult>> PartnersTutorialService::PlayGame(std::string partnerId,
-                                                                                 std::string collabId, int betMult) {
+                                                                                 std::string collabId,
+                                                                                 int betMult) {
     if (!ShowTutorial()) {
         return _partnersViewModel->PlayGame(std::move(partnerId), std::move(collabId), betMult);
     }

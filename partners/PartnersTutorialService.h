@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/PartnersViewModelEvents.h"
 #include "platform/di/Declarations.h"
 
 namespace Tovak::Api {
@@ -18,7 +18,7 @@ namespace Tovak::Application {
 // walks through (invites, accepting a partner, the wheel) are answered at once from a fixed event held in
 // memory, sending nothing; every other member, and every member once the onboarding was shown, goes to the
 // wrapped model. The wrapped model's events reach this one's subscribers unchanged. Main thread only.
-class PartnersTutorialService final : public IPartnersViewModel {
+class PartnersTutorialService final : public PartnersViewModelEvents {
 public:
     using Dependencies = Di::Dependencies<IPartnersViewModel>;
 
@@ -36,21 +36,18 @@ public:
     bool ShowTutorial() const override { return _partnersViewModel->ShowTutorial(); }
     void SetTutorialShown() override { _partnersViewModel->SetTutorialShown(); }
     bool HasPartnersEnded() const override { return _partnersViewModel->HasPartnersEnded(); }
-    Engine::Ref<Engine::SceneObject> LobbyButton() const override { return _partnersViewModel->LobbyButton(); }
-    void SetLobbyButton(Engine::Ref<Engine::SceneObject> button) override { _partnersViewModel->SetLobbyButton(button); }
-    Core::Event<const std::string&>& PlayerAccepted() override { return playerAccepted_; }
-    Core::Event<const std::string&>& PlayerDenied() override { return playerDenied_; }
-    Core::Event<const std::string&>& PlayerInvited() override { return playerInvited_; }
-    Core::Event<const std::string&>& PlayerDismissed() override { return playerDismissed_; }
-    Core::Event<const Api::PartnersCollab&>& CollabUpdated() override { return collabUpdated_; }
-    Core::Event<bool>& RewardCollected() override { return rewardCollected_; }
-    Core::Event<>& MainRewardCollected() override { return mainRewardCollected_; }
-    Core::Event<>& PartnersDataLoaded() override { return partnersDataLoaded_; }
+    Engine::Ref<Engine::SceneObject> LobbyButton() const override {
+        return _partnersViewModel->LobbyButton();
+    }
+    void SetLobbyButton(Engine::Ref<Engine::SceneObject> button) override {
+        _partnersViewModel->SetLobbyButton(button);
+    }
     Tasks::Task<InvitesPage> GetPartnershipInvites(std::string lastEvaluatedKey,
                                                    Tasks::CancellationToken token) override;
     Tasks::Task<SuggestionsPage> GetPartnersSuggestions(std::string lastEvaluatedKey,
                                                         Tasks::CancellationToken token) override;
-    Tasks::Task<bool> AcceptPartnerInvite(std::string id, bool isInvitation, Tasks::CancellationToken token) override;
+    Tasks::Task<bool> AcceptPartnerInvite(std::string id, bool isInvitation,
+                                          Tasks::CancellationToken token) override;
     void DeclinePartnerInvite(const std::string& id, bool isInvitation) override {
         _partnersViewModel->DeclinePartnerInvite(id, isInvitation);
     }
@@ -59,7 +56,9 @@ public:
     Tasks::Task<> CollectMainReward(std::string rewardId) override {
         return _partnersViewModel->CollectMainReward(std::move(rewardId));
     }
-    void SetSeenPartnersScore(const std::string& collabId) override { _partnersViewModel->SetSeenPartnersScore(collabId); }
+    void SetSeenPartnersScore(const std::string& collabId) override {
+        _partnersViewModel->SetSeenPartnersScore(collabId);
+    }
     int GetSeenPartnersScore(const std::string& collabId) const override {
         return _partnersViewModel->GetSeenPartnersScore(collabId);
     }
@@ -75,20 +74,15 @@ public:
     Rx::ReadOnlyReactiveProperty<int> Tokens() const override;
     int TokensForBet() const override;
 
+    // The model it wraps.
+    const std::shared_ptr<IPartnersViewModel>& WrappedModel() const { return _partnersViewModel; }
+
     // The fixed tutorial event: four empty collabs on the five tutorial milestones, and the grand prize.
     static Api::PartnersEventResponse MakeTutorialEvent(std::string eventId);
 
 private:
     Event _activeEvent;
     std::shared_ptr<IPartnersViewModel> _partnersViewModel;
-    Core::Event<const std::string&> playerAccepted_;
-    Core::Event<const std::string&> playerDenied_;
-    Core::Event<const std::string&> playerInvited_;
-    Core::Event<const std::string&> playerDismissed_;
-    Core::Event<const Api::PartnersCollab&> collabUpdated_;
-    Core::Event<bool> rewardCollected_;
-    Core::Event<> mainRewardCollected_;
-    Core::Event<> partnersDataLoaded_;
     std::shared_ptr<Api::BasePlayerInfo> _tutorialPartner;
     std::vector<int> _tutorialWins;
     std::vector<int> _tutorialBets;

@@ -83,8 +83,8 @@ public:
     // The pending grand prize, or null.
     virtual Reward GetMainReward() const = 0;
     // One wheel play; none when it was cancelled; fails (after its pop-up) when the play failed.
-    virtual Tasks::Task<std::optional<PartnersGameResult>> PlayGame(std::string partnerId, std::string collabId,
-                                                                    int betMult) = 0;
+    virtual Tasks::Task<std::optional<PartnersGameResult>> PlayGame(std::string partnerId,
+                                                                    std::string collabId, int betMult) = 0;
     // The wheel's field values in wheel order, the bets on offer, and the tokens per unit of bet.
     virtual std::vector<int> PossibleWins() const = 0;
     virtual std::vector<int> Bets() const = 0;

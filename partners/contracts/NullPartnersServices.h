@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/PartnersViewModelEvents.h"
 
 namespace Tovak::Application {
 
 // Bound where the partners event is left out: no event is running, nothing is loaded and every request
 // answers at once with nothing.
-class NullPartnersViewModel final : public IPartnersViewModel {
+class NullPartnersViewModel final : public PartnersViewModelEvents {
 public:
     Event ActiveEvent() const override { return nullptr; }
     bool ShowTutorial() const override { return false; }
@@ -18,14 +18,6 @@ public:
     bool HasPartnersEnded() const override { return true; }
     Engine::Ref<Engine::SceneObject> LobbyButton() const override { return lobbyButton_; }
     void SetLobbyButton(Engine::Ref<Engine::SceneObject> button) override { lobbyButton_ = button; }
-    Core::Event<const std::string&>& PlayerAccepted() override { return playerAccepted_; }
-    Core::Event<const std::string&>& PlayerDenied() override { return playerDenied_; }
-    Core::Event<const std::string&>& PlayerInvited() override { return playerInvited_; }
-    Core::Event<const std::string&>& PlayerDismissed() override { return playerDismissed_; }
-    Core::Event<const Api::PartnersCollab&>& CollabUpdated() override { return collabUpdated_; }
-    Core::Event<bool>& RewardCollected() override { return rewardCollected_; }
-    Core::Event<>& MainRewardCollected() override { return mainRewardCollected_; }
-    Core::Event<>& PartnersDataLoaded() override { return partnersDataLoaded_; }
     Tasks::Task<InvitesPage> GetPartnershipInvites(std::string, Tasks::CancellationToken) override {
         co_return nullptr;
     }
@@ -54,14 +46,6 @@ public:
 
 private:
     Engine::Ref<Engine::SceneObject> lobbyButton_;
-    Core::Event<const std::string&> playerAccepted_;
-    Core::Event<const std::string&> playerDenied_;
-    Core::Event<const std::string&> playerInvited_;
-    Core::Event<const std::string&> playerDismissed_;
-    Core::Event<const Api::PartnersCollab&> collabUpdated_;
-    Core::Event<bool> rewardCollected_;
-    Core::Event<> mainRewardCollected_;
-    Core::Event<> partnersDataLoaded_;
     Rx::ReactiveProperty<int> tokens_{0};
 };
 

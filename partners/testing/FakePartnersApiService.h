@@ -32,7 +32,9 @@ public:
             // A copy, so that what the service changes in place stays out of the script.
             return Rx::Observable<>::Return(std::make_shared<TReply>(*reply));
         }
-        void Fail(std::exception_ptr error) { queued.push_back(Rx::Observable<>::Throw<std::shared_ptr<TReply>>(error)); }
+        void Fail(std::exception_ptr error) {
+            queued.push_back(Rx::Observable<>::Throw<std::shared_ptr<TReply>>(error));
+        }
     };
 
     Net::ApiReply<Api::PartnersEventStatusResponse> GetPartnersStatus() override { return status.Answer(); }
@@ -47,7 +49,8 @@ public:
         suggestionRequests.push_back(request);
         return suggestions.Answer();
     }
-    Net::ApiReply<Api::PartnersPlayGameResponse> PlayGame(const Api::PartnersPlayGameRequest& request) override {
+    Net::ApiReply<Api::PartnersPlayGameResponse> PlayGame(
+        const Api::PartnersPlayGameRequest& request) override {
         playRequests.push_back(request);
         return play.Answer();
     }

@@ -70,7 +70,8 @@ public:
     void Start() { service->Initialize(); }
 
     // A status whose partners event ends at `endTime`.
-    static std::shared_ptr<Api::EventsStatusResponse> Status(const std::string& endTime, bool showOnboarding = false) {
+    static std::shared_ptr<Api::EventsStatusResponse> Status(const std::string& endTime,
+                                                             bool showOnboarding = false) {
         auto status = std::make_shared<Api::EventsStatusResponse>();
         status->mutable_partners_event_status()->set_end_time(endTime);
         status->mutable_partners_event_status()->set_show_onboarding(showOnboarding);
@@ -115,8 +116,8 @@ public:
     bool Load(const Api::PartnersEventResponse& event) {
         api->eventData.reply = std::make_shared<Api::PartnersEventResponse>(event);
         bool done = false;
-        const Rx::Disposable subscription =
-            service->GetEventData().Subscribe([](Rx::Unit) {}, [](std::exception_ptr) {}, [&done] { done = true; });
+        const Rx::Disposable subscription = service->GetEventData().Subscribe(
+            [](Rx::Unit) {}, [](std::exception_ptr) {}, [&done] { done = true; });
         return done;
     }
 
@@ -136,7 +137,8 @@ public:
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage = std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<FakeEventStatusService> status = std::make_shared<FakeEventStatusService>();

@@ -140,8 +140,10 @@ TEST(PartnersServiceCases, TheSeenScoresAreThisPlayersRecordOfThisEvent) {
     };
     const std::vector<Case> cases{
         {"nothing stored", std::nullopt, fresh, 0, false},
-        {"another player's", R"({"Id":"player-2","EventId":"event-1","LastSeenScores":[1,2,3,4]})", fresh, 0, false},
-        {"another event's", R"({"Id":"player-1","EventId":"event-0","LastSeenScores":[1,2,3,4]})", fresh, 0, false},
+        {"another player's", R"({"Id":"player-2","EventId":"event-1","LastSeenScores":[1,2,3,4]})", fresh, 0,
+         false},
+        {"another event's", R"({"Id":"player-1","EventId":"event-0","LastSeenScores":[1,2,3,4]})", fresh, 0,
+         false},
         {"this one's", R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[1,2,3,4]})",
          R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[1,2,3,4]})", 2, false},
         {"a short list", R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[5,6]})",
@@ -183,11 +185,13 @@ TEST_F(PartnersServiceTest, TheSeenScoreFollowsThePartnersPointsAndCountsEveryth
     EXPECT_EQ(service->GetSeenPartnersScore("c2"), 0);
     service->SetSeenPartnersScore("c2");
     EXPECT_EQ(service->GetSeenPartnersScore("c2"), 70);
-    EXPECT_EQ(storage->stores.back().json, R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,0,70,0]})");
+    EXPECT_EQ(storage->stores.back().json,
+              R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,0,70,0]})");
     service->SetSeenPartnersScore("nobody");
     service->SetSeenPartnersScore("c3");
     EXPECT_EQ(log.With("collab c3 has no seen score at position 7").size(), 1u) << "skipped, not written";
-    EXPECT_EQ(storage->stores.back().json, R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,0,70,0]})");
+    EXPECT_EQ(storage->stores.back().json,
+              R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,0,70,0]})");
     EXPECT_EQ(service->GetSeenPartnersScore("c3"), 0);
     EXPECT_THAT(updated, ElementsAre("c2", "c3"));
     EXPECT_EQ(service->GetSeenPartnersScore("nobody"), 0);
@@ -236,16 +240,62 @@ TEST(PartnersServiceCases, AcceptingReportsTheServersRefusalsByTheirCodes) {
     const std::vector<Case> cases{
         {"a request accepted", true, nullptr, true, {}, {"p9"}, {}, 2},
         {"an invite sent", false, nullptr, true, {}, {}, {"p9"}, 1},
-        {"all slots filled", true, ServerError(75), false,
-         {"Error: Error, Player has already filled all 4 slots, OK"}, {}, {}, 1},
-        {"no event", false, ServerError(76), false, {"Error: Error, No active partners event, OK"}, {}, {}, 1},
-        {"already partners", true, ServerError(83), false, {"Error: Error, Players are already partners, OK"}, {}, {}, 1},
-        {"already invited", false, ServerError(84), false, {"Error: Error, Invitation already exist, OK"}, {}, {}, 1},
-        {"another code", true, ServerError(12, "Try later"), false, {"Error: Error, Try later, OK"}, {}, {}, 1},
-        {"player not found", true, ServerError(39, "Player not found"), std::nullopt,
-         {"Error: Error, Player not found, OK"}, {}, {}, 1},
-        {"not an HTTP error", true, std::make_exception_ptr(std::runtime_error("down")), false,
-         {"Error SomethingWentWrong: AcceptPartnerInvite"}, {}, {}, 1},
+        {"all slots filled",
+         true,
+         ServerError(75),
+         false,
+         {"Error: Error, Player has already filled all 4 slots, OK"},
+         {},
+         {},
+         1},
+        {"no event",
+         false,
+         ServerError(76),
+         false,
+         {"Error: Error, No active partners event, OK"},
+         {},
+         {},
+         1},
+        {"already partners",
+         true,
+         ServerError(83),
+         false,
+         {"Error: Error, Players are already partners, OK"},
+         {},
+         {},
+         1},
+        {"already invited",
+         false,
+         ServerError(84),
+         false,
+         {"Error: Error, Invitation already exist, OK"},
+         {},
+         {},
+         1},
+        {"another code",
+         true,
+         ServerError(12, "Try later"),
+         false,
+         {"Error: Error, Try later, OK"},
+         {},
+         {},
+         1},
+        {"player not found",
+         true,
+         ServerError(39, "Player not found"),
+         std::nullopt,
+         {"Error: Error, Player not found, OK"},
+         {},
+         {},
+         1},
+        {"not an HTTP error",
+         true,
+         std::make_exception_ptr(std::runtime_error("down")),
+         false,
+         {"Error SomethingWentWrong: AcceptPartnerInvite"},
+         {},
+         {},
+         1},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
@@ -295,8 +345,8 @@ TEST_F(PartnersServiceTest, DecliningIsReportedAtOnceAndItsAnswerIgnored) {
     std::vector<std::string> seen;
     const Core::EventConnection denied =
         service->PlayerDenied().Connect([&seen](const std::string& id) { seen.push_back("denied " + id); });
-    const Core::EventConnection dismissed =
-        service->PlayerDismissed().Connect([&seen](const std::string& id) { seen.push_back("dismissed " + id); });
+    const Core::EventConnection dismissed = service->PlayerDismissed().Connect(
+        [&seen](const std::string& id) { seen.push_back("dismissed " + id); });
     auto held = std::make_shared<Rx::Subject<std::shared_ptr<Api::UpdatePartnersStatusResponse>>>();
     api->relation.queued.push_back(Rx::Observable<std::shared_ptr<Api::UpdatePartnersStatusResponse>>(*held));
     api->relation.Fail(std::make_exception_ptr(std::runtime_error("down")));
@@ -323,7 +373,7 @@ protected:
     }
 
     static std::shared_ptr<Api::PartnersPlayGameResponse> Reply(int points, int partnerPoints,
-                                                               std::vector<std::string> rewardIds) {
+                                                                std::vector<std::string> rewardIds) {
         auto reply = std::make_shared<Api::PartnersPlayGameResponse>();
         reply->set_field_index(2);
         reply->set_field_value(300);
@@ -361,7 +411,8 @@ TEST_F(PartnersPlayTest, APlayTakesTheServersPointsAndRewardIdsAndSpendsBetTimes
     EXPECT_THAT(updates, ElementsAre("c1", "c1"));
     EXPECT_EQ(service->Tokens().Value(), 900);
     EXPECT_EQ(service->GetSeenPartnersScore("c1"), 40) << "the partner's new points count as seen";
-    EXPECT_EQ(storage->stores.back().json, R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,40,0,0]})");
+    EXPECT_EQ(storage->stores.back().json,
+              R"({"Id":"player-1","EventId":"event-1","LastSeenScores":[0,40,0,0]})");
     ASSERT_EQ(api->playRequests.size(), 1u);
     EXPECT_EQ(api->playRequests[0].partner_id(), "p1");
     EXPECT_EQ(api->playRequests[0].bet(), 5);
@@ -477,7 +528,8 @@ TEST(PartnersServiceCases, TheEventIsCompletedWithFourCollectedCollabsWhileItsGr
         Api::PartnersEventResponse event = Event(collabs);
         for (Api::PartnersCollab& collab : *event.mutable_collabs()) {
             for (Api::PartnersMilestone& milestone : *collab.mutable_milestones()) {
-                milestone.set_reward_id(collab.collab_id() + "-" + std::to_string(milestone.required_points()));
+                milestone.set_reward_id(collab.collab_id() + "-" +
+                                        std::to_string(milestone.required_points()));
             }
         }
         return event;
@@ -551,7 +603,8 @@ TEST_F(PartnersServiceTest, TheGrandPrizeIsCollectedOnceFoundAndAMissingOneIsOnl
     Start();
     ASSERT_TRUE(Load(Event()));
     int collected = 0;
-    const Core::EventConnection watched = service->MainRewardCollected().Connect([&collected] { ++collected; });
+    const Core::EventConnection watched =
+        service->MainRewardCollected().Connect([&collected] { ++collected; });
     Tasks::Task<> missing = service->CollectMainReward("grand");
     ASSERT_TRUE(missing.IsCompletedSuccessfully());
     EXPECT_EQ(log.With("Reward grand doesn't exist.").size(), 1u);

@@ -104,13 +104,14 @@ TEST_F(PartnersTutorialServiceTest, TutorialInvitesHoldTheTutorialPartnerWhoJoin
 
 TEST_F(PartnersTutorialServiceTest, AfterTheOnboardingEveryMemberIsTheWrappedModels) {
     std::vector<std::string> events;
-    const Core::EventConnection accepted =
-        tutorial->PlayerAccepted().Connect([&events](const std::string& id) { events.push_back("accepted " + id); });
-    const Core::EventConnection denied =
-        tutorial->PlayerDenied().Connect([&events](const std::string& id) { events.push_back("denied " + id); });
-    const Core::EventConnection loaded = tutorial->PartnersDataLoaded().Connect([&events] { events.push_back("loaded"); });
-    const Core::EventConnection rewarded =
-        tutorial->RewardCollected().Connect([&events](bool last) { events.push_back(last ? "last" : "reward"); });
+    const Core::EventConnection accepted = tutorial->PlayerAccepted().Connect(
+        [&events](const std::string& id) { events.push_back("accepted " + id); });
+    const Core::EventConnection denied = tutorial->PlayerDenied().Connect(
+        [&events](const std::string& id) { events.push_back("denied " + id); });
+    const Core::EventConnection loaded =
+        tutorial->PartnersDataLoaded().Connect([&events] { events.push_back("loaded"); });
+    const Core::EventConnection rewarded = tutorial->RewardCollected().Connect(
+        [&events](bool last) { events.push_back(last ? "last" : "reward"); });
     tutorial->DeclinePartnerInvite("d", true);
     EXPECT_THAT(wrapped->declined, ElementsAre("d")) << "a decline is always real";
 
@@ -131,21 +132,21 @@ TEST_F(PartnersTutorialServiceTest, AfterTheOnboardingEveryMemberIsTheWrappedMod
     Tasks::Task<> pending = tutorial->ShowPendingRewards("c");
     EXPECT_THAT(wrapped->pendingRewardsShown, ElementsAre("c"));
 
-    wrapped->playerAccepted.Raise("w");
-    wrapped->playerDenied.Raise("v");
-    wrapped->partnersDataLoaded.Raise();
-    wrapped->rewardCollected.Raise(true);
+    wrapped->PlayerAccepted().Raise("w");
+    wrapped->PlayerDenied().Raise("v");
+    wrapped->PartnersDataLoaded().Raise();
+    wrapped->RewardCollected().Raise(true);
     EXPECT_THAT(events, ElementsAre("accepted w", "denied v", "loaded", "last"));
 }
 
 TEST_F(PartnersTutorialServiceTest, TheForwardingEndsWithTheDecorator) {
     int raised = 0;
     const Core::EventConnection watched = tutorial->MainRewardCollected().Connect([&raised] { ++raised; });
-    wrapped->mainRewardCollected.Raise();
+    wrapped->MainRewardCollected().Raise();
     EXPECT_EQ(raised, 1);
     tutorial.reset();
-    EXPECT_TRUE(wrapped->mainRewardCollected.Empty());
-    wrapped->mainRewardCollected.Raise();
+    EXPECT_TRUE(wrapped->MainRewardCollected().Empty());
+    wrapped->MainRewardCollected().Raise();
     EXPECT_EQ(raised, 1);
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/PartnersViewModelEvents.h"
 
 namespace Tovak::Application {
 
 // An event a test sets, with no event running until it does; records the calls that change something.
 // Every request answers at once with what the test set.
-class FakePartnersViewModel final : public IPartnersViewModel {
+class FakePartnersViewModel final : public PartnersViewModelEvents {
 public:
     struct Play {
         std::string partnerId;
@@ -27,14 +27,6 @@ public:
     bool HasPartnersEnded() const override { return hasPartnersEnded; }
     Engine::Ref<Engine::SceneObject> LobbyButton() const override { return lobbyButton; }
     void SetLobbyButton(Engine::Ref<Engine::SceneObject> button) override { lobbyButton = button; }
-    Core::Event<const std::string&>& PlayerAccepted() override { return playerAccepted; }
-    Core::Event<const std::string&>& PlayerDenied() override { return playerDenied; }
-    Core::Event<const std::string&>& PlayerInvited() override { return playerInvited; }
-    Core::Event<const std::string&>& PlayerDismissed() override { return playerDismissed; }
-    Core::Event<const Api::PartnersCollab&>& CollabUpdated() override { return collabUpdated; }
-    Core::Event<bool>& RewardCollected() override { return rewardCollected; }
-    Core::Event<>& MainRewardCollected() override { return mainRewardCollected; }
-    Core::Event<>& PartnersDataLoaded() override { return partnersDataLoaded; }
     Tasks::Task<InvitesPage> GetPartnershipInvites(std::string key, Tasks::CancellationToken) override {
         invitePageKeys.push_back(std::move(key));
         co_return invitesPage;
@@ -87,14 +79,6 @@ public:
     int tutorialShownCalls = 0;
     bool hasPartnersEnded = true;
     Engine::Ref<Engine::SceneObject> lobbyButton;
-    Core::Event<const std::string&> playerAccepted;
-    Core::Event<const std::string&> playerDenied;
-    Core::Event<const std::string&> playerInvited;
-    Core::Event<const std::string&> playerDismissed;
-    Core::Event<const Api::PartnersCollab&> collabUpdated;
-    Core::Event<bool> rewardCollected;
-    Core::Event<> mainRewardCollected;
-    Core::Event<> partnersDataLoaded;
     InvitesPage invitesPage;
     SuggestionsPage suggestionsPage;
     std::vector<std::string> invitePageKeys;
