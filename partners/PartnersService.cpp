@@ -425,6 +425,9 @@ Tasks::Task<bool> PartnersService::Accept(std::string id, bool isInvitation, Tas
     if (isInvitation) {
         // The accepted partner's collab comes with the reloaded event.
         co_await LoadEvent();
+        if (IsCancelled()) {
+            co_return false;
+        }
         playerAccepted_.RaiseSafe(id);
     } else {
         playerInvited_.RaiseSafe(id);

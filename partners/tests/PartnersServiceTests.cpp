@@ -339,6 +339,22 @@ TEST(PartnersServiceCases, AcceptingReportsTheServersRefusalsByTheirCodes) {
     }
 }
 
+TEST_F(PartnersServiceTest, AnAcceptWhoseReloadOutlivesTheServiceReportsNothing) {
+    Start();
+    ASSERT_TRUE(Load(Event()));
+    Rx::Subject<std::shared_ptr<Api::PartnersEventResponse>> held;
+    api->eventData.queued.push_back(held);
+    int accepted = 0;
+    const Core::EventConnection watched =
+        service->PlayerAccepted().Connect([&accepted](const std::string&) { ++accepted; });
+    Tasks::Task<bool> accept = service->AcceptPartnerInvite("p9", true, {});
+    EXPECT_FALSE(accept.IsCompleted()) << "the event reloads";
+    service->Dispose();
+    ASSERT_TRUE(accept.IsCompleted());
+    EXPECT_FALSE(accept.Result());
+    EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(PartnersServiceTest, DecliningIsReportedAtOnceAndItsAnswerIgnored) {
     Start();
     ASSERT_TRUE(Load(Event()));
