@@ -20,6 +20,7 @@
 #include "onboarding/views/TutorialSceneTemplate.h"
 #include "onboarding/views/TutorialViewsInstaller.h"
 #include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
+#include "partners/PartnersFeature.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -96,8 +97,10 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::HostFollow, &Application::RoomSceneRows::BindHostFollow);
     rooms.features.try_emplace(RoomFeature::Chat, &Application::RoomSceneRows::BindChat);
     rooms.features.try_emplace(RoomFeature::Gifts, &Application::RoomSceneRows::BindGifts);
-    rooms.features.try_emplace(RoomFeature::TouchInput, &Application::Views::RoomChatComposition::BindTouchInput);
-    rooms.features.try_emplace(RoomFeature::ShowGames, &Application::Views::ShowGameMonoInstaller::BindShowGames);
+    rooms.features.try_emplace(RoomFeature::TouchInput,
+                               &Application::Views::RoomChatComposition::BindTouchInput);
+    rooms.features.try_emplace(RoomFeature::ShowGames,
+                               &Application::Views::ShowGameMonoInstaller::BindShowGames);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));
@@ -122,11 +125,13 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
         Application::Views::BindTutorialViews(container, scene);
         round.bindViews(container, scene);
         // The reward pop-up lists its rewards in the economy's round reward rows.
-        if (Application::Views::TutorialRewardPopupView* rewards = Application::Views::FindTutorialRewardPopUp(scene)) {
+        if (Application::Views::TutorialRewardPopupView* rewards =
+                Application::Views::FindTutorialRewardPopUp(scene)) {
             Application::Views::BindRoundRewardRows(container, *rewards->_rewardList);
         }
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
+    features.push_back(Application::PartnersFeature());
     return features;
 }
 

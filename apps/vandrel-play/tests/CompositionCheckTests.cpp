@@ -1,8 +1,8 @@
 // The game's composition as it runs against the local back end: every row of the app-wide and session-wide
 // compositions and every feature installer of the room scene, with the class it binds. A row of the live
-// room, the lobby, the economy or onboarding still on a null object, fake or mock fails, naming the row;
-// rows of the features not built yet (live-ops events, partners, collections, social, slots, host mode) are
-// listed as they stand.
+// room, the lobby, the economy, onboarding or the partners event still on a null object, fake or mock fails,
+// naming the row; rows of the features not built yet (live-ops events, collections, social, slots, host mode)
+// are listed as they stand.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -49,8 +49,8 @@
 #include "economy/contracts/IStoreService.h"
 #include "economy/contracts/IXsollaService.h"
 #include "framework/ICommandService.h"
-#include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
 #include "framework/contracts/ICrashlyticsService.h"
@@ -71,8 +71,8 @@
 #include "framework/flyingtokens/FlyingTokenView.h"
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
-#include "framework/haptics/IHapticService.h"
 #include "framework/hands/IHandViewModel.h"
+#include "framework/haptics/IHapticService.h"
 #include "framework/images/IImageService.h"
 #include "framework/storage/IFileStorage.h"
 #include "framework/storage/IJsonSerializer.h"
@@ -90,6 +90,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
+#include "partners/PartnersTutorialService.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -137,9 +138,24 @@ struct Row {
 
 template <class Contract>
 Row Bound(std::string name, int subsystem) {
-    return Row{std::move(name), subsystem, [](Di::Container& container) {
+    return Row{std::move(name),
+               subsystem,
+               [](Di::Container& container) {
                    const std::shared_ptr<Contract> resolved = container.TryResolve<Contract>();
                    return resolved != nullptr ? Demangled(typeid(*resolved)) : std::string("nothing");
+               },
+               {}};
+}
+
+// The model under the partners event's tutorial decorator.
+Row PartnersUnderDecorator(std::string name) {
+    return Row{std::move(name),
+               14,
+               [](Di::Container& container) {
+                   const auto decorator = std::dynamic_pointer_cast<PartnersTutorialService>(
+                       container.TryResolve<IPartnersViewModel>());
+                   return decorator != nullptr ? Demangled(typeid(*decorator->WrappedModel()))
+                                               : std::string("nothing");
                },
                {}};
 }
@@ -148,8 +164,9 @@ Row Unreached(std::string name, int subsystem, std::string note) {
     return Row{std::move(name), subsystem, {}, "(" + std::move(note) + ")"};
 }
 
-// The subsystems this client has built whole: the live room, the lobby, the economy and onboarding.
-const std::set<int> BuiltSubsystems{7, 8, 10, 11};
+// The subsystems this client has built whole: the live room, the lobby, the economy, onboarding and the
+// partners event.
+const std::set<int> BuiltSubsystems{7, 8, 10, 11, 14};
 
 // Whether the class is a stand-in rather than the feature's service: a null object, a fake or a mock.
 bool IsStandIn(const std::string& boundClass) {
@@ -251,7 +268,7 @@ std::vector<Row> OverlayRows() {
         Bound<IEmailCollectionViewModel>("overlay 51 IEmailCollectionViewModel", 11),
         Bound<ITokenLobbyService>("overlay 52 ITokenLobbyService", 8),
         Bound<Net::IEventStatusService>("overlay 53 IEventStatusService", 3),
-        Bound<IPartnersViewModel>("overlay 54 IPartnersViewModel", 14),
+        PartnersUnderDecorator("overlay 54 IPartnersViewModel"),
         Bound<IPartnersViewModel>("overlay 55 IPartnersViewModel decorated", 14),
         Bound<IPlayerMessageService>("overlay 56 IPlayerMessageService", 17),
         Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13),
@@ -284,7 +301,8 @@ void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::stri
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
         listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound + "\n";
         if (row.boundClass && BuiltSubsystems.count(row.subsystem) > 0) {
-            EXPECT_FALSE(IsStandIn(bound)) << row.name << " of subsystem " << row.subsystem << " binds " << bound;
+            EXPECT_FALSE(IsStandIn(bound))
+                << row.name << " of subsystem " << row.subsystem << " binds " << bound;
         }
     }
 }

@@ -83,7 +83,8 @@
 #include "onboarding/popups/OnboardingPopUpService.h"
 #include "onboarding/prompts/WaitingFlowsService.h"
 #include "onboarding/unlocks/FeaturesUnlockService.h"
-#include "partners/contracts/NullPartnersServices.h"
+#include "partners/PartnersService.h"
+#include "partners/PartnersTutorialService.h"
 #include "partners/contracts/popups/PartnersPopUpService.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -269,7 +270,14 @@ std::vector<Binding> SessionBindings() {
         Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
         // The lobby's room-code check, and the partners event.
         Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),
-        Bound<IPartnersViewModel, NullPartnersViewModel>("IPartnersViewModel"),
+        Bound<IPartnersViewModel, PartnersTutorialService>("IPartnersViewModel"),
+        Binding{"IPartnersViewModel under its decorator", Demangled(typeid(PartnersService)),
+                [](Di::Container& container) {
+                    const auto decorator = std::dynamic_pointer_cast<PartnersTutorialService>(
+                        container.Resolve<IPartnersViewModel>());
+                    return decorator != nullptr ? Demangled(typeid(*decorator->WrappedModel()))
+                                                : std::string("nothing");
+                }},
     };
 }
 

@@ -113,7 +113,10 @@ public:
         auto found = bonusRewardsById.find(rewardId);
         return found != bonusRewardsById.end() ? found->second : nullptr;
     }
-    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
+    std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType type) const override {
+        auto found = bonusRewardsByType.find(static_cast<int>(type));
+        return found != bonusRewardsByType.end() ? found->second : std::vector<Reward>{};
+    }
     // "CollectBonusReward <reward id>".
     Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward,
                                                 const Api::CollectRewardsRequest*) override;
@@ -158,6 +161,8 @@ public:
     Rx::ReactiveProperty<int> pendingRewardsCount{0};
     // What GetBonusRewardByRewardId finds.
     std::map<std::string, Reward> bonusRewardsById;
+    // What GetBonusRewardsByType finds, by the type's value.
+    std::map<int, std::vector<Reward>> bonusRewardsByType;
     int pendingLevelUpCount = 0;
     bool facebookRewardAvailable = false;
     // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with
