@@ -6,6 +6,7 @@
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
@@ -40,6 +41,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
     backend.AddArea<OnboardingArea>();
     backend.AddArea<RewardedVideoArea>();
+    backend.AddArea<EventArea>();
 }
 
 }  // namespace Tovak::Backend

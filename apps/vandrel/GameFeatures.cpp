@@ -9,6 +9,8 @@
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
+#include "liveops/LiveOpsFeature.h"
+#include "liveops/LiveOpsSceneRows.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -101,6 +103,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
                                &Application::Views::RoomChatComposition::BindTouchInput);
     rooms.features.try_emplace(RoomFeature::ShowGames,
                                &Application::Views::ShowGameMonoInstaller::BindShowGames);
+    rooms.features.try_emplace(RoomFeature::EventGame, &Application::LiveOpsSceneRows::BindEventGame);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));
@@ -108,6 +111,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::LiveRoomFeature());
     features.push_back(Application::Views::RoomViewsFeature());
     features.push_back(Application::EconomyFeature());
+    features.push_back(Application::LiveOpsFeature());
     // The level-up pop-up finds unlocked gifts' objects in the live room's gift collection.
     features.push_back(
         Application::Views::EconomyViewsFeature(&Application::Views::GiftTemplates::BuildGiftCollection));

@@ -22,6 +22,8 @@
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
+#include "protocol/EventRewardDataExtensions.h"
+#include "protocol/EventTypeExtensions.h"
 #include "protocol/RewardItemListExtensions.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -61,15 +63,6 @@ void MergeHeld(std::vector<std::pair<std::string, std::shared_ptr<T>>>& held, co
             held.emplace_back(reward.reward_id(), std::make_shared<T>(reward));
         }
     }
-}
-
-// A basic event is finished with its one reward; a staged one when its last stage is reached.
-bool IsFinished(const Api::EventRewardData& data) {
-    if (data.event_type() == Api::basic_event || !data.has_staged_data()) {
-        return true;
-    }
-    const Api::StagedEventData& staged = data.staged_data();
-    return staged.total_stages() >= 1 && staged.stage_number() >= staged.total_stages();
 }
 
 bool BingoHallEnabled() {
@@ -403,7 +396,11 @@ void RewardService::FollowUpEvent(const Api::EventRewardData& data) {
         return;
     }
     const std::string& eventId = data.event_id();
-    if (IsFinished(data)) {
+    if (!Api::EventTypeExtensions::IsKnown(data.event_type())) {
+        Log::Error("The reward of event " + eventId + " has an unknown event type " +
+                   std::to_string(static_cast<int>(data.event_type())) + ": it is not taken as the event's last");
+    }
+    if (Api::EventRewardDataExtensions::IsFinished(data)) {
         events_->RemoveEvent(eventId);
     }
     if (data.event_type() != Api::basic_event && events_->GetActiveEvent(eventId).has_value() &&

@@ -580,15 +580,29 @@ TEST_F(RewardServiceTest, CollectionsFollowUpTheEggsAndTheEvents) {
     };
     staged("done", 3, 3);
     staged("running", 1, 3);
+    // A staged payload without its stages is the event's last; a type outside the five kinds never is.
+    const auto odd = [this](const std::string& eventId, int type) {
+        Api::BonusReward reward;
+        reward.set_type(Api::bonus_reward_event);
+        Api::EventRewardData& data = *reward.mutable_event_reward_data();
+        data.set_event_id(eventId);
+        data.set_event_type(static_cast<Api::EventType>(type));
+        return Area().AddBonusReward(reward);
+    };
+    odd("bare", Api::staged_event);
+    odd("strange", 9);
     Api::TovakEvent running;
     running.set_event_id("running");
     events->activeEvents.push_back(running);
     events->pendingStages["running"] = 1;
     Fetch();
     ASSERT_TRUE(Run(hub->ShowPendingEventRewards(false)));
-    EXPECT_EQ(*events->calls, (Strings{"DecreasePendingStages(done)", "RemoveEvent(done)",
-                                       "DecreasePendingStages(running)", "ShowEventPopup(running)"}));
-    EXPECT_EQ(*eggs->calls, (Strings{"UpdateStatus", "ShowPendingEggs", "UpdateStatus", "ShowPendingEggs"}));
+    EXPECT_EQ(*events->calls,
+              (Strings{"DecreasePendingStages(done)", "RemoveEvent(done)", "DecreasePendingStages(running)",
+                       "ShowEventPopup(running)", "DecreasePendingStages(bare)", "RemoveEvent(bare)",
+                       "DecreasePendingStages(strange)"}));
+    EXPECT_EQ(*eggs->calls, (Strings{"UpdateStatus", "ShowPendingEggs", "UpdateStatus", "ShowPendingEggs",
+                                     "UpdateStatus", "ShowPendingEggs", "UpdateStatus", "ShowPendingEggs"}));
 }
 
 // The referral bonus goes to the inbox, whose message collects it later, without a pop-up as its payout is

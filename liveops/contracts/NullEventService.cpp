@@ -12,4 +12,8 @@ std::optional<Api::TovakEvent> NullEventService::GetActiveEvent(const std::strin
     return std::nullopt;
 }
 
+Rx::Observable<Api::StagedEventData> NullEventService::GetEventDataForStage(const std::string&, int) {
+    return Rx::Observable<>::Return(Api::StagedEventData());
+}
+
 }  // namespace Tovak::Application

@@ -8,27 +8,46 @@
 
 namespace Tovak::Application {
 
-// Bound until live-ops is built: no events, streams complete at once, questions answer false or 0.
+// Bound where no event service is: no events, streams complete at once, questions answer false or 0.
 class NullEventService final : public IEventService {
 public:
-    std::vector<Api::TovakEvent> GetActiveEvents() override;
-    void CollectEventItem(const std::string&, int) override {}
+    Core::Event<>& IconsRefreshed() override { return iconsRefreshed_; }
+    Core::Event<>& PopUpOpened() override { return popUpOpened_; }
+    Core::Event<const std::string&>& EventRewarded() override { return eventRewarded_; }
+    Core::Event<const std::string&>& ResourcesLoaded() override { return resourcesLoaded_; }
+    Core::Event<>& PopupOpenStarted() override { return popupOpenStarted_; }
     Core::Event<const std::string&, int>& OnEventItemCollected() override { return onEventItemCollected_; }
-    void TrackPlayerEvent(Api::PlayerEvent) override {}
-    Rx::Observable<Rx::Unit> RefreshActiveEvents() override { return Rx::Observable<>::ReturnUnit(); }
-    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override { return Rx::Observable<>::ReturnUnit(); }
     std::optional<Api::TovakEvent> GetActiveEvent(const std::string& eventId) override;
-    int GetPendingEventRewardsCount(const std::string&) override { return 0; }
-    void DecreasePendingStages(const std::string&) override {}
+    std::vector<Api::TovakEvent> GetActiveEvents() override;
     void RemoveEvent(const std::string&) override {}
-    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string&) override {
-        return Rx::Observable<>::ReturnUnit();
-    }
+    Rx::Observable<Rx::Unit> RefreshActiveEvents() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> RefreshEventData(const std::string&) override {
         return Rx::Observable<>::ReturnUnit();
     }
+    Rx::Observable<Api::StagedEventData> GetEventDataForStage(const std::string& eventId,
+                                                              int stageIndex) override;
+    void CompleteEventProgress(const Api::EventCompletedNotification&) override {}
+    Rx::Observable<Rx::Unit> ShowActiveEvents() override { return Rx::Observable<>::ReturnUnit(); }
+    bool AreAllResourcesLoaded(const std::string&) override { return false; }
+    void TrackOpenedPopup(const std::string&) override {}
+    void TrackClosedPopup(const std::string&) override {}
+    void TrackPlayerEvent(Api::PlayerEvent) override {}
+    int GetPendingEventRewardsCount(const std::string&) override { return 0; }
+    int GetLastProgress(const std::string&) override { return 0; }
+    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void UpdateEventsIcons() override {}
+    void DecreasePendingStages(const std::string&) override {}
+    void CollectEventItem(const std::string&, int) override {}
+    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override { return Rx::Observable<>::ReturnUnit(); }
 
 private:
+    Core::Event<> iconsRefreshed_;
+    Core::Event<> popUpOpened_;
+    Core::Event<const std::string&> eventRewarded_;
+    Core::Event<const std::string&> resourcesLoaded_;
+    Core::Event<> popupOpenStarted_;
     Core::Event<const std::string&, int> onEventItemCollected_;
 };
 

@@ -278,8 +278,8 @@ std::vector<Row> OverlayRows() {
     };
 }
 
-// The room scene's feature installers (RoomFeature), by the contract each binds. The event game, the
-// operators' messages and the mini game bind nothing of their own yet.
+// The room scene's feature installers (RoomFeature), by the contract each binds. The event game binds only a
+// lifetime service (EventGameService); the operators' messages and the mini game bind nothing of their own yet.
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
@@ -288,7 +288,7 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IVideoViewModel>("room Video IVideoViewModel", 7),
         Bound<IVideoBreakViewModel>("room VideoBreak IVideoBreakViewModel", 7),
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
-        Unreached("room EventGame", 13, "binds nothing yet"),
+        Unreached("room EventGame", 13, "lifetime contracts only"),
         Unreached("room PlayerMessageGame", 17, "binds nothing yet"),
         Bound<IMiniGameContainerService>("room MiniGame IMiniGameContainerService", 18),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),

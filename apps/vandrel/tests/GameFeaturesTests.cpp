@@ -209,6 +209,16 @@ TEST(GameFeaturesTests, TheEconomyHandsInBothInstallers) {
     EXPECT_TRUE(economy.scenes.empty());
 }
 
+// Live-ops binds the timed events for the session and builds no scene of its own (the binding itself:
+// ProductionBindingsTests).
+TEST(GameFeaturesTests, LiveOpsHandsInItsSessionInstaller) {
+    const Application::Features features = GameFeatures();
+    const Application::Feature& liveOps = Named(features, "live-ops");
+    EXPECT_NE(liveOps.sessionInstaller, nullptr);
+    EXPECT_EQ(liveOps.applicationInstaller, nullptr);
+    EXPECT_TRUE(liveOps.scenes.empty());
+}
+
 TEST(GameFeaturesTests, WithoutTheMultipliersTheLuckyDaubOfferCostsOne) {
     Core::TestDriver driver;
     Core::TempDirectory directory;

@@ -69,6 +69,7 @@
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/popups/LiveOpsPopUpService.h"
+#include "liveops/events/EventService.h"
 #include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
@@ -263,7 +264,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IFeaturesUnlockService, FeaturesUnlockService>("IFeaturesUnlockService"),
         // Live-ops.
         Bound<IBingoHallViewModel, NullBingoHallViewModel>("IBingoHallViewModel"),
-        Bound<IEventService, NullEventService>("IEventService"),
+        Bound<IEventService, EventService>("IEventService"),
         Bound<IGoldenBallDropViewModel, NullGoldenBallDropViewModel>("IGoldenBallDropViewModel"),
         Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
             "IGoldenBallDropRewardViewModel"),

@@ -2,25 +2,31 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/contracts/testing/FakePopUpRecord.h"
 #include "liveops/contracts/popups/ILiveOpsPopUps.h"
 
 namespace Tovak::Application {
 
-// Records each live-ops pop-up asked for in its record (FakePopUpRecord), by name.
+// Records each live-ops pop-up asked for in its record (FakePopUpRecord), by name, and the event pop-ups
+// also with their event, as "Event(e-1)", in eventPopUps.
 class FakeLiveOpsPopUps final : public Framework::FakePopUps, public ILiveOpsPopUps {
 public:
     using Action = ILiveOpsPopUps::Action;
     using CollectAction = ILiveOpsPopUps::CollectAction;
     using Stream = ILiveOpsPopUps::Stream;
 
-    Stream ShowEventPopup(const std::string&) override { return Shown("Event"); }
-    Stream ShowItemCollectionEventPopup(const std::string&) override { return Shown("ItemCollectionEvent"); }
-    Stream ShowAnimalCollectionEventPopup(const std::string&) override {
-        return Shown("AnimalCollectionEvent");
+    Stream ShowEventPopup(const std::string& eventId) override { return ShownEvent("Event", eventId); }
+    Stream ShowItemCollectionEventPopup(const std::string& eventId) override {
+        return ShownEvent("ItemCollectionEvent", eventId);
     }
-    Stream ShowBingoQuestEventPopup(const std::string&) override { return Shown("BingoQuestEvent"); }
+    Stream ShowAnimalCollectionEventPopup(const std::string& eventId) override {
+        return ShownEvent("AnimalCollectionEvent", eventId);
+    }
+    Stream ShowBingoQuestEventPopup(const std::string& eventId) override {
+        return ShownEvent("BingoQuestEvent", eventId);
+    }
     Stream ShowEventRewardPopup(const Api::BonusReward&, CollectAction collect) override {
         return Collected("EventReward", std::move(collect));
     }
@@ -42,6 +48,14 @@ public:
         return Collected("GoldenBallEventFinished", std::move(collect));
     }
     Stream ShowPullTabPartyPopUp(Action) override { return Shown("PullTabParty"); }
+
+    std::vector<std::string> eventPopUps;
+
+private:
+    Stream ShownEvent(std::string name, const std::string& eventId) {
+        eventPopUps.push_back(name + "(" + eventId + ")");
+        return Shown(std::move(name));
+    }
 };
 
 }  // namespace Tovak::Application

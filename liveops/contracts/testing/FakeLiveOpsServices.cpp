@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application {
@@ -54,7 +56,8 @@ void FakeEventService::DecreasePendingStages(const std::string& eventId) {
 
 void FakeEventService::RemoveEvent(const std::string& eventId) {
     calls->push_back("RemoveEvent(" + eventId + ")");
-    std::erase_if(activeEvents, [&eventId](const Api::TovakEvent& event) { return event.event_id() == eventId; });
+    std::erase_if(activeEvents,
+                  [&eventId](const Api::TovakEvent& event) { return event.event_id() == eventId; });
 }
 
 Rx::Observable<Rx::Unit> FakeEventService::ShowEventPopup(const std::string& eventId) {
@@ -65,6 +68,46 @@ Rx::Observable<Rx::Unit> FakeEventService::ShowEventPopup(const std::string& eve
 Rx::Observable<Rx::Unit> FakeEventService::RefreshEventData(const std::string& eventId) {
     calls->push_back("RefreshEventData(" + eventId + ")");
     return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Api::StagedEventData> FakeEventService::GetEventDataForStage(const std::string& eventId,
+                                                                            int stageIndex) {
+    calls->push_back(fmt::format("GetEventDataForStage({}, {})", eventId, stageIndex));
+    const auto found = stages.find(eventId + "/" + std::to_string(stageIndex));
+    return Rx::Observable<>::Return(found == stages.end() || found->second == nullptr ? Api::StagedEventData()
+                                                                                      : *found->second);
+}
+
+void FakeEventService::CompleteEventProgress(const Api::EventCompletedNotification& notification) {
+    calls->push_back("CompleteEventProgress(" + notification.event_id() + ")");
+}
+
+Rx::Observable<Rx::Unit> FakeEventService::ShowActiveEvents() {
+    calls->emplace_back("ShowActiveEvents");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+bool FakeEventService::AreAllResourcesLoaded(const std::string& eventId) {
+    return std::find(resourcesLoading.begin(), resourcesLoading.end(), eventId) == resourcesLoading.end();
+}
+
+void FakeEventService::TrackOpenedPopup(const std::string& eventId) {
+    calls->push_back("TrackOpenedPopup(" + eventId + ")");
+    popUpOpened.Raise();
+}
+
+void FakeEventService::TrackClosedPopup(const std::string& eventId) {
+    calls->push_back("TrackClosedPopup(" + eventId + ")");
+}
+
+int FakeEventService::GetLastProgress(const std::string& eventId) {
+    const auto found = lastProgress.find(eventId);
+    return found == lastProgress.end() ? 0 : found->second;
+}
+
+void FakeEventService::UpdateEventsIcons() {
+    calls->emplace_back("UpdateEventsIcons");
+    iconsRefreshed.Raise();
 }
 
 void FakeGoldenBallDropViewModel::ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include <exception>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,29 +18,54 @@ class TovakEvent;
 namespace Tovak::Application {
 
 // Each records its calls as lines ("CollectEventItem(card-1, 7)", "TrackPlayerEvent(4)",
-// "RefreshActiveEvents", "RemoveEvent(e-1)", "ShowEventPopup(e-1)", "ClaimCardPrize(card-1, 7)", "ShowPopUp") in calls, which a test may share with
-// other fakes. Streams complete at once; the answers are what the test set.
+// "RefreshActiveEvents", "RemoveEvent(e-1)", "ShowEventPopup(e-1)", "TrackOpenedPopup(e-1)",
+// "GetEventDataForStage(e-1, 2)", "ClaimCardPrize(card-1, 7)", "ShowPopUp") in calls, which a test may share
+// with other fakes. Streams complete at once; the answers are what the test set.
 class FakeEventService final : public IEventService {
 public:
     FakeEventService();
     ~FakeEventService() override;
 
-    std::vector<Api::TovakEvent> GetActiveEvents() override;
-    void CollectEventItem(const std::string& cardId, int cellIndex) override;
+    Core::Event<>& IconsRefreshed() override { return iconsRefreshed; }
+    Core::Event<>& PopUpOpened() override { return popUpOpened; }
+    Core::Event<const std::string&>& EventRewarded() override { return eventRewarded; }
+    Core::Event<const std::string&>& ResourcesLoaded() override { return resourcesLoaded; }
+    Core::Event<>& PopupOpenStarted() override { return popupOpenStarted; }
     Core::Event<const std::string&, int>& OnEventItemCollected() override { return onEventItemCollected; }
-    void TrackPlayerEvent(Api::PlayerEvent playerEvent) override;
-    Rx::Observable<Rx::Unit> RefreshActiveEvents() override;
-    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override;
     std::optional<Api::TovakEvent> GetActiveEvent(const std::string& eventId) override;
-    int GetPendingEventRewardsCount(const std::string& eventId) override;
-    void DecreasePendingStages(const std::string& eventId) override;
+    std::vector<Api::TovakEvent> GetActiveEvents() override;
     void RemoveEvent(const std::string& eventId) override;
-    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string& eventId) override;
+    Rx::Observable<Rx::Unit> RefreshActiveEvents() override;
     Rx::Observable<Rx::Unit> RefreshEventData(const std::string& eventId) override;
+    Rx::Observable<Api::StagedEventData> GetEventDataForStage(const std::string& eventId,
+                                                              int stageIndex) override;
+    void CompleteEventProgress(const Api::EventCompletedNotification& notification) override;
+    Rx::Observable<Rx::Unit> ShowActiveEvents() override;
+    bool AreAllResourcesLoaded(const std::string& eventId) override;
+    void TrackOpenedPopup(const std::string& eventId) override;
+    void TrackClosedPopup(const std::string& eventId) override;
+    void TrackPlayerEvent(Api::PlayerEvent playerEvent) override;
+    int GetPendingEventRewardsCount(const std::string& eventId) override;
+    int GetLastProgress(const std::string& eventId) override;
+    Rx::Observable<Rx::Unit> ShowEventPopup(const std::string& eventId) override;
+    void UpdateEventsIcons() override;
+    void DecreasePendingStages(const std::string& eventId) override;
+    void CollectEventItem(const std::string& cardId, int cellIndex) override;
+    Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override;
 
     std::vector<Api::TovakEvent> activeEvents;
     // By event id; an event without an entry has none cached.
     std::map<std::string, int> pendingStages;
+    std::map<std::string, int> lastProgress;
+    // The ids whose pictures have not loaded; every other id's have.
+    std::vector<std::string> resourcesLoading;
+    // By "id/stage"; a stage without an entry answers an empty record.
+    std::map<std::string, std::shared_ptr<Api::StagedEventData>> stages;
+    Core::Event<> iconsRefreshed;
+    Core::Event<> popUpOpened;
+    Core::Event<const std::string&> eventRewarded;
+    Core::Event<const std::string&> resourcesLoaded;
+    Core::Event<> popupOpenStarted;
     Core::Event<const std::string&, int> onEventItemCollected;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
@@ -53,7 +76,8 @@ public:
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed; }
     Rx::Observable<Rx::Unit> GetEventConfig() override {
         calls->emplace_back("GetEventConfig");
-        return eventConfigFailure ? Rx::Observable<>::Throw(eventConfigFailure) : Rx::Observable<>::ReturnUnit();
+        return eventConfigFailure ? Rx::Observable<>::Throw(eventConfigFailure)
+                                  : Rx::Observable<>::ReturnUnit();
     }
     bool IsEnabled() const override { return isEnabled; }
     bool IsActive() const override { return isActive; }

@@ -8,6 +8,7 @@
 #include "framework/contracts/NullMiniGameContainerService.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "mocks/MockEventService.h"
 #include "mocks/MockGameService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
@@ -50,9 +51,9 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     // The seconds the daily bonus pop-up's premium boost panel counts by.
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
-    // Until the events, referral, collections, moments, eggs, bingo-hall, mini-game and inbox mocks and
-    // services: their contracts' null objects.
-    BindNull<NullEventService, IEventService>(container);
+    container.BindInterfacesTo<MockEventService>().AsSingle();
+    // Until the referral, collections, moments, eggs, bingo-hall, mini-game and inbox mocks and services:
+    // their contracts' null objects.
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);

@@ -12,6 +12,7 @@
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "mocks/MockEventService.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockGameService.h"
 #include "mocks/MockVideoBreakService.h"
@@ -136,7 +137,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<MockInboxService, IInboxService>(container);
     container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
     container.BindInterfacesTo<MockPlayerService>().AsSingle();
-    BindNull<NullEventService, IEventService>(container);
+    container.BindInterfacesTo<MockEventService>().AsSingle();
 
     // The scene's flying tokens with their pool of 12 and their volleys.
     MockSceneRows::BindFlyingTokens(container, scene_);

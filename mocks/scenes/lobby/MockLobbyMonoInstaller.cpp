@@ -7,6 +7,7 @@
 #include "framework/time/TimeService.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "mocks/MockEventService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
@@ -82,7 +83,8 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockXsollaService>().AsSingle();
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
-    // The friends, events, eggs, collections, moments and bingo hall have no mock yet: their null objects.
+    container.BindInterfacesTo<MockEventService>().AsSingle();
+    // The friends, eggs, collections, moments and bingo hall have no mock yet: their null objects.
     BindContractNullsOfSession(container);
 }
 

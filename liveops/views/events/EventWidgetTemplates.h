@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/math/Vector2.h"
+
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application::Views {
+
+class EventIconProgressBar;
+class EventProgressBar;
+class PendingBadgeView;
+
+// The small widgets the event views share, each built under its parent at a place and size (centred on the
+// parent's top middle: `at.x` across, the top edge `at.y` down).
+namespace EventWidgetTemplates {
+
+// A slim slider with "3 / 10" over it, for an icon.
+EventIconProgressBar& BuildIconProgressBar(Engine::SceneObject& parent, Engine::Vector2 at,
+                                           Engine::Vector2 size);
+// A wide slider with its label and a reward box at its right end, which opens when the bar ends full.
+EventProgressBar& BuildProgressBar(Engine::SceneObject& parent, Engine::Vector2 at, Engine::Vector2 size);
+// A round red badge with its count, pulsing on "update"; hidden until it has a count to show.
+PendingBadgeView& BuildPendingBadge(Engine::SceneObject& parent, Engine::Vector2 at, float diameter);
+
+}  // namespace EventWidgetTemplates
+}  // namespace Tovak::Application::Views
