@@ -31,10 +31,6 @@ namespace Tovak::SlotClient {
 class ISlotLinesView;
 class ISlotReelView;
 
-// A spin from the tap to the end of the win display, over the reel views that ASlotGameService holds: paid by
-// the model, asked of the server while the reels start, cut short by the player, landed reel by reel (with
-// anticipation where the game asks), shown and rolled up, and closed by one finalisation. Auto-spin and
-// free-spin series chain spins without the player.
 // Set in the scene; the defaults are what the service starts with.
 struct SlotSpinFlowSettings {
     ISlotLinesView* _linesView = nullptr;
@@ -63,6 +59,10 @@ struct SlotSpinFlowSettings {
     float _autoSpinPayoutRollDuration = 1;
 };
 
+// A spin from the tap to the end of the win display, over the reel views that ASlotGameService holds: paid by
+// the model, asked of the server while the reels start, cut short by the player, landed reel by reel (with
+// anticipation where the game asks), shown and rolled up, and closed by one finalisation. Auto-spin and
+// free-spin series chain spins without the player.
 class SlotSpinFlow : public ABaseSlotGameService, public SlotSpinFlowSettings {
 public:
     // Raised with the auto-spin flag when any spin starts.

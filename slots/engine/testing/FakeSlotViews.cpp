@@ -94,7 +94,7 @@ void FakeReelView::Initialize(ISlotReelService& reelService, const Strip& strip,
 
 Rx::Observable<Rx::Unit> FakeReelView::Spin(float speed, float accelerationDuration,
                                             const std::optional<Strip>& replacement) {
-    calls->push_back("Spin(" + std::to_string(index) + ", " + Number(speed) + ", " +
+    calls->push_back("SpinReel(" + std::to_string(index) + ", " + Number(speed) + ", " +
                      (replacement ? std::to_string(replacement->size()) : std::string("-")) + ")");
     spunAt.push_back(Now());
     isSpinning = true;

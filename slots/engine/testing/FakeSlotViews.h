@@ -53,7 +53,7 @@ public:
     Calls calls = std::make_shared<std::vector<std::string>>();
 };
 
-// A reel that records "Initialize(reel, entries)", "Spin(reel, speed, strip|-)", "Stop(reel, duration)",
+// A reel that records "Initialize(reel, entries)", "SpinReel(reel, speed, strip|-)", "Stop(reel, duration)",
 // "LandToTarget(reel, target)" and "SetSpinSound(reel, pitch)" in calls, and the game time of each landing's
 // start in landedAt (of each spin in spunAt). A ramp ends after its duration of game time, a landing after
 // its duration. Its visible rows show the symbols set in rows.
