@@ -40,6 +40,7 @@ void ABaseSlotGameService::Init(std::shared_ptr<ISlotViewModel> slotViewModel,
                                 std::shared_ptr<Framework::IAudioService> audioService,
                                 std::shared_ptr<Application::IRewardViewModel> rewardViewModel,
                                 std::shared_ptr<Application::ICollectionsService> collectionsService,
+                                std::shared_ptr<Framework::IApplicationService> applicationService,
                                 std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
                                 std::shared_ptr<ISlotLimitService> slotLimitService,
                                 std::shared_ptr<ISymbolViewPoolFactory> symbolViewPoolFactory) {
@@ -47,6 +48,7 @@ void ABaseSlotGameService::Init(std::shared_ptr<ISlotViewModel> slotViewModel,
     AudioService = std::move(audioService);
     RewardViewModel = std::move(rewardViewModel);
     CollectionsService = std::move(collectionsService);
+    ApplicationService = std::move(applicationService);
     KeyValueStorage = std::move(keyValueStorage);
     SlotLimitService = std::move(slotLimitService);
     SymbolViewPoolFactory = std::move(symbolViewPoolFactory);

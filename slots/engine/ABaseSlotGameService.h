@@ -27,6 +27,7 @@ class Transform;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
+class IApplicationService;
 class IAudioService;
 class IKeyValueStorage;
 }  // namespace Tovak::Framework
@@ -71,6 +72,7 @@ public:
               std::shared_ptr<Framework::IAudioService> audioService,
               std::shared_ptr<Application::IRewardViewModel> rewardViewModel,
               std::shared_ptr<Application::ICollectionsService> collectionsService,
+              std::shared_ptr<Framework::IApplicationService> applicationService,
               std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
               std::shared_ptr<ISlotLimitService> slotLimitService,
               std::shared_ptr<ISymbolViewPoolFactory> symbolViewPoolFactory);
@@ -134,6 +136,7 @@ protected:
     std::shared_ptr<Framework::IAudioService> AudioService;
     std::shared_ptr<Application::IRewardViewModel> RewardViewModel;
     std::shared_ptr<Application::ICollectionsService> CollectionsService;
+    std::shared_ptr<Framework::IApplicationService> ApplicationService;
     std::shared_ptr<Framework::IKeyValueStorage> KeyValueStorage;
     std::shared_ptr<ISlotLimitService> SlotLimitService;
     std::shared_ptr<ISymbolViewPoolFactory> SymbolViewPoolFactory;

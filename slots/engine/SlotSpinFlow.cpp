@@ -62,6 +62,9 @@ void SlotSpinFlow::Initialize() {
             }
         })
         .AddTo(*DisposeWithService);
+    Rx::Observable<>::FromEvent(SlotViewModel->JackpotBalancesUpdated())
+        .Subscribe([this] { OnJackpotBalancesUpdated(); })
+        .AddTo(*DisposeWithService);
     _isFreeSpin = SlotViewModel->FreeSpinsLeft() > 0;
 }
 
@@ -78,6 +81,8 @@ void SlotSpinFlow::Dispose() {
         }
     }
     _endingSpinTask = Tasks::Task<>();
+    DestroyFlyEffects();
+    CancelCollectionItemLoad();
     StopOutcomeAnimation();
     SlotLimitService->Reset();
     ABaseSlotGameService::Dispose();
@@ -135,6 +140,7 @@ void SlotSpinFlow::OnInitialized() {
         reels[i]->Initialize(*this, *parsed[route], reelIndex);
     }
     UpdateJackpotCounters();
+    OnJackpotBalancesUpdated();
 }
 
 void SlotSpinFlow::Spin(bool isAutoSpin) {
@@ -451,18 +457,6 @@ Tasks::Task<> SlotSpinFlow::DisplayOutcomes(Tasks::CancellationToken token) {
     Tasks::Task<> fanfare = Tasks::ToTask(PlayFanfare(), token);
     Tasks::Task<> roll = RollPayout(token);
     co_await Tasks::WhenAll(std::move(fanfare), std::move(roll));
-}
-
-Tasks::Task<> SlotSpinFlow::ShowJackpotSymbols(Tasks::CancellationToken /*token*/) {
-    co_return;
-}
-
-Tasks::Task<> SlotSpinFlow::ShowCollectionItem(Tasks::CancellationToken /*token*/) {
-    co_return;
-}
-
-Tasks::Task<> SlotSpinFlow::ShowRandomWilds(Tasks::CancellationToken /*token*/) {
-    co_return;
 }
 
 std::shared_ptr<ISlotSymbolView> SlotSpinFlow::SymbolAt(SlotCell cell) const {

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/Tweener.h"
 #include "slots/contracts/SlotCell.h"
 #include "slots/engine/ABaseSlotGameService.h"
+#include "slots/engine/views/ISlotJackpotView.h"
 
 namespace Tovak::Api {
 class SlotRoomBonusRoundCardDetails;
@@ -57,6 +61,15 @@ struct SlotSpinFlowSettings {
     // The least game time between two hand-overs of the roll to the model.
     float _payoutContainerRollDelay = 0.2f;
     float _autoSpinPayoutRollDuration = 1;
+    // Makes the copies of the jackpot token's and the random wild's fly-effect templates.
+    std::shared_ptr<ISlotFlyEffectFactory> _flyEffects;
+    float _randomWildsFlyTime = 0.5f;
+    float _randomWildsSpawnDelay = 0.1f;
+    std::shared_ptr<Engine::AudioClip> _randomWildFlySound;
+    std::shared_ptr<Engine::AudioClip> _randomWildLandSound;
+    std::shared_ptr<Engine::AudioClip> _diveVodedFlySound;
+    float _diveVodedFlyTime = 0.5f;
+    std::vector<ISlotJackpotView*> _jackpotViews;
 };
 
 // A spin from the tap to the end of the win display, over the reel views that ASlotGameService holds: paid by
@@ -122,15 +135,20 @@ protected:
     virtual Tasks::Task<> AnimateEachOutcome(Tasks::CancellationToken token);
     // Ends auto-spin and stops every reel at once.
     virtual Tasks::Task<> StopReels();
-    // The special results shown before the win animation; the jackpot, collection-item and random-wild
-    // displays fill them in.
+    // The special results shown before the win animation. Eligible jackpot symbols send a token to their
+    // counter and animate (without a counter only when the reels hold more than 2 of them).
     virtual Tasks::Task<> ShowJackpotSymbols(Tasks::CancellationToken token);
-    virtual void UpdateJackpotCounters() {}
+    void OnJackpotBalancesUpdated();
+    void UpdateJackpotCounters();
+    // A collection item inside a win is collected, one outside every win only seen.
     virtual Tasks::Task<> ShowCollectionItem(Tasks::CancellationToken token);
+    // The visible wilds send their random wilds one after another.
     virtual Tasks::Task<> ShowRandomWilds(Tasks::CancellationToken token);
-    // Starts loading the spin's collection item as the reels start landing, and cancels a running load.
-    virtual void LoadCollectionItem() {}
-    virtual void CancelCollectionItemLoad() {}
+    // Starts loading the art of the spin's collection item as the reels start landing.
+    void LoadCollectionItem();
+    void CancelCollectionItemLoad() { _collectionItemAppear.Dispose(); }
+    // How often the jackpot symbol's code shows on the landed reels.
+    int CountOnLandedReels(const std::string& code) const;
 
     // Counts RollingPayout up to the total, handing the increments to the model.
     Tasks::Task<> RollPayout(Tasks::CancellationToken token);
@@ -156,6 +174,8 @@ private:
     Tasks::Task<> PlayWinAnimations(const std::vector<SlotCell>& cells, Tasks::CancellationToken token);
     void FinalizeRoll();
     std::string ReelMatrix(bool freeSpinStrips) const;
+    std::shared_ptr<ISlotFlyEffect> TakeFlyEffect(SlotFlyEffectKind kind, Engine::Vector3 at);
+    void DestroyFlyEffects();
 
     Core::Event<> _onStartSpin;
     bool _wasSpinStopped = false;
@@ -182,6 +202,9 @@ private:
     bool _payoutRollPending = false;
     double _lastPayoutContainerRollTime = 0;
     std::int64_t _lastContainerRollValue = 0;
+    std::deque<std::shared_ptr<ISlotFlyEffect>> _diveVodedFlyFxsPool;
+    std::deque<std::shared_ptr<ISlotFlyEffect>> _wildFlyFxsPool;
+    Rx::SerialDisposable _collectionItemAppear;
 };
 
 }  // namespace Tovak::SlotClient

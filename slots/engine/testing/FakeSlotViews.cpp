@@ -6,6 +6,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "protocol/common.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
 
@@ -53,7 +54,48 @@ private:
     std::vector<std::shared_ptr<ISlotSymbolView>> idle_;
 };
 
+class FakeFlyEffect final : public ISlotFlyEffect {
+public:
+    FakeFlyEffect(std::string name, FakeFlyEffects& owner) : name(std::move(name)), owner_(owner) {}
+
+    void SetActive(bool active) override {
+        owner_.calls->push_back("Active(" + name + ", " + (active ? "true" : "false") + ")");
+    }
+    void FlyToTarget(Engine::Vector3 from, Engine::Vector3 to, float /*duration*/) override {
+        owner_.calls->push_back("Fly(" + name + ", " + Number(from.x) + " → " + Number(to.x) + ")");
+        owner_.flownAt.push_back(owner_.now ? owner_.now() : 0);
+    }
+
+    std::string name;
+
+private:
+    FakeFlyEffects& owner_;
+};
+
 }  // namespace
+
+std::shared_ptr<ISlotFlyEffect> FakeFlyEffects::Create(SlotFlyEffectKind kind, Engine::Vector3 /*at*/) {
+    const std::string name =
+        std::string(kind == SlotFlyEffectKind::DiveVoded ? "token" : "wild") + "#" + std::to_string(++made);
+    calls->push_back("Create(" + name + ")");
+    return std::make_shared<FakeFlyEffect>(name, *this);
+}
+
+void FakeFlyEffects::Destroy(const std::shared_ptr<ISlotFlyEffect>& effect) {
+    const auto* fake = dynamic_cast<const FakeFlyEffect*>(effect.get());
+    calls->push_back("Destroy(" + (fake != nullptr ? fake->name : std::string("?")) + ")");
+}
+
+void FakeJackpotView::UpdateJackpotBalance(const Api::SlotRoomJackpotBalance& balance) {
+    calls->push_back("Balance(" + std::to_string(static_cast<int>(type)) + ", " +
+                     std::to_string(balance.current_balance()) + ")");
+}
+
+void FakeJackpotView::UpdateJackpotCounter(const Api::SlotRoomJackpotBalance& balance) {
+    calls->push_back("Counter(" + std::to_string(static_cast<int>(type)) + ", " +
+                     std::to_string(balance.collected_counter()) + "/" +
+                     std::to_string(balance.collected_target()) + ")");
+}
 
 Rx::Observable<Rx::Unit> FakeSymbolView::PlayWinAnim(bool muteSound) {
     calls->push_back("Win(" + name + (muteSound ? ", muted)" : ")"));

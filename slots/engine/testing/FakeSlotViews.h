@@ -10,6 +10,7 @@
 #include "slots/contracts/ISlotSymbolView.h"
 #include "slots/engine/ISymbolViewPool.h"
 #include "slots/engine/views/ISlotFanfareView.h"
+#include "slots/engine/views/ISlotJackpotView.h"
 #include "slots/engine/views/ISlotLinesView.h"
 #include "slots/engine/views/ISlotReelView.h"
 
@@ -126,6 +127,36 @@ public:
     std::string name;
     Calls calls;
     Core::Event<> animationFinished;
+};
+
+// Fly effects that record "Fly(kind#n, from x → to x)" with the game time, "Active(kind#n, flag)" and
+// "Destroy(kind#n)" in calls; n counts the effects made of a kind.
+class FakeFlyEffects final : public ISlotFlyEffectFactory {
+public:
+    std::shared_ptr<ISlotFlyEffect> Create(SlotFlyEffectKind kind, Engine::Vector3 at) override;
+    void Destroy(const std::shared_ptr<ISlotFlyEffect>& effect) override;
+
+    Calls calls = std::make_shared<std::vector<std::string>>();
+    int made = 0;
+    std::vector<double> flownAt;
+    std::function<double()> now;
+};
+
+// A jackpot counter recording "Balance(type, amount)" and "Counter(type, counter/target)".
+class FakeJackpotView final : public ISlotJackpotView {
+public:
+    FakeJackpotView(Api::SlotRoomJackpotType type, std::string symbol, Calls calls)
+        : type(type), symbol(std::move(symbol)), calls(std::move(calls)) {}
+
+    Api::SlotRoomJackpotType JackpotId() const override { return type; }
+    const std::string& JackpotSymbolId() const override { return symbol; }
+    void UpdateJackpotBalance(const Api::SlotRoomJackpotBalance& balance) override;
+    void UpdateJackpotCounter(const Api::SlotRoomJackpotBalance& balance) override;
+    Engine::Vector3 GetTargetPosition() const override { return Engine::Vector3(9, 9, 0); }
+
+    Api::SlotRoomJackpotType type;
+    std::string symbol;
+    Calls calls;
 };
 
 }  // namespace Tovak::SlotClient

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,29 @@ struct RollWatch {
     std::vector<double> times;
 };
 
+// When the roll started and was finalised (-1: never), over 14 s run frame by frame; eachFrame runs after
+// every frame.
+struct RollSpan {
+    double started = -1;
+    double ended = -1;
+};
+RollSpan RunRoll(SlotEngineFixture& f, const std::function<void(const RollSpan&)>& eachFrame = {}) {
+    RollSpan span;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        f.scene.driver.Step();
+        if (span.started < 0 && !f.CallsWith("StartPayoutRoll").empty()) {
+            span.started = f.Now();
+        }
+        if (span.ended < 0 && !f.CallsWith("FinalizePayoutRoll").empty()) {
+            span.ended = f.Now();
+        }
+        if (eachFrame) {
+            eachFrame(span);
+        }
+    }
+    return span;
+}
+
 TEST(OutcomeDisplayTest, RollsThePayoutUpOverTwoSecondsHandingItOverAtMostEveryFifthOfASecond) {
     SlotEngineFixture f;
     f.model->outcomes = {Testing::Outcome(2), Testing::Outcome(5)};
@@ -37,20 +61,9 @@ TEST(OutcomeDisplayTest, RollsThePayoutUpOverTwoSecondsHandingItOverAtMostEveryF
     rolling.Watch(game.RollingPayout());
     game.Spin(false);
     RollWatch watch(f);
-    double started = -1;
-    double ended = -1;
-    for (int frame = 0; frame < 60 * 14; ++frame) {
-        f.scene.driver.Step();
-        if (started < 0 && !f.CallsWith("StartPayoutRoll").empty()) {
-            started = f.Now();
-        }
-        if (ended < 0 && !f.CallsWith("FinalizePayoutRoll").empty()) {
-            ended = f.Now();
-        }
-        watch.Note();
-    }
-    ASSERT_GT(started, 0);
-    EXPECT_NEAR(ended - started, 2.0, 0.05);
+    const RollSpan span = RunRoll(f, [&watch](const RollSpan&) { watch.Note(); });
+    ASSERT_GT(span.started, 0);
+    EXPECT_NEAR(span.ended - span.started, 2.0, 0.05);
     // Forced to 0 as the roll starts, then up to the total without going back.
     ASSERT_GE(rolling.values.size(), 3u);
     EXPECT_EQ(rolling.values[1], 0);
@@ -94,29 +107,21 @@ TEST(OutcomeDisplayTest, AFanfareOrAnAutoSpinRollsInOneSecondAndNothingRollsWith
             game.fanfare = ABaseSlotGameService::FanfareType::BigWin;
         }
         game.Spin(c.autoSpin);
-        double started = -1;
-        double ended = -1;
-        for (int frame = 0; frame < 60 * 14; ++frame) {
-            f.scene.driver.Step();
-            if (started < 0 && !f.CallsWith("StartPayoutRoll").empty()) {
-                started = f.Now();
-                if (c.fanfare) {
-                    EXPECT_EQ(*bigWin.calls, (std::vector<std::string>{"Show(BigWin)"}));
-                    EXPECT_TRUE(game.WasSpinStopped());
-                }
-            }
-            if (ended < 0 && !f.CallsWith("FinalizePayoutRoll").empty()) {
-                ended = f.Now();
-            }
-            if (c.fanfare && started > 0 && f.Now() - started > 1.5) {
+        const RollSpan span = RunRoll(f, [&](const RollSpan& now) {
+            if (c.fanfare && now.started > 0 && f.Now() - now.started > 1.5) {
                 bigWin.animationFinished.Raise();
             }
+        });
+        if (c.fanfare) {
+            // Shown with the roll's start, which it made short by stopping the spin.
+            EXPECT_EQ(*bigWin.calls, (std::vector<std::string>{"Show(BigWin)"}));
+            EXPECT_TRUE(game.WasSpinStopped());
         }
         if (c.duration < 0) {
             EXPECT_TRUE(f.CallsWith("StartPayoutRoll").empty());
             EXPECT_TRUE(f.CallsWith("FinalizePayoutRoll").empty());
         } else {
-            EXPECT_NEAR(ended - started, c.duration, 0.05);
+            EXPECT_NEAR(span.ended - span.started, c.duration, 0.05);
         }
         EXPECT_EQ(game.SlotGameState(), SlotGameState::Idle);
     }

@@ -8,6 +8,7 @@
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/logging/LogScope.h"
@@ -130,7 +131,9 @@ struct SlotEngineFixture {
         }
         made._fanfares = fanfares;
         made.calls = calls;
-        made.Init(model, audio, rewards, collections, storage, limit, pools);
+        made._jackpotViews = jackpotViews;
+        made._flyEffects = flyEffects;
+        made.Init(model, audio, rewards, collections, application, storage, limit, pools);
         made.Initialize();
         game = &made;
         return made;
@@ -162,6 +165,8 @@ struct SlotEngineFixture {
         std::make_shared<Application::FakeRewardViewModel>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<Framework::FakeKeyValueStorage> storage =
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakeSlotLimitService> limit = std::make_shared<FakeSlotLimitService>();
@@ -169,6 +174,8 @@ struct SlotEngineFixture {
     std::vector<std::shared_ptr<ISymbolSettings>> symbols{Symbol("A"), Symbol("B"), Symbol("C"),
                                                           Symbol("Wild")};
     std::vector<ISlotFanfareView*> fanfares;
+    std::vector<ISlotJackpotView*> jackpotViews;
+    std::shared_ptr<FakeFlyEffects> flyEffects = std::make_shared<FakeFlyEffects>();
     std::vector<FakeReelView*> reels;
     TestSlotGame* game = nullptr;
 };
