@@ -82,7 +82,7 @@ void SlotSpinFlow::Dispose() {
     }
     _endingSpinTask = Tasks::Task<>();
     DestroyFlyEffects();
-    CancelCollectionItemLoad();
+    _collectionItemAppear.Dispose();
     StopOutcomeAnimation();
     SlotLimitService->Reset();
     ABaseSlotGameService::Dispose();

@@ -146,7 +146,7 @@ protected:
     virtual Tasks::Task<> ShowRandomWilds(Tasks::CancellationToken token);
     // Starts loading the art of the spin's collection item as the reels start landing.
     void LoadCollectionItem();
-    void CancelCollectionItemLoad() { _collectionItemAppear.Dispose(); }
+    void CancelCollectionItemLoad() { _collectionItemAppear.Set(Rx::Disposable()); }
     // How often the jackpot symbol's code shows on the landed reels.
     int CountOnLandedReels(const std::string& code) const;
 

@@ -107,6 +107,7 @@ struct SlotEngineFixture {
         model->calls = calls;
         limit->calls = calls;
         rewards->calls = calls;
+        pools->calls = calls;
         for (int i = 0; i < 5; ++i) {
             reels.push_back(
                 &scene.scene.CreateObject("Reel" + std::to_string(i)).AddComponent<FakeReelView>(i, calls));
