@@ -36,7 +36,8 @@ const char* ABaseSlotGameService::FanfareTypeName(FanfareType type) {
     return "NoFanfare";
 }
 
-void ABaseSlotGameService::Init(std::shared_ptr<ISlotViewModel> slotViewModel,
+void ABaseSlotGameService::Init(std::shared_ptr<Di::Instantiator> instantiator,
+                                std::shared_ptr<ISlotViewModel> slotViewModel,
                                 std::shared_ptr<Framework::IAudioService> audioService,
                                 std::shared_ptr<Application::IRewardViewModel> rewardViewModel,
                                 std::shared_ptr<Application::ICollectionsService> collectionsService,
@@ -44,6 +45,7 @@ void ABaseSlotGameService::Init(std::shared_ptr<ISlotViewModel> slotViewModel,
                                 std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage,
                                 std::shared_ptr<ISlotLimitService> slotLimitService,
                                 std::shared_ptr<ISymbolViewPoolFactory> symbolViewPoolFactory) {
+    Instantiator = std::move(instantiator);
     SlotViewModel = std::move(slotViewModel);
     AudioService = std::move(audioService);
     RewardViewModel = std::move(rewardViewModel);
@@ -131,12 +133,16 @@ void ABaseSlotGameService::OnInitialized() {
 }
 
 void ABaseSlotGameService::RestoreState() {
+    RestoreBetPerLine();
+    SetSlotGameState(SlotClient::SlotGameState::Idle);
+}
+
+void ABaseSlotGameService::RestoreBetPerLine() {
     const int betsCount = static_cast<int>(SlotViewModel->BetsPerLine().size());
     if (_slotGameClientData.BetPerLineIndex >= betsCount) {
         _slotGameClientData.BetPerLineIndex = std::max(betsCount - 1, 0);
         StoreClientData();
     }
-    SetSlotGameState(SlotClient::SlotGameState::Idle);
 }
 
 void ABaseSlotGameService::SetSlotGameState(SlotClient::SlotGameState state) {

@@ -8,6 +8,7 @@
 
 #include "framework/AMonoService.h"
 #include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
@@ -68,7 +69,7 @@ public:
     };
     static const char* FanfareTypeName(FanfareType type);
 
-    void Init(std::shared_ptr<ISlotViewModel> slotViewModel,
+    void Init(std::shared_ptr<Di::Instantiator> instantiator, std::shared_ptr<ISlotViewModel> slotViewModel,
               std::shared_ptr<Framework::IAudioService> audioService,
               std::shared_ptr<Application::IRewardViewModel> rewardViewModel,
               std::shared_ptr<Application::ICollectionsService> collectionsService,
@@ -116,6 +117,7 @@ protected:
     virtual void OnInitialized();
     // Pulls a stored bet index beyond the bet list back to the last bet, then Idle.
     virtual void RestoreState();
+    void RestoreBetPerLine();
     // The game's fanfare for the last spin, then shows it: one unit when its animation ends, at once without
     // one.
     Rx::Observable<Rx::Unit> PlayFanfare();
@@ -132,6 +134,7 @@ protected:
     // change is published.
     void SetSlotGameState(SlotClient::SlotGameState state);
 
+    std::shared_ptr<Di::Instantiator> Instantiator;
     std::shared_ptr<ISlotViewModel> SlotViewModel;
     std::shared_ptr<Framework::IAudioService> AudioService;
     std::shared_ptr<Application::IRewardViewModel> RewardViewModel;

@@ -80,7 +80,7 @@ void SlotSpinFlow::Dispose() {
             (void)reel->Stop(0).Subscribe();
         }
     }
-    _endingSpinTask = Tasks::Task<>();
+    _endingSpinTasks.clear();
     DestroyFlyEffects();
     _collectionItemAppear.Dispose();
     StopOutcomeAnimation();
@@ -121,12 +121,10 @@ void SlotSpinFlow::OnInitialized() {
     if (strips.size() < reels.size()) {
         Log::Error("Reels count in config less then from slot game: ConfigReelsCount=" +
                    std::to_string(strips.size()) + ", SlotReelsCount=" + std::to_string(reels.size()));
-        // Reels that cannot land take no spin: the game stays in Loading.
-        SetSlotGameState(SlotClient::SlotGameState::Loading);
         return;
     }
     if (_linesView != nullptr) {
-        _linesView->Init(nullptr, LinesCount());
+        _linesView->Init(Instantiator.get(), LinesCount());
     }
     for (std::size_t i = 0; i < reels.size(); ++i) {
         const int reelIndex = static_cast<int>(i);
@@ -134,13 +132,36 @@ void SlotSpinFlow::OnInitialized() {
         const auto route = static_cast<std::size_t>(RouteReelIndex(reelIndex));
         if (strips[i].empty() || route >= parsed.size() || !parsed[route]) {
             Log::Error("Reel " + std::to_string(reelIndex) + " is null or has zero items");
-            SetSlotGameState(SlotClient::SlotGameState::Loading);
             return;
         }
         reels[i]->Initialize(*this, *parsed[route], reelIndex);
     }
     UpdateJackpotCounters();
     OnJackpotBalancesUpdated();
+}
+
+bool SlotSpinFlow::ReelsCanLand() const {
+    const std::size_t reels = ReelViews().size();
+    const auto& strips = SlotViewModel->Reels();
+    const auto& parsed = ParsedReels();
+    if (strips.size() < reels) {
+        return false;
+    }
+    for (std::size_t i = 0; i < reels; ++i) {
+        const auto route = static_cast<std::size_t>(RouteReelIndex(static_cast<int>(i)));
+        if (strips[i].empty() || route >= parsed.size() || !parsed[route]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SlotSpinFlow::RestoreState() {
+    if (!ReelsCanLand()) {
+        RestoreBetPerLine();
+        return;
+    }
+    ABaseSlotGameService::RestoreState();
 }
 
 void SlotSpinFlow::Spin(bool isAutoSpin) {
@@ -156,8 +177,11 @@ void SlotSpinFlow::Spin(bool isAutoSpin) {
 
 void SlotSpinFlow::StartSpin() {
     // A spin that ends by making the game Idle may be followed at once by a new one from inside it: its
-    // handle is kept until it has returned.
-    _endingSpinTask = std::move(_spinTask);
+    // handle is kept until it has returned; a completed one may go.
+    std::erase_if(_endingSpinTasks, [](const Tasks::Task<>& task) { return task.IsCompleted(); });
+    if (_spinTask.IsValid()) {
+        _endingSpinTasks.push_back(std::move(_spinTask));
+    }
     _spinTask = SpinSequence(CancelWithService());
 }
 

@@ -114,6 +114,9 @@ protected:
 
     // After the base's steps: checks the strips against the reels, then initialises the lines and reels.
     void OnInitialized() override;
+    // Idle only when every reel has a strip to land on; otherwise the game stays in Loading, so that no spin
+    // is paid on reels that cannot land.
+    void RestoreState() override;
     // While free spins are pending, a reel plays its free-spin strip after the normal ones.
     int RouteReelIndex(int reelIndex) const override;
     virtual std::shared_ptr<Engine::AudioClip> GetReelLandingSound(int reelIndex) const;
@@ -159,6 +162,7 @@ protected:
     std::shared_ptr<ISlotSymbolView> SymbolAt(SlotCell cell) const;
 
 private:
+    bool ReelsCanLand() const;
     void StartSpin();
     Tasks::Task<> SpinSequence(Tasks::CancellationToken token);
     Tasks::Task<> SendSpinRequest(Tasks::CancellationToken token);
@@ -192,9 +196,9 @@ private:
     Rx::Subject<Rx::Unit> _spinFinished;
     Rx::Subject<Rx::Unit> _payoutRollFinished;
     Rx::ReactiveProperty<std::int64_t> _rollingPayout{0};
-    // The running spin, and the one that ended while a new one was started from inside it.
+    // The running spin, and those that were ending when a new one was started from inside them.
     Tasks::Task<> _spinTask;
-    Tasks::Task<> _endingSpinTask;
+    std::vector<Tasks::Task<>> _endingSpinTasks;
     Tasks::Task<> _outcomeAnimation;
     std::map<std::pair<int, int>, std::shared_ptr<ISlotSymbolView>> _outcomeAnimationMap;
     bool _muteOutcomeAnimationSound = false;

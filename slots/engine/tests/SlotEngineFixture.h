@@ -134,7 +134,7 @@ struct SlotEngineFixture {
         made.calls = calls;
         made._jackpotViews = jackpotViews;
         made._flyEffects = flyEffects;
-        made.Init(model, audio, rewards, collections, application, storage, limit, pools);
+        made.Init(nullptr, model, audio, rewards, collections, application, storage, limit, pools);
         made.Initialize();
         game = &made;
         return made;

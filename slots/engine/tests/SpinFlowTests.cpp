@@ -234,9 +234,12 @@ TEST(SpinFlowTest, StripsThatCannotFillTheReelsKeepTheGameLoading) {
         if (c.emptyStrip >= 0) {
             f.model->reels[static_cast<std::size_t>(c.emptyStrip)].clear();
         }
-        TestSlotGame& game = f.Configure();
+        TestSlotGame& game = f.Build();
+        StateLog states(game);
+        f.Configure();
         EXPECT_EQ(f.log.Errors(), c.errors);
         EXPECT_EQ(game.SlotGameState(), S::Loading);
+        EXPECT_TRUE(states.changes.values.empty());
         EXPECT_EQ(f.CallsWith("Initialize").size(),
                   c.emptyStrip >= 0 ? static_cast<std::size_t>(c.emptyStrip) : 0u);
         game.Spin(false);
