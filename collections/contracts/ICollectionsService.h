@@ -41,6 +41,9 @@ public:
     virtual Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const = 0;
     virtual void AddCollectedCountForItemId(const std::string& collectionItemId,
                                             Api::CollectionItemRarity rarity, bool midRound) = 0;
+    // Records that the player saw the item without collecting it.
+    virtual void AddSeenStateForItemId(const std::string& collectionItemId,
+                                       Api::CollectionItemRarity rarity) = 0;
     // A collection item id.
     virtual Core::Event<const std::string&>& ItemDaubed() = 0;
     virtual Core::Event<>& ItemLandedToCard() = 0;

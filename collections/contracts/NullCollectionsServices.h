@@ -20,6 +20,7 @@ public:
     void UpdateCards(bool) override {}
     Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running_; }
     void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
+    void AddSeenStateForItemId(const std::string&, Api::CollectionItemRarity) override {}
     Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed_; }
     Core::Event<>& ItemLandedToCard() override { return itemLandedToCard_; }
     void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}

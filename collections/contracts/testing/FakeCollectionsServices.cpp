@@ -30,6 +30,12 @@ void FakeCollectionsService::AddCollectedCountForItemId(const std::string& colle
                                  static_cast<int>(rarity), midRound));
 }
 
+void FakeCollectionsService::AddSeenStateForItemId(const std::string& collectionItemId,
+                                                   Api::CollectionItemRarity rarity) {
+    calls->push_back(
+        fmt::format("AddSeenStateForItemId({}, {})", collectionItemId, static_cast<int>(rarity)));
+}
+
 void FakeCollectionsService::PrepareForCollectionAnimation(const std::string& collectionItemId,
                                                            Engine::Transform*) {
     calls->push_back("PrepareForCollectionAnimation(" + collectionItemId + ")");

@@ -15,9 +15,9 @@ namespace Tovak::Application {
 
 // Each records its calls as lines in calls, which a test may share with other fakes:
 // "RoundChanged(round-1, 2 prizes, false)", "BallCalled(2 prizes)", "UpdateCards(true)",
-// "AddCollectedCountForItemId(pet-1, 1, true)", "SetSwipeLock(true)", "TryStartTutorial(2)",
-// "AddCards(2)", "UpdateMomentsStatus", "LoadCollectionData(set-1, true)" (at each subscription). Streams
-// complete at once.
+// "AddCollectedCountForItemId(pet-1, 1, true)", "AddSeenStateForItemId(pet-1, 1)", "SetSwipeLock(true)",
+// "TryStartTutorial(2)", "AddCards(2)", "UpdateMomentsStatus", "LoadCollectionData(set-1, true)" (at each
+// subscription). Streams complete at once.
 class FakeCollectionsService final : public ICollectionsService {
 public:
     Rx::Observable<Rx::Unit> FetchConfig() override {
@@ -31,6 +31,8 @@ public:
     Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return isCollectionsRunning; }
     void AddCollectedCountForItemId(const std::string& collectionItemId, Api::CollectionItemRarity rarity,
                                     bool midRound) override;
+    void AddSeenStateForItemId(const std::string& collectionItemId,
+                               Api::CollectionItemRarity rarity) override;
     Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
     Core::Event<>& ItemLandedToCard() override { return itemLandedToCard; }
     void PrepareForCollectionAnimation(const std::string& collectionItemId, Engine::Transform* cell) override;
