@@ -100,8 +100,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildDailyBonusButton() {
     Engine::RectTransform& timer = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Timer", {0, 178}, {220, 64});
     // The pills under the gift are part of the button: a tap on either reaches it.
     Kit::AddImage(timer, "UI/Button", Dark);
+    // 32 points: a count of days and hours ("1096d 10h", a device clock far behind the server's) fits the pill.
     Engine::Label& timerText =
-        Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 10), "", 36, Color::White());
+        Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 10), "", 32, Color::White());
     timerText.SetWordWrapping(false);
     Engine::RectTransform& ready = Kit::PlaceFromTop(buttonRect.Object(), "GRP_Ready", {0, 178}, {220, 64});
     Kit::AddImage(ready, "UI/Button", Palette::Green);

@@ -132,6 +132,18 @@ TEST(DailyBonusViewTests, HiddenUntilInitializedThenBoundAfterTheIconsAppear) {
     }
 }
 
+// A device clock years behind the server's gives the widest time the button shows; it still fits its pill
+// (the picture's audit checks it).
+TEST(DailyBonusViewTests, TheWidestTimeFitsItsPill) {
+    DailyViews d;
+    d.dailyBonus->isInitialized = true;
+    d.dailyBonus->timeToCollect.SetValueAndForceNotify(Core::TimeSpan::FromHours(1096 * 24 + 10.5));
+    auto& view = d.Make<DailyBonusView>(DailyTemplates::DailyBonusButton);
+    d.f.Run(1.6);
+    EXPECT_EQ(view._timerText->Text(), "1096d 10h");
+    d.f.Shoot("daily-bonus-button-widest-time");
+}
+
 TEST(DailyBonusViewTests, CountsDownThenSaysReadyAndAPressWhenReadyShowsTheBonus) {
     DailyViews d;
     d.dailyBonus->isInitialized = true;
