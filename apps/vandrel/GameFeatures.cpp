@@ -10,6 +10,7 @@
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "liveops/LiveOpsFeature.h"
+#include "liveops/views/LiveOpsViewsFeature.h"
 #include "liveops/LiveOpsSceneRows.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
@@ -112,6 +113,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::Views::RoomViewsFeature());
     features.push_back(Application::EconomyFeature());
     features.push_back(Application::LiveOpsFeature());
+    features.push_back(Application::Views::LiveOpsViewsFeature());
     // The level-up pop-up finds unlocked gifts' objects in the live room's gift collection.
     features.push_back(
         Application::Views::EconomyViewsFeature(&Application::Views::GiftTemplates::BuildGiftCollection));

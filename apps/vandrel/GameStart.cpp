@@ -18,7 +18,6 @@
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/images/IImageService.h"
-#include "liveops/views/LiveOpsTemplates.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "mocks/MockFacebookService.h"
@@ -164,7 +163,6 @@ Application::Features AddGameScenes(Engine::SceneRegistry& registry, Engine::Ass
                                     GameSceneOptions options) {
     Application::Features features = GameFeatures(std::move(options.rooms), std::move(options.lobby));
     Application::AddApplicationTemplates(catalog, features);
-    Application::Views::LiveOpsTemplates::Add(catalog);
     Application::ApplicationSceneOptions scenes;
     scenes.productionServices = options.productionServices;
     scenes.features = features;
