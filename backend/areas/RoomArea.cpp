@@ -14,6 +14,7 @@
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Digest.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -36,6 +37,13 @@ Api::RoundRules Rules() {
     rules.set_number_of_bingo_balls(75);
     rules.set_daubs_needed_for_booster(1000);
     rules.set_join_active_round_threshold(75);
+    // How the power-up meter draws among the power-ups a player holds when no config names one first.
+    auto& weights = *rules.mutable_booster_selection_weights();
+    weights[Api::ItemIdExtensions::ToText(Api::DoubleDaubBooster)] = 4;
+    weights[Api::ItemIdExtensions::ToText(Api::SingleDaubBooster)] = 2;
+    weights[Api::ItemIdExtensions::ToText(Api::CoinBooster)] = 2;
+    weights[Api::ItemIdExtensions::ToText(Api::TripleDaubBooster)] = 1;
+    weights[Api::ItemIdExtensions::ToText(Api::InstantWinBooster)] = 1;
     Api::CardPackage* package = rules.add_card_packages();
     package->set_id(kPackageId);
     package->set_cards_count(kPackageCards);
@@ -270,10 +278,8 @@ void RoomArea::Install(BackendRoutes& routes) {
             for (int cell = 0; cell < kCells; ++cell) {
                 card.mutable_card_features()->add_extra_daubs(cell == kCentre);
             }
-            card.set_index(
-                static_cast<int>(std::count_if(r.cards.begin(), r.cards.end(), [&](const Api::Card& c) {
-                    return c.round_id() == id;
-                })));
+            card.set_index(static_cast<int>(std::count_if(
+                r.cards.begin(), r.cards.end(), [&](const Api::Card& c) { return c.round_id() == id; })));
             r.cards.push_back(card);
         }
         // The reply holds every card the player has in the round, as the client replaces its cards.

@@ -162,6 +162,8 @@ TEST_F(RoundLoopbackTest, ARoundFromTheLogInToTheNextRound) {
     ASSERT_EQ(client.Round()->Cards().Count(), 4);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     client.Shoot("cards-bought");
+    // The round's rules weigh the power-ups the player holds, so the meter has its next one from the join.
+    EXPECT_FALSE(log.HasLineContaining("No Booster found")) << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(30));
     // The first card's top row, then other numbers.
     const Api::Card first = backend.Room().Cards()[0];
