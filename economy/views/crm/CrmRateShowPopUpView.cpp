@@ -37,6 +37,20 @@ void ReplaceAll(std::string& text, std::string_view tag, const std::string& valu
     }
 }
 
+// A name kept on one line: its spaces become no-break spaces, so a wrapped title never splits it.
+std::string KeptTogether(std::string name) {
+    std::string kept;
+    kept.reserve(name.size());
+    for (const char c : name) {
+        if (c == ' ') {
+            kept.append("\u00A0");
+        } else {
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 void CrmRateShowPopUpView::Init(std::shared_ptr<ICrmViewModel> crmViewModel,
@@ -56,7 +70,7 @@ void CrmRateShowPopUpView::SetData(const Api::CRMPopupRateHostConfig& config) {
     std::string description = config.text();
     // Names are the players' own text: escaped, they show as typed and never as markup.
     const std::string player =
-        Engine::RichText::Escape(_playerViewModel ? _playerViewModel->Name() : std::string());
+        KeptTogether(Engine::RichText::Escape(_playerViewModel ? _playerViewModel->Name() : std::string()));
     ReplaceAll(title, "@player", player);
     ReplaceAll(description, "@player", player);
     const std::optional<Framework::ShowGameModel> room =
@@ -65,7 +79,8 @@ void CrmRateShowPopUpView::SetData(const Api::CRMPopupRateHostConfig& config) {
         room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id() : std::string();
     if (!hostId.empty() && _showViewModel) {
         if (const std::shared_ptr<IHostViewModel> host = _showViewModel->GetHostById(hostId)) {
-            const std::string name = Engine::RichText::Escape(host->Name().value_or(std::string()));
+            const std::string name =
+                KeptTogether(Engine::RichText::Escape(host->Name().value_or(std::string())));
             ReplaceAll(title, "@host", name);
             ReplaceAll(description, "@host", name);
         }

@@ -1,6 +1,9 @@
 // The CRM pop-ups made from their templates, on a 1080 x 1920 canvas over recording fakes.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 #include "economy/views/EconomyTemplates.h"
 #include "economy/views/crm/ChainOfferItemView.h"
 #include "economy/views/crm/CrmChainOfferPopupView.h"
@@ -107,8 +110,8 @@ struct RateFixture : CrmViewsFixture {
     Application::CrmRateShowPopUpView* base = nullptr;
     CrmRateShowPopUpView* view = nullptr;
 
-    explicit RateFixture(double secondsToRound) {
-        player->name = "<color=red>Eve</color>";
+    explicit RateFixture(double secondsToRound, std::string name = "<color=red>Eve</color>") {
+        player->name = std::move(name);
         Framework::ShowGameModel room;
         room.GameId = "room-1";
         auto schedule = std::make_shared<Api::ShowScheduleConfig>();
@@ -134,6 +137,19 @@ struct RateFixture : CrmViewsFixture {
         f.driver.Step();
     }
 };
+
+// A name of several words stays on one line of the wrapped title.
+TEST(CrmRateShowPopUpViewTest, APlayersNameIsNeverSplitAcrossTheTitlesLines) {
+    RateFixture f(3600, "Guest Number 1234");
+    const Engine::AText& title = *f.view->_title;
+    ASSERT_EQ(title.LineCount(), 2u);
+    const Engine::TextLine& last = title.Layout().Lines()[1];
+    std::u32string shown;
+    for (std::size_t i = 0; i < last.glyphCount; ++i) {
+        shown.push_back(title.Layout().Glyphs()[last.firstGlyph + i].character);
+    }
+    EXPECT_EQ(shown, U"Guest\u00A0Number\u00A01234?");
+}
 
 TEST(CrmRateShowPopUpViewTest, TheVoteTakesTheStarsThenTheRewardPanelTakesOver) {
     RateFixture f(3600);
@@ -342,9 +358,9 @@ TEST(CrmChainOfferPopupViewTest, FiveStepsInThreeSlots) {
 TEST(CrmPopUpTemplatesTest, TheEconomysRegistrationCarriesEveryCrmAddress) {
     Engine::AssetCatalog catalog;
     EconomyTemplates::Add(catalog);
-    for (const std::string_view address : {Templates::CrmPopup, Templates::CrmDualOfferPopup,
-                                           Templates::CrmRateShowPopUp, Templates::CrmChain3OfferPopup,
-                                           Templates::CrmChain6OfferPopup}) {
+    for (const std::string_view address :
+         {Templates::CrmPopup, Templates::CrmDualOfferPopup, Templates::CrmRateShowPopUp,
+          Templates::CrmChain3OfferPopup, Templates::CrmChain6OfferPopup}) {
         EXPECT_TRUE(catalog.Contains(address)) << address;
     }
 }

@@ -99,6 +99,11 @@ TEST(TextTests, LinesWrapAtSpacesAndInsideWordsLongerThanALine) {
         EXPECT_LE(line.box.width, 150.01f);
     }
 
+    // A no-break space keeps its words on one line; the line breaks at the space before them.
+    label.SetText("The quick brown\u00A0fox");
+    label.Object().TransformAs<RectTransform>().SetSizeDelta({310, 400});
+    EXPECT_EQ(LineTexts(label.Layout()), (std::vector<std::u32string>{U"The quick", U"brown\u00A0fox"}));
+
     // Without wrapping, one line however narrow the rectangle.
     label.SetText("The quick brown fox");
     label.SetWordWrapping(false);

@@ -66,6 +66,11 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x3000;
 }
 
+// A space a line may break at: every space but the no-break space, which keeps its words together.
+bool IsBreakingSpace(char32_t c) {
+    return IsSpace(c) && c != 0xA0;
+}
+
 struct Character {
     char32_t code;
     std::size_t run;
@@ -159,7 +164,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextStyle& 
             width = 0;
             continue;
         }
-        if (IsSpace(character.code)) {
+        if (IsBreakingSpace(character.code)) {
             lastSpace = at;
             width += character.advance;
             continue;
