@@ -51,7 +51,8 @@ std::vector<Api::ChatMessage> ChatArea::BotLines() {
     Api::ChatMessage rainbow = Player("p-ola", "Ola", "Bingo soon, I can feel it", 25);
     rainbow.set_nameplate(Api::PlayerNameplateRainbow);
     lines.push_back(rainbow);
-    lines.push_back(Player("p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6));
+    lines.push_back(
+        Player("p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6));
     lines.push_back(Player("p-eve", "<color=red>Eve</color>", "<b>hi</b> there", 9));
     lines.push_back(Player("p-newbie", "Tom", "first time here!", 3));
     Api::ChatMessage pinned = Player("host-ivy", "Ivy", "Next round starts soon: get your cards!", 42);
@@ -64,12 +65,20 @@ std::vector<Api::ChatMessage> ChatArea::BotLines() {
 void ChatArea::Install(BackendRoutes& routes) {
     state_.AddJoinPart([this](Api::JoinGameNotificationV2& reply) {
         const std::vector<Api::ChatMessage> bots = BotLines();
-        for (int i = 0; i < HistoryLength; ++i) {
+        const int seeded = HistoryLength - static_cast<int>(said_.size());
+        for (int i = 0; i < seeded; ++i) {
             Api::ChatMessage line = bots[static_cast<std::size_t>(i) % bots.size()];
             // The history holds no pinned line: it is the room's past.
             line.set_message_delay(0);
             line.set_message_id(NextMessageId());
             *reply.add_chat_history() = line;
+        }
+        for (const std::string& encoded : said_) {
+            Api::ChatMessage line;
+            if (Api::Parse(encoded, line)) {
+                line.set_message_delay(0);
+                *reply.add_chat_history() = line;
+            }
         }
         reply.set_chat_delay(chatDelay_);
     });
@@ -83,6 +92,7 @@ void ChatArea::Install(BackendRoutes& routes) {
         moderatorRequests_.push_back("mute-player " + asked.player_id() +
                                      (asked.is_silent_mute() ? " silent" : " loud"));
         mutedPlayers_.insert(asked.player_id());
+        ForgetLinesOf(asked.player_id());
         Api::BatchedNotification batched;
         batched.set_remove_player_messages(asked.player_id());
         state_.Send("batched", batched);
@@ -95,6 +105,7 @@ void ChatArea::Install(BackendRoutes& routes) {
         Api::RemovePlayerMessagesRequest asked;
         request.recorded.ParseBody(asked);
         moderatorRequests_.push_back("remove-messages " + asked.player_id());
+        ForgetLinesOf(asked.player_id());
         Api::BatchedNotification batched;
         batched.set_remove_player_messages(asked.player_id());
         state_.Send("batched", batched);
@@ -129,14 +140,26 @@ void ChatArea::OnClientLine(const std::string& payload) {
     SendUnlocked(line);
 }
 
-void ChatArea::SendUnlocked(const Api::ChatMessage& line) const {
+void ChatArea::SendUnlocked(const Api::ChatMessage& line) {
     if (mutedPlayers_.count(line.player_id()) != 0 ||
         mutedPlayers_.count(Api::ChatMessageExtensions::GetMuteKey(line)) != 0) {
         return;
     }
+    said_.push_back(Api::Encode(line));
+    if (said_.size() > static_cast<std::size_t>(HistoryLength)) {
+        said_.erase(said_.begin());
+    }
     Api::BatchedNotification batched;
     *batched.add_chat_messages() = line;
     state_.Send("batched", batched);
+}
+
+void ChatArea::ForgetLinesOf(const std::string& id) {
+    std::erase_if(said_, [&id](const std::string& encoded) {
+        Api::ChatMessage line;
+        return !Api::Parse(encoded, line) || line.player_id() == id ||
+               Api::ChatMessageExtensions::GetMuteKey(line) == id;
+    });
 }
 
 void ChatArea::SendBotLine() {
@@ -166,6 +189,8 @@ void ChatArea::ChangeChatDelay(float chatDelay) {
 }
 
 void ChatArea::RemovePlayerMessages(const std::string& playerId) {
+    const std::lock_guard lock(state_.mutex);
+    ForgetLinesOf(playerId);
     Api::BatchedNotification batched;
     batched.set_remove_player_messages(playerId);
     state_.Send("batched", batched);

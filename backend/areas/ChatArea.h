@@ -15,12 +15,13 @@ namespace Tovak::Backend {
 
 class BackendState;
 
-// The room's chat: the join carries the last 50 lines ("chat_history", seeded bots) and the delay between a
-// player's lines ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a
-// new message id, unless the player is muted or the line holds a scripted word (the player is then muted
-// and told with "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages")
-// need the moderator right (403 without it); a mute or a removal is recorded and followed by the removal
-// push, and a muted player's lines are dropped.
+// The room's chat: the join carries the last 50 lines ("chat_history": the seeded bots', then the lines said
+// in the room since, the player's own among them, less those removed) and the delay between a player's lines
+// ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a new message id,
+// unless the player is muted or the line holds a scripted word (the player is then muted and told with
+// "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages") need the
+// moderator right (403 without it); a mute or a removal is recorded and followed by the removal push, and a
+// muted player's lines are dropped.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;
@@ -56,7 +57,9 @@ public:
 private:
     // Under the state's lock.
     void OnClientLine(const std::string& payload);
-    void SendUnlocked(const Api::ChatMessage& line) const;
+    void SendUnlocked(const Api::ChatMessage& line);
+    // Drops the lines of the id (a player id, or a bot's mute key) from the room's history.
+    void ForgetLinesOf(const std::string& id);
     std::string NextMessageId();
 
     BackendState& state_;
@@ -69,6 +72,8 @@ private:
     std::string muteUntil_;
     std::set<std::string> mutedPlayers_;
     std::vector<std::string> clientLines_;
+    // The lines sent to the room, encoded, oldest first; at most HistoryLength.
+    std::vector<std::string> said_;
     std::vector<std::string> moderatorRequests_;
 };
 

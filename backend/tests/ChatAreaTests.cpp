@@ -36,7 +36,8 @@ protected:
         Net::WebSocketHandlers handlers;
         handlers.onOpen = [this] { open = true; };
         handlers.onMessage = [this](const std::string& text) { frames.push_back(text); };
-        socket = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers, Net::WebSocketOptions{});
+        socket = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers,
+                                                            Net::WebSocketOptions{});
         ASSERT_TRUE(driver.PumpIoUntil([&] { return open; }));
     }
     void SendLine(const std::string& text) {
@@ -96,7 +97,8 @@ TEST_F(ChatAreaTest, TheJoinCarriesFiftyLinesOfTheSeededBotsAndTheDelay) {
     EXPECT_EQ(ids.size(), 50u) << "every line has its own id";
     EXPECT_TRUE(verified);
     EXPECT_TRUE(nameplate);
-    for (const char* name : {"Lucky", "Luck", "<color=red>Eve</color>", "Bartholomew Montgomery-Fitzgerald the Third"}) {
+    for (const char* name :
+         {"Lucky", "Luck", "<color=red>Eve</color>", "Bartholomew Montgomery-Fitzgerald the Third"}) {
         EXPECT_TRUE(names.count(name)) << name;
     }
     EXPECT_TRUE(backend.UnknownRequests().empty());
@@ -128,6 +130,38 @@ TEST_F(ChatAreaTest, APlayersLineComesBackToTheRoomWithANewIdUnlessItMutesThePla
     ASSERT_EQ(after->chat_messages_size(), 1);
     EXPECT_NE(after->chat_messages(0).player_id(), "player-1") << "the muted player's line was dropped";
     EXPECT_THAT(Chat().ClientLines(), ElementsAre("Hello room!", "buy spam now", "can you hear me?"));
+}
+
+// A join after lines were said carries them last, the player's own among them, less a removed sender's.
+TEST_F(ChatAreaTest, TheNextJoinsHistoryEndsWithTheLinesSaidSinceLessTheRemovedOnes) {
+    OpenSocket();
+    SendLine("Hello room!");
+    ASSERT_TRUE(Next<Api::BatchedNotification>("batched").has_value());
+    Api::ChatMessage mara;
+    mara.set_player_id("p-mara");
+    mara.set_name("Mara");
+    mara.set_message("see you all");
+    Chat().SendLine(mara);
+    Chat().SendBotLine();
+    ASSERT_TRUE(Next<Api::BatchedNotification>("batched").has_value());
+    ASSERT_TRUE(Next<Api::BatchedNotification>("batched").has_value());
+    Chat().RemovePlayerMessages("p-mara");
+
+    Net::HttpTransferOutcome joined = Post("games/room-1/join", std::optional<std::string>());
+    ASSERT_EQ(joined.statusCode, 200) << joined.body;
+    Api::JoinGameNotificationV2 reply;
+    ASSERT_TRUE(Api::Parse(joined.body, reply));
+    ASSERT_EQ(reply.chat_history_size(), ChatArea::HistoryLength);
+    const Api::ChatMessage& own = reply.chat_history(ChatArea::HistoryLength - 2);
+    EXPECT_EQ(own.message(), "Hello room!");
+    EXPECT_EQ(own.player_id(), "player-1");
+    EXPECT_EQ(reply.chat_history(ChatArea::HistoryLength - 1).name(), "Ivy") << "the bot line said after it";
+    std::set<std::string> ids;
+    for (const Api::ChatMessage& line : reply.chat_history()) {
+        EXPECT_NE(line.message(), "see you all") << "the removed sender's line is gone";
+        ids.insert(line.message_id());
+    }
+    EXPECT_EQ(ids.size(), 50u);
 }
 
 TEST_F(ChatAreaTest, ModerationNeedsTheRightAndRemovesTheLinesOfThePlayer) {
