@@ -27,6 +27,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::FlyingTokens, "flying-tokens"},
     {MockScene::BoosterTokens, "booster-tokens"},
     {MockScene::TestViews, "test-views"},
+    {MockScene::Partners, "partners"},
 };
 
 }  // namespace
@@ -157,8 +158,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             const std::optional<MockScene> scene = MockSceneNamed(text);
             if (!scene) {
                 parsed.error =
-                    "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens or "
-                    "test-views, not \"" +
+                    "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
+                    "test-views or partners, not \"" +
                     text + "\"";
                 return parsed;
             }
@@ -192,7 +193,7 @@ std::string Usage(std::string_view program) {
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
-        "                        flying-tokens, booster-tokens or test-views\n"
+        "                        flying-tokens, booster-tokens, test-views or partners\n"
         "  --help                show this text\n";
     return usage;
 }

@@ -15,8 +15,9 @@ enum class BackendEnvironment { Production, Staging, Development };
 enum class ServicesKind { Production, Mock };
 
 // The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
-// trivia or the prize-wheel show, the flying tokens, the booster tokens, or the test views.
-enum class MockScene { Lobby, Game, ShowTrivia, ShowWheel, FlyingTokens, BoosterTokens, TestViews };
+// trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, or the partners
+// event.
+enum class MockScene { Lobby, Game, ShowTrivia, ShowWheel, FlyingTokens, BoosterTokens, TestViews, Partners };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.
 std::string_view ToString(MockScene scene);
@@ -70,7 +71,7 @@ struct ParsedOptions {
 // Reads the arguments after the program's name: --data-dir PATH, --window, --headless, --frames N,
 // --screenshot PATH, --backend production|staging|development, --services production|mock (a release build
 // refuses mock), --mock-scene lobby|game|show-trivia|show-wheel|flying-tokens|
-// booster-tokens|test-views (with --services mock only), --help (-h), and a "vandrel://" link.
+// booster-tokens|test-views|partners (with --services mock only), --help (-h), and a "vandrel://" link.
 // Options take their value as the next argument or after '='.
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
 // The help text of the program.

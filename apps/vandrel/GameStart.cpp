@@ -28,6 +28,7 @@
 #include "mocks/scenes/boostertokens/BoosterTokensScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
+#include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #endif
@@ -152,6 +153,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::BoosterTokensSceneName;
         case MockScene::TestViews:
             return Mock::TestViewsSceneName;
+        case MockScene::Partners:
+            return Mock::PartnersSceneName;
     }
     return Mock::MockLobbySceneName;
 }

@@ -39,7 +39,7 @@ ServerlessPartnersService::ServerlessPartnersService(
 ServerlessPartnersService::ServerlessPartnersService(
     std::shared_ptr<Framework::IImageService> imageService,
     std::shared_ptr<Framework::IKeyValueStorage> keyValueStorage, std::uint64_t seed)
-    : random_(seed), _keyValueStorage(std::move(keyValueStorage)) {
+    : random_(seed), timing_(seed ^ 0x9e3779b97f4a7c15ULL), _keyValueStorage(std::move(keyValueStorage)) {
     if (imageService != nullptr) {
         // The made-up players show the built-in pictures; their loading is not waited for.
         profileImages_ = imageService->LoadProfileImages().Subscribe(
@@ -96,7 +96,7 @@ Api::PartnersCollab* ServerlessPartnersService::FindCollab(const std::string& co
 }
 
 Tasks::Task<> ServerlessPartnersService::Wait() {
-    const Core::TimeSpan delay = Core::TimeSpan::FromMilliseconds(Rules::DelayMilliseconds(random_));
+    const Core::TimeSpan delay = Core::TimeSpan::FromMilliseconds(Rules::DelayMilliseconds(timing_));
     return Tasks::Delay(delay, cancellation_.Token());
 }
 
@@ -118,7 +118,7 @@ Tasks::Task<Application::IPartnersViewModel::InvitesPage> ServerlessPartnersServ
 Tasks::Task<Application::IPartnersViewModel::InvitesPage> ServerlessPartnersService::Invites() {
     co_await Wait();
     auto page = std::make_shared<Api::PartnershipInvitesResponse>();
-    if (random_.Next(2) == 0) {
+    if (timing_.Next(2) == 0) {
         for (const Api::BasePlayerInfo& player : _partnershipInvites) {
             *page->add_partnership_requests() = player;
         }
@@ -134,7 +134,7 @@ ServerlessPartnersService::GetPartnersSuggestions(std::string, Tasks::Cancellati
 Tasks::Task<Application::IPartnersViewModel::SuggestionsPage> ServerlessPartnersService::Suggestions() {
     co_await Wait();
     auto page = std::make_shared<Api::PartnersSuggestionsResponse>();
-    if (random_.Next(2) == 0) {
+    if (timing_.Next(2) == 0) {
         for (const Api::BasePlayerInfo& player : _partnershipSuggestions) {
             *page->add_suggested_friends() = player;
         }
@@ -232,7 +232,7 @@ Application::IPartnersViewModel::Reward ServerlessPartnersService::GetMainReward
     if (reached != 4) {
         return nullptr;
     }
-    return Rules::MakeGrandPrize(random_);
+    return Rules::MakeGrandPrize(timing_);
 }
 
 bool ServerlessPartnersService::IsCompleted() const {

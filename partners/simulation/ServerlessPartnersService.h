@@ -96,7 +96,11 @@ private:
     Tasks::Task<> CollectMain();
     Tasks::Task<std::optional<Application::PartnersGameResult>> Play(std::string collabId, int betMult);
 
-    mutable Core::Random random_;
+    // The event's own draws (the event, its players, the wheel, the reward ids), in the order the local
+    // back end's partners area draws them on the same seed.
+    Core::Random random_;
+    // The draws of the simulation alone: answer delays, the lists' coin tosses and the grand prizes.
+    mutable Core::Random timing_;
     std::shared_ptr<Framework::IKeyValueStorage> _keyValueStorage;
     Engine::Ref<Engine::SceneObject> lobbyButton_;
     Application::PartnersLocalSave _localSave;

@@ -99,7 +99,8 @@ TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
                                        std::pair{MockScene::ShowWheel, "MockShowWheel"},
                                        std::pair{MockScene::FlyingTokens, "MockFlyingTokens"},
                                        std::pair{MockScene::BoosterTokens, "MockBoosterTokens"},
-                                       std::pair{MockScene::TestViews, "TestViews"}}) {
+                                       std::pair{MockScene::TestViews, "TestViews"},
+                                       std::pair{MockScene::Partners, "MockPartners"}}) {
         Core::TempDirectory folder;
         AppOptions options;
         options.dataDir = folder / "data";

@@ -4,6 +4,7 @@
 
 #include "mocks/scenes/boostertokens/BoosterTokensScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
+#include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #include "platform/engine/scenes/SceneRegistry.h"
@@ -16,6 +17,7 @@ void AddManualTestScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(TestViewsSceneName), TestViewsScene());
     registry.AddAddressable(std::string(FlyingTokenSceneName), FlyingTokenScene());
     registry.AddAddressable(std::string(BoosterTokensSceneName), BoosterTokensScene());
+    registry.AddAddressable(std::string(PartnersSceneName), PartnersScene());
 }
 
 }  // namespace Tovak::Mock
