@@ -10,6 +10,7 @@
 #include "platform/di/Declarations.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/ISlotGameService.h"
@@ -52,6 +53,10 @@ struct SlotGameSceneFields {
     Engine::Ref<Engine::Transform> _symbolPoolRoot;
     // By FanfareType value.
     std::vector<ISlotFanfareView*> _fanfares;
+
+    // A copy of the scene pools its symbols under its own root.
+    using Level = Di::Level<SlotGameSceneFields>;
+    using References = Engine::References<&SlotGameSceneFields::_symbolPoolRoot>;
 };
 
 class ABaseSlotGameService : public Framework::AMonoService,

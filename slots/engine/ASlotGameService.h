@@ -3,7 +3,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
 #include "slots/engine/SlotSpinFlow.h"
 #include "slots/engine/views/ISlotReelView.h"
 
@@ -17,6 +19,9 @@ class ASlotGameService : public SlotSpinFlow {
 
 public:
     std::vector<Engine::Ref<TReelView>> _reelViews;
+    // A copy of the scene spins its own reels.
+    using Level = Di::Level<ASlotGameService, ABaseSlotGameService>;
+    using References = Engine::References<&ASlotGameService::_reelViews>;
 
     // Each live reel view's end-of-frame respawn, in reel order, after all other frame work.
     void OnLateUpdate() override {

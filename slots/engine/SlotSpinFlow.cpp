@@ -212,7 +212,8 @@ void SlotSpinFlow::EndAutoSpin() {
 Tasks::Task<> SlotSpinFlow::SpinSequence(Tasks::CancellationToken token) {
     if (_isAutoSpin) {
         if (!SlotLimitService->AutoSpinAvailable()) {
-            co_await FinalizeSpinAsync(false, token);
+            // The series' last spin was finalised when it ended: this start runs no spin, so finalising it
+            // would release the model's hold again and report the last spin's payout a second time.
             co_await StopReels();
             SetSlotGameState(SlotClient::SlotGameState::Idle);
             co_return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "lobby/contracts/views/effects/BallRandomMove.h"
 #include "lobby/contracts/views/effects/RectTransformInterpolator.h"
@@ -9,7 +11,11 @@
 #include "lobby/contracts/views/effects/UIShineFXController.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/graphics/Material.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -116,15 +122,54 @@ TEST_F(EffectsTest, PoseBlendingExtrapolatesAndTheShineKeepsItsParameters) {
     EXPECT_FLOAT_EQ(rect.Position().x, -5);
 
     Engine::RectTransform& shineRect = Kit::PlaceFromTop(canvas, "Shine", {0, 700}, {100, 100});
-    Kit::AddImage(shineRect, "UI/Panel", Engine::Color::White());
+    Engine::Image& image = Kit::AddImage(shineRect, "UI/Panel", Engine::Color::White());
+    shineRect.Object().SetActive(false);
     auto& shine = shineRect.Object().AddComponent<UIShineFXController>();
+    auto shared = std::make_shared<Engine::Material>("UI/Shine");
+    shine.defaultMaterial = shared;
     shine.shineDirection = 90;
-    shine.UpdateMaterialProperties();
-    const auto& material = shine.DrawingMaterial();
-    EXPECT_NEAR(material.at("ShineDirection").x, 1.5707963f, 1e-6);
-    EXPECT_FLOAT_EQ(material.at("AtlasRect").z, 1) << "a sprite not in an atlas spans it all";
-    EXPECT_FLOAT_EQ(material.at("ShineOrigin").x, 0.5f);
-    EXPECT_EQ(material.size(), 9u);
+    shineRect.Object().SetActive(true);
+    const Engine::Material& material = *image.Material();
+    EXPECT_NE(image.Material(), shared) << "the image shines with a copy of its own";
+    EXPECT_EQ(material.ShaderName(), "UI/Shine");
+    EXPECT_NEAR(material.GetFloat("ShineDirection"), 1.5707963f, 1e-6);
+    EXPECT_FLOAT_EQ(material.GetVector("AtlasRect").z, 1) << "a sprite not in an atlas spans it all";
+    EXPECT_FLOAT_EQ(material.GetFloat("ShineOrigin"), 0.5f);
+    EXPECT_EQ(material.Properties().size(), 9u);
+    shine.shineOffset = 0.3f;
+    shine.OnAnimationApplied();
+    EXPECT_FLOAT_EQ(material.GetFloat("ShineOffset"), 0.3f);
+}
+
+TEST_F(EffectsTest, TheShineCrossesAUIImageInsideItsShape) {
+    // A gold panel with rounded corners, sliced, across most of the screen's width.
+    Engine::RectTransform& back = Kit::PlaceFromTop(canvas, "Back", {0, 0}, {1080, 1920});
+    back.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::FromBytes(0x20, 0x10, 0x40));
+    Engine::RectTransform& rect = Kit::PlaceFromTop(canvas, "Banner", {0, 700}, {900, 400});
+    rect.Object().SetActive(false);
+    Kit::AddImage(rect, "UI/Panel", Engine::Color::FromBytes(0x80, 0x60, 0x10));
+    auto& shine = rect.Object().AddComponent<UIShineFXController>();
+    shine.defaultMaterial = std::make_shared<Engine::Material>("UI/Shine");
+    shine.shineDirection = 30;
+    shine.shineOffset = -0.4f;
+    shine.headLength = 0.1f;
+    shine.tailLength = 0.25f;
+    shine.tailFalloff = 2;
+    rect.Object().SetActive(true);
+    Engine::SceneRenderer renderer(f.world, *target, false);
+    renderer.DrawFrame();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("slots") / "shine-sweep-ui.png"));
+    const std::vector<std::uint8_t> pixels = target->ReadPixels();
+    auto red = [&pixels](int x, int y) {
+        return static_cast<int>(
+            pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4]);
+    };
+    // The band's centre crosses the panel's middle row about a tenth of the way in (along = 0.1 there); the
+    // panel's right part keeps its colour, and the screen's corner is never lit.
+    EXPECT_GT(red(90 + 90, 900), 0xC0);
+    EXPECT_EQ(red(90 + 700, 900), 0x80);
+    EXPECT_EQ(red(5, 5), 0x20);
 }
 
 }  // namespace

@@ -121,12 +121,13 @@ void DrawList::Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& 
 }
 
 void DrawList::Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices,
-                        int vertexCount, const int* indices, int indexCount) {
+                        int vertexCount, const int* indices, int indexCount, SDL_BlendMode blend) {
     if (vertexCount <= 0 || indexCount <= 0) {
         return;
     }
     Command& command = commands_.emplace_back();
     command.kind = Kind::Geometry;
+    command.blend = blend;
     command.texture = texture;
     command.clip = clip;
     command.firstVertex = static_cast<std::uint32_t>(vertices_.size());

@@ -54,9 +54,9 @@ public:
     // A copy; opaque is the part of the target it leaves opaque (empty for none).
     void Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
               int flip, SDL_Color modulation, SDL_BlendMode blend, const SDL_Rect& opaque);
-    // Triangles of the vertices (indices into them), blended.
+    // Triangles of the vertices (indices into them), blended (or added, for a shine).
     void Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
-                  const int* indices, int indexCount);
+                  const int* indices, int indexCount, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
     // Leaves out what is not seen: commands outside their clip and those that later opaque commands cover;
     // a fill or an unscaled copy partly covered keeps only the rectangles around the cover. The frame's

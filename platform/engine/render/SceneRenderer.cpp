@@ -13,6 +13,8 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/Material.h"
+#include "platform/engine/graphics/ShineBand.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteMask.h"
@@ -25,6 +27,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/IRenderTarget.h"
+#include "platform/engine/render/ShineGeometry.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/render/UiClipping.h"
@@ -163,6 +166,7 @@ struct SceneRenderer::Impl {
     std::vector<int> indices;
     std::vector<ComposedImages::Piece> copies;
     std::vector<ComposedImages::Piece> pieces;
+    std::vector<ShineGeometry::Corner> shineCorners;
 
     // What a drawing copies and how: the picture, the colour modulation left to SDL (white when the picture
     // carries its colour), and who draws it (whose sliced and scaled images are composed; null for none).
@@ -269,6 +273,11 @@ struct SceneRenderer::Impl {
     void DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
                   const Paint& paint);
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, const Paint& paint);
+    // With a material of a shine shader, the band over what the mesh drew: added (SDL's additive blending)
+    // where the texture covers, through its coverage picture, cut across the band (see ShineBand and
+    // ShineGeometry). Alpha is the drawing's own.
+    void DrawShine(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
+                   const std::shared_ptr<Texture>& texture, const Material* material, float alpha);
     void Submit(const Paint& paint);
     // Whether one of the quads in vertices lines up with the axes (ToCopies found it turned, or a scaled copy
     // cut by the clip that no picture at its size draws).
@@ -757,8 +766,11 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
             if (kind == UiNode::Kind::Image) {
                 auto& image = static_cast<Image&>(*graphic);
                 const std::shared_ptr<Sprite> sprite = image.ActiveSprite();
-                DrawMesh(image.BuildMesh(), toWorld, projection,
-                         PaintOf(sprite != nullptr ? sprite->Texture() : Texture::White(), color, &image));
+                const std::shared_ptr<Texture> texture =
+                    sprite != nullptr ? sprite->Texture() : Texture::White();
+                const Mesh2D& mesh = image.BuildMesh();
+                DrawMesh(mesh, toWorld, projection, PaintOf(texture, color, &image));
+                DrawShine(mesh, toWorld, projection, texture, image.MaterialForRendering().get(), color.a);
             } else if (kind == UiNode::Kind::RawImage) {
                 auto& raw = static_cast<RawImage&>(*graphic);
                 DrawMesh(raw.BuildMesh(), toWorld, projection,
@@ -917,8 +929,11 @@ void SceneRenderer::Impl::DrawSpriteRenderer(SpriteRenderer& renderer, const Pro
             clipped = true;
         }
     }
-    DrawMesh(renderer.BuildMesh(), renderer.GetTransform().LocalToWorldMatrix(), projection,
-             PaintOf(sprite->Texture(), renderer.Color(), &renderer));
+    const Mesh2D mesh = renderer.BuildMesh();
+    const Matrix4x4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+    DrawMesh(mesh, toWorld, projection, PaintOf(sprite->Texture(), renderer.Color(), &renderer));
+    DrawShine(mesh, toWorld, projection, sprite->Texture(), renderer.SharedMaterial().get(),
+              renderer.Color().a);
     if (clipped) {
         PopClip();
     }
@@ -1037,6 +1052,73 @@ void SceneRenderer::Impl::DrawQuad(const std::array<Vector3, 4>& world, const Pr
     }
     indices.assign({0, 1, 2, 0, 2, 3});
     Submit(paint);
+}
+
+void SceneRenderer::Impl::DrawShine(const Mesh2D& mesh, const Matrix4x4& toWorld,
+                                    const Projection& projection, const std::shared_ptr<Texture>& texture,
+                                    const Material* material, float alpha) {
+    if (material == nullptr || !ShineBand::IsShineShader(material->ShaderName()) || mesh.Empty() ||
+        !IsAlive(texture) || !(alpha > 0)) {
+        return;
+    }
+    SDL_Texture* coverage = textures.GetCoverage(texture);
+    if (coverage == nullptr) {
+        return;
+    }
+    const Rect bounds = mesh.Bounds();
+    if (!(bounds.width > 0) || !(bounds.height > 0)) {
+        return;
+    }
+    shineCorners.clear();
+    for (const Vertex2D& vertex : mesh.vertices) {
+        ShineGeometry::Corner& corner = shineCorners.emplace_back();
+        corner.place = {(vertex.position.x - bounds.x) / bounds.width,
+                        (vertex.position.y - bounds.y) / bounds.height};
+        if (!projection.ToSurface(toWorld.MultiplyPoint3x4({vertex.position.x, vertex.position.y, 0}),
+                                  corner.position)) {
+            return;
+        }
+        corner.uv = vertex.uv;
+    }
+    vertices.clear();
+    indices.clear();
+    ShineGeometry::Append(ShineBand::Of(*material), shineCorners, mesh.indices, alpha, vertices, indices);
+    if (indices.empty()) {
+        return;
+    }
+    building.triangles += indices.size() / 3;
+    // SDL's software renderer would take two triangles that make an axis-aligned rectangle in one colour for
+    // an unturned copy of their texture (see Submit), which draws a quarter-turned picture the wrong way
+    // round: the texture's u running up or down the target.
+    bool quarterTurned = false;
+    for (std::size_t at = 0; at + 2 < mesh.indices.size(); at += 3) {
+        if (std::max({mesh.indices[at], mesh.indices[at + 1], mesh.indices[at + 2]}) >= shineCorners.size()) {
+            continue;
+        }
+        const ShineGeometry::Corner& p = shineCorners[mesh.indices[at]];
+        const ShineGeometry::Corner& q = shineCorners[mesh.indices[at + 1]];
+        const ShineGeometry::Corner& r = shineCorners[mesh.indices[at + 2]];
+        const Vector2 du1 = q.uv - p.uv, du2 = r.uv - p.uv;
+        const float det = du1.x * du2.y - du1.y * du2.x;
+        if (std::abs(det) > 1e-9f) {
+            // The target's change per unit of u.
+            const float dx =
+                ((q.position.x - p.position.x) * du2.y - (r.position.x - p.position.x) * du1.y) / det;
+            const float dy =
+                ((q.position.y - p.position.y) * du2.y - (r.position.y - p.position.y) * du1.y) / det;
+            quarterTurned = std::abs(dx) < std::abs(dy);
+            break;
+        }
+    }
+    if (quarterTurned) {
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            list.Geometry(Clip(), coverage, vertices.data(), static_cast<int>(vertices.size()),
+                          indices.data() + first, 3, SDL_BLENDMODE_ADD);
+        }
+        return;
+    }
+    list.Geometry(Clip(), coverage, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()), SDL_BLENDMODE_ADD);
 }
 
 bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {

@@ -16,8 +16,8 @@ namespace {
 
 // Rows of RGBA bytes to words in the texture's format (to rows of stride words), each channel multiplied by
 // the tint's byte the way SDL modulates (a x b / 255, rounded down); padded rows repeat their last texel and
-// the last row once.
-void Stage(const std::uint8_t* source, int width, int height, bool padded, std::uint32_t rgba,
+// the last row once. A coverage copy is white with the texture's alpha.
+void Stage(const std::uint8_t* source, int width, int height, bool padded, std::uint32_t rgba, bool coverage,
            std::uint32_t* target, std::size_t stride) {
     const auto columns = static_cast<std::size_t>(width);
     const auto rows = static_cast<std::size_t>(height);
@@ -25,7 +25,7 @@ void Stage(const std::uint8_t* source, int width, int height, bool padded, std::
     for (std::size_t y = 0; y < rows; ++y) {
         const std::uint8_t* from = source + columns * 4 * y;
         std::uint32_t* to = target + stride * y;
-        if (padded && rgba == TextureCache::White) {
+        if (padded && rgba == TextureCache::White && !coverage) {
             // The words of the RGBA bytes (little-endian) with red and blue swapped.
             static_assert(std::endian::native == std::endian::little);
             for (std::size_t x = 0; x < columns; ++x) {
@@ -36,9 +36,9 @@ void Stage(const std::uint8_t* source, int width, int height, bool padded, std::
         } else {
             for (std::size_t x = 0; x < columns; ++x) {
                 const std::uint8_t* pixel = from + x * 4;
-                const std::uint32_t r = pixel[0] * tint[0] / 255;
-                const std::uint32_t g = pixel[1] * tint[1] / 255;
-                const std::uint32_t b = pixel[2] * tint[2] / 255;
+                const std::uint32_t r = coverage ? 255 : pixel[0] * tint[0] / 255;
+                const std::uint32_t g = coverage ? 255 : pixel[1] * tint[1] / 255;
+                const std::uint32_t b = coverage ? 255 : pixel[2] * tint[2] / 255;
                 const std::uint32_t a = pixel[3] * tint[3] / 255;
                 // ARGB8888 for the software renderer, ABGR8888 (the bytes in RGBA order) for the others.
                 to[x] = padded ? (a << 24) | (r << 16) | (g << 8) | b : (a << 24) | (b << 16) | (g << 8) | r;
@@ -69,6 +69,7 @@ TextureCache::~TextureCache() {
     };
     drop(entries_);
     drop(tinted_);
+    drop(coverage_);
     for (const auto* list : {&retiring_, &retired_}) {
         for (SDL_Texture* texture : *list) {
             SDL_DestroyTexture(texture);
@@ -93,8 +94,15 @@ SDL_Texture* TextureCache::GetTinted(const std::shared_ptr<Texture>& texture, st
     return Refresh(tinted_[TintKey{texture.get(), rgba}], texture, rgba);
 }
 
-SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>& texture,
-                                   std::uint32_t rgba) {
+SDL_Texture* TextureCache::GetCoverage(const std::shared_ptr<Texture>& texture) {
+    if (!IsAlive(texture) || texture->Width() <= 0 || texture->Height() <= 0) {
+        return nullptr;
+    }
+    return Refresh(coverage_[texture.get()], texture, White, true);
+}
+
+SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>& texture, std::uint32_t rgba,
+                                   bool coverage) {
     entry.lastUsed = frame_;
     const bool same = !entry.source.expired() && entry.source.lock() == texture;
     if (same && entry.texture != nullptr && entry.version == texture->Version() &&
@@ -126,7 +134,7 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
-    if (!padded_ && rgba == White) {
+    if (!padded_ && rgba == White && !coverage) {
         SDL_UpdateTexture(entry.texture, nullptr, texture->Pixels().data(), entry.width * 4);
         return entry.texture;
     }
@@ -140,13 +148,13 @@ SDL_Texture* TextureCache::Refresh(Entry& entry, const std::shared_ptr<Texture>&
             entry.texture = nullptr;
             return nullptr;
         }
-        Stage(texture->Pixels().data(), entry.width, entry.height, true, rgba,
+        Stage(texture->Pixels().data(), entry.width, entry.height, true, rgba, coverage,
               static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
         SDL_UnlockTexture(entry.texture);
         return entry.texture;
     }
     staging_.resize(static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height));
-    Stage(texture->Pixels().data(), entry.width, entry.height, false, rgba, staging_.data(),
+    Stage(texture->Pixels().data(), entry.width, entry.height, false, rgba, coverage, staging_.data(),
           static_cast<std::size_t>(entry.width));
     SDL_UpdateTexture(entry.texture, nullptr, staging_.data(), entry.width * 4);
     return entry.texture;
@@ -220,8 +228,9 @@ void TextureCache::Prune() {
     };
     sweep(entries_);
     sweep(tinted_);
+    sweep(coverage_);
     for (const std::shared_ptr<Texture>& texture : undrawn) {
-        const bool copied = entries_.contains(texture.get()) ||
+        const bool copied = entries_.contains(texture.get()) || coverage_.contains(texture.get()) ||
                             std::any_of(tinted_.begin(), tinted_.end(), [&texture](const auto& tinted) {
                                 return tinted.first.texture == texture.get();
                             });

@@ -41,6 +41,9 @@ public:
     // The texture with each texel's red, green, blue and alpha multiplied by the tint's (bytes, as SDL's
     // colour and alpha modulation does them); the plain copy for white.
     SDL_Texture* GetTinted(const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
+    // The texture's coverage: white texels with the texture's alpha (what a shine adds to), made once for
+    // each version of its pixels.
+    SDL_Texture* GetCoverage(const std::shared_ptr<Texture>& texture);
     // Ends a frame: drops the copies of textures nobody holds any more and those not drawn lately.
     void Prune();
     std::size_t Size() const { return entries_.size(); }
@@ -78,8 +81,10 @@ private:
         }
     };
 
-    // Brings the entry's SDL texture up to date with the texture, its pixels multiplied by the tint.
-    SDL_Texture* Refresh(Entry& entry, const std::shared_ptr<Texture>& texture, std::uint32_t rgba);
+    // Brings the entry's SDL texture up to date with the texture, its pixels multiplied by the tint (or its
+    // coverage).
+    SDL_Texture* Refresh(Entry& entry, const std::shared_ptr<Texture>& texture, std::uint32_t rgba,
+                         bool coverage = false);
 
     // The longest run of opaque texels in each row of one version of a texture's pixels.
     struct Opacity {
@@ -100,6 +105,7 @@ private:
     std::vector<std::uint32_t> staging_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<TintKey, Entry, TintHash> tinted_;
+    std::unordered_map<const Texture*, Entry> coverage_;
 };
 
 }  // namespace Tovak::Engine

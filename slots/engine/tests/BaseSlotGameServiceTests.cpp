@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/rx/testing/Recorder.h"
 #include "slots/engine/tests/SlotEngineFixture.h"
 
@@ -112,6 +115,22 @@ TEST(BaseSlotGameServiceTest, PublishesEachStateChangeOnce) {
     f.model->initialized.Raise();
     EXPECT_EQ(game.SlotGameState(), SlotGameState::Idle);
     EXPECT_EQ(changes.values.size(), 1u);
+}
+
+TEST(BaseSlotGameServiceTest, ACopyOfTheSceneKeepsItsPoolRootAndReelsInsideTheCopy) {
+    SlotEngineFixture f;
+    auto prefab = Engine::SceneTemplate::Build("SlotScene", [](Engine::SceneObject& root) {
+        Engine::SceneObject& pool = root.CreateChild("SymbolPool");
+        Engine::SceneObject& reel = root.CreateChild("Reel0");
+        auto& game = root.AddComponent<TestSlotGame>();
+        game._symbolPoolRoot = &pool.Transform();
+        game._reelViews.emplace_back(&reel.AddComponent<FakeReelView>(0, game.calls));
+    });
+    Engine::SceneObject& copy = Engine::Instantiate(prefab->Root(), f.scene.scene);
+    const TestSlotGame& game = *copy.GetComponent<TestSlotGame>();
+    EXPECT_EQ(game._symbolPoolRoot.Get(), &copy.Child(0).Transform());
+    ASSERT_EQ(game._reelViews.size(), 1u);
+    EXPECT_EQ(game._reelViews[0].Get(), copy.Child(1).GetComponent<FakeReelView>());
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ TEST(SpinFlowTest, AnAutoSpinSeriesEndsAtTheStartBeyondItsLimit) {
     f.Run(60);
     EXPECT_EQ(started, 3);
     EXPECT_EQ(f.CallsWith("PayForSpin").size(), 3u);
+    // The fourth start runs no spin: nothing more is finalised or reported.
+    EXPECT_EQ(f.CallsWith("FinalizeSpin").size(), 3u);
+    EXPECT_EQ(f.log.Sent(AnalyticsHook::slot_spin).size(), 3u);
     EXPECT_EQ(f.log.Sent(AnalyticsHook::auto_spin_on).size(), 1u);
     EXPECT_EQ(f.log.Sent(AnalyticsHook::auto_spin_off),
               (std::vector<std::string>{"auto_spin_off, [[slot_game_id: orchardmania]]"}));

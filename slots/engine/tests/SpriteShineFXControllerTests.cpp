@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "slots/engine/SpriteShineFXController.h"
 
 namespace Tovak::SlotClient {
@@ -96,6 +101,77 @@ TEST(SpriteShineFXControllerTest, ShinesOnItsOwnWithATemplateMaterialAndTogether
     EXPECT_EQ(ShineFixture::MaterialOf(third), f.shared);
     EXPECT_EQ(ShineFixture::MaterialOf(fourth), f.shared);
     EXPECT_FLOAT_EQ(f.shared->GetFloat("ShineOffset"), 0);
+}
+
+// A 128 x 64 atlas: a grey disc on a clear square at the left (the shining sprite), opaque red at the right.
+std::shared_ptr<Engine::Sprite> DiscInAtlas() {
+    auto texture = Engine::Texture::Create(128, 64, "ShineAtlas");
+    for (int x = 0; x < 128; ++x) {
+        for (int y = 0; y < 64; ++y) {
+            const bool disc = std::hypot(x + 0.5f - 32, y + 0.5f - 32) < 30;
+            texture->SetPixel(x, y,
+                              x >= 64
+                                  ? Engine::Color::Red()
+                                  : (disc ? Engine::Color(0.4f, 0.4f, 0.4f, 1) : Engine::Color(0, 0, 0, 0)));
+        }
+    }
+    texture->Apply();
+    // 16 pixels a unit: the sprite is 4 units wide.
+    return std::make_shared<Engine::Sprite>(texture, Engine::Rect(0, 0, 64, 64), Engine::Vector2(0.5f, 0.5f),
+                                            16.0f, Engine::Vector4(), "Disc", true);
+}
+
+TEST(SpriteShineFXControllerTest, TheBandBrightensTheSpriteWhereItCoversAndNowhereElse) {
+    struct Case {
+        const char* name;
+        float direction;
+        float offset;
+        // Fractions of the sprite (x right, y up) in the band and outside it, both inside the disc.
+        Engine::Vector2 lit;
+        Engine::Vector2 unlit;
+    };
+    const Case cases[] = {
+        {"a", 0, -0.25f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {"b", 0, 0.25f, {0.75f, 0.5f}, {0.25f, 0.5f}},
+        {"c", 90, 0.25f, {0.5f, 0.75f}, {0.5f, 0.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::RenderFixture f(1080, 1920);
+        Engine::Camera& camera = f.AddCamera(Engine::Color(0, 0, 0.2f, 1));
+        camera.SetOrthographicSize(5);
+        Engine::SceneObject& object = f.scene.CreateObject("Disc");
+        object.SetActive(false);
+        object.AddComponent<Engine::SpriteRenderer>().SetSprite(DiscInAtlas());
+        auto& shine = object.AddComponent<SpriteShineFXController>();
+        shine.defaultMaterial = std::make_shared<Engine::Material>("Sprites/Shine");
+        shine.shineDirection = c.direction;
+        shine.shineOffset = c.offset;
+        shine.headLength = 0.12f;
+        shine.tailLength = 0.12f;
+        object.SetActive(true);
+        f.Draw();
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *f.target,
+            Engine::Testing::ScreenshotFolder("slots") /
+                (std::string("shine-sweep-sprite-") + c.name + ".png")));
+
+        // The sprite is 4 units of the 10 the camera shows over 1920 pixels: 768 pixels about the middle.
+        auto pixel = [&f](Engine::Vector2 at) {
+            return f.At(static_cast<int>(540 + (at.x - 0.5f) * 768),
+                        static_cast<int>(960 - (at.y - 0.5f) * 768));
+        };
+        const Engine::Testing::Rgb grey{102, 102, 102};
+        EXPECT_TRUE(Engine::Testing::Close(pixel(c.unlit), grey));
+        EXPECT_GT(pixel(c.lit).r, 240) << "white added at the band's centre";
+        EXPECT_EQ(pixel(c.lit).r, pixel(c.lit).b);
+        // In the band but outside the disc (its clear corner): the background, untouched.
+        const Engine::Vector2 corner =
+            c.direction == 0 ? Engine::Vector2(c.lit.x, 0.01f) : Engine::Vector2(0.01f, c.lit.y);
+        EXPECT_EQ(pixel(corner), (Engine::Testing::Rgb{0, 0, 51}));
+        // The red beside the sprite in its atlas is never drawn.
+        EXPECT_EQ(pixel({1.1f, 0.5f}), (Engine::Testing::Rgb{0, 0, 51}));
+    }
 }
 
 }  // namespace

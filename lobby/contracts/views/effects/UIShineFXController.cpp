@@ -1,58 +1,41 @@
 #include "lobby/contracts/views/effects/UIShineFXController.h"
 
-#include "platform/engine/graphics/Sprite.h"
-#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/graphics/Material.h"
+#include "platform/engine/graphics/ShineBand.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Application {
 
-namespace {
-
-constexpr float DegreesToRadians = 0.017453292f;
-
-}  // namespace
-
 Engine::Image* UIShineFXController::Image() {
-    if (!image_) {
-        image_ = Object().GetComponent<Engine::Image>();
-        if (image_ && defaultMaterial) {
-            material_ = std::make_shared<Material>(*defaultMaterial);
-        }
-        SetAtlasRect();
+    if (image_) {
+        return image_.Get();
     }
-    return image_.Get();
-}
-
-void UIShineFXController::SetAtlasRect() {
-    Parameter rect{0, 0, 1, 1};
-    if (Engine::Image* image = image_.Get()) {
-        const std::shared_ptr<Engine::Sprite>& sprite = image->Sprite();
-        if (sprite && sprite->Packed()) {
-            const Engine::Rect area = sprite->TextureRect();
-            const float width = static_cast<float>(sprite->Texture()->Width());
-            const float height = static_cast<float>(sprite->Texture()->Height());
-            rect = {area.x / width, area.y / height, (area.x + area.width) / width,
-                    (area.y + area.height) / height};
-        }
+    Engine::Image* image = Object().GetComponent<Engine::Image>();
+    if (image == nullptr) {
+        return nullptr;
     }
-    (*material_)["AtlasRect"] = rect;
+    image_ = image;
+    if (defaultMaterial) {
+        image->SetMaterial(std::make_shared<Engine::Material>(*defaultMaterial));
+    }
+    if (const std::shared_ptr<Engine::Material> material = image->Material()) {
+        Engine::ShineBand::WriteAtlasRect(*material, Engine::ShineBand::AtlasRectOf(image->Sprite().get()));
+    }
+    return image;
 }
 
 void UIShineFXController::UpdateMaterialProperties() {
-    Image();
-    Material& material = *material_;
-    material["ShineColor"] = {shineColor.r, shineColor.g, shineColor.b, shineColor.a};
-    material["ShineOffset"] = {shineOffset};
-    material["ShineDirection"] = {shineDirection * DegreesToRadians};
-    material["ShineOrigin"] = {shineOrigin};
-    material["HeadLength"] = {headLength};
-    material["HeadFalloff"] = {headFalloff};
-    material["TailLength"] = {tailLength};
-    material["TailFalloff"] = {tailFalloff};
+    Engine::Image* image = Image();
+    const std::shared_ptr<Engine::Material> material = image != nullptr ? image->Material() : nullptr;
+    if (!material) {
+        return;
+    }
+    Engine::ShineBand::OfFields(*this).WriteTo(*material);
 }
 
-void UIShineFXController::OnDisable() {
-    image_ = {};
+void UIShineFXController::OnEnable() {
+    Image();
+    UpdateMaterialProperties();
 }
 
 }  // namespace Tovak::Application

@@ -1,36 +1,31 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <string>
 
-#include "platform/di/Declarations.h"
+#include "platform/engine/animation/IAnimationAppliedReceiver.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
-#include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Image.h"
+
+namespace Tovak::Engine {
+class Material;
+}  // namespace Tovak::Engine
 
 namespace Tovak::Application {
 
-// The parameters of a shine over a UI image, kept by name as a shader would take them ("AtlasRect",
-// "ShineColor", "ShineOffset", "ShineDirection" in radians, "ShineOrigin", "HeadLength", "HeadFalloff",
-// "TailLength", "TailFalloff"); the renderer draws no shine of them.
-class UIShineFXController : public Engine::Component {
+// Drives the shine over the UI image on its object: its fields go into the image's material ("ShineColor",
+// "ShineOffset", "ShineDirection" in radians, "ShineOrigin", "HeadLength", "HeadFalloff", "TailLength",
+// "TailFalloff", and "AtlasRect", where the sprite lies in its texture) when it is enabled and whenever an
+// animation has applied new values. A material of the "UI/Shine" shader draws the band (see the engine's
+// ShineBand).
+class UIShineFXController : public Engine::Component, public Engine::IAnimationAppliedReceiver {
 public:
-    // Four values each: a rectangle (min x, min y, max x, max y) or a colour (r, g, b, a); one for a number.
-    struct Parameter {
-        float x = 0;
-        float y = 0;
-        float z = 0;
-        float w = 0;
-    };
-    using Material = std::map<std::string, Parameter>;
-
-    // May be left unset; when set, the image gets a copy of it.
-    std::shared_ptr<const Material> defaultMaterial;
+    // Copied into a material of the image's own when set; without it the image's material changes.
+    std::shared_ptr<Engine::Material> defaultMaterial;
     Engine::Color shineColor = Engine::Color::White();
     float shineOffset = 0;
+    // Degrees.
     float shineDirection = 0;
     float shineOrigin = 0.5f;
     float headLength = 1;
@@ -38,20 +33,17 @@ public:
     float tailLength = 1;
     float tailFalloff = 1;
 
-    // The driven image, found on the same object when first needed.
+    // The driven image, found on the same object when first needed, its material prepared.
     Engine::Image* Image();
-    // Writes the values into the material used for drawing (an animation or an edit changed them).
+    // Writes the values into the image's material (an animation or an edit changed them).
     void UpdateMaterialProperties();
-    const Material& DrawingMaterial() const { return *material_; }
+    void OnAnimationApplied() override { UpdateMaterialProperties(); }
 
 protected:
-    void OnDisable() override;
+    void OnEnable() override;
 
 private:
-    void SetAtlasRect();
-
     Engine::Ref<Engine::Image> image_;
-    std::shared_ptr<Material> material_ = std::make_shared<Material>();
 };
 
 }  // namespace Tovak::Application
