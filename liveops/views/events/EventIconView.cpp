@@ -1,7 +1,8 @@
 #include "liveops/views/events/EventIconView.h"
 
+#include "framework/ui/FittedName.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/ui/RichText.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
@@ -16,7 +17,8 @@ void EventIconView::OnStart() {
 void EventIconView::SetData(const Api::TovakEvent& event) {
     ABaseEventView::SetData(event);
     if (_titleText) {
-        _titleText->SetText(Engine::RichText::Escape(event.title()));
+        const auto& box = static_cast<const Engine::RectTransform&>(_titleText->GetTransform());
+        _titleText->SetText(Framework::FittedName(*_titleText, event.title(), box.Rect().width));
     }
     if (_iconAnimator) {
         _iconAnimator->SetInteger(State(), StateIdle);
