@@ -34,6 +34,9 @@ using Engine::Keyframe;
 using Engine::RectTransform;
 
 constexpr float Frame = 180;
+// The lobby's icons stand a little smaller than the column's other icons, so that three fit between the
+// league icon and the bottom bar.
+constexpr float LobbyScale = 0.8f;
 
 // The icon's animator scales its content, so that a container's scale on the icon itself stays.
 void Scale(Engine::AnimationClip& clip, const AnimationCurve& curve) {
@@ -167,15 +170,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyHolder() {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(10);
+    layout.SetSpacing(12);
     layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    layout.SetChildScaleWidth(true);
+    layout.SetChildScaleHeight(true);
     auto& holder = root.AddComponent<EventIconHolderView>();
     holder._eventIconTemplate = BuildEventIcon();
     holder.useBiggerIcon = true;
+    holder._iconScale = {LobbyScale, LobbyScale, 1};
     return made;
 }
 

@@ -18,7 +18,7 @@ inline constexpr float IconHeight = 250;
 // The icon's animator plays "state" 0 hidden, 1 idle, 2 a gentle pulse while the bar rises, 3 a pop for a
 // completed stage; the countdown's shows its pill at "state" 1.
 std::shared_ptr<Engine::SceneTemplate> BuildEventIcon();
-// The lobby's column: icons stacked top down, 10 units apart, full size.
+// The lobby's column: icons stacked top down, 12 units apart, at four fifths of their size.
 std::shared_ptr<Engine::SceneTemplate> BuildLobbyHolder();
 // The top bar's row in rooms: small icons side by side, from the right.
 std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder();
