@@ -1,10 +1,27 @@
 #include "liveops/views/LiveOpsTemplates.h"
 
+#include <string>
+
+#include "liveops/contracts/popups/LiveOpsPopUpAddresses.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
+#include "liveops/views/events/EventIconTemplates.h"
+#include "liveops/views/popups/EventPopUpTemplates.h"
+#include "liveops/views/popups/EventRewardPopUpTemplates.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
 namespace Tovak::Application::Views::LiveOpsTemplates {
 
-void Add(Engine::AssetCatalog&) {
-    // No live-ops view has an address of its own yet: the event pop-ups, the icon holders and the collection
-    // bars register here when they land.
+void Add(Engine::AssetCatalog& catalog) {
+    // The event icons' containers: the lobby's column and the top bar's row in rooms.
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
+                                       [] { return EventIconTemplates::BuildLobbyHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
+                                       [] { return EventIconTemplates::BuildTopBarHolder(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),
+                                       [] { return EventPopUpTemplates::BuildEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventBonusRewardPopUp),
+                                       [] { return EventRewardPopUpTemplates::BuildEventRewardPopUp(); });
 }
 
 }  // namespace Tovak::Application::Views::LiveOpsTemplates

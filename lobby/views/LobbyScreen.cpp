@@ -8,6 +8,7 @@
 #include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "lobby/views/LobbyToastView.h"
@@ -44,10 +45,13 @@ namespace Kit = Framework::ViewKit;
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
+// Room for three event icons under the league icon, above the bottom bar.
+constexpr float EventIconsHeight = 780;
 
 // The lobby's HUD icons down the right edge under the top bar, clear of the banners at their left and of the
 // cards below: the daily bonus's button and the league icon, loaded by address from their features' views,
-// and the free-credits icon, hidden until a rewarded video is available.
+// the free-credits icon, hidden until a rewarded video is available, and the running events' icons under the
+// league icon, loaded from the live-ops views.
 void IconColumn(Engine::SceneObject& canvas) {
     constexpr float centre = LobbyKit::IconColumnLeft + LobbyKit::IconColumnWidth / 2 - 540;
     Engine::RectTransform& column =
@@ -81,6 +85,10 @@ void IconColumn(Engine::SceneObject& canvas) {
         Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
+    Engine::RectTransform& events = Kit::PlaceFromTop(column.Object(), "Icon_Events", {0, 640},
+                                                      {LobbyKit::IconColumnWidth, EventIconsHeight});
+    events.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder);
 }
 
 // The auto-daub badge at the left edge, under the banners' page dots and above the carousel's left neighbour,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/ARewardPopUpView.h"
 
@@ -39,9 +40,10 @@ public:
     using Level = Di::Level<CollectionEventPopupView, AEventIdPopUpView>;
 };
 
-class EventRewardPopUpView : public Framework::ARewardPopUpView {
+// A timed event's stage reward: a bonus reward pop-up of its payout.
+class EventRewardPopUpView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<EventRewardPopUpView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<EventRewardPopUpView, BonusRewardPopUpView>;
     virtual void SetData(const Api::BonusReward& bonusReward) = 0;
 };
 

@@ -62,7 +62,7 @@ void FakeEventService::RemoveEvent(const std::string& eventId) {
 
 Rx::Observable<Rx::Unit> FakeEventService::ShowEventPopup(const std::string& eventId) {
     calls->push_back("ShowEventPopup(" + eventId + ")");
-    return Rx::Observable<>::ReturnUnit();
+    return showEventPopupReply.value_or(Rx::Observable<>::ReturnUnit());
 }
 
 Rx::Observable<Rx::Unit> FakeEventService::RefreshEventData(const std::string& eventId) {

@@ -54,6 +54,8 @@ public:
     Rx::Observable<Rx::Unit> ShowAllNeededEventPopUps() override;
 
     std::vector<Api::TovakEvent> activeEvents;
+    // What ShowEventPopup answers; none completes at once.
+    std::optional<Rx::Observable<Rx::Unit>> showEventPopupReply;
     // By event id; an event without an entry has none cached.
     std::map<std::string, int> pendingStages;
     std::map<std::string, int> lastProgress;

@@ -3,7 +3,9 @@
 #include <string>
 #include <type_traits>
 
+#include "framework/assets/AddressableViews.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/views/hud/BingoCreditsView.h"
 #include "lobby/views/hud/CurrencyView.h"
 #include "lobby/views/hud/HudClips.h"
@@ -188,7 +190,9 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._inboxHud = &inbox.Object();
 
     Engine::RectTransform& events = PlaceFromTopLeft(root, "GRP_EventIcons", {794, 150}, {160, 72});
-    hud._eventIconHolderView = &events.Object().AddComponent<EventIconHolderView>();
+    events.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder);
+    hud._eventIconHolder = &events.Object();
     Engine::RectTransform& icons = PlaceFromTopLeft(root, "GRP_IconsHolder", {964, 250}, {100, 0});
     hud._iconsHolder = &icons.Object();
 

@@ -327,7 +327,7 @@ void TopHudView::OnApplicationStateChanged(ApplicationState state) {
     if (state != ApplicationState::HostGameMode) {
         const bool active = state != ApplicationState::Lobby;
         EnableBuyButton(active);
-        SetShown(_eventIconHolderView, active);
+        SetShown(_eventIconHolder, active);
         SetShown(_bingoCreditsFreeButton, active);
         SetShown(_iconsHolder, active);
         SetMomentsButtonState(active);

@@ -18,7 +18,6 @@
 #include "framework/contracts/StoreType.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/views/ADisposableView.h"
-#include "liveops/contracts/views/EventIconHolderView.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
 #include "lobby/views/hud/BingoCreditsView.h"
 #include "lobby/views/hud/CurrencyView.h"
@@ -62,7 +61,8 @@ public:
     Engine::Ref<Engine::SceneObject> _inboxHud;
     Engine::Ref<Engine::Image> _fadePanel;
     Engine::Ref<PlayerProfileView> _playerProfileView;
-    Engine::Ref<EventIconHolderView> _eventIconHolderView;
+    // The events' icons, loaded by address from the live-ops views.
+    Engine::Ref<Engine::SceneObject> _eventIconHolder;
     // The locked animations may be left unset.
     Engine::Ref<Engine::Animation> _postFtueMenuLockedAnimation;
     Engine::Ref<Engine::Animation> _postFtueProfileLockedAnimation;
@@ -80,7 +80,7 @@ public:
         &TopHudView::_buyButton, &TopHudView::_playerProfileButton, &TopHudView::_momentsButton,
         &TopHudView::_momentsNewBadge, &TopHudView::_collectionsButton, &TopHudView::_iconsHolder,
         &TopHudView::_inboxHud, &TopHudView::_fadePanel, &TopHudView::_playerProfileView,
-        &TopHudView::_eventIconHolderView, &TopHudView::_postFtueMenuLockedAnimation,
+        &TopHudView::_eventIconHolder, &TopHudView::_postFtueMenuLockedAnimation,
         &TopHudView::_postFtueProfileLockedAnimation, &TopHudView::_postFtueStoreLockedAnimation,
         &TopHudView::_postFtueStoreCoinsLockedAnimation, &TopHudView::_postFtueStoreBingoLockedAnimation,
         &TopHudView::_postFtueStorePowerUpsLockedAnimation, &TopHudView::_objectToHideInHostMode>;

@@ -1,0 +1,210 @@
+#include "liveops/views/events/EventIconTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventIconTimerView.h"
+#include "liveops/views/events/EventIconHolderView.h"
+#include "liveops/views/events/EventIconView.h"
+#include "liveops/views/events/EventWidgetTemplates.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views::EventIconTemplates {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::AnimationCurve;
+using Engine::AnimatorConditionMode;
+using Engine::Color;
+using Engine::Keyframe;
+using Engine::RectTransform;
+
+constexpr float Frame = 180;
+// The lobby's icons stand a little smaller than the column's other icons, so that three fit between the
+// league icon and the bottom bar.
+constexpr float LobbyScale = 0.8f;
+
+// The icon's animator scales its content, so that a container's scale on the icon itself stays.
+void Scale(Engine::AnimationClip& clip, const AnimationCurve& curve) {
+    for (const char* axis : {"x", "y"}) {
+        clip.SetCurve("GRP_Content", std::string("localScale.") + axis, curve);
+    }
+}
+
+std::shared_ptr<Engine::AnimationClip> ScaleClip(std::string name, AnimationCurve curve, bool loop = false) {
+    auto clip = std::make_shared<Engine::AnimationClip>(std::move(name));
+    Scale(*clip, curve);
+    if (loop) {
+        clip->SetWrapMode(Engine::WrapMode::Loop);
+    }
+    return clip;
+}
+
+// Every state goes to the state of the value the parameter takes.
+std::shared_ptr<Engine::AnimatorController> IconController() {
+    auto controller = std::make_shared<Engine::AnimatorController>("EventIcon");
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    struct Row {
+        const char* name;
+        int value;
+        std::shared_ptr<Engine::AnimationClip> clip;
+    };
+    const Row rows[] = {
+        {"Idle", 1, ScaleClip("EventIconIdle", AnimationCurve::Constant(0, 0.1f, 1))},
+        {"Hidden", 0, ScaleClip("EventIconHidden", AnimationCurve::Constant(0, 0.1f, 0))},
+        {"Rising", 2,
+         ScaleClip("EventIconRising",
+                   AnimationCurve({Keyframe(0, 1), Keyframe(0.3f, 1.06f), Keyframe(0.6f, 1)}), true)},
+        {"Completed", 3,
+         ScaleClip("EventIconCompleted",
+                   AnimationCurve({Keyframe(0, 1), Keyframe(0.15f, 1.2f), Keyframe(0.4f, 1)}))},
+    };
+    for (const Row& from : rows) {
+        auto& state = layer.AddState(from.name, from.clip);
+        for (const Row& to : rows) {
+            if (to.value != from.value) {
+                state.AddTransition(to.name).AddCondition(AnimatorConditionMode::Equals,
+                                                          static_cast<float>(to.value), "state");
+            }
+        }
+    }
+    return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> TimerController() {
+    auto shown = std::make_shared<Engine::AnimationClip>("EventTimerShown");
+    shown->SetCurve("IMG_Pill", "active", AnimationCurve::Constant(0, 0.1f, 1));
+    auto hidden = std::make_shared<Engine::AnimationClip>("EventTimerHidden");
+    hidden->SetCurve("IMG_Pill", "active", AnimationCurve::Constant(0, 0.1f, 0));
+    auto controller = std::make_shared<Engine::AnimatorController>("EventIconTimer");
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Shown", shown)
+        .AddTransition("Hidden")
+        .AddCondition(AnimatorConditionMode::Equals, 0, "state");
+    layer.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(AnimatorConditionMode::Equals, 1, "state");
+    return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildEventIcon() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("EventIcon");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetSizeDelta({IconWidth, IconHeight});
+    auto& view = root.AddComponent<EventIconView>();
+    auto& contentRect = root.CreateChild<RectTransform>("GRP_Content");
+    contentRect.SetAnchors({0, 0}, {1, 1});
+    contentRect.SetSizeDelta({0, 0});
+    Engine::SceneObject& content = contentRect.Object();
+
+    RectTransform& rim = Kit::PlaceFromTop(content, "BTN_Open", {0, 0}, {Frame, Frame});
+    Engine::Image& rimImage = Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
+    RectTransform& face = Kit::Centred(rim.Object(), "IMG_Face", {Frame - 12, Frame - 12});
+    Kit::AddImage(face, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
+    RectTransform& picture = Kit::Centred(rim.Object(), "RAW_Icon", {Frame - 36, Frame - 36});
+    auto& raw = picture.Object().AddComponent<Engine::RawImage>();
+    raw.SetRaycastTarget(false);
+    // The picture until the event's own arrives, and when it cannot be loaded.
+    if (auto star = Engine::DrawnSprites::Find("Icons/Star")) {
+        raw.SetTexture(star->Texture());
+    }
+    view._iconImage = &raw;
+    auto& button = rim.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&rimImage);
+    view._openPopupButton = &button;
+
+    RectTransform& loading = Kit::Centred(rim.Object(), "GRP_Loading", {90, 90});
+    Kit::AddImage(loading, "UI/Ring", Kit::Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
+    loading.Object().SetActive(false);
+    view._loading = &loading.Object();
+
+    RectTransform& timerHolder = Kit::PlaceFromTop(content, "GRP_Timer", {0, Frame - 34}, {172, 46});
+    RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", {172, 46});
+    Kit::AddImage(pill, "UI/Pill", Color(0.08f, 0.03f, 0.18f, 0.92f)).SetRaycastTarget(false);
+    Engine::Label& timerText =
+        Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 14), "", 28, Color::White());
+    timerText.SetWordWrapping(false);
+    auto& timer = timerHolder.Object().AddComponent<EventIconTimerView>();
+    timer._timerText = &timerText;
+    view._eventIconTimer = &timer;
+    view._timerAnimator = &timerHolder.Object().AddComponent<Engine::Animator>(TimerController());
+
+    view._progressBar =
+        &EventWidgetTemplates::BuildIconProgressBar(content, {0, Frame + 20}, {IconWidth - 10, 44});
+    view._badge = &EventWidgetTemplates::BuildPendingBadge(content, {Frame / 2 - 28, -14}, 58);
+
+    RectTransform& title = Kit::PlaceFromTop(content, "TMP_Title", {0, -40}, {IconWidth + 20, 36});
+    Engine::Label& titleText = Kit::AddLabel(title, "", 28, Kit::Palette::Gold);
+    titleText.SetWordWrapping(false);
+    title.Object().SetActive(false);
+    view._title = &title.Object();
+    view._titleText = &titleText;
+
+    view._iconAnimator = &root.AddComponent<Engine::Animator>(IconController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildLobbyHolder() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("EventIconHolder");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(12);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildScaleWidth(true);
+    layout.SetChildScaleHeight(true);
+    auto& holder = root.AddComponent<EventIconHolderView>();
+    holder._eventIconTemplate = BuildEventIcon();
+    holder.useBiggerIcon = true;
+    holder._iconScale = {LobbyScale, LobbyScale, 1};
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("TopBarEventIconHolder");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = root.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(6);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperRight);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildScaleWidth(true);
+    layout.SetChildScaleHeight(true);
+    auto& holder = root.AddComponent<EventIconHolderView>();
+    holder._eventIconTemplate = BuildEventIcon();
+    holder.useBiggerIcon = true;
+    holder._iconScale = {0.3f, 0.3f, 1};
+    return made;
+}
+
+}  // namespace Tovak::Application::Views::EventIconTemplates

@@ -1,0 +1,230 @@
+// The event icons and the icon column's container, headless on the manual clock.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/contracts/FeaturesUnlockSteps.h"
+#include "liveops/views/events/EventIconHolderView.h"
+#include "liveops/views/events/EventIconTemplates.h"
+#include "liveops/views/events/EventIconView.h"
+#include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/rx/Subject.h"
+#include "protocol/TovakEventExtensions.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+namespace Kit = Framework::ViewKit;
+namespace Templates = EventIconTemplates;
+
+std::vector<std::string> Ids(const EventIconHolderView& holder) {
+    std::vector<std::string> ids;
+    for (const EventIconView* icon : holder.Icons()) {
+        ids.push_back(icon->GetEventId());
+    }
+    return ids;
+}
+
+class EventIconTest : public ::testing::Test, public EventViewsFixture {
+protected:
+    EventIconView& Icon(const Api::TovakEvent& event) {
+        EventIconView& icon = Instantiate<EventIconView>(Templates::BuildEventIcon());
+        f.driver.Step();
+        icon.SetData(event);
+        return icon;
+    }
+    int IconState(const EventIconView& icon) const {
+        return icon._iconAnimator->GetInteger(ABaseEventView::State());
+    }
+};
+
+// Three events, a basic one ending on 2 May, a staged one ending on 1 May and an animal quest: two icons, the
+// 1 May event first. An event that ends goes; a new one comes after the others.
+TEST_F(EventIconTest, TheHolderMakesAnIconPerBasicOrStagedEventByEndTime) {
+    events->activeEvents = {Event("basic", Api::basic_event, 1, 3, "2024-05-02T00:00:00.000Z"),
+                            Event("staged", Api::staged_event, 0, 5, "2024-05-01T00:00:00.000Z"),
+                            Event("animals", Api::animal_quest_event, 0, 5, "2024-04-01T00:00:00.000Z")};
+    EventIconHolderView& holder = Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder());
+    f.driver.StepFrames(2);
+    EXPECT_THAT(Ids(holder), ElementsAre("staged", "basic"));
+
+    events->activeEvents.erase(events->activeEvents.begin() + 1);
+    events->activeEvents.push_back(Event("early", Api::basic_event, 0, 2, "2024-02-01T00:00:00.000Z"));
+    events->iconsRefreshed.Raise();
+    f.driver.StepFrames(2);
+    EXPECT_THAT(Ids(holder), ElementsAre("basic", "early")) << "kept in place, the new one last";
+}
+
+// Before the player has seen the events feature nothing is built; in a slot room outside the lobby the icons
+// hide after the refresh; a disabled holder destroys its icons and builds them again when enabled.
+TEST_F(EventIconTest, TheHolderWaitsForTheFeatureHidesInSlotRoomsAndRebuildsWhenEnabled) {
+    unlocks->steps[Framework::FeaturesUnlockSteps::EventsShow] = FeatureUnlockStepStates::Active;
+    events->activeEvents = {Event("basic", Api::basic_event, 1, 3)};
+    EventIconHolderView& holder = Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder());
+    f.driver.StepFrames(2);
+    EXPECT_TRUE(holder.Icons().empty());
+
+    unlocks->steps[Framework::FeaturesUnlockSteps::EventsShow] = FeatureUnlockStepStates::Seen;
+    application->state = Framework::ApplicationState::Game;
+    Framework::ShowGameModel slots;
+    slots.GameType = Api::game_type_slot;
+    application->currentRoomGame = slots;
+    events->iconsRefreshed.Raise();
+    f.driver.StepFrames(2);
+    ASSERT_EQ(holder.Icons().size(), 1U);
+    EXPECT_FALSE(holder.Icons()[0]->Object().ActiveSelf());
+
+    application->currentRoomGame.reset();
+    holder.Object().SetActive(false);
+    f.driver.Step();
+    EXPECT_TRUE(holder.Icons().empty());
+    holder.Object().SetActive(true);
+    f.driver.StepFrames(2);
+    ASSERT_EQ(holder.Icons().size(), 1U);
+    EXPECT_TRUE(holder.Icons()[0]->Object().ActiveSelf());
+}
+
+// Each icon asks for its own picture once its event's pictures have loaded; a picture that cannot be loaded
+// shows the default one. Both leave the loading mark off.
+TEST_F(EventIconTest, EachIconHasItsOwnPictureRequestOnceTheEventsPicturesHaveLoaded) {
+    pictures->hold = true;
+    events->resourcesLoading = {"late"};
+    Api::TovakEvent first = Event("first", Api::basic_event, 0, 3, "2024-01-02T00:00:00.000Z");
+    first.set_icon_url("/event-art/bingo.png");
+    Api::TovakEvent second = Event("second", Api::basic_event, 0, 3, "2024-01-03T00:00:00.000Z");
+    second.set_icon_url("/event-art/missing.png");
+    Api::TovakEvent late = Event("late", Api::basic_event, 0, 3, "2024-01-04T00:00:00.000Z");
+    late.set_icon_url("/event-art/cards.png");
+    events->activeEvents = {first, second, late};
+    EventIconHolderView& holder = Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder());
+    f.driver.StepFrames(2);
+    EXPECT_THAT(pictures->requests, ElementsAre("/event-art/bingo.png", "/event-art/missing.png"));
+    const std::vector<EventIconView*> icons = holder.Icons();
+    ASSERT_EQ(icons.size(), 3U);
+    const auto defaultPicture = icons[1]->_iconImage->Texture();
+    for (EventIconView* icon : icons) {
+        EXPECT_TRUE(icon->_loading->ActiveSelf());
+    }
+    events->resourcesLoaded.Raise(std::string("late"));
+    pictures->AnswerHeld();
+    EXPECT_FALSE(icons[0]->_loading->ActiveSelf()) << "the second request did not drop the first";
+    EXPECT_NE(icons[0]->_iconImage->Texture(), defaultPicture);
+    EXPECT_FALSE(icons[1]->_loading->ActiveSelf());
+    EXPECT_EQ(icons[1]->_iconImage->Texture(), defaultPicture);
+    EXPECT_FALSE(icons[2]->_loading->ActiveSelf());
+    EXPECT_EQ(pictures->requests.back(), "/event-art/cards.png");
+}
+
+// A stage rising by two: the bar fills, the icon plays 3 then 1, the middle stage's task is fetched, the bar
+// fills again and plays 3 then 1, then it rises from 0 to the new count with 2; the badge follows the
+// service's count at each completed stage.
+TEST_F(EventIconTest, AStageRisingByTwoWalksThroughTheMiddleStage) {
+    EventIconView& icon = Icon(Event("staged", Api::staged_event, 2, 4).Stage(1));
+    EXPECT_EQ(IconState(icon), ABaseEventView::StateIdle);
+    auto middle = std::make_shared<Api::StagedEventData>();
+    middle->mutable_event_data()->set_target_count(6);
+    middle->mutable_event_data()->add_payout()->set_amount(300);
+    events->stages["staged/2"] = middle;
+    events->pendingStages["staged"] = 2;
+
+    std::vector<int> states;
+    std::vector<std::string> bars;
+    bool done = false;
+    icon.UpdateProgressAsync(Event("staged", Api::staged_event, 3, 8).Stage(3), [&] { done = true; });
+    ASSERT_TRUE(f.driver.RunUntil(
+        [&] {
+            const int state = IconState(icon);
+            if (states.empty() || states.back() != state) {
+                states.push_back(state);
+            }
+            const std::string bar = icon._progressBar->_progressText->Text();
+            if (bars.empty() || bars.back() != bar) {
+                bars.push_back(bar);
+            }
+            return done && !icon._progressBar->IsAnimating();
+        },
+        600));
+    EXPECT_THAT(*events->calls, ElementsAre("GetEventDataForStage(staged, 2)"));
+    EXPECT_THAT(states, ElementsAre(1, 3, 1, 3, 2, 1));
+    EXPECT_EQ(bars.front(), "2 / 4");
+    EXPECT_EQ(bars.back(), "3 / 8");
+    EXPECT_NE(std::find(bars.begin(), bars.end(), "6 / 6"), bars.end())
+        << "the middle stage filled to its target";
+    EXPECT_EQ(icon._badge->_counterText->Text(), "2");
+    EXPECT_EQ(Api::TovakEventExtensions::GetCurrentStage(*icon.EventData()), 3);
+}
+
+// A tap turns the button off and the loading screen on until the pop-up request ends, however it ends.
+TEST_F(EventIconTest, ATapRestoresTheButtonAndTheLoadingScreenHoweverThePopUpRequestEnds) {
+    EventIconView& icon = Icon(Event("basic", Api::basic_event, 1, 3));
+    struct Case {
+        const char* name;
+        std::function<void(Rx::Subject<Rx::Unit>&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"a value", [](Rx::Subject<Rx::Unit>& reply) { reply.OnNext(Rx::Unit{}); }},
+        {"an error",
+         [](Rx::Subject<Rx::Unit>& reply) {
+             reply.OnError(std::make_exception_ptr(std::runtime_error("no pop-up view")));
+         }},
+        {"nothing", [](Rx::Subject<Rx::Unit>& reply) { reply.OnCompleted(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rx::Subject<Rx::Unit> reply;
+        events->showEventPopupReply = reply.AsObservable();
+        loading->loadingCalls.clear();
+        icon._openPopupButton->OnClick().Raise();
+        EXPECT_FALSE(icon._openPopupButton->IsInteractable());
+        EXPECT_THAT(loading->loadingCalls, ElementsAre(true));
+        c.end(reply);
+        EXPECT_TRUE(icon._openPopupButton->IsInteractable());
+        EXPECT_THAT(loading->loadingCalls, ElementsAre(true, false));
+    }
+    EXPECT_EQ(std::count(events->calls->begin(), events->calls->end(), "ShowEventPopup(basic)"), 3);
+}
+
+// The countdown's end drops the event; an event without an end time has no countdown.
+TEST_F(EventIconTest, TheCountdownEndsTheEventAndAnEventWithoutAnEndHasNone) {
+    const Core::DateTime end = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(3);
+    EventIconView& ending = Icon(Event("ending", Api::basic_event, 1, 3, end.ToIsoString()));
+    EXPECT_THAT(ending._eventIconTimer->_timerText->Text(), ::testing::StartsWith("0m "));
+    Wait(4);
+    EXPECT_THAT(*events->calls, ElementsAre("RemoveEvent(ending)"));
+
+    EventIconView& endless = Icon(Event("endless", Api::basic_event, 1, 3, ""));
+    f.driver.StepFrames(2);
+    EXPECT_FALSE(endless._eventIconTimer->IsTimerActive());
+    EXPECT_EQ(endless._timerAnimator->GetInteger(ABaseEventView::State()), 0);
+    Wait(3);
+    EXPECT_THAT(*events->calls, ElementsAre("RemoveEvent(ending)"));
+}
+
+TEST_F(EventIconTest, TheColumnScreenshot) {
+    Backdrop("EVENTS");
+    events->pendingStages["cards"] = 2;
+    Api::TovakEvent bingo =
+        Event("bingo", Api::basic_event, 2, 5, "2024-01-01T05:12:00.000Z").Title("WIN BINGOS");
+    bingo.set_icon_url("/event-art/bingo.png");
+    Api::TovakEvent cards = Event("cards", Api::staged_event, 7, 10, "2024-01-03T12:00:00.000Z").Stage(2);
+    cards.set_icon_url("/event-art/cards.png");
+    Api::TovakEvent quest = Event("quest", Api::basic_event, 0, 1, "2024-01-09T00:00:00.000Z");
+    quest.set_icon_url("/event-art/unknown.png");
+    events->activeEvents = {bingo, cards, quest};
+    Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {430, 200}, {220, 800});
+    Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder(), &column.Object());
+    Engine::RectTransform& bar = Kit::PlaceFromTop(canvas, "GRP_EventIcons", {200, 1200}, {200, 80});
+    Kit::AddImage(bar, "UI/Panel", Kit::Palette::Panel);
+    Instantiate<EventIconHolderView>(Templates::BuildTopBarHolder(), &bar.Object());
+    Wait(1);
+    Shoot("events-column");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
