@@ -6,12 +6,13 @@
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
+#include "collections/CollectionsFeature.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "liveops/LiveOpsFeature.h"
-#include "liveops/views/LiveOpsViewsFeature.h"
 #include "liveops/LiveOpsSceneRows.h"
+#include "liveops/views/LiveOpsViewsFeature.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -138,6 +139,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
+    features.push_back(Application::CollectionsFeature());
     return features;
 }
 

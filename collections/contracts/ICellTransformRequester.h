@@ -21,9 +21,15 @@ public:
 
     virtual ~ICellTransformRequester() = default;
 
-    // Replaces the cards it answers for.
-    virtual void AddCards(const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>& cards) = 0;
+    using CardList = std::vector<std::shared_ptr<BingoClient::ICardViewModel>>;
+
+    // Replaces the lookup of the cells on screen (the main cards view's).
     virtual void AddMethod(CellLookup getCell) = 0;
+    // Replaces the cards it answers for.
+    virtual void AddCards(const CardList& cards) = 0;
+    virtual const CardList& Cards() const = 0;
+    // The cell of the card with that index; null while no lookup is registered.
+    virtual Engine::Transform* GetCell(int card, int cellIndex) const = 0;
 };
 
 }  // namespace Tovak::Application

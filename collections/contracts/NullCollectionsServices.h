@@ -13,41 +13,77 @@ namespace Tovak::Application {
 // art arrive as null), questions answer false, and there is no general art.
 class NullCollectionsService final : public ICollectionsService {
 public:
-    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
-    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
-    void BallCalled(const Prizes&) override {}
-    bool HasCollectionPrizes() const override { return false; }
-    void UpdateCards(bool) override {}
-    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running_; }
-    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
-    void AddSeenStateForItemId(const std::string&, Api::CollectionItemRarity) override {}
-    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed_; }
+    Core::Event<>& OnInitComplete() override { return onInitComplete_; }
+    Core::Event<>& CardsBought() override { return cardsBought_; }
+    Core::Event<const PrizeItems&, bool>& HotRoundStarted() override { return hotRoundStarted_; }
     Core::Event<>& ItemLandedToCard() override { return itemLandedToCard_; }
-    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
-    void SetSwipeLock(bool) override {}
-    bool IsSwipeLocked() const override { return false; }
-    void TryStartTutorial(int) override {}
     Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered_; }
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed_; }
+    bool IsFeatureEnabled() const override { return false; }
+    bool IsSwipeLocked() const override { return false; }
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return running_; }
+    Rx::Observable<PrizeItems> FetchCollectionPrizeItems() override {
+        return Rx::Observable<>::Return(PrizeItems());
+    }
+    Api::CollectionItemRarity GetCollectionPrizeRarity(const std::string&) const override {
+        return static_cast<Api::CollectionItemRarity>(0);
+    }
+    Engine::Transform* GetCollectionPrizeCellTransform(const std::string&) const override { return nullptr; }
+    bool HasCollectionPrizes() const override { return false; }
+    const std::vector<CollectionEntry>& Collections() const override { return collections_; }
+    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override { return nullptr; }
+    int CollectionsPerPage() const override { return 4; }
+    int UnlockLevel() const override { return 0; }
+    Rx::Observable<Rx::Unit> FetchConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<std::vector<CollectionEntry>> FetchCollections(int) override {
+        return Rx::Observable<>::Return(std::vector<CollectionEntry>());
+    }
     Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(const std::string&) override {
         return Rx::Observable<>::Return(std::shared_ptr<const Api::Collection>());
     }
+    std::string FindCollectionIdByItemId(const std::string&) const override { return {}; }
+    std::shared_ptr<const Api::Collection> FindCollectionByItemId(const std::string&) const override {
+        return nullptr;
+    }
+    std::shared_ptr<const Api::CollectionItem> FindItemByItemId(const std::string&) const override {
+        return nullptr;
+    }
+    void AddSeenStateForItemId(const std::string&, Api::CollectionItemRarity) override {}
+    void AddCollectedCountForItemId(const std::string&, Api::CollectionItemRarity, bool) override {}
+    void RemoveCollectionSet(const std::string&, Api::CollectionItemRarity) override {}
+    void PrepareForCollectionAnimation(const std::string&, Engine::Transform*) override {}
+    void TryStartTutorial(int) override {}
+    void SetSwipeLock(bool) override {}
+    void StartShowView() override {}
+    void RoundChanged(const Api::Round&, const Prizes&, bool) override {}
+    void UpdateCards(bool) override {}
+    void BallCalled(const Prizes&) override {}
     Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
         const std::string&, bool) override {
         return Rx::Observable<>::Return(std::shared_ptr<const CollectionSpriteCollectionItemData>());
     }
-    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override { return nullptr; }
+    bool IsPetNew(const std::string&, Api::CollectionItemRarity) const override { return false; }
 
 private:
-    Rx::ReactiveProperty<bool> running_{false};
-    Core::Event<const std::string&> itemDaubed_;
+    Core::Event<> onInitComplete_;
+    Core::Event<> cardsBought_;
+    Core::Event<const PrizeItems&, bool> hotRoundStarted_;
     Core::Event<> itemLandedToCard_;
     Core::Event<int> tutorialStepTriggered_;
+    Core::Event<const std::string&> itemDaubed_;
+    Rx::ReactiveProperty<bool> running_{false};
+    std::vector<CollectionEntry> collections_;
 };
 
 class NullCellTransformRequester final : public ICellTransformRequester {
 public:
-    void AddCards(const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>&) override {}
     void AddMethod(CellLookup) override {}
+    void AddCards(const CardList&) override {}
+    const CardList& Cards() const override { return cards_; }
+    Engine::Transform* GetCell(int, int) const override { return nullptr; }
+
+private:
+    CardList cards_;
 };
 
 class NullMomentsViewModel final : public IMomentsViewModel {

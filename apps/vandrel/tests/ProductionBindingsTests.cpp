@@ -38,6 +38,8 @@
 #include "bingo/AutoDaubService.h"
 #include "bingo/LuckyDaubService.h"
 #include "bingo/MultiplierCardsService.h"
+#include "collections/CellTransformRequester.h"
+#include "collections/CollectionsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
 #include "economy/contracts/NullEconomyServices.h"
@@ -239,8 +241,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
         // Collections.
         Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
-        Bound<ICollectionsService, NullCollectionsService>("ICollectionsService"),
-        Bound<ICellTransformRequester, NullCellTransformRequester>("ICellTransformRequester"),
+        Bound<ICollectionsService, CollectionsService>("ICollectionsService"),
+        Bound<ICellTransformRequester, CellTransformRequester>("ICellTransformRequester"),
         Bound<IMomentsShadowService, NullMomentsShadowService>("IMomentsShadowService"),
         Bound<IMomentsViewModel, NullMomentsViewModel>("IMomentsViewModel"),
         Bound<IEggsViewModel, NullEggsViewModel>("IEggsViewModel"),

@@ -58,7 +58,8 @@ std::shared_ptr<Application::FakeCollectionsService> NamingCollections() {
     collections->collections["set-1"] = collection;
     auto art = std::make_shared<Application::CollectionSpriteCollectionItemData>();
     art->_collectionId = "set-1";
-    art->_images.push_back({"pet-1", Engine::DrawnSprites::Find("Icons/Heart")});
+    art->_images.push_back(Application::CollectionSpriteImageData::WithCardImage(
+        "pet-1", Engine::DrawnSprites::Find("Icons/Heart")));
     collections->collectionData = art;
     return collections;
 }

@@ -51,7 +51,8 @@ struct LandingCard : Testing::CardViewFixture {
     static std::shared_ptr<CollectionSpriteCollectionItemData> Forest() {
         auto art = std::make_shared<CollectionSpriteCollectionItemData>();
         art->_collectionId = "forest";
-        art->_images = {{"fox", RoundScreenSprites::Load("Buy/SilverAnimal")}};
+        art->_images = {Application::CollectionSpriteImageData::WithCardImage(
+            "fox", RoundScreenSprites::Load("Buy/SilverAnimal"))};
         return art;
     }
     // The cell's number called and daubed as asked, then the card bound.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "protocol/common.pb.h"
@@ -58,6 +59,66 @@ Rx::Observable<std::shared_ptr<const Api::Collection>> FakeCollectionsService::G
                                                                : std::shared_ptr<const Api::Collection>());
 }
 
+void FakeCollectionsService::RemoveCollectionSet(const std::string& collectionId,
+                                                 Api::CollectionItemRarity rarity) {
+    calls->push_back(fmt::format("RemoveCollectionSet({}, {})", collectionId, static_cast<int>(rarity)));
+}
+
+Api::CollectionItemRarity FakeCollectionsService::GetCollectionPrizeRarity(
+    const std::string& collectionItemId) const {
+    const auto found = prizeRarities.find(collectionItemId);
+    return found != prizeRarities.end() ? found->second : Api::rarity_plain;
+}
+
+Rx::Observable<std::vector<CollectionEntry>> FakeCollectionsService::FetchCollections(int lastIndex) {
+    calls->push_back(fmt::format("FetchCollections({})", lastIndex));
+    std::vector<CollectionEntry> after;
+    for (const CollectionEntry& entry : entries) {
+        if (entry.Collection && entry.ListIndex > lastIndex) {
+            after.push_back(entry);
+        }
+    }
+    return Rx::Observable<>::Return(std::move(after));
+}
+
+std::shared_ptr<const Api::Collection> FakeCollectionsService::FindCollectionByItemId(
+    const std::string& itemId) const {
+    for (const auto& [id, collection] : collections) {
+        if (collection == nullptr) {
+            continue;
+        }
+        for (const Api::CollectionItem& item : collection->items()) {
+            if (item.collection_item_id() == itemId) {
+                return collection;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string FakeCollectionsService::FindCollectionIdByItemId(const std::string& itemId) const {
+    const std::shared_ptr<const Api::Collection> collection = FindCollectionByItemId(itemId);
+    return collection ? collection->collection_id() : std::string();
+}
+
+std::shared_ptr<const Api::CollectionItem> FakeCollectionsService::FindItemByItemId(
+    const std::string& itemId) const {
+    const std::shared_ptr<const Api::Collection> collection = FindCollectionByItemId(itemId);
+    if (collection == nullptr) {
+        return nullptr;
+    }
+    for (const Api::CollectionItem& item : collection->items()) {
+        if (item.collection_item_id() == itemId) {
+            return {collection, &item};
+        }
+    }
+    return nullptr;
+}
+
+bool FakeCollectionsService::IsPetNew(const std::string& itemId, Api::CollectionItemRarity) const {
+    return std::find(newPets.begin(), newPets.end(), itemId) != newPets.end();
+}
+
 Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>>
 FakeCollectionsService::LoadCollectionData(const std::string& collectionId, bool immediately) {
     using Data = std::shared_ptr<const CollectionSpriteCollectionItemData>;
@@ -71,9 +132,9 @@ FakeCollectionsService::LoadCollectionData(const std::string& collectionId, bool
     });
 }
 
-void FakeCellTransformRequester::AddCards(
-    const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>& cards) {
-    calls->push_back(fmt::format("AddCards({})", cards.size()));
+void FakeCellTransformRequester::AddCards(const CardList& given) {
+    cards = given;
+    calls->push_back(fmt::format("AddCards({})", given.size()));
 }
 
 void FakeCellTransformRequester::AddMethod(CellLookup lookup) {

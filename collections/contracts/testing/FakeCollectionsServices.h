@@ -16,47 +16,79 @@ namespace Tovak::Application {
 // Each records its calls as lines in calls, which a test may share with other fakes:
 // "RoundChanged(round-1, 2 prizes, false)", "BallCalled(2 prizes)", "UpdateCards(true)",
 // "AddCollectedCountForItemId(pet-1, 1, true)", "AddSeenStateForItemId(pet-1, 1)", "SetSwipeLock(true)",
-// "TryStartTutorial(2)", "AddCards(2)", "UpdateMomentsStatus", "LoadCollectionData(set-1, true)" (at each
-// subscription). Streams complete at once.
+// "TryStartTutorial(2)", "StartShowView", "RemoveCollectionSet(set-1, 1)", "FetchCollections(-1)",
+// "AddCards(2)", "UpdateMomentsStatus", "LoadCollectionData(set-1, true)" (at each subscription). Streams
+// complete at once; the lookups by item id search `collections`.
 class FakeCollectionsService final : public ICollectionsService {
 public:
+    Core::Event<>& OnInitComplete() override { return onInitComplete; }
+    Core::Event<>& CardsBought() override { return cardsBought; }
+    Core::Event<const PrizeItems&, bool>& HotRoundStarted() override { return hotRoundStarted; }
+    Core::Event<>& ItemLandedToCard() override { return itemLandedToCard; }
+    Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered; }
+    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
+    bool IsFeatureEnabled() const override { return isFeatureEnabled; }
+    bool IsSwipeLocked() const override { return isSwipeLocked; }
+    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return isCollectionsRunning; }
+    Rx::Observable<PrizeItems> FetchCollectionPrizeItems() override {
+        return Rx::Observable<>::Return(prizeItems);
+    }
+    Api::CollectionItemRarity GetCollectionPrizeRarity(const std::string& collectionItemId) const override;
+    Engine::Transform* GetCollectionPrizeCellTransform(const std::string&) const override { return nullptr; }
+    bool HasCollectionPrizes() const override { return hasCollectionPrizes; }
+    const std::vector<CollectionEntry>& Collections() const override { return entries; }
+    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override {
+        return generalData;
+    }
+    int CollectionsPerPage() const override { return 4; }
+    int UnlockLevel() const override { return unlockLevel; }
     Rx::Observable<Rx::Unit> FetchConfig() override {
         calls->emplace_back("FetchConfig");
         return Rx::Observable<>::ReturnUnit();
     }
-    void RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) override;
-    void BallCalled(const Prizes& prizes) override;
-    bool HasCollectionPrizes() const override { return hasCollectionPrizes; }
-    void UpdateCards(bool anyCollectionItemsOnCards) override;
-    Rx::ReadOnlyReactiveProperty<bool> IsCollectionsRunning() const override { return isCollectionsRunning; }
-    void AddCollectedCountForItemId(const std::string& collectionItemId, Api::CollectionItemRarity rarity,
-                                    bool midRound) override;
-    void AddSeenStateForItemId(const std::string& collectionItemId,
-                               Api::CollectionItemRarity rarity) override;
-    Core::Event<const std::string&>& ItemDaubed() override { return itemDaubed; }
-    Core::Event<>& ItemLandedToCard() override { return itemLandedToCard; }
-    void PrepareForCollectionAnimation(const std::string& collectionItemId, Engine::Transform* cell) override;
-    void SetSwipeLock(bool locked) override;
-    bool IsSwipeLocked() const override { return isSwipeLocked; }
-    void TryStartTutorial(int step) override;
-    Core::Event<int>& TutorialStepTriggered() override { return tutorialStepTriggered; }
+    Rx::Observable<std::vector<CollectionEntry>> FetchCollections(int lastIndex) override;
     Rx::Observable<std::shared_ptr<const Api::Collection>> GetCollectionById(
         const std::string& collectionId) override;
+    std::string FindCollectionIdByItemId(const std::string& itemId) const override;
+    std::shared_ptr<const Api::Collection> FindCollectionByItemId(const std::string& itemId) const override;
+    std::shared_ptr<const Api::CollectionItem> FindItemByItemId(const std::string& itemId) const override;
+    void AddSeenStateForItemId(const std::string& collectionItemId,
+                               Api::CollectionItemRarity rarity) override;
+    void AddCollectedCountForItemId(const std::string& collectionItemId, Api::CollectionItemRarity rarity,
+                                    bool midRound) override;
+    void RemoveCollectionSet(const std::string& collectionId, Api::CollectionItemRarity rarity) override;
+    void PrepareForCollectionAnimation(const std::string& collectionItemId, Engine::Transform* cell) override;
+    void TryStartTutorial(int step) override;
+    void SetSwipeLock(bool locked) override;
+    void StartShowView() override { calls->emplace_back("StartShowView"); }
+    void RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) override;
+    void UpdateCards(bool anyCollectionItemsOnCards) override;
+    void BallCalled(const Prizes& prizes) override;
     Rx::Observable<std::shared_ptr<const CollectionSpriteCollectionItemData>> LoadCollectionData(
         const std::string& collectionId, bool immediately) override;
-    std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override {
-        return generalData;
-    }
+    bool IsPetNew(const std::string& itemId, Api::CollectionItemRarity rarity) const override;
 
+    bool isFeatureEnabled = false;
     bool hasCollectionPrizes = false;
     bool isSwipeLocked = false;
+    int unlockLevel = 0;
     Rx::ReactiveProperty<bool> isCollectionsRunning{false};
+    Core::Event<> onInitComplete;
+    Core::Event<> cardsBought;
+    Core::Event<const PrizeItems&, bool> hotRoundStarted;
     Core::Event<const std::string&> itemDaubed;
     Core::Event<> itemLandedToCard;
     Core::Event<int> tutorialStepTriggered;
     std::shared_ptr<const CollectionSpriteCollectionsData> generalData;
     // What GetCollectionById answers by id; null for any other.
     std::map<std::string, std::shared_ptr<const Api::Collection>> collections;
+    // What Collections and FetchCollections answer.
+    std::vector<CollectionEntry> entries;
+    PrizeItems prizeItems;
+    // The items IsPetNew answers true for.
+    std::vector<std::string> newPets;
+    // The rarity of the prizes by item id; plain for any other.
+    std::map<std::string, Api::CollectionItemRarity> prizeRarities;
     // The first loads of a collection's art fail with "load failed"; later ones give collectionData.
     int collectionDataFailures = 0;
     std::shared_ptr<const CollectionSpriteCollectionItemData> collectionData;
@@ -67,10 +99,15 @@ public:
 
 class FakeCellTransformRequester final : public ICellTransformRequester {
 public:
-    void AddCards(const std::vector<std::shared_ptr<BingoClient::ICardViewModel>>& cards) override;
-    void AddMethod(CellLookup getCell) override;
+    void AddMethod(CellLookup lookup) override;
+    void AddCards(const CardList& cards) override;
+    const CardList& Cards() const override { return cards; }
+    Engine::Transform* GetCell(int card, int cellIndex) const override {
+        return getCell ? getCell(card, cellIndex) : nullptr;
+    }
 
     CellLookup getCell;
+    CardList cards;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

@@ -72,7 +72,9 @@ TEST(CollectionsContractsTest, ACollectionsArtGivesTheFirstPictureOfAnItem) {
     CollectionSpriteCollectionItemData art;
     auto first = Engine::Sprite::Create(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f});
     auto second = Engine::Sprite::Create(nullptr, {0, 0, 2, 2}, {0.5f, 0.5f});
-    art._images = {{"fox", first}, {"owl", nullptr}, {"fox", second}};
+    art._images = {CollectionSpriteImageData::WithCardImage("fox", first),
+                   CollectionSpriteImageData::WithCardImage("owl", nullptr),
+                   CollectionSpriteImageData::WithCardImage("fox", second)};
     EXPECT_EQ(art.GetCardImageById("fox"), first);
     EXPECT_EQ(art.GetCardImageById("owl"), nullptr);
     EXPECT_EQ(art.GetCardImageById("bear"), nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "collections/contracts/ICellTransformRequester.h"
+#include "platform/di/Declarations.h"
+
+namespace Tovak::Application {
+
+// The player's current cards (the latest join's or purchase's) and the latest main cards view's lookup of
+// their cells on screen, for the collections service's landing cells. Main thread only.
+class CellTransformRequester final : public ICellTransformRequester {
+public:
+    using Interfaces = Di::Interfaces<ICellTransformRequester>;
+
+    void AddMethod(CellLookup getCell) override;
+    void AddCards(const CardList& cards) override;
+    const CardList& Cards() const override { return cards_; }
+    Engine::Transform* GetCell(int card, int cellIndex) const override;
+
+private:
+    CellLookup getCellTransform_;
+    CardList cards_;
+};
+
+}  // namespace Tovak::Application

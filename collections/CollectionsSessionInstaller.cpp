@@ -1,0 +1,17 @@
+#include "collections/CollectionsSessionInstaller.h"
+
+#include "collections/CellTransformRequester.h"
+#include "collections/CollectionsService.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "framework/images/IImageService.h"
+#include "net/ICollectionApiService.h"
+#include "platform/di/Container.h"
+
+namespace Tovak::Application {
+
+void CollectionsSessionInstaller::InstallBindings(Di::Container& container) {
+    container.BindInterfacesTo<CellTransformRequester>().AsSingle();
+    container.BindInterfacesTo<CollectionsService>().AsSingle();
+}
+
+}  // namespace Tovak::Application
