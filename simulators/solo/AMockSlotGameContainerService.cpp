@@ -5,6 +5,7 @@
 #include "framework/logging/Log.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "simulators/games/CheatReelStops.h"
 
 namespace Tovak::Slots {
 
@@ -77,14 +78,7 @@ AMockSlotGameContainerService::GeneratedSpin AMockSlotGameContainerService::Buil
     if (result.reelStops.empty()) {
         result = GenerateSpin();
     }
-    if (!_cheatReelStops.empty()) {
-        for (std::size_t reel = 0; reel < result.reelStops.size() && reel < _cheatReelStops.size(); ++reel) {
-            if (_cheatReelStops[reel] != -1) {
-                result.reelStops[reel] = _cheatReelStops[reel];
-            }
-        }
-        _cheatReelStops.clear();
-    }
+    Simulators::ApplyCheatReelStops(result.reelStops, _cheatReelStops);
     return result;
 }
 
