@@ -12,7 +12,7 @@ namespace Tovak::Slots {
 // The solo slot engine as the solo views' tests see it. Records its calls as lines in calls:
 // "IncreaseBetPerLine", "DecreaseBetPerLine", "SetMaxBetPerLine", "Spin(true)", "Stop", "SpawnSymbol(2)",
 // "DespawnSymbol". SetState changes the state and notifies. Symbols spawn from spawned (null beyond it).
-class FakeSlotGameService final : public ISlotGameService {
+class FakeSlotGameService : public ISlotGameService {
 public:
     Core::Event<>& OnStartSpin() override { return onStartSpin; }
     Slots::SlotGameState SlotGameState() const override { return state; }
