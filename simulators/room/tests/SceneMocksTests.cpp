@@ -227,5 +227,43 @@ TEST(SlotSceneMocksTest, TheInstallerBindsTheSevenMocksAndThenTheSimulatorOrNoth
     EXPECT_NE(container.Resolve<Application::IChatViewModel>(), nullptr);
 }
 
+// The scene's context as the installer fills it: the simulator starts on the collections mock, leaving
+// Loading 0.3 s after the general art loaded; without the art it waits, retrying, until the scene ends.
+TEST(SlotSceneMocksTest, TheSimulatorStartsOnTheCollectionsMockOnceTheGeneralArtLoads) {
+    for (const bool artPresent : {true, false}) {
+        SCOPED_TRACE(artPresent ? "art present" : "art missing");
+        AssetsFixture f;
+        if (artPresent) {
+            f.catalog->Add<CollectionSpriteCollectionsData>(
+                MockCollectionsService::GeneralDataAddress,
+                std::make_shared<CollectionSpriteCollectionsData>());
+        }
+        auto& simulator =
+            f.scene.scene.CreateObject("Simulator").AddComponent<MockOrchardmaniaContainerService>();
+        auto& installer =
+            f.scene.scene.CreateObject("Installer").AddComponent<MockSlotGameContainerMonoInstaller>();
+        installer._slotGameContainerService = &simulator;
+        std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Scene");
+        Di::Container& container = context->Container();
+        container.Bind<Framework::IGenericPopUpViewModel>()
+            .To<Framework::FakeGenericPopUpViewModel>()
+            .AsSingle();
+        container.Bind<Framework::IAudioService>().To<Framework::FakeAudioService>().AsSingle();
+        installer.InstallBindings(container);
+        int initialized = 0;
+        [[maybe_unused]] const Core::EventHandlerId handler =
+            simulator.Initialized().Add([&initialized] { ++initialized; });
+        context->Start();
+        f.Run(0.2);
+        EXPECT_EQ(initialized, 0) << "0.3 s after the configuration";
+        f.Run(5);
+        EXPECT_EQ(initialized, artPresent ? 1 : 0);
+        context->Dispose();
+        context.reset();
+        f.Run(5);
+        EXPECT_EQ(initialized, artPresent ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::SlotClient
