@@ -14,15 +14,25 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/IChatService.h"
+#include "simulators/games/ZodiacItemDraw.h"
 #include "simulators/room/MockApplicationService.h"
 #include "simulators/room/MockCollectionsService.h"
 #include "simulators/room/MockImageService.h"
@@ -30,6 +40,7 @@
 #include "simulators/room/MockOverlayService.h"
 #include "simulators/room/MockRewardService.h"
 #include "simulators/room/MockSlotGameContainerMonoInstaller.h"
+#include "simulators/room/SlotSceneCollectionArt.h"
 
 namespace Tovak::SlotClient {
 namespace {
@@ -263,6 +274,55 @@ TEST(SlotSceneMocksTest, TheSimulatorStartsOnTheCollectionsMockOnceTheGeneralArt
         f.Run(5);
         EXPECT_EQ(initialized, artPresent ? 1 : 0);
     }
+}
+
+// The art a stand-alone scene registers is what the collections mock loads: the general art with its unknown
+// card, and a card picture for each of the six zodiac items, drawn by the program.
+TEST(SlotSceneMocksTest, TheSceneArtGivesTheGeneralDataAndEveryZodiacCard) {
+    AssetsFixture f;
+    AddSlotSceneCollectionArt(*f.catalog);
+    MockCollectionsService collections;
+    collections.Initialize();
+    Recorder<Rx::Unit> fetch;
+    fetch.Watch(collections.FetchConfig());
+    Recorder<std::shared_ptr<const Application::CollectionSpriteCollectionItemData>> zodiac;
+    zodiac.Watch(collections.LoadCollectionData("zodiac", true));
+    f.Run(0.5);
+    ASSERT_EQ(fetch.values.size(), 1u);
+    ASSERT_NE(collections.GeneralData(), nullptr);
+    ASSERT_NE(collections.GeneralData()->UnknownCardSprite(), nullptr);
+    ASSERT_EQ(zodiac.values.size(), 1u);
+    ASSERT_NE(zodiac.values[0], nullptr);
+    EXPECT_EQ(zodiac.values[0]->CollectionId(), "zodiac");
+
+    namespace Kit = Framework::ViewKit;
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    f.scene.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(f.scene.world, *target);
+    Engine::SceneObject& canvas = f.scene.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
+    back.SetAnchors({0, 0}, {1, 1});
+    back.SetSizeDelta({0, 0});
+    Kit::AddImage(back, "UI/Panel", Kit::Palette::Background);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "Title", {0, 120}, {1000, 90}), "ZODIAC", 64, Kit::Palette::Gold);
+    int row = 0;
+    for (const std::string_view itemId : ZodiacItemDraw::CollectionItemIds) {
+        std::shared_ptr<Engine::Sprite> card = zodiac.values[0]->GetCardImageById(std::string(itemId));
+        EXPECT_NE(card, nullptr) << itemId;
+        const float y = 300.0F + 220.0F * static_cast<float>(row / 2);
+        const float x = row % 2 == 0 ? -250.0F : 250.0F;
+        Kit::AddImage(Kit::PlaceFromTop(canvas, std::string(itemId), {x, y}, {160, 160}), card,
+                      Engine::Color::White(), Engine::ImageType::Simple);
+        ++row;
+    }
+    Kit::AddImage(Kit::PlaceFromTop(canvas, "Unknown", {0, 1000}, {160, 160}),
+                  collections.GeneralData()->UnknownCardSprite(), Engine::Color::White(),
+                  Engine::ImageType::Simple);
+    f.scene.driver.Step();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.scene.world, *target, Engine::Testing::ScreenshotFolder("slot-scene") / "CollectionArt.png"));
 }
 
 }  // namespace
