@@ -10,6 +10,7 @@
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RewardedVideoArea.h"
 #include "backend/areas/RoomArea.h"
@@ -42,6 +43,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<OnboardingArea>();
     backend.AddArea<RewardedVideoArea>();
     backend.AddArea<EventArea>();
+    backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

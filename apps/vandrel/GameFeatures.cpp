@@ -37,6 +37,7 @@
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftTemplates.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
+#include "social/SocialFeature.h"
 
 namespace Tovak::Apps {
 
@@ -138,6 +139,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
+    features.push_back(Application::SocialFeature());
     return features;
 }
 
