@@ -11,6 +11,7 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RewardedVideoArea.h"
 #include "backend/areas/RoomArea.h"
@@ -44,6 +45,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<RewardedVideoArea>();
     backend.AddArea<EventArea>();
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
+    backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -38,6 +38,8 @@
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftTemplates.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
+#include "social/SocialFeature.h"
+#include "social/views/SocialViewsFeature.h"
 
 namespace Tovak::Apps {
 
@@ -140,6 +142,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
     features.push_back(Application::CollectionsFeature());
+    features.push_back(Application::SocialFeature());
+    features.push_back(Application::SocialViewsFeature());
     return features;
 }
 

@@ -11,7 +11,9 @@ namespace Tovak::Application {
 // Bound until the social features are built: they answer nothing and record nothing.
 class NullInboxService final : public IInboxService {
 public:
-    bool TryAddToInbox(const Api::BonusReward&, std::function<Rx::Observable<Rx::Unit>()>) override { return false; }
+    bool TryAddToInbox(const Api::BonusReward&, std::function<Rx::Observable<Rx::Unit>()>) override {
+        return false;
+    }
 };
 
 class NullFriendInviteService final : public IFriendInviteService {
@@ -25,28 +27,58 @@ private:
     Core::Event<> onDataUpdated_;
 };
 
-// No referral track, no inviter (the stream completes without a value), no friends pop-up.
-class NullFriendInviteViewModel final : public IFriendInviteViewModel {
+// No referral track, no friends, no inviter (the stream completes without a value), no pop-up; every player
+// reads as absent and a friendship change is not taken (NullSocialServices.cpp). The test scenes' mock
+// extends it.
+class NullFriendInviteViewModel : public IFriendInviteViewModel {
 public:
-    Rx::Observable<Rx::Unit> UpdateInfo() override { return Rx::Observable<>::ReturnUnit(); }
-    Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> GetInviterInfo() override {
-        return Rx::Observable<>::Empty<std::shared_ptr<const Api::InviterInfoResponse>>();
-    }
+    std::vector<Framework::InventoryItem> InviteFriendReward() const override { return {}; }
+    GoalInfos ReferralTrackGoalInfos() const override;
+    std::vector<Api::Friend> FriendRequests() const override;
+    std::vector<Api::Friend> SuggestedFriends() const override;
+    int InviterLoginReward() const override { return 0; }
+    int EligibilityCriteriaAmount() const override { return 0; }
+    std::string InviterId() const override { return {}; }
+    bool IsUniquePlayer() const override { return false; }
+    bool HasNewFriends() const override { return false; }
+    bool HasNewFriendsRequestsOrSuggestions() const override { return false; }
+    int NewInvitesCount() const override { return 0; }
+    std::vector<Api::RewardItem> GetGoalPayout(Api::ReferralTrackGoalStage stage) const override;
+    void SaveShowedInviteProgress() override {}
+    Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger, bool, bool) override {
         return Rx::Observable<>::ReturnUnit();
     }
-    // No friends: every player reads as absent and an invite is not taken.
-    Rx::Observable<Api::FriendshipStatus> GetFriendshipStatus(const std::string&) override {
-        return Rx::Observable<>::Return(static_cast<Api::FriendshipStatus>(0));
+    Api::InviteStageCompletedInfo GetLastInviteProgress() override { return {}; }
+    Api::InviteStageCompletedInfo GetCurrentInviteProgress() override { return {}; }
+    Rx::Observable<Rx::Unit> CollectReward(Api::ReferralTrackGoalStage) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> UpdateInfo() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<std::shared_ptr<const Api::FriendsLeaderboardResponse>> UpdateLeaderboards(int,
+                                                                                              int) override {
+        return Rx::Observable<>::Empty<std::shared_ptr<const Api::FriendsLeaderboardResponse>>();
     }
     Rx::Observable<bool> UpdateFriendshipStatus(const std::string&, Api::FriendshipOperation) override {
         return Rx::Observable<>::Return(false);
     }
+    Rx::Observable<Api::FriendshipStatus> GetFriendshipStatus(const std::string&) override {
+        return Rx::Observable<>::Return(static_cast<Api::FriendshipStatus>(0));
+    }
+    Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> GetInviterInfo() override {
+        return Rx::Observable<>::Empty<std::shared_ptr<const Api::InviterInfoResponse>>();
+    }
+    void InviteNative() override {}
+    void InviteFacebook() override {}
+    void ResetNewFriendsNotification() override {}
 };
 
 class NullReferralCodeService final : public IReferralCodeService {
 public:
     Core::Event<bool>& SendCodeResponseHandled() override { return sendCodeResponseHandled_; }
+    // No code is sent and no answer comes.
+    void TrySendCode(const std::string&) override {}
+    Rx::Observable<Rx::Unit> HandleInvalidRefCode() override { return Rx::Observable<>::ReturnUnit(); }
 
 private:
     Core::Event<bool> sendCodeResponseHandled_;

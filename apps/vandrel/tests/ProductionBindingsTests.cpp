@@ -99,6 +99,7 @@
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "social/contracts/NullSocialServices.h"
 #include "social/contracts/popups/SocialPopUpService.h"
+#include "social/friends/FriendInviteService.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -248,8 +249,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IEggsViewModel, NullEggsViewModel>("IEggsViewModel"),
         // Social.
         Bound<IInboxService, NullInboxService>("IInboxService"),
-        Bound<IFriendInviteViewModel, NullFriendInviteViewModel>("IFriendInviteViewModel"),
-        Bound<IFriendInviteService, NullFriendInviteService>("IFriendInviteService"),
+        Bound<IFriendInviteViewModel, FriendInviteService>("IFriendInviteViewModel"),
+        Bound<IFriendInviteService, FriendInviteService>("IFriendInviteService"),
         Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
         Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
         // The live room.

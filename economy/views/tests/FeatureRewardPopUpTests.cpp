@@ -321,7 +321,7 @@ TEST(NotEnoughFundsPopUpView, TheWatchButtonNeedsAVideoAndTheInviteOpensTheFrien
     bool closed = false;
     const Rx::Disposable watch = view.ClosedAsObservable().Subscribe([&](Rx::Unit) { closed = true; });
     view._friendInviteButton->OnClick().Raise();
-    EXPECT_THAT(x.friends->calls, ElementsAre("OpenFriendsPopup 1"));
+    EXPECT_THAT(x.friends->calls, ElementsAre("OpenFriendsPopup 2"));
     EXPECT_TRUE(closed);
 }
 

@@ -38,6 +38,7 @@
 #include "mocks/scenes/hud/MockOverlayPopUpService.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/player/MockPlayerProfileService.h"
 #include "mocks/scenes/player/MockPlayerService.h"
@@ -118,7 +119,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockStoreService>().AsSingle();
     container.BindInterfacesTo<MockInAppService>().AsSingle();
     container.BindInterfacesTo<MockFacebookService>().AsSingle();
-    BindNull<NullFriendInviteService, IFriendInviteService>(container);
+    container.Bind<IFriendInviteService, IFriendInviteViewModel>().To<MockFriendInviteService>().AsSingle();
     BindNull<NullHostFollowViewModel, IHostFollowViewModel>(container);
     container.BindInterfacesTo<HostLoadingScreenService>().AsSingle();
     container.BindInterfacesTo<MockMultiplierCardsService>().AsSingle();

@@ -32,6 +32,7 @@
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockLobbyService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "platform/engine/assets/Resources.h"
@@ -79,12 +80,13 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockAutoDaubService>().AsSingle();
     MockSceneRows::BindShowApi(container);
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
+    container.Bind<IFriendInviteService, IFriendInviteViewModel>().To<MockFriendInviteService>().AsSingle();
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     container.BindInterfacesTo<MockXsollaService>().AsSingle();
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     container.BindInterfacesTo<MockEventService>().AsSingle();
-    // The friends, eggs, collections, moments and bingo hall have no mock yet: their null objects.
+    // The eggs, collections, moments and bingo hall have no mock yet: their null objects.
     BindContractNullsOfSession(container);
 }
 

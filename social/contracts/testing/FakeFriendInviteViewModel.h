@@ -6,19 +6,69 @@
 #include <vector>
 
 #include "platform/rx/Subject.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 
 namespace Tovak::Application {
 
-// Records "UpdateInfo", "GetInviterInfo", "ShowFriendsPopUp(3, false, false)", "GetFriendshipStatus(p-1)" and
-// "UpdateFriendshipStatus(p-1, 5)" in calls, which a test may
-// share with other fakes. Streams finish at once; the inviter is none (the stream completes without a
-// value) unless a test sets one or a failure. Also the null object bound until the feature lands.
+// Records "UpdateInfo", "GetInviterInfo", "ShowFriendsPopUp(3, false, false)", "GetFriendshipStatus(p-1)",
+// "UpdateFriendshipStatus(p-1, 5)", "UpdateLeaderboards(0, 0)", "CollectReward(1)",
+// "SaveShowedInviteProgress", "ShowFriendInvitePopUp", "InviteNative", "InviteFacebook" and
+// "ResetNewFriendsNotification" in calls, which a test may share with other fakes. Streams finish at once;
+// the inviter is none (the stream completes without a value) unless a test sets one or a failure. Leaderboard
+// windows wait in their subjects. The properties answer the public fields.
 class FakeFriendInviteViewModel final : public IFriendInviteViewModel {
 public:
+    std::vector<Framework::InventoryItem> InviteFriendReward() const override { return inviteFriendReward; }
+    GoalInfos ReferralTrackGoalInfos() const override { return goalInfos; }
+    std::vector<Api::Friend> FriendRequests() const override { return friendRequests; }
+    std::vector<Api::Friend> SuggestedFriends() const override { return suggestedFriends; }
+    int InviterLoginReward() const override { return inviterLoginReward; }
+    int EligibilityCriteriaAmount() const override { return eligibilityCriteriaAmount; }
+    std::string InviterId() const override { return inviterId; }
+    bool IsUniquePlayer() const override { return isUniquePlayer; }
+    bool HasNewFriends() const override { return hasNewFriends; }
+    bool HasNewFriendsRequestsOrSuggestions() const override { return hasNewFriendsRequestsOrSuggestions; }
+    int NewInvitesCount() const override { return newInvitesCount; }
+    std::vector<Api::RewardItem> GetGoalPayout(Api::ReferralTrackGoalStage stage) const override {
+        const auto goal = goalInfos.find(stage);
+        return goal == goalInfos.end()
+                   ? std::vector<Api::RewardItem>{}
+                   : std::vector<Api::RewardItem>(goal->second.payout().begin(), goal->second.payout().end());
+    }
+    void SaveShowedInviteProgress() override {
+        calls->emplace_back("SaveShowedInviteProgress");
+        lastProgress = currentProgress;
+        newInvitesCount = 0;
+    }
+    Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() override {
+        calls->emplace_back("ShowFriendInvitePopUp");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Api::InviteStageCompletedInfo GetLastInviteProgress() override { return lastProgress; }
+    Api::InviteStageCompletedInfo GetCurrentInviteProgress() override { return currentProgress; }
+    Rx::Observable<Rx::Unit> CollectReward(Api::ReferralTrackGoalStage stage) override {
+        calls->push_back("CollectReward(" + std::to_string(static_cast<int>(stage)) + ")");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<std::shared_ptr<const Api::FriendsLeaderboardResponse>> UpdateLeaderboards(
+        int startPosition, int endPosition) override {
+        calls->push_back("UpdateLeaderboards(" + std::to_string(startPosition) + ", " +
+                         std::to_string(endPosition) + ")");
+        windows.emplace_back();
+        return windows.back();
+    }
+    void InviteNative() override { calls->emplace_back("InviteNative"); }
+    void InviteFacebook() override { calls->emplace_back("InviteFacebook"); }
+    void ResetNewFriendsNotification() override {
+        calls->emplace_back("ResetNewFriendsNotification");
+        hasNewFriends = false;
+    }
     Rx::Observable<Rx::Unit> UpdateInfo() override {
         calls->emplace_back("UpdateInfo");
-        return updateInfoFailure ? Rx::Observable<>::Throw(updateInfoFailure) : Rx::Observable<>::ReturnUnit();
+        return updateInfoFailure ? Rx::Observable<>::Throw(updateInfoFailure)
+                                 : Rx::Observable<>::ReturnUnit();
     }
     Rx::Observable<std::shared_ptr<const Api::InviterInfoResponse>> GetInviterInfo() override {
         using Reply = std::shared_ptr<const Api::InviterInfoResponse>;
@@ -34,8 +84,8 @@ public:
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger trigger, bool openOnLeaderboard,
                                               bool showImmediately) override {
         calls->push_back("ShowFriendsPopUp(" + std::to_string(static_cast<int>(trigger)) + ", " +
-                         (openOnLeaderboard ? "true" : "false") + ", " + (showImmediately ? "true" : "false") +
-                         ")");
+                         (openOnLeaderboard ? "true" : "false") + ", " +
+                         (showImmediately ? "true" : "false") + ")");
         return Rx::Observable<>::ReturnUnit();
     }
 
@@ -53,6 +103,20 @@ public:
         return updates.back();
     }
 
+    std::vector<Framework::InventoryItem> inviteFriendReward;
+    GoalInfos goalInfos;
+    std::vector<Api::Friend> friendRequests;
+    std::vector<Api::Friend> suggestedFriends;
+    int inviterLoginReward = 0;
+    int eligibilityCriteriaAmount = 0;
+    std::string inviterId;
+    bool isUniquePlayer = false;
+    bool hasNewFriends = false;
+    bool hasNewFriendsRequestsOrSuggestions = false;
+    int newInvitesCount = 0;
+    Api::InviteStageCompletedInfo lastProgress;
+    Api::InviteStageCompletedInfo currentProgress;
+    std::vector<Rx::Subject<std::shared_ptr<const Api::FriendsLeaderboardResponse>>> windows;
     std::vector<Rx::Subject<Api::FriendshipStatus>> statusQueries;
     std::vector<Rx::Subject<bool>> updates;
     std::shared_ptr<const Api::InviterInfoResponse> inviter;

@@ -1,0 +1,165 @@
+// The referral programme's and the friends system's endpoints of the local back end over HTTPS, as the
+// client's transport reaches them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/ReferralArea.h"
+#include "backend/areas/RewardArea.h"
+#include "backend/tests/BackendPost.h"
+#include "net/HttpTransport.h"
+#include "platform/core/TestDriver.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+using Testing::GetFrom;
+using Testing::PostTo;
+
+class ReferralAreaTest : public ::testing::Test {
+protected:
+    template <class Reply>
+    Reply Get(const std::string& path) {
+        const Net::HttpTransferOutcome outcome = GetFrom(driver, transport, backend, path);
+        EXPECT_EQ(outcome.statusCode, 200) << outcome.body;
+        Reply reply;
+        EXPECT_TRUE(Api::Parse(outcome.body, reply));
+        return reply;
+    }
+    template <class Reply>
+    Reply Post(const std::string& path, const google::protobuf::Message& body) {
+        const Net::HttpTransferOutcome outcome =
+            PostTo(driver, transport, backend, path, body.SerializeAsString());
+        EXPECT_EQ(outcome.statusCode, 200) << outcome.body;
+        Reply reply;
+        EXPECT_TRUE(Api::Parse(outcome.body, reply));
+        return reply;
+    }
+    int Change(const std::string& id, Api::FriendshipOperation operation) {
+        Api::UpdateFriendshipStatusRequest change;
+        change.set_player_id(id);
+        change.set_operation(operation);
+        return PostTo(driver, transport, backend, "referral-code/update-friendship-status",
+                      change.SerializeAsString())
+            .statusCode;
+    }
+    Api::FriendsLeaderboardResponse Window(int start, int end) {
+        Api::FriendsLeaderboardRequest window;
+        window.set_start_position(start);
+        window.set_end_position(end);
+        return Post<Api::FriendsLeaderboardResponse>("referral-code/get-friends-leaderboard", window);
+    }
+    ReferralArea& Area() { return backend.Area<ReferralArea>(); }
+
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+};
+
+TEST_F(ReferralAreaTest, TheLogInCarriesTheSwitchAndTheCodeAndTheTrackItsGoalsFriendsAndLink) {
+    Api::AuthorizationResponseV2 first =
+        Post<Api::AuthorizationResponseV2>("authorization/v2", Api::AuthorizationRequest());
+    EXPECT_FALSE(first.authorization_response().configs().referral_config().is_enabled());
+    EXPECT_EQ(first.authorization_response().ref_code(), ReferralArea::RefCode);
+    Area().SetReferralEnabled(true);
+    Api::AuthorizationResponseV2 second =
+        Post<Api::AuthorizationResponseV2>("authorization/v2", Api::AuthorizationRequest());
+    EXPECT_TRUE(second.authorization_response().configs().referral_config().is_enabled());
+    EXPECT_EQ(second.authorization_response().configs().referral_config().eligibility_criteria_amount(), 3);
+
+    const auto track = Get<Api::ReferralTrackResponse>("referral-code/player-referral-track");
+    ASSERT_EQ(track.goals_info_size(), 4);
+    EXPECT_EQ(track.goals_info(3).goal_stage(), Api::major);
+    EXPECT_EQ(track.goals_info(3).goal_target_invites_value(), 10);
+    EXPECT_EQ(track.current_invites_counter(), 0);
+    EXPECT_EQ(track.friend_requests_size(), 2);
+    EXPECT_EQ(track.suggested_friends_size(), 3);
+    EXPECT_TRUE(track.has_new_friends_opportunities());
+    EXPECT_EQ(track.player_referral_link(), "https://corvel.example/invite/CORVEL7");
+}
+
+TEST_F(ReferralAreaTest, EachGoalPassedQueuesItsTrackRewardOnce) {
+    Area().AddQualifiedInvites(4);
+    Area().AddQualifiedInvites(0);
+    EXPECT_EQ(
+        Get<Api::ReferralTrackResponse>("referral-code/player-referral-track").current_invites_counter(), 4);
+    Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+    ASSERT_EQ(pending.bonus_rewards_size(), 2);
+    EXPECT_EQ(pending.bonus_rewards(0).reward_id(), "referral-goal-0");
+    EXPECT_EQ(pending.bonus_rewards(1).reward_id(), "referral-goal-1");
+    EXPECT_EQ(pending.bonus_rewards(1).type(), Api::referral_track_reward);
+    EXPECT_EQ(pending.bonus_rewards(1).referral_track_reward_data().goal_stage(), Api::mini_1);
+    Area().AddQualifiedInvites(8);
+    EXPECT_EQ(backend.Area<RewardArea>().Pending().bonus_rewards_size(), 4);
+}
+
+TEST_F(ReferralAreaTest, FriendshipChangesRefuseAdminAndUnknownIdsAndTakeARequestOnce) {
+    const std::string request = ReferralArea::RequestIds()[0];
+    EXPECT_EQ(Change("admin", Api::add_from_chat), 400);
+    EXPECT_EQ(Change("stranger", Api::remove), 400);
+    EXPECT_EQ(Change(request, Api::accept_request), 200);
+    EXPECT_EQ(Change(request, Api::accept_request), 400);
+    EXPECT_EQ(Area().FriendsCount(), 121);
+    EXPECT_EQ(Change(ReferralArea::SuggestionIds()[0], Api::add_from_suggestion), 200);
+    EXPECT_EQ(Change(ReferralArea::FriendIdAt(3), Api::remove), 200);
+    EXPECT_EQ(Area().Records(),
+              (std::vector<std::string>{"add_from_chat admin refused", "remove stranger refused",
+                                        "accept_request request-1", "accept_request request-1 refused",
+                                        "add_from_suggestion suggested-1", "remove friend-3"}));
+
+    Api::FriendshipStatusRequest asked;
+    asked.set_friend_id(request);
+    EXPECT_EQ(Post<Api::FriendshipStatusResponse>("referral-code/check-friendship-status", asked).status(),
+              Api::accepted);
+    asked.set_friend_id(ReferralArea::SuggestionIds()[0]);
+    EXPECT_EQ(Post<Api::FriendshipStatusResponse>("referral-code/check-friendship-status", asked).status(),
+              Api::pending);
+    const auto track = Get<Api::ReferralTrackResponse>("referral-code/player-referral-track");
+    EXPECT_EQ(track.friend_requests_size(), 1);
+    EXPECT_TRUE(track.has_new_friends());
+    // The removal above the player moved the player up a place.
+    EXPECT_EQ(Window(0, 0).self_player().position(), ReferralArea::PlayerPosition - 1);
+}
+
+TEST_F(ReferralAreaTest, LeaderboardWindowsNameTheirPlacesAndPinThePlayer) {
+    const Api::FriendsLeaderboardResponse first = Window(0, 0);
+    ASSERT_EQ(first.friends_size(), 1);
+    EXPECT_EQ(first.friends(0).position(), 1);
+    EXPECT_EQ(first.number_of_all_friends(), 120);
+    EXPECT_EQ(first.self_player().position(), 57);
+    EXPECT_EQ(first.self_player().player_id(), "player-1");
+    const Api::FriendsLeaderboardResponse last = Window(100, 119);
+    ASSERT_EQ(last.friends_size(), 20);
+    EXPECT_EQ(last.friends(0).position(), 101);
+    EXPECT_EQ(last.friends(19).position(), 120);
+    EXPECT_EQ(Window(130, 140).friends_size(), 0);
+}
+
+TEST_F(ReferralAreaTest, TheInviterIsTheServersOwnRecordAndLinksAreRecorded) {
+    Api::AssignInviterRequest assign;
+    assign.set_inviter_player_id("p-7");
+    assign.set_is_unique_player(true);
+    EXPECT_EQ(PostTo(driver, transport, backend, "referral-code/add-referral-link-inviter",
+                     assign.SerializeAsString())
+                  .statusCode,
+              400);
+    EXPECT_EQ(Get<Api::InviterInfoResponse>("referral-code/inviter-info").player_name(), "");
+    Area().SetInviter("p-7", "Rosa", "");
+    Post<Api::AssignInviterResponse>("referral-code/add-referral-link-inviter", assign);
+    EXPECT_EQ(Get<Api::InviterInfoResponse>("referral-code/inviter-info").player_name(), "Rosa");
+    Api::AddReferralLinkRequest link;
+    link.set_link("https://corvel.example/invite/CORVEL7");
+    Post<Api::AddReferralLinkResponse>("referral-code/add-referral-link", link);
+    EXPECT_EQ(Area().Records(), (std::vector<std::string>{"inviter p-7 refused", "inviter p-7 unique true",
+                                                          "link https://corvel.example/invite/CORVEL7"}));
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+}  // namespace
+}  // namespace Tovak::Backend

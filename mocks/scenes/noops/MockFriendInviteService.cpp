@@ -1,0 +1,11 @@
+#include "mocks/scenes/noops/MockFriendInviteService.h"
+
+#include "protocol/common.pb.h"
+
+namespace Tovak::Mock {
+
+Rx::Observable<Api::FriendshipStatus> MockFriendInviteService::GetFriendshipStatus(const std::string&) {
+    return Rx::Observable<>::Empty<Api::FriendshipStatus>();
+}
+
+}  // namespace Tovak::Mock

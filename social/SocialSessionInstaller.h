@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/di/IInstaller.h"
+
+namespace Tovak::Application {
+
+// The social features' session-wide services in the overlay's context: the referral programme and the
+// friends system (FriendInviteService as IFriendInviteService and IFriendInviteViewModel).
+class SocialSessionInstaller final : public Di::IInstaller {
+public:
+    void InstallBindings(Di::Container& container) override;
+};
+
+}  // namespace Tovak::Application

@@ -1,0 +1,45 @@
+#include "social/views/SocialViewsFeature.h"
+
+#include <string_view>
+
+#include "framework/logging/Log.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "social/views/hud/SocialHudTemplates.h"
+
+namespace Tovak::Application {
+
+namespace {
+
+constexpr std::string_view IconsHolder = "GRP_IconsHolder";
+
+Engine::SceneObject* FindDeep(Engine::SceneObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (Engine::SceneObject* found = FindDeep(object.Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Feature SocialViewsFeature() {
+    Feature feature;
+    feature.name = "social views";
+    feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
+        for (Engine::SceneObject* root : scene.Roots()) {
+            if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
+                SocialHudTemplates::BuildFriendsIcon(*holder);
+                return;
+            }
+        }
+        Framework::Log::Warn("The overlay has no top bar icons holder: the friends icon is left out");
+    });
+    return feature;
+}
+
+}  // namespace Tovak::Application
