@@ -107,7 +107,8 @@ public:
     // under the lock.
     using RoundPart = std::function<void(const std::string& roundId, Api::RoundRules& rules)>;
     using CardPart = std::function<void(Api::Card& card)>;
-    using DaubPart = std::function<void(const Api::Card& card, int cellIndex, const std::vector<int>& called)>;
+    using DaubPart =
+        std::function<void(const Api::Card& card, int cellIndex, const std::vector<int>& called)>;
     void AddRoundPart(RoundPart rules, CardPart card, DaubPart daub) {
         roundParts_.push_back(RoundParts{std::move(rules), std::move(card), std::move(daub)});
     }
