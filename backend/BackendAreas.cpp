@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/CollectionsArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
@@ -46,6 +47,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<EventArea>();
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
+    backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -41,6 +41,24 @@ void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {
     }
 }
 
+void BackendState::FillRules(const std::string& roundId, Api::RoundRules& rules) const {
+    for (const RoundParts& parts : roundParts_) {
+        parts.rules(roundId, rules);
+    }
+}
+
+void BackendState::FillCard(Api::Card& card) const {
+    for (const RoundParts& parts : roundParts_) {
+        parts.card(card);
+    }
+}
+
+void BackendState::TellDaub(const Api::Card& card, int cellIndex, const std::vector<int>& called) const {
+    for (const RoundParts& parts : roundParts_) {
+        parts.daub(card, cellIndex, called);
+    }
+}
+
 bool BackendState::DispatchClientFrame(const std::string& type, const std::string& payload) const {
     const auto found = frameHandlers_.find(type);
     if (found == frameHandlers_.end()) {

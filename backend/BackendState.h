@@ -17,7 +17,9 @@ class Message;
 }  // namespace google::protobuf
 
 namespace Tovak::Api {
+class Card;
 class JoinGameNotificationV2;
+class RoundRules;
 }  // namespace Tovak::Api
 
 namespace Tovak::Net::Testing {
@@ -100,12 +102,31 @@ public:
     }
     // False when no area takes frames of the type.
     bool DispatchClientFrame(const std::string& type, const std::string& payload) const;
+    // What other areas add to each round's rules and each card dealt (its cell prizes), and how they hear
+    // of the player's daubs (each daub once, with the balls called so far). Registered at install; run
+    // under the lock.
+    using RoundPart = std::function<void(const std::string& roundId, Api::RoundRules& rules)>;
+    using CardPart = std::function<void(Api::Card& card)>;
+    using DaubPart =
+        std::function<void(const Api::Card& card, int cellIndex, const std::vector<int>& called)>;
+    void AddRoundPart(RoundPart rules, CardPart card, DaubPart daub) {
+        roundParts_.push_back(RoundParts{std::move(rules), std::move(card), std::move(daub)});
+    }
+    void FillRules(const std::string& roundId, Api::RoundRules& rules) const;
+    void FillCard(Api::Card& card) const;
+    void TellDaub(const Api::Card& card, int cellIndex, const std::vector<int>& called) const;
 
 private:
     Net::Testing::LoopbackWebSocketServer& socket_;
     std::unique_ptr<Net::Testing::KeyPair> key_;
     std::vector<JoinPart> joinParts_;
     std::map<std::string, FrameHandler> frameHandlers_;
+    struct RoundParts {
+        RoundPart rules;
+        CardPart card;
+        DaubPart daub;
+    };
+    std::vector<RoundParts> roundParts_;
 };
 
 }  // namespace Tovak::Backend

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bingo/GameMonoInstaller.h"
+#include "bingo/views/CardViewCollectionsArt.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
@@ -11,8 +12,8 @@
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "liveops/LiveOpsFeature.h"
-#include "liveops/LiveOpsSceneRows.h"
 #include "liveops/views/LiveOpsViewsFeature.h"
+#include "liveops/LiveOpsSceneRows.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -141,7 +142,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
-    features.push_back(Application::CollectionsFeature());
+    // The collections' general art draws its card cell's pet with the round screen's.
+    features.push_back(Application::CollectionsFeature(&BingoClient::BuildCardViewCollectionsArt));
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
     return features;

@@ -36,6 +36,7 @@ struct RewardArea::Held {
     std::vector<std::string> collected;
     int failures = 0;
     int next = 0;
+    std::vector<std::function<void(const Api::BonusReward&)>> onBonusCollected;
 };
 
 RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
@@ -75,7 +76,11 @@ void RewardArea::Install(BackendRoutes& routes) {
             rounds.erase(round);
         } else if (bonus != bonuses.end()) {
             payout = bonus->payout();
+            const Api::BonusReward collected = *bonus;
             bonuses.erase(bonus);
+            for (const auto& hook : held_->onBonusCollected) {
+                hook(collected);
+            }
         } else {
             return Error(404, 3, "no such reward");
         }
@@ -218,6 +223,10 @@ Api::RewardsListResponse RewardArea::Pending() const {
     std::lock_guard lock(state_.mutex);
     TakeRoundWins();
     return held_->pending;
+}
+
+void RewardArea::OnBonusCollected(std::function<void(const Api::BonusReward&)> hook) {
+    held_->onBonusCollected.push_back(std::move(hook));
 }
 
 std::vector<std::string> RewardArea::Collected() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,8 @@ public:
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
     // The same, for another area's route, under the state's lock.
     std::string AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price);
+    // Told of each bonus reward the player collects, under the state's lock (registered at install).
+    void OnBonusCollected(std::function<void(const Api::BonusReward&)> hook);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

@@ -183,6 +183,7 @@ Api::RoundState RoomArea::CurrentRoundState() const {
     Api::RoundState state;
     state.mutable_round()->set_round_id(r.roundId);
     *state.mutable_round()->mutable_round_rules() = Rules();
+    state_.FillRules(r.roundId, *state.mutable_round()->mutable_round_rules());
     state.set_round_start_time(r.roundStartIso);
     for (int ball : r.balls) {
         state.add_ball_calls(ball);
@@ -192,6 +193,7 @@ Api::RoundState RoomArea::CurrentRoundState() const {
     // The room runs rounds without end: the next one is on sale already.
     state.mutable_next_round()->set_round_id(r.NextRoundId());
     *state.mutable_next_round()->mutable_round_rules() = Rules();
+    state_.FillRules(r.NextRoundId(), *state.mutable_next_round()->mutable_round_rules());
     r.AddCardsOf(r.roundId, *state.mutable_cards());
     r.AddCardsOf(r.NextRoundId(), *state.mutable_cards());
     return state;
@@ -280,6 +282,7 @@ void RoomArea::Install(BackendRoutes& routes) {
             }
             card.set_index(static_cast<int>(std::count_if(
                 r.cards.begin(), r.cards.end(), [&](const Api::Card& c) { return c.round_id() == id; })));
+            state_.FillCard(card);
             r.cards.push_back(card);
         }
         // The reply holds every card the player has in the round, as the client replaces its cards.
@@ -369,6 +372,11 @@ bool RoomArea::OnClientFrame(const std::string& text) {
         const HeldDaub one{daub.card_id(), daub.cell_index()};
         if (r.arrivals[one]++ == 0) {
             r.held.push_back(one);
+            const auto card = std::find_if(r.cards.begin(), r.cards.end(),
+                                           [&](const Api::Card& c) { return c.card_id() == one.cardId; });
+            if (card != r.cards.end()) {
+                state_.TellDaub(*card, one.cellIndex, r.balls);
+            }
         }
     }
     if (r.dropAfterDaubFrames > 0 && --r.dropAfterDaubFrames == 0) {
@@ -467,8 +475,10 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
     r.bingoLeft = BingosPerRound;
     finished.mutable_next_round()->set_round_id(r.roundId);
     *finished.mutable_next_round()->mutable_round_rules() = Rules();
+    state_.FillRules(r.roundId, *finished.mutable_next_round()->mutable_round_rules());
     finished.mutable_scheduled_round()->set_round_id(r.NextRoundId());
     *finished.mutable_scheduled_round()->mutable_round_rules() = Rules();
+    state_.FillRules(r.NextRoundId(), *finished.mutable_scheduled_round()->mutable_round_rules());
     finished.set_round_start_time(nextRoundStartIso);
     state_.Send("round_finished", finished);
 }

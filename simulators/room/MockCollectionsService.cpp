@@ -84,7 +84,7 @@ std::string MockCollectionsService::FindCollectionIdByItemId(const std::string& 
     return AMockSlotGameContainerService::CollectionId;
 }
 
-std::shared_ptr<Api::CollectionItem> MockCollectionsService::FindItemByItemId(
+std::shared_ptr<const Api::CollectionItem> MockCollectionsService::FindItemByItemId(
     const std::string& /*itemId*/) const {
     auto item = std::make_shared<Api::CollectionItem>();
     item->set_name("Zodiac pisces");
@@ -92,6 +92,24 @@ std::shared_ptr<Api::CollectionItem> MockCollectionsService::FindItemByItemId(
     item->add_item_rarities()->set_rarity(Api::rarity_silver);
     item->add_item_rarities()->set_rarity(Api::rarity_gold);
     return item;
+}
+
+Rx::Observable<MockCollectionsService::PrizeItems> MockCollectionsService::FetchCollectionPrizeItems() {
+    return Rx::Observable<>::Never<PrizeItems>();
+}
+
+Rx::Observable<std::vector<Application::CollectionEntry>> MockCollectionsService::FetchCollections(
+    int /*lastIndex*/) {
+    return Rx::Observable<>::Never<std::vector<Application::CollectionEntry>>();
+}
+
+void MockCollectionsService::RemoveCollectionSet(const std::string& /*collectionId*/,
+                                                 Api::CollectionItemRarity /*rarity*/) {
+    Framework::Log::WhoCalledMe(CallerClass);
+}
+
+void MockCollectionsService::StartShowView() {
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Api::CollectionItemRarity MockCollectionsService::GetCollectionPrizeRarity(

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "collections/contracts/ICollectionsService.h"
 #include "platform/core/CallerName.h"
@@ -62,14 +63,35 @@ public:
         return generalData_;
     }
 
-    bool IsFeatureEnabled() const { return true; }
-    Core::Event<>& OnInitComplete() { return onInitComplete_; }
+    bool IsFeatureEnabled() const override { return true; }
+    Core::Event<>& OnInitComplete() override { return onInitComplete_; }
     // "zodiac", whatever the id.
-    std::string FindCollectionIdByItemId(const std::string& itemId) const;
+    std::string FindCollectionIdByItemId(const std::string& itemId) const override;
     // A new "Zodiac pisces" item (silver, then gold), whatever the id.
-    std::shared_ptr<Api::CollectionItem> FindItemByItemId(const std::string& itemId) const;
-    Api::CollectionItemRarity GetCollectionPrizeRarity(const std::string& itemId) const;
-    bool IsPetNew(const std::string& /*itemId*/, Api::CollectionItemRarity /*rarity*/) const { return false; }
+    std::shared_ptr<const Api::CollectionItem> FindItemByItemId(const std::string& itemId) const override;
+    Api::CollectionItemRarity GetCollectionPrizeRarity(const std::string& itemId) const override;
+    bool IsPetNew(const std::string& /*itemId*/, Api::CollectionItemRarity /*rarity*/) const override {
+        return false;
+    }
+
+    // The rest of the collections a slot room never asks for: nothing, or a stream that never emits.
+    Core::Event<>& CardsBought() override { return cardsBought_; }
+    Core::Event<const PrizeItems&, bool>& HotRoundStarted() override { return hotRoundStarted_; }
+    Rx::Observable<PrizeItems> FetchCollectionPrizeItems() override;
+    Engine::Transform* GetCollectionPrizeCellTransform(
+        const std::string& /*collectionItemId*/) const override {
+        return nullptr;
+    }
+    const std::vector<Application::CollectionEntry>& Collections() const override { return collections_; }
+    int CollectionsPerPage() const override { return 0; }
+    int UnlockLevel() const override { return 0; }
+    Rx::Observable<std::vector<Application::CollectionEntry>> FetchCollections(int lastIndex) override;
+    std::shared_ptr<const Api::Collection> FindCollectionByItemId(
+        const std::string& /*itemId*/) const override {
+        return nullptr;
+    }
+    void RemoveCollectionSet(const std::string& collectionId, Api::CollectionItemRarity rarity) override;
+    void StartShowView() override;
 
 private:
     std::shared_ptr<const Application::CollectionSpriteCollectionsData> generalData_;
@@ -78,6 +100,9 @@ private:
     Core::Event<const std::string&> itemDaubed_;
     Core::Event<> itemLandedToCard_;
     Core::Event<int> tutorialStepTriggered_;
+    Core::Event<> cardsBought_;
+    Core::Event<const PrizeItems&, bool> hotRoundStarted_;
+    std::vector<Application::CollectionEntry> collections_;
     Core::Liveness liveness_;
 };
 

@@ -119,8 +119,8 @@ TEST(MockCollectionsServiceTest, ItemsAreZodiacPiscesForAnyIdAndNoneIsAStreamTha
     MockCollectionsService collections;
     collections.Initialize();
     EXPECT_EQ(collections.FindCollectionIdByItemId("anything"), "zodiac");
-    std::shared_ptr<Api::CollectionItem> first = collections.FindItemByItemId("zodiac_leo");
-    std::shared_ptr<Api::CollectionItem> second = collections.FindItemByItemId("other");
+    std::shared_ptr<const Api::CollectionItem> first = collections.FindItemByItemId("zodiac_leo");
+    std::shared_ptr<const Api::CollectionItem> second = collections.FindItemByItemId("other");
     EXPECT_NE(first, second);
     EXPECT_EQ(first->SerializeAsString(), second->SerializeAsString());
     EXPECT_EQ(first->name(), "Zodiac pisces");
