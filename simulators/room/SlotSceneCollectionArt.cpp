@@ -55,8 +55,9 @@ void AddSlotSceneCollectionArt(Engine::AssetCatalog& catalog) {
             auto data = std::make_shared<CollectionSpriteCollectionItemData>();
             data->_collectionId = ZodiacItemDraw::CollectionId;
             for (std::size_t at = 0; at < ZodiacStyles.size(); ++at) {
-                data->_images.push_back({std::string(ZodiacItemDraw::CollectionItemIds[at]),
-                                         Engine::DrawnSprites::Draw(ZodiacStyles[at])});
+                data->_images.push_back(Application::CollectionSpriteImageData::WithCardImage(
+                    std::string(ZodiacItemDraw::CollectionItemIds[at]),
+                    Engine::DrawnSprites::Draw(ZodiacStyles[at])));
             }
             return data;
         });
