@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common.pb.h"
 
@@ -49,10 +50,9 @@ View& AddTile(Engine::SceneObject& parent, const std::string& name, Api::ItemId 
     return view;
 }
 
+// The bar's parts on the root, which is a bar's size.
 template <class View>
-std::shared_ptr<Engine::SceneTemplate> BuildBar(const char* name, View*& made) {
-    auto source = Engine::SceneTemplate::Create<RectTransform>(name);
-    Engine::SceneObject& root = source->Root();
+View& BuildBar(Engine::SceneObject& root) {
     root.TransformAs<RectTransform>().SetSizeDelta({BarWidth, BarHeight});
     Engine::Image& face =
         Kit::AddImage(root.TransformAs<RectTransform>(), "UI/Panel", Color(0.1f, 0.04f, 0.22f, 0.94f));
@@ -101,27 +101,50 @@ std::shared_ptr<Engine::SceneTemplate> BuildBar(const char* name, View*& made) {
                   Color::White());
     gift.Object().SetActive(false);
     view._stageGiftReward = &gift.Object();
-    made = &view;
-    return source;
+    return view;
 }
 
-}  // namespace
-
-std::shared_ptr<Engine::SceneTemplate> BuildAnimalQuestBar() {
-    CollectionEventBarView* view = nullptr;
-    return BuildBar("AnimalQuestBar", view);
-}
-
-std::shared_ptr<Engine::SceneTemplate> BuildItemCollectionBar() {
-    ItemCollectionEventBarView* view = nullptr;
-    auto source = BuildBar("ItemCollectionBar", view);
-    Engine::SceneObject& disc = *source->Root().Find("IMG_Disc");
+// The event's item over the disc's foot, shown once its picture is there.
+void AddItemImage(ItemCollectionEventBarView& view, Engine::SceneObject& root) {
+    Engine::SceneObject& disc = *root.Find("IMG_Disc");
     RectTransform& item = Kit::Place(disc, "IMG_Item", {1, 0}, {1, 0}, {1, 0}, {10, -6}, {70, 70});
     Engine::Image& image = Kit::AddImage(item, "Icons/Heart", Color::White(), Engine::ImageType::Simple);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     item.Object().SetActive(false);
-    view->_itemIconImage = &image;
+    view._itemIconImage = &image;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildAnimalQuestBar() {
+    auto source = Engine::SceneTemplate::Create<RectTransform>("AnimalQuestBar");
+    BuildBar<CollectionEventBarView>(source->Root());
+    return source;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildItemCollectionBar() {
+    auto source = Engine::SceneTemplate::Create<RectTransform>("ItemCollectionBar");
+    AddItemImage(BuildBar<ItemCollectionEventBarView>(source->Root()), source->Root());
+    return source;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildBars() {
+    auto source = Engine::SceneTemplate::Create<RectTransform>("CollectionEventBars");
+    Engine::SceneObject& root = source->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(20);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    BuildBar<CollectionEventBarView>(root.CreateChild<RectTransform>("AnimalQuestBar").Object());
+    Engine::SceneObject& items = root.CreateChild<RectTransform>("ItemCollectionBar").Object();
+    AddItemImage(BuildBar<ItemCollectionEventBarView>(items), items);
     return source;
 }
 
