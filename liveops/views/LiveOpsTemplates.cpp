@@ -4,6 +4,7 @@
 
 #include "liveops/contracts/popups/LiveOpsPopUpAddresses.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
+#include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/EventIconTemplates.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
@@ -18,6 +19,8 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return EventIconTemplates::BuildLobbyHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
                                        [] { return EventIconTemplates::BuildTopBarHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,
+                                       [] { return CollectionEventBarTemplates::BuildBars(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),
                                        [] { return EventPopUpTemplates::BuildEventPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventBonusRewardPopUp),

@@ -1,11 +1,15 @@
 #pragma once
 
-// The addresses of the event icons' containers, which the lobby's icon column and the top bar load.
+// The addresses of the event icons' containers, which the lobby's icon column and the top bar load, and of
+// the collection events' bars.
 namespace Tovak::Application::EventIconAddresses {
 
 // The lobby's column of event icons, under the league icon.
 inline constexpr const char* LobbyEventIconHolder = "Lobby/Icons/EventIconHolder";
 // The small row of event icons on the top bar in rooms.
 inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
+// The bars of the running collection events, for the round screen: the animal quest's over the item
+// collection's (each shows only while its kind of event runs).
+inline constexpr const char* CollectionEventBars = "Game/CollectionEventBars";
 
 }  // namespace Tovak::Application::EventIconAddresses

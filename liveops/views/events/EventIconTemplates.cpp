@@ -37,6 +37,8 @@ constexpr float Frame = 180;
 // The lobby's icons stand a little smaller than the column's other icons, so that three fit between the
 // league icon and the bottom bar.
 constexpr float LobbyScale = 0.8f;
+// The top bar's icons fill the height of its second row.
+constexpr float TopBarScale = 0.38f;
 
 // The icon's animator scales its content, so that a container's scale on the icon itself stays.
 void Scale(Engine::AnimationClip& clip, const AnimationCurve& curve) {
@@ -105,11 +107,11 @@ std::shared_ptr<Engine::AnimatorController> TimerController() {
 
 }  // namespace
 
-std::shared_ptr<Engine::SceneTemplate> BuildEventIcon() {
+std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     auto made = Engine::SceneTemplate::Create<RectTransform>("EventIcon");
     Engine::SceneObject& root = made->Root();
     auto& rootRect = root.TransformAs<RectTransform>();
-    rootRect.SetSizeDelta({IconWidth, IconHeight});
+    rootRect.SetSizeDelta(compact ? Engine::Vector2{Frame, Frame} : Engine::Vector2{IconWidth, IconHeight});
     auto& view = root.AddComponent<EventIconView>();
     auto& contentRect = root.CreateChild<RectTransform>("GRP_Content");
     contentRect.SetAnchors({0, 0}, {1, 1});
@@ -148,8 +150,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon() {
     view._eventIconTimer = &timer;
     view._timerAnimator = &timerHolder.Object().AddComponent<Engine::Animator>(TimerController());
 
-    view._progressBar =
-        &EventWidgetTemplates::BuildIconProgressBar(content, {0, Frame + 20}, {IconWidth - 10, 44});
+    if (!compact) {
+        view._progressBar =
+            &EventWidgetTemplates::BuildIconProgressBar(content, {0, Frame + 20}, {IconWidth - 10, 44});
+    }
     view._badge = &EventWidgetTemplates::BuildPendingBadge(content, {Frame / 2 - 28, -14}, 58);
 
     RectTransform& title = Kit::PlaceFromTop(content, "TMP_Title", {0, -40}, {IconWidth + 20, 36});
@@ -201,9 +205,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
     layout.SetChildScaleWidth(true);
     layout.SetChildScaleHeight(true);
     auto& holder = root.AddComponent<EventIconHolderView>();
-    holder._eventIconTemplate = BuildEventIcon();
+    holder._eventIconTemplate = BuildEventIcon(true);
     holder.useBiggerIcon = true;
-    holder._iconScale = {0.3f, 0.3f, 1};
+    holder._iconScale = {TopBarScale, TopBarScale, 1};
     return made;
 }
 

@@ -15,8 +15,14 @@ namespace Tovak::Application::Views {
 void BaseEventLogicView::SetView(const Api::TovakEvent&, int, int) {}
 
 std::shared_ptr<BaseEventLogicView> BaseEventLogicView::Factory::Create(Engine::SceneTemplate& source) const {
-    return instantiator_ != nullptr ? instantiator_->InstantiateComponent<BaseEventLogicView>(source)
-                                    : nullptr;
+    if (instantiator_ == nullptr) {
+        return nullptr;
+    }
+    // The template's view may be of any kind of logic view: it is found on the copy's root.
+    std::shared_ptr<Di::ISceneObject> copy = instantiator_->InstantiateTemplate(source);
+    Engine::SceneObject* root = Engine::SceneObject::From(copy.get());
+    BaseEventLogicView* view = root != nullptr ? root->GetComponent<BaseEventLogicView>() : nullptr;
+    return view != nullptr ? std::shared_ptr<BaseEventLogicView>(copy, view) : nullptr;
 }
 
 void OneRewardEventLogicView::SetView(const Api::TovakEvent& event, int waitingStageRewards,

@@ -219,7 +219,7 @@ TEST_F(EventIconTest, TheColumnScreenshot) {
     events->activeEvents = {bingo, cards, quest};
     Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {430, 200}, {220, 800});
     Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder(), &column.Object());
-    Engine::RectTransform& bar = Kit::PlaceFromTop(canvas, "GRP_EventIcons", {200, 1200}, {200, 80});
+    Engine::RectTransform& bar = Kit::PlaceFromTop(canvas, "GRP_EventIcons", {200, 1200}, {160, 72});
     Kit::AddImage(bar, "UI/Panel", Kit::Palette::Panel);
     Instantiate<EventIconHolderView>(Templates::BuildTopBarHolder(), &bar.Object());
     Wait(1);

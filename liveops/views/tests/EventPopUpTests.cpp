@@ -9,6 +9,7 @@
 
 #include "framework/Config.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "liveops/views/LiveOpsViewsInstaller.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventPopUpView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
@@ -124,6 +125,19 @@ TEST_F(EventPopUpTest, ABasicEventFallsBackToPlayNowOnGreenAndHidesAMissingCount
     wordy.set_button_text("PLAY ANY ROOM TONIGHT AND WIN");
     events->activeEvents.push_back(wordy);
     EXPECT_THAT(Show("wordy")._buttonText->Text(), HasSubstr("…"));
+}
+
+// The session's factory makes a logic view from its template through the container.
+TEST_F(EventPopUpTest, TheSessionsFactoryMakesALogicViewFromItsTemplate) {
+    LiveOpsViewsInstaller installer;
+    container.Install(installer);
+    Start();
+    auto factory = container.Resolve<BaseEventLogicView::Factory>();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(factory, container.Resolve<BaseEventLogicView::Factory>()) << "one for the session";
+    auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("Logic");
+    made->Root().AddComponent<OneRewardEventLogicView>();
+    EXPECT_NE(factory->Create(*made), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -54,6 +55,10 @@ void EventPictures::AnswerHeld() {
     for (auto& [uri, callback] : held) {
         callback(PictureOf(uri));
     }
+}
+
+std::shared_ptr<Engine::Sprite> EventPictures::GetItemIcon(Api::ItemId item) const {
+    return itemIconsLoaded ? Framework::DefaultAssetCollections::DrawItemIcon(item) : nullptr;
 }
 
 Event::Event(std::string id, Api::EventType type, int collected, int target, std::string end) {

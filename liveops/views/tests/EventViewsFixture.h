@@ -35,6 +35,10 @@ public:
                                     std::function<void(std::shared_ptr<Engine::Texture>)> callback) override;
     // Answers every held request, the known addresses with their picture and the others with none.
     void AnswerHeld();
+    // The drawn picture of the item once `itemIconsLoaded`.
+    std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId item) const override;
+
+    bool itemIconsLoaded = true;
 
     bool hold = false;
     std::vector<std::string> requests;
