@@ -33,32 +33,44 @@ namespace {
 using Framework::ApplicationState;
 using Partners = Application::IPartnersViewModel;
 
-// The back end's clock at the client's start, so that the event's end reads the same on both sides.
-void StartClockWithTheClient(Backend::PartnersArea& area, Testing::RoundLoopbackClient& client) {
-    const auto startSeconds = static_cast<std::int64_t>(
-        std::llround(Framework::DateTimeUtils::ConvertToUnixTimestamp(client.Driver().Clock().UtcNow())));
-    area.SetClock([startSeconds] { return startSeconds; });
-}
+class PartnersLoopbackTest : public ::testing::Test {
+protected:
+    PartnersLoopbackTest() {
+        // The back end's clock at the client's start, so that the event's end reads the same on both sides.
+        const auto startSeconds = static_cast<std::int64_t>(
+            std::llround(Framework::DateTimeUtils::ConvertToUnixTimestamp(client.Driver().Clock().UtcNow())));
+        area.SetClock([startSeconds] { return startSeconds; });
+    }
+    ~PartnersLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
 
-TEST(PartnersLoopbackTests, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersFiguresAfterALostReply) {
+    // The session's partners model, once the lobby is up and the events status tells of the running event.
+    std::shared_ptr<Partners> StartInTheLobby() {
+        client.Start();
+        EXPECT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
+        if (overlay == nullptr) {
+            ADD_FAILURE() << "no overlay";
+            return nullptr;
+        }
+        std::shared_ptr<Partners> partners =
+            client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Partners>();
+        EXPECT_TRUE(client.RunUntil([&] { return !partners->HasPartnersEnded(); }))
+            << "the events status carries the running event";
+        return partners;
+    }
+
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
     Backend::PartnersArea& area = backend.Area<Backend::PartnersArea>();
-    StartClockWithTheClient(area, client);
-    area.StartEvent(Backend::PartnersArea::Week, 200);
+};
 
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
-    ASSERT_NE(overlay, nullptr);
-    Di::Container& session = client.app.project->Scenes().ContextOf(*overlay)->Container();
-    const std::shared_ptr<Partners> partners = session.Resolve<Partners>();
+TEST_F(PartnersLoopbackTest, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersFiguresAfterALostReply) {
+    area.StartEvent(Backend::PartnersArea::Week, 200);
+    const std::shared_ptr<Partners> partners = StartInTheLobby();
     ASSERT_NE(std::dynamic_pointer_cast<Application::PartnersTutorialService>(partners), nullptr);
-    ASSERT_TRUE(client.RunUntil([&] { return !partners->HasPartnersEnded(); }))
-        << "the events status carries the running event";
     EXPECT_FALSE(partners->ShowTutorial());
 
     // The CRM's action and the lobby button load the event this way.
@@ -137,30 +149,16 @@ TEST(PartnersLoopbackTests, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersF
     EXPECT_EQ(partners->Tokens().Value(), area.Tokens());
     EXPECT_EQ(partners->ActiveEvent()->collabs(0).collected_points(),
               area.Event().collabs(0).collected_points());
-    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 
 // The round's partners token marks read the same model: the purchase panel's and each card's show while the
 // event runs.
-TEST(PartnersLoopbackTests, TheRoundsTokenMarksShowWhileTheEventRuns) {
-    Backend::LocalBackend backend;
-    Testing::TestEnvironmentScope environment{backend.Environment()};
-    Testing::RoundLoopbackClient client{backend};
-    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
-    Backend::PartnersArea& area = backend.Area<Backend::PartnersArea>();
-    StartClockWithTheClient(area, client);
+TEST_F(PartnersLoopbackTest, TheRoundsTokenMarksShowWhileTheEventRuns) {
     area.StartEvent();
     backend.Room().ScheduleRound(
         (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)).ToIsoString());
-
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
-    ASSERT_NE(overlay, nullptr);
-    const std::shared_ptr<Partners> partners =
-        client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Partners>();
-    ASSERT_TRUE(client.RunUntil([&] { return !partners->HasPartnersEnded(); }));
+    const std::shared_ptr<Partners> partners = StartInTheLobby();
+    ASSERT_NE(partners, nullptr);
     client.Navigator()->PlayGame(client.BackendRoom());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
         << Testing::RoundLoopbackClient::Tail(log);
@@ -170,7 +168,7 @@ TEST(PartnersLoopbackTests, TheRoundsTokenMarksShowWhileTheEventRuns) {
         panel = client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
         return panel != nullptr && panel->IsShown();
     })) << Testing::RoundLoopbackClient::Tail(log);
-    const auto loadingShown = [&client] {
+    const auto loadingShown = [this] {
         for (auto* view :
              client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
             if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
@@ -192,7 +190,6 @@ TEST(PartnersLoopbackTests, TheRoundsTokenMarksShowWhileTheEventRuns) {
         marked += card->_partnersTokenView && card->_partnersTokenView->ActiveSelf() ? 1 : 0;
     }
     EXPECT_GE(marked, 2) << "each card bought shows the mark";
-    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 
 }  // namespace
