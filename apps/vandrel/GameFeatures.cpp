@@ -10,8 +10,8 @@
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "liveops/LiveOpsFeature.h"
-#include "liveops/views/LiveOpsViewsFeature.h"
 #include "liveops/LiveOpsSceneRows.h"
+#include "liveops/views/LiveOpsViewsFeature.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -24,6 +24,7 @@
 #include "onboarding/views/TutorialViewsInstaller.h"
 #include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "partners/PartnersFeature.h"
+#include "partners/views/PartnersViewsFeature.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -138,6 +139,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
+    features.push_back(Application::Views::PartnersViewsFeature());
     return features;
 }
 
