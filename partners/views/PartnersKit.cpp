@@ -1,6 +1,7 @@
 #include "partners/views/PartnersKit.h"
 
 #include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/utils/NumericUtils.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -8,13 +9,51 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views::PartnersKit {
 namespace {
 
 namespace Kit = Framework::ViewKit;
 
+const char* UnitOf(Api::ItemId id) {
+    switch (id) {
+        case Api::ItemId::Coins:
+            return "coins";
+        case Api::ItemId::BingoCredits:
+            return "credits";
+        case Api::ItemId::Xp:
+            return "XP";
+        case Api::ItemId::PartnersTokens:
+            return "tokens";
+        case Api::ItemId::LeaguePoints:
+            return "points";
+        case Api::ItemId::Pack:
+            return "packs";
+        default:
+            return id >= Api::ItemId::AutoDaubBooster && id <= Api::ItemId::LuckyRocketBooster ? "boosters"
+                                                                                               : "items";
+    }
+}
+
 }  // namespace
+
+std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems) {
+    std::string text;
+    int shown = 0;
+    for (const Api::RewardItem& item : payout) {
+        if (shown == maxItems) {
+            return text + " +";
+        }
+        std::string unit = UnitOf(item.item_id());
+        if (item.amount() == 1 && unit.back() == 's') {
+            unit.pop_back();
+        }
+        text += (shown++ == 0 ? "" : " \u00B7 ") +
+                Framework::NumericUtils::CreditFormat(static_cast<float>(item.amount())) + " " + unit;
+    }
+    return text;
+}
 
 Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize) {
     Frame frame;

@@ -7,6 +7,15 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
+namespace google::protobuf {
+template <typename T>
+class RepeatedPtrField;
+}  // namespace google::protobuf
+
+namespace Tovak::Api {
+class RewardItem;
+}  // namespace Tovak::Api
+
 namespace Tovak::Engine {
 class Button;
 class Label;
@@ -41,5 +50,8 @@ Engine::RectTransform& AddPanel(Engine::SceneObject& parent, std::string name, E
 // A wrapped line of text placed the same way.
 Engine::Label& AddText(Engine::SceneObject& parent, std::string name, std::string text, Engine::Vector2 at,
                        Engine::Vector2 size, float fontSize, Engine::Color color, bool bold = true);
+
+// A payout on one line, "120 coins · 2 boosters · 60 XP", its first maxItems items and "+" when more follow.
+std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems = 3);
 
 }  // namespace Tovak::Application::Views::PartnersKit

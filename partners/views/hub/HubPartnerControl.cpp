@@ -8,24 +8,11 @@
 #include "framework/ui/FittedName.h"
 #include "framework/utils/NumericUtils.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersHubRules.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Application::Views {
-namespace {
-
-// The milestone's payout in one line: its first item's amount, "+ more" when it holds several.
-std::string PayoutText(const Api::PartnersMilestone& milestone) {
-    if (milestone.payout().empty()) {
-        return "";
-    }
-    std::string text =
-        "REWARD " + Framework::NumericUtils::CreditFormat(static_cast<float>(milestone.payout(0).amount()));
-    return milestone.payout_size() > 1 ? text + " +" : text;
-}
-
-}  // namespace
-
 void HubPartnerControl::OnStart() {
     ADisposableView::OnStart();
     if (_inviteBtn) {
@@ -98,7 +85,7 @@ void HubPartnerControl::SetCollabData(const Api::PartnersCollab& collab) {
         _progressText->SetText(std::to_string(progress.value) + " / " + std::to_string(progress.maximum));
     }
     if (_rewardText) {
-        _rewardText->SetText(PayoutText(*progress.next));
+        _rewardText->SetText(PartnersKit::PayoutText(progress.next->payout(), 1));
     }
 }
 

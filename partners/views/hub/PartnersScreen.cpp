@@ -9,6 +9,7 @@
 #include "framework/utils/NumericUtils.h"
 #include "net/IEventStatusService.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersHubRules.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -22,18 +23,6 @@ namespace Tovak::Application::Views {
 namespace {
 
 using Framework::Log;
-
-// A payout in one line: every item's amount, the first few.
-std::string PayoutLine(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout) {
-    std::string text;
-    for (const Api::RewardItem& item : payout) {
-        if (!text.empty()) {
-            text += "  +  ";
-        }
-        text += Framework::NumericUtils::CreditFormat(static_cast<float>(item.amount()));
-    }
-    return text;
-}
 
 // The ended event's token conversion: the rewards are fetched first so that the pending one is known. It
 // holds only the reward hub, never the closed hub.
@@ -56,7 +45,7 @@ void PartnersScreen::OnStart() {
     Application::PartnersScreen::OnStart();
     const IPartnersViewModel::Event event = partners_->ActiveEvent();
     if (_mainPayoutText) {
-        _mainPayoutText->SetText(event ? PayoutLine(event->main_payout()) : "");
+        _mainPayoutText->SetText(event ? PartnersKit::PayoutText(event->main_payout()) : "");
     }
     ended_ = partners_->HasPartnersEnded();
     for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
@@ -173,7 +162,7 @@ void PartnersScreen::OnRewardCollected(bool completed) {
     }
     grandPrizeId_ = reward->reward_id();
     if (_grandPrizeText) {
-        _grandPrizeText->SetText(PayoutLine(reward->payout()));
+        _grandPrizeText->SetText(PartnersKit::PayoutText(reward->payout()));
     }
     if (_grandPrizePanel) {
         _grandPrizePanel->SetActive(true);

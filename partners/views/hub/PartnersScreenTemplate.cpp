@@ -110,7 +110,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     Kit::AddImage(Kit::Centred(top.Object(), "Rim", {980, 360}), "UI/Frame", Palette::Gold);
     AddText(top.Object(), "TMP_GrandPrize", "GRAND PRIZE", {0, 30}, {800, 70}, 52, Palette::Soft);
     screen._mainPayoutText =
-        &AddText(top.Object(), "TMP_MainPayout", "", {0, 110}, {900, 100}, 72, Palette::Gold);
+        &AddText(top.Object(), "TMP_MainPayout", "", {0, 112}, {920, 90}, 54, Palette::Gold);
     AddText(top.Object(), "TMP_Hint", "Complete all four partnerships to win it", {0, 215}, {900, 50}, 34,
             Palette::Cell, false);
     Engine::RectTransform& timer = AddPanel(top.Object(), "Timer", {0, 280}, {360, 64}, Palette::Background);

@@ -177,7 +177,7 @@ TEST(PartnersHubTest, TheGrandPrizeIsClaimedOnceHoweverOftenCollectIsPressed) {
     f.partners->mainReward = prize;
     PartnersScreen& hub = f.OpenHub();
     ASSERT_TRUE(hub._grandPrizePanel->ActiveSelf());
-    EXPECT_EQ(hub._grandPrizeText->Text(), "250,000");
+    EXPECT_EQ(hub._grandPrizeText->Text(), "250,000 coins");
     f.Shoot("partners-hub-grand-prize");
     for (int press = 0; press < 3; ++press) {
         hub._grandPrizeCollect->OnClick().Raise();
@@ -315,7 +315,7 @@ TEST(PartnersHubTest, TheHubAndThePopUpsLookFinished) {
     coins.set_amount(12000);
     ended.SetData(conversion);
     ended.Open();
-    EXPECT_EQ(ended._payoutText->Text(), "12,000");
+    EXPECT_EQ(ended._payoutText->Text(), "12,000 coins");
     f.Shoot("partners-ended-popup");
 }
 
