@@ -109,8 +109,9 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     Engine::RectTransform& top = AddPanel(content, "PartnersTopView", {0, 190}, {980, 360}, Palette::Panel);
     Kit::AddImage(Kit::Centred(top.Object(), "Rim", {980, 360}), "UI/Frame", Palette::Gold);
     AddText(top.Object(), "TMP_GrandPrize", "GRAND PRIZE", {0, 30}, {800, 70}, 52, Palette::Soft);
-    screen._mainPayoutText =
-        &AddText(top.Object(), "TMP_MainPayout", "", {0, 112}, {920, 90}, 54, Palette::Gold);
+    // One line: a prize of three items still fits.
+    screen._mainPayoutText = &Kit::AddLabel(
+        Kit::PlaceFromTop(top.Object(), "TMP_MainPayout", {0, 112}, {940, 90}), "", 44, Palette::Gold);
     AddText(top.Object(), "TMP_Hint", "Complete all four partnerships to win it", {0, 215}, {900, 50}, 34,
             Palette::Cell, false);
     Engine::RectTransform& timer = AddPanel(top.Object(), "Timer", {0, 280}, {360, 64}, Palette::Background);
