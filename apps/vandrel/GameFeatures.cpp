@@ -12,8 +12,8 @@
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
 #include "liveops/LiveOpsFeature.h"
-#include "liveops/views/LiveOpsViewsFeature.h"
 #include "liveops/LiveOpsSceneRows.h"
+#include "liveops/views/LiveOpsViewsFeature.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -26,6 +26,7 @@
 #include "onboarding/views/TutorialViewsInstaller.h"
 #include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "partners/PartnersFeature.h"
+#include "partners/views/PartnersViewsFeature.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -142,6 +143,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     };
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
+    features.push_back(Application::Views::PartnersViewsFeature());
     // The collections' general art draws its card cell's pet with the round screen's.
     features.push_back(Application::CollectionsFeature(&BingoClient::BuildCardViewCollectionsArt));
     features.push_back(Application::SocialFeature());

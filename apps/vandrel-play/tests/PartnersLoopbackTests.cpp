@@ -13,12 +13,18 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/areas/RoomArea.h"
+#include "bingo/BingoService.h"
+#include "bingo/views/CardView.h"
+#include "bingo/views/purchase/BuyCardsView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/time/DateTimeUtils.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::RoundLoopback {
@@ -27,27 +33,44 @@ namespace {
 using Framework::ApplicationState;
 using Partners = Application::IPartnersViewModel;
 
-TEST(PartnersLoopbackTests, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersFiguresAfterALostReply) {
+class PartnersLoopbackTest : public ::testing::Test {
+protected:
+    PartnersLoopbackTest() {
+        // The back end's clock at the client's start, so that the event's end reads the same on both sides.
+        const auto startSeconds = static_cast<std::int64_t>(
+            std::llround(Framework::DateTimeUtils::ConvertToUnixTimestamp(client.Driver().Clock().UtcNow())));
+        area.SetClock([startSeconds] { return startSeconds; });
+    }
+    ~PartnersLoopbackTest() override { EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{}); }
+
+    // The session's partners model, once the lobby is up and the events status tells of the running event.
+    std::shared_ptr<Partners> StartInTheLobby() {
+        client.Start();
+        EXPECT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
+        if (overlay == nullptr) {
+            ADD_FAILURE() << "no overlay";
+            return nullptr;
+        }
+        std::shared_ptr<Partners> partners =
+            client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Partners>();
+        EXPECT_TRUE(client.RunUntil([&] { return !partners->HasPartnersEnded(); }))
+            << "the events status carries the running event";
+        return partners;
+    }
+
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
-    const auto startSeconds = static_cast<std::int64_t>(
-        std::llround(Framework::DateTimeUtils::ConvertToUnixTimestamp(client.Driver().Clock().UtcNow())));
     Backend::PartnersArea& area = backend.Area<Backend::PartnersArea>();
-    area.SetClock([startSeconds] { return startSeconds; });
-    area.StartEvent(Backend::PartnersArea::Week, 200);
+};
 
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    Engine::Scene* overlay = client.app.project->Scenes().GetSceneByName("Overlay");
-    ASSERT_NE(overlay, nullptr);
-    Di::Container& session = client.app.project->Scenes().ContextOf(*overlay)->Container();
-    const std::shared_ptr<Partners> partners = session.Resolve<Partners>();
+TEST_F(PartnersLoopbackTest, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersFiguresAfterALostReply) {
+    area.StartEvent(Backend::PartnersArea::Week, 200);
+    const std::shared_ptr<Partners> partners = StartInTheLobby();
     ASSERT_NE(std::dynamic_pointer_cast<Application::PartnersTutorialService>(partners), nullptr);
-    ASSERT_TRUE(client.RunUntil([&] { return !partners->HasPartnersEnded(); }))
-        << "the events status carries the running event";
     EXPECT_FALSE(partners->ShowTutorial());
 
     // The CRM's action and the lobby button load the event this way.
@@ -126,7 +149,47 @@ TEST(PartnersLoopbackTests, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServersF
     EXPECT_EQ(partners->Tokens().Value(), area.Tokens());
     EXPECT_EQ(partners->ActiveEvent()->collabs(0).collected_points(),
               area.Event().collabs(0).collected_points());
-    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+// The round's partners token marks read the same model: the purchase panel's and each card's show while the
+// event runs.
+TEST_F(PartnersLoopbackTest, TheRoundsTokenMarksShowWhileTheEventRuns) {
+    area.StartEvent();
+    backend.Room().ScheduleRound(
+        (client.Driver().Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)).ToIsoString());
+    const std::shared_ptr<Partners> partners = StartInTheLobby();
+    ASSERT_NE(partners, nullptr);
+    client.Navigator()->PlayGame(client.BackendRoom());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(client.RoomService<Partners>(), partners) << "the room's views reach the session's model";
+    BingoClient::BuyCardsView* panel = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        panel = client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
+        return panel != nullptr && panel->IsShown();
+    })) << Testing::RoundLoopbackClient::Tail(log);
+    const auto loadingShown = [this] {
+        for (auto* view :
+             client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
+            if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(client.RunUntil([&] { return !loadingShown(); })) << Testing::RoundLoopbackClient::Tail(log);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(panel->_partnersTokensView);
+    EXPECT_TRUE(panel->_partnersTokensView->ActiveSelf());
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; }))
+        << Testing::RoundLoopbackClient::Tail(log);
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    int marked = 0;
+    for (BingoClient::CardView* card : client.app.world.FindObjectsOfType<BingoClient::CardView>(false)) {
+        marked += card->_partnersTokenView && card->_partnersTokenView->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_GE(marked, 2) << "each card bought shows the mark";
 }
 
 }  // namespace

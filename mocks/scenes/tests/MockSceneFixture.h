@@ -13,6 +13,7 @@
 #include "mocks/MockSupportService.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
+#include "partners/views/PartnersTemplates.h"
 #include "platform/di/Context.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -42,6 +43,7 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         Application::Views::GiftTemplates::AddTemplates(*catalog);
         Application::Views::LeagueTemplates::AddTemplates(*catalog);
         Application::Views::LobbyViewTemplates::Add(*catalog);
+        Application::Views::PartnersTemplates::Add(*catalog);
         Application::Views::EconomyTemplates::Add(*catalog,
                                                   Application::Views::GiftTemplates::BuildGiftCollection());
         AddMockScenes(registry);

@@ -12,6 +12,7 @@
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/simulation/ServerlessPartnersService.h"
+#include "partners/views/hub/PartnersScreen.h"
 #include "protocol/api.pb.h"
 
 namespace Tovak::Mock {
@@ -51,6 +52,21 @@ TEST(PartnersSceneTest, TheSceneRunsTheSimulationBehindATransparentTutorial) {
     EXPECT_NE(tester->_statusLabel->Text().find("30 tokens"), std::string::npos)
         << tester->_statusLabel->Text();
     f.Shoot("partners-scene.png");
+
+    // The hub opens at its address over the scene, on the simulation's event.
+    tester->OpenHub();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    Application::Views::PartnersScreen* hub = nullptr;
+    for (const Engine::Scene* other : f.world.Scenes()) {
+        for (Engine::SceneObject* root : other->Roots()) {
+            hub =
+                hub != nullptr ? hub : root->GetComponentInChildren<Application::Views::PartnersScreen>(true);
+        }
+    }
+    ASSERT_NE(hub, nullptr) << "the hub's view is registered at its address";
+    EXPECT_TRUE(hub->_hubs[0]->HasPartner()) << "the accepted request fills a slot";
+    EXPECT_EQ(hub->_tokensAmount->Text(), std::to_string(ServerlessPartnersService::StartTokens - 20));
+    f.Shoot("partners-scene-hub.png");
 }
 
 TEST(MockPartnersServiceTest, EverythingButTheStoredValuesFailsAsNotImplemented) {

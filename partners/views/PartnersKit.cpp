@@ -1,0 +1,119 @@
+#include "partners/views/PartnersKit.h"
+
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/utils/NumericUtils.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views::PartnersKit {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+const char* UnitOf(Api::ItemId id) {
+    switch (id) {
+        case Api::ItemId::Coins:
+            return "coins";
+        case Api::ItemId::BingoCredits:
+            return "credits";
+        case Api::ItemId::Xp:
+            return "XP";
+        case Api::ItemId::PartnersTokens:
+            return "tokens";
+        case Api::ItemId::LeaguePoints:
+            return "points";
+        case Api::ItemId::Pack:
+            return "packs";
+        default:
+            return id >= Api::ItemId::AutoDaubBooster && id <= Api::ItemId::LuckyRocketBooster ? "boosters"
+                                                                                               : "items";
+    }
+}
+
+}  // namespace
+
+std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems) {
+    std::string text;
+    int shown = 0;
+    for (const Api::RewardItem& item : payout) {
+        if (shown == maxItems) {
+            return text + " +";
+        }
+        std::string unit = UnitOf(item.item_id());
+        if (item.amount() == 1 && unit.back() == 's') {
+            unit.pop_back();
+        }
+        text += (shown++ == 0 ? "" : " \u00B7 ") +
+                Framework::NumericUtils::CreditFormat(static_cast<float>(item.amount())) + " " + unit;
+    }
+    return text;
+}
+
+Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize) {
+    Frame frame;
+    frame.popUp = Engine::SceneTemplate::Create<Engine::RectTransform>(std::move(name));
+    Engine::SceneObject& root = frame.popUp->Root();
+    auto& rootRect = root.TransformAs<Engine::RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
+    backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.SetSizeDelta({0, 0});
+    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.8f));
+
+    Engine::RectTransform& panel = Kit::Centred(root, "Panel", panelSize);
+    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
+    Kit::AddImage(Kit::Centred(panel.Object(), "Rim", panelSize), "UI/Frame", Palette::Gold);
+    frame.panel = &panel.Object();
+    Engine::RectTransform& band =
+        Kit::PlaceFromTop(panel.Object(), "Header", {0, 40}, {panelSize.x - 200, 120});
+    Kit::AddImage(band, "UI/Button", Palette::Gold);
+    frame.title =
+        &Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Palette::Ink);
+
+    Engine::RectTransform& close =
+        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100});
+    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {60, 60}), "Icons/Close", Engine::Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
+    frame.closeButton->SetTargetGraphic(&disc);
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
+    return frame;
+}
+
+Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, std::string text, Engine::Vector2 at,
+                          Engine::Vector2 size, Engine::Color color, float fontSize) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Engine::Image& background = Kit::AddImage(rect, "UI/Button", color);
+    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 16), std::move(text), fontSize,
+                  Engine::Color::White());
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    return button;
+}
+
+Engine::RectTransform& AddPanel(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
+                                Engine::Vector2 size, Engine::Color color) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Kit::AddImage(rect, "UI/Panel", color);
+    return rect;
+}
+
+Engine::Label& AddText(Engine::SceneObject& parent, std::string name, std::string text, Engine::Vector2 at,
+                       Engine::Vector2 size, float fontSize, Engine::Color color, bool bold) {
+    Engine::Label& label =
+        Kit::AddLabel(Kit::PlaceFromTop(parent, std::move(name), at, size), std::move(text), fontSize, color,
+                      bold ? Engine::FontStyle::Bold : Engine::FontStyle::Normal);
+    label.SetWordWrapping(true);
+    return label;
+}
+
+}  // namespace Tovak::Application::Views::PartnersKit

@@ -1,0 +1,84 @@
+#include "partners/views/PartnersTemplates.h"
+
+#include <string>
+
+#include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/popups/PopUpTimerView.h"
+#include "partners/contracts/popups/PartnersPopUpAddresses.h"
+#include "partners/views/PartnersKit.h"
+#include "partners/views/hub/PartnersScreenTemplate.h"
+#include "partners/views/popups/PartnersPopUpViews.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views::PartnersTemplates {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using namespace PartnersKit;
+
+// Two partners' discs side by side, holding hands over the event's coral heart.
+void AddPartnersPicture(Engine::SceneObject& panel, float top) {
+    for (float x : {-110.0f, 110.0f}) {
+        Engine::RectTransform& disc =
+            Kit::PlaceFromTop(panel, x < 0 ? "IMG_You" : "IMG_Partner", {x, top}, {200, 200});
+        Kit::AddImage(disc, "UI/Circle", x < 0 ? Palette::Teal : Palette::Blue, Engine::ImageType::Simple);
+        Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {200, 200}), "UI/Ring", Palette::Gold,
+                      Engine::ImageType::Simple);
+        Kit::AddImage(Kit::Centred(disc.Object(), "Icon", {110, 110}), "Icons/Smile", Engine::Color::White(),
+                      Engine::ImageType::Simple);
+    }
+    Kit::AddImage(Kit::PlaceFromTop(panel, "IMG_Heart", {0, top + 130}, {110, 110}), "Icons/Heart", Coral,
+                  Engine::ImageType::Simple);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildTutorialLobbyPopup() {
+    Frame frame = BuildFrame("PartnersTutorialLobbyPopup", "PARTNERS", {900, 1060});
+    Engine::SceneObject& panel = *frame.panel;
+    AddPartnersPicture(panel, 200);
+    AddText(panel, "TMP_Headline", "Team up with your friends!", {0, 470}, {800, 80}, 50, Palette::Gold);
+    AddText(panel, "TMP_Description",
+            "Invite up to four partners, spin the wheel with partner tokens and reach milestones together "
+            "for rewards and a grand prize.",
+            {0, 560}, {780, 250}, 40, Palette::Cell, false);
+    auto& view = frame.popUp->Root().AddComponent<PartnersTutorialLobbyPopup>();
+    view._closeButton = frame.closeButton;
+    view._confirmButton =
+        &AddButton(panel, "BTN_Confirm", "LET'S GO", {0, 880}, {460, 130}, Palette::Green, 54);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildEventEndedPopup() {
+    Frame frame = BuildFrame("PartnersEventEndedPopup", "EVENT ENDED", {900, 900});
+    Engine::SceneObject& panel = *frame.panel;
+    AddText(panel, "TMP_Description",
+            "The partners event is over. Your leftover partner tokens became:", {0, 200}, {780, 160}, 42,
+            Palette::Cell, false);
+    Engine::RectTransform& row = AddPanel(panel, "Payout", {0, 390}, {700, 180}, Track);
+    auto& view = frame.popUp->Root().AddComponent<PartnersEventFinishedPopupView>();
+    view._payoutText = &Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Payout", 20), "", 72, Palette::Gold);
+    view._closeButton = frame.closeButton;
+    view._confirmButton =
+        &AddButton(panel, "BTN_Collect", "COLLECT", {0, 700}, {460, 130}, Palette::Green, 54);
+    return frame.popUp;
+}
+
+void Add(Engine::AssetCatalog& catalog) {
+    namespace Addresses = PartnersPopUpAddresses;
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::PartnersMainPopUp),
+                                       [] { return PartnersScreenTemplate::Build(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::PartnersTutorialPopUp),
+                                       [] { return BuildTutorialLobbyPopup(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(Addresses::PartnersEventEndedPopUp),
+                                       [] { return BuildEventEndedPopup(); });
+}
+
+}  // namespace Tovak::Application::Views::PartnersTemplates

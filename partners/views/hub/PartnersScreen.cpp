@@ -1,0 +1,257 @@
+#include "partners/views/hub/PartnersScreen.h"
+
+#include <string>
+
+#include "economy/contracts/IRewardViewModel.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/logging/Log.h"
+#include "framework/time/DateTimeHelper.h"
+#include "framework/utils/NumericUtils.h"
+#include "net/IEventStatusService.h"
+#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/views/PartnersKit.h"
+#include "partners/views/hub/PartnersHubRules.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/rx/Observable.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/ToTask.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+using Framework::Log;
+
+// The ended event's token conversion: the rewards are fetched first so that the pending one is known. It
+// holds only the reward hub, never the closed hub.
+Tasks::Task<> ShowConversionReward(std::shared_ptr<IRewardViewModel> rewards) {
+    co_await Tasks::ToTask(rewards->FetchRewards());
+    co_await Tasks::ToTask(rewards->ShowPartnersTokensConvertReward());
+}
+
+}  // namespace
+
+void PartnersScreen::Init(std::shared_ptr<IPartnersViewModel> partners,
+                          Di::Optional<IRewardViewModel> rewards,
+                          Di::Optional<Net::IEventStatusService> eventStatus) {
+    partners_ = std::move(partners);
+    rewards_ = std::move(rewards);
+    eventStatus_ = std::move(eventStatus);
+}
+
+void PartnersScreen::OnStart() {
+    Application::PartnersScreen::OnStart();
+    const IPartnersViewModel::Event event = partners_->ActiveEvent();
+    if (_mainPayoutText) {
+        _mainPayoutText->SetText(event ? PartnersKit::PayoutText(event->main_payout()) : "");
+    }
+    ended_ = partners_->HasPartnersEnded();
+    for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
+        if (hub) {
+            slotClicks_->push_back(hub->OnClicked().Connect(
+                [this](const Api::PartnersCollab* collab) { EnterMinigame(collab); }));
+            hub->SetInteractable(!ended_);
+        }
+    }
+    RefreshPartnersHubs();
+    *playerAccepted_ =
+        partners_->PlayerAccepted().Connect([this](const std::string&) { RefreshPartnersHubs(); });
+    *collabUpdated_ = partners_->CollabUpdated().Connect([this](const Api::PartnersCollab& collab) {
+        if (PartnersHubRules::HasPartner(collab)) {
+            RefreshCollab(collab);
+        }
+    });
+    *rewardCollected_ = partners_->RewardCollected().Connect([this](bool last) { OnRewardCollected(last); });
+    const auto showInfo = [this](bool shown) {
+        if (AudioService) {
+            AudioService->PlaySound(Framework::AudioItem::ButtonTap);
+        }
+        if (_infoPanel) {
+            _infoPanel->SetActive(shown);
+        }
+    };
+    if (_infoBtn) {
+        DisposeOnDestroy().Add(
+            _infoBtn->OnClickAsObservable().Subscribe([showInfo](Rx::Unit) { showInfo(true); }));
+    }
+    if (_closeInfoBtn) {
+        DisposeOnDestroy().Add(
+            _closeInfoBtn->OnClickAsObservable().Subscribe([showInfo](Rx::Unit) { showInfo(false); }));
+    }
+    if (_grandPrizeCollect) {
+        DisposeOnDestroy().Add(
+            _grandPrizeCollect->OnClickAsObservable().Subscribe([this](Rx::Unit) { CollectGrandPrize(); }));
+    }
+    FollowTokens();
+    StartCountdown();
+    SetInputActive(true);
+
+    if (partners_->IsCompleted()) {
+        branch_ = Branch::GrandPrize;
+        OnRewardCollected(true);
+    } else if (ended_) {
+        branch_ = Branch::Ended;
+        OnEventEnded();
+    } else if (partners_->ShowTutorial()) {
+        branch_ = Branch::Tutorial;
+        OnTutorialChanged();
+    } else {
+        branch_ = Branch::PendingRewards;
+    }
+}
+
+void PartnersScreen::OnDestroy() {
+    tokens_->Dispose();
+    countdown_->Dispose();
+    playerAccepted_->Disconnect();
+    collabUpdated_->Disconnect();
+    rewardCollected_->Disconnect();
+    slotClicks_->clear();
+    Application::PartnersScreen::OnDestroy();
+}
+
+void PartnersScreen::Close() {
+    if (ended_ && !conversionShown_ && rewards_) {
+        conversionShown_ = true;
+        ShowConversionReward(rewards_).Forget();
+    }
+    Application::PartnersScreen::Close();
+}
+
+void PartnersScreen::RefreshPartnersHubs() {
+    const IPartnersViewModel::Event event = partners_->ActiveEvent();
+    if (event) {
+        for (const Api::PartnersCollab& collab : event->collabs()) {
+            if (PartnersHubRules::HasPartner(collab)) {
+                RefreshCollab(collab);
+            }
+        }
+    }
+    CheckEventCompleted();
+}
+
+void PartnersScreen::RefreshCollab(const Api::PartnersCollab& collab) {
+    const int slot = PartnersHubRules::SlotOf(collab, SlotCount());
+    if (slot >= 0 && _hubs[static_cast<std::size_t>(slot)]) {
+        _hubs[static_cast<std::size_t>(slot)]->SetCollabData(collab);
+    }
+}
+
+void PartnersScreen::CheckEventCompleted() {
+    const IPartnersViewModel::Event event = partners_->ActiveEvent();
+    const std::shared_ptr<IPartnersViewModel> partners = partners_;
+    const bool shown =
+        event != nullptr &&
+        PartnersHubRules::ShowsCompletion(
+            *event, [&partners](const std::string& id) { return partners->GetSeenPartnersScore(id); },
+            SlotCount());
+    if (_completeFx) {
+        _completeFx->SetActive(shown);
+    }
+}
+
+void PartnersScreen::OnRewardCollected(bool completed) {
+    if (!completed || grandPrizeClaimed_) {
+        return;
+    }
+    const IPartnersViewModel::Reward reward = partners_->GetMainReward();
+    if (reward == nullptr) {
+        return;
+    }
+    grandPrizeId_ = reward->reward_id();
+    if (_grandPrizeText) {
+        _grandPrizeText->SetText(PartnersKit::PayoutText(reward->payout()));
+    }
+    if (_grandPrizePanel) {
+        _grandPrizePanel->SetActive(true);
+    }
+    CheckEventCompleted();
+}
+
+void PartnersScreen::CollectGrandPrize() {
+    // Once: the button may be pressed again while the panel closes, and the prize is the server's to pay.
+    if (grandPrizeClaimed_ || grandPrizeId_.empty()) {
+        return;
+    }
+    grandPrizeClaimed_ = true;
+    if (_grandPrizePanel) {
+        _grandPrizePanel->SetActive(false);
+    }
+    if (_completeFx) {
+        _completeFx->SetActive(true);
+    }
+    partners_->CollectMainReward(grandPrizeId_).Forget();
+}
+
+void PartnersScreen::OnEventEnded() {
+    for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
+        if (hub) {
+            hub->SetInteractable(false);
+        }
+    }
+}
+
+void PartnersScreen::OnTutorialChanged() {
+    for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
+        if (hub) {
+            hub->Reset();
+        }
+    }
+    RefreshPartnersHubs();
+    FollowTokens();
+}
+
+void PartnersScreen::EnterMinigame(const Api::PartnersCollab* collab) {
+    if (partners_->HasPartnersEnded()) {
+        return;
+    }
+    slotOpened_->Raise(collab);
+}
+
+void PartnersScreen::FollowTokens() {
+    tokens_->Set(partners_->Tokens().Subscribe([this](int tokens) {
+        if (_tokensAmount) {
+            _tokensAmount->SetText(Framework::NumericUtils::CreditFormat(static_cast<float>(tokens)));
+        }
+    }));
+}
+
+void PartnersScreen::StartCountdown() {
+    if (!eventStatus_ || !eventStatus_->EventStatus()) {
+        return;
+    }
+    const std::string& text = eventStatus_->EventStatus()->partners_event_status().end_time();
+    const std::optional<Core::DateTime> end = Core::DateTime::TryParseLenient(text);
+    if (!end) {
+        Log::Error("Couldn't parse end time '" + text + "'");
+        return;
+    }
+    endTime_ = *end;
+    if (_timerPanel) {
+        _timerPanel->SetActive(true);
+    }
+    WriteTimer();
+    countdown_->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Unscaled)
+                        .Subscribe([this](std::int64_t) { WriteTimer(); }));
+}
+
+void PartnersScreen::WriteTimer() {
+    const Core::DateTime now = Framework::DateTimeHelper::UtcServerTime();
+    if (endTime_ > now) {
+        if (_timerLabel) {
+            _timerLabel->SetText(Framework::NumericUtils::GetRemainingShortTime(endTime_ - now));
+        }
+        return;
+    }
+    countdown_->Set(Rx::Disposable());
+    if (_timerLabel) {
+        _timerLabel->SetText("ENDED");
+    }
+    if (_eventEnded) {
+        _eventEnded->SetActive(true);
+    }
+}
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "economy/contracts/IRewardViewModel.h"
+#include "net/IEventStatusService.h"
+#include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/popups/PartnersPopUpViews.h"
+#include "partners/views/hub/HubPartnerControl.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "platform/rx/SerialDisposable.h"
+
+namespace Tovak::Application::Views {
+
+// The partners event's hub: the grand prize and countdown, the token balance, the rules panel, the four
+// partner slots and the completion effect. On opening it takes one branch: the grand prize when the event
+// is completed, the end's rewards when it has ended, the tutorial when it is still to be shown, else the
+// pending rewards. Its grand prize is claimed once however often its collect is pressed, and after the
+// event's end closing it shows the token conversion reward.
+class PartnersScreen : public Application::PartnersScreen {
+public:
+    enum class Branch { None, GrandPrize, Ended, Tutorial, PendingRewards };
+
+    std::vector<Engine::Ref<HubPartnerControl>> _hubs;
+    Engine::Ref<Engine::Label> _tokensAmount;
+    Engine::Ref<Engine::Label> _timerLabel;
+    Engine::Ref<Engine::SceneObject> _timerPanel;
+    Engine::Ref<Engine::Label> _mainPayoutText;
+    Engine::Ref<Engine::SceneObject> _eventEnded;
+    Engine::Ref<Engine::Button> _infoBtn;
+    Engine::Ref<Engine::Button> _closeInfoBtn;
+    Engine::Ref<Engine::SceneObject> _infoPanel;
+    Engine::Ref<Engine::SceneObject> _completeFx;
+    Engine::Ref<Engine::SceneObject> _grandPrizePanel;
+    Engine::Ref<Engine::Label> _grandPrizeText;
+    Engine::Ref<Engine::Button> _grandPrizeCollect;
+
+    void Init(std::shared_ptr<IPartnersViewModel> partners, Di::Optional<IRewardViewModel> rewards,
+              Di::Optional<Net::IEventStatusService> eventStatus);
+    using Level = Di::Level<PartnersScreen, Application::PartnersScreen>;
+    using Injection = Di::Method<&PartnersScreen::Init>;
+    using References = Engine::References<
+        &PartnersScreen::_hubs, &PartnersScreen::_tokensAmount, &PartnersScreen::_timerLabel,
+        &PartnersScreen::_timerPanel, &PartnersScreen::_mainPayoutText, &PartnersScreen::_eventEnded,
+        &PartnersScreen::_infoBtn, &PartnersScreen::_closeInfoBtn, &PartnersScreen::_infoPanel,
+        &PartnersScreen::_completeFx, &PartnersScreen::_grandPrizePanel, &PartnersScreen::_grandPrizeText,
+        &PartnersScreen::_grandPrizeCollect>;
+
+    void Close() override;
+
+    Branch OpeningBranch() const { return branch_; }
+    bool IsEnded() const { return ended_; }
+    // Raised with the slot's collab (null from an empty slot's invite button) when the slot opens; the
+    // wheel and the invites pop-up open from here.
+    Core::Event<const Api::PartnersCollab*>& SlotOpened() { return *slotOpened_; }
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshPartnersHubs();
+    void CheckEventCompleted();
+    void RefreshCollab(const Api::PartnersCollab& collab);
+    void OnRewardCollected(bool completed);
+    void CollectGrandPrize();
+    void OnEventEnded();
+    void OnTutorialChanged();
+    void EnterMinigame(const Api::PartnersCollab* collab);
+    void FollowTokens();
+    void StartCountdown();
+    void WriteTimer();
+    int SlotCount() const { return static_cast<int>(_hubs.size()); }
+
+    std::shared_ptr<IPartnersViewModel> partners_;
+    std::shared_ptr<IRewardViewModel> rewards_;
+    std::shared_ptr<Net::IEventStatusService> eventStatus_;
+    Branch branch_ = Branch::None;
+    bool ended_ = false;
+    bool grandPrizeClaimed_ = false;
+    bool conversionShown_ = false;
+    std::string grandPrizeId_;
+    Core::DateTime endTime_;
+    Engine::NotCopied<Rx::SerialDisposable> tokens_;
+    Engine::NotCopied<Rx::SerialDisposable> countdown_;
+    Engine::NotCopied<Core::EventConnection> playerAccepted_;
+    Engine::NotCopied<Core::EventConnection> collabUpdated_;
+    Engine::NotCopied<Core::EventConnection> rewardCollected_;
+    Engine::NotCopied<std::vector<Core::EventConnection>> slotClicks_;
+    Engine::NotCopied<Core::Event<const Api::PartnersCollab*>> slotOpened_;
+};
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,323 @@
+// The partners hub, its slots and the event's pop-ups over a fake event.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "net/IEventStatusService.h"
+#include "partners/contracts/testing/FakePartnersViewModel.h"
+#include "partners/views/PartnersTemplates.h"
+#include "partners/views/hub/HubPartnerControl.h"
+#include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/hub/PartnersScreenTemplate.h"
+#include "partners/views/popups/PartnersPopUpViews.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+using Branch = PartnersScreen::Branch;
+
+Api::PartnersCollab& AddCollab(Api::PartnersEventResponse& event, int position, std::string name,
+                               int collected, int partner, std::vector<int> milestones) {
+    Api::PartnersCollab& collab = *event.add_collabs();
+    collab.set_position_index(position);
+    collab.set_collab_id("collab-" + std::to_string(position));
+    collab.set_collected_points(collected);
+    collab.set_partner_collected_points(partner);
+    if (!name.empty()) {
+        collab.mutable_base_partner_info()->set_display_name(name);
+        collab.mutable_base_partner_info()->set_player_id("player-" + std::to_string(position));
+    }
+    for (int required : milestones) {
+        Api::PartnersMilestone& milestone = *collab.add_milestones();
+        milestone.set_required_points(required);
+        Api::RewardItem& item = *milestone.add_payout();
+        item.set_item_id(Api::ItemId::Coins);
+        item.set_amount(required / 5);
+    }
+    return collab;
+}
+
+// The events status with the partners event's end as the test sets it.
+class StatusWithEnd final : public Net::IEventStatusService {
+public:
+    explicit StatusWithEnd(std::string end = "") { SetEnd(std::move(end)); }
+    void SetEnd(std::string end) {
+        auto reply = std::make_shared<Api::EventsStatusResponse>();
+        reply->mutable_partners_event_status()->set_end_time(std::move(end));
+        status = reply;
+    }
+    std::shared_ptr<const Api::EventsStatusResponse> EventStatus() const override { return status; }
+    Core::Event<const Api::EventsStatusResponse&>& EventStatusChanged() override { return changed; }
+    Rx::Observable<Rx::Unit> UpdateEventStatus() override { return Rx::Observable<>::ReturnUnit(); }
+
+    std::shared_ptr<const Api::EventsStatusResponse> status;
+    Core::Event<const Api::EventsStatusResponse&> changed;
+};
+
+// An overlay scene with a 1080 x 1920 canvas and a context that injects the partners views with the fakes.
+struct HubFixture {
+    Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
+    Engine::Scene& scene = world.CreateScene("Overlay");
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    std::shared_ptr<FakePartnersViewModel> partners = std::make_shared<FakePartnersViewModel>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+
+    explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
+        world.SetScreenSize(1080, 1920);
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::CanvasScaler>();
+        partners->activeEvent = std::make_shared<Api::PartnersEventResponse>();
+        partners->hasPartnersEnded = false;
+        partners->tokens.SetValue(1250);
+        Di::Container& container = context->Container();
+        container.Bind<IPartnersViewModel>().FromInstance(
+            std::static_pointer_cast<IPartnersViewModel>(partners));
+        container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
+        if (status) {
+            container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
+        }
+        context->Start();
+        driver.Step();
+    }
+    ~HubFixture() {
+        world.DestroyScene(scene);
+        context.reset();
+    }
+
+    Api::PartnersEventResponse& Event() { return *partners->activeEvent; }
+
+    template <class T>
+    T& Make(const std::shared_ptr<Engine::SceneTemplate>& source) {
+        const std::shared_ptr<Di::ISceneObject> made =
+            context->Container().InstantiateTemplate(*source, &canvas);
+        T* view = Engine::SceneObject::From(made.get())->GetComponent<T>();
+        EXPECT_NE(view, nullptr);
+        driver.StepFrames(2);
+        return *view;
+    }
+    PartnersScreen& OpenHub() { return Make<PartnersScreen>(PartnersScreenTemplate::Build()); }
+
+    void Shoot(const std::string& name) {
+        driver.StepFrames(30);
+        auto target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer renderer(world, *target, false);
+        renderer.DrawFrame();
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            world, *target, Engine::Testing::ScreenshotFolder("partners") / (name + ".png")));
+    }
+};
+
+TEST(PartnersHubTest, TheHubTakesOneBranchOnOpening) {
+    struct Case {
+        const char* name;
+        bool completed;
+        bool ended;
+        bool tutorial;
+        Branch branch;
+    };
+    const Case cases[] = {
+        {"completed wins over the rest", true, true, true, Branch::GrandPrize},
+        {"ended", false, true, true, Branch::Ended},
+        {"tutorial", false, false, true, Branch::Tutorial},
+        {"the pending rewards", false, false, false, Branch::PendingRewards},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HubFixture f;
+        AddCollab(f.Event(), 0, "Ann", 100, 0, {500});
+        f.partners->isCompleted = c.completed;
+        f.partners->hasPartnersEnded = c.ended;
+        f.partners->showTutorial = c.tutorial;
+        PartnersScreen& hub = f.OpenHub();
+        EXPECT_EQ(hub.OpeningBranch(), c.branch);
+        EXPECT_EQ(hub.IsEnded(), c.ended);
+        EXPECT_EQ(hub._hubs[0]->_inviteBtn->IsInteractable(), !c.ended);
+        EXPECT_EQ(hub._tokensAmount->Text(), "1,250");
+    }
+}
+
+TEST(PartnersHubTest, TheGrandPrizeIsClaimedOnceHoweverOftenCollectIsPressed) {
+    HubFixture f;
+    for (int position = 0; position < 4; ++position) {
+        AddCollab(f.Event(), position, "P" + std::to_string(position), 3000, 2001, {2500, 5000});
+    }
+    f.partners->seenScore = 2001;
+    Api::RewardItem& shown = *f.Event().add_main_payout();
+    shown.set_item_id(Api::ItemId::Coins);
+    shown.set_amount(250000);
+    f.partners->isCompleted = true;
+    auto prize = std::make_shared<Api::BonusReward>();
+    prize->set_reward_id("grand");
+    Api::RewardItem& coins = *prize->add_payout();
+    coins.set_item_id(Api::ItemId::Coins);
+    coins.set_amount(250000);
+    f.partners->mainReward = prize;
+    PartnersScreen& hub = f.OpenHub();
+    ASSERT_TRUE(hub._grandPrizePanel->ActiveSelf());
+    EXPECT_EQ(hub._grandPrizeText->Text(), "250,000 coins");
+    f.Shoot("partners-hub-grand-prize");
+    for (int press = 0; press < 3; ++press) {
+        hub._grandPrizeCollect->OnClick().Raise();
+    }
+    // The view model raising its last milestone again finds the prize claimed.
+    f.partners->RewardCollected().Raise(true);
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.partners->mainRewardsCollected, std::vector<std::string>{"grand"});
+    EXPECT_FALSE(hub._grandPrizePanel->ActiveSelf());
+    EXPECT_TRUE(hub._completeFx->ActiveSelf());
+}
+
+TEST(PartnersHubTest, SlotsShowTheNextMilestoneAndTheEffectNeedsEveryTotalPastItsLastRequirement) {
+    struct Case {
+        const char* name;
+        int collabs;
+        int extra;  // points past the last requirement
+        bool effect;
+    };
+    const Case cases[] = {
+        {"equal to the last requirement", 4, 0, false},
+        {"one point past", 4, 1, true},
+        {"fewer collabs than slots", 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HubFixture f;
+        for (int position = 0; position < c.collabs; ++position) {
+            AddCollab(f.Event(), position, "P", 5000 + c.extra, 0, {2500, 5000});
+        }
+        PartnersScreen& hub = f.OpenHub();
+        EXPECT_TRUE(hub._hubs[0]->IsCompleted());
+        EXPECT_EQ(hub._completeFx->ActiveSelf(), c.effect);
+    }
+    HubFixture f;
+    f.partners->seenScore = 1000;
+    AddCollab(f.Event(), 0, "Ann", 1500, 1000, {2500, 5000});
+    PartnersScreen& hub = f.OpenHub();
+    EXPECT_FALSE(hub._hubs[0]->IsCompleted());
+    EXPECT_EQ(hub._hubs[0]->ProgressValue(), 0) << "a shown total of 2500 starts the track to 5000";
+    EXPECT_EQ(hub._hubs[0]->ProgressMaximum(), 2500);
+    EXPECT_EQ(hub._hubs[0]->_progressText->Text(), "0 / 2500");
+}
+
+TEST(PartnersHubTest, ServerDataOutsideTheLayoutIsSkippedOrShownAsReached) {
+    HubFixture f;
+    AddCollab(f.Event(), 7, "Lost", 100, 0, {500});
+    AddCollab(f.Event(), -1, "Lost too", 100, 0, {500});
+    AddCollab(f.Event(), 1, "<b>Bo</b>", 10, 0, {});
+    AddCollab(f.Event(), 2, "Cy", 600, 0, {500, 500, 900});
+    AddCollab(f.Event(), 3, "", 0, 0, {500});
+    PartnersScreen& hub = f.OpenHub();
+    EXPECT_FALSE(hub._hubs[0]->HasPartner()) << "no position_index 0 came";
+    EXPECT_TRUE(hub._hubs[1]->IsCompleted()) << "no milestones reads as reached";
+    EXPECT_NE(hub._hubs[1]->_partnerName->Text().find("<noparse><</noparse>b>"), std::string::npos)
+        << hub._hubs[1]->_partnerName->Text();
+    EXPECT_EQ(hub._hubs[2]->ProgressValue(), 100) << "equal milestones: the next above the total is 900";
+    EXPECT_EQ(hub._hubs[2]->ProgressMaximum(), 400);
+    EXPECT_FALSE(hub._hubs[3]->HasPartner());
+    EXPECT_TRUE(hub._hubs[3]->_inviteBtn->Object().ActiveSelf());
+}
+
+TEST(PartnersHubTest, SlotsOpenOnlyWhileTheEventRunsAndTheEndedHubShowsTheConversionOnClose) {
+    HubFixture f;
+    AddCollab(f.Event(), 0, "Ann", 100, 0, {500});
+    PartnersScreen& hub = f.OpenHub();
+    std::vector<std::string> opened;
+    const Core::EventConnection connection =
+        hub.SlotOpened().Connect([&opened](const Api::PartnersCollab* collab) {
+            opened.push_back(collab ? collab->collab_id() : "invite");
+        });
+    hub._hubs[0]->_hubBtn->OnClick().Raise();
+    hub._hubs[1]->_inviteBtn->OnClick().Raise();
+    f.partners->hasPartnersEnded = true;
+    hub._hubs[1]->_inviteBtn->OnClick().Raise();
+    EXPECT_EQ(opened, (std::vector<std::string>{"collab-0", "invite"}));
+    hub.Close();
+    EXPECT_TRUE(f.rewards->calls->empty()) << "the event had not ended when the hub opened";
+
+    HubFixture ended;
+    ended.partners->hasPartnersEnded = true;
+    PartnersScreen& endedHub = ended.OpenHub();
+    endedHub.Close();
+    endedHub.Close();
+    ended.driver.StepFrames(2);
+    EXPECT_EQ(*ended.rewards->calls,
+              (std::vector<std::string>{"FetchRewards", "ShowPartnersTokensConvertReward"}));
+}
+
+TEST(PartnersHubTest, TheCountdownRunsToEndedAndAnUnreadableEndRunsNone) {
+    {
+        HubFixture f(std::make_shared<StatusWithEnd>("soon"));
+        PartnersScreen& hub = f.OpenHub();
+        EXPECT_FALSE(hub._timerPanel->ActiveSelf());
+    }
+    const auto status = std::make_shared<StatusWithEnd>();
+    HubFixture f(status);
+    status->SetEnd((f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(65)).ToIsoString());
+    PartnersScreen& hub = f.OpenHub();
+    EXPECT_TRUE(hub._timerPanel->ActiveSelf());
+    EXPECT_EQ(hub._timerLabel->Text().substr(0, 3), "1m ") << hub._timerLabel->Text();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(70));
+    EXPECT_EQ(hub._timerLabel->Text(), "ENDED");
+    EXPECT_TRUE(hub._eventEnded->ActiveSelf());
+}
+
+TEST(PartnersHubTest, TheHubAndThePopUpsLookFinished) {
+    const auto status = std::make_shared<StatusWithEnd>();
+    HubFixture f(status);
+    status->SetEnd((f.driver.Clock().UtcNow() + Core::TimeSpan::FromHours(52)).ToIsoString());
+    AddCollab(f.Event(), 0, "Annabelle", 1800, 400, {1000, 2500, 5000});
+    AddCollab(f.Event(), 1, "Bo", 6000, 0, {2500, 5000});
+    Api::RewardItem& payout = *f.Event().add_main_payout();
+    payout.set_item_id(Api::ItemId::Coins);
+    payout.set_amount(250000);
+    f.partners->seenScore = 300;
+    PartnersScreen& hub = f.OpenHub();
+    EXPECT_TRUE(hub._hubs[0]->WasProgressed());
+    f.Shoot("partners-hub");
+    hub._infoBtn->OnClick().Raise();
+    f.Shoot("partners-hub-rules");
+    hub.Object().SetActive(false);
+
+    PartnersTutorialLobbyPopup& tutorial =
+        f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+    tutorial.Open();
+    f.Shoot("partners-lobby-tutorial-popup");
+    tutorial.Object().SetActive(false);
+
+    PartnersEventFinishedPopupView& ended =
+        f.Make<PartnersEventFinishedPopupView>(PartnersTemplates::BuildEventEndedPopup());
+    Api::BonusReward conversion;
+    Api::RewardItem& coins = *conversion.add_payout();
+    coins.set_item_id(Api::ItemId::Coins);
+    coins.set_amount(12000);
+    ended.SetData(conversion);
+    ended.Open();
+    EXPECT_EQ(ended._payoutText->Text(), "12,000 coins");
+    f.Shoot("partners-ended-popup");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views
