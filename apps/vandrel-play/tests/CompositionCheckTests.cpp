@@ -82,6 +82,7 @@
 #include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/views/popups/OneRewardEventLogicView.h"
 #include "lobby/contracts/ITokenLobbyService.h"
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
@@ -219,7 +220,7 @@ std::vector<Row> OverlayRows() {
         Bound<FlyingTokenView::Pool>("overlay 2 FlyingTokenView pool", 1),
         Bound<ICrmTriggerService>("overlay 3 ICrmTriggerService", 10),
         Bound<IPurchaseService>("overlay 4 IPurchaseService", 10),
-        Unreached("overlay 5 event logic view factory", 13, "binds nothing yet"),
+        Bound<Views::BaseEventLogicView::Factory>("overlay 5 BaseEventLogicView factory", 13),
         Bound<IMomentsAlbumLoader>("overlay 6 IMomentsAlbumLoader", 16),
         Bound<IOverlayPopUpViewModel>("overlay 7 IOverlayPopUpViewModel", 4),
         Bound<FlyingTokenVolley::Factory>("overlay 8 FlyingTokenVolley factory", 1),
@@ -279,7 +280,8 @@ std::vector<Row> OverlayRows() {
 }
 
 // The room scene's feature installers (RoomFeature), by the contract each binds. The event game binds only a
-// lifetime service (EventGameService); the operators' messages and the mini game bind nothing of their own yet.
+// lifetime service (EventGameService); the operators' messages and the mini game bind nothing of their own
+// yet.
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
