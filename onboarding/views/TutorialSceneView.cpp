@@ -234,7 +234,7 @@ std::string TutorialSceneView::GetBubbleText(int step, const std::string& hostNa
         case 2:
             return "Tap numbers to\nform a winning line";
         case 3:
-            return "G50\nThe balls appear here as i call them";
+            return "G50\nThe balls appear here as I call them";
         case 4:
             return "G50 is blinking!\nTap on it!";
         case 5:
@@ -452,7 +452,8 @@ void TutorialSceneView::DoStepWork(int step) {
             if (_bubbleRect) {
                 _bubbleRect->SetAnchoredPosition({0, -263.8f});
             }
-            AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_gift_purchase);
+            // The funnel names only the steps the player sees: this script has no gift to buy and no thanks
+            // from the host, so neither of those funnel steps is sent.
             break;
         case 13:
             SetShown(_joingGameButton, false);
@@ -461,7 +462,6 @@ void TutorialSceneView::DoStepWork(int step) {
             }
             _c.tutorial->SetHostLoading();
             _onAnimationEnd->push_back([this] { FinishTutorial(); });
-            AnalyticsEvent::Send(AnalyticsHook::funnel_ftue_host_thanks);
             break;
         default:
             break;

@@ -49,7 +49,11 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
     f.Shoot("tutorial-step-02-patterns");
     f.TapUi(f.view->_winningPatternPopup->_closeButton->Object());
     EXPECT_EQ(f.view->CurrentStep(), 3);
-    f.Run(3.1);
+    EXPECT_EQ(f.Bubble(), "G50\nThe balls appear here as I call them");
+    // The called ball in view over the strip, past its pop.
+    f.Run(0.5);
+    f.Shoot("tutorial-step-03");
+    f.Run(2.6);
     EXPECT_EQ(f.view->CurrentStep(), 4);
     EXPECT_EQ(f.Responding(), std::vector<int>{TutorialSceneView::Cell50});
     f.Run(0.5);
@@ -92,12 +96,11 @@ TEST(TutorialScene, APlayerWalksFromThePackageToTheLiveHost) {
     f.Run(2.5);
     EXPECT_EQ(f.application->calls, std::vector<std::string>{"PlayGame room-main"});
     EXPECT_EQ(f.log.AnalyticsNames(),
-              (std::vector<std::string>{
-                  "loading_end", "funnel_ftue_buy_cards", "funnel_ftue_win_patterns",
-                  "funnel_ftue_number_called", "funnel_ftue_first_daubed", "funnel_ftue_second_daub",
-                  "funnel_ftue_third_daub", "funnel_ftue_booster_used", "funnel_ftue_bingo_call",
-                  "funnel_ftue_host_intro", "funnel_ftue_good_luck", "funnel_ftue_gift_purchase",
-                  "funnel_ftue_host_thanks", "loading_start"}));
+              (std::vector<std::string>{"loading_end", "funnel_ftue_buy_cards", "funnel_ftue_win_patterns",
+                                        "funnel_ftue_number_called", "funnel_ftue_first_daubed",
+                                        "funnel_ftue_second_daub", "funnel_ftue_third_daub",
+                                        "funnel_ftue_booster_used", "funnel_ftue_bingo_call",
+                                        "funnel_ftue_host_intro", "funnel_ftue_good_luck", "loading_start"}));
 }
 
 TEST(TutorialScene, TheHostsContinueAndJoinButtonsLeaveForTheRoomOnce) {
@@ -146,8 +149,8 @@ TEST(TutorialScene, TheNameStepOpensTheRoundScreensNamePromptOverTheScene) {
     const Rx::Disposable showing =
         f.waitingFlows->bingoPopUps->ShowChangeNamePopUp([&closed] { ++closed; }).Subscribe();
     f.Run(0.6);
-    auto* prompt = f.scene.FindRoot("Canvas_Tutorial")
-                       ->GetComponentInChildren<BingoClient::ChangeNamePopup>();
+    auto* prompt =
+        f.scene.FindRoot("Canvas_Tutorial")->GetComponentInChildren<BingoClient::ChangeNamePopup>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_FALSE(prompt->IsClosed());
     f.Shoot("tutorial-name-prompt");

@@ -9,8 +9,9 @@ namespace Tovak::Engine {
 class SceneObject;
 
 // Sorts the renderers at and below its object as one: they draw together at the group's sorting layer and
-// order, and keep their own orders among themselves. Added and removed at run time, and switched off by
-// disabling it; the nearest enabled group at or above a renderer is the one that counts.
+// order, and keep their own orders among themselves. A group inside another sorts as one unit among the outer
+// group's renderers, by its own layer and order. Added and removed at run time, and switched off by disabling
+// it.
 class SortingGroup final : public Component {
 public:
     static constexpr bool runsEachFrame = false;

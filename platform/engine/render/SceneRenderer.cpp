@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -106,12 +107,19 @@ struct WorldItem {
     int layer;
     int order;
     float depth;
-    // The sorting group it draws in, if any, and the group's rank (1 for the first group met, 0 for none):
-    // its own layer and order sort it inside the group.
+    // The outermost sorting group it draws in, if any, and the group's rank (1 for the first group met, 0 for
+    // none). Inside the group the steps sort it: a group nested in it as one unit by that group's layer,
+    // order and rank, then its own layer and order (rank 0) inside the innermost group.
     const SortingGroup* group;
     std::size_t groupRank;
-    int innerLayer;
-    int innerOrder;
+    struct Step {
+        int layer = 0;
+        int order = 0;
+        std::size_t rank = 0;
+        auto operator<=>(const Step&) const = default;
+    };
+    static constexpr std::size_t MaxSteps = 4;
+    std::array<Step, MaxSteps> steps{};
     std::size_t sequence;
 };
 
@@ -461,14 +469,37 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     std::size_t sequence = 0;
     std::unordered_map<const SortingGroup*, std::size_t> groupRanks;
     auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
-        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, 0, 0, sequence++};
-        if (SortingGroup* group = SortingGroup::Of(component.Object())) {
-            item.groupRank = groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
-            item.innerLayer = item.layer;
-            item.innerOrder = item.order;
-            item.layer = LayerIndex(group->SortingLayerName());
-            item.order = group->SortingOrder();
-            item.group = group;
+        WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, {}, sequence++};
+        // The enabled groups around it, innermost first; groups nested deeper than the steps hold count as
+        // the one that encloses them.
+        std::array<const SortingGroup*, WorldItem::MaxSteps> chain{};
+        std::size_t depth = 0;
+        for (const SceneObject* at = &component.Object(); at != nullptr; at = at->Parent()) {
+            const auto* group = at->GetComponent<SortingGroup>();
+            if (group == nullptr || !group->Enabled()) {
+                continue;
+            }
+            if (depth == chain.size()) {
+                std::shift_left(chain.begin(), chain.end(), 1);
+                --depth;
+            }
+            chain[depth++] = group;
+        }
+        if (depth > 0) {
+            const auto rankOf = [&](const SortingGroup* group) {
+                return groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
+            };
+            const SortingGroup* outermost = chain[depth - 1];
+            item.group = outermost;
+            item.groupRank = rankOf(outermost);
+            std::size_t step = 0;
+            for (std::size_t inner = depth - 1; inner-- > 0;) {
+                item.steps[step++] = {LayerIndex(chain[inner]->SortingLayerName()),
+                                      chain[inner]->SortingOrder(), rankOf(chain[inner])};
+            }
+            item.steps[step] = {item.layer, item.order, 0};
+            item.layer = LayerIndex(outermost->SortingLayerName());
+            item.order = outermost->SortingOrder();
         }
         items.push_back(item);
     };
@@ -545,13 +576,13 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
         placed.depth = Vector3::Dot(anchor.GetTransform().Position() - eye, forward);
         seen.push_back(placed);
     }
-    // Items of one group stay together: the group's place, then the group, then their own order.
-    auto key = [](const WorldItem& item) {
-        return std::make_tuple(item.layer, item.order, -item.depth, item.groupRank, item.innerLayer,
-                               item.innerOrder, item.sequence);
+    // Items of one group stay together: the group's place (the farther first), then the group, then their
+    // steps inside it.
+    auto before = [](const WorldItem& a, const WorldItem& b) {
+        return std::tie(a.layer, a.order, b.depth, a.groupRank, a.steps, a.sequence) <
+               std::tie(b.layer, b.order, a.depth, b.groupRank, b.steps, b.sequence);
     };
-    std::stable_sort(seen.begin(), seen.end(),
-                     [&key](const WorldItem& a, const WorldItem& b) { return key(a) < key(b); });
+    std::stable_sort(seen.begin(), seen.end(), before);
     for (const WorldItem& item : seen) {
         DrawWorldItem(item, projection);
     }

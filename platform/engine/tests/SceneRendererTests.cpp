@@ -485,6 +485,38 @@ TEST(SceneRendererTests, WorldRenderersDrawBySortingLayerOrderDistanceAndGroup) 
     }
 }
 
+// A group inside another sorts among the outer group's renderers: a strip (order 13) with its bar at 4 and
+// its newest ball in a group of order 10 draws the ball over the bar, and both over a loose panel at 12.
+TEST(SceneRendererTests, ANestedGroupSortsInsideItsOuterGroup) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    // A square of 4 / pixelsPerUnit world units (38.4 pixels a unit here).
+    auto square = [](SceneObject& parent, const char* name, Color color, int order, float pixelsPerUnit) {
+        SceneObject& object = parent.CreateChild(name);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, pixelsPerUnit));
+        renderer.SetColor(color);
+        renderer.SetSortingOrder(order);
+    };
+    SceneObject& root = f.scene.CreateObject("Root");
+    square(root, "Panel", Color::Green(), 12, 1);
+    SceneObject& strip = root.CreateChild("Strip");
+    strip.AddComponent<SortingGroup>().SetSortingOrder(13);
+    square(strip, "Bar", Color::Blue(), 4, 2);
+    SceneObject& slot = strip.CreateChild("Slot");
+    slot.AddComponent<SortingGroup>().SetSortingOrder(10);
+    square(slot, "Ball", Color::Red(), 0, 4);
+    f.Draw();
+    EXPECT_EQ(f.At(108, 192), Red);
+    // The bar, around the ball, over the panel.
+    EXPECT_EQ(f.At(108 + 30, 192), Blue);
+    EXPECT_EQ(f.At(108 + 60, 192), Green);
+    // With the strip's group off the ball's group sorts among the loose renderers: under the panel.
+    strip.GetComponent<SortingGroup>()->SetEnabled(false);
+    f.Draw();
+    EXPECT_EQ(f.At(108, 192), Green);
+}
+
 TEST(SceneRendererTests, WorldAndCameraCanvasesDrawThroughTheirCamera) {
     RenderFixture f;
     Camera& camera = f.AddCamera(Color::Black());
