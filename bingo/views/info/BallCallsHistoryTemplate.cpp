@@ -57,9 +57,10 @@ std::shared_ptr<Engine::AnimatorController> StripController() {
 }
 
 BallCallsHistoryView& BuildBallCallsHistory(Engine::SceneObject& object) {
-    WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel", RoundScreenColors::Dim, {0.3f, 0}, 4,
-                           {9.9f, 1.5f});
+    Engine::SpriteRenderer& bar = WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel",
+                                                         RoundScreenColors::Dim, {0.3f, 0}, 4, {9.9f, 1.5f});
     auto& view = object.AddComponent<BallCallsHistoryView>();
+    view._bar = &bar;
     view._ballTemplate = BallTemplate();
     for (const char* column : {"Ball/B", "Ball/I", "Ball/N", "Ball/G", "Ball/O"}) {
         view._bingoBallSprites.push_back(RoundScreenSprites::Load(column));

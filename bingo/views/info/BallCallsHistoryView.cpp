@@ -1,5 +1,7 @@
 #include "bingo/views/info/BallCallsHistoryView.h"
 
+#include <algorithm>
+
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/Instantiate.h"
@@ -51,6 +53,15 @@ void BallCallsHistoryView::OnStart() {
             })
             .AddTo(DisposeOnDestroy());
     }
+    ShowBarWithBalls();
+}
+
+void BallCallsHistoryView::ShowBarWithBalls() {
+    if (Engine::SpriteRenderer* bar = _bar.Get()) {
+        bar->SetEnabled(std::any_of(
+            _bingoBallsPool.begin(), _bingoBallsPool.end(),
+            [](const Engine::Ref<BallView>& ball) { return ball && ball->Object().ActiveSelf(); }));
+    }
 }
 
 void BallCallsHistoryView::PlaceInSlot(BallView& ball, std::size_t slot) {
@@ -92,6 +103,7 @@ void BallCallsHistoryView::AddNewBall(int number) {
     if (_bingoBallsAnimator) {
         _bingoBallsAnimator->SetTrigger(_newBallAnimationTrigger);
     }
+    ShowBarWithBalls();
 }
 
 void BallCallsHistoryView::Clear() {
@@ -100,6 +112,7 @@ void BallCallsHistoryView::Clear() {
             ball->Object().SetActive(false);
         }
     }
+    ShowBarWithBalls();
 }
 
 std::shared_ptr<Engine::Sprite> BallCallsHistoryView::GetBingoSprite(int number,

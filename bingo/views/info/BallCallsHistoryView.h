@@ -8,6 +8,7 @@
 #include "bingo/views/ABingoView.h"
 #include "bingo/views/info/BallView.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
@@ -32,9 +33,13 @@ public:
     // Slot 0 takes the new ball; at least PanelBallsCount + 2.
     std::vector<Engine::Ref<Engine::Transform>> _bingoBallsPosition;
     int PanelBallsCount = 8;
+    // The bar the balls lie on: hidden while no ball shows (between rounds), so that it does not stand empty
+    // over the host's video; none, nothing is hidden.
+    Engine::Ref<Engine::SpriteRenderer> _bar;
     using Level = Di::Level<BallCallsHistoryView, ABingoView>;
-    using References = Engine::References<&BallCallsHistoryView::_bingoBallsAnimator,
-                                          &BallCallsHistoryView::_bingoBallsPosition>;
+    using References =
+        Engine::References<&BallCallsHistoryView::_bingoBallsAnimator,
+                           &BallCallsHistoryView::_bingoBallsPosition, &BallCallsHistoryView::_bar>;
 
     void Init(Di::Optional<ILuckyDaubService> luckyDaub) { _luckyDaubViewModel = std::move(luckyDaub); }
     using Injection = Di::Method<&BallCallsHistoryView::Init>;
@@ -53,6 +58,7 @@ protected:
 
 private:
     void PlaceInSlot(BallView& ball, std::size_t slot);
+    void ShowBarWithBalls();
 
     std::shared_ptr<ILuckyDaubService> _luckyDaubViewModel;
     std::vector<Engine::Ref<BallView>> _bingoBallsPool;

@@ -85,16 +85,21 @@ TEST(BallCallsHistoryView, ColumnStepFollowsTheGamesBallsAndAnEmptyGameLogsEachB
     EXPECT_EQ(h.view.Balls().front()->_sprite->Sprite(), RoundScreenSprites::Load("Ball/B"));
 }
 
-TEST(BallCallsHistoryView, AResetHidesTheOldBallsWhichMoveOnUntilReused) {
+// The bar stands only under balls shown: none before the first ball, nor after a reset or the round's end.
+TEST(BallCallsHistoryView, AResetHidesTheOldBallsWhichMoveOnUntilReusedAndTheBarWithThem) {
     HistoryFixture h;
+    EXPECT_FALSE(h.view._bar->Enabled());
     for (int number : {3, 20, 40}) {
         h.Call(number);
     }
+    EXPECT_TRUE(h.view._bar->Enabled());
     h.round->ballCalls.Clear();
     for (const auto& ball : h.view.Balls()) {
         EXPECT_FALSE(ball->Object().ActiveSelf());
     }
+    EXPECT_FALSE(h.view._bar->Enabled());
     h.Call(50);
+    EXPECT_TRUE(h.view._bar->Enabled());
     ASSERT_EQ(h.view.Balls().size(), 4u);
     EXPECT_TRUE(h.view.Balls()[0]->Object().ActiveSelf());
     EXPECT_FALSE(h.view.Balls()[1]->Object().ActiveSelf());
@@ -102,6 +107,7 @@ TEST(BallCallsHistoryView, AResetHidesTheOldBallsWhichMoveOnUntilReused) {
 
     h.round->isRoundFinishRoutineInProgress.SetValue(true);
     EXPECT_FALSE(h.view.Balls()[0]->Object().ActiveSelf());
+    EXPECT_FALSE(h.view._bar->Enabled());
 }
 
 TEST(BallCallsHistoryView, HiddenDuringTheLuckyDaubYetStillFilled) {
