@@ -345,6 +345,9 @@ void RoundRewardPopupView::Collect() {
     if (IsCollecting()) {
         Application::RoundRewardPopupView::Collect();
     } else {
+        // The press shows at once: COLLECT goes as the tokens set off, and a tap where it stood falls on the
+        // speed-up surface behind it.
+        SetConfirmActive(false);
         collectStart_->Set(Rx::Observable<>::TimerFrame(1).Subscribe(
             [this](std::int64_t) { Application::RoundRewardPopupView::Collect(); }));
     }

@@ -117,6 +117,9 @@ TEST(RoundRewardPopupView, OneLineShowsItsPlaceAndThePayoutAndTheCollectButtonAf
     p.f.Shoot("round-reward-one-line");
 
     p.view.Confirm();
+    EXPECT_FALSE(p.ConfirmShown()) << "the press shows at once";
+    p.f.Frames(2);
+    EXPECT_TRUE(p.view._buttonSpeedUp->Object().ActiveSelf());
     p.f.Run(2);
     EXPECT_EQ(p.collections, 1);
     EXPECT_EQ(p.f.coins.Amount(), 1000);
