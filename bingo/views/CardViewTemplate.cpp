@@ -164,10 +164,12 @@ CardView& BuildCardView(SceneObject& card, int size) {
         &AddText(lock, "TMP_Timer", "--:--", 12, Colors::Gold, {0, -0.75f}, OverlayOrder + 1);
     view._antiBadBingo = &lock;
 
-    // The reward area at the overlays' foot, with its collection-card and egg parts.
+    // The reward area at the overlays' foot, with its collection-card and egg parts. The card does not know
+    // what its place pays (coins or bingo credits come with the round's reward), so its badge shows a
+    // trophy, not a currency.
     SceneObject& rewards = Child(overlays, "GRP_Rewards", {0, -2.0f});
     AddSprite(rewards, "IMG_Pill", "Card/Badge", Colors::Background, {0, 0}, OverlayOrder + 1, {3.6f, 0.7f});
-    AddSprite(rewards, "IMG_Coin", "Items/Coins", Color::White(), {-1.3f, 0}, OverlayOrder + 2)
+    AddSprite(rewards, "IMG_Trophy", "Card/Trophy1", Color::White(), {-1.3f, 0}, OverlayOrder + 2)
         .GetTransform()
         .SetLocalScale({0.5f, 0.5f, 1});
     AddText(rewards, "TMP_Rewards", "REWARD", 3.4f, Color::White(), {0.2f, 0}, OverlayOrder + 2);

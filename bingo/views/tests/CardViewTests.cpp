@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/RoundScreenSprites.h"
 #include "bingo/views/tests/CardViewFixture.h"
 #include "platform/core/Console.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -136,6 +138,19 @@ TEST(CardView, ACardThatIsNotPlayableShowsPlainCellsAndTheStar) {
             EXPECT_FALSE(c.Cell(cell).IsHighlighted()) << cell;
         }
         EXPECT_EQ(c.Cell(12).CurrentItem(), Api::ItemId::SingleDaubBooster);
+    }
+}
+
+// The card does not know whether its place pays coins or bingo credits: its REWARD badge shows neither.
+TEST(CardView, TheRewardBadgeNamesNoCurrency) {
+    BoundCard c;
+    c.SetState(Api::bingo);
+    ASSERT_TRUE(c.Shown(c.card._cardRewardsContainer));
+    for (const Engine::SpriteRenderer* sprite :
+         c.card._cardRewardsContainer->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        for (const char* currency : {"Items/Coins", "Icons/Coin", "Icons/Credits"}) {
+            EXPECT_NE(sprite->Sprite(), RoundScreenSprites::Load(currency)) << sprite->Object().Name();
+        }
     }
 }
 
