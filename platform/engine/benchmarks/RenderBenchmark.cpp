@@ -5,6 +5,9 @@
 //
 //   build/bench/platform/engine/engine_benchmarks --benchmark_filter=RenderWidgets
 //       --benchmark_enable_random_interleaving=true --benchmark_repetitions=10
+//
+// The layout audit of the same full screen, which every screenshot runs (LayoutAuditWidgets), is timed beside
+// them.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +30,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutAudit.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Engine {
@@ -133,6 +137,22 @@ void RenderWidgetsFloor(benchmark::State& state) {
     state.counters["pixels"] = static_cast<double>(frame.Pixels());
 }
 BENCHMARK(RenderWidgetsFloor)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Smallest);
+
+// The layout audit of the widgets' full screen as a screenshot runs it: rectangles and text layouts only.
+void LayoutAuditWidgets(benchmark::State& state) {
+    Core::TestDriver driver;
+    World world(driver.Loop());
+    std::vector<Label*> labels;
+    BuildWidgets(world.CreateScene("Widgets"), false, labels);
+    driver.Step();
+    std::size_t findings = 0;
+    for (auto _ : state) {
+        findings = AuditLayout(world).size();
+        benchmark::DoNotOptimize(findings);
+    }
+    state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(LayoutAuditWidgets)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Smallest);
 
 // A screenshot's encoding of the widgets' frame, beside zlib's fastest compression of the same pixels.
 std::vector<std::uint8_t> WidgetsFrame() {
