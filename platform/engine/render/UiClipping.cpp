@@ -31,22 +31,32 @@ std::optional<Rect> ClipRectOf(const SceneObject& object) {
     auto narrow = [&clip](const Rect& by) { clip = Intersect(clip.value_or(by), by); };
     // A mask clips to its rectangle (the shape of its graphic is not cut out), a rect mask to its rectangle
     // less its padding; padding wider than the rectangle leaves nothing.
-    for (const Mask* mask : object.GetComponents<Mask>()) {
-        if (mask->MaskEnabled()) {
-            narrow(rect->Rect());
+    // Asked of every UI object each frame: the components are read in place, with no list made.
+    for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
+        const Component& component = object.ComponentAt(index);
+        if (const auto* mask = dynamic_cast<const Mask*>(&component)) {
+            if (mask->MaskEnabled()) {
+                narrow(rect->Rect());
+            }
         }
     }
-    for (const RectMask2D* clipper : object.GetComponents<RectMask2D>()) {
-        if (clipper->IsActiveAndEnabled()) {
-            narrow(clipper->ClipRect());
+    for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
+        const Component& component = object.ComponentAt(index);
+        if (const auto* clipper = dynamic_cast<const RectMask2D*>(&component)) {
+            if (clipper->IsActiveAndEnabled()) {
+                narrow(clipper->ClipRect());
+            }
         }
     }
     return clip;
 }
 
 bool DrawsGraphic(const Graphic& graphic) {
-    for (const Mask* mask : graphic.Object().GetComponents<Mask>()) {
-        if (mask->MaskEnabled() && !mask->ShowMaskGraphic() && mask->GetGraphic() == &graphic) {
+    const SceneObject& object = graphic.Object();
+    for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
+        const auto* mask = dynamic_cast<const Mask*>(&object.ComponentAt(index));
+        if (mask != nullptr && mask->MaskEnabled() && !mask->ShowMaskGraphic() &&
+            mask->GetGraphic() == &graphic) {
             return false;
         }
     }

@@ -52,6 +52,8 @@ using DrawKey = std::tuple<int, float, int, std::int64_t>;
 
 struct Element {
     const Graphic* graphic = nullptr;
+    // The graphic as a text, when it is one (looked up once: the checks ask it of every pair).
+    const AText* text = nullptr;
     const SceneObject* object = nullptr;
     // On the screen: what it draws, and the part of that inside its masks.
     Rect drawn;
@@ -292,6 +294,7 @@ private:
         if (text != nullptr && !HasInk(*text)) {
             return;
         }
+        element.text = text;
         element.drawn = OnScreen(*rect, text != nullptr ? text->TextBounds() : rect->Rect(), walk.camera);
         element.seen = walk.clip ? Intersection(element.drawn, *walk.clip) : element.drawn;
         if (IsEmpty(element.seen)) {
@@ -354,6 +357,7 @@ private:
         if (const Camera* camera = CameraFor(text.Object())) {
             Element element;
             element.graphic = &text;
+            element.text = &text;
             element.object = &text.Object();
             element.key = {0, camera->Depth(), WorldOrder(text.Object(), text.SortingOrder()), sequence_++};
             element.camera = camera;
@@ -396,8 +400,8 @@ private:
                 !LayoutIntent::Declared(*element.object, LayoutIntent::SlidesInOut)) {
                 Add(LayoutFindingKind::OffScreen, *element.object, element.seen, nullptr, screen_);
             }
-            if (const auto* text = dynamic_cast<const AText*>(element.graphic)) {
-                CheckText(*text, element);
+            if (element.text != nullptr) {
+                CheckText(*element.text, element);
             }
         }
     }
@@ -429,7 +433,7 @@ private:
 
     // What a text draws on the screen: its line boxes less the room above and below, inside its masks.
     static Rect Ink(const Element& element) {
-        const auto& text = static_cast<const AText&>(*element.graphic);
+        const AText& text = *element.text;
         const Rect bounds = text.TextBounds();
         const float unitsPerPoint =
             dynamic_cast<const WorldText*>(&text) != nullptr ? WorldText::UnitsPerPointInWorld : 1;
@@ -463,7 +467,7 @@ private:
             }
         };
         for (const Element& element : elements_) {
-            if (element.visible && dynamic_cast<const AText*>(element.graphic) == nullptr) {
+            if (element.visible && element.text == nullptr) {
                 consider(element.key, element.seen, element.alpha);
             }
         }
@@ -490,7 +494,7 @@ private:
     void CheckOverlaps() {
         std::vector<TextInk> texts;
         for (const Element& element : elements_) {
-            if (element.visible && dynamic_cast<const AText*>(element.graphic) != nullptr) {
+            if (element.visible && element.text != nullptr) {
                 const Rect ink = Ink(element);
                 if (!IsEmpty(ink)) {
                     TextInk text;
