@@ -155,6 +155,8 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 30, Color::White())
         .SetWordWrapping(false);
     free.SetLocalScale({0, 0, 1});
+    Engine::LayoutIntent::Declare(free.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the free-credits badge hangs over the bingo credits' lower edge");
     auto& freeButton = free.Object().AddComponent<Engine::Button>();
     freeButton.SetTargetGraphic(&freeFace);
     hud._bingoCreditsFreeButton = &freeButton;
