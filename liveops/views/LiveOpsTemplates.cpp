@@ -23,6 +23,12 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return CollectionEventBarTemplates::BuildBars(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),
                                        [] { return EventPopUpTemplates::BuildEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::ItemCollectionEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildItemCollectionEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoQuestEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildItemCollectionEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::AnimalCollectionEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildCollectionEventPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventBonusRewardPopUp),
                                        [] { return EventRewardPopUpTemplates::BuildEventRewardPopUp(); });
 }

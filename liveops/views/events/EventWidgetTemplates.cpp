@@ -5,6 +5,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "liveops/views/events/EventIconProgressBar.h"
+#include "liveops/views/events/EventItemCollectionIconView.h"
 #include "liveops/views/events/EventProgressBar.h"
 #include "liveops/views/events/PendingBadgeView.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -144,6 +145,19 @@ PendingBadgeView& BuildPendingBadge(Engine::SceneObject& parent, Engine::Vector2
     badge._animator = &animator;
     rect.Object().SetActive(false);
     return badge;
+}
+
+EventItemCollectionIconView& BuildItemCollectionIcon(Engine::SceneObject& parent, Engine::Vector2 at,
+                                                     float side) {
+    RectTransform& rect = Kit::PlaceFromTop(parent, "IMG_EventItem", at, {side, side});
+    Engine::Image& image = Kit::AddImage(rect, "Icons/Heart", Color::White(), Engine::ImageType::Simple);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    // Hidden until an item-collection event runs.
+    image.SetEnabled(false);
+    auto& view = rect.Object().AddComponent<EventItemCollectionIconView>();
+    view._iconImage = &image;
+    return view;
 }
 
 }  // namespace Tovak::Application::Views::EventWidgetTemplates

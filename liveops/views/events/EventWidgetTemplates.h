@@ -11,6 +11,7 @@ namespace Tovak::Application::Views {
 class EventIconProgressBar;
 class EventProgressBar;
 class PendingBadgeView;
+class EventItemCollectionIconView;
 
 // The small widgets the event views share, each built under its parent at a place and size (centred on the
 // parent's top middle: `at.x` across, the top edge `at.y` down).
@@ -23,6 +24,9 @@ EventIconProgressBar& BuildIconProgressBar(Engine::SceneObject& parent, Engine::
 EventProgressBar& BuildProgressBar(Engine::SceneObject& parent, Engine::Vector2 at, Engine::Vector2 size);
 // A round red badge with its count, pulsing on "update"; hidden until it has a count to show.
 PendingBadgeView& BuildPendingBadge(Engine::SceneObject& parent, Engine::Vector2 at, float diameter);
+// The running item-collection event's item on a square image (a card cell's corner, a counter's picture).
+EventItemCollectionIconView& BuildItemCollectionIcon(Engine::SceneObject& parent, Engine::Vector2 at,
+                                                     float side);
 
 }  // namespace EventWidgetTemplates
 }  // namespace Tovak::Application::Views
