@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,13 @@ class BackendState;
 // (an empty record for an event not listed). No event runs until a test lists some (`SetEvents`); every
 // events request is recorded by its path, a stage request with its id and stage ("/events/get-single-stage
 // e-1 2").
+//
+// `UseCannedEvents` lists the canned set instead, its end times counted from the area's clock (the system
+// clock unless a test sets one) and its pictures drawn at "/event-art/<name>.png" (the pop-up's at
+// "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
+// of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
+// ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
+// does not show ("ev-gift"). The staged event's stage answers carry that stage's target and payout.
 class EventArea : public BackendArea {
 public:
     explicit EventArea(BackendState& state);
@@ -25,11 +34,19 @@ public:
     void Install(BackendRoutes& routes) override;
 
     void SetEvents(std::vector<Api::TovakEvent> events);
+    void UseCannedEvents();
+    void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     std::vector<std::string> Requests() const;
 
 private:
+    // The events listed now, their pictures at the host. Under the lock.
+    std::vector<Api::TovakEvent> Listed(const std::string& host) const;
+    std::int64_t NowSeconds() const;
+
     BackendState& state_;
     std::vector<Api::TovakEvent> events_;
+    bool canned_ = false;
+    std::function<std::int64_t()> now_;
     std::vector<std::string> requests_;
 };
 
