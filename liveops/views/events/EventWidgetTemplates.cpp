@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Slider.h"
 
 namespace Tovak::Application::Views::EventWidgetTemplates {
@@ -158,6 +159,39 @@ EventItemCollectionIconView& BuildItemCollectionIcon(Engine::SceneObject& parent
     auto& view = rect.Object().AddComponent<EventItemCollectionIconView>();
     view._iconImage = &image;
     return view;
+}
+
+void StackFromTop(Engine::SceneObject& root, float spacing) {
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildScaleWidth(true);
+    layout.SetChildScaleHeight(true);
+}
+
+std::shared_ptr<Engine::AnimatorController> ShownController(const std::string& name,
+                                                            const std::string& path) {
+    auto shown = std::make_shared<Engine::AnimationClip>(name + "Shown");
+    shown->SetCurve(path, "active", AnimationCurve::Constant(0, 0.1f, 1));
+    auto hidden = std::make_shared<Engine::AnimationClip>(name + "Hidden");
+    hidden->SetCurve(path, "active", AnimationCurve::Constant(0, 0.1f, 0));
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Shown", shown)
+        .AddTransition("Hidden")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 0, "state");
+    layer.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 1, "state");
+    return controller;
 }
 
 }  // namespace Tovak::Application::Views::EventWidgetTemplates

@@ -4,6 +4,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
+#include "liveops/views/events/EventWidgetTemplates.h"
 #include "liveops/views/offers/OfferIconViews.h"
 #include "liveops/views/offers/OffersViews.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -29,24 +30,7 @@ constexpr float Frame = 180;
 // As the lobby's event icons.
 constexpr float LobbyScale = 0.8f;
 
-// Shows the child at `path` while "state" is 1.
-std::shared_ptr<Engine::AnimatorController> ShownController(const std::string& name,
-                                                            const std::string& path) {
-    auto shown = std::make_shared<Engine::AnimationClip>(name + "Shown");
-    shown->SetCurve(path, "active", Engine::AnimationCurve::Constant(0, 0.1f, 1));
-    auto hidden = std::make_shared<Engine::AnimationClip>(name + "Hidden");
-    hidden->SetCurve(path, "active", Engine::AnimationCurve::Constant(0, 0.1f, 0));
-    auto controller = std::make_shared<Engine::AnimatorController>(name);
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Shown", shown)
-        .AddTransition("Hidden")
-        .AddCondition(Engine::AnimatorConditionMode::Equals, 0, "state");
-    layer.AddState("Hidden", hidden)
-        .AddTransition("Shown")
-        .AddCondition(Engine::AnimatorConditionMode::Equals, 1, "state");
-    return controller;
-}
+using EventWidgetTemplates::ShownController;
 
 template <class View>
 std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColor, const char* picture,
@@ -93,18 +77,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColo
 
 template <class Container>
 Container& BuildColumn(Engine::SceneObject& root) {
-    auto& rect = root.TransformAs<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(20);
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    layout.SetChildScaleWidth(true);
-    layout.SetChildScaleHeight(true);
+    EventWidgetTemplates::StackFromTop(root, 20);
     auto& container = root.AddComponent<Container>();
     container._iconScale = {LobbyScale, LobbyScale, 1};
     return container;

@@ -91,24 +91,7 @@ OneRewardEventLogicView& BuildLogicView(Engine::SceneObject& panel) {
     return logic;
 }
 
-// Two states by the int "state": 1 shows the child at `path`, 0 hides it.
-std::shared_ptr<Engine::AnimatorController> ShownController(const std::string& name,
-                                                            const std::string& path) {
-    auto shown = std::make_shared<Engine::AnimationClip>(name + "Shown");
-    shown->SetCurve(path, "active", Engine::AnimationCurve::Constant(0, 0.1f, 1));
-    auto hidden = std::make_shared<Engine::AnimationClip>(name + "Hidden");
-    hidden->SetCurve(path, "active", Engine::AnimationCurve::Constant(0, 0.1f, 0));
-    auto controller = std::make_shared<Engine::AnimatorController>(name);
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Hidden", hidden)
-        .AddTransition("Shown")
-        .AddCondition(Engine::AnimatorConditionMode::Equals, 1, "state");
-    layer.AddState("Shown", shown)
-        .AddTransition("Hidden")
-        .AddCondition(Engine::AnimatorConditionMode::Equals, 0, "state");
-    return controller;
-}
+using EventWidgetTemplates::ShownController;
 
 Engine::Button& AddRoundButton(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at,
                                float size, Color color, const std::string& text) {
