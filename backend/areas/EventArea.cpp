@@ -1,5 +1,6 @@
 #include "backend/areas/EventArea.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "backend/areas/EventArt.h"
+#include "backend/areas/RewardArea.h"
 #include "platform/core/DateTime.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/api.pb.h"
@@ -91,7 +93,11 @@ void FillLeft(Data& data) {
     data.add_total_unlockables_left()->set_id(3);
 }
 
-std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now) {
+// The item collection's stages: 10, 15 and 20 items.
+constexpr int ItemTargets[] = {10, 15, 20};
+
+std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, int itemStage,
+                                    int itemsCollected) {
     std::vector<Api::TovakEvent> events;
     Api::TovakEvent bingo = Event("ev-bingo", Api::basic_event, "Bingo Rush", "bingo", host, now + 48 * Hour);
     *bingo.mutable_basic_event_data() = Task(Api::win_bingo, 3, 0);
@@ -109,7 +115,9 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now) {
     Api::TovakEvent items =
         Event("ev-items", Api::item_collection_event, "Clover Hunt", "items", host, now + 72 * Hour);
     Api::ItemCollectionEventData& itemData = *items.mutable_item_collection_data();
-    *itemData.mutable_staged_data() = CollectionStage(Api::item_collection, 10);
+    *itemData.mutable_staged_data() = CollectionStage(Api::item_collection, ItemTargets[itemStage - 1]);
+    itemData.mutable_staged_data()->set_stage_number(itemStage);
+    itemData.mutable_staged_data()->mutable_event_data()->set_collected_count(itemsCollected);
     itemData.set_item_name("Lucky Clover");
     itemData.set_item_image_url("https://" + host + "/event-art/items.png");
     FillLeft(itemData);
@@ -144,7 +152,7 @@ std::string HostOf(const BackendRequest& request) {
 
 }  // namespace
 
-EventArea::EventArea(BackendState& state) : state_(state) {}
+EventArea::EventArea(BackendState& state, RewardArea& rewards) : state_(state), rewards_(rewards) {}
 
 EventArea::~EventArea() = default;
 
@@ -193,6 +201,30 @@ void EventArea::Install(BackendRoutes& routes) {
         }
         return Reply(reply);
     });
+    state_.AddRoundPart(
+        [](const std::string&, Api::RoundRules&) {},
+        [this](Api::Card& card) {
+            if (!canned_) {
+                return;
+            }
+            for (const int cell : ItemCells) {
+                Api::CellPrize& prize = *card.mutable_card_features()->add_cell_prizes();
+                prize.set_cell_index(cell);
+                prize.set_item_id(Api::EventItem);
+            }
+        },
+        [this](const Api::Card& card, int cellIndex, const std::vector<int>& called) {
+            if (!canned_ || cellIndex < 0 || cellIndex >= card.cells_size() ||
+                std::find(called.begin(), called.end(), card.cells(cellIndex)) == called.end()) {
+                return;
+            }
+            for (const Api::CellPrize& prize : card.card_features().cell_prizes()) {
+                if (prize.cell_index() == cellIndex && prize.item_id() == Api::EventItem) {
+                    CollectItem();
+                    return;
+                }
+            }
+        });
     routes.Answer("/event-art/{}", [](const BackendRequest& request) {
         std::string file = request.segments.at(0);
         if (!file.ends_with(".png")) {
@@ -213,7 +245,8 @@ void EventArea::Install(BackendRoutes& routes) {
 }
 
 std::vector<Api::TovakEvent> EventArea::Listed(const std::string& host) const {
-    return canned_ ? Canned(host, NowSeconds()) : events_;
+    lastHost_ = host;
+    return canned_ ? Canned(host, NowSeconds(), itemStage_, itemsCollected_) : events_;
 }
 
 std::int64_t EventArea::NowSeconds() const {
@@ -239,6 +272,45 @@ void EventArea::UseCannedEvents() {
 void EventArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
     now_ = std::move(nowUnixSeconds);
+}
+
+// Under the lock.
+void EventArea::CollectItem() {
+    const int target = ItemTargets[itemStage_ - 1];
+    if (itemsCollected_ >= target) {
+        return;
+    }
+    ++itemsCollected_;
+    if (itemsCollected_ < target) {
+        return;
+    }
+    const std::vector<Api::TovakEvent> listed =
+        Canned("127.0.0.1", NowSeconds(), itemStage_, itemsCollected_);
+    const Api::TovakEvent& event = listed[2];
+    Api::BonusReward reward;
+    reward.set_type(Api::bonus_reward_event);
+    *reward.mutable_payout() = event.item_collection_data().staged_data().event_data().payout();
+    Api::EventRewardData& data = *reward.mutable_event_reward_data();
+    data.set_event_id(event.event_id());
+    data.set_event_name(event.event_name());
+    data.set_event_type(event.event_type());
+    data.set_title(event.title());
+    data.set_image_url(event.popup_image_url());
+    *data.mutable_staged_data() = event.item_collection_data().staged_data();
+    rewards_.AddBonusRewardLocked(reward);
+    Api::EventCompletedNotification done;
+    done.set_event_id(event.event_id());
+    state_.Send("event_completed", done);
+    completed_.push_back(event.event_id());
+    if (itemStage_ < 3) {
+        ++itemStage_;
+        itemsCollected_ = 0;
+    }
+}
+
+std::vector<std::string> EventArea::Completed() const {
+    const std::lock_guard lock(state_.mutex);
+    return completed_;
 }
 
 std::vector<std::string> EventArea::Requests() const {

@@ -1,11 +1,14 @@
 // The timed events' endpoints of the local back end over HTTPS, as the client's transport reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/EventArea.h"
 #include "backend/tests/BackendPost.h"
@@ -132,6 +135,59 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
     ASSERT_EQ(stage.staged_data().event_data().payout_size(), 2);
     EXPECT_EQ(stage.staged_data().event_data().payout(0).amount(), 2500);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+// The server counts the canned item collection: dealt cards carry the item on two cells, a daub of such a
+// cell with its ball called collects one, and the stage's last item sends "event_completed", queues the
+// stage's reward and moves the event on; a daub of an uncalled ball or a plain cell counts nothing.
+TEST_F(EventAreaTest, TheCannedItemCollectionCountsDaubsAndRewardsItsCompletedStage) {
+    EventArea& area = backend.Area<EventArea>();
+    area.UseCannedEvents();
+    Api::Card card;
+    for (int number = 1; number <= 25; ++number) {
+        card.add_cells(number);
+    }
+    std::vector<int> called;
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().FillCard(card);
+        int items = 0;
+        for (const Api::CellPrize& prize : card.card_features().cell_prizes()) {
+            items += prize.item_id() == Api::EventItem ? 1 : 0;
+        }
+        EXPECT_EQ(items, 2);
+        backend.State().TellDaub(card, EventArea::ItemCells[0], called);  // its ball not called
+        called = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        backend.State().TellDaub(card, 0, called);  // a plain cell
+        for (int daub = 0; daub < 9; ++daub) {
+            backend.State().TellDaub(card, EventArea::ItemCells[daub % 2], called);
+        }
+    }
+    const auto itemEvent = [this] {
+        Api::EventsResponse reply;
+        EXPECT_TRUE(Api::Parse(Get("events/ev-items").body, reply));
+        return reply.events(0).item_collection_data().staged_data();
+    };
+    EXPECT_EQ(itemEvent().event_data().collected_count(), 9);
+    EXPECT_TRUE(area.Completed().empty());
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().TellDaub(card, EventArea::ItemCells[1], called);
+    }
+    EXPECT_EQ(area.Completed(), std::vector<std::string>{"ev-items"});
+    EXPECT_EQ(itemEvent().stage_number(), 2);
+    EXPECT_EQ(itemEvent().event_data().collected_count(), 0);
+    EXPECT_EQ(itemEvent().event_data().target_count(), 15);
+    Api::RewardsListResponse rewards;
+    ASSERT_TRUE(Api::Parse(Get("rewards/").body, rewards));
+    const auto queued =
+        std::find_if(rewards.bonus_rewards().begin(), rewards.bonus_rewards().end(),
+                     [](const Api::BonusReward& reward) { return reward.type() == Api::bonus_reward_event; });
+    ASSERT_NE(queued, rewards.bonus_rewards().end());
+    EXPECT_EQ(queued->event_reward_data().event_id(), "ev-items");
+    EXPECT_EQ(queued->event_reward_data().staged_data().stage_number(), 1);
+    ASSERT_EQ(queued->payout_size(), 1);
+    EXPECT_EQ(queued->payout(0).amount(), 1500);
 }
 
 }  // namespace
