@@ -3,11 +3,11 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
-#include "backend/areas/GiftArea.h"
-#include "backend/areas/LeagueArea.h"
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
+#include "backend/areas/GiftArea.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
@@ -44,7 +44,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
     backend.AddArea<OnboardingArea>();
     backend.AddArea<RewardedVideoArea>();
-    backend.AddArea<EventArea>();
+    backend.AddArea<EventArea>(backend.Area<RewardArea>());
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());

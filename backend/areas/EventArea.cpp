@@ -1,26 +1,166 @@
 #include "backend/areas/EventArea.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/EventArt.h"
+#include "backend/areas/RewardArea.h"
+#include "platform/core/DateTime.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Backend {
+namespace {
 
-EventArea::EventArea(BackendState& state) : state_(state) {}
+constexpr std::int64_t Hour = 60 * 60;
+
+struct Stage {
+    int target;
+    int coins;
+    int credits;
+};
+
+// The staged "buy cards" event's stages, 1 to 3.
+constexpr Stage CardStages[] = {{3, 1000, 0}, {5, 2500, 10}, {8, 5000, 25}};
+
+void Pay(Api::BasicEventData& task, Api::ItemId item, int amount) {
+    if (amount <= 0) {
+        return;
+    }
+    Api::RewardItem& reward = *task.add_payout();
+    reward.set_item_id(item);
+    reward.set_amount(amount);
+}
+
+Api::BasicEventData Task(Api::PlayerEvent kind, int target, int collected) {
+    Api::BasicEventData task;
+    task.set_task(kind);
+    task.set_target_count(target);
+    task.set_collected_count(collected);
+    return task;
+}
+
+Api::StagedEventData CardStage(int number) {
+    const Stage& stage = CardStages[number - 1];
+    Api::StagedEventData staged;
+    staged.set_stage_number(number);
+    staged.set_total_stages(3);
+    Api::BasicEventData& task = *staged.mutable_event_data() = Task(Api::purchase_card, stage.target, 0);
+    Pay(task, Api::Coins, stage.coins);
+    Pay(task, Api::BingoCredits, stage.credits);
+    return staged;
+}
+
+Api::TovakEvent Event(const std::string& id, Api::EventType type, const std::string& title, const char* art,
+                      const std::string& host, std::int64_t endSeconds) {
+    Api::TovakEvent event;
+    event.set_event_id(id);
+    event.set_event_type(type);
+    event.set_title(title);
+    event.set_event_name(id);
+    event.set_end_time(Core::DateTime::FromUnixTimeSeconds(endSeconds).ToIsoString());
+    const std::string pictures = "https://" + host + "/event-art/";
+    event.set_icon_url(pictures + art + ".png");
+    event.set_popup_image_url(pictures + art + "-wide.png");
+    return event;
+}
+
+// A collection event's stage 1: collect `target` on the cards for coins; a frame and more coins left to win.
+Api::StagedEventData CollectionStage(Api::PlayerEvent kind, int target) {
+    Api::StagedEventData staged;
+    staged.set_stage_number(1);
+    staged.set_total_stages(3);
+    Api::BasicEventData& task = *staged.mutable_event_data() = Task(kind, target, 0);
+    Pay(task, Api::Coins, 1500);
+    return staged;
+}
+
+template <class Data>
+void FillLeft(Data& data) {
+    Api::RewardItem& coins = *data.add_total_payout_left();
+    coins.set_item_id(Api::Coins);
+    coins.set_amount(12000);
+    Api::RewardItem& credits = *data.add_total_payout_left();
+    credits.set_item_id(Api::BingoCredits);
+    credits.set_amount(60);
+    // The frame the whole event pays at its end.
+    data.add_total_unlockables_left()->set_id(3);
+}
+
+// The item collection's stages: 10, 15 and 20 items.
+constexpr int ItemTargets[] = {10, 15, 20};
+
+std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, int itemStage,
+                                    int itemsCollected) {
+    std::vector<Api::TovakEvent> events;
+    Api::TovakEvent bingo = Event("ev-bingo", Api::basic_event, "Bingo Rush", "bingo", host, now + 48 * Hour);
+    *bingo.mutable_basic_event_data() = Task(Api::win_bingo, 3, 0);
+    Pay(*bingo.mutable_basic_event_data(), Api::Coins, 2000);
+    bingo.set_button_text("PLAY NOW!");
+    bingo.set_button_color("#43A047");
+    events.push_back(bingo);
+
+    Api::TovakEvent cards =
+        Event("ev-cards", Api::staged_event, "Card Frenzy", "cards", host, now + 24 * Hour);
+    *cards.mutable_staged_data() = CardStage(1);
+    cards.set_button_color("#1E88E5");
+    events.push_back(cards);
+
+    Api::TovakEvent items =
+        Event("ev-items", Api::item_collection_event, "Clover Hunt", "items", host, now + 72 * Hour);
+    Api::ItemCollectionEventData& itemData = *items.mutable_item_collection_data();
+    *itemData.mutable_staged_data() = CollectionStage(Api::item_collection, ItemTargets[itemStage - 1]);
+    itemData.mutable_staged_data()->set_stage_number(itemStage);
+    itemData.mutable_staged_data()->mutable_event_data()->set_collected_count(itemsCollected);
+    itemData.set_item_name("Lucky Clover");
+    itemData.set_item_image_url("https://" + host + "/event-art/items.png");
+    FillLeft(itemData);
+    events.push_back(items);
+
+    Api::TovakEvent animals =
+        Event("ev-animals", Api::animal_quest_event, "Safari Quest", "animals", host, now + 96 * Hour);
+    *animals.mutable_animal_quest_data()->mutable_staged_data() =
+        CollectionStage(Api::animal_quest_collection, 6);
+    FillLeft(*animals.mutable_animal_quest_data());
+    events.push_back(animals);
+
+    Api::TovakEvent quest =
+        Event("ev-quest", Api::bingo_quest_event, "Horseshoe Quest", "quest", host, now + 120 * Hour);
+    Api::BingoQuestEventData& questData = *quest.mutable_bingo_quest_data();
+    *questData.mutable_staged_data() = CollectionStage(Api::item_collection, 4);
+    questData.set_item_name("Golden Horseshoe");
+    questData.set_item_image_url("https://" + host + "/event-art/quest.png");
+    FillLeft(questData);
+    events.push_back(quest);
+
+    Api::TovakEvent gift = Event("ev-gift", Api::basic_event, "Send a Gift", "gift", host, now + 48 * Hour);
+    Api::BasicEventData& giftTask = *gift.mutable_basic_event_data() = Task(Api::send_gift, 1, 0);
+    giftTask.mutable_event_send_gift_data()->set_gift_id(Api::Coins);
+    events.push_back(gift);
+    return events;
+}
+
+std::string HostOf(const BackendRequest& request) {
+    return request.recorded.Header("host").value_or("127.0.0.1");
+}
+
+}  // namespace
+
+EventArea::EventArea(BackendState& state, RewardArea& rewards) : state_(state), rewards_(rewards) {}
 
 EventArea::~EventArea() = default;
 
 void EventArea::Install(BackendRoutes& routes) {
-    routes.Answer("/events/", [this](const BackendRequest&) {
+    routes.Answer("/events/", [this](const BackendRequest& request) {
         requests_.emplace_back("/events/");
         Api::EventsResponse reply;
-        for (const Api::TovakEvent& event : events_) {
+        for (const Api::TovakEvent& event : Listed(HostOf(request))) {
             *reply.add_events() = event;
         }
         return Reply(reply);
@@ -29,7 +169,7 @@ void EventArea::Install(BackendRoutes& routes) {
         const std::string& eventId = request.segments.at(0);
         requests_.push_back("/events/" + eventId);
         Api::EventsResponse reply;
-        for (const Api::TovakEvent& event : events_) {
+        for (const Api::TovakEvent& event : Listed(HostOf(request))) {
             if (event.event_id() == eventId) {
                 *reply.add_events() = event;
             }
@@ -45,7 +185,12 @@ void EventArea::Install(BackendRoutes& routes) {
                             std::to_string(asked.stage_number()));
         Api::SingleStageEventResponse reply;
         reply.set_event_id(asked.event_id());
-        for (const Api::TovakEvent& event : events_) {
+        if (canned_ && asked.event_id() == "ev-cards" && asked.stage_number() >= 1 &&
+            asked.stage_number() <= 3) {
+            *reply.mutable_staged_data() = CardStage(asked.stage_number());
+            return Reply(reply);
+        }
+        for (const Api::TovakEvent& event : Listed(HostOf(request))) {
             if (event.event_id() != asked.event_id()) {
                 continue;
             }
@@ -56,11 +201,116 @@ void EventArea::Install(BackendRoutes& routes) {
         }
         return Reply(reply);
     });
+    state_.AddRoundPart(
+        [](const std::string&, Api::RoundRules&) {},
+        [this](Api::Card& card) {
+            if (!canned_) {
+                return;
+            }
+            for (const int cell : ItemCells) {
+                Api::CellPrize& prize = *card.mutable_card_features()->add_cell_prizes();
+                prize.set_cell_index(cell);
+                prize.set_item_id(Api::EventItem);
+            }
+        },
+        [this](const Api::Card& card, int cellIndex, const std::vector<int>& called) {
+            if (!canned_ || cellIndex < 0 || cellIndex >= card.cells_size() ||
+                std::find(called.begin(), called.end(), card.cells(cellIndex)) == called.end()) {
+                return;
+            }
+            for (const Api::CellPrize& prize : card.card_features().cell_prizes()) {
+                if (prize.cell_index() == cellIndex && prize.item_id() == Api::EventItem) {
+                    CollectItem();
+                    return;
+                }
+            }
+        });
+    routes.Answer("/event-art/{}", [](const BackendRequest& request) {
+        std::string file = request.segments.at(0);
+        if (!file.ends_with(".png")) {
+            return Net::Testing::ScriptStep::Answer(404);
+        }
+        file.resize(file.size() - 4);
+        const bool wide = file.ends_with("-wide");
+        if (wide) {
+            file.resize(file.size() - 5);
+        }
+        std::optional<std::string> picture = EventArt::Picture(file, wide);
+        if (!picture) {
+            return Net::Testing::ScriptStep::Answer(404);
+        }
+        return Net::Testing::ScriptStep::Answer(
+            Net::Testing::ScriptedReply{200, "image/png", std::move(*picture)});
+    });
+}
+
+std::vector<Api::TovakEvent> EventArea::Listed(const std::string& host) const {
+    lastHost_ = host;
+    return canned_ ? Canned(host, NowSeconds(), itemStage_, itemsCollected_) : events_;
+}
+
+std::int64_t EventArea::NowSeconds() const {
+    if (now_) {
+        return now_();
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void EventArea::SetEvents(std::vector<Api::TovakEvent> events) {
     const std::lock_guard lock(state_.mutex);
     events_ = std::move(events);
+    canned_ = false;
+}
+
+void EventArea::UseCannedEvents() {
+    const std::lock_guard lock(state_.mutex);
+    canned_ = true;
+}
+
+void EventArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
+    const std::lock_guard lock(state_.mutex);
+    now_ = std::move(nowUnixSeconds);
+}
+
+// Under the lock.
+void EventArea::CollectItem() {
+    const int target = ItemTargets[itemStage_ - 1];
+    if (itemsCollected_ >= target) {
+        return;
+    }
+    ++itemsCollected_;
+    if (itemsCollected_ < target) {
+        return;
+    }
+    const std::vector<Api::TovakEvent> listed =
+        Canned("127.0.0.1", NowSeconds(), itemStage_, itemsCollected_);
+    const Api::TovakEvent& event = listed[2];
+    Api::BonusReward reward;
+    reward.set_type(Api::bonus_reward_event);
+    *reward.mutable_payout() = event.item_collection_data().staged_data().event_data().payout();
+    Api::EventRewardData& data = *reward.mutable_event_reward_data();
+    data.set_event_id(event.event_id());
+    data.set_event_name(event.event_name());
+    data.set_event_type(event.event_type());
+    data.set_title(event.title());
+    data.set_image_url(event.popup_image_url());
+    *data.mutable_staged_data() = event.item_collection_data().staged_data();
+    rewards_.AddBonusRewardLocked(reward);
+    Api::EventCompletedNotification done;
+    done.set_event_id(event.event_id());
+    state_.Send("event_completed", done);
+    completed_.push_back(event.event_id());
+    if (itemStage_ < 3) {
+        ++itemStage_;
+        itemsCollected_ = 0;
+    }
+}
+
+std::vector<std::string> EventArea::Completed() const {
+    const std::lock_guard lock(state_.mutex);
+    return completed_;
 }
 
 std::vector<std::string> EventArea::Requests() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,25 +14,59 @@ class TovakEvent;
 namespace Tovak::Backend {
 
 class BackendState;
+class RewardArea;
 
 // The timed events: "events/" lists the running events, "events/{id}" that one (none for an id not listed),
 // POST "events/get-single-stage" the asked stage of a listed event: its number with the event's current task
 // (an empty record for an event not listed). No event runs until a test lists some (`SetEvents`); every
 // events request is recorded by its path, a stage request with its id and stage ("/events/get-single-stage
 // e-1 2").
+//
+// `UseCannedEvents` lists the canned set instead, its end times counted from the area's clock (the system
+// clock unless a test sets one) and its pictures drawn at "/event-art/<name>.png" (the pop-up's at
+// "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
+// of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
+// ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
+// does not show ("ev-gift"). The staged event's stage answers carry that stage's target and payout.
+//
+// While the canned set runs the server counts the item collection: each card dealt carries the event's item
+// on two cells, and each daub of such a cell whose ball was called collects one. The stage's last item sends
+// "event_completed" with the event's id to the room, queues the stage's reward (a `bonus_reward_event` with
+// the event's data) in the reward area, and the event goes on to its next stage (after the third it stays
+// full). `Completed` lists the ids sent.
 class EventArea : public BackendArea {
 public:
-    explicit EventArea(BackendState& state);
+    EventArea(BackendState& state, RewardArea& rewards);
     ~EventArea() override;
     void Install(BackendRoutes& routes) override;
 
     void SetEvents(std::vector<Api::TovakEvent> events);
+    void UseCannedEvents();
+    void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     std::vector<std::string> Requests() const;
+    std::vector<std::string> Completed() const;
+
+    // The cells of a dealt card that carry the item collection's item.
+    static constexpr int ItemCells[] = {6, 18};
 
 private:
+    void CollectItem();
+    // The events listed now, their pictures at the host. Under the lock.
+    std::vector<Api::TovakEvent> Listed(const std::string& host) const;
+    std::int64_t NowSeconds() const;
+
     BackendState& state_;
     std::vector<Api::TovakEvent> events_;
+    bool canned_ = false;
+    std::function<std::int64_t()> now_;
+    RewardArea& rewards_;
+    // The item collection's stage (1 to 3) and the items collected in it.
+    int itemStage_ = 1;
+    int itemsCollected_ = 0;
     std::vector<std::string> requests_;
+    std::vector<std::string> completed_;
+    // The address the client last reached the events at, for the pictures of a reward.
+    mutable std::string lastHost_ = "127.0.0.1";
 };
 
 }  // namespace Tovak::Backend

@@ -1,15 +1,20 @@
 // The timed events' endpoints of the local back end over HTTPS, as the client's transport reaches them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/EventArea.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/TovakEventExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -71,6 +76,118 @@ TEST_F(EventAreaTest, TheEventsAreListedAllOrOneByOneAndAStageCarriesTheEventsTa
               (std::vector<std::string>{"/events/", "/events/e-2", "/events/gone",
                                         "/events/get-single-stage e-2 3"}));
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+// The canned set: six events of every kind with drawn pictures at the back end's address, ends counted from
+// the area's clock, and the staged event's stages from its own table.
+TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEventsStages) {
+    backend.Area<EventArea>().SetClock([] { return std::int64_t{1'704'067'200}; });  // 2024-01-01
+    backend.Area<EventArea>().UseCannedEvents();
+    const Net::HttpTransferOutcome listed = Get("events/");
+    ASSERT_EQ(listed.statusCode, 200);
+    Api::EventsResponse reply;
+    ASSERT_TRUE(Api::Parse(listed.body, reply));
+    struct Expected {
+        const char* id;
+        Api::EventType type;
+        Api::PlayerEvent task;
+        const char* end;
+    };
+    const Expected expected[] = {
+        {"ev-bingo", Api::basic_event, Api::win_bingo, "2024-01-03T00:00:00.000Z"},
+        {"ev-cards", Api::staged_event, Api::purchase_card, "2024-01-02T00:00:00.000Z"},
+        {"ev-items", Api::item_collection_event, Api::item_collection, "2024-01-04T00:00:00.000Z"},
+        {"ev-animals", Api::animal_quest_event, Api::animal_quest_collection, "2024-01-05T00:00:00.000Z"},
+        {"ev-quest", Api::bingo_quest_event, Api::item_collection, "2024-01-06T00:00:00.000Z"},
+        {"ev-gift", Api::basic_event, Api::send_gift, "2024-01-03T00:00:00.000Z"},
+    };
+    ASSERT_EQ(reply.events_size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const Api::TovakEvent& event = reply.events(i);
+        EXPECT_EQ(event.event_id(), expected[i].id);
+        EXPECT_EQ(event.event_type(), expected[i].type) << expected[i].id;
+        ASSERT_NE(Api::TovakEventExtensions::GetEventData(event), nullptr) << expected[i].id;
+        EXPECT_EQ(Api::TovakEventExtensions::GetEventData(event)->task(), expected[i].task) << expected[i].id;
+        EXPECT_EQ(event.end_time(), expected[i].end) << expected[i].id;
+        // The pictures stand at the address the client asked, and are there.
+        const std::string path = event.icon_url().substr(event.icon_url().find("/event-art/") + 1);
+        const Net::HttpTransferOutcome picture = Get(path);
+        EXPECT_EQ(picture.statusCode, 200) << path;
+        EXPECT_EQ(picture.body.substr(1, 3), "PNG") << path;
+        EXPECT_EQ(
+            Get(event.popup_image_url().substr(event.popup_image_url().find("/event-art/") + 1)).statusCode,
+            200);
+    }
+    EXPECT_TRUE(Api::TovakEventExtensions::CheckSupportEvent(reply.events(2)));
+    EXPECT_FALSE(Api::TovakEventExtensions::CheckSupportEvent(reply.events(5)))
+        << "the client skips send_gift";
+    EXPECT_EQ(Get("event-art/none.png").statusCode, 404);
+
+    Api::SingleStageEventRequest asked;
+    asked.set_event_id("ev-cards");
+    asked.set_stage_number(2);
+    const Net::HttpTransferOutcome outcome =
+        Testing::PostTo(driver, transport, backend, "events/get-single-stage", asked.SerializeAsString());
+    Api::SingleStageEventResponse stage;
+    ASSERT_TRUE(Api::Parse(outcome.body, stage));
+    EXPECT_EQ(stage.staged_data().stage_number(), 2);
+    EXPECT_EQ(stage.staged_data().event_data().target_count(), 5);
+    ASSERT_EQ(stage.staged_data().event_data().payout_size(), 2);
+    EXPECT_EQ(stage.staged_data().event_data().payout(0).amount(), 2500);
+    EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+// The server counts the canned item collection: dealt cards carry the item on two cells, a daub of such a
+// cell with its ball called collects one, and the stage's last item sends "event_completed", queues the
+// stage's reward and moves the event on; a daub of an uncalled ball or a plain cell counts nothing.
+TEST_F(EventAreaTest, TheCannedItemCollectionCountsDaubsAndRewardsItsCompletedStage) {
+    EventArea& area = backend.Area<EventArea>();
+    area.UseCannedEvents();
+    Api::Card card;
+    for (int number = 1; number <= 25; ++number) {
+        card.add_cells(number);
+    }
+    std::vector<int> called;
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().FillCard(card);
+        int items = 0;
+        for (const Api::CellPrize& prize : card.card_features().cell_prizes()) {
+            items += prize.item_id() == Api::EventItem ? 1 : 0;
+        }
+        EXPECT_EQ(items, 2);
+        backend.State().TellDaub(card, EventArea::ItemCells[0], called);  // its ball not called
+        called = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        backend.State().TellDaub(card, 0, called);  // a plain cell
+        for (int daub = 0; daub < 9; ++daub) {
+            backend.State().TellDaub(card, EventArea::ItemCells[daub % 2], called);
+        }
+    }
+    const auto itemEvent = [this] {
+        Api::EventsResponse reply;
+        EXPECT_TRUE(Api::Parse(Get("events/ev-items").body, reply));
+        return reply.events(0).item_collection_data().staged_data();
+    };
+    EXPECT_EQ(itemEvent().event_data().collected_count(), 9);
+    EXPECT_TRUE(area.Completed().empty());
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().TellDaub(card, EventArea::ItemCells[1], called);
+    }
+    EXPECT_EQ(area.Completed(), std::vector<std::string>{"ev-items"});
+    EXPECT_EQ(itemEvent().stage_number(), 2);
+    EXPECT_EQ(itemEvent().event_data().collected_count(), 0);
+    EXPECT_EQ(itemEvent().event_data().target_count(), 15);
+    Api::RewardsListResponse rewards;
+    ASSERT_TRUE(Api::Parse(Get("rewards/").body, rewards));
+    const auto queued =
+        std::find_if(rewards.bonus_rewards().begin(), rewards.bonus_rewards().end(),
+                     [](const Api::BonusReward& reward) { return reward.type() == Api::bonus_reward_event; });
+    ASSERT_NE(queued, rewards.bonus_rewards().end());
+    EXPECT_EQ(queued->event_reward_data().event_id(), "ev-items");
+    EXPECT_EQ(queued->event_reward_data().staged_data().stage_number(), 1);
+    ASSERT_EQ(queued->payout_size(), 1);
+    EXPECT_EQ(queued->payout(0).amount(), 1500);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/EventIconTemplates.h"
+#include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -17,12 +18,22 @@ void Add(Engine::AssetCatalog& catalog) {
     // The event icons' containers: the lobby's column and the top bar's row in rooms.
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
                                        [] { return EventIconTemplates::BuildLobbyHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyCrmOffers,
+                                       [] { return OfferIconTemplates::BuildLobbyCrmOffers(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyChainOffers,
+                                       [] { return OfferIconTemplates::BuildLobbyChainOffers(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
                                        [] { return EventIconTemplates::BuildTopBarHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,
                                        [] { return CollectionEventBarTemplates::BuildBars(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),
                                        [] { return EventPopUpTemplates::BuildEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::ItemCollectionEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildItemCollectionEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoQuestEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildItemCollectionEventPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::AnimalCollectionEventPopUp),
+                                       [] { return EventPopUpTemplates::BuildCollectionEventPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventBonusRewardPopUp),
                                        [] { return EventRewardPopUpTemplates::BuildEventRewardPopUp(); });
 }

@@ -18,18 +18,18 @@ Rx::Observable<Rx::Unit> LiveOpsPopUpService::ShowEventPopup(const std::string& 
 }
 
 Rx::Observable<Rx::Unit> LiveOpsPopUpService::ShowItemCollectionEventPopup(const std::string& eventId) {
-    return Show<ItemCollectionEventPopupView>(Addresses::ItemCollectionEventPopUp,
-                                              [eventId](auto& view) { view.SetData(eventId); });
+    return Show<EventPopUpView>(Addresses::ItemCollectionEventPopUp,
+                                [eventId](auto& view) { view.SetData(eventId); });
 }
 
 Rx::Observable<Rx::Unit> LiveOpsPopUpService::ShowAnimalCollectionEventPopup(const std::string& eventId) {
-    return Show<CollectionEventPopupView>(Addresses::AnimalCollectionEventPopUp,
-                                          [eventId](auto& view) { view.SetData(eventId); });
+    return Show<EventPopUpView>(Addresses::AnimalCollectionEventPopUp,
+                                [eventId](auto& view) { view.SetData(eventId); });
 }
 
 Rx::Observable<Rx::Unit> LiveOpsPopUpService::ShowBingoQuestEventPopup(const std::string& eventId) {
-    return Show<ItemCollectionEventPopupView>(Addresses::BingoQuestEventPopUp,
-                                              [eventId](auto& view) { view.SetData(eventId); });
+    return Show<EventPopUpView>(Addresses::BingoQuestEventPopUp,
+                                [eventId](auto& view) { view.SetData(eventId); });
 }
 
 Rx::Observable<Rx::Unit> LiveOpsPopUpService::ShowEventRewardPopup(const Api::BonusReward& bonusReward,

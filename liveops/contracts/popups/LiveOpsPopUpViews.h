@@ -18,7 +18,8 @@ namespace Tovak::Application {
 // The live-ops events' pop-ups that the overlay pop-ups fill before they open; the views land with the
 // events.
 
-// An event's pop-up by event id: the basic, item-collection and animal-collection kinds.
+// An event's pop-up by event id. The collection events' pop-ups (item collection, animal quest, bingo
+// quest) are event pop-ups too, each at its own address: the address picks the kind.
 class AEventIdPopUpView : public Framework::APopUpView {
 public:
     using Level = Di::Level<AEventIdPopUpView, Framework::APopUpView>;
@@ -28,16 +29,6 @@ public:
 class EventPopUpView : public AEventIdPopUpView {
 public:
     using Level = Di::Level<EventPopUpView, AEventIdPopUpView>;
-};
-
-class ItemCollectionEventPopupView : public AEventIdPopUpView {
-public:
-    using Level = Di::Level<ItemCollectionEventPopupView, AEventIdPopUpView>;
-};
-
-class CollectionEventPopupView : public AEventIdPopUpView {
-public:
-    using Level = Di::Level<CollectionEventPopupView, AEventIdPopUpView>;
 };
 
 // A timed event's stage reward: a bonus reward pop-up of its payout.

@@ -24,15 +24,14 @@ public:
     using Level = Di::Level<RecordingEventPopUpView, EventPopUpView>;
 };
 
-class RecordingItemCollectionEventPopupView final
-    : public RecordingEventIdPopUpViewOf<ItemCollectionEventPopupView> {
+class RecordingItemCollectionEventPopupView final : public RecordingEventIdPopUpViewOf<EventPopUpView> {
 public:
-    using Level = Di::Level<RecordingItemCollectionEventPopupView, ItemCollectionEventPopupView>;
+    using Level = Di::Level<RecordingItemCollectionEventPopupView, EventPopUpView>;
 };
 
-class RecordingCollectionEventPopupView final : public RecordingEventIdPopUpViewOf<CollectionEventPopupView> {
+class RecordingCollectionEventPopupView final : public RecordingEventIdPopUpViewOf<EventPopUpView> {
 public:
-    using Level = Di::Level<RecordingCollectionEventPopupView, CollectionEventPopupView>;
+    using Level = Di::Level<RecordingCollectionEventPopupView, EventPopUpView>;
 };
 
 class RecordingEventRewardPopUpView final : public RecordingBonusRewardDataView<EventRewardPopUpView> {

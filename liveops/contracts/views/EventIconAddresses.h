@@ -6,6 +6,9 @@ namespace Tovak::Application::EventIconAddresses {
 
 // The lobby's column of event icons, under the league icon.
 inline constexpr const char* LobbyEventIconHolder = "Lobby/Icons/EventIconHolder";
+// The lobby column's icons of the CRM's offers and of the chain offers.
+inline constexpr const char* LobbyCrmOffers = "Lobby/Icons/CrmOffers";
+inline constexpr const char* LobbyChainOffers = "Lobby/Icons/ChainOffers";
 // The small row of event icons on the top bar in rooms.
 inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
 // The bars of the running collection events, for the round screen: the animal quest's over the item

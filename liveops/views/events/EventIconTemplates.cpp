@@ -170,18 +170,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
 std::shared_ptr<Engine::SceneTemplate> BuildLobbyHolder() {
     auto made = Engine::SceneTemplate::Create<RectTransform>("EventIconHolder");
     Engine::SceneObject& root = made->Root();
-    auto& rect = root.TransformAs<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(12);
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
-    layout.SetChildScaleWidth(true);
-    layout.SetChildScaleHeight(true);
+    EventWidgetTemplates::StackFromTop(root, 12);
     auto& holder = root.AddComponent<EventIconHolderView>();
     holder._eventIconTemplate = BuildEventIcon();
     holder.useBiggerIcon = true;

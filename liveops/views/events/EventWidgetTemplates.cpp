@@ -5,6 +5,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "liveops/views/events/EventIconProgressBar.h"
+#include "liveops/views/events/EventItemCollectionIconView.h"
 #include "liveops/views/events/EventProgressBar.h"
 #include "liveops/views/events/PendingBadgeView.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Slider.h"
 
 namespace Tovak::Application::Views::EventWidgetTemplates {
@@ -144,6 +146,52 @@ PendingBadgeView& BuildPendingBadge(Engine::SceneObject& parent, Engine::Vector2
     badge._animator = &animator;
     rect.Object().SetActive(false);
     return badge;
+}
+
+EventItemCollectionIconView& BuildItemCollectionIcon(Engine::SceneObject& parent, Engine::Vector2 at,
+                                                     float side) {
+    RectTransform& rect = Kit::PlaceFromTop(parent, "IMG_EventItem", at, {side, side});
+    Engine::Image& image = Kit::AddImage(rect, "Icons/Heart", Color::White(), Engine::ImageType::Simple);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    // Hidden until an item-collection event runs.
+    image.SetEnabled(false);
+    auto& view = rect.Object().AddComponent<EventItemCollectionIconView>();
+    view._iconImage = &image;
+    return view;
+}
+
+void StackFromTop(Engine::SceneObject& root, float spacing) {
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildScaleWidth(true);
+    layout.SetChildScaleHeight(true);
+}
+
+std::shared_ptr<Engine::AnimatorController> ShownController(const std::string& name,
+                                                            const std::string& path) {
+    auto shown = std::make_shared<Engine::AnimationClip>(name + "Shown");
+    shown->SetCurve(path, "active", AnimationCurve::Constant(0, 0.1f, 1));
+    auto hidden = std::make_shared<Engine::AnimationClip>(name + "Hidden");
+    hidden->SetCurve(path, "active", AnimationCurve::Constant(0, 0.1f, 0));
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Shown", shown)
+        .AddTransition("Hidden")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 0, "state");
+    layer.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 1, "state");
+    return controller;
 }
 
 }  // namespace Tovak::Application::Views::EventWidgetTemplates

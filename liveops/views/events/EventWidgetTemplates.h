@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/engine/math/Vector2.h"
 
 namespace Tovak::Engine {
+class AnimatorController;
 class SceneObject;
 }  // namespace Tovak::Engine
 
@@ -11,6 +15,7 @@ namespace Tovak::Application::Views {
 class EventIconProgressBar;
 class EventProgressBar;
 class PendingBadgeView;
+class EventItemCollectionIconView;
 
 // The small widgets the event views share, each built under its parent at a place and size (centred on the
 // parent's top middle: `at.x` across, the top edge `at.y` down).
@@ -23,6 +28,14 @@ EventIconProgressBar& BuildIconProgressBar(Engine::SceneObject& parent, Engine::
 EventProgressBar& BuildProgressBar(Engine::SceneObject& parent, Engine::Vector2 at, Engine::Vector2 size);
 // A round red badge with its count, pulsing on "update"; hidden until it has a count to show.
 PendingBadgeView& BuildPendingBadge(Engine::SceneObject& parent, Engine::Vector2 at, float diameter);
+// A container's root stretched over its parent, its children stacked from the top `spacing` apart at their
+// own scale.
+void StackFromTop(Engine::SceneObject& root, float spacing);
+// Two states by the int "state": 1 shows the child at `path`, 0 hides it.
+std::shared_ptr<Engine::AnimatorController> ShownController(const std::string& name, const std::string& path);
+// The running item-collection event's item on a square image (a card cell's corner, a counter's picture).
+EventItemCollectionIconView& BuildItemCollectionIcon(Engine::SceneObject& parent, Engine::Vector2 at,
+                                                     float side);
 
 }  // namespace EventWidgetTemplates
 }  // namespace Tovak::Application::Views

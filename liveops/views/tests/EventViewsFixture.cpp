@@ -58,7 +58,14 @@ void EventPictures::AnswerHeld() {
 }
 
 std::shared_ptr<Engine::Sprite> EventPictures::GetItemIcon(Api::ItemId item) const {
-    return itemIconsLoaded ? Framework::DefaultAssetCollections::DrawItemIcon(item) : nullptr;
+    if (!itemIconsLoaded) {
+        return nullptr;
+    }
+    std::shared_ptr<Engine::Sprite>& icon = itemIcons[item];
+    if (icon == nullptr) {
+        icon = Framework::DefaultAssetCollections::DrawItemIcon(item);
+    }
+    return icon;
 }
 
 Event::Event(std::string id, Api::EventType type, int collected, int target, std::string end) {

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId item) const override;
 
     bool itemIconsLoaded = true;
+    // One drawn picture per item, so that a test can tell which one a view shows.
+    mutable std::map<Api::ItemId, std::shared_ptr<Engine::Sprite>> itemIcons;
 
     bool hold = false;
     std::vector<std::string> requests;
