@@ -6,15 +6,19 @@
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
+#include "net/IApplicationApiService.h"
 #include "net/ILiveShowViewModel.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
+#include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "slots/engine/ABaseSlotGameService.h"
 #include "slots/room/ISlotApiService.h"
+#include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
 
 namespace Tovak::SlotClient {
@@ -32,6 +36,35 @@ void SlotGameMonoInstaller::BindSlotService(Di::Container& container) {
             auto service = std::make_shared<SlotService>(std::move(dependencies));
             from.Inject(*service);
             return service;
+        })
+        .AsSingle();
+}
+
+void SlotGameMonoInstaller::BindSlotApi(Di::Container& container) {
+    container
+        .Bind<SlotApiService, ISlotApiService, Net::IGameApiService, Net::ILiveShowViewModel,
+              Net::IChatApiService, Net::IGiftApiService, Net::IEventApiService, Net::IHostApiService,
+              Net::IPlayerMessageApiService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            Net::RoomApiServices room{from.Resolve<Framework::IInventoryViewModel>(),
+                                      from.Resolve<Framework::IApplicationService>(),
+                                      {},
+                                      {}};
+            if (std::shared_ptr<Application::IShowApiService> shows =
+                    from.TryResolve<Application::IShowApiService>()) {
+                room.showGames = [shows] { return shows->ShowGames(); };
+            }
+            std::weak_ptr<Framework::IApplicationService> application = room.applicationService;
+            room.silentChangeRoom = [application](const Framework::ShowGameModel& model) {
+                if (auto service = application.lock()) {
+                    service->SilentChangeRoom(model);
+                }
+            };
+            auto api = std::make_shared<SlotApiService>(std::move(room));
+            api->Init(from.Resolve<Net::IApplicationApiService>(),
+                      from.Resolve<Framework::IHttpApiRequestService>());
+            return api;
         })
         .AsSingle();
 }

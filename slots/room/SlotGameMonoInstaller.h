@@ -25,6 +25,9 @@ public:
 
     // The room model alone, for a context that composes the room itself.
     static void BindSlotService(Di::Container& container);
+    // The slot room's API over the session, once, under the live room's API contracts, ISlotApiService and
+    // its lifetime: the room scene's API row of a slot room.
+    static void BindSlotApi(Di::Container& container);
 };
 
 }  // namespace Tovak::SlotClient
