@@ -18,6 +18,7 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
@@ -48,6 +49,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
+    backend.AddArea<SlotRoomArea>();
 }
 
 }  // namespace Tovak::Backend

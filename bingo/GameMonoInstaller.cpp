@@ -215,8 +215,10 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     if (settings_.hostGameMode) {
         throw std::logic_error("GameMonoInstaller: the host game mode's room scene is not built yet");
     }
-    if (settings_.isSlotGame) {
-        throw std::logic_error("GameMonoInstaller: the slot room's scene is not built yet");
+    const bool slotRoom = settings_.isSlotGame;
+    // A slot room's API comes with its feature: the bingo API and its boosters are not bound.
+    if (slotRoom && !settings_.roomApi) {
+        throw std::logic_error("GameMonoInstaller: a slot room's scene needs its room API");
     }
     InstallFeature(container, RoomFeature::TouchInput, {});
     if (settings_.roomApi) {
@@ -224,22 +226,41 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     } else {
         BindBingoApi(container);
     }
-    BindDecoratedBingoApi(container, settings_.developmentBoosterPlacement);
+    if (!slotRoom) {
+        BindDecoratedBingoApi(container, settings_.developmentBoosterPlacement);
+    }
     InstallFeature(container, RoomFeature::Chat, {});
-    InstallFeature(container, RoomFeature::Gifts,
-                   BindNull<Application::NullGiftService, Application::IGiftService, Application::IGiftViewModel>());
+    InstallFeature(
+        container, RoomFeature::Gifts,
+        BindNull<Application::NullGiftService, Application::IGiftService, Application::IGiftViewModel>());
     InstallFeature(container, RoomFeature::Video,
                    BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
     InstallFeature(container, RoomFeature::VideoBreak,
                    BindNull<Application::NullVideoBreakViewModel, Application::IVideoBreakViewModel>());
-    BindBadBingoPrevention(container);
+    if (!slotRoom) {
+        BindBadBingoPrevention(container);
+    }
     InstallFeature(container, RoomFeature::HostFollow,
                    BindNull<Application::NullHostFollowViewModel, Application::IHostFollowViewModel>());
     BindGameService(container, settings_);
     InstallFeature(container, RoomFeature::EventGame, {});
     InstallFeature(container, RoomFeature::PlayerMessageGame, {});
+    // The mini game between rounds and the show games are a bingo room's.
+    if (slotRoom) {
+        BindClosedMiniGame(container);
+        return;
+    }
     InstallFeature(container, RoomFeature::MiniGame, BindClosedMiniGame);
     InstallFeature(container, RoomFeature::ShowGames, {});
+}
+
+void GameMonoInstaller::InstallSlotRoom(const std::map<RoomFeature, SceneRow>& features,
+                                        Di::Container& container, SceneRow slotRoomApi) {
+    GameMonoInstallerSettings settings;
+    settings.isSlotGame = true;
+    settings.roomApi = std::move(slotRoomApi);
+    settings.features = features;
+    container.Install<GameMonoInstaller>(std::move(settings));
 }
 
 }  // namespace Tovak::BingoClient

@@ -14,8 +14,9 @@
 namespace Tovak::BingoClient {
 
 struct GameMonoInstallerSettings {
-    // The host game mode's scene (a player streams from the phone) and the slot room: neither is built yet,
-    // and asking for one fails the composition.
+    // The host game mode's scene (a player streams from the phone) is not built yet, and asking for it fails
+    // the composition. A slot room binds the API of roomApi (which it needs) and no bingo API, boosters,
+    // bad-bingo saves, mini game or show games.
     bool hostGameMode = false;
     bool isSlotGame = false;
     // Binds the room's API: its IGameApiService, its ILiveShowViewModel and its IBingoApiService under
@@ -48,6 +49,9 @@ public:
                                       const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed);
     // The bad-bingo saves over the session, the key-value store and the generic pop-ups.
     static void BindBadBingoPrevention(Di::Container& container);
+    // A slot room's scene: the live room's features given, over the slot room's API that the row binds.
+    static void InstallSlotRoom(const std::map<RoomFeature, SceneRow>& features, Di::Container& container,
+                                SceneRow slotRoomApi);
 
 private:
     // The feature's installer, or the default when none was handed in.

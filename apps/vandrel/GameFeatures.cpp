@@ -40,6 +40,7 @@
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftTemplates.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
+#include "slots/SlotsFeature.h"
 #include "social/SocialFeature.h"
 #include "social/views/SocialViewsFeature.h"
 
@@ -148,6 +149,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::CollectionsFeature(&BingoClient::BuildCardViewCollectionsArt));
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
+    features.push_back(SlotClient::SlotsFeature(
+        std::bind_front(&BingoClient::GameMonoInstaller::InstallSlotRoom, rooms.features)));
     return features;
 }
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "bingo/BadBingoPreventionService.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/ClientBoostersBingoApiDecorator.h"
 #include "bingo/GameMonoInstaller.h"
@@ -197,11 +198,14 @@ TEST_F(BingoSceneTest, TheSceneSelectsItsGeometryAndBindsNullPopUpsWithoutTheRou
     EXPECT_EQ(Bingo75Utils::CellsCount(), 25);
 }
 
-TEST_F(BingoSceneTest, TheHostModeAndSlotRoomsFailTheCompositionClearly) {
+TEST_F(BingoSceneTest, TheHostModeAndASlotRoomWithoutItsApiFailTheCompositionClearly) {
     for (const bool host : {true, false}) {
         GameMonoInstallerSettings settings = GameSettings();
         settings.hostGameMode = host;
         settings.isSlotGame = !host;
+        if (!host) {
+            settings.roomApi = {};
+        }
         auto context = project->CreateChild("Game");
         try {
             context->Container().Install<GameMonoInstaller>(std::move(settings));
@@ -210,6 +214,21 @@ TEST_F(BingoSceneTest, TheHostModeAndSlotRoomsFailTheCompositionClearly) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(host ? "host game mode" : "slot room"));
         }
     }
+}
+
+TEST_F(BingoSceneTest, ASlotRoomBindsTheApiOfItsRowAndNoneOfTheBingoRoomsParts) {
+    GameMonoInstallerSettings settings = GameSettings();
+    settings.isSlotGame = true;
+    settings.roomApi = [this](Di::Container& container) {
+        container.Bind<Net::IGameApiService>().FromInstance(gameApi);
+        container.Bind<Net::ILiveShowViewModel>().FromInstance(liveShow);
+    };
+    auto context = project->CreateChild("Game_Slot");
+    context->Container().Install<GameMonoInstaller>(std::move(settings));
+    context->Start();
+    EXPECT_EQ(context->Container().TryResolve<Net::IBingoApiService>(), nullptr);
+    EXPECT_EQ(context->Container().TryResolve<IBadBingoPreventionService>(), nullptr);
+    EXPECT_NE(context->Container().TryResolve<IGameViewModel>(), nullptr);
 }
 
 TEST_F(BingoSceneTest, AHandedInFeatureReplacesItsNullObject) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/LineRenderer.h"
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/graphics/ShineBand.h"
 #include "platform/engine/graphics/SortingGroup.h"
@@ -101,7 +102,7 @@ struct PixelBox {
 
 // What a camera draws, in the order it draws.
 struct WorldItem {
-    enum class Kind { Sprite, Text, Particles, Trail, Canvas };
+    enum class Kind { Sprite, Text, Particles, Trail, Line, Canvas };
     Kind kind;
     Component* component;
     int layer;
@@ -271,6 +272,7 @@ struct SceneRenderer::Impl {
         std::vector<WorldText*> texts;
         std::vector<ParticleSystem*> particles;
         std::vector<TrailRenderer*> trails;
+        std::vector<LineRenderer*> lines;
         std::vector<Canvas*> canvases;
     } found;
     const Found& FoundNow();
@@ -278,6 +280,8 @@ struct SceneRenderer::Impl {
     void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
     void DrawParticles(ParticleSystem& system, const Projection& projection);
     void DrawTrail(TrailRenderer& trail, const Projection& projection);
+    // One quad per segment, its corners coloured by their place along the line, in one geometry call.
+    void DrawLine(LineRenderer& line, const Projection& projection);
     void DrawMesh(const Mesh2D& mesh, const Matrix4x4& toWorld, const Projection& projection,
                   const Paint& paint);
     void DrawQuad(const std::array<Vector3, 4>& world, const Projection& projection, const Paint& paint);
@@ -524,6 +528,11 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
             add(WorldItem::Kind::Trail, *trail, "Default", trail->SortingOrder());
         }
     }
+    for (LineRenderer* line : all.lines) {
+        if (line->IsActiveAndEnabled() && line->PositionCount() > 1) {
+            add(WorldItem::Kind::Line, *line, "Default", line->SortingOrder());
+        }
+    }
     for (Canvas* canvas : all.canvases) {
         if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
             continue;
@@ -605,6 +614,9 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
         case WorldItem::Kind::Trail:
             DrawTrail(static_cast<TrailRenderer&>(*item.component), projection);
             return;
+        case WorldItem::Kind::Line:
+            DrawLine(static_cast<LineRenderer&>(*item.component), projection);
+            return;
         case WorldItem::Kind::Canvas:
             DrawCanvas(static_cast<Canvas&>(*item.component), projection);
             return;
@@ -617,6 +629,7 @@ const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
         found.texts = world.FindObjectsOfType<WorldText>();
         found.particles = world.FindObjectsOfType<ParticleSystem>();
         found.trails = world.FindObjectsOfType<TrailRenderer>();
+        found.lines = world.FindObjectsOfType<LineRenderer>();
         found.canvases = world.FindObjectsOfType<Canvas>();
         found.version = Placement::Structure();
     }
@@ -1007,6 +1020,60 @@ void SceneRenderer::Impl::DrawTrail(TrailRenderer& trail, const Projection& proj
         DrawQuad(
             {points[index] - side, points[index + 1] - side, points[index + 1] + side, points[index] + side},
             projection, PaintOf(white, color, nullptr));
+    }
+}
+
+void SceneRenderer::Impl::DrawLine(LineRenderer& line, const Projection& projection) {
+    const Paint paint = PaintOf(Texture::White(), Color::White(), nullptr);
+    if (paint.texture == nullptr || !(line.Width() > 0)) {
+        return;
+    }
+    const Matrix4x4 toWorld = line.GetTransform().LocalToWorldMatrix();
+    std::vector<Vector3> points;
+    for (const Vector3& position : line.Positions()) {
+        points.push_back(toWorld.MultiplyPoint3x4(position));
+    }
+    float length = 0;
+    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+        length += (points[index + 1] - points[index]).Magnitude();
+    }
+    const Vector3 toward =
+        projection.camera != nullptr ? projection.camera->GetTransform().Forward() : Vector3::Forward();
+    static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    vertices.clear();
+    indices.clear();
+    float from = 0;
+    for (std::size_t index = 0; index + 1 < points.size(); ++index) {
+        const Vector3 along = points[index + 1] - points[index];
+        const float to = from + along.Magnitude();
+        Vector3 side = Vector3::Cross(along, toward);
+        if (side.Magnitude() <= 1e-6f || !(length > 0)) {
+            from = to;
+            continue;
+        }
+        side = side.Normalized() * (line.Width() / 2);
+        const SDL_Color start = ToSdl(line.ColorAt(from / length));
+        const SDL_Color end = ToSdl(line.ColorAt(to / length));
+        const std::array<Vector3, 4> corners{points[index] - side, points[index + 1] - side,
+                                             points[index + 1] + side, points[index] + side};
+        const std::array<SDL_Color, 4> colors{start, end, end, start};
+        const int first = static_cast<int>(vertices.size());
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            SDL_Vertex drawn{};
+            if (!projection.ToSurface(corners[corner], drawn.position)) {
+                return;
+            }
+            drawn.color = colors[corner];
+            drawn.tex_coord = uv[corner];
+            vertices.push_back(drawn);
+        }
+        for (const int offset : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(first + offset);
+        }
+        from = to;
+    }
+    if (!indices.empty()) {
+        Submit(paint);
     }
 }
 

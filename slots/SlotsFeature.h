@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "app/contracts/Features.h"
+#include "bingo/contracts/RoomFeature.h"
+
+namespace Tovak::SlotClient {
+
+// Composes a live room's scene over the room API that the row binds: the room's chat, gifts, video and
+// controller, as in a bingo room, with no round engine.
+using LiveRoomInstall = std::function<void(Di::Container& container, BingoClient::SceneRow roomApi)>;
+
+// The slot games as a feature of the game: the slot room's scene "Game_Slot", a live room composed by
+// `liveRoom` over the slot room's API (SlotApiService), with the room model SlotService over it. The scene's
+// game service and its views come with the room's game; until then the scene holds no game service.
+Application::Feature SlotsFeature(LiveRoomInstall liveRoom);
+
+}  // namespace Tovak::SlotClient

@@ -1,0 +1,252 @@
+// The slot room over the local back end and the real network stack: the REST session, the room socket and
+// the inventory that reads the server's balance.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "app/inventory/InventoryService.h"
+#include "app/testing/AppLogCapture.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/SlotRoomArea.h"
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakePlayerService.h"
+#include "net/ApplicationApiService.h"
+#include "net/HttpApiRequestService.h"
+#include "net/SessionSettings.h"
+#include "net/TokenData.h"
+#include "platform/core/IoActivity.h"
+#include "platform/rx/testing/Recorder.h"
+#include "protocol/api.pb.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "slots/room/SlotApiService.h"
+#include "slots/room/SlotService.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+using Backend::SlotRoomArea;
+
+const std::int64_t Now =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+
+class SlotRoomBackendTest : public ::testing::Test {
+protected:
+    SlotRoomBackendTest() {
+        Framework::Config::ResetToDefaults();
+        // The room socket's address, which the log-in reply would carry.
+        Framework::TestEnvironment environment = backend.Environment();
+        environment.GameWebSocketUri = backend.SocketUrl();
+        Framework::Config::SetTestEnvironment(environment);
+        Framework::Config::SetPlayerId("player-1");
+        Net::TokenData token;
+        token.Token = backend.SessionToken();
+        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
+        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
+        driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
+        session->Initialize();
+        inventory->Initialize();
+        api = std::make_shared<SlotApiService>(Net::RoomApiServices{inventory, application, {}, {}});
+        api->Init(session, http);
+        api->Initialize();
+        model = std::make_shared<SlotService>(SlotServiceDependencies{api, api, inventory, show, nullptr});
+        model->Inject(popUps);
+        model->Initialize();
+    }
+    ~SlotRoomBackendTest() override {
+        model->Dispose();
+        api->Dispose();
+        inventory->Dispose();
+        session->Dispose();
+        backend.ForgetHeldRequests();
+        driver.PumpIo(std::chrono::seconds(2));
+        Framework::Config::ResetToDefaults();
+    }
+
+    // Runs the stream to its end, waited for as loopback I/O.
+    template <class T>
+    Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream) {
+        Rx::Testing::Recorder<T> recorder;
+        recorder.Watch(stream);
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return recorder.Ended(); }));
+        return recorder;
+    }
+
+    // The clock in quarter seconds, each step's I/O waited for but the held requests and the open room
+    // socket, until the stream ends or the steps run out.
+    void RunUntilEnded(const Rx::Testing::Recorder<Rx::Unit>& stream, int steps) {
+        for (int step = 0; step < steps && !stream.Ended(); ++step) {
+            driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
+            driver.PumpIoUntil(
+                [&] {
+                    return stream.Ended() ||
+                           Core::IoActivity::InFlight() <= backend.HeldRequests() + backend.OpenSockets();
+                },
+                std::chrono::seconds(2));
+        }
+    }
+
+    void JoinRoom() {
+        Run(inventory->UpdateInventory(false));
+        const auto join = Run(api->JoinGame(SlotRoomArea::GameId));
+        ASSERT_EQ(join.values.size(), 1u) << (join.errors.empty() ? "" : join.errors[0]);
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return backend.OpenSockets() == 1; }));
+    }
+
+    std::int64_t ServerSlotBucks() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Amount(Api::DiveVoded);
+    }
+    std::size_t SpinRequests() const { return backend.RequestsTo("/slots/room-spin").size(); }
+
+    Core::TestDriver driver;
+    Application::Testing::AppLogCapture log{&driver.Clock()};
+    Backend::LocalBackend backend;
+    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
+        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
+        Net::HttpTransportOptions{backend.CertificatePem()});
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Net::ApplicationApiService> session =
+        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
+    std::shared_ptr<Application::InventoryService> inventory =
+        std::make_shared<Application::InventoryService>(
+            session, std::make_shared<Framework::FakePlayerService>(),
+            std::make_shared<Application::FakePlayerViewModel>(), storage, driver.Clock(),
+            Application::InventorySettings{});
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<SlotApiService> api;
+    std::shared_ptr<SlotService> model;
+};
+
+TEST_F(SlotRoomBackendTest, TheJoinBringsTheMachineAndAPushAfterItReachesTheModel) {
+    int initialized = 0;
+    Core::EventConnection connection = model->Initialized().Connect([&] { ++initialized; });
+    JoinRoom();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(model->Reels().size(), 5u);
+    EXPECT_EQ(model->LinesCount(), 35);
+    EXPECT_EQ(model->BetsPerLine().front(), 10);
+    EXPECT_GT(model->BonusRoundEligibleBetPerLine(), 0);
+
+    backend.Area<SlotRoomArea>().SetRoomClosing(true);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return model->IsRoomClosing(); }));
+    EXPECT_EQ(show->calls->back(), "SetHintRoomCloseActive(true)");
+    EXPECT_TRUE(backend.UnknownRequests().empty()) << backend.UnknownRequests().front();
+}
+
+TEST_F(SlotRoomBackendTest, ASpinIsChargedOnceAtTheServerAndTheFinalisationReadsItsBalance) {
+    JoinRoom();
+    const std::int64_t before = ServerSlotBucks();
+    ASSERT_EQ(inventory->DiveVoded().Value(), before);
+    const int cost = model->BetsPerLine().front() * model->LinesCount();
+    ASSERT_TRUE(model->PayForSpin(cost, false));
+    EXPECT_EQ(inventory->DiveVoded().Value(), before - cost);
+
+    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
+    EXPECT_EQ(model->ReelStops().size(), 5u);
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 1);
+    EXPECT_EQ(SpinRequests(), 1u);
+    EXPECT_EQ(ServerSlotBucks(), before - cost + backend.Area<SlotRoomArea>().Credited());
+    // At the least bet the major jackpot of the first canned spin is not won.
+    EXPECT_TRUE(model->JackpotPayouts().empty());
+
+    Run(model->FinalizeSpin());
+    EXPECT_EQ(inventory->DiveVoded().Value(), ServerSlotBucks());
+    EXPECT_TRUE(backend.UnknownRequests().empty()) << backend.UnknownRequests().front();
+}
+
+TEST_F(SlotRoomBackendTest, CodeNinetySixMovesToTheMainRoomWithTheRoomClosed) {
+    JoinRoom();
+    backend.Area<SlotRoomArea>().CloseRoom();
+    ASSERT_TRUE(model->PayForSpin(350, false));
+    const auto spin = Run(model->Spin(0));
+    EXPECT_TRUE(spin.values.empty());
+    EXPECT_TRUE(Rx::IsError<SpinRequestErrorException>(spin.lastError));
+    EXPECT_TRUE(Framework::Config::RoomClosed);
+    EXPECT_EQ(show->calls->back(), "JoinMainRoom");
+    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 0);
+}
+
+TEST_F(SlotRoomBackendTest, ASpinWhoseReplyIsHeldIsSentOnceAndEndsWithThePopUpAndTheServersBalance) {
+    JoinRoom();
+    const std::int64_t before = ServerSlotBucks();
+    backend.Area<SlotRoomArea>().HoldNextSpinReply();
+    ASSERT_TRUE(model->PayForSpin(350, false));
+    Rx::Testing::Recorder<Rx::Unit> spin;
+    spin.Watch(model->Spin(0));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return backend.HeldRequests() == 1; }));
+    // The client gives up at its time-out; the server applied the spin.
+    RunUntilEnded(spin, 60);
+    ASSERT_TRUE(spin.Ended());
+    EXPECT_TRUE(Rx::IsError<SpinRequestErrorException>(spin.lastError)) << spin.errors.at(0);
+    EXPECT_EQ(popUps->shown.size(), 1u);
+    EXPECT_EQ(SpinRequests(), 1u) << "a spin that may have reached the server is never sent again";
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 1);
+    backend.ForgetHeldRequests();
+
+    Run(model->FinalizeSpin());
+    EXPECT_NE(ServerSlotBucks(), before);
+    EXPECT_EQ(inventory->DiveVoded().Value(), ServerSlotBucks());
+}
+
+TEST_F(SlotRoomBackendTest, SpinsAnsweredWithAStatusAloneAreSentAgainAndChargedOnce) {
+    JoinRoom();
+    backend.Area<SlotRoomArea>().FailNextSpins({503, 429});
+    ASSERT_TRUE(model->PayForSpin(350, false));
+    Rx::Testing::Recorder<Rx::Unit> spin;
+    spin.Watch(model->Spin(0));
+    RunUntilEnded(spin, 200);
+    ASSERT_EQ(spin.values.size(), 1u) << (spin.errors.empty() ? "" : spin.errors[0]);
+    EXPECT_EQ(SpinRequests(), 3u);
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 1);
+}
+
+TEST_F(SlotRoomBackendTest, TheJackpotIsCreditedFromItsLeastBetUpAndTheDisplayAgreesWithTheServer) {
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().player.Grant(Api::DiveVoded, 20000);
+    }
+    JoinRoom();
+    const int betIndex = 4;
+    ASSERT_EQ(model->BetsPerLine().at(betIndex), model->GetJackpotEligibleBetPerLine(Api::major_jackpot));
+    ASSERT_TRUE(model->PayForSpin(model->BetsPerLine()[betIndex] * model->LinesCount(), false));
+    ASSERT_EQ(Run(model->Spin(betIndex)).values.size(), 1u);
+    ASSERT_EQ(model->JackpotPayouts().size(), 1u);
+    EXPECT_EQ(model->JackpotPayouts()[0]->current_balance(), backend.Area<SlotRoomArea>().Credited());
+    Run(model->FinalizeSpin());
+    EXPECT_EQ(inventory->DiveVoded().Value(), ServerSlotBucks());
+}
+
+TEST_F(SlotRoomBackendTest, AFailedDaubShowsThePopUpAndTheDaubFlowGoesOn) {
+    JoinRoom();
+    ASSERT_EQ(Run(model->Daub(3)).values.size(), 1u);
+    EXPECT_EQ(model->BonusRoundCurrentScore(), 1);
+    backend.Area<SlotRoomArea>().FailNextDaub(400, 1);
+    const auto failed = Run(model->Daub(4));
+    EXPECT_EQ(failed.values.size(), 1u);
+    EXPECT_EQ(popUps->shown.size(), 1u);
+    EXPECT_EQ(model->BonusRoundCurrentScore(), 1);
+    const auto daubs = backend.RequestsTo("/slots/room-bonus-round-daub");
+    ASSERT_FALSE(daubs.empty());
+    Api::SlotRoomBonusRoundDaubRequest asked;
+    daubs.front().ParseBody(asked);
+    EXPECT_EQ(asked.bonus_round_id(), "bonus-round-1");
+    EXPECT_EQ(asked.daubed_index(), 3);
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
