@@ -30,21 +30,30 @@ constexpr const char* SwipeTargetPath = "Screen_Bingo/BG/CardsHighlight/Card_Aut
 constexpr int RootMissesBeforeError = 3;
 constexpr Engine::Vector3 LeftSliderOffset{1, 2, 0};
 constexpr Engine::Vector3 RightSliderOffset{-1, 2, 0};
+// The hand's origin is its fingertip: on the purchase button it touches the button's lower right part, where
+// the button shows no label (the credits icon is at its left end, "Play N" about its middle).
+constexpr Engine::Vector3 BuyButtonOffset{1.75f, -0.3f, 0};
 
 }  // namespace
 
 PostTutorialHints::PostTutorialHints(Collaborators collaborators) : c_(std::move(collaborators)) {}
 
-PostTutorialHints::~PostTutorialHints() { Stop(); }
+PostTutorialHints::~PostTutorialHints() {
+    Stop();
+}
 
 const Api::FTUE& PostTutorialHints::Settings() const {
     const Api::FTUE* ftue = c_.playerView->FtueStatus();
     return ftue != nullptr ? *ftue : Api::FTUE::default_instance();
 }
 
-int PostTutorialHints::ContinueForRounds() const { return Settings().highlight_continue_for_rounds(); }
+int PostTutorialHints::ContinueForRounds() const {
+    return Settings().highlight_continue_for_rounds();
+}
 
-double PostTutorialHints::TriggerSeconds() const { return Settings().highlight_animation_trigger_after_seconds(); }
+double PostTutorialHints::TriggerSeconds() const {
+    return Settings().highlight_animation_trigger_after_seconds();
+}
 
 double PostTutorialHints::Now() {
     const Core::FrameLoop* loop = Core::FrameLoop::Current();
@@ -133,8 +142,9 @@ Engine::SceneObject* PostTutorialHints::FindUnderRoot(const std::string& path, b
     }
     Engine::SceneObject* found = root->Find(path);
     if (found == nullptr) {
-        Framework::Log::Error(pathInFormat ? fmt::format("[Post Tutorial] Couldn't find {0} object in scene", path)
-                                           : "[Post Tutorial] Couldn't find " + path + " object in scene");
+        Framework::Log::Error(pathInFormat
+                                  ? fmt::format("[Post Tutorial] Couldn't find {0} object in scene", path)
+                                  : "[Post Tutorial] Couldn't find " + path + " object in scene");
     }
     return found;
 }
@@ -244,11 +254,13 @@ void PostTutorialHints::AddHand() {
     }
     if (numbers && now >= hand_.daubCellHintTime) {
         if (PairHasWork(isCardsOnLeftPosition_ ? 2 : 0)) {
-            const std::string path = std::string(SwipeTargetPath) + (isCardsOnLeftPosition_ ? "Right" : "Left");
+            const std::string path =
+                std::string(SwipeTargetPath) + (isCardsOnLeftPosition_ ? "Right" : "Left");
             if (Engine::SceneObject* target = FindUnderRoot(path, false)) {
-                PointAt(*target,
-                      isCardsOnLeftPosition_ ? Framework::HandDirection::Left : Framework::HandDirection::Right,
-                      false);
+                PointAt(
+                    *target,
+                    isCardsOnLeftPosition_ ? Framework::HandDirection::Left : Framework::HandDirection::Right,
+                    false);
                 hand_.currentPoint = Point::Slider;
                 if (hand_.handle) {
                     hand_.handle->SetOffset(isCardsOnLeftPosition_ ? RightSliderOffset : LeftSliderOffset);
@@ -271,13 +283,17 @@ void PostTutorialHints::HighlightCards() {
         return;
     }
     PointAt(buyCardsButton_->Object(), Framework::HandDirection::UpRight, true);
+    if (hand_.handle) {
+        hand_.handle->SetOffset(BuyButtonOffset);
+    }
     hand_.currentPoint = Point::BuyCardsPackage;
     if (c_.highlightCardsPackage != nullptr) {
         c_.highlightCardsPackage->Raise(true);
     }
 }
 
-void PostTutorialHints::PointAt(Engine::SceneObject& target, Framework::HandDirection direction, bool overlay) {
+void PostTutorialHints::PointAt(Engine::SceneObject& target, Framework::HandDirection direction,
+                                bool overlay) {
     hand_.handle = c_.hands->AddHand(target, direction, overlay);
 }
 
@@ -301,13 +317,14 @@ void PostTutorialHints::RemoveHand() {
 void PostTutorialHints::SetHandsActive(bool active, float delay) {
     handShowCounter_ += active ? 1 : -1;
     delayedActivation_.Set(Rx::Disposable());
-    Framework::Log::Debug(
-        fmt::format("[Post Tutorial]: SetHandsActive state={0}. Hand shown, when state >= 0", handShowCounter_));
+    Framework::Log::Debug(fmt::format(
+        "[Post Tutorial]: SetHandsActive state={0}. Hand shown, when state >= 0", handShowCounter_));
     if (handShowCounter_ < 0) {
         ShowHands(false);
     } else if (delay > 0) {
-        delayedActivation_.Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(delay), Core::TimeKind::Scaled)
-                                   .Subscribe([this](std::int64_t) { ShowHands(true); }));
+        delayedActivation_.Set(
+            Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(delay), Core::TimeKind::Scaled)
+                .Subscribe([this](std::int64_t) { ShowHands(true); }));
     } else {
         ShowHands(true);
     }
@@ -351,8 +368,8 @@ void PostTutorialHints::AddCalledCell(int cardIndex, int cellIndex) {
 }
 
 void PostTutorialHints::DaubCellOnCard(int cardIndex, int cellIndex) {
-    if (!SetUp() || !ValidCard(cardIndex, "Invalid card index for post tutorial daub cell: {0}") || cellIndex < 0 ||
-        cellIndex >= CellCount) {
+    if (!SetUp() || !ValidCard(cardIndex, "Invalid card index for post tutorial daub cell: {0}") ||
+        cellIndex < 0 || cellIndex >= CellCount) {
         return;
     }
     if (hand_.currentPoint == Point::Cell && hand_.cardIndex == cardIndex && hand_.cellIndex == cellIndex) {

@@ -21,7 +21,8 @@ class MultiplierConfigItem;
 namespace Tovak::BingoClient {
 
 // One entry of the multiplier picker or of its meter: filled while the chosen value reaches it, locked by
-// the player's level ("LVL {0}") or by the round's rules. A tap on an entry with a button chooses its value.
+// the player's level (its padlock shows the level that lifts it) or by the round's rules. A tap on an entry
+// with a button chooses its value.
 class MultiplierBuyCardItem final : public Engine::Component {
 public:
     static constexpr bool runsEachFrame = false;
@@ -75,7 +76,7 @@ private:
     int _unlockLevel = 0;
     bool _isLocked = false;
     bool _isLockedByRules = false;
-    std::string _lockedLevelFormat = "LVL {0}";
+    std::string _lockedLevelFormat = "{0}";
     std::shared_ptr<IMultiplierCardsService> multiplierCardsService_;
     Engine::NotCopied<std::optional<Core::EventConnection>> click_;
     Engine::NotCopied<Rx::Disposable> unlock_;

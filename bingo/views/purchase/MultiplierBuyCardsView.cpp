@@ -45,14 +45,16 @@ bool MultiplierBuyCardsView::IsDisabledByRules(int value) const {
 
 void MultiplierBuyCardsView::OnStart() {
     ABingoView::OnStart();
-    if (!multiplierCardsService_->FeatureIsOn()) {
-        _isActiveFromOutside = false;
-        return;
-    }
-    started_ = true;
-    const int level = PlayerLevel();
     const std::vector<Api::MultiplierConfigItem> table = AscendingTable();
-    SetLayoutActive(!_wasFeatureLocked);
+    // An entry with no multiplier of the table behind it has nothing to show: not even a padlock.
+    for (auto* row : {&_items, &_meterItems}) {
+        for (std::size_t i = table.size(); i < row->size(); ++i) {
+            if ((*row)[i]) {
+                (*row)[i]->Object().SetActive(false);
+            }
+        }
+    }
+    const int level = PlayerLevel();
     const std::size_t count = std::min(_items.size(), table.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Api::MultiplierConfigItem& entry = table[i];
@@ -69,6 +71,14 @@ void MultiplierBuyCardsView::OnStart() {
             }
         }
     }
+    // With nothing to choose, no picker: the meter keeps its one entry.
+    if (!multiplierCardsService_->FeatureIsOn()) {
+        _isActiveFromOutside = false;
+        SetLayoutActive(false);
+        return;
+    }
+    started_ = true;
+    SetLayoutActive(!_wasFeatureLocked);
     if (table.size() > 1 && _isActiveFromOutside) {
         UpdateButtonsState();
     }
@@ -203,13 +213,13 @@ void MultiplierBuyCardsView::CheckFeatureLock() {
     const bool locked = multiplierCardsService_->IsFeatureLocked();
     // No lesson (which hides the guide's hands) for a table of one entry, which has nothing to unlock, nor
     // while the guided first round runs: a later showing of the panel gives it.
-    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked || !multiplierCardsService_->FeatureIsOn() ||
-        postTutorial_->IsActiveNow()) {
+    if (!multiplierCardsService_->IsNeedToShowTutorial() || locked ||
+        !multiplierCardsService_->FeatureIsOn() || postTutorial_->IsActiveNow()) {
         _wasFeatureLocked = locked;
         if (_featureLock) {
             _featureLock->SetActive(locked);
         }
-        SetLayoutActive(!locked);
+        SetLayoutActive(!locked && multiplierCardsService_->FeatureIsOn());
         // Locked buttons do nothing, and show it.
         UpdateButtonsState();
         return;

@@ -104,8 +104,9 @@ Engine::Animator& BuildBadge(SceneObject& parent, const char* name, const char* 
     return animator;
 }
 
-MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine::Vector2 position,
-                                  bool withLabel) {
+// An entry of the picker's row or of the meter's arc. Its padlock carries the level that lifts it on its
+// body, in place of the keyhole.
+MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine::Vector2 position) {
     SceneObject& entry = WorldShapes::AddChild(parent, std::move(name), position);
     auto& item = entry.AddComponent<MultiplierBuyCardItem>();
     auto& dot = AddSprite(entry, "IMG_Dot", "UI/Circle", Color(0.36f, 0.26f, 0.6f, 1), {0, 0}, 11);
@@ -119,9 +120,8 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
     item._lockedbyRules->SetActive(false);
     SceneObject& lock = AddLock(entry, "IMG_Lock", {0, 0}, 0.42f, 14);
     item._locked = &lock;
-    if (withLabel) {
-        item._lockedLevel = &AddText(lock, "TMP_Level", "LVL 1", 1.4f, Colors::Soft, {0, -0.38f}, 14);
-    }
+    lock.Find("IMG_Keyhole")->SetActive(false);
+    item._lockedLevel = &AddText(lock, "TMP_Level", "1", 3.4f, Colors::Number, {0, -0.17f}, 16);
     auto& start = entry.AddComponent<Engine::Animation>();
     start.AddClip(PurchaseClips::ItemUpdate());
     start.AddClip(PurchaseClips::ItemDimm());
@@ -159,7 +159,7 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
     SceneObject& entries = WorldShapes::AddChild(picker, "GRP_Entries", {0, -0.62f});
     for (int i = 0; i < MaxEntries; ++i) {
         const float x = (static_cast<float>(i) - (MaxEntries - 1) / 2.0f) * 0.52f;
-        view._items.emplace_back(&BuildEntry(entries, "Entry_" + std::to_string(i), {x, 0}, false));
+        view._items.emplace_back(&BuildEntry(entries, "Entry_" + std::to_string(i), {x, 0}));
     }
     SceneObject& unlock = WorldShapes::AddChild(picker, "GRP_UnlockLevel", {2.05f, 0.1f});
     AddLock(unlock, "IMG_Lock", {0, 0}, 0.5f, 11);
@@ -201,8 +201,8 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
     // cards themselves show from the purchase on.
-    SceneObject& bought = WorldShapes::AddChild(
-        object, "GRP_BoughtCards", {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
+    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards",
+                                                {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
@@ -301,7 +301,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
         const float radians = (90 + angle) * 3.14159265f / 180;
         view._multiplier->_meterItems.emplace_back(
             &BuildEntry(meter, "Meter_" + std::to_string(i),
-                        {MeterRadius * std::cos(radians), MeterRadius * std::sin(radians)}, false));
+                        {MeterRadius * std::cos(radians), MeterRadius * std::sin(radians)}));
     }
     const std::pair<Api::MultiplierWinType, const char*> labels[] = {
         {Api::multiplier_win_type_big, "BIG WIN"},

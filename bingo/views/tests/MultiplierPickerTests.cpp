@@ -192,6 +192,51 @@ TEST(MultiplierPickerTests, AOneEntryTableLeavesThePickerInactive) {
     Framework::Config::FillMultiplierInformation(Testing::NineMultipliers());
 }
 
+TEST(MultiplierPickerTests, ALockedEntryShowsItsLevelAndEntriesPastTheTableHideInBothRows) {
+    Testing::BuyCardsFixture s;
+    std::vector<Api::MultiplierConfigItem> four = Testing::NineMultipliers();
+    four.resize(4);
+    Framework::Config::FillMultiplierInformation(four);
+    s.inventory->level.SetValue(5);
+    s.multiplier->alreadyShownAnimations = {1, 2, 3};
+    s.Show();
+    MultiplierBuyCardsView& picker = *s.view->_multiplier;
+    for (auto* row : {&picker._items, &picker._meterItems}) {
+        ASSERT_EQ(row->size(), 9U);
+        EXPECT_FALSE(Shown((*row)[2]->_locked));
+        // x5 waits for level 8: its padlock says so.
+        EXPECT_TRUE(Shown((*row)[3]->_locked));
+        EXPECT_EQ((*row)[3]->_lockedLevel->Text(), "8");
+        for (std::size_t i = 0; i < row->size(); ++i) {
+            EXPECT_EQ((*row)[i]->Object().ActiveSelf(), i < 4) << i;
+        }
+    }
+    Framework::Config::FillMultiplierInformation(Testing::NineMultipliers());
+}
+
+TEST(MultiplierPickerTests, AOneEntryTableShowsNoPickerToTheGuidedPlayerNorAfter) {
+    for (const bool guide : {true, false}) {
+        Testing::BuyCardsFixture s;
+        Framework::Config::FillMultiplierInformation({Testing::NineMultipliers()[0]});
+        s.SetMultiplier(0);
+        // As the multiplier service answers a one-entry table: off, with nothing to unlock.
+        s.multiplier->featureIsOn = false;
+        s.multiplier->featureUnlockLevel = 0;
+        s.guide->isActiveNow = guide;
+        s.Show();
+        MultiplierBuyCardsView& picker = *s.view->_multiplier;
+        EXPECT_FALSE(picker.Object().Find("GRP_Picker")->ActiveSelf()) << guide;
+        EXPECT_FALSE(Shown(picker._featureLock)) << guide;
+        // The meter keeps x1, open and filled.
+        for (std::size_t i = 0; i < picker._meterItems.size(); ++i) {
+            EXPECT_EQ(picker._meterItems[i]->Object().ActiveSelf(), i == 0) << guide << i;
+        }
+        EXPECT_FALSE(Shown(picker._meterItems[0]->_locked)) << guide;
+        EXPECT_TRUE(Shown(picker._meterItems[0]->_filled)) << guide;
+        Framework::Config::FillMultiplierInformation(Testing::NineMultipliers());
+    }
+}
+
 TEST(MultiplierPickerTests, ARulesLockShowsUnlessLevelLockedAndIsNeverFilled) {
     Testing::BuyCardsFixture s;
     s.multiplier->disabledMultipliers = {2, 15};

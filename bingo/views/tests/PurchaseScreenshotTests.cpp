@@ -17,11 +17,14 @@
 namespace Tovak::BingoClient {
 namespace {
 
-// The purchase panel drawn headless at 1080 x 1920 over the round screen.
+// The purchase panel drawn headless at 1080 x 1920 over the round screen, held where the round screen holds
+// it.
 struct PurchaseShotFixture : Testing::BuyCardsFixture {
     Testing::RoundScreenShot shot{f};
 
     PurchaseShotFixture() {
+        screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
+        screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
         collections->isCollectionsRunning.SetValue(true);
         moments->momentsAvailableForPlayer = true;
         moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
@@ -32,10 +35,11 @@ struct PurchaseShotFixture : Testing::BuyCardsFixture {
         round->cardPackages = std::vector<Api::CardPackage>{Testing::Package(1, 10), Testing::Package(2, 20),
                                                             Testing::Package(4, 40)};
     }
-    // The countdown to the round above the panel, as the round screen shows it.
+    // The countdown to the round where the round screen's game information shows it: at its row's right end.
     void ShowCountdown() {
         Engine::SceneObject& object = screen.info->CreateChild("GRP_NextRound");
-        object.Transform().SetLocalPosition({0, -0.6f, 0});
+        object.Transform().SetLocalPosition({3.16f, -1.45f, 0});
+        object.Transform().SetLocalScale({0.58f, 0.58f, 1});
         NextRoundView& countdown = BuildNextRound(object);
         context->Container().InjectSceneObject(object);
         f.driver.Step();

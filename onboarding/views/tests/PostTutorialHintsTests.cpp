@@ -35,7 +35,8 @@ constexpr const char* Cards = "Game_Bingo/Screen_Bingo/GRP_Cards/";
 // hints continue for three rounds and show after T idle seconds.
 struct HintsFixture : Engine::Testing::SceneFixture {
     OnboardingLog log{driver};
-    std::shared_ptr<Framework::FakeKeyValueStorage> prefs = std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> prefs =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakeShowViewModel> shows = std::make_shared<FakeShowViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
@@ -62,8 +63,8 @@ struct HintsFixture : Engine::Testing::SceneFixture {
         playerView->playerState = std::make_shared<Api::PlayerState>();
         player->record.emplace();
         application->state = Framework::ApplicationState::Game;
-        guide = std::make_shared<PostTutorialService>(prefs, shows, player, playerView, inventory, unlocks, hands,
-                                                      application);
+        guide = std::make_shared<PostTutorialService>(prefs, shows, player, playerView, inventory, unlocks,
+                                                      hands, application);
         guide->Initialize();
     }
     ~HintsFixture() { guide->Dispose(); }
@@ -73,7 +74,9 @@ struct HintsFixture : Engine::Testing::SceneFixture {
         const Framework::FakeHandView* hand = hands->Shown();
         return hand != nullptr && hand->Object().ActiveSelf() ? hands->requests.back().target : "";
     }
-    Engine::SceneObject& BuyButton() { return *scene.FindRoot("Game_Bingo")->Find("Screen_Bingo/GRP_BuyCards"); }
+    Engine::SceneObject& BuyButton() {
+        return *scene.FindRoot("Game_Bingo")->Find("Screen_Bingo/GRP_BuyCards");
+    }
 };
 
 TEST(PostTutorialHints, EveryPathTheHandsLookUpIsOnTheRoundScreen) {
@@ -87,8 +90,9 @@ TEST(PostTutorialHints, EveryPathTheHandsLookUpIsOnTheRoundScreen) {
             EXPECT_NE(root->Find(prefix + "GRP_CardCells/" + cell), nullptr) << prefix << cell;
         }
     }
-    for (const char* path : {"Screen_Bingo/GRP_Boosters", "Screen_Bingo/BG/CardsHighlight/Card_AutoDaub_Highlight_Left",
-                             "Screen_Bingo/BG/CardsHighlight/Card_AutoDaub_Highlight_Right"}) {
+    for (const char* path :
+         {"Screen_Bingo/GRP_Boosters", "Screen_Bingo/BG/CardsHighlight/Card_AutoDaub_Highlight_Left",
+          "Screen_Bingo/BG/CardsHighlight/Card_AutoDaub_Highlight_Right"}) {
         EXPECT_NE(root->Find(path), nullptr) << path;
     }
 }
@@ -139,6 +143,8 @@ TEST(PostTutorialHints, BeforeTheGuidedRoundsFirstBingoOnlyTheBuyButtonIsPointed
     auto connection = f.guide->HighlightCardsPackage().Connect([&](bool on) { highlighted.push_back(on); });
     f.Run(T + 1);
     EXPECT_EQ(f.Shown(), "Game_Bingo/Screen_Bingo/GRP_BuyCards");
+    // Its fingertip on the button's lower right, clear of "Play N".
+    EXPECT_EQ(f.hands->Shown()->offset, (Engine::Vector3{1.75f, -0.3f, 0}));
     EXPECT_EQ(highlighted, std::vector<bool>{true});
     f.guide->CardPackageBuyActive(false, 0);
     EXPECT_EQ(highlighted, (std::vector<bool>{true, false}));
