@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Tovak::Api {
+enum CollectionItemRarity : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+class CollectionSpriteCollectionsData;
+}  // namespace Tovak::Application
+
+namespace Tovak::Application::Views::CollectionFigureTemplates {
+
+// An animal figure (CollectionItemView at its root) `size` units square: a disc ringed in the rarity's
+// colour holding the undiscovered marker ("?", a star for a secret animal), the silhouette or the picture,
+// the caught count on a badge at its lower right when `withCount`, and a flash for each catch.
+std::shared_ptr<Engine::SceneTemplate> Build(std::string name, Api::CollectionItemRarity rarity, float size,
+                                             bool withCount);
+// The completed set's placeholder picture: a row of ticked discs under a rosette.
+std::shared_ptr<Engine::SceneTemplate> BuildUnknownCompleteCollection();
+// Puts the figures of every rarity into the general art: the general ones (200 units, counted), the start
+// animation's large ones (320) and the top bar's (120, counted), and the completed set's placeholder.
+void AddTo(CollectionSpriteCollectionsData& art);
+
+}  // namespace Tovak::Application::Views::CollectionFigureTemplates
