@@ -5,6 +5,8 @@
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "collections/views/CollectionItemView.h"
 #include "collections/views/CollectionRarityLook.h"
+#include "collections/views/CollectionSetTemplates.h"
+#include "collections/views/CollectionsViewKit.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -20,12 +22,7 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-Engine::Image& Disc(Engine::SceneObject& parent, std::string name, float size, Color color) {
-    RectTransform& rect = Kit::Centred(parent, std::move(name), {size, size});
-    Engine::Image& image = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using CollectionsViewKit::Disc;
 
 Engine::SceneObject& Marker(Engine::SceneObject& parent, std::string name, float size, const char* glyph,
                             Color disc) {
@@ -121,6 +118,9 @@ void AddTo(CollectionSpriteCollectionsData& art) {
         *use.topHud = Build(std::string(use.name) + "TopHudPet", use.rarity, 120, true);
     }
     art._unknownCompleteCollection = BuildUnknownCompleteCollection();
+    art._unknownCollectionSet = CollectionSetTemplates::Build(5, 5);
+    art._unknownCollectionSet10Items = CollectionSetTemplates::Build(10, 5);
+    art._unknownCollectionSet12Items = CollectionSetTemplates::Build(12, 6);
 }
 
 }  // namespace Tovak::Application::Views::CollectionFigureTemplates

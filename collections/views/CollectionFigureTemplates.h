@@ -25,7 +25,8 @@ std::shared_ptr<Engine::SceneTemplate> Build(std::string name, Api::CollectionIt
 // The completed set's placeholder picture: a row of ticked discs under a rosette.
 std::shared_ptr<Engine::SceneTemplate> BuildUnknownCompleteCollection();
 // Puts the figures of every rarity into the general art: the general ones (200 units, counted), the start
-// animation's large ones (320) and the top bar's (120, counted), and the completed set's placeholder.
+// animation's large ones (320) and the top bar's (120, counted), the completed set's placeholder and the
+// set layouts of 5, 10 and 12 places.
 void AddTo(CollectionSpriteCollectionsData& art);
 
 }  // namespace Tovak::Application::Views::CollectionFigureTemplates

@@ -6,6 +6,7 @@
 #include "collections/views/CollectionImageLookupPopupView.h"
 #include "collections/views/CollectionRarityLook.h"
 #include "collections/views/CollectionsRewardPopUpView.h"
+#include "collections/views/CollectionsViewKit.h"
 #include "economy/contracts/popups/RewardItemView.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
@@ -28,46 +29,10 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 using Engine::SceneObject;
+using namespace CollectionsViewKit;
 
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
-constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 constexpr float TileWidth = 200;
 constexpr float TileHeight = 220;
-
-RectTransform& Stretched(SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
-// The dimmed backdrop and the gold-rimmed panel; the panel's object.
-SceneObject& Frame(SceneObject& root, float width, float height) {
-    auto& rootRect = root.TransformAs<RectTransform>();
-    rootRect.SetAnchors({0, 0}, {1, 1});
-    rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {width + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panel = Kit::Centred(rim.Object(), "Panel", {width, height});
-    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    return panel.Object();
-}
-
-Engine::Label& Band(SceneObject& panel, float width, const char* text) {
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {width - 160, 124});
-    Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
-    Engine::Label& title = Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 40), text, 58, Ink);
-    title.SetWordWrapping(false);
-    return title;
-}
-
-Engine::Image& Disc(SceneObject& parent, std::string name, float size, Color color) {
-    RectTransform& rect = Kit::Centred(parent, std::move(name), {size, size});
-    Engine::Image& image = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 SceneObject& Pill(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
                   Color color, std::string text, float fontSize, Engine::Label** label = nullptr) {
@@ -138,7 +103,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     speedUpButton.SetTargetGraphic(&speedUpFace);
     view._buttonSpeedUp = &speedUpButton;
 
-    view._congratsHeader = &Band(panel, Width, CollectionsRewardPopUpView::ItemHeaderText);
+    view._congratsHeader = &Band(panel, Width, CollectionsRewardPopUpView::ItemHeaderText, 80);
     RectTransform& itemHeader = Kit::PlaceFromTop(panel, "TMP_ItemHeader", {0, 96}, {Width - 120, 64});
     Kit::AddLabel(itemHeader, "A new catch for your album", 42, Kit::Palette::Soft,
                   Engine::FontStyle::Normal);
@@ -203,20 +168,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildImageLookupPopUp() {
     SceneObject& root = made->Root();
     SceneObject& panel = Frame(root, Width, Height);
     auto& view = root.AddComponent<CollectionImageLookupPopupView>();
-    Band(panel, Width, "COLLECTION");
+    Band(panel, Width, "COLLECTION", 80);
     RectTransform& picture = Kit::PlaceFromTop(panel, "IMG_Lookup", {0, 140}, {800, 800});
     auto& image = picture.Object().AddComponent<Engine::Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     view._imageRenderer = &image;
-    RectTransform& close = Kit::PlaceFromTop(panel, "BTN_Close", {Width / 2 - 24, -44}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {52, 52}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = close.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    view._closeButton = &button;
+    view._closeButton = &CloseButton(panel, Width);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
 }

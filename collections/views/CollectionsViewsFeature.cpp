@@ -6,6 +6,7 @@
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/views/CollectionFigureTemplates.h"
+#include "collections/views/CollectionsAlbumTemplate.h"
 #include "collections/views/CollectionsPopUpTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -16,6 +17,8 @@ Feature CollectionsViewsFeature() {
     Feature feature;
     feature.name = "collections views";
     feature.templates = [](Engine::AssetCatalog& catalog) {
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionsPopUp),
+                                           [] { return CollectionsAlbumTemplate::Build(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionsRewardPopUp),
                                            [] { return CollectionsPopUpTemplates::BuildRewardPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionImageLookupPopUp),

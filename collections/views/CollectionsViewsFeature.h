@@ -10,7 +10,8 @@ class CollectionSpriteCollectionsData;
 
 namespace Tovak::Application::Views {
 
-// The collections' views as a feature of the game: the reward and look-up pop-ups at their addresses.
+// The collections' views as a feature of the game: the album, the reward and the look-up pop-ups at their
+// addresses.
 Feature CollectionsViewsFeature();
 // The general art with the animal figures every collection view places (CollectionFigureTemplates) added
 // to what `base` made; for CollectionsFeature's base art.

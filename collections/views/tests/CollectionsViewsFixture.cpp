@@ -56,6 +56,11 @@ CollectionsViewsFixture::CollectionsViewsFixture()
         std::static_pointer_cast<ICollectionsService>(collections));
     container.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
         std::static_pointer_cast<Framework::IFlyingTokenViewModel>(tokens));
+    container.Bind<ICollectionsPopUps>().FromInstance(std::static_pointer_cast<ICollectionsPopUps>(popUps));
+    container.Bind<Framework::IInventoryViewModel>().FromInstance(
+        std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
+    container.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+        std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
     container.Bind<Framework::IAudioService>().FromInstance(
         std::static_pointer_cast<Framework::IAudioService>(audio));
 }

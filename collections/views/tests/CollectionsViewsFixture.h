@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "collections/contracts/testing/FakeCollectionsPopUps.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
@@ -54,7 +57,8 @@ struct CollectionMaker {
 };
 
 // The collection views over a context with the collections service (its general art with the figures and
-// the drawn art of "forest"), the audio and the flying tokens faked; a 1080 x 1920 canvas.
+// the drawn art of "forest"), the pop-ups, the inventory, the loading screen, the audio and the flying tokens
+// faked; a 1080 x 1920 canvas.
 struct CollectionsViewsFixture {
     CollectionsViewsFixture();
     ~CollectionsViewsFixture();
@@ -62,6 +66,8 @@ struct CollectionsViewsFixture {
     template <class View>
     View& Instantiate(const std::shared_ptr<Engine::SceneTemplate>& source) {
         Start();
+        // Kept as the catalogue keeps them: a list's row template stays in its template.
+        templates_.push_back(source);
         return *container.InstantiateComponent<View>(*source, Engine::HandleOf(canvas).get());
     }
     void Start();
@@ -81,9 +87,15 @@ struct CollectionsViewsFixture {
     std::shared_ptr<FakeCollectionsService> collections = std::make_shared<FakeCollectionsService>();
     std::shared_ptr<FakeCollectionTokens> tokens = std::make_shared<FakeCollectionTokens>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<FakeCollectionsPopUps> popUps = std::make_shared<FakeCollectionsPopUps>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
 
 private:
     bool started_ = false;
+    std::vector<std::shared_ptr<Engine::SceneTemplate>> templates_;
 };
 
 }  // namespace Tovak::Application::Views::Testing
