@@ -1,8 +1,10 @@
 #include "collections/views/CollectionFigureTemplates.h"
 
+#include <tuple>
 #include <utility>
 
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
+#include "collections/views/CollectionCompleteView.h"
 #include "collections/views/CollectionItemView.h"
 #include "collections/views/CollectionRarityLook.h"
 #include "collections/views/CollectionSetTemplates.h"
@@ -84,6 +86,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildUnknownCompleteCollection() {
     auto made = Engine::SceneTemplate::Create<RectTransform>("UnknownCompleteCollection");
     Engine::SceneObject& root = made->Root();
     root.TransformAs<RectTransform>().SetSizeDelta({640, 360});
+    auto& view = root.AddComponent<CollectionCompleteView>();
+    view._plainColor = CollectionRarityLook::ColorOf(Api::rarity_plain);
+    view._silverColor = CollectionRarityLook::ColorOf(Api::rarity_silver);
+    view._goldenColor = CollectionRarityLook::ColorOf(Api::rarity_gold);
+    for (auto [effects, rarity, name] : {std::tuple{&view._silverEffects, Api::rarity_silver, "FX_Silver"},
+                                         std::tuple{&view._goldenEffects, Api::rarity_gold, "FX_Golden"}}) {
+        const Color look = CollectionRarityLook::ColorOf(rarity);
+        Engine::Image& glow = Disc(root, name, 300, Color(look.r, look.g, look.b, 0.35f));
+        glow.Object().TransformAs<RectTransform>().SetAnchoredPosition({0, 70});
+        glow.Object().SetActive(false);
+        effects->emplace_back(&glow.Object());
+    }
     Engine::Image& rosette = Disc(root, "IMG_Rosette", 200, Kit::Palette::Gold);
     rosette.Object().TransformAs<RectTransform>().SetAnchoredPosition({0, 70});
     Kit::AddLabel(Kit::Centred(rosette.Object(), "TMP_Glyph", {160, 160}), "\u2605", 110, Color::White())
@@ -92,6 +106,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildUnknownCompleteCollection() {
         Engine::SceneObject& marker = Marker(root, "IMG_Animal_" + std::to_string(i), 120, "\u2714",
                                              CollectionRarityLook::ColorOf(Api::rarity_plain));
         marker.TransformAs<RectTransform>().SetAnchoredPosition({-256.0f + 128.0f * i, -110});
+        view._items.emplace_back(marker.GetComponent<Engine::Image>());
     }
     return made;
 }

@@ -22,7 +22,8 @@ namespace Tovak::Application::Views::CollectionFigureTemplates {
 // the caught count on a badge at its lower right when `withCount`, and a flash for each catch.
 std::shared_ptr<Engine::SceneTemplate> Build(std::string name, Api::CollectionItemRarity rarity, float size,
                                              bool withCount);
-// The completed set's placeholder picture: a row of ticked discs under a rosette.
+// The completed set's placeholder picture (CollectionCompleteView at its root): a row of ticked discs in the
+// set's rarity under a rosette with the rarity's glow.
 std::shared_ptr<Engine::SceneTemplate> BuildUnknownCompleteCollection();
 // Puts the figures of every rarity into the general art: the general ones (200 units, counted), the start
 // animation's large ones (320) and the top bar's (120, counted), the completed set's placeholder and the

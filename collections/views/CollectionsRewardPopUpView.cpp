@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "collections/CollectionRewardPayout.h"
+#include "collections/views/CollectionCompleteView.h"
 #include "collections/views/CollectionItemView.h"
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
@@ -245,6 +246,9 @@ void CollectionsRewardPopUpView::SetupSet(const Api::CollectionRewardData& data)
             object->Transform().SetLocalPosition({0, 0, 0});
             object->Transform().SetLocalScale({1, 1, 1});
             _newCollectionIcon = object;
+            if (auto* complete = object->GetComponent<CollectionCompleteView>()) {
+                complete->Init(data.rarity());
+            }
         }
     }
     if (Engine::Label* description = _description.Get()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/views/CollectionCompleteView.h"
 #include "collections/views/CollectionImageLookupPopupView.h"
 #include "collections/views/CollectionItemView.h"
 #include "collections/views/CollectionsPopUpTemplates.h"
@@ -166,6 +167,11 @@ TEST_F(CollectionsRewardPopUpTest, ACompletedSetShowsItsPictureAndCollectingSpen
     EXPECT_EQ(view._description->Text(), "The Forest set");
     ASSERT_NE(view.FullCollectionIcon(), nullptr);
     EXPECT_EQ(view.FullCollectionIcon()->Name(), "UnknownCompleteCollection");
+    auto* complete = view.FullCollectionIcon()->GetComponent<CollectionCompleteView>();
+    ASSERT_NE(complete, nullptr);
+    EXPECT_TRUE(complete->_goldenEffects[0]->ActiveSelf());
+    EXPECT_FALSE(complete->_silverEffects[0]->ActiveSelf());
+    EXPECT_EQ(complete->_items[0]->Color(), complete->_goldenColor);
     EXPECT_FALSE(view._petIconHolder->ActiveSelf());
     EXPECT_THAT(audio->calls, Contains("PlaySound(CollectionSetRewardGold, 0, 1)"));
     Wait(3.6);
