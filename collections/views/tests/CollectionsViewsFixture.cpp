@@ -89,13 +89,13 @@ void CollectionsViewsFixture::Shoot(const std::string& name) {
         f.world, *target, Engine::Testing::ScreenshotFolder("collections") / (name + ".png")));
 }
 
-void CollectionsViewsFixture::Backdrop() {
+void CollectionsViewsFixture::Backdrop(const std::string& title) {
     auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
     back.SetAnchors({0, 0}, {1, 1});
     back.SetSizeDelta({0, 0});
     back.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
     Engine::RectTransform& heading = Kit::PlaceFromTop(back.Object(), "TMP_Title", {0, 60}, {1000, 90});
-    Kit::AddLabel(heading, "LOBBY", 54, Kit::Palette::Gold);
+    Kit::AddLabel(heading, title, 54, Kit::Palette::Gold);
 }
 
 void CollectionsViewsFixture::Know(std::shared_ptr<const Api::Collection> collection) {

@@ -74,8 +74,8 @@ struct CollectionsViewsFixture {
     void Wait(double seconds);
     // Draws the frame and writes screenshots/collections/<name>.png, audited.
     void Shoot(const std::string& name);
-    // The lobby's colours behind the pop-ups.
-    void Backdrop();
+    // The lobby's colours behind the views, with a title.
+    void Backdrop(const std::string& title = "LOBBY");
     // The service knows the collection, for its look-ups by id and by item id.
     void Know(std::shared_ptr<const Api::Collection> collection);
 
