@@ -148,7 +148,9 @@ std::shared_ptr<CollectionSpriteCollectionItemData> BuildCollectionData(const st
             data->_images[i].isSecretItem = collection.items[i].second;
             data->_images[i].PNG_HiddenImage = data->_images[i].SVG_HiddenImage->Sprite;
         }
-        data->_lookupImage = data->_images.empty() ? nullptr : data->_images.front().PNG_CollectedImage;
+        // The completed collection's picture, drawn large for its look-up pop-up.
+        data->_lookupImage = Drawn("Collections/" + collectionId + "/Lookup", 600, Initial(collectionId),
+                                   Color::White(), collection.color);
         return data;
     }
     return nullptr;

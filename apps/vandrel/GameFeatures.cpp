@@ -8,6 +8,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
+#include "collections/views/CollectionsViewsFeature.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
@@ -145,8 +146,12 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::OnboardingFeature(std::move(tutorial)));
     features.push_back(Application::PartnersFeature());
     features.push_back(Application::Views::PartnersViewsFeature());
-    // The collections' general art draws its card cell's pet with the round screen's.
-    features.push_back(Application::CollectionsFeature(&BingoClient::BuildCardViewCollectionsArt));
+    // The collections' general art draws its card cell's pet with the round screen's, its figures with the
+    // collections' views.
+    features.push_back(Application::CollectionsFeature([] {
+        return Application::Views::WithCollectionFigures(BingoClient::BuildCardViewCollectionsArt());
+    }));
+    features.push_back(Application::Views::CollectionsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
     features.push_back(SlotClient::SlotsFeature(

@@ -128,7 +128,8 @@ FakeCollectionsService::LoadCollectionData(const std::string& collectionId, bool
             --collectionDataFailures;
             return Rx::Observable<>::Throw<Data>(std::runtime_error("load failed"));
         }
-        return Rx::Observable<>::Return(collectionData);
+        const auto listed = collectionDataById.find(collectionId);
+        return Rx::Observable<>::Return(listed != collectionDataById.end() ? listed->second : collectionData);
     });
 }
 

@@ -89,9 +89,11 @@ public:
     std::vector<std::string> newPets;
     // The rarity of the prizes by item id; plain for any other.
     std::map<std::string, Api::CollectionItemRarity> prizeRarities;
-    // The first loads of a collection's art fail with "load failed"; later ones give collectionData.
+    // The first loads of a collection's art fail with "load failed"; later ones give the art listed for the
+    // id, or collectionData for any other.
     int collectionDataFailures = 0;
     std::shared_ptr<const CollectionSpriteCollectionItemData> collectionData;
+    std::map<std::string, std::shared_ptr<const CollectionSpriteCollectionItemData>> collectionDataById;
     // The prizes of the last RoundChanged or BallCalled.
     Prizes lastPrizes;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();

@@ -11,9 +11,9 @@
 
 namespace Tovak::Application {
 
-// The bubble that names an animal caught on a bingo buddy's card: "<name>!" for the bubble's show time,
-// beside the animal's picture from its collection's art (the template's icon without one). Until the
-// collections service finds an item's collection by itself, the caller gives it.
+// The bubble that names an animal caught on a bingo buddy's card: "<name>!" (the name shown as it is) for
+// the bubble's show time, beside the animal's picture from its collection's art (the template's icon
+// without one).
 class CollectionBubbleMessageView : public Framework::BubbleMessageView {
 public:
     Engine::Ref<Engine::SpriteRenderer> _icon;
@@ -25,8 +25,12 @@ public:
     }
     using Injection = Di::Method<&CollectionBubbleMessageView::Init>;
 
-    // Shows the item once its collection's art and items are known; nothing for an item the collection
-    // lacks or an empty collection id. A failed load of the art is logged and the name still shows.
+    // Shows the item of a loaded collection with its caught picture once the collection's art is known;
+    // nothing for an item no loaded collection holds. A failed load of the art is logged and the name
+    // still shows.
+    void ShowItem(const std::string& collectionItemId);
+    // The same for a collection the caller names, looked up by id; nothing for an item the collection
+    // lacks or an empty collection id. The buddy's cards panel still calls this form.
     void ShowItem(const std::string& collectionItemId, const std::string& collectionId);
 
 protected:

@@ -1,0 +1,107 @@
+#include "collections/views/CollectionSetView.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
+#include "framework/logging/Log.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+std::shared_ptr<const Api::CollectionData> EntryOf(const std::shared_ptr<const Api::Collection>& collection,
+                                                   Api::CollectionItemRarity rarity) {
+    for (const Api::CollectionData& data : collection->collection_data()) {
+        if (data.rarity() == rarity) {
+            return {collection, &data};
+        }
+    }
+    return nullptr;
+}
+
+// The item at a place: the one the order names there, else the first the order does not name.
+std::shared_ptr<const Api::CollectionItem> ItemAt(const std::shared_ptr<const Api::Collection>& collection,
+                                                  const std::vector<std::string>& order, std::size_t index) {
+    const std::string id = index < order.size() ? order[index] : std::string();
+    for (const Api::CollectionItem& item : collection->items()) {
+        if (item.collection_item_id() == id) {
+            return {collection, &item};
+        }
+    }
+    for (const Api::CollectionItem& item : collection->items()) {
+        if (std::find(order.begin(), order.end(), item.collection_item_id()) == order.end()) {
+            return {collection, &item};
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CollectionSetView::SetData(std::shared_ptr<const Api::Collection> collection,
+                                std::shared_ptr<const CollectionSpriteCollectionItemData> data) {
+    _collection = std::move(collection);
+    _collectionData = std::move(data);
+}
+
+void CollectionSetView::SetRarity(Api::CollectionItemRarity rarity) {
+    SetFrame(rarity);
+    FillItems(_collection, rarity);
+}
+
+void CollectionSetView::SetFrame(Api::CollectionItemRarity rarity) {
+    for (const auto& object : _silverObjects) {
+        if (object) {
+            object->SetActive(rarity == Api::rarity_silver);
+        }
+    }
+    for (const auto& object : _goldObjects) {
+        if (object) {
+            object->SetActive(rarity == Api::rarity_gold);
+        }
+    }
+}
+
+void CollectionSetView::FillItems(const std::shared_ptr<const Api::Collection>& collection,
+                                  Api::CollectionItemRarity rarity) {
+    if (collection == nullptr) {
+        return;
+    }
+    const bool ordered = _collectionData != nullptr;
+    const std::vector<std::string> order =
+        ordered ? _collectionData->GetItemsOrdered() : std::vector<std::string>();
+    const auto entry = EntryOf(collection, rarity);
+    for (int index = 0; index < collection->items_size(); ++index) {
+        if (static_cast<std::size_t>(index) >= _itemHolders.size()) {
+            Framework::Log::Error("CollectionSetView: there are more items in collection " +
+                                  collection->name() + ", than place on prefab.");
+            return;
+        }
+        CollectionItemHolderView* place = _itemHolders[static_cast<std::size_t>(index)].Get();
+        if (place == nullptr) {
+            continue;
+        }
+        place->SetState(_collectionData,
+                        ordered ? ItemAt(collection, order, static_cast<std::size_t>(index)) : nullptr,
+                        rarity, entry);
+    }
+}
+
+void CollectionSetView::SetOnItemClick(const CollectionItemHolderView::OnClick& onClick) {
+    for (const auto& holder : _itemHolders) {
+        if (CollectionItemHolderView* place = holder.Get()) {
+            if (!place->_button) {
+                Framework::Log::Error(
+                    "Failed to find item holder " + place->Object().Name() + " button for collection " +
+                    (_collection != nullptr ? _collection->collection_id() : std::string()));
+                continue;
+            }
+            place->SetOnClick(onClick);
+        }
+    }
+}
+
+}  // namespace Tovak::Application::Views

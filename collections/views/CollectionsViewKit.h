@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/math/Color.h"
+
+namespace Tovak::Engine {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+// The parts the collections' templates share, on the game's flat look.
+namespace Tovak::Application::Views::CollectionsViewKit {
+
+// A child filling its parent.
+Engine::RectTransform& Stretched(Engine::SceneObject& parent, std::string name);
+// A disc `size` units across, centred on its parent, ignoring the pointer.
+Engine::Image& Disc(Engine::SceneObject& parent, std::string name, float size, Engine::Color color);
+// A pop-up's root stretched over the screen with a dimmed backdrop, and its gold-rimmed panel `width` by
+// `height` centred `offsetY` units up; the panel's object.
+Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height, float offsetY = 0);
+// The title on a gold band across the panel's top, `inset` narrower than the panel each side.
+Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, float inset);
+// The close cross at the panel's top right corner.
+Engine::Button& CloseButton(Engine::SceneObject& panel, float width);
+
+}  // namespace Tovak::Application::Views::CollectionsViewKit

@@ -1,0 +1,39 @@
+#include "collections/views/CollectionsViewsFeature.h"
+
+#include <string>
+#include <utility>
+
+#include "collections/contracts/CollectionSpriteCollectionsData.h"
+#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/views/CollectionFigureTemplates.h"
+#include "collections/views/CollectionsAlbumTemplate.h"
+#include "collections/views/CollectionsPopUpTemplates.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views {
+
+Feature CollectionsViewsFeature() {
+    Feature feature;
+    feature.name = "collections views";
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionsPopUp),
+                                           [] { return CollectionsAlbumTemplate::Build(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionsRewardPopUp),
+                                           [] { return CollectionsPopUpTemplates::BuildRewardPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionImageLookupPopUp),
+                                           [] { return CollectionsPopUpTemplates::BuildImageLookupPopUp(); });
+    };
+    return feature;
+}
+
+std::shared_ptr<CollectionSpriteCollectionsData> WithCollectionFigures(
+    std::shared_ptr<CollectionSpriteCollectionsData> base) {
+    if (base == nullptr) {
+        base = std::make_shared<CollectionSpriteCollectionsData>();
+    }
+    CollectionFigureTemplates::AddTo(*base);
+    return base;
+}
+
+}  // namespace Tovak::Application::Views

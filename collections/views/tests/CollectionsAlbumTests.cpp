@@ -1,0 +1,261 @@
+// The collections album: its pages, counts, tabs, set rows, lock and wild-egg mode, headless.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "collections/CollectionsArt.h"
+#include "collections/views/CollectionItemView.h"
+#include "collections/views/CollectionListAdapter.h"
+#include "collections/views/CollectionSetView.h"
+#include "collections/views/CollectionsAlbumTemplate.h"
+#include "collections/views/CollectionsPopUpView.h"
+#include "collections/views/tests/CollectionsViewsFixture.h"
+#include "platform/core/Console.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using State = CollectionItemView::SeenState;
+
+class CollectionsAlbumTest : public ::testing::Test, public CollectionsViewsFixture {
+protected:
+    // The collection's items from the drawn art, named after their ids, with the counts of one rarity.
+    static CollectionMaker FromArt(const std::string& id, const std::string& name,
+                                   Api::CollectionItemRarity rarity, int seen, int collected) {
+        CollectionMaker made(id, name);
+        const auto art = CollectionsArt::BuildCollectionData(id);
+        for (const std::string& item : art->GetItemsOrdered()) {
+            std::string title = item;
+            title[0] = static_cast<char>(title[0] - 32);
+            made.Item(item, title, rarity, seen, collected);
+        }
+        return made;
+    }
+
+    void Album(const std::vector<std::shared_ptr<const Api::Collection>>& list) {
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            Know(list[index]);
+            collections->entries.push_back(
+                {list[index]->collection_id(), list[index], static_cast<int>(index)});
+            if (auto art = CollectionsArt::BuildCollectionData(list[index]->collection_id())) {
+                collections->collectionDataById[list[index]->collection_id()] = art;
+            }
+        }
+        collections->collectionData = nullptr;
+    }
+
+    CollectionsPopUpView& Open() {
+        CollectionsPopUpView& view = Instantiate<CollectionsPopUpView>(CollectionsAlbumTemplate::Build());
+        view.DoOnOpen();
+        view.Open();
+        Wait(0.5);
+        return view;
+    }
+
+    std::vector<std::string> Fetches() const {
+        std::vector<std::string> fetches;
+        for (const std::string& call : *collections->calls) {
+            if (call.rfind("FetchCollections", 0) == 0) {
+                fetches.push_back(call);
+            }
+        }
+        return fetches;
+    }
+
+    static std::vector<std::string> Counts(const CollectionsPopUpView& view) {
+        return {view._neverSeen->Text(), view._seen->Text(), view._collected->Text()};
+    }
+};
+
+std::vector<std::shared_ptr<const Api::Collection>> NineCollections() {
+    std::vector<std::shared_ptr<const Api::Collection>> made;
+    for (const char* id :
+         {"forest", "ocean", "savanna", "farm", "jungle", "arctic", "desert", "wetland", "mountain"}) {
+        made.push_back(
+            CollectionMaker(id, id).Item(std::string(id) + "-1", "One", Api::rarity_plain, 0, 0).Make());
+    }
+    return made;
+}
+
+// The first page asks from -1 under the loading screen; rows keep asking while fewer than a page of sets
+// lies below the last visible one; an empty answer ends it, and each set is listed once.
+TEST_F(CollectionsAlbumTest, ScrolledToTheEndEveryCollectionShowsOnceAndNothingIsAskedAfterTheEnd) {
+    Album(NineCollections());
+    CollectionsPopUpView& view = Open();
+    CollectionListAdapter& list = *view._collectionListAdapter;
+    EXPECT_THAT(Fetches(), ElementsAre("FetchCollections(-1)"));
+    EXPECT_THAT(loading->loadingCalls, ElementsAre(true, false));
+    ASSERT_EQ(list.Data->Count(), 9);
+    list.ScrollTo(8);
+    Wait(0.5);
+    EXPECT_THAT(Fetches(), ElementsAre("FetchCollections(-1)", "FetchCollections(8)"));
+    EXPECT_THAT(loading->waitingCalls, ElementsAre(true, false));
+    EXPECT_TRUE(list.AllFetched());
+    list.ScrollTo(0);
+    Wait(0.5);
+    list.ScrollTo(8);
+    Wait(0.5);
+    EXPECT_EQ(Fetches().size(), 2u);
+    std::set<std::string> ids;
+    for (const CollectionEntry& entry : list.Data->List()) {
+        ids.insert(entry.Id);
+    }
+    EXPECT_EQ(ids.size(), 9u);
+}
+
+// The counts are the shown rarity's: caught from one caught, never seen below one sighting, seen otherwise;
+// a tab shows its page and re-binds the rows in sight; a caught silver set marks itself and offers its
+// picture only on the silver tab.
+TEST_F(CollectionsAlbumTest, TheTabsShowTheirRaritysCountsAndACaughtSetOnlyOnItsTab) {
+    CollectionMaker savanna("savanna", "Savanna");
+    savanna.Item("lion", "Lion", Api::rarity_plain, 0, 0)
+        .Item("zebra", "Zebra", Api::rarity_plain, 2, 0)
+        .Item("giraffe", "Giraffe", Api::rarity_plain, 1, 1)
+        .Item("hippo", "Hippo", Api::rarity_silver, 1, 1)
+        .Set(Api::rarity_silver, true);
+    for (int index = 0; index < 3; ++index) {
+        Api::ItemRarity& silver = *savanna.collection.mutable_items(index)->add_item_rarities();
+        silver.set_rarity(Api::rarity_silver);
+        silver.set_seen_times(1);
+        silver.set_collected_count(1);
+    }
+    Album({savanna.Make()});
+    CollectionsPopUpView& view = Open();
+    EXPECT_THAT(Counts(view), ElementsAre("1", "1", "1"));
+    CollectionSetViewHolder* row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    ASSERT_NE(row, nullptr);
+    Engine::SceneObject& root = row->Root()->Object();
+    EXPECT_FALSE(root.Find("Completed")->ActiveSelf());
+
+    view._toggleSilver->SetIsOn(true);
+    Wait(0.2);
+    EXPECT_THAT(Counts(view), ElementsAre("0", "0", "4"));
+    row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    EXPECT_TRUE(row->Root()->Object().Find("Completed")->ActiveSelf());
+    EXPECT_TRUE(row->Root()->Object().Find("line_bottom/BTN_Holder/BTN_LookupImage")->ActiveSelf());
+    ASSERT_NE(row->SetView(), nullptr);
+    EXPECT_EQ(row->SetView()->_itemHolders[0]->ItemView()->State(), State::Collected);
+
+    view._toggleGold->SetIsOn(true);
+    Wait(0.2);
+    row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    EXPECT_FALSE(row->Root()->Object().Find("Completed")->ActiveSelf());
+    EXPECT_THAT(Counts(view), ElementsAre("0", "0", "0"));
+}
+
+// A set of twelve without art takes the twelve-place layout, every place never seen, and says so.
+TEST_F(CollectionsAlbumTest, ASetWithoutArtTakesThePlaceholderOfItsSize) {
+    Core::ConsoleCapture console;
+    CollectionMaker big("mountain", "Mountain");
+    for (int index = 0; index < 12; ++index) {
+        big.Item("peak-" + std::to_string(index), "Peak", Api::rarity_plain, 1, 1);
+    }
+    Album({big.Make()});
+    CollectionsPopUpView& view = Open();
+    CollectionSetViewHolder* row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SetView(), nullptr);
+    EXPECT_EQ(row->SetView()->_itemHolders.size(), 12u);
+    for (const auto& place : row->SetView()->_itemHolders) {
+        EXPECT_EQ(place->ItemView()->State(), State::NeverSeen);
+    }
+    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Collection data not found for mountain"));
+}
+
+// Below the unlock level the album is locked; wild-egg mode lifts the lock, keeps only the egg's tab, hides
+// the close cross, asks before taking a tapped animal, and closes only on a value from the handler.
+TEST_F(CollectionsAlbumTest, WildEggModeKeepsOneTabAndClosesOnlyOnAChosenAnimal) {
+    collections->unlockLevel = 5;
+    inventory->level.SetValue(4);
+    Album({FromArt("forest", "Forest", Api::rarity_gold, 1, 0).Make()});
+    CollectionsPopUpView& view = Open();
+    EXPECT_TRUE(view._lockPanel->ActiveSelf());
+    EXPECT_EQ(view._lockText->Text(), "collection feature unlocks at level 5");
+
+    std::vector<std::string> picked;
+    bool answer = false;
+    view.SetWildEggSelection(
+        Api::rarity_gold, [&](const std::string& collectionId, const Api::CollectionItem& item) {
+            picked.push_back(collectionId + "/" + item.collection_item_id());
+            return answer ? Rx::Observable<>::ReturnUnit() : Rx::Observable<>::Empty<Rx::Unit>();
+        });
+    Wait(0.2);
+    EXPECT_FALSE(view._lockPanel->ActiveSelf());
+    EXPECT_FALSE(view._closeButton->Object().ActiveSelf());
+    EXPECT_TRUE(view._panelWildEgg->ActiveSelf());
+    EXPECT_FALSE(view._panelEggIncubator->ActiveSelf());
+    EXPECT_FALSE(view._togglePlain->Interactable());
+    EXPECT_FALSE(view._toggleSilver->Interactable());
+    EXPECT_TRUE(view._toggleGold->Interactable());
+    EXPECT_TRUE(view._toggleGold->IsOn());
+
+    CollectionSetViewHolder* row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SetView(), nullptr);
+    row->SetView()->_itemHolders[1]->OnButtonClick();
+    EXPECT_THAT(popUps->record->shown, Contains("WildEggConfirmation"));
+
+    view.OnItemSelect("forest", "owl");
+    Wait(0.2);
+    EXPECT_FALSE(view.IsClosed());
+    answer = true;
+    view.OnItemSelect("forest", "owl");
+    Wait(0.2);
+    EXPECT_TRUE(view.IsClosed());
+    EXPECT_THAT(picked, ElementsAre("forest/owl", "forest/owl"));
+}
+
+TEST_F(CollectionsAlbumTest, TheAlbumScreenshots) {
+    Backdrop();
+    auto forest = FromArt("forest", "Forest", Api::rarity_plain, 1, 0);
+    for (int index = 0; index < 4; ++index) {
+        forest.collection.mutable_items(index)->mutable_item_rarities(0)->set_collected_count(index + 1);
+    }
+    forest.collection.mutable_items(9)->mutable_item_rarities(0)->set_seen_times(0);
+    Api::CollectionData& plainSet = *forest.collection.add_collection_data();
+    plainSet.set_rarity(Api::rarity_plain);
+    for (auto [item, amount] : {std::pair{Api::Coins, 5000}, std::pair{Api::Xp, 300}}) {
+        Api::RewardItem& reward = *plainSet.add_reward();
+        reward.set_item_id(item);
+        reward.set_amount(amount);
+    }
+    auto savanna = FromArt("savanna", "Savanna", Api::rarity_silver, 1, 2).Set(Api::rarity_silver, true);
+    auto ocean = FromArt("ocean", "Ocean", Api::rarity_plain, 0, 0);
+    Album({forest.Make(), savanna.Make(), ocean.Make()});
+    {
+        CollectionsPopUpView& view = Open();
+        Wait(1);
+        Shoot("album");
+        view._toggleSilver->SetIsOn(true);
+        Wait(1);
+        Shoot("album-silver");
+        view.Object().Destroy();
+        f.driver.Step();
+    }
+    {
+        collections->unlockLevel = 5;
+        inventory->level.SetValue(4);
+        CollectionsPopUpView& view = Open();
+        Wait(1);
+        Shoot("album-locked");
+        view.SetWildEggSelection(Api::rarity_gold, [](const std::string&, const Api::CollectionItem&) {
+            return Rx::Observable<>::Empty<Rx::Unit>();
+        });
+        Wait(1);
+        Shoot("album-wild-egg");
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
