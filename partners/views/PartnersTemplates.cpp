@@ -9,6 +9,7 @@
 #include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersScreenTemplate.h"
 #include "partners/views/popups/PartnersPopUpViews.h"
+#include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -68,6 +69,21 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventEndedPopup() {
     view._closeButton = frame.closeButton;
     view._confirmButton =
         &AddButton(panel, "BTN_Collect", "COLLECT", {0, 700}, {460, 130}, Palette::Green, 54);
+    return frame.popUp;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildRewardPopup(std::string name, std::string title,
+                                                        std::string description) {
+    Frame frame = BuildFrame(std::move(name), std::move(title), {900, 900});
+    Engine::SceneObject& panel = *frame.panel;
+    AddPartnersPicture(panel, 190);
+    AddText(panel, "TMP_Description", std::move(description), {0, 430}, {780, 110}, 42, Palette::Cell, false);
+    Engine::RectTransform& row = AddPanel(panel, "Payout", {0, 560}, {760, 130}, Track);
+    auto& view = frame.popUp->Root().AddComponent<PartnersRewardPopUpView>();
+    view._payoutText = &Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Payout", 20), "", 54, Palette::Gold);
+    view._closeButton = frame.closeButton;
+    view._confirmButton =
+        &AddButton(panel, "BTN_Collect", "COLLECT", {0, 730}, {460, 130}, Palette::Green, 54);
     return frame.popUp;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -14,5 +15,8 @@ void Add(Engine::AssetCatalog& catalog);
 
 std::shared_ptr<Engine::SceneTemplate> BuildTutorialLobbyPopup();
 std::shared_ptr<Engine::SceneTemplate> BuildEventEndedPopup();
+// The hub's reward pop-up (PartnersRewardPopUpView) with its title and line above the payout.
+std::shared_ptr<Engine::SceneTemplate> BuildRewardPopup(std::string name, std::string title,
+                                                        std::string description);
 
 }  // namespace Tovak::Application::Views::PartnersTemplates

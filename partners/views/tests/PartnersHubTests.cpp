@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
+#include "partners/views/wheel/PartnersMiniGameView.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -200,6 +202,91 @@ TEST(PartnersHubTest, TheHubAndThePopUpsLookFinished) {
     ended.Open();
     EXPECT_EQ(ended._payoutText->Text(), "12,000 coins");
     f.Shoot("partners-ended-popup");
+}
+
+std::shared_ptr<Api::BonusReward> Pending(std::string id, std::vector<std::pair<Api::ItemId, int>> items) {
+    auto reward = std::make_shared<Api::BonusReward>();
+    reward->set_reward_id(std::move(id));
+    for (const auto& [item, amount] : items) {
+        Api::RewardItem& entry = *reward->add_payout();
+        entry.set_item_id(item);
+        entry.set_amount(amount);
+    }
+    return reward;
+}
+
+TEST(PartnersHubTest, PendingRewardsAreSummedByItemIntoOnePopUpWhoseCollectTakesEachOnce) {
+    HubFixture f;
+    // Complete, with the partner's final score seen: offered on opening.
+    Api::PartnersCollab& done = AddCollab(f.Event(), 0, "Ann", 4000, 1000, {2500, 5000});
+    done.mutable_milestones(0)->set_reward_id("m0");
+    done.mutable_milestones(1)->set_reward_id("m1");
+    // Not complete: its pending reward waits for the wheel.
+    AddCollab(f.Event(), 1, "Bo", 100, 1000, {2500, 5000}).mutable_milestones(0)->set_reward_id("b0");
+    f.partners->seenScore = 1000;
+    f.rewards->bonusRewardsById["m0"] = Pending("m0", {{Api::ItemId::Coins, 500}, {Api::ItemId::Xp, 20}});
+    f.rewards->bonusRewardsById["m1"] = Pending("m1", {{Api::ItemId::Coins, 1000}});
+    f.rewards->bonusRewardsById["b0"] = Pending("b0", {{Api::ItemId::Coins, 7}});
+    PartnersScreen& hub = f.OpenHub();
+    PartnersRewardPopUpView* popUp = hub.RewardPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->_payoutText->Text(), "1,500 coins \u00B7 20 XP");
+    f.Shoot("partners-pending-rewards");
+    popUp->_confirmButton->OnClick().Raise();
+    popUp->_confirmButton->OnClick().Raise();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
+    EXPECT_EQ(*f.rewards->calls,
+              (std::vector<std::string>{"CollectBonusReward m0", "CollectBonusReward m1"}));
+    EXPECT_EQ(hub.RewardPopUp(), nullptr) << "the pop-up goes once closed";
+
+    HubFixture ended;
+    ended.partners->hasPartnersEnded = true;
+    AddCollab(ended.Event(), 1, "Bo", 100, 1000, {2500, 5000}).mutable_milestones(0)->set_reward_id("b0");
+    ended.rewards->bonusRewardsById["b0"] = Pending("b0", {{Api::ItemId::Coins, 7}});
+    EXPECT_NE(ended.OpenHub().RewardPopUp(), nullptr) << "after the end every collab's rewards are offered";
+
+    HubFixture none;
+    AddCollab(none.Event(), 0, "Ann", 4000, 1000, {2500, 5000});
+    none.partners->seenScore = 1000;
+    EXPECT_EQ(none.OpenHub().RewardPopUp(), nullptr) << "no pending reward, no pop-up";
+}
+
+TEST(PartnersHubTest, ASlotOpensItsWheelAndACompletedPartnershipShowsItsRewardASecondLater) {
+    HubFixture f;
+    f.partners->bets = {1};
+    f.partners->possibleWins = std::vector<int>(12, 10);
+    f.partners->tokensForBet = 20;
+    f.partners->tokens.SetValue(100);
+    f.partners->seenScore = 300;
+    AddCollab(f.Event(), 0, "Ann", 4600, 300, {2500, 5000});
+    PartnersScreen& hub = f.OpenHub();
+    hub._hubs[0]->_hubBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    PartnersMiniGameView* wheel = hub.MiniGame();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Collab()->collab_id(), "collab-0");
+    f.partners->playResult = PartnersGameResult{3, 200};
+    wheel->_partnersWheelGame->_spinBtn->OnClick().Raise();
+    f.Event().mutable_collabs(0)->set_collected_points(4800);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
+    // The wheel has stopped and the track is at its top; the reward waits its second.
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
+    EXPECT_EQ(hub.RewardPopUp(), nullptr);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1.5));
+    PartnersRewardPopUpView* popUp = hub.RewardPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->_payoutText->Text(), "1,000 coins");
+    f.Shoot("partners-milestone");
+    f.partners->pendingRewardsShown.clear();
+    popUp->_confirmButton->OnClick().Raise();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(f.partners->pendingRewardsShown, std::vector<std::string>{"collab-0"});
+
+    wheel->_closeBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(hub.MiniGame(), nullptr);
+    hub._hubs[0]->_hubBtn->OnClick().Raise();
+    EXPECT_NE(hub.MiniGame(), nullptr) << "the slot opens its wheel again";
 }
 
 }  // namespace
