@@ -220,7 +220,26 @@ void PartnersScreen::EnterMinigame(const Api::PartnersCollab* collab) {
     slotOpened_->Raise(collab);
     if (collab != nullptr) {
         OpenMiniGame(*collab);
+    } else {
+        OpenInvites();
     }
+}
+
+void PartnersScreen::OpenInvites() {
+    if (!_partnersInvitePopup || !instantiator_ || invitesPopUp_) {
+        return;
+    }
+    Engine::SceneObject& parent = _popupParent ? *_popupParent : Object();
+    const std::shared_ptr<Di::ISceneObject> made =
+        instantiator_->InstantiateTemplate(*_partnersInvitePopup, &parent);
+    auto* popUp = Engine::SceneObject::From(made.get())->GetComponent<PartnerInvitesPopup>();
+    if (popUp == nullptr) {
+        Log::Error("The partners invites pop-up's template has no PartnerInvitesPopup");
+        return;
+    }
+    invitesPopUp_ = popUp;
+    popUp->FillPopup(CancelOnDestroy()).Forget();
+    popUp->Open();
 }
 
 void PartnersScreen::OpenMiniGame(const Api::PartnersCollab& collab) {

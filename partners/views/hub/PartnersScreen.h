@@ -8,6 +8,7 @@
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
 #include "partners/views/hub/HubPartnerControl.h"
+#include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "platform/core/DateTime.h"
@@ -51,6 +52,7 @@ public:
     std::shared_ptr<Engine::SceneTemplate> _miniGameTemplate;
     std::shared_ptr<Engine::SceneTemplate> _milestoneRewardPopup;
     std::shared_ptr<Engine::SceneTemplate> _pendingRewardPopUpView;
+    std::shared_ptr<Engine::SceneTemplate> _partnersInvitePopup;
     // Seconds between a completed partnership and its reward pop-up.
     float _milestoneRewardDelay = 1;
 
@@ -76,6 +78,7 @@ public:
     // The wheel screen while it is open, and the last reward pop-up the hub opened (null once gone).
     PartnersMiniGameView* MiniGame() const { return miniGame_.Get(); }
     PartnersRewardPopUpView* RewardPopUp() const { return rewardPopUp_.Get(); }
+    PartnerInvitesPopup* InvitesPopUp() const { return invitesPopUp_.Get(); }
 
 protected:
     void OnStart() override;
@@ -91,6 +94,7 @@ private:
     void OnTutorialChanged();
     void EnterMinigame(const Api::PartnersCollab* collab);
     void OpenMiniGame(const Api::PartnersCollab& collab);
+    void OpenInvites();
     void OnMinigameClosed();
     void OnMilestoneReached(const Api::PartnersCollab& collab);
     Tasks::Task<> ShowMilestoneReward(std::string collabId, std::vector<Api::RewardItem> payout);
@@ -111,6 +115,7 @@ private:
     std::shared_ptr<Di::Instantiator> instantiator_;
     Engine::Ref<PartnersMiniGameView> miniGame_;
     Engine::Ref<PartnersRewardPopUpView> rewardPopUp_;
+    Engine::Ref<PartnerInvitesPopup> invitesPopUp_;
     Engine::NotCopied<std::vector<Core::EventConnection>> miniGameEvents_;
     Branch branch_ = Branch::None;
     bool ended_ = false;

@@ -10,6 +10,7 @@
 #include "partners/views/PartnersTemplates.h"
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/invites/PartnerInvitesTemplate.h"
 #include "partners/views/wheel/PartnersMiniGameTemplate.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -186,6 +187,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     // What the hub opens over itself.
     screen._popupParent = &content;
     screen._miniGameTemplate = PartnersMiniGameTemplate::Build();
+    screen._partnersInvitePopup = PartnerInvitesTemplate::Build();
     screen._milestoneRewardPopup = PartnersTemplates::BuildRewardPopup(
         "PartnersMilestoneRewardPopup", "TOP PRIZE!", "You and your partner reached the top prize!");
     screen._pendingRewardPopUpView = PartnersTemplates::BuildRewardPopup(

@@ -34,6 +34,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
 namespace Tovak::Application::Views::Testing {
 
@@ -85,6 +86,7 @@ struct HubFixture {
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<Framework::FakeKeyValueStorage> storage =
         std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<FakeFriendInviteViewModel> friends = std::make_shared<FakeFriendInviteViewModel>();
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
@@ -100,6 +102,8 @@ struct HubFixture {
         container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
         container.Bind<Framework::IKeyValueStorage>().FromInstance(
             std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
+        container.Bind<IFriendInviteViewModel>().FromInstance(
+            std::static_pointer_cast<IFriendInviteViewModel>(friends));
         if (status) {
             container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
         }
