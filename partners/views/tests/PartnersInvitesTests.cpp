@@ -61,7 +61,10 @@ TEST(PartnersInvitesTest, AFillListsBothSectionsOnceAndARefillListsNobodyTwice) 
     EXPECT_FALSE(popUp._emptyListView->ActiveSelf());
     EXPECT_TRUE(popUp._partnersSuggestionsList->WasInvited("s2"));
     PartnershipEntry* first = popUp.GetFirstEntry();
-    std::cerr << "visible " << popUp._partnershipInvitesList->VisibleItemsCount() << " holders " << popUp._partnershipInvitesList->HoldersCount() << " init " << popUp._partnershipInvitesList->IsInitialized() << " vp " << popUp._partnershipInvitesList->ViewportSize() << "\n";
+    std::cerr << "visible " << popUp._partnershipInvitesList->VisibleItemsCount() << " holders "
+              << popUp._partnershipInvitesList->HoldersCount() << " init "
+              << popUp._partnershipInvitesList->IsInitialized() << " vp "
+              << popUp._partnershipInvitesList->ViewportSize() << "\n";
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->_acceptLabel->Text(), "Accept");
     EXPECT_EQ(first->_denyLabel->Text(), "Deny");

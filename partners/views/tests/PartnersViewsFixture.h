@@ -10,6 +10,7 @@
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/IEventStatusService.h"
+#include "partners/contracts/testing/FakePartnersPopUps.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "partners/views/PartnersTemplates.h"
 #include "partners/views/hub/HubPartnerControl.h"
@@ -87,6 +88,7 @@ struct HubFixture {
     std::shared_ptr<Framework::FakeKeyValueStorage> storage =
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakeFriendInviteViewModel> friends = std::make_shared<FakeFriendInviteViewModel>();
+    std::shared_ptr<FakePartnersPopUps> popUps = std::make_shared<FakePartnersPopUps>();
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
@@ -102,6 +104,7 @@ struct HubFixture {
         container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
         container.Bind<Framework::IKeyValueStorage>().FromInstance(
             std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
+        container.Bind<IPartnersPopUps>().FromInstance(std::static_pointer_cast<IPartnersPopUps>(popUps));
         container.Bind<IFriendInviteViewModel>().FromInstance(
             std::static_pointer_cast<IFriendInviteViewModel>(friends));
         if (status) {
