@@ -67,7 +67,6 @@ TEST(PartnersLobbyTest, TheButtonFollowsTheEventsStatus) {
 TEST(PartnersLobbyTest, ATapLoadsTheEventAndOpensTheHubAndAServerErrorHidesTheButton) {
     LobbyFixture f;
     PartnersLobbyButtonView& button = f.Button();
-    f.Shoot("partners-lobby-button");
     button._button->OnClick().Raise();
     f.driver.StepFrames(2);
     EXPECT_EQ(f.partners->eventDataRequests, 1);
