@@ -36,9 +36,8 @@ const char* UnitOf(Api::ItemId id) {
     }
 }
 
-}  // namespace
-
-std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems) {
+template <class Items>
+std::string Written(const Items& payout, int maxItems) {
     std::string text;
     int shown = 0;
     for (const Api::RewardItem& item : payout) {
@@ -53,6 +52,16 @@ std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>
                 Framework::NumericUtils::CreditFormat(static_cast<float>(item.amount())) + " " + unit;
     }
     return text;
+}
+
+}  // namespace
+
+std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems) {
+    return Written(payout, maxItems);
+}
+
+std::string PayoutText(const std::vector<Api::RewardItem>& payout, int maxItems) {
+    return Written(payout, maxItems);
 }
 
 Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize) {

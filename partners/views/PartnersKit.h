@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/math/Color.h"
@@ -53,5 +54,6 @@ Engine::Label& AddText(Engine::SceneObject& parent, std::string name, std::strin
 
 // A payout on one line, "120 coins · 2 boosters · 60 XP", its first maxItems items and "+" when more follow.
 std::string PayoutText(const google::protobuf::RepeatedPtrField<Api::RewardItem>& payout, int maxItems = 3);
+std::string PayoutText(const std::vector<Api::RewardItem>& payout, int maxItems = 3);
 
 }  // namespace Tovak::Application::Views::PartnersKit

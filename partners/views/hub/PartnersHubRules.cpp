@@ -1,6 +1,9 @@
 #include "partners/views/hub/PartnersHubRules.h"
 
+#include <algorithm>
+
 #include "framework/logging/Log.h"
+#include "partners/PartnersUtils.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -57,6 +60,45 @@ int SlotOf(const Api::PartnersCollab& collab, int slots) {
         return -1;
     }
     return index;
+}
+
+std::vector<std::shared_ptr<const Api::BonusReward>> PendingRewards(const Api::PartnersEventResponse& event,
+                                                                    const SeenScore& seen, bool onlyCompleted,
+                                                                    const PendingLookup& pending) {
+    std::vector<std::shared_ptr<const Api::BonusReward>> rewards;
+    for (const Api::PartnersCollab& collab : event.collabs()) {
+        if (onlyCompleted && !(PartnersUtils::IsCompleted(collab) &&
+                               (seen ? seen(collab.collab_id()) : 0) == collab.partner_collected_points())) {
+            continue;
+        }
+        for (const Api::PartnersMilestone& milestone : collab.milestones()) {
+            if (milestone.reward_id().empty()) {
+                continue;
+            }
+            if (std::shared_ptr<const Api::BonusReward> reward = pending(milestone.reward_id())) {
+                rewards.push_back(std::move(reward));
+            }
+        }
+    }
+    return rewards;
+}
+
+std::vector<Api::RewardItem> SummedPayout(
+    const std::vector<std::shared_ptr<const Api::BonusReward>>& rewards) {
+    std::vector<Api::RewardItem> summed;
+    for (const std::shared_ptr<const Api::BonusReward>& reward : rewards) {
+        for (const Api::RewardItem& item : reward->payout()) {
+            auto same = std::find_if(summed.begin(), summed.end(), [&item](const Api::RewardItem& known) {
+                return known.item_id() == item.item_id();
+            });
+            if (same == summed.end()) {
+                summed.push_back(item);
+            } else {
+                same->set_amount(same->amount() + item.amount());
+            }
+        }
+    }
+    return summed;
 }
 
 }  // namespace Tovak::Application::Views::PartnersHubRules

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Tovak::Api {
+class BonusReward;
+class RewardItem;
 class PartnersCollab;
 class PartnersEventResponse;
 class PartnersMilestone;
@@ -33,6 +37,15 @@ SlotProgress Progress(const Api::PartnersCollab& collab, int shownTotal);
 // The completion effect: every milestone of every collab strictly below its shown total (a total equal to
 // the last requirement does not count) and as many collabs as slots.
 bool ShowsCompletion(const Api::PartnersEventResponse& event, const SeenScore& seen, int slots);
+// The milestones' reward ids that wait to be collected: every collab's, or with onlyCompleted only the
+// complete collabs whose final partner score the player has seen. Ids without a pending reward are skipped.
+using PendingLookup = std::function<std::shared_ptr<const Api::BonusReward>(const std::string&)>;
+std::vector<std::shared_ptr<const Api::BonusReward>> PendingRewards(const Api::PartnersEventResponse& event,
+                                                                    const SeenScore& seen, bool onlyCompleted,
+                                                                    const PendingLookup& pending);
+// The rewards' payouts summed per item id, in the order each id first comes.
+std::vector<Api::RewardItem> SummedPayout(
+    const std::vector<std::shared_ptr<const Api::BonusReward>>& rewards);
 // The slot a collab goes to, or -1 (logged) for a position outside the slots.
 int SlotOf(const Api::PartnersCollab& collab, int slots);
 

@@ -8,14 +8,19 @@
 #include "framework/time/DateTimeHelper.h"
 #include "framework/utils/NumericUtils.h"
 #include "net/IEventStatusService.h"
+#include "partners/PartnersUtils.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersHubRules.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
+#include "platform/tasks/Delay.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/ToObservable.h"
 #include "platform/tasks/ToTask.h"
+#include "platform/tasks/Try.h"
+#include "protocol/RewardItemListExtensions.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
 
@@ -35,10 +40,12 @@ Tasks::Task<> ShowConversionReward(std::shared_ptr<IRewardViewModel> rewards) {
 
 void PartnersScreen::Init(std::shared_ptr<IPartnersViewModel> partners,
                           Di::Optional<IRewardViewModel> rewards,
-                          Di::Optional<Net::IEventStatusService> eventStatus) {
+                          Di::Optional<Net::IEventStatusService> eventStatus,
+                          std::shared_ptr<Di::Instantiator> instantiator) {
     partners_ = std::move(partners);
     rewards_ = std::move(rewards);
     eventStatus_ = std::move(eventStatus);
+    instantiator_ = std::move(instantiator);
 }
 
 void PartnersScreen::OnStart() {
@@ -99,6 +106,7 @@ void PartnersScreen::OnStart() {
         OnTutorialChanged();
     } else {
         branch_ = Branch::PendingRewards;
+        ShowPendingRewards(true);
     }
 }
 
@@ -109,6 +117,7 @@ void PartnersScreen::OnDestroy() {
     collabUpdated_->Disconnect();
     rewardCollected_->Disconnect();
     slotClicks_->clear();
+    miniGameEvents_->clear();
     Application::PartnersScreen::OnDestroy();
 }
 
@@ -191,6 +200,7 @@ void PartnersScreen::OnEventEnded() {
             hub->SetInteractable(false);
         }
     }
+    ShowPendingRewards(false);
 }
 
 void PartnersScreen::OnTutorialChanged() {
@@ -208,6 +218,164 @@ void PartnersScreen::EnterMinigame(const Api::PartnersCollab* collab) {
         return;
     }
     slotOpened_->Raise(collab);
+    if (collab != nullptr) {
+        OpenMiniGame(*collab);
+    } else {
+        OpenInvites();
+    }
+}
+
+void PartnersScreen::OpenInvites() {
+    if (!_partnersInvitePopup || !instantiator_ || invitesPopUp_) {
+        return;
+    }
+    Engine::SceneObject& parent = _popupParent ? *_popupParent : Object();
+    const std::shared_ptr<Di::ISceneObject> made =
+        instantiator_->InstantiateTemplate(*_partnersInvitePopup, &parent);
+    auto* popUp = Engine::SceneObject::From(made.get())->GetComponent<PartnerInvitesPopup>();
+    if (popUp == nullptr) {
+        Log::Error("The partners invites pop-up's template has no PartnerInvitesPopup");
+        return;
+    }
+    invitesPopUp_ = popUp;
+    popUp->FillPopup(CancelOnDestroy()).Forget();
+    popUp->Open();
+}
+
+void PartnersScreen::OpenMiniGame(const Api::PartnersCollab& collab) {
+    if (!_miniGameTemplate || !instantiator_) {
+        return;
+    }
+    // A second tap while a wheel screen is open only brings that one forward.
+    if (miniGame_) {
+        return;
+    }
+    Engine::SceneObject& parent = _popupParent ? *_popupParent : Object();
+    const std::shared_ptr<Di::ISceneObject> made =
+        instantiator_->InstantiateTemplate(*_miniGameTemplate, &parent);
+    auto* view = Engine::SceneObject::From(made.get())->GetComponent<PartnersMiniGameView>();
+    if (view == nullptr) {
+        Log::Error("The partners wheel screen's template has no PartnersMiniGameView");
+        return;
+    }
+    view->Object().SetActive(true);
+    const Api::PartnersCollab shown = collab;
+    view->SetCollab(shown);
+    miniGame_ = view;
+    miniGameEvents_->push_back(view->MilestoneReached().Connect(
+        [this](const Api::PartnersCollab& reached) { OnMilestoneReached(reached); }));
+    miniGameEvents_->push_back(view->DoOnDestroy().Connect([this] { OnMinigameClosed(); }));
+}
+
+void PartnersScreen::OnMinigameClosed() {
+    // An event may drop its handlers while it raises them.
+    miniGameEvents_->clear();
+    if (partners_->HasPartnersEnded()) {
+        OnEventEnded();
+    }
+}
+
+void PartnersScreen::OnMilestoneReached(const Api::PartnersCollab& collab) {
+    const int total = PartnersUtils::TotalPointsCollected(collab);
+    if (!PartnersUtils::IsCompleted(collab)) {
+        const int last = collab.milestones_size() == 0 ? 0 : collab.milestones().rbegin()->required_points();
+        Log::Error(collab.collab_id() + " wasn't completed! " + std::to_string(total) + "/" +
+                   std::to_string(last));
+        return;
+    }
+    const Api::PartnersMilestone& last = *collab.milestones().rbegin();
+    ShowMilestoneReward(collab.collab_id(),
+                        std::vector<Api::RewardItem>(last.payout().begin(), last.payout().end()))
+        .Forget();
+}
+
+Tasks::Task<> PartnersScreen::ShowMilestoneReward(std::string collabId, std::vector<Api::RewardItem> payout) {
+    const Core::LivenessToken alive = Token();
+    const Tasks::Outcome<void> waited = co_await Tasks::Try(
+        Tasks::Delay(Core::TimeSpan::FromSeconds(_milestoneRewardDelay), CancelOnDestroy()));
+    if (!alive || !waited.Succeeded()) {
+        co_return;
+    }
+    PartnersRewardPopUpView* popUp =
+        OpenRewardPopUp(_milestoneRewardPopup, _popupParent ? *_popupParent : Object(), payout);
+    if (popUp == nullptr) {
+        co_return;
+    }
+    const std::shared_ptr<IPartnersViewModel> partners = partners_;
+    popUp->SetDoOnCollect([partners, collabId] {
+        return Tasks::ToObservable([partners, collabId] { return partners->ShowPendingRewards(collabId); });
+    });
+}
+
+PartnersRewardPopUpView* PartnersScreen::OpenRewardPopUp(const std::shared_ptr<Engine::SceneTemplate>& source,
+                                                         Engine::SceneObject& parent,
+                                                         const std::vector<Api::RewardItem>& payout) {
+    if (!source || !instantiator_) {
+        return nullptr;
+    }
+    const std::shared_ptr<Di::ISceneObject> made = instantiator_->InstantiateTemplate(*source, &parent);
+    auto* popUp = Engine::SceneObject::From(made.get())->GetComponent<PartnersRewardPopUpView>();
+    if (popUp == nullptr) {
+        Log::Error("The partners reward pop-up's template has no PartnersRewardPopUpView");
+        return nullptr;
+    }
+    popUp->SetPayout(payout);
+    popUp->Open();
+    rewardPopUp_ = popUp;
+    return popUp;
+}
+
+void PartnersScreen::ShowPendingRewards(bool onlyCompleted) {
+    const IPartnersViewModel::Event event = partners_->ActiveEvent();
+    if (!event || !rewards_) {
+        return;
+    }
+    const std::shared_ptr<IPartnersViewModel> partners = partners_;
+    const std::shared_ptr<IRewardViewModel> rewards = rewards_;
+    std::vector<IPartnersViewModel::Reward> pending = PartnersHubRules::PendingRewards(
+        *event, [&partners](const std::string& id) { return partners->GetSeenPartnersScore(id); },
+        onlyCompleted, [&rewards](const std::string& id) { return rewards->GetBonusRewardByRewardId(id); });
+    if (pending.empty()) {
+        return;
+    }
+    const std::vector<Api::RewardItem> payout = PartnersHubRules::SummedPayout(pending);
+    // Under the hub itself, over the slots.
+    PartnersRewardPopUpView* popUp = OpenRewardPopUp(_pendingRewardPopUpView, Object(), payout);
+    if (popUp == nullptr) {
+        return;
+    }
+    popUp->SetDoOnCollect([this, alive = Token(), pending, payout] {
+        return Tasks::ToObservable([this, alive, pending, payout]() -> Tasks::Task<> {
+            if (!alive) {
+                return Tasks::CompletedTask();
+            }
+            return CollectPendingRewards(pending, payout);
+        });
+    });
+}
+
+// Every pending reward collected together, then the eggs they held opened, then the grand prize when it
+// waits. Holds the reward hub and the view model, and looks at the hub only while it lives.
+Tasks::Task<> PartnersScreen::CollectPendingRewards(std::vector<IPartnersViewModel::Reward> pending,
+                                                    std::vector<Api::RewardItem> payout) {
+    const Core::LivenessToken alive = Token();
+    const std::shared_ptr<IRewardViewModel> rewards = rewards_;
+    const std::shared_ptr<IPartnersViewModel> partners = partners_;
+    std::vector<Rx::Observable<Rx::Unit>> collects;
+    for (const IPartnersViewModel::Reward& reward : pending) {
+        collects.push_back(rewards->CollectBonusReward(reward, nullptr));
+    }
+    co_await Tasks::ToTask(Rx::Observable<>::WhenAll(std::move(collects)));
+    if (Api::RewardItemListExtensions::HasAnyPrehatchedEgg(payout)) {
+        co_await Tasks::ToTask(rewards->FetchRewards());
+        co_await Tasks::ToTask(rewards->ShowPendingEggOpenedReward());
+    }
+    if (Api::RewardItemListExtensions::HasAnyWildEgg(payout)) {
+        co_await Tasks::ToTask(rewards->ShowPendingWildEggReward());
+    }
+    if (alive && partners->IsCompleted()) {
+        OnRewardCollected(true);
+    }
 }
 
 void PartnersScreen::FollowTokens() {

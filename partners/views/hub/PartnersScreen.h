@@ -8,14 +8,20 @@
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
 #include "partners/views/hub/HubPartnerControl.h"
+#include "partners/views/invites/PartnerInvitesPopup.h"
+#include "partners/views/popups/PartnersRewardPopUpView.h"
+#include "partners/views/wheel/PartnersMiniGameView.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/SerialDisposable.h"
+#include "platform/tasks/Task.h"
 
 namespace Tovak::Application::Views {
 
@@ -41,9 +47,18 @@ public:
     Engine::Ref<Engine::SceneObject> _grandPrizePanel;
     Engine::Ref<Engine::Label> _grandPrizeText;
     Engine::Ref<Engine::Button> _grandPrizeCollect;
+    // Where the wheel screen and the reward pop-ups the hub opens go (the hub itself when none).
+    Engine::Ref<Engine::SceneObject> _popupParent;
+    std::shared_ptr<Engine::SceneTemplate> _miniGameTemplate;
+    std::shared_ptr<Engine::SceneTemplate> _milestoneRewardPopup;
+    std::shared_ptr<Engine::SceneTemplate> _pendingRewardPopUpView;
+    std::shared_ptr<Engine::SceneTemplate> _partnersInvitePopup;
+    // Seconds between a completed partnership and its reward pop-up.
+    float _milestoneRewardDelay = 1;
 
     void Init(std::shared_ptr<IPartnersViewModel> partners, Di::Optional<IRewardViewModel> rewards,
-              Di::Optional<Net::IEventStatusService> eventStatus);
+              Di::Optional<Net::IEventStatusService> eventStatus,
+              std::shared_ptr<Di::Instantiator> instantiator);
     using Level = Di::Level<PartnersScreen, Application::PartnersScreen>;
     using Injection = Di::Method<&PartnersScreen::Init>;
     using References = Engine::References<
@@ -51,7 +66,7 @@ public:
         &PartnersScreen::_timerPanel, &PartnersScreen::_mainPayoutText, &PartnersScreen::_eventEnded,
         &PartnersScreen::_infoBtn, &PartnersScreen::_closeInfoBtn, &PartnersScreen::_infoPanel,
         &PartnersScreen::_completeFx, &PartnersScreen::_grandPrizePanel, &PartnersScreen::_grandPrizeText,
-        &PartnersScreen::_grandPrizeCollect>;
+        &PartnersScreen::_grandPrizeCollect, &PartnersScreen::_popupParent>;
 
     void Close() override;
 
@@ -60,6 +75,10 @@ public:
     // Raised with the slot's collab (null from an empty slot's invite button) when the slot opens; the
     // wheel and the invites pop-up open from here.
     Core::Event<const Api::PartnersCollab*>& SlotOpened() { return *slotOpened_; }
+    // The wheel screen while it is open, and the last reward pop-up the hub opened (null once gone).
+    PartnersMiniGameView* MiniGame() const { return miniGame_.Get(); }
+    PartnersRewardPopUpView* RewardPopUp() const { return rewardPopUp_.Get(); }
+    PartnerInvitesPopup* InvitesPopUp() const { return invitesPopUp_.Get(); }
 
 protected:
     void OnStart() override;
@@ -74,6 +93,17 @@ private:
     void OnEventEnded();
     void OnTutorialChanged();
     void EnterMinigame(const Api::PartnersCollab* collab);
+    void OpenMiniGame(const Api::PartnersCollab& collab);
+    void OpenInvites();
+    void OnMinigameClosed();
+    void OnMilestoneReached(const Api::PartnersCollab& collab);
+    Tasks::Task<> ShowMilestoneReward(std::string collabId, std::vector<Api::RewardItem> payout);
+    void ShowPendingRewards(bool onlyCompleted);
+    Tasks::Task<> CollectPendingRewards(std::vector<IPartnersViewModel::Reward> rewards,
+                                        std::vector<Api::RewardItem> payout);
+    PartnersRewardPopUpView* OpenRewardPopUp(const std::shared_ptr<Engine::SceneTemplate>& source,
+                                             Engine::SceneObject& parent,
+                                             const std::vector<Api::RewardItem>& payout);
     void FollowTokens();
     void StartCountdown();
     void WriteTimer();
@@ -82,6 +112,11 @@ private:
     std::shared_ptr<IPartnersViewModel> partners_;
     std::shared_ptr<IRewardViewModel> rewards_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
+    std::shared_ptr<Di::Instantiator> instantiator_;
+    Engine::Ref<PartnersMiniGameView> miniGame_;
+    Engine::Ref<PartnersRewardPopUpView> rewardPopUp_;
+    Engine::Ref<PartnerInvitesPopup> invitesPopUp_;
+    Engine::NotCopied<std::vector<Core::EventConnection>> miniGameEvents_;
     Branch branch_ = Branch::None;
     bool ended_ = false;
     bool grandPrizeClaimed_ = false;

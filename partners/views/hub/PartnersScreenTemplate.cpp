@@ -7,8 +7,11 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
 #include "partners/views/PartnersKit.h"
+#include "partners/views/PartnersTemplates.h"
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/invites/PartnerInvitesTemplate.h"
+#include "partners/views/wheel/PartnersMiniGameTemplate.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -180,6 +183,15 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
         &AddButton(prizeCard.Object(), "BTN_Collect", "COLLECT", {0, 560}, {440, 130}, Palette::Green, 54);
     prize.Object().SetActive(false);
     screen._grandPrizePanel = &prize.Object();
+
+    // What the hub opens over itself.
+    screen._popupParent = &content;
+    screen._miniGameTemplate = PartnersMiniGameTemplate::Build();
+    screen._partnersInvitePopup = PartnerInvitesTemplate::Build();
+    screen._milestoneRewardPopup = PartnersTemplates::BuildRewardPopup(
+        "PartnersMilestoneRewardPopup", "TOP PRIZE!", "You and your partner reached the top prize!");
+    screen._pendingRewardPopUpView = PartnersTemplates::BuildRewardPopup(
+        "PartnersPendingRewardPopup", "REWARDS", "Your partnerships reached new milestones:");
 
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Content"));
     return hub;

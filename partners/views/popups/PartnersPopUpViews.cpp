@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "framework/logging/Log.h"
 #include "partners/views/PartnersKit.h"
+#include "partners/views/lobby/PartnersLobbyButtonView.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
@@ -11,6 +15,44 @@ void PartnersEventFinishedPopupView::SetData(const Api::BonusReward& bonusReward
     if (_payoutText) {
         _payoutText->SetText(PartnersKit::PayoutText(bonusReward.payout()));
     }
+}
+
+void PartnersTutorialLobbyPopup::Open() {
+    Application::PartnersTutorialLobbyPopup::Open();
+    Engine::SceneObject* button = partners_ ? partners_->LobbyButton().Get() : nullptr;
+    PartnersLobbyButtonView* view = button ? button->GetComponent<PartnersLobbyButtonView>() : nullptr;
+    if (view == nullptr) {
+        Framework::Log::Error("Can't get proper component from partner lobby button");
+        Close();
+        return;
+    }
+    button_ = button;
+    previousParent_ = button->Parent();
+    // Lifted above the pop-up where it stood, then moved aside for the hand, towards the middle of the
+    // screen so that a button at the right edge stays on it; the hand points at it from the middle.
+    button->SetParent(&Object(), true);
+    Engine::Transform& moved = button->Transform();
+    const Engine::Vector3 at = moved.LocalPosition();
+    const float towardsMiddle = at.x > 0 ? -1.0f : 1.0f;
+    moved.SetLocalPosition({at.x + towardsMiddle * ButtonShift, at.y, at.z});
+    *clicked_ = view->OnClicked().Connect([this] { Close(); });
+    if (_hand) {
+        _hand->SetActive(true);
+        _hand->Transform().SetPosition(moved.Position());
+        // The hand's picture stands to its right, pointing left: mirrored for a button on the right.
+        _hand->Transform().SetLocalScale({-towardsMiddle, 1, 1});
+        _hand->SetAsLastSibling();
+    }
+}
+
+void PartnersTutorialLobbyPopup::Close() {
+    clicked_->Disconnect();
+    Application::PartnersTutorialLobbyPopup::Close();
+    if (Engine::SceneObject* button = button_.Get()) {
+        button->SetParent(previousParent_.Get(), false);
+        button->Transform().SetLocalPosition({0, 0, 0});
+    }
+    button_ = Engine::Ref<Engine::SceneObject>();
 }
 
 }  // namespace Tovak::Application::Views

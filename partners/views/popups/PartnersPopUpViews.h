@@ -1,16 +1,38 @@
 #pragma once
 
+#include <memory>
+
+#include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
+#include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
 
 namespace Tovak::Application::Views {
 
-// The lobby's first look at the event: what it is, and a button that closes it.
+// The lobby's first look at the event: what it is, and the lobby button lifted above the pop-up, moved a
+// little towards the screen's middle, with a hand on it. A tap on the lifted button opens the hub and closes
+// the pop-up; closing puts the button back.
 class PartnersTutorialLobbyPopup : public Application::PartnersTutorialLobbyPopup {
 public:
+    static constexpr float ButtonShift = 130;
+
+    Engine::Ref<Engine::SceneObject> _hand;
     using Level = Di::Level<PartnersTutorialLobbyPopup, Application::PartnersTutorialLobbyPopup>;
+    using References = Engine::References<&PartnersTutorialLobbyPopup::_hand>;
+    void Init(std::shared_ptr<IPartnersViewModel> partners) { partners_ = std::move(partners); }
+    using Injection = Di::Method<&PartnersTutorialLobbyPopup::Init>;
+
+    void Open() override;
+    void Close() override;
+
+private:
+    std::shared_ptr<IPartnersViewModel> partners_;
+    Engine::Ref<Engine::SceneObject> button_;
+    Engine::Ref<Engine::SceneObject> previousParent_;
+    Engine::NotCopied<Core::EventConnection> clicked_;
 };
 
 // The ended event's reward: its payout on one line; collecting runs the opener's action once.

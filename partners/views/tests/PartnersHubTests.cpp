@@ -1,134 +1,19 @@
 // The partners hub, its slots and the event's pop-ups over a fake event.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "economy/contracts/testing/FakeEconomyServices.h"
-#include "net/IEventStatusService.h"
-#include "partners/contracts/testing/FakePartnersViewModel.h"
-#include "partners/views/PartnersTemplates.h"
-#include "partners/views/hub/HubPartnerControl.h"
-#include "partners/views/hub/PartnersScreen.h"
-#include "partners/views/hub/PartnersScreenTemplate.h"
-#include "partners/views/popups/PartnersPopUpViews.h"
-#include "platform/core/TestDriver.h"
-#include "platform/core/TimeSpan.h"
-#include "platform/di/Container.h"
-#include "platform/di/Context.h"
-#include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
-#include "platform/engine/testing/ScreenshotFolder.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "partners/views/popups/PartnersRewardPopUpView.h"
+#include "partners/views/tests/PartnersViewsFixture.h"
+#include "partners/views/wheel/PartnersMiniGameView.h"
 
 namespace Tovak::Application::Views {
 namespace {
 
 using Branch = PartnersScreen::Branch;
 
-Api::PartnersCollab& AddCollab(Api::PartnersEventResponse& event, int position, std::string name,
-                               int collected, int partner, std::vector<int> milestones) {
-    Api::PartnersCollab& collab = *event.add_collabs();
-    collab.set_position_index(position);
-    collab.set_collab_id("collab-" + std::to_string(position));
-    collab.set_collected_points(collected);
-    collab.set_partner_collected_points(partner);
-    if (!name.empty()) {
-        collab.mutable_base_partner_info()->set_display_name(name);
-        collab.mutable_base_partner_info()->set_player_id("player-" + std::to_string(position));
-    }
-    for (int required : milestones) {
-        Api::PartnersMilestone& milestone = *collab.add_milestones();
-        milestone.set_required_points(required);
-        Api::RewardItem& item = *milestone.add_payout();
-        item.set_item_id(Api::ItemId::Coins);
-        item.set_amount(required / 5);
-    }
-    return collab;
-}
-
-// The events status with the partners event's end as the test sets it.
-class StatusWithEnd final : public Net::IEventStatusService {
-public:
-    explicit StatusWithEnd(std::string end = "") { SetEnd(std::move(end)); }
-    void SetEnd(std::string end) {
-        auto reply = std::make_shared<Api::EventsStatusResponse>();
-        reply->mutable_partners_event_status()->set_end_time(std::move(end));
-        status = reply;
-    }
-    std::shared_ptr<const Api::EventsStatusResponse> EventStatus() const override { return status; }
-    Core::Event<const Api::EventsStatusResponse&>& EventStatusChanged() override { return changed; }
-    Rx::Observable<Rx::Unit> UpdateEventStatus() override { return Rx::Observable<>::ReturnUnit(); }
-
-    std::shared_ptr<const Api::EventsStatusResponse> status;
-    Core::Event<const Api::EventsStatusResponse&> changed;
-};
-
-// An overlay scene with a 1080 x 1920 canvas and a context that injects the partners views with the fakes.
-struct HubFixture {
-    Core::TestDriver driver;
-    Engine::World world{driver.Loop()};
-    Engine::Scene& scene = world.CreateScene("Overlay");
-    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
-    std::shared_ptr<FakePartnersViewModel> partners = std::make_shared<FakePartnersViewModel>();
-    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
-    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
-
-    explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
-        world.SetScreenSize(1080, 1920);
-        canvas.AddComponent<Engine::Canvas>();
-        canvas.AddComponent<Engine::CanvasScaler>();
-        partners->activeEvent = std::make_shared<Api::PartnersEventResponse>();
-        partners->hasPartnersEnded = false;
-        partners->tokens.SetValue(1250);
-        Di::Container& container = context->Container();
-        container.Bind<IPartnersViewModel>().FromInstance(
-            std::static_pointer_cast<IPartnersViewModel>(partners));
-        container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
-        if (status) {
-            container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
-        }
-        context->Start();
-        driver.Step();
-    }
-    ~HubFixture() {
-        world.DestroyScene(scene);
-        context.reset();
-    }
-
-    Api::PartnersEventResponse& Event() { return *partners->activeEvent; }
-
-    template <class T>
-    T& Make(const std::shared_ptr<Engine::SceneTemplate>& source) {
-        const std::shared_ptr<Di::ISceneObject> made =
-            context->Container().InstantiateTemplate(*source, &canvas);
-        T* view = Engine::SceneObject::From(made.get())->GetComponent<T>();
-        EXPECT_NE(view, nullptr);
-        driver.StepFrames(2);
-        return *view;
-    }
-    PartnersScreen& OpenHub() { return Make<PartnersScreen>(PartnersScreenTemplate::Build()); }
-
-    void Shoot(const std::string& name) {
-        driver.StepFrames(30);
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            world, *target, Engine::Testing::ScreenshotFolder("partners") / (name + ".png")));
-    }
-};
+using namespace Testing;
 
 TEST(PartnersHubTest, TheHubTakesOneBranchOnOpening) {
     struct Case {
@@ -317,6 +202,91 @@ TEST(PartnersHubTest, TheHubAndThePopUpsLookFinished) {
     ended.Open();
     EXPECT_EQ(ended._payoutText->Text(), "12,000 coins");
     f.Shoot("partners-ended-popup");
+}
+
+std::shared_ptr<Api::BonusReward> Pending(std::string id, std::vector<std::pair<Api::ItemId, int>> items) {
+    auto reward = std::make_shared<Api::BonusReward>();
+    reward->set_reward_id(std::move(id));
+    for (const auto& [item, amount] : items) {
+        Api::RewardItem& entry = *reward->add_payout();
+        entry.set_item_id(item);
+        entry.set_amount(amount);
+    }
+    return reward;
+}
+
+TEST(PartnersHubTest, PendingRewardsAreSummedByItemIntoOnePopUpWhoseCollectTakesEachOnce) {
+    HubFixture f;
+    // Complete, with the partner's final score seen: offered on opening.
+    Api::PartnersCollab& done = AddCollab(f.Event(), 0, "Ann", 4000, 1000, {2500, 5000});
+    done.mutable_milestones(0)->set_reward_id("m0");
+    done.mutable_milestones(1)->set_reward_id("m1");
+    // Not complete: its pending reward waits for the wheel.
+    AddCollab(f.Event(), 1, "Bo", 100, 1000, {2500, 5000}).mutable_milestones(0)->set_reward_id("b0");
+    f.partners->seenScore = 1000;
+    f.rewards->bonusRewardsById["m0"] = Pending("m0", {{Api::ItemId::Coins, 500}, {Api::ItemId::Xp, 20}});
+    f.rewards->bonusRewardsById["m1"] = Pending("m1", {{Api::ItemId::Coins, 1000}});
+    f.rewards->bonusRewardsById["b0"] = Pending("b0", {{Api::ItemId::Coins, 7}});
+    PartnersScreen& hub = f.OpenHub();
+    PartnersRewardPopUpView* popUp = hub.RewardPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->_payoutText->Text(), "1,500 coins \u00B7 20 XP");
+    f.Shoot("partners-pending-rewards");
+    popUp->_confirmButton->OnClick().Raise();
+    popUp->_confirmButton->OnClick().Raise();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
+    EXPECT_EQ(*f.rewards->calls,
+              (std::vector<std::string>{"CollectBonusReward m0", "CollectBonusReward m1"}));
+    EXPECT_EQ(hub.RewardPopUp(), nullptr) << "the pop-up goes once closed";
+
+    HubFixture ended;
+    ended.partners->hasPartnersEnded = true;
+    AddCollab(ended.Event(), 1, "Bo", 100, 1000, {2500, 5000}).mutable_milestones(0)->set_reward_id("b0");
+    ended.rewards->bonusRewardsById["b0"] = Pending("b0", {{Api::ItemId::Coins, 7}});
+    EXPECT_NE(ended.OpenHub().RewardPopUp(), nullptr) << "after the end every collab's rewards are offered";
+
+    HubFixture none;
+    AddCollab(none.Event(), 0, "Ann", 4000, 1000, {2500, 5000});
+    none.partners->seenScore = 1000;
+    EXPECT_EQ(none.OpenHub().RewardPopUp(), nullptr) << "no pending reward, no pop-up";
+}
+
+TEST(PartnersHubTest, ASlotOpensItsWheelAndACompletedPartnershipShowsItsRewardASecondLater) {
+    HubFixture f;
+    f.partners->bets = {1};
+    f.partners->possibleWins = std::vector<int>(12, 10);
+    f.partners->tokensForBet = 20;
+    f.partners->tokens.SetValue(100);
+    f.partners->seenScore = 300;
+    AddCollab(f.Event(), 0, "Ann", 4600, 300, {2500, 5000});
+    PartnersScreen& hub = f.OpenHub();
+    hub._hubs[0]->_hubBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    PartnersMiniGameView* wheel = hub.MiniGame();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Collab()->collab_id(), "collab-0");
+    f.partners->playResult = PartnersGameResult{3, 200};
+    wheel->_partnersWheelGame->_spinBtn->OnClick().Raise();
+    f.Event().mutable_collabs(0)->set_collected_points(4800);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
+    // The wheel has stopped and the track is at its top; the reward waits its second.
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
+    EXPECT_EQ(hub.RewardPopUp(), nullptr);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1.5));
+    PartnersRewardPopUpView* popUp = hub.RewardPopUp();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->_payoutText->Text(), "1,000 coins");
+    f.Shoot("partners-milestone");
+    f.partners->pendingRewardsShown.clear();
+    popUp->_confirmButton->OnClick().Raise();
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(f.partners->pendingRewardsShown, std::vector<std::string>{"collab-0"});
+
+    wheel->_closeBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(hub.MiniGame(), nullptr);
+    hub._hubs[0]->_hubBtn->OnClick().Raise();
+    EXPECT_NE(hub.MiniGame(), nullptr) << "the slot opens its wheel again";
 }
 
 }  // namespace

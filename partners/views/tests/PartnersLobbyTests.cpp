@@ -1,0 +1,116 @@
+// The partners lobby button, its place in the lobby and the lobby's tutorial pop-up that lifts it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/api/HttpApiErrorException.h"
+#include "partners/views/lobby/PartnersLobbyButtonView.h"
+#include "partners/views/tests/PartnersViewsFixture.h"
+
+namespace Tovak::Application::Views {
+namespace {
+
+using namespace Testing;
+
+Api::EventsStatusResponse Status(std::string end, int tokens, bool redDot) {
+    Api::EventsStatusResponse status;
+    status.mutable_partners_event_status()->set_end_time(std::move(end));
+    status.mutable_partners_event_status()->set_tokens_balance(tokens);
+    status.mutable_partners_event_status()->set_show_red_dot(redDot);
+    return status;
+}
+
+struct LobbyFixture : HubFixture {
+    std::shared_ptr<StatusWithEnd> status;
+
+    explicit LobbyFixture(std::shared_ptr<StatusWithEnd> eventStatus = std::make_shared<StatusWithEnd>())
+        : HubFixture(eventStatus), status(std::move(eventStatus)) {}
+    std::string In(double hours) {
+        return (driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(hours * 3600)).ToIsoString();
+    }
+    PartnersLobbyButtonView& Button() {
+        status->SetEnd(In(27.01));
+        return Make<PartnersLobbyButtonView>(PartnersTemplates::BuildLobbyButton());
+    }
+};
+
+TEST(PartnersLobbyTest, TheButtonFollowsTheEventsStatus) {
+    LobbyFixture f;
+    PartnersLobbyButtonView& button = f.Button();
+    std::vector<bool> states;
+    const Core::EventConnection changed =
+        button.OnStateChanged().Connect([&states](bool on) { states.push_back(on); });
+    EXPECT_TRUE(button.Object().ActiveSelf());
+    EXPECT_EQ(button._timerLabel->Text(), "1d 3h");
+
+    button.EventStatusChanged(Status(f.In(3545.5 / 3600), 1250, true));
+    EXPECT_EQ(button._timerLabel->Text(), "59m 5s");
+    EXPECT_EQ(button._playerTokens->Text(), "1,250");
+    EXPECT_TRUE(button._notificationMark->ActiveSelf());
+
+    button.EventStatusChanged(Status(f.In(-1), 1250, false));
+    EXPECT_EQ(button._timerLabel->Text(), "ENDED") << "an end in the past still shows the button";
+    EXPECT_EQ(button._playerTokens->Text(), "");
+    EXPECT_FALSE(button._notificationMark->ActiveSelf());
+    EXPECT_TRUE(button.Object().ActiveSelf());
+
+    button.EventStatusChanged(Status("not a time", 5, false));
+    EXPECT_FALSE(button._timerLabel->Object().ActiveSelf());
+    EXPECT_EQ(button._playerTokens->Text(), "");
+
+    button.EventStatusChanged(Status("", 5, false));
+    EXPECT_FALSE(button.Object().ActiveSelf());
+    EXPECT_EQ(states, std::vector<bool>{false});
+}
+
+TEST(PartnersLobbyTest, ATapLoadsTheEventAndOpensTheHubAndAServerErrorHidesTheButton) {
+    LobbyFixture f;
+    PartnersLobbyButtonView& button = f.Button();
+    button._button->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.partners->eventDataRequests, 1);
+    EXPECT_EQ(f.popUps->record->shown, std::vector<std::string>{"Partners"});
+    EXPECT_TRUE(button._button->IsInteractable());
+
+    f.partners->eventData =
+        Rx::Observable<>::Throw<Rx::Unit>(Framework::HttpApiErrorException("no event", 400, std::nullopt));
+    button._button->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.popUps->record->shown.size(), 1u);
+    EXPECT_FALSE(button.Object().ActiveSelf());
+}
+
+TEST(PartnersLobbyTest, TheTutorialPopUpLiftsTheButtonAndATapOnItPutsItBack) {
+    LobbyFixture f;
+    Engine::SceneObject& column = f.canvas.CreateChild<Engine::RectTransform>("Column").Object();
+    column.TransformAs<Engine::RectTransform>().SetAnchoredPosition({440, 690});
+    PartnersLobbyButtonView& button = f.Button();
+    button.Object().SetParent(&column, false);
+    button.Object().Transform().SetLocalPosition({0, 0, 0});
+    f.partners->lobbyButton = &button.Object();
+    const float x = button.Object().Transform().Position().x;
+
+    PartnersTutorialLobbyPopup& popUp =
+        f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+    popUp.Open();
+    EXPECT_EQ(button.Object().Parent(), &popUp.Object());
+    EXPECT_LT(button.Object().Transform().Position().x, x) << "moved towards the middle for the hand";
+    EXPECT_TRUE(popUp._hand->ActiveSelf());
+    f.Shoot("partners-lobby-tutorial");
+
+    button.OnClicked().Raise();
+    EXPECT_EQ(button.Object().Parent(), &column);
+    EXPECT_FLOAT_EQ(button.Object().Transform().Position().x, x);
+
+    HubFixture lost;
+    lost.partners->lobbyButton = &lost.canvas.CreateChild<Engine::RectTransform>("NotAButton").Object();
+    PartnersTutorialLobbyPopup& alone =
+        lost.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+    alone.Open();
+    EXPECT_EQ(lost.partners->lobbyButton->Parent(), &lost.canvas)
+        << "a button without its view is not lifted";
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views

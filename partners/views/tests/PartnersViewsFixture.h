@@ -1,0 +1,144 @@
+#pragma once
+
+// The partners views' tests: a fake event's collabs, an events status with a set end, and an overlay scene
+// whose context injects the views with the fakes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "net/IEventStatusService.h"
+#include "partners/contracts/testing/FakePartnersPopUps.h"
+#include "partners/contracts/testing/FakePartnersViewModel.h"
+#include "partners/views/PartnersTemplates.h"
+#include "partners/views/hub/HubPartnerControl.h"
+#include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/hub/PartnersScreenTemplate.h"
+#include "partners/views/popups/PartnersPopUpViews.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+#include "social/contracts/testing/FakeFriendInviteViewModel.h"
+
+namespace Tovak::Application::Views::Testing {
+
+inline Api::PartnersCollab& AddCollab(Api::PartnersEventResponse& event, int position, std::string name,
+                                      int collected, int partner, std::vector<int> milestones) {
+    Api::PartnersCollab& collab = *event.add_collabs();
+    collab.set_position_index(position);
+    collab.set_collab_id("collab-" + std::to_string(position));
+    collab.set_collected_points(collected);
+    collab.set_partner_collected_points(partner);
+    if (!name.empty()) {
+        collab.mutable_base_partner_info()->set_display_name(name);
+        collab.mutable_base_partner_info()->set_player_id("player-" + std::to_string(position));
+    }
+    for (int required : milestones) {
+        Api::PartnersMilestone& milestone = *collab.add_milestones();
+        milestone.set_required_points(required);
+        Api::RewardItem& item = *milestone.add_payout();
+        item.set_item_id(Api::ItemId::Coins);
+        item.set_amount(required / 5);
+    }
+    return collab;
+}
+
+// The events status with the partners event's end as the test sets it.
+class StatusWithEnd final : public Net::IEventStatusService {
+public:
+    explicit StatusWithEnd(std::string end = "") { SetEnd(std::move(end)); }
+    void SetEnd(std::string end) {
+        auto reply = std::make_shared<Api::EventsStatusResponse>();
+        reply->mutable_partners_event_status()->set_end_time(std::move(end));
+        status = reply;
+    }
+    std::shared_ptr<const Api::EventsStatusResponse> EventStatus() const override { return status; }
+    Core::Event<const Api::EventsStatusResponse&>& EventStatusChanged() override { return changed; }
+    Rx::Observable<Rx::Unit> UpdateEventStatus() override { return Rx::Observable<>::ReturnUnit(); }
+
+    std::shared_ptr<const Api::EventsStatusResponse> status;
+    Core::Event<const Api::EventsStatusResponse&> changed;
+};
+
+// An overlay scene with a 1080 x 1920 canvas and a context that injects the partners views with the fakes.
+struct HubFixture {
+    Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
+    Engine::Scene& scene = world.CreateScene("Overlay");
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    std::shared_ptr<FakePartnersViewModel> partners = std::make_shared<FakePartnersViewModel>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<FakeFriendInviteViewModel> friends = std::make_shared<FakeFriendInviteViewModel>();
+    std::shared_ptr<FakePartnersPopUps> popUps = std::make_shared<FakePartnersPopUps>();
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+
+    explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
+        world.SetScreenSize(1080, 1920);
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::CanvasScaler>();
+        partners->activeEvent = std::make_shared<Api::PartnersEventResponse>();
+        partners->hasPartnersEnded = false;
+        partners->tokens.SetValue(1250);
+        Di::Container& container = context->Container();
+        container.Bind<IPartnersViewModel>().FromInstance(
+            std::static_pointer_cast<IPartnersViewModel>(partners));
+        container.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
+        container.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
+        container.Bind<IPartnersPopUps>().FromInstance(std::static_pointer_cast<IPartnersPopUps>(popUps));
+        container.Bind<IFriendInviteViewModel>().FromInstance(
+            std::static_pointer_cast<IFriendInviteViewModel>(friends));
+        if (status) {
+            container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
+        }
+        context->Start();
+        driver.Step();
+    }
+    ~HubFixture() {
+        world.DestroyScene(scene);
+        context.reset();
+    }
+
+    Api::PartnersEventResponse& Event() { return *partners->activeEvent; }
+
+    template <class T>
+    T& Make(const std::shared_ptr<Engine::SceneTemplate>& source) {
+        const std::shared_ptr<Di::ISceneObject> made =
+            context->Container().InstantiateTemplate(*source, &canvas);
+        T* view = Engine::SceneObject::From(made.get())->GetComponent<T>();
+        EXPECT_NE(view, nullptr);
+        driver.StepFrames(2);
+        return *view;
+    }
+    PartnersScreen& OpenHub() { return Make<PartnersScreen>(PartnersScreenTemplate::Build()); }
+
+    void Shoot(const std::string& name) {
+        driver.StepFrames(30);
+        auto target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer renderer(world, *target, false);
+        renderer.DrawFrame();
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            world, *target, Engine::Testing::ScreenshotFolder("partners") / (name + ".png")));
+    }
+};
+
+}  // namespace Tovak::Application::Views::Testing
