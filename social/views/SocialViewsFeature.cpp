@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "social/views/hud/SocialHudTemplates.h"
+#include "social/views/popups/FriendsPopUpTemplates.h"
 
 namespace Tovak::Application {
 
@@ -30,6 +31,7 @@ Engine::SceneObject* FindDeep(Engine::SceneObject& object, std::string_view name
 Feature SocialViewsFeature() {
     Feature feature;
     feature.name = "social views";
+    feature.templates = &Views::FriendsPopUpTemplates::Add;
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/popups/APopUpView.h"
+#include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
 class PlayerMessageData;
@@ -50,9 +51,10 @@ public:
                          const std::string& avatarUrl) = 0;
 };
 
-class ReferralBigRewardPopupView : public Framework::APopUpView {
+// The major goal's reward, collected as any reward pop-up's.
+class ReferralBigRewardPopupView : public Framework::ARewardPopUpView {
 public:
-    using Level = Di::Level<ReferralBigRewardPopupView, Framework::APopUpView>;
+    using Level = Di::Level<ReferralBigRewardPopupView, Framework::ARewardPopUpView>;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 
