@@ -1,6 +1,7 @@
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 
 #include "platform/engine/scene/SceneObject.h"
+#include "social/views/leaderboard/FriendsLeaderboardListAdapter.h"
 
 namespace Tovak::Application::Views {
 
@@ -19,7 +20,9 @@ void FriendsLeaderboardView::SetNotificationActive(bool value) {
 }
 
 void FriendsLeaderboardView::Clear() {
-    cleared_ = true;
+    if (_friendsLeaderboardList) {
+        _friendsLeaderboardList->Clear();
+    }
 }
 
 }  // namespace Tovak::Application::Views

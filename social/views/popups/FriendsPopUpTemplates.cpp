@@ -27,6 +27,7 @@
 #include "social/views/leaderboard/FriendsLeaderboardTemplate.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 #include "social/views/popups/ReferralFriendInvitePopupView.h"
+#include "social/views/popups/SocialPopUpKit.h"
 #include "social/views/popups/TabSwitch.h"
 
 namespace Tovak::Application::Views::FriendsPopUpTemplates {
@@ -41,8 +42,9 @@ using Engine::Keyframe;
 using Engine::RectTransform;
 using Engine::SceneObject;
 
-constexpr Color Dim = Color(0.04f, 0.01f, 0.10f, 0.82f);
-constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
+using SocialPopUpKit::Button;
+using SocialPopUpKit::Frame;
+using SocialPopUpKit::Text;
 constexpr Color Track = Color(0, 0, 0, 0.35f);
 constexpr Color TileColor = Color::FromBytes(0x4B, 0x2C, 0x8A);
 constexpr float PanelWidth = 1040;
@@ -119,33 +121,6 @@ std::shared_ptr<Engine::AnimatorController> MiniRewardController() {
     return controller;
 }
 
-Engine::Label& Text(RectTransform& rect, std::string text, float size, Color color,
-                    Engine::TextAlignment alignment = Engine::TextAlignment::Center) {
-    Engine::Label& label =
-        Kit::AddLabel(rect, std::move(text), size, color, Engine::FontStyle::Bold, alignment);
-    label.SetWordWrapping(false);
-    return label;
-}
-
-Engine::Button& Button(SceneObject& parent, std::string name, std::string caption, Engine::Vector2 at,
-                       Engine::Vector2 size, Color color, const char* icon = nullptr) {
-    RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Engine::Image& background = Kit::AddImage(rect, "UI/Button", color);
-    if (icon != nullptr) {
-        Kit::AddImage(
-            Kit::Place(rect.Object(), "IMG_Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, 0}, {64, 64}), icon,
-            Color::White(), Engine::ImageType::Simple)
-            .SetRaycastTarget(false);
-    }
-    RectTransform& label =
-        Kit::Place(rect.Object(), "TMP_Caption", {0, 0}, {1, 1}, {0.5f, 0.5f},
-                   {icon != nullptr ? 40.0f : 0.0f, 0}, {icon != nullptr ? -110.0f : -30.0f, 0});
-    Text(label, std::move(caption), 46, Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&background);
-    return button;
-}
-
 Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size,
                            const char* icon, Color color) {
     RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, {size, size});
@@ -192,37 +167,6 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
     dynamic.Object().SetActive(false);
     view._dynamicRewardItemView = &dynamic;
     return view;
-}
-
-// The frame every social pop-up shares: a dim backdrop, the panel with its gold rim, the title band and the
-// close button; returns the panel.
-SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::string title,
-                   Framework::APopUpView& view) {
-    SceneObject& root = popUp.Root();
-    auto& rootRect = root.TransformAs<RectTransform>();
-    rootRect.SetAnchors({0, 0}, {1, 1});
-    rootRect.SetSizeDelta({0, 0});
-    auto& backdrop = root.CreateChild<RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& panel = Kit::Centred(root, "Panel", size);
-    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
-    Kit::AddImage(Kit::Centred(panel.Object(), "Rim", size), "UI/Frame", Palette::Gold);
-    RectTransform& band = Kit::PlaceFromTop(panel.Object(), "Header", {0, 30}, {size.x - 260, 110});
-    Kit::AddImage(band, "UI/Button", Palette::Gold);
-    Text(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Ink);
-    RectTransform& close =
-        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -85}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {56, 56}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& closeButton = close.Object().AddComponent<Engine::Button>();
-    closeButton.SetTargetGraphic(&disc);
-    view._closeButton = &closeButton;
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
-    return panel.Object();
 }
 
 // A tab's button: a toggle in the group, gold when on.

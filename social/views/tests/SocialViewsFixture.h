@@ -12,6 +12,7 @@
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/LogScope.h"
 #include "framework/ui/ViewKit.h"
@@ -83,6 +84,8 @@ struct SocialViewsFixture {
     std::shared_ptr<TestImages> images = std::make_shared<TestImages>();
     std::shared_ptr<FakeSocialPopUps> popUps = std::make_shared<FakeSocialPopUps>();
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
     std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> log = BingoClient::Testing::LogToMemory(f.driver, logScope);
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Social");
@@ -108,6 +111,8 @@ struct SocialViewsFixture {
             std::static_pointer_cast<Framework::IImageViewModel>(images));
         c.Bind<ISocialPopUps>().FromInstance(std::static_pointer_cast<ISocialPopUps>(popUps));
         c.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
+        c.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
         Engine::InjectOnStart(*context, f.scene);
         context->Start();
         f.driver.Step();
