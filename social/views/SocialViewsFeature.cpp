@@ -5,6 +5,7 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "social/views/codes/CodePopUpTemplates.h"
 #include "social/views/hud/SocialHudTemplates.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
 
@@ -31,11 +32,15 @@ Engine::SceneObject* FindDeep(Engine::SceneObject& object, std::string_view name
 Feature SocialViewsFeature() {
     Feature feature;
     feature.name = "social views";
-    feature.templates = &Views::FriendsPopUpTemplates::Add;
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        Views::FriendsPopUpTemplates::Add(catalog);
+        Views::CodePopUpTemplates::Add(catalog);
+    };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
                 SocialHudTemplates::BuildFriendsIcon(*holder);
+                Views::CodePopUpTemplates::BuildReferralCodeButton(*holder);
                 return;
             }
         }
