@@ -6,6 +6,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "social/views/codes/CodePopUpTemplates.h"
+#include "social/views/email/EmailSharePopUpTemplate.h"
 #include "social/views/hud/SocialHudTemplates.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
 
@@ -35,12 +36,14 @@ Feature SocialViewsFeature() {
     feature.templates = [](Engine::AssetCatalog& catalog) {
         Views::FriendsPopUpTemplates::Add(catalog);
         Views::CodePopUpTemplates::Add(catalog);
+        Views::EmailSharePopUpTemplate::Add(catalog);
     };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
                 SocialHudTemplates::BuildFriendsIcon(*holder);
                 Views::CodePopUpTemplates::BuildReferralCodeButton(*holder);
+                SocialHudTemplates::BuildFriendInviteIcon(*holder, 2 * (SocialHudTemplates::IconSize + 16));
                 return;
             }
         }

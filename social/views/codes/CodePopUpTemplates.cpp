@@ -32,23 +32,6 @@ using SocialPopUpKit::Button;
 using SocialPopUpKit::Frame;
 using SocialPopUpKit::Text;
 
-Engine::InputField& AddCodeField(SceneObject& parent, Engine::Vector2 at, Engine::Vector2 size) {
-    RectTransform& field = Kit::PlaceFromTop(parent, "INP_Code", at, size);
-    Kit::AddImage(field, "UI/Panel", Palette::Gold);
-    RectTransform& box = Kit::Inset(field.Object(), "Box", 6);
-    box.SetOffsetMin({6, 6});
-    box.SetOffsetMax({-6, -6});
-    Kit::AddImage(box, "UI/Panel", Color::White());
-    auto& input = box.Object().AddComponent<Engine::InputField>();
-    input.SetCharacterLimit(ReferralCodePopUpView::MaxCodeLength + 2);
-    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 40), "", 60, Palette::Ink,
-                                          Engine::FontStyle::Bold, Engine::TextAlignment::Center));
-    input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 40), "Your code", 56,
-                                        Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
-                                        Engine::TextAlignment::Center));
-    return input;
-}
-
 Engine::Button& LogInButton(SceneObject& parent, std::string name, std::string caption, float x,
                             Color color) {
     return Button(parent, std::move(name), std::move(caption), {x, 0}, {250, 100}, color);
@@ -64,7 +47,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildReferralCodePopUp() {
     Kit::AddImage(badge, "Icons/Ticket", Color::White(), Engine::ImageType::Simple);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Description", {0, 340}, {780, 110}),
                   "Got a code from a friend or an offer? Type it in for your reward.", 40, Color::White());
-    view._inputCode = &AddCodeField(panel, {0, 470}, {640, 130});
+    view._inputCode = &SocialPopUpKit::TextField(panel, "INP_Code", {0, 470}, {640, 130}, "Your code", 56);
+    view._inputCode->SetCharacterLimit(ReferralCodePopUpView::MaxCodeLength + 2);
     view._submitButton = &Button(panel, "BTN_Submit", "SUBMIT", {0, 640}, {420, 120}, Palette::Green);
     return popUp;
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
 
 namespace Tovak::Application::Views::SocialPopUpKit {
 
@@ -74,6 +75,23 @@ SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::stri
     view._closeButton = &closeButton;
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
     return panel.Object();
+}
+
+Engine::InputField& TextField(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
+                              std::string placeholder, float fontSize) {
+    RectTransform& field = Kit::PlaceFromTop(parent, std::move(name), at, size);
+    Kit::AddImage(field, "UI/Panel", Palette::Gold);
+    RectTransform& box = Kit::Inset(field.Object(), "Box", 6);
+    box.SetOffsetMin({6, 6});
+    box.SetOffsetMax({-6, -6});
+    Kit::AddImage(box, "UI/Panel", Color::White());
+    auto& input = box.Object().AddComponent<Engine::InputField>();
+    input.SetTextComponent(&Kit::AddLabel(Kit::Inset(box.Object(), "Text", 30), "", fontSize, Palette::Ink,
+                                          Engine::FontStyle::Bold, Engine::TextAlignment::Center));
+    input.SetPlaceholder(&Kit::AddLabel(Kit::Inset(box.Object(), "Placeholder", 30), std::move(placeholder),
+                                        fontSize, Color::FromBytes(150, 140, 170), Engine::FontStyle::Italic,
+                                        Engine::TextAlignment::Center));
+    return input;
 }
 
 }  // namespace Tovak::Application::Views::SocialPopUpKit

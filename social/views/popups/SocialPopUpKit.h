@@ -9,6 +9,7 @@
 
 namespace Tovak::Engine {
 class Button;
+class InputField;
 class RectTransform;
 class SceneObject;
 class SceneTemplate;
@@ -34,5 +35,9 @@ Engine::Label& Text(Engine::RectTransform& rect, std::string text, float size, E
 // A rounded button with its caption, and an icon at its left when one is named.
 Engine::Button& Button(Engine::SceneObject& parent, std::string name, std::string caption, Engine::Vector2 at,
                        Engine::Vector2 size, Engine::Color color, const char* icon = nullptr);
+
+// A text field: a gold-rimmed white box with its text and its placeholder, centred.
+Engine::InputField& TextField(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
+                              Engine::Vector2 size, std::string placeholder, float fontSize);
 
 }  // namespace Tovak::Application::Views::SocialPopUpKit
