@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/popups/APopUpView.h"
-#include "framework/popups/ARewardPopUpView.h"
 
 namespace Tovak::Api {
 class PlayerMessageData;
@@ -51,10 +50,9 @@ public:
                          const std::string& avatarUrl) = 0;
 };
 
-// The major goal's reward, collected as any reward pop-up's.
-class ReferralBigRewardPopupView : public Framework::ARewardPopUpView {
+class ReferralBigRewardPopupView : public Framework::APopUpView {
 public:
-    using Level = Di::Level<ReferralBigRewardPopupView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<ReferralBigRewardPopupView, Framework::APopUpView>;
     virtual void SetPayout(const std::vector<Api::RewardItem>& payout) = 0;
 };
 

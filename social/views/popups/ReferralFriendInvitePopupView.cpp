@@ -485,4 +485,31 @@ Rx::Observable<Rx::Unit> ReferralBigRewardPopupView::PlayCollectAnimation() {
     return _rewardView ? _rewardView->Collect() : Rx::Observable<>::ReturnUnit();
 }
 
+void ReferralBigRewardPopupView::Confirm() {
+    if (collecting_ || IsClosed()) {
+        return;
+    }
+    collecting_ = true;
+    SetButtonsActive(false);
+    const Core::LivenessToken alive = Token();
+    auto done = [this, alive] {
+        if (alive.IsAlive() && collecting_) {
+            collecting_ = false;
+            // Closing runs the opener's close action.
+            Close();
+        }
+    };
+    collect_->Set(PlayCollectAnimation().Subscribe([](const Rx::Unit&) {},
+                                                   [done](std::exception_ptr error) {
+                                                       Framework::Log::Error(error);
+                                                       done();
+                                                   },
+                                                   done));
+}
+
+void ReferralBigRewardPopupView::OnDestroy() {
+    collect_->Set(Rx::Disposable());
+    Application::ReferralBigRewardPopupView::OnDestroy();
+}
+
 }  // namespace Tovak::Application::Views

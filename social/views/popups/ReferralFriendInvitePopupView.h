@@ -18,6 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
+#include "platform/rx/SerialDisposable.h"
 #include "platform/tasks/Task.h"
 #include "protocol/InviteStageCompletedInfo.h"
 #include "social/contracts/IFriendInviteViewModel.h"
@@ -149,8 +150,8 @@ private:
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 };
 
-// The major goal's reward over the friends pop-up: its payout, a sound 1 s after it opens, and the items'
-// flight to the HUD when the player collects.
+// The major goal's reward over the friends pop-up: its payout, a sound 1 s after it opens, and, when the
+// player collects, the items' flight to the HUD before it closes (a press while they fly does nothing more).
 class ReferralBigRewardPopupView : public Application::ReferralBigRewardPopupView {
 public:
     Engine::Ref<RewardView> _rewardView;
@@ -164,13 +165,18 @@ public:
 
     void SetPayout(const std::vector<Api::RewardItem>& payout) override;
     void Open() override;
+    void Confirm() override;
+    bool IsCollecting() const { return collecting_; }
 
 protected:
-    Rx::Observable<Rx::Unit> PlayCollectAnimation() override;
+    Rx::Observable<Rx::Unit> PlayCollectAnimation();
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<Framework::IAudioService> audioService_;
     Engine::RoutineId sound_ = 0;
+    bool collecting_ = false;
+    Engine::NotCopied<Rx::SerialDisposable> collect_;
 };
 
 }  // namespace Tovak::Application::Views

@@ -236,6 +236,13 @@ TEST(FriendsPopUp, BigRewardScreenshot) {
     x.Run(1.2);
     EXPECT_EQ(Played(*x.audio, "RewardPopupAppearance"), 1);
     x.Shoot("friends-big-reward");
+    int closed = 0;
+    view.SetDoOnClose([&closed] { ++closed; });
+    view._confirmButton->OnClick().Raise();
+    view._confirmButton->OnClick().Raise();
+    x.Run(1);
+    EXPECT_TRUE(view.IsClosed());
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
