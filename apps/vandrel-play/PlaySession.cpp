@@ -17,6 +17,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/StoreArea.h"
@@ -94,6 +95,8 @@ PlaySession::PlaySession(PlaySessionOptions options)
         onboarding.SetEmailVerificationEnabled(true);
         // The day's bonus is ready, as a new player's is.
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
+        // The referral programme is on: the friends icon, pop-up and leaderboard are there to play with.
+        backend_->Area<Backend::ReferralArea>().SetReferralEnabled(true);
     }
 }
 

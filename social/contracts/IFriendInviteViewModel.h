@@ -55,6 +55,9 @@ public:
     virtual std::vector<Api::RewardItem> GetGoalPayout(Api::ReferralTrackGoalStage stage) const = 0;
     // The current count of invites is now the last one shown.
     virtual void SaveShowedInviteProgress() = 0;
+    // The invites up to a reached goal's target have been shown (its reward collected): the count is kept,
+    // at most the current one, so that an interrupted replay goes on from the next goal.
+    virtual void SaveShowedInviteProgress(int shownInvites) = 0;
     // The single invite pop-up; yields when it has closed.
     virtual Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() = 0;
     // The friends pop-up when the referral feature is on, finishing when it has closed; else at once.

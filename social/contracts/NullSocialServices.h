@@ -45,6 +45,7 @@ public:
     int NewInvitesCount() const override { return 0; }
     std::vector<Api::RewardItem> GetGoalPayout(Api::ReferralTrackGoalStage stage) const override;
     void SaveShowedInviteProgress() override {}
+    void SaveShowedInviteProgress(int) override {}
     Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger, bool, bool) override {
         return Rx::Observable<>::ReturnUnit();

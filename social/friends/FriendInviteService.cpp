@@ -2,6 +2,7 @@
 
 #include <google/protobuf/repeated_ptr_field.h>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -272,9 +273,14 @@ Api::InviteStageCompletedInfo FriendInviteService::GetCurrentInviteProgress() {
 }
 
 void FriendInviteService::SaveShowedInviteProgress() {
-    SaveData().LastShownProgressInvites = currentProgressInvites_;
+    SaveShowedInviteProgress(currentProgressInvites_);
+}
+
+void FriendInviteService::SaveShowedInviteProgress(int shownInvites) {
+    const int shown = std::clamp(shownInvites, 0, std::max(currentProgressInvites_, 0));
+    SaveData().LastShownProgressInvites = shown;
     StoreSaveData();
-    newInvitesCount_ = 0;
+    newInvitesCount_ = currentProgressInvites_ - shown;
     onDataUpdated_.Raise();
 }
 

@@ -106,6 +106,7 @@ public:
     int NewInvitesCount() const override { return newInvitesCount_; }
     std::vector<Api::RewardItem> GetGoalPayout(Api::ReferralTrackGoalStage stage) const override;
     void SaveShowedInviteProgress() override;
+    void SaveShowedInviteProgress(int shownInvites) override;
     Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() override;
     Rx::Observable<Rx::Unit> ShowFriendsPopUp(InvitePopupShowTrigger trigger, bool openOnLeaderboard,
                                               bool showImmediately) override;

@@ -64,6 +64,23 @@ TEST(FriendInviteServiceTest, TheTrackFillsTheModelAndSeenProgressIsKeptAcrossRe
     EXPECT_EQ(f.service->GetLastInviteProgress().CurrentValue, 0);
 }
 
+TEST(FriendInviteServiceTest, AGoalShownIsKeptAtMostTheCurrentCountForTheNextLife) {
+    FriendInviteFixture f;
+    f.Start();
+    f.FetchTrack(4);
+    // The replay has collected the goal at 3 and stops there.
+    f.service->SaveShowedInviteProgress(3);
+    EXPECT_EQ(f.service->NewInvitesCount(), 1);
+    f.service->SaveShowedInviteProgress(10);
+    EXPECT_EQ(f.service->GetLastInviteProgress().CurrentValue, 4);
+    f.service->SaveShowedInviteProgress(3);
+    f.service->Dispose();
+    f.Start();
+    f.FetchTrack(4);
+    EXPECT_EQ(f.service->GetLastInviteProgress().CurrentValue, 3);
+    EXPECT_EQ(f.service->NewInvitesCount(), 1);
+}
+
 TEST(FriendInviteServiceTest, WithTheProgrammeOffNothingIsFetchedShownOrAttributed) {
     FriendInviteFixture f;
     FriendInviteFixture::SetReferral(false);

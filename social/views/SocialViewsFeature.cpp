@@ -5,7 +5,10 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "social/views/codes/CodePopUpTemplates.h"
+#include "social/views/email/EmailSharePopUpTemplate.h"
 #include "social/views/hud/SocialHudTemplates.h"
+#include "social/views/popups/FriendsPopUpTemplates.h"
 
 namespace Tovak::Application {
 
@@ -30,10 +33,17 @@ Engine::SceneObject* FindDeep(Engine::SceneObject& object, std::string_view name
 Feature SocialViewsFeature() {
     Feature feature;
     feature.name = "social views";
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        Views::FriendsPopUpTemplates::Add(catalog);
+        Views::CodePopUpTemplates::Add(catalog);
+        Views::EmailSharePopUpTemplate::Add(catalog);
+    };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
                 SocialHudTemplates::BuildFriendsIcon(*holder);
+                Views::CodePopUpTemplates::BuildReferralCodeButton(*holder);
+                SocialHudTemplates::BuildFriendInviteIcon(*holder, 2 * (SocialHudTemplates::IconSize + 16));
                 return;
             }
         }

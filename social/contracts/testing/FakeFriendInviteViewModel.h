@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,10 +15,10 @@ namespace Tovak::Application {
 
 // Records "UpdateInfo", "GetInviterInfo", "ShowFriendsPopUp(3, false, false)", "GetFriendshipStatus(p-1)",
 // "UpdateFriendshipStatus(p-1, 5)", "UpdateLeaderboards(0, 0)", "CollectReward(1)",
-// "SaveShowedInviteProgress", "ShowFriendInvitePopUp", "InviteNative", "InviteFacebook" and
-// "ResetNewFriendsNotification" in calls, which a test may share with other fakes. Streams finish at once;
-// the inviter is none (the stream completes without a value) unless a test sets one or a failure. Leaderboard
-// windows wait in their subjects. The properties answer the public fields.
+// "SaveShowedInviteProgress", "SaveShowedInviteProgress(3)", "ShowFriendInvitePopUp", "InviteNative",
+// "InviteFacebook" and "ResetNewFriendsNotification" in calls, which a test may share with other fakes.
+// Streams finish at once; the inviter is none (the stream completes without a value) unless a test sets one
+// or a failure. Leaderboard windows wait in their subjects. The properties answer the public fields.
 class FakeFriendInviteViewModel final : public IFriendInviteViewModel {
 public:
     std::vector<Framework::InventoryItem> InviteFriendReward() const override { return inviteFriendReward; }
@@ -39,17 +40,34 @@ public:
     }
     void SaveShowedInviteProgress() override {
         calls->emplace_back("SaveShowedInviteProgress");
-        lastProgress = currentProgress;
+        lastShownInvites = currentInvites;
         newInvitesCount = 0;
+    }
+    void SaveShowedInviteProgress(int shownInvites) override {
+        calls->push_back("SaveShowedInviteProgress(" + std::to_string(shownInvites) + ")");
+        lastShownInvites = std::min(shownInvites, currentInvites);
+        newInvitesCount = currentInvites - lastShownInvites;
     }
     Rx::Observable<Rx::Unit> ShowFriendInvitePopUp() override {
         calls->emplace_back("ShowFriendInvitePopUp");
         return Rx::Observable<>::ReturnUnit();
     }
-    Api::InviteStageCompletedInfo GetLastInviteProgress() override { return lastProgress; }
-    Api::InviteStageCompletedInfo GetCurrentInviteProgress() override { return currentProgress; }
+    Api::InviteStageCompletedInfo GetLastInviteProgress() override { return ProgressOf(lastShownInvites); }
+    Api::InviteStageCompletedInfo GetCurrentInviteProgress() override { return ProgressOf(currentInvites); }
+    // The track's reading of a count, over goalInfos.
+    Api::InviteStageCompletedInfo ProgressOf(int invites) const {
+        google::protobuf::RepeatedPtrField<Api::ReferralTrackGoalInfo> goals;
+        for (const auto& [stage, goal] : goalInfos) {
+            *goals.Add() = goal;
+        }
+        return Api::InviteStageCompletedInfo::GetInviteProgress(goals, invites);
+    }
     Rx::Observable<Rx::Unit> CollectReward(Api::ReferralTrackGoalStage stage) override {
         calls->push_back("CollectReward(" + std::to_string(static_cast<int>(stage)) + ")");
+        if (holdCollections) {
+            collections.emplace_back();
+            return collections.back();
+        }
         return Rx::Observable<>::ReturnUnit();
     }
     Rx::Observable<std::shared_ptr<const Api::FriendsLeaderboardResponse>> UpdateLeaderboards(
@@ -67,6 +85,9 @@ public:
     }
     Rx::Observable<Rx::Unit> UpdateInfo() override {
         calls->emplace_back("UpdateInfo");
+        if (invitesAfterUpdate >= 0) {
+            currentInvites = invitesAfterUpdate;
+        }
         return updateInfoFailure ? Rx::Observable<>::Throw(updateInfoFailure)
                                  : Rx::Observable<>::ReturnUnit();
     }
@@ -114,11 +135,19 @@ public:
     bool hasNewFriends = false;
     bool hasNewFriendsRequestsOrSuggestions = false;
     int newInvitesCount = 0;
-    Api::InviteStageCompletedInfo lastProgress;
-    Api::InviteStageCompletedInfo currentProgress;
+    // The invite counts last shown and current; their progress is read from goalInfos.
+    int lastShownInvites = 0;
+    int currentInvites = 0;
+    // When set, UpdateInfo gives the track this count (a track started again).
+    int invitesAfterUpdate = -1;
+    std::map<int, Api::InviteStageCompletedInfo> shownProgress;
     std::vector<Rx::Subject<std::shared_ptr<const Api::FriendsLeaderboardResponse>>> windows;
     std::vector<Rx::Subject<Api::FriendshipStatus>> statusQueries;
     std::vector<Rx::Subject<bool>> updates;
+    // With holdCollections, each collection waits in its subject: a unit is a reward collected, a bare
+    // completion a collection that failed (logged by the service).
+    bool holdCollections = false;
+    std::vector<Rx::Subject<Rx::Unit>> collections;
     std::shared_ptr<const Api::InviterInfoResponse> inviter;
     std::exception_ptr inviterFailure;
     std::exception_ptr updateInfoFailure;

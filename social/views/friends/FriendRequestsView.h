@@ -71,6 +71,7 @@ public:
     std::array<Engine::Ref<SuggestedFriendItemView>, Slots> _suggestedFriendItemViews;
 
     using Level = Di::Level<SuggestedFriendsView, Framework::ADisposableView>;
+    using References = Engine::References<&SuggestedFriendsView::_suggestedFriendItemViews>;
 
     void Init(std::shared_ptr<IFriendInviteViewModel> friendInviteViewModel,
               std::shared_ptr<Framework::IImageViewModel> imageViewModel);

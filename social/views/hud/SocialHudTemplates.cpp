@@ -1,12 +1,18 @@
 #include "social/views/hud/SocialHudTemplates.h"
 
+#include <memory>
+
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "social/views/hud/FriendInviteView.h"
 #include "social/views/hud/FriendsIconView.h"
 
 namespace Tovak::Application::SocialHudTemplates {
@@ -29,6 +35,20 @@ Engine::SceneObject& AddFace(Engine::RectTransform& icon, const char* name, Colo
         "Icons/Smile", Kit::Palette::Soft, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     return face.Object();
+}
+
+// A short wobble for a tap the guided round does not allow.
+Engine::Animation& HudLockedShake(Engine::SceneObject& object) {
+    using Engine::Keyframe;
+    auto shake = std::make_shared<Engine::AnimationClip>("Locked");
+    shake->SetCurve("", "localEulerAngles.z",
+                    Engine::AnimationCurve({Keyframe(0, 0), Keyframe(0.08f, 12), Keyframe(0.16f, -12),
+                                            Keyframe(0.24f, 8), Keyframe(0.32f, 0)}));
+    auto& animation = object.AddComponent<Engine::Animation>();
+    animation.AddClip(shake);
+    animation.SetClip(shake);
+    animation.SetPlayAutomatically(false);
+    return animation;
 }
 
 }  // namespace
@@ -62,6 +82,22 @@ FriendsIconView& BuildFriendsIcon(Engine::SceneObject& parent) {
     Kit::AddLabel(mark, "!", 26, Color::White()).SetWordWrapping(false);
     mark.Object().SetActive(false);
     view._newFriendsNotification = &mark.Object();
+    return view;
+}
+
+Views::FriendInviteView& BuildFriendInviteIcon(Engine::SceneObject& parent, float top) {
+    Engine::RectTransform& icon =
+        Kit::PlaceFromTop(parent, "BTN_FriendInvite", {0, top}, {IconSize, IconSize});
+    Engine::Image& disc = Kit::AddImage(icon, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(Kit::Centred(icon.Object(), "IMG_Heart", {60, 60}), "Icons/Heart", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    auto& button = icon.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&disc);
+    auto& view = icon.Object().AddComponent<Views::FriendInviteView>();
+    view._iconButton = &button;
+    view._needToHideInHierarchy = true;
+    view._postFtueLockedAnimation = &HudLockedShake(icon.Object());
     return view;
 }
 

@@ -16,17 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<Api::Friend> Friends(std::vector<std::string> names) {
-    std::vector<Api::Friend> friends;
-    for (const std::string& name : names) {
-        Api::Friend& entry = friends.emplace_back();
-        entry.set_player_id("p-" + name);
-        entry.set_display_name(name);
-        entry.set_profile_picture("https://img.example/" + name + ".png");
-    }
-    return friends;
-}
-
 struct PanelsFixture : SocialViewsFixture {
     FriendRequestsView& requests = FriendPanelTemplates::BuildFriendRequestsView(canvas, 200);
     SuggestedFriendsView& suggestions = FriendPanelTemplates::BuildSuggestedFriendsView(canvas, 600);
