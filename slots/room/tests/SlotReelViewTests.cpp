@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "protocol/common.pb.h"
+#include "slots/contracts/ISlotReelService.h"
+#include "slots/contracts/ISymbolSettings.h"
+#include "slots/room/views/SlotReelTemplates.h"
+#include "slots/room/views/SlotReelView.h"
+#include "slots/room/views/SlotSymbolPetAnimation.h"
+#include "slots/room/views/SymbolView.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+namespace Templates = SlotReelTemplates;
+
+// A frame of 1/64 s, exact in binary, so that halves and quarters of a landing fall on frames.
+const Core::TimeSpan ReelFrame = Core::TimeSpan::FromTicks(156'250);
+
+const char* const Pictures[] = {"Slots/Seven",  "Slots/Wild",  "Slots/Heart", "Slots/Diamond",
+                                "Slots/Clover", "Slots/Spade", "Slots/Coin",  "Slots/Blossom"};
+
+// The game's side of the reels: symbols "S0" ... with their pools under a root, the tall ones given.
+class ReelService final : public ISlotReelService {
+public:
+    ReelService(Engine::SceneObject& poolRoot, int symbols, const std::vector<int>& tall = {}) {
+        for (int i = 0; i < symbols; ++i) {
+            const int cells = std::count(tall.begin(), tall.end(), i) > 0 ? 2 : 1;
+            const std::string code = "S" + std::to_string(i);
+            settings.push_back(std::make_unique<SymbolSetting>(
+                code, Templates::Symbol(code, cells > 1 ? "Slots/Tower" : Pictures[i % 8], cells), cells));
+            pools.push_back(std::make_unique<SymbolView::Pool>(settings.back()->Prefab(), i, code,
+                                                               &poolRoot.Transform(), nullptr));
+        }
+    }
+
+    int GetInitialReelPosition(int /*reelIndex*/) override { return initialPosition; }
+    std::shared_ptr<ISlotSymbolView> SpawnSymbol(int symbolIndex) override {
+        if (symbolIndex < 0 || symbolIndex >= static_cast<int>(pools.size())) {
+            return nullptr;
+        }
+        return pools[static_cast<std::size_t>(symbolIndex)]->Spawn();
+    }
+    void DespawnSymbol(const std::shared_ptr<ISlotSymbolView>& view) override {
+        pools[static_cast<std::size_t>(view->Index())]->Despawn(view);
+    }
+    const ISymbolSettings* GetSettingsForSymbol(int symbolIndex) const override {
+        return symbolIndex >= 0 && symbolIndex < static_cast<int>(settings.size())
+                   ? settings[static_cast<std::size_t>(symbolIndex)].get()
+                   : nullptr;
+    }
+    int GetRandomSymbolCache() override { return 0; }
+
+    int Made() const {
+        int made = 0;
+        for (const auto& pool : pools) {
+            made += pool->MadeCount();
+        }
+        return made;
+    }
+    int Live() const {
+        int live = 0;
+        for (const auto& pool : pools) {
+            live += pool->MadeCount() - pool->IdleCount();
+        }
+        return live;
+    }
+
+    int initialPosition = 0;
+    std::vector<std::unique_ptr<SymbolSetting>> settings;
+    std::vector<std::unique_ptr<SymbolView::Pool>> pools;
+};
+
+ISlotReelView::Strip StripOf(const std::vector<std::pair<int, int>>& entries) {
+    ISlotReelView::Strip strip;
+    for (const auto& [index, pivot] : entries) {
+        ParsedSymbol entry;
+        entry.Index = index;
+        entry.Pivot = pivot;
+        strip.push_back(entry);
+    }
+    return strip;
+}
+
+// Entries 0 to count - 1, each its own single-cell symbol.
+ISlotReelView::Strip Counting(int count) {
+    std::vector<std::pair<int, int>> entries;
+    for (int i = 0; i < count; ++i) {
+        entries.emplace_back(i, 0);
+    }
+    return StripOf(entries);
+}
+
+struct ReelFixture {
+    explicit ReelFixture(int symbols, const std::vector<int>& tall = {}, int width = 216, int height = 384)
+        : render(width, height), service(poolRoot, symbols, tall) {}
+
+    SlotReelView& AddReel(const ISlotReelView::Strip& strip, int reelIndex, Engine::Vector3 at = {}) {
+        const std::shared_ptr<Di::ISceneObject> copy = reelTemplate->Instantiate(&reelsRoot, {});
+        auto& reel = *Engine::SceneObject::From(copy.get())->GetComponent<SlotReelView>();
+        reel.Object().Transform().SetPosition(at);
+        reel.Initialize(service, strip, reelIndex);
+        reels.push_back(&reel);
+        return reel;
+    }
+    // A frame, then the late respawn the spin flow runs at its end.
+    void Step() {
+        render.driver.Step(ReelFrame);
+        for (SlotReelView* reel : reels) {
+            reel->LateSymbolUpdate();
+        }
+    }
+    // Steps until every stream has emitted; false when one has not after 10 s.
+    bool RunUntilDone(const std::vector<Rx::Observable<Rx::Unit>>& operations) {
+        auto left = std::make_shared<int>(static_cast<int>(operations.size()));
+        for (const auto& operation : operations) {
+            subscriptions.push_back(operation.Subscribe([left](Rx::Unit) { --*left; }));
+        }
+        for (int frame = 0; frame < 640 && *left > 0; ++frame) {
+            Step();
+        }
+        return *left == 0;
+    }
+    bool RunUntilDone(const Rx::Observable<Rx::Unit>& operation) {
+        return RunUntilDone(std::vector<Rx::Observable<Rx::Unit>>{operation});
+    }
+    static std::vector<int> Shown(const SlotReelView& reel) {
+        std::vector<int> shown;
+        for (int row = 0; row < 3; ++row) {
+            const auto view = reel.GetSymbolForVisiblePosition(row);
+            shown.push_back(view != nullptr ? view->Index() : -1);
+        }
+        return shown;
+    }
+
+    Engine::Testing::RenderFixture render;
+    Engine::SceneObject& poolRoot = render.scene.CreateObject("SymbolPool");
+    Engine::SceneObject& reelsRoot = render.scene.CreateObject("Reels");
+    ReelService service;
+    std::shared_ptr<Engine::SceneTemplate> reelTemplate = Templates::Reel();
+    std::vector<SlotReelView*> reels;
+    std::vector<Rx::Disposable> subscriptions;
+};
+
+TEST(SlotReelViewTest, LandsWithTheTargetInTheTopVisibleRowAfterTheDistanceOfTheWindow) {
+    ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{1, 2, 3}));
+
+    const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    bool done = false;
+    f.subscriptions.push_back(
+        reel.LandToTarget(7, nullptr, &linear, 1, 1, 0, std::nullopt).Subscribe([&](Rx::Unit) {
+            done = true;
+        }));
+    EXPECT_TRUE(reel.IsSpinning());
+    // Half way the reel has come down two and a half of its five slots: entry 9 in slot 0, half a slot down.
+    for (int frame = 0; frame < 32; ++frame) {
+        f.Step();
+    }
+    EXPECT_EQ(reel.Buffer()[static_cast<std::size_t>(reel.Position())].Index, 9);
+    EXPECT_NEAR(reel.Shift(), 0.5f, 1e-4);
+    EXPECT_FALSE(done);
+    for (int frame = 0; frame < 33 && !done; ++frame) {
+        f.Step();
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(reel.IsSpinning());
+    EXPECT_EQ(reel.Buffer()[static_cast<std::size_t>(reel.Position())].Index, 6);
+    EXPECT_EQ(reel.Shift(), 0);
+    EXPECT_EQ(reel.Speed(), 0);
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{7, 8, 9}));
+    // The transition is gone: the buffer is one lap of the strip.
+    EXPECT_EQ(reel.Buffer().size(), 20u);
+
+    // Spinning first, then landing, ends the same way.
+    ASSERT_TRUE(f.RunUntilDone(reel.Spin(12, 0.25f, std::nullopt)));
+    f.Step();
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(13, nullptr, &linear, 0.5f, 1, 0, std::nullopt)));
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(reel.Shift(), 0);
+}
+
+TEST(SlotReelViewTest, DrawsATallSymbolOnceFromItsTopCell) {
+    // Symbol 5 is two cells tall: entries 5 and 6 of the strip are its cells.
+    const ISlotReelView::Strip strip =
+        StripOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {7, 0}, {8, 0}, {9, 0}});
+    struct Case {
+        const char* name;
+        int position;
+        // The slot the view is drawn from and what the visible rows answer.
+        int drawnFrom;
+        std::vector<int> shown;
+        int live;
+    };
+    for (const Case& c : {Case{"second cell in slot 0", 6, -1, {7, 8, 9}, 5},
+                          Case{"cells in slots 0 and 1", 5, 0, {5, 7, 8}, 4},
+                          Case{"cells in slots 1 and 2", 4, 1, {5, 5, 7}, 4}}) {
+        SCOPED_TRACE(c.name);
+        ReelFixture f(10, {5});
+        f.service.initialPosition = c.position;
+        SlotReelView& reel = f.AddReel(strip, 0);
+        f.Step();
+        EXPECT_EQ(f.service.pools[5]->MadeCount() - f.service.pools[5]->IdleCount(), 1);
+        EXPECT_EQ(f.service.Live(), c.live);
+        EXPECT_EQ(ReelFixture::Shown(reel), c.shown);
+        // The tall view stands at its top cell's slot.
+        const auto* tall = dynamic_cast<const SymbolView*>(
+            c.drawnFrom >= 1 ? reel.GetSymbolForVisiblePosition(c.drawnFrom - 1).get() : nullptr);
+        if (tall != nullptr) {
+            EXPECT_NEAR(tall->GetWorldPosition().y, -Templates::CellHeight * static_cast<float>(c.drawnFrom),
+                        1e-4);
+        }
+        if (c.drawnFrom == 0) {
+            EXPECT_EQ(reel.GetSymbolForVisiblePosition(0)->Index(), 5);
+        }
+        if (c.drawnFrom == -1) {
+            // Its view lies above the window, out of every visible row.
+            int tallLive = 0;
+            for (Engine::SceneObject* object : f.poolRoot.Children()) {
+                if (object->ActiveSelf() && object->Name() == "S5") {
+                    ++tallLive;
+                    EXPECT_NEAR(object->Transform().Position().y, Templates::CellHeight, 1e-4);
+                }
+            }
+            EXPECT_EQ(tallLive, 1);
+        }
+    }
+}
+
+TEST(SlotReelViewTest, AnOvershootingCurvePassesTheTargetAndEndsOnIt) {
+    ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    const Engine::AnimationCurve overshoot({{0, 0}, {0.7f, 1.1f}, {1, 1}});
+    const int start = 20;  // the transition's copy of entry 0 follows the lap of the strip
+    float furthest = 0;
+    auto landing = reel.LandToTarget(7, nullptr, &overshoot, 1, 1, 0, std::nullopt);
+    bool done = false;
+    f.subscriptions.push_back(landing.Subscribe([&](Rx::Unit) { done = true; }));
+    for (int frame = 0; frame < 80 && !done; ++frame) {
+        f.Step();
+        if (!done) {
+            furthest = std::max(furthest, static_cast<float>(start - reel.Position()) + reel.Shift());
+        }
+    }
+    ASSERT_TRUE(done);
+    // A tenth past the five slots, and back.
+    EXPECT_NEAR(furthest, 5.5f, 0.05f);
+    EXPECT_EQ(reel.Buffer()[static_cast<std::size_t>(reel.Position())].Index, 6);
+    EXPECT_EQ(reel.Shift(), 0);
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(SlotReelViewTest, MarksTheCollectionItemOnItsOwnReelAndRowOnly) {
+    struct Case {
+        int reel;
+        int position;
+        int markedRow;
+    };
+    for (const Case& c : {Case{1, 11, 2}, Case{0, 11, -1}, Case{2, 11, -1}, Case{1, -4, -1}, Case{1, 1, 0}}) {
+        SCOPED_TRACE("reel " + std::to_string(c.reel) + ", position " + std::to_string(c.position));
+        ReelFixture f(20);
+        SlotReelView& reel = f.AddReel(Counting(20), c.reel);
+        f.Step();
+        auto item = std::make_shared<Api::SlotRoomCollectionItem>();
+        item->set_collection_item_id("pear");
+        item->set_position(c.position);
+        const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+        ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(7, item, &linear, 0.25f, 1, 0, std::nullopt)));
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(reel.VisibleEntry(row).HasCollectionItem, row == c.markedRow);
+            EXPECT_EQ(reel.GetSymbolForVisiblePosition(row)->HasCollectionItem(), row == c.markedRow);
+        }
+    }
+}
+
+TEST(SlotReelViewTest, APooledViewKeepsItsBadgeOnlyForACellWithAnItem) {
+    ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    auto item = std::make_shared<Api::SlotRoomCollectionItem>();
+    item->set_position(0);
+    const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(7, item, &linear, 0.25f, 1, 0, std::nullopt)));
+    auto view = std::dynamic_pointer_cast<SymbolView>(reel.GetSymbolForVisiblePosition(0));
+    ASSERT_TRUE(view != nullptr && view->HasCollectionItem());
+    SlotSymbolPetAnimation* badge = view->PetIcon();
+    view->PlayCollectionCollectAnim();
+    EXPECT_EQ(badge->LastState(), 1);
+
+    // A respawn with the item on the entry keeps the same badge, its last state forgotten on the way back.
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(7, item, &linear, 0, 1, 0, std::nullopt)));
+    view = std::dynamic_pointer_cast<SymbolView>(reel.GetSymbolForVisiblePosition(0));
+    EXPECT_EQ(view->PetIcon(), badge);
+    EXPECT_EQ(badge->LastState(), SlotSymbolPetAnimation::NoState);
+
+    // One without it loses the badge.
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(7, nullptr, &linear, 0.25f, -1, 0, std::nullopt)));
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{7, 8, 9}));
+    auto again = std::dynamic_pointer_cast<SymbolView>(reel.GetSymbolForVisiblePosition(0));
+    EXPECT_FALSE(again->HasCollectionItem());
+    EXPECT_EQ(f.service.pools[7]->MadeCount(), 1);
+
+    // Row-addressed spawns keep to rows 0 to 2.
+    reel.DespawnSymbol(3);
+    reel.DespawnSymbol(-1);
+    EXPECT_EQ(f.service.Live(), 5);
+    reel.DespawnSymbol(1);
+    EXPECT_EQ(f.service.Live(), 4);
+    EXPECT_EQ(reel.GetSymbolForVisiblePosition(1), nullptr);
+    const auto spawned = reel.SpawnSymbol(1, 3, true, item);
+    EXPECT_EQ(reel.GetSymbolForVisiblePosition(1), spawned);
+    EXPECT_TRUE(spawned->HasCollectionItem());
+}
+
+TEST(SlotReelViewTest, StopAtOnceLeavesTheReelBetweenSymbols) {
+    ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    ASSERT_TRUE(f.RunUntilDone(reel.Spin(10, 0, std::nullopt)));
+    f.Step();
+    f.Step();
+    ASSERT_GT(reel.Shift(), 0);
+    const float shift = reel.Shift();
+    bool stopped = false;
+    f.subscriptions.push_back(reel.Stop(0).Subscribe([&](Rx::Unit) { stopped = true; }));
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(reel.IsSpinning());
+    f.Step();
+    EXPECT_EQ(reel.Shift(), shift);
+    EXPECT_EQ(reel.Speed(), 0);
+}
+
+TEST(SlotReelViewTest, AReplacementStripBecomesTheReelsOnlyWhenSpunWith) {
+    ReelFixture f(30);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    ISlotReelView::Strip replacement;
+    for (int i = 20; i < 30; ++i) {
+        replacement.push_back(StripOf({{i, 0}})[0]);
+    }
+    const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    // A landing on a replacement leaves the reel's strip; the next spin goes back to it.
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(3, nullptr, &linear, 0.25f, 1, 0, replacement)));
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{23, 24, 25}));
+    ASSERT_TRUE(f.RunUntilDone(reel.Spin(10, 0.1f, std::nullopt)));
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(3, nullptr, &linear, 0.25f, 1, 0, std::nullopt)));
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{3, 4, 5}));
+    // A spin with a replacement makes it the reel's strip.
+    ASSERT_TRUE(f.RunUntilDone(reel.Spin(-10, 0.1f, replacement)));
+    ASSERT_TRUE(f.RunUntilDone(reel.LandToTarget(8, nullptr, &linear, 0.25f, -1, 0, std::nullopt)));
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{28, 29, 20}));
+}
+
+TEST(SlotReelViewTest, FiveReelsKeepTheirPoolsOverFiftySpins) {
+    ReelFixture f(8);
+    Core::Random random(113);
+    std::vector<std::pair<int, int>> entries;
+    for (int i = 0; i < 20; ++i) {
+        entries.emplace_back(random.Next(8), 0);
+    }
+    const ISlotReelView::Strip strip = StripOf(entries);
+    for (int i = 0; i < 5; ++i) {
+        f.AddReel(strip, i, Engine::Vector3(static_cast<float>(i) * 2, 0, 0));
+    }
+    // Each pool made ready for the worst window, all 25 slots of one symbol.
+    for (const auto& pool : f.service.pools) {
+        pool->Resize(25);
+    }
+    f.Step();
+    const int made = f.service.Made();
+    ASSERT_EQ(made, 8 * 25);
+    const Engine::AnimationCurve ease = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    for (int spin = 0; spin < 50; ++spin) {
+        for (SlotReelView* reel : f.reels) {
+            f.subscriptions.push_back(reel->Spin(15, 0.1f, std::nullopt).Subscribe([](Rx::Unit) {}));
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            f.Step();
+        }
+        std::vector<Rx::Observable<Rx::Unit>> landings;
+        for (SlotReelView* reel : f.reels) {
+            landings.push_back(reel->LandToTarget(random.Next(20), nullptr, &ease, 0.4f, 1, 0, std::nullopt));
+        }
+        ASSERT_TRUE(f.RunUntilDone(landings));
+        // Every slot of every reel shows one view; all the others wait in their pools.
+        EXPECT_EQ(f.service.Live(), 25);
+        // Views are reused, never made per frame.
+        EXPECT_EQ(f.service.Made(), made);
+    }
+}
+
+TEST(SlotReelViewTest, FiveLandedReelsLookLikeTheMachine) {
+    ReelFixture f(9, {8}, 1080, 1920);
+    Engine::Camera& camera = f.render.AddCamera(Engine::Color::FromBytes(0x1B, 0x0B, 0x2E));
+    camera.SetOrthographicSize(9);
+    const float top = 2.0f;
+    Engine::SceneObject& cabinet = f.render.scene.CreateObject("Cabinet");
+    Templates::BuildCabinet(cabinet, top);
+    const std::vector<ISlotReelView::Strip> strips = {
+        StripOf({{0, 0}, {2, 0}, {3, 0}, {1, 0}, {4, 0}, {6, 0}, {5, 0}, {7, 0}}),
+        StripOf({{3, 0}, {0, 0}, {8, 0}, {8, 1}, {2, 0}, {6, 0}, {4, 0}, {1, 0}}),
+        StripOf({{5, 0}, {0, 0}, {1, 0}, {7, 0}, {2, 0}, {4, 0}, {3, 0}, {6, 0}}),
+        StripOf({{6, 0}, {4, 0}, {0, 0}, {2, 0}, {3, 0}, {5, 0}, {7, 0}, {1, 0}}),
+        StripOf({{2, 0}, {7, 0}, {0, 0}, {3, 0}, {6, 0}, {1, 0}, {5, 0}, {4, 0}}),
+    };
+    for (int i = 0; i < Templates::ReelsCount; ++i) {
+        f.AddReel(
+            strips[static_cast<std::size_t>(i)], i,
+            Engine::Vector3(Templates::ReelStep * static_cast<float>(i - 2), top + Templates::CellHeight, 0));
+    }
+    f.Step();
+    for (SlotReelView* reel : f.reels) {
+        f.subscriptions.push_back(reel->Spin(20, 0.2f, std::nullopt).Subscribe([](Rx::Unit) {}));
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        f.Step();
+    }
+    // A line of sevens across the middle row, the tall symbol on reel 1, a collection item on reel 3's top
+    // row.
+    auto item = std::make_shared<Api::SlotRoomCollectionItem>();
+    item->set_position(3);
+    const Engine::AnimationCurve overshoot({{0, 0}, {0.8f, 1.05f}, {1, 1}});
+    const int targets[] = {7, 2, 0, 1, 1};
+    std::vector<Rx::Observable<Rx::Unit>> landings;
+    for (int i = 0; i < Templates::ReelsCount; ++i) {
+        landings.push_back(f.reels[static_cast<std::size_t>(i)]->LandToTarget(targets[i], item, &overshoot,
+                                                                              0.6f, 1, 0, std::nullopt));
+    }
+    ASSERT_TRUE(f.RunUntilDone(landings));
+    for (SlotReelView* reel : f.reels) {
+        EXPECT_EQ(reel->VisibleEntry(1).Index, reel->ReelIndex() == 1 ? 8 : 0);
+    }
+    f.render.Draw();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / "reels-landed.png"));
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
