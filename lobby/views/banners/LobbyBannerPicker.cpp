@@ -40,11 +40,12 @@ void LobbyBannerPicker::OnStart() {
         OnBannersUpdated();
     }));
     if (Framework::PickerScrollList* picker = _pickerScroll.Get()) {
-        subscriptions.Add(Rx::Observable<>::FromEvent(picker->ItemSelected(), Token()).Subscribe([this](int index) {
-            if (Framework::PickerScrollList* list = _pickerScroll.Get()) {
-                OnItemSelect(list->Item(index));
-            }
-        }));
+        subscriptions.Add(
+            Rx::Observable<>::FromEvent(picker->ItemSelected(), Token()).Subscribe([this](int index) {
+                if (Framework::PickerScrollList* list = _pickerScroll.Get()) {
+                    OnItemSelect(list->Item(index));
+                }
+            }));
     }
     subscriptions.Add(Rx::Observable<>::NextFrame().Subscribe([this](Rx::Unit) {
         if (Framework::PickerScrollList* picker = _pickerScroll.Get()) {
@@ -154,13 +155,15 @@ void LobbyBannerPicker::OnBannersUpdated() {
 }
 
 void LobbyBannerPicker::OnItemSelect(Engine::RectTransform* item) {
-    LobbyBannerItemView* view = item != nullptr ? item->Object().GetComponent<LobbyBannerItemView>() : nullptr;
+    LobbyBannerItemView* view =
+        item != nullptr ? item->Object().GetComponent<LobbyBannerItemView>() : nullptr;
     if (view == nullptr || view->Index() == -1) {
         return;
     }
     const std::vector<Engine::Ref<LobbyBannerItemView>>& views = *_bannerViews;
-    const auto found = std::find_if(views.begin(), views.end(),
-                                    [view](const Engine::Ref<LobbyBannerItemView>& ref) { return ref.Get() == view; });
+    const auto found =
+        std::find_if(views.begin(), views.end(),
+                     [view](const Engine::Ref<LobbyBannerItemView>& ref) { return ref.Get() == view; });
     if (found == views.end()) {
         return;
     }
@@ -168,7 +171,10 @@ void LobbyBannerPicker::OnItemSelect(Engine::RectTransform* item) {
     _paginatorObserver->Set(Rx::Disposable());
     _showNextTimerObserver->Set(Rx::Disposable());
     if (_bannerCount > 1) {
-        const auto period = Core::TimeSpan::FromSeconds(Framework::Config::LobbyBannerPickerDelay());
+        // A delay below a second (a configuration that leaves it unset sends 0) would restart the snap every
+        // frame, holding the strip between two banners: the built-in delay stands in.
+        const int delay = Framework::Config::LobbyBannerPickerDelay();
+        const auto period = Core::TimeSpan::FromSeconds(delay >= 1 ? delay : DefaultAdvanceDelay);
         _showNextTimerObserver->Set(
             Rx::Observable<>::Interval(period).Subscribe([this](std::int64_t) { ShowNextBanner(); }));
     }

@@ -28,6 +28,8 @@ namespace Tovak::Application::Views {
 class LobbyBannerPicker : public Framework::ADisposableView {
 public:
     static constexpr int MaxBanners = 5;
+    // Seconds between automatic advances when the configured delay is below one.
+    static constexpr int DefaultAdvanceDelay = 5;
 
     Engine::Ref<Framework::PickerScrollList> _pickerScroll;
     Engine::Ref<LobbyBannerItemView> _defaultBanner;
@@ -35,8 +37,8 @@ public:
     std::shared_ptr<Engine::Sprite> _defaultBannerImage;
 
     using Level = Di::Level<LobbyBannerPicker, Framework::ADisposableView>;
-    using References = Engine::References<&LobbyBannerPicker::_pickerScroll, &LobbyBannerPicker::_defaultBanner,
-                                          &LobbyBannerPicker::_paginator>;
+    using References = Engine::References<&LobbyBannerPicker::_pickerScroll,
+                                          &LobbyBannerPicker::_defaultBanner, &LobbyBannerPicker::_paginator>;
 
     void Init(std::shared_ptr<ICrmViewModel> crmViewModel, std::shared_ptr<Framework::IImageViewModel> images,
               std::shared_ptr<LobbyBannerItemView::Factory> factory);
@@ -45,7 +47,8 @@ public:
     void OnBannersUpdated();
     void OnItemSelect(Engine::RectTransform* item);
     void ShowNextBanner();
-    // Whether the banner's count-down end, in the exact ISO form, lies before now; false when it does not read.
+    // Whether the banner's count-down end, in the exact ISO form, lies before now; false when it does not
+    // read.
     bool IsTimerExpired(const Api::CRMPopup& banner) const;
 
     int BannerCount() const { return _bannerCount; }

@@ -131,8 +131,9 @@ TEST(LobbyBannerPicker, ABannerTapOpensItsPopUpAndADoNothingBannerTakesNoTaps) {
     EXPECT_FALSE(f.Item(1)._storeButton->Interactable());
     f.Item(0).OnTap();
     EXPECT_EQ(*f.crm->calls, std::vector<std::string>{"ShowCrmPopup(sale)"});
-    EXPECT_THAT(log.Analytics(),
-                ::testing::ElementsAre("lobby_banner_clicked, [[banner_id: sale][banner_type: 0][priority: 1]]"));
+    EXPECT_THAT(
+        log.Analytics(),
+        ::testing::ElementsAre("lobby_banner_clicked, [[banner_id: sale][banner_type: 0][priority: 1]]"));
 }
 
 TEST(LobbyBannerPicker, AdvancesEveryPeriodWhileUntouched) {
@@ -143,7 +144,8 @@ TEST(LobbyBannerPicker, AdvancesEveryPeriodWhileUntouched) {
     for (int period = 0; period < 4; ++period) {
         seen.push_back(f.parts.picker->CurrentBannerIndex());
         f.Run(4.8);
-        EXPECT_EQ(f.parts.picker->CurrentBannerIndex(), seen.back()) << "not before the period ends, " << period;
+        EXPECT_EQ(f.parts.picker->CurrentBannerIndex(), seen.back())
+            << "not before the period ends, " << period;
         f.Run(0.2);
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
@@ -161,10 +163,33 @@ TEST(LobbyBannerPicker, AdvancesEveryPeriodWhileUntouched) {
     EXPECT_EQ(f.parts.picker->CurrentBannerIndex(), 0);
 }
 
+TEST(LobbyBannerPicker, ADelayBelowASecondAdvancesAtTheBuiltInPaceAndEachBannerComesToRestCentred) {
+    for (const int delay : {0, -3}) {
+        Framework::Config::SetLobbyBannerPickerDelay(delay);
+        BannersFixture f;
+        f.Give({Banner("a", 1), Banner("b", 2)});
+        const auto restsOn = [&f](int index) {
+            return f.parts.picker->CurrentBannerIndex() == index && !f.parts.scroll->IsSnapping() &&
+                   f.parts.content->AnchoredPosition().x ==
+                       -static_cast<float>(index) * f.parts.scroll->_itemSpacing;
+        };
+        f.Run(4.8);
+        EXPECT_TRUE(restsOn(0)) << delay << ": x " << f.parts.content->AnchoredPosition().x;
+        f.Run(2);
+        EXPECT_TRUE(restsOn(1)) << delay << ": x " << f.parts.content->AnchoredPosition().x;
+        if (delay == 0) {
+            f.Shoot("banners-unset-delay");
+        }
+    }
+    Framework::Config::SetLobbyBannerPickerDelay(5);
+}
+
 TEST(LobbyBannerPicker, ABannerWhoseCountdownEndsLeavesTheStrip) {
     BannersFixture f;
-    const std::string soon = Framework::DateTimeUtils::GetIsoFromDateTime(f.Now() + Core::TimeSpan::FromSeconds(3));
-    const std::string past = Framework::DateTimeUtils::GetIsoFromDateTime(f.Now() - Core::TimeSpan::FromSeconds(3));
+    const std::string soon =
+        Framework::DateTimeUtils::GetIsoFromDateTime(f.Now() + Core::TimeSpan::FromSeconds(3));
+    const std::string past =
+        Framework::DateTimeUtils::GetIsoFromDateTime(f.Now() - Core::TimeSpan::FromSeconds(3));
     f.Give({Banner("a", 1), Banner("b", 2), Banner("ending", 3, Api::open_store, soon),
             Banner("gone", 4, Api::open_store, past), Banner("odd", 5, Api::open_store, "tomorrow")});
     EXPECT_EQ(f.ShownIds(), (std::vector<std::string>{"a", "b", "ending", "odd"}))
