@@ -24,6 +24,7 @@
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/RoomArea.h"
@@ -641,8 +642,9 @@ bool PlayTour::EnterRoomCode(const std::string& code) {
                     entry_ = Entry::Tap;
                 } else {
                     // A swipe across the carousel, as far as the card is from the centre, from a point on the
-                    // screen.
-                    const float from = std::min(card->at.x, 1000.0f);
+                    // screen left of the icon column, whose live-ops icons take the touches over the
+                    // neighbour's edge.
+                    const float from = std::min(card->at.x, 840.0f);
                     Hands().Swipe({from, card->at.y}, {from - (card->at.x - 540.0f), card->at.y}, 8);
                     entry_ = Entry::Centring;
                     WaitFor(1.5);
@@ -927,6 +929,9 @@ void PrepareTourStart(Apps::AppContext& app, Backend::LocalBackend& backend, con
             (loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
     });
     backend.Area<Backend::LeagueArea>().SetClock(
+        [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+    // The canned events end on that clock.
+    backend.Area<Backend::EventArea>().SetClock(
         [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
     // The day's bonus is ready on that clock, as a new player's is, unless the start says otherwise.
     Backend::DailyBonusArea& bonus = backend.Area<Backend::DailyBonusArea>();

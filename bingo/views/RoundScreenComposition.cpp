@@ -26,15 +26,18 @@
 #include "bingo/views/tutorial/CollectionTutorialTemplate.h"
 #include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/WinnerView.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/popups/APopUpView.h"
 #include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -63,6 +66,9 @@ constexpr float RulesX = -4.5f;
 constexpr int WinnersCanvasOrder = -3;
 // The camera's near plane is 10 units in front of the cards' plane; the winners' canvas lies just behind it.
 constexpr float WinnersCanvasDistance = 10.5f;
+// The collection events' bars: two half-size bars end just above the cards.
+constexpr float EventBarsTop = 580;
+constexpr float EventBarsScale = 0.5f;
 
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
@@ -106,6 +112,16 @@ void AddBoosters(RoundScreen& screen, CardsView& cards) {
         WorldShapes::AddChild(*screen.boosters, "GRP_BuddySwitch", {3.3f, BuddyRow}));
 }
 
+// The running collection events' bars, loaded from the live-ops views: at half size over the host's picture,
+// between the round's counter and the cards, under the collection tutorial and the pop-ups.
+void AddCollectionEventBars(Engine::SceneObject& canvas) {
+    Engine::RectTransform& bars =
+        Framework::ViewKit::PlaceFromTop(canvas, "GRP_CollectionEventBars", {0, EventBarsTop}, {1000, 380});
+    bars.SetLocalScale({EventBarsScale, EventBarsScale, 1});
+    bars.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(Application::EventIconAddresses::CollectionEventBars);
+}
+
 void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     RoundScreen screen = RoundScreen::Build(scene);
     screen.AddBackground();
@@ -134,6 +150,7 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     winners.AddComponent<BetweenRoundsWinnersView>()._canvas = &winnersCanvas;
 
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
+    AddCollectionEventBars(canvas);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
     Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
     popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;

@@ -1,6 +1,7 @@
 #include "lobby/views/LobbyScreen.h"
 
 #include <string>
+#include <utility>
 
 #include "app/contracts/IRewardedVideoService.h"
 #include "economy/contracts/DailyBonusAddresses.h"
@@ -32,7 +33,9 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/contracts/LeagueAddresses.h"
 
@@ -45,8 +48,41 @@ namespace Kit = Framework::ViewKit;
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
-// Room for three event icons under the league icon, above the bottom bar.
+// Room for the live-ops icons under the league icon, above the bottom bar.
 constexpr float EventIconsHeight = 780;
+
+// Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
+// room, so the icons below it move up.
+void FitChildren(Engine::SceneObject& object, float spacing) {
+    auto& layout = object.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(spacing);
+    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(true);
+    layout.SetChildForceExpandHeight(false);
+}
+
+// The running events' icons under the league icon, then the CRM's offers and the chain offers, each
+// container loaded by address from the live-ops views into its own slot of one stack.
+void LiveOpsIcons(Engine::SceneObject& column) {
+    Engine::RectTransform& stack =
+        Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
+    FitChildren(stack.Object(), 12);
+    // Beside the centred card the column's icons stand over the peeking edge of its right neighbour, which
+    // only hints that the carousel scrolls; the icons take the taps there.
+    Engine::LayoutIntent::Declare(stack.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the live-ops icons lie over the carousel's peeking neighbour");
+    for (const auto& [name, address] :
+         {std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
+          std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},
+          std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers}}) {
+        auto& slot = stack.Object().CreateChild<Engine::RectTransform>(name);
+        FitChildren(slot.Object(), 0);
+        slot.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+            Engine::AssetReference<Engine::SceneTemplate>(address);
+    }
+}
 
 // The lobby's HUD icons down the right edge under the top bar, clear of the banners at their left and of the
 // cards below: the daily bonus's button and the league icon, loaded by address from their features' views,
@@ -85,10 +121,7 @@ void IconColumn(Engine::SceneObject& canvas) {
         Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
-    Engine::RectTransform& events = Kit::PlaceFromTop(column.Object(), "Icon_Events", {0, 640},
-                                                      {LobbyKit::IconColumnWidth, EventIconsHeight});
-    events.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
-        Engine::AssetReference<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder);
+    LiveOpsIcons(column.Object());
 }
 
 // The auto-daub badge at the left edge, under the banners' page dots and above the carousel's left neighbour,

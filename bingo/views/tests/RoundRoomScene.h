@@ -37,6 +37,7 @@
 #include "framework/logging/Log.h"
 #include "framework/logging/LogScope.h"
 #include "framework/time/TimeService.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -46,9 +47,11 @@
 #include "platform/engine/graphics/GraphicsAssets.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
@@ -223,6 +226,10 @@ private:
         assets_ = std::make_unique<Engine::AssetSystem>(driver.Loop(), types);
         auto catalog = std::make_shared<Engine::AssetCatalog>();
         RoundScreenComposition::AddTemplates(*catalog);
+        // The live-ops views' bars, which the game's catalogue holds: none run here.
+        catalog->Add<Engine::SceneTemplate>(Application::EventIconAddresses::CollectionEventBars, [] {
+            return Engine::SceneTemplate::Create<Engine::RectTransform>("CollectionEventBars");
+        });
         assets_->AddCatalog(catalog);
         world_ = std::make_unique<Engine::World>(driver.Loop());
         if (draw_) {

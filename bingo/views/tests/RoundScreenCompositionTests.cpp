@@ -13,16 +13,19 @@
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "platform/di/Context.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -108,6 +111,28 @@ TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAn
                     card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
                 EXPECT_FALSE(overlaps(rules, rim)) << button << " over " << card->Object().Name();
             }
+        }
+    }
+}
+
+// The running collection events' bars load from the live-ops views into the screen's canvas, above every
+// card of both layouts.
+TEST(RoundScreenCompositionTests, TheCollectionEventBarsLoadAboveTheCards) {
+    for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
+        Engine::Testing::SceneFixture f;
+        build(f.scene);
+        Engine::SceneObject* bars = f.scene.FindRoot("Canvas_Bingo")->Find("GRP_CollectionEventBars");
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->GetComponent<Framework::AddressableObjectView>()->_assetReference.Address(),
+                  Application::EventIconAddresses::CollectionEventBars);
+        // The canvas's layout units from its top, in the round camera's units (100 to one, 9.6 above the
+        // middle).
+        const auto& rect = bars->TransformAs<Engine::RectTransform>();
+        const float bottom = -rect.AnchoredPosition().y + rect.SizeDelta().y * rect.LocalScale().y;
+        for (const Engine::Ref<CardView>& card : Composition::FindCardsView(f.scene)->_cardViews) {
+            const Engine::Bounds rim =
+                card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+            EXPECT_LE(rim.Max().y, (960 - bottom) / 100) << card->Object().Name();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/contracts/views/TopHudLayout.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
@@ -25,9 +27,14 @@
 #include "lobby/views/tests/LobbySceneFixture.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/di/Binders.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "protocol/common.pb.h"
@@ -47,7 +54,13 @@ struct ScreenFixture : LobbySceneFixture {
     std::shared_ptr<TestHost> leo = std::make_shared<TestHost>("host-leo", "Leo", std::vector<std::string>{},
                                                                Engine::Color::FromBytes(0x29, 0x79, 0xFF));
 
-    explicit ScreenFixture(bool videoAvailable = true, double seconds = 2) {
+    // Before the screen starts, e.g. to give it an asset system.
+    using BeforeStart = std::function<void(ScreenFixture&)>;
+
+    explicit ScreenFixture(bool videoAvailable = true, double seconds = 2, const BeforeStart& before = {}) {
+        if (before) {
+            before(*this);
+        }
         Screen::Build(scene);
         show->hosts = std::vector<std::shared_ptr<IHostViewModel>>{mia, leo};
         show->rooms = {TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"),
@@ -177,6 +190,66 @@ TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
         }
     }
     f.Shoot("lobby-neighbours");
+}
+
+// A container of `count` icons of 150 x 160 stacked from its top, as the live-ops columns are.
+std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count) {
+    auto made = Engine::SceneTemplate::Create<Engine::RectTransform>(name);
+    Engine::SceneObject& root = made->Root();
+    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    for (int i = 0; i < count; ++i) {
+        root.CreateChild<Engine::RectTransform>("Icon" + std::to_string(i)).SetSizeDelta({150, 160});
+    }
+    return made;
+}
+
+// Under the league icon the events' icons, the CRM's offers and the chain offers stack in that order, each
+// container as tall as its icons, so that an empty one leaves no gap; four icons end above the bottom bar.
+TEST(LobbyScreen, TheLiveOpsContainersStackUnderTheLeagueIconWithoutGaps) {
+    struct Case {
+        int events, offers, chains;
+    };
+    for (const Case row : {Case{2, 1, 1}, Case{0, 1, 1}, Case{1, 0, 1}}) {
+        auto types = std::make_shared<Engine::AssetTypeRegistry>();
+        std::unique_ptr<Engine::AssetSystem> assets;
+        ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
+            assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
+            auto catalog = std::make_shared<Engine::AssetCatalog>();
+            catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
+                                                [&row] { return IconStack("Events", row.events); });
+            catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyCrmOffers,
+                                                [&row] { return IconStack("Offers", row.offers); });
+            catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyChainOffers,
+                                                [&row] { return IconStack("Chains", row.chains); });
+            assets->AddCatalog(catalog);
+        });
+        Engine::SceneObject& column = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events");
+        const auto top = [&column](std::string_view slot) {
+            return BoxOf(column.Find(slot)->TransformAs<Engine::RectTransform>()).top;
+        };
+        const auto height = [](int icons) { return icons == 0 ? 0.0f : icons * 160 + (icons - 1) * 10.0f; };
+        const float start = BoxOf(column.TransformAs<Engine::RectTransform>()).top;
+        const float league = BoxOf(f.scene.FindRoot(Screen::CanvasName)
+                                       ->Find("GRP_Icons/Icon_Leaderboard")
+                                       ->TransformAs<Engine::RectTransform>())
+                                 .bottom;
+        EXPECT_LE(start, league);
+        EXPECT_FLOAT_EQ(top("Slot_Events"), start) << row.events;
+        EXPECT_FLOAT_EQ(top("Slot_CrmOffers"), start - height(row.events) - 12) << row.events;
+        EXPECT_FLOAT_EQ(top("Slot_ChainOffers"), start - height(row.events) - height(row.offers) - 24)
+            << row.events << " " << row.offers;
+        const Box chains = BoxOf(column.Find("Slot_ChainOffers")->TransformAs<Engine::RectTransform>());
+        EXPECT_FLOAT_EQ(chains.top - chains.bottom, height(row.chains));
+        EXPECT_EQ(column.Find("Slot_ChainOffers")->ChildCount(), 1U) << "loaded into its slot";
+        EXPECT_GT(chains.bottom, 220) << "above the bottom bar";
+        // The asset system goes before the loop it stands on.
+        assets.reset();
+    }
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
