@@ -5,6 +5,7 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "social/views/codes/CodePopUpTemplates.h"
 #include "social/views/email/EmailSharePopUpTemplate.h"
 #include "social/views/hud/SocialHudTemplates.h"
@@ -41,6 +42,15 @@ Feature SocialViewsFeature() {
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
+                // The icons stack from the holder's top and a hidden one leaves no gap, so the one a room
+                // shows stands in the first place, clear of the round's counters under the column.
+                auto& stack = holder->AddComponent<Engine::VerticalLayoutGroup>();
+                stack.SetSpacing(16);
+                stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+                stack.SetChildControlWidth(false);
+                stack.SetChildControlHeight(false);
+                stack.SetChildForceExpandWidth(false);
+                stack.SetChildForceExpandHeight(false);
                 SocialHudTemplates::BuildFriendsIcon(*holder);
                 Views::CodePopUpTemplates::BuildReferralCodeButton(*holder);
                 SocialHudTemplates::BuildFriendInviteIcon(*holder, 2 * (SocialHudTemplates::IconSize + 16));

@@ -445,7 +445,8 @@ TEST_F(ScreenLayoutLoopbackTest, ALevelLockedRoomsCardTappedShowsItsLevel) {
     for (int swipe = 0; swipe < 6 && goldCard() != nullptr && !goldCard()->IsSelected(); ++swipe) {
         const auto at = Play::UiScreenPoint(*goldCard());
         ASSERT_TRUE(at.has_value());
-        const float from = std::fmin(at->x, 1000.0f);
+        // Started left of the lobby's icon column, whose icons take a touch at the screen's right edge.
+        const float from = std::fmin(at->x, 840.0f);
         Swipe({from, at->y}, std::fmin(at->x - 540.0f, 560.0f));
         client.RunFor(Core::TimeSpan::FromSeconds(1.5));
     }

@@ -64,8 +64,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColo
     RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", {172, 46});
     Kit::AddImage(pill, "UI/Panel", Color(0.08f, 0.03f, 0.18f, 0.92f)).SetRaycastTarget(false);
     Engine::Label& timerText =
-        // Room for a long offer's "26298d 8h".
-        Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 10), "", 24, Color::White());
+        // Room for a far end's "27740d 23h" (an offer the server lets run for decades).
+        Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 4), "", 24, Color::White());
     timerText.SetWordWrapping(false);
     auto& timer = timerHolder.Object().AddComponent<EventIconTimerView>();
     timer._timerText = &timerText;
