@@ -92,6 +92,11 @@ protected:
                 },
                 std::chrono::seconds(2));
         }
+        // A request given up at its time-out ends on the I/O thread, which a busy machine may reach after the
+        // last step: its end is waited for as loopback I/O.
+        if (!stream.Ended()) {
+            driver.PumpIoUntil([&] { return stream.Ended(); });
+        }
     }
 
     void JoinRoom() {
