@@ -12,6 +12,7 @@
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/GiftArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "bingo/BingoService.h"
@@ -48,7 +49,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/views/chat/AChatView.h"
+#include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/RoomGiftComposition.h"
+#include "room/views/gifts/ThumbsUpButtonView.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
@@ -319,6 +322,46 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
             EXPECT_GE(box.left, 0) << name;
         }
         EXPECT_EQ(shown, BingoClient::BingoCallsWinnerView::PanelWinnersCount);
+    }
+}
+
+// A gift played in a round (the player's thumbs-up) names its sender beside the bingos-left counter, not
+// over it, and keeps its name and level inside the screen.
+TEST_F(ScreenLayoutLoopbackTest, AGiftsNameTagLiesClearOfTheBingosLeftCounter) {
+    backend.Area<Backend::GiftArea>().GiveCoins(100);
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    auto* thumbs = Find<Views::ThumbsUpButtonView>();
+    ASSERT_NE(thumbs, nullptr);
+    thumbs->SendGift();
+    Views::SimpleGiftAnimationView* gift = nullptr;
+    ASSERT_TRUE(client.PumpUntil([&] {
+        gift = Find<Views::SimpleGiftAnimationView>(false);
+        return gift != nullptr && gift->_nameState && gift->_nameState->ActiveInHierarchy();
+    })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot("room-gift-name-tag", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* counter = Find<BingoClient::BingoCallsLeftView>();
+    ASSERT_NE(counter, nullptr);
+    Engine::SceneObject* disc = counter->Object().Find("IMG_Disc");
+    ASSERT_NE(disc, nullptr);
+    const Box counterBox = ScreenBox(*disc->GetComponent<Engine::SpriteRenderer>(), camera);
+    for (Engine::SceneObject* part : {gift->_nameState.Get(), gift->_levelState.Get()}) {
+        ASSERT_NE(part, nullptr);
+        // The gifts play on the room's screen canvas, drawn without the camera.
+        const Box box = ScreenBox(part->TransformAs<Engine::RectTransform>(), nullptr);
+        EXPECT_FALSE(box.Overlaps(counterBox))
+            << part->Name() << " " << box << " over the counter " << counterBox;
+        EXPECT_GE(box.left, 0) << part->Name();
+        EXPECT_LE(box.right, 1080) << part->Name();
     }
 }
 

@@ -258,9 +258,10 @@ GiftMarkersView& BuildMarkers(Engine::SceneObject& parent) {
     Engine::RectTransform& container = Stretch(parent, "GRP_GiftMarkers");
     auto& markers = container.Object().AddComponent<GiftMarkersView>();
     // In the band of the host's video (175 to 605 from the top), right of the chat panel and high enough that
-    // a gift's name and level end above the round's timer at the band's right (435 from the top), with the
-    // name's pill inside the screen's right edge.
-    const Engine::Vector2 places[] = {{330, 685}, {230, 680}, {380, 690}};
+    // a gift's name and level end above the waiting screen's timer (435 from the top); far enough left that
+    // the name's pill (300 wide) and the level end before a round's bingos-left counter at the band's right
+    // edge (940 from the left).
+    const Engine::Vector2 places[] = {{230, 685}, {200, 680}, {245, 690}};
     int index = 0;
     for (const Engine::Vector2 at : places) {
         Engine::RectTransform& marker =
