@@ -32,7 +32,6 @@ constexpr Engine::Vector2 RowSize{1000, 170};
 constexpr int SlotCount = 5;
 constexpr float FirstSlotTop = 250;
 constexpr float SlotPitch = 160;
-constexpr Engine::Color SlotColor = Engine::Color(1, 1, 1, 0.06f);
 constexpr Engine::Color RowColor = Engine::Color::FromBytes(0x55, 0x30, 0x9A);
 constexpr Engine::Color Silver = Engine::Color::FromBytes(0xC9, 0xD1, 0xDB);
 constexpr Engine::Color Bronze = Engine::Color::FromBytes(0xD0, 0x8A, 0x4B);
@@ -137,10 +136,10 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     Kit::AddImage(stack, "UI/Panel", Engine::Color(0, 0, 0, 0.22f));
     stack.Object().SetActive(false);
     view._stackContainer = &stack.Object();
+    // A slot is only the place its row flies to: drawn, it stood as an empty box until the row landed.
     for (int i = 0; i < SlotCount; ++i) {
         Engine::RectTransform& slot =
             Kit::PlaceFromTop(panel, "Slot_" + std::to_string(i + 1), {0, FirstSlotTop + i * SlotPitch}, {820, 136});
-        Kit::AddImage(slot, "UI/Panel", SlotColor);
         slot.Object().SetActive(false);
         view._rewardContainers.emplace_back(&slot);
     }

@@ -11,6 +11,7 @@
 #include "framework/Config.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/contracts/testing/FakeLeaderboardService.h"
 #include "room/views/leagues/LeaderboardRewardItemView.h"
@@ -101,6 +102,10 @@ struct RoundPopUp {
 TEST(RoundRewardPopupView, OneLineShowsItsPlaceAndThePayoutAndTheCollectButtonAfterOneAndAHalfSeconds) {
     RoundPopUp p;
     p.Open(Reward({Line(Api::RoundRewardType::parimutuel, 2, 3, {Item(Api::Coins, 1000)})}));
+    // While its row flies in, the slot it lands in shows no empty box.
+    for (const auto& slot : p.view._rewardContainers) {
+        EXPECT_EQ(slot->Object().GetComponent<Engine::Image>(), nullptr) << slot->Object().Name();
+    }
     // One frame has passed since the view started.
     p.f.Run(1.5);
     EXPECT_FALSE(p.ConfirmShown());
