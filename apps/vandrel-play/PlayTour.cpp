@@ -58,6 +58,10 @@ constexpr double RoundCountDownSeconds = 25;
 constexpr double BreakSeconds = 120;
 constexpr const char* WrongCode = "4321";
 constexpr const char* ChatLine = "Good luck, everyone!";
+// The late entry's room starts its round soon after the player is in.
+constexpr double LateEntryCountDownSeconds = 12;
+// Past this many balls a round's entry has closed.
+constexpr int LateEntryBalls = 6;
 // Enough coins for the thumbs-up.
 constexpr std::int64_t GiftCoins = 100;
 // The trivia answer the player taps: the first, the right one.
@@ -479,6 +483,42 @@ public:
         };
     }
 
+    // A round past its entry: the coded room entered as its round runs, Play tapped after the fifth ball,
+    // the offer to join or wait answered WAIT; the running round then shows no card, and the cards bought
+    // wait for the next round.
+    std::vector<TourStep> LateEntrySteps() {
+        return {
+            {.name = "late-entry-room",
+             .script = [this] { backend_.Room().ScheduleRound(InSeconds(LateEntryCountDownSeconds)); },
+             .play =
+                 [this] {
+                     if (!entered_ && EnterRoomCode(backend_.CodedRoomCode())) {
+                         entered_ = SubmitRoomCode();
+                     }
+                     return entered_;
+                 },
+             .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }},
+            {.name = "late-entry-balls",
+             .play = [this] { return CallBallsPastTheEntry(); },
+             .until = [this] { return round_.PlayButton().has_value(); }},
+            {.name = "late-entry-offer",
+             .picture = true,
+             .tap = [this] { return round_.PlayButton(); },
+             .until = [this] { return round_.LateEntryOffered(); },
+             .settle = 0.5},
+            {.name = "wait-next-round",
+             .picture = true,
+             .tap = [this] { return round_.LateEntryWaitButton(); },
+             .until =
+                 [this] {
+                     auto round = round_.Round();
+                     return round != nullptr && !round_.LateEntryOffered() &&
+                            round->ScheduledRoundCardsCount() > 0 && round_.CardsShown() == 0;
+                 },
+             .settle = 1.5},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -510,6 +550,7 @@ private:
     bool PlayBalls(bool daub = true);
     bool PlayerBingoCounted() const;
     bool CallBingo();
+    bool CallBallsPastTheEntry();
     bool CloseLobbyPopUp();
 
     Apps::AppContext& app_;
@@ -559,6 +600,7 @@ const std::vector<TourStop>& Table() {
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
         {.name = "show-games", .steps = &PlayTour::ShowGameSteps},
         {.name = "back", .steps = &PlayTour::BackSteps},
+        {.name = "late-entry", .start = &PastTheGuidedRooms, .steps = &PlayTour::LateEntrySteps},
     };
     return table;
 }
@@ -816,6 +858,20 @@ bool PlayTour::PlayBalls(bool daub) {
     backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
     // Left undaubed, a called number brings the guide's prompt after 1.3 s.
     WaitFor(daub ? 1 : 2);
+    return false;
+}
+
+// Once the round has started, a ball a second up to the one that closes its entry; true after it.
+bool PlayTour::CallBallsPastTheEntry() {
+    auto round = round_.Round();
+    if (round == nullptr || Now() < round->RoundStartTime()) {
+        return false;
+    }
+    if (called_ >= LateEntryBalls) {
+        return static_cast<int>(round->BallCalls().Count()) >= LateEntryBalls;
+    }
+    backend_.Room().CallBall(1 + 5 * called_++);
+    WaitFor(1);
     return false;
 }
 

@@ -13,22 +13,35 @@ FreshStart FirstStart(const PlayTourOptions&) {
     return {};
 }
 
-FreshStart AfterTheStore(const PlayTourOptions& options) {
+namespace {
+
+// The day's bonus collected and the coins pack bought; past the tutorial and its log-in where asked (the
+// device logs in as the tutorial's stop left it, without the screen).
+FreshStart StoreDone(bool pastTheTutorial) {
     FreshStart start;
-    start.script = [faults = options.faults](Apps::AppContext&, Backend::LocalBackend& backend) {
+    start.script = [pastTheTutorial](Apps::AppContext&, Backend::LocalBackend& backend) {
         backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
         backend.Area<Backend::StoreArea>().SetBoughtBefore(TourCoinsPack);
-        if (faults) {
-            // Past the tutorial and its log-in: the device logs in as the tutorial's stop left it, without
-            // the screen.
+        if (pastTheTutorial) {
             backend.Area<Backend::TutorialArea>().SetTutorialFinished();
             backend.LogIn().SetSingleScreenLogIn(false);
         }
     };
+    return start;
+}
+
+}  // namespace
+
+FreshStart AfterTheStore(const PlayTourOptions& options) {
+    FreshStart start = StoreDone(options.faults);
     if (!options.faults) {
         start.replay = {"tutorial"};
     }
     return start;
+}
+
+FreshStart PastTheGuidedRooms(const PlayTourOptions&) {
+    return StoreDone(true);
 }
 
 }  // namespace Tovak::Play

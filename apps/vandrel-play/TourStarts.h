@@ -36,4 +36,8 @@ FreshStart FirstStart(const PlayTourOptions& options);
 // instead and the device logs in without the log-in screen.
 FreshStart AfterTheStore(const PlayTourOptions& options);
 
+// The player the store leaves, with the tutorial finished on the back end so that the rooms are not
+// guided: the device logs in without the log-in screen.
+FreshStart PastTheGuidedRooms(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

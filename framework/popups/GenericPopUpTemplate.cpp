@@ -1,5 +1,6 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 
+#include <limits>
 #include <string>
 
 #include "framework/popups/GenericPopUpView.h"
@@ -53,11 +54,18 @@ Engine::Label& AddLabel(Engine::SceneObject& parent, std::string name, Engine::V
 std::shared_ptr<Engine::AnimatorController> MakePopUpAnimatorController(const std::string& scaledPath) {
     auto open = std::make_shared<Engine::AnimationClip>("PopUpOpen");
     auto close = std::make_shared<Engine::AnimationClip>("PopUpClose");
+    constexpr float Step = std::numeric_limits<float>::infinity();
     for (const char* axis : {"x", "y", "z"}) {
-        open->SetCurve(scaledPath, std::string("localScale.") + axis,
-                       Engine::AnimationCurve::EaseInOut(0, 0.6f, 0.25f, 1));
-        close->SetCurve(scaledPath, std::string("localScale.") + axis,
+        const std::string property = std::string("localScale.") + axis;
+        open->SetCurve(scaledPath, property, Engine::AnimationCurve::EaseInOut(0, 0.6f, 0.25f, 1));
+        close->SetCurve(scaledPath, property,
                         Engine::AnimationCurve::EaseInOut(0, 1, APopUpView::CloseAnimationDuration, 0));
+        if (!scaledPath.empty()) {
+            // The root, and the backdrop with it, shows whole from the opening to the closing's last frame.
+            open->SetCurve("", property, Engine::AnimationCurve::Constant(0, 0.25f, 1));
+            close->SetCurve("", property,
+                            Engine::AnimationCurve({{0, 1, 0, Step}, {APopUpView::CloseAnimationDuration, 0}}));
+        }
     }
     auto controller = std::make_shared<Engine::AnimatorController>("PopUp");
     controller->AddParameter(std::string(APopUpView::StateParameterName),
@@ -123,7 +131,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto& confirmLabel = AddLabel(confirmObject, "TMP_Confirm", {0, -70}, {480, 120}, "OK", 60,
                                   Engine::Color::White(), Engine::FontStyle::Bold);
 
-    root.AddComponent<Engine::Animator>(MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(MakePopUpAnimatorController("Panel"));
     auto& texts = root.AddComponent<PopUpTextView>();
     texts._titleText = &title;
     texts._descriptionText = &description;

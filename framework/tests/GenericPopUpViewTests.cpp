@@ -120,6 +120,31 @@ TEST(GenericPopUpViewTests, TheButtonsPlayTheTapAndCloseOrConfirmOnceStarted) {
     counting.Dispose();
 }
 
+// Opening and closing, only the panel grows and shrinks: the backdrop covers the whole screen (scaled with
+// the panel it left a shrinking dark box over what lies under the pop-up) and goes with the closing's end.
+TEST(GenericPopUpViewTests, OnlyThePanelScalesAsThePopUpOpensAndClosesAndTheBackdropGoesAtTheEnd) {
+    PopUpFixture f;
+    GenericPopUpView& popUp = OpenGeneric(f, [](GenericPopUpView&) {});
+    Engine::SceneObject* panel = popUp.Object().Find("Panel");
+    Engine::SceneObject* backdrop = popUp.Object().Find("Backdrop");
+    ASSERT_TRUE(panel != nullptr && backdrop != nullptr);
+    const auto scale = [](const Engine::SceneObject* object) { return object->Transform().LossyScale().x; };
+    f.Frames(1);
+    f.Seconds(0.1);
+    EXPECT_EQ(scale(backdrop), 1.0f) << "opening";
+    EXPECT_LT(scale(panel), 1.0f) << "opening";
+    f.Seconds(0.5);
+    EXPECT_EQ(scale(panel), 1.0f);
+    popUp.Close();
+    f.Frames(1);
+    f.Seconds(APopUpView::CloseAnimationDuration / 2);
+    EXPECT_EQ(scale(backdrop), 1.0f) << "closing";
+    EXPECT_LT(scale(panel), 1.0f) << "closing";
+    f.Seconds(APopUpView::CloseAnimationDuration);
+    EXPECT_EQ(scale(backdrop), 0.0f) << "closed";
+    EXPECT_EQ(scale(panel), 0.0f) << "closed";
+}
+
 TEST(GenericPopUpViewTests, TheInfoPopUpFallsBackToItsLayoutTitleLabelAndIcon) {
     PopUpFixture f;
     auto layoutIcon = Engine::DrawnSprites::Find("Icons/Info");

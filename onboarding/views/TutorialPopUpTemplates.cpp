@@ -49,7 +49,7 @@ SceneObject& Frame(SceneObject& root, Vector2 panelSize, float top) {
     Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
     Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
         .SetRaycastTarget(false);
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("IMG_Panel"));
     // Closed until opened.
     root.Transform().SetLocalScale({0, 0, 0});
     return panel.Object();

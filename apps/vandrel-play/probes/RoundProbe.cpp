@@ -5,10 +5,13 @@
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/CardView.h"
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/widgets/Button.h"
 
@@ -53,6 +56,20 @@ std::optional<Engine::Vector2> RoundProbe::BingoButton(int card) const {
 std::optional<Engine::Vector2> RoundProbe::PlayButton() const {
     Engine::Scene* room = scope_.project.Scenes().GetSceneByName("Game");
     return room != nullptr ? Flat(PlayButtonScreenPoint(*room)) : std::nullopt;
+}
+
+bool RoundProbe::LateEntryOffered() const {
+    return OpenRoomPopUp(scope_.project, "LateRoundJoinConfirmationPopUp") != nullptr;
+}
+
+std::optional<Engine::Vector2> RoundProbe::LateEntryWaitButton() const {
+    const auto* offer = dynamic_cast<const BingoClient::LateRoundJoinConfirmationPopUpView*>(
+        OpenRoomPopUp(scope_.project, "LateRoundJoinConfirmationPopUp"));
+    return offer != nullptr && offer->_waitButton ? UiScreenPoint(*offer->_waitButton) : std::nullopt;
+}
+
+int RoundProbe::CardsShown() const {
+    return static_cast<int>(scope_.world.FindObjectsOfType<BingoClient::CardView>(false).size());
 }
 
 bool RoundProbe::WinnersShown() const {

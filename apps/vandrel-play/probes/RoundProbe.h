@@ -13,7 +13,7 @@ class BingoService;
 namespace Tovak::Play {
 
 // The round as a player meets it in the room: its service, the cards' cells and bingo buttons, the card
-// purchase panel's Play, the winners and the waiting flow's rating prompt.
+// purchase panel's Play, the late entry's offer, the winners and the waiting flow's rating prompt.
 class RoundProbe {
 public:
     explicit RoundProbe(ProbeScope scope);
@@ -27,6 +27,12 @@ public:
     std::optional<Engine::Vector2> BingoButton(int card) const;
     // The purchase panel's Play, while the panel shows.
     std::optional<Engine::Vector2> PlayButton() const;
+
+    // The offer of a round past its entry: join it or wait for the next one.
+    bool LateEntryOffered() const;
+    std::optional<Engine::Vector2> LateEntryWaitButton() const;
+    // Cards on the round's screen.
+    int CardsShown() const;
 
     bool WinnersShown() const;
     bool RatePromptOpen() const;

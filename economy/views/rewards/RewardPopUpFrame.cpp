@@ -130,7 +130,7 @@ RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, st
     frame.closeButton = &close.Object().AddComponent<Engine::Button>();
     frame.closeButton->SetTargetGraphic(&disc);
 
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     auto& texts = root.AddComponent<Framework::PopUpTextView>();
     texts._titleText = &titleLabel;
     texts._descriptionText = &descriptionLabel;

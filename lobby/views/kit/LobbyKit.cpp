@@ -134,7 +134,7 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::str
 }
 
 void MakePopUpAnimated(Engine::SceneObject& root) {
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("IMG_Panel"));
     root.Transform().SetLocalScale({0, 0, 1});
 }
 

@@ -54,7 +54,7 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     frame.closeButton = &close.Object().AddComponent<Engine::Button>();
     frame.closeButton->SetTargetGraphic(&disc);
 
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Card"));
     auto& texts = root.AddComponent<Framework::PopUpTextView>();
     texts._titleText = frame.title;
     texts._descriptionText = frame.description;

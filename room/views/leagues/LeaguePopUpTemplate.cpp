@@ -235,7 +235,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
                                         Palette::Green, 44);
 
     AddInfoPanel(panel, view);
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     return popUp;
 }
 

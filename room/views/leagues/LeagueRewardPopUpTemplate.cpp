@@ -103,7 +103,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     view._buttonSpeedUp = &speedUp.Object().AddComponent<Engine::Button>();
     view._buttonSpeedUp->SetTargetGraphic(&clear);
     speedUp.Object().SetActive(false);
-    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     return popUp;
 }
 
