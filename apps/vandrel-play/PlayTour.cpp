@@ -21,12 +21,14 @@
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
+#include "apps/vandrel-play/probes/SocialProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -479,6 +481,59 @@ public:
         };
     }
 
+    // The referral programme on (the group's start), the new player's lobby opens the friends pop-up on its
+    // track, closed by its close button. Four invited friends qualify; the top bar's menu and its FRIENDS
+    // open the pop-up again, whose track replays them goal by goal to "Invites 4/10". A friend request is
+    // accepted, the leaderboard tab shows its first window with the player's row pinned, and the pop-up is
+    // closed.
+    std::vector<TourStep> FriendsSteps() {
+        Backend::ReferralArea& referral = backend_.Area<Backend::ReferralArea>();
+        return {
+            {.name = "friends-onboarding",
+             .picture = true,
+             .until = [this] { return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying(); },
+             .settle = 1},
+            {.name = "friends-onboarding-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "friends-menu",
+             .script = [&referral] { referral.AddQualifiedInvites(4); },
+             .tap = [this] { return lobby_.MenuButton(); },
+             .until = [this] { return social_.MenuFriendsButton().has_value(); },
+             .settle = 0.8},
+            {.name = "friends-replay",
+             .picture = true,
+             .tap = [this] { return social_.MenuFriendsButton(); },
+             .until =
+                 [this] {
+                     return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying() &&
+                            social_.InvitesCounter() == "Invites 4/10";
+                 },
+             .settle = 1},
+            {.name = "friends-request-accepted",
+             .picture = true,
+             .tap = [this] { return social_.FirstRequestAccept(); },
+             .until =
+                 [this, &referral] {
+                     const std::vector<std::string> records = referral.Records();
+                     return social_.FriendRequestsShown() == 1 &&
+                            std::find(records.begin(), records.end(),
+                                      "accept_request " + Backend::ReferralArea::RequestIds().front()) !=
+                                records.end();
+                 },
+             .settle = 0.5},
+            {.name = "friends-leaderboard",
+             .picture = true,
+             .tap = [this] { return social_.LeaderboardTab(); },
+             .until = [this] { return social_.LeaderboardShown(); },
+             .settle = 1},
+            {.name = "friends-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen(); }},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -527,6 +582,7 @@ private:
     RoomProbe room_;
     RoundProbe round_;
     ShowGameProbe shows_;
+    SocialProbe social_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -559,6 +615,7 @@ const std::vector<TourStop>& Table() {
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
         {.name = "show-games", .steps = &PlayTour::ShowGameSteps},
         {.name = "back", .steps = &PlayTour::BackSteps},
+        {.name = "friends", .start = &ReferralOn, .steps = &PlayTour::FriendsSteps},
     };
     return table;
 }
@@ -593,7 +650,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       guide_({app.world, project}),
       room_({app.world, project}),
       round_({app.world, project}),
-      shows_({app.world, project}) {
+      shows_({app.world, project}),
+      social_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

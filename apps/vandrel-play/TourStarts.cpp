@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 
@@ -28,6 +29,16 @@ FreshStart AfterTheStore(const PlayTourOptions& options) {
     if (!options.faults) {
         start.replay = {"tutorial"};
     }
+    return start;
+}
+
+FreshStart ReferralOn(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+        backend.LogIn().SetSingleScreenLogIn(false);
+        backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
+    };
     return start;
 }
 
