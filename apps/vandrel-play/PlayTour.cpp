@@ -28,6 +28,7 @@
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -64,6 +65,8 @@ constexpr const char* ChatLine = "Good luck, everyone!";
 constexpr std::int64_t GiftCoins = 100;
 // The trivia answer the player taps: the first, the right one.
 constexpr int TriviaAnswer = 0;
+// The address the e-mail share is given.
+constexpr const char* TourEmail = "tour.player@corvel.example";
 
 class PlayTour;
 
@@ -534,6 +537,58 @@ public:
         };
     }
 
+    // The side menu's e-mail share: an address typed with the terms accepted, sent, then the back end's
+    // code typed and confirmed. Neither may leave the game: the end's sweep looks for both.
+    std::vector<TourStep> EmailSteps() {
+        const std::string code = std::to_string(Backend::OnboardingArea::VerificationCode);
+        return {
+            {.name = "email-menu",
+             .play =
+                 [this] {
+                     if (social_.MenuEmailButton()) {
+                         return true;
+                     }
+                     TapOnce(runner_.Tapped() ? std::nullopt : lobby_.MenuButton());
+                     return false;
+                 },
+             .settle = 0.8},
+            {.name = "email-open",
+             .tap = [this] { return social_.MenuEmailButton(); },
+             .until = [this] { return social_.EmailField().has_value(); },
+             .settle = 0.5},
+            {.name = "email-typed",
+             .tap = [this] { return social_.EmailField(); },
+             .play = [this] { return TypeSecret(TourEmail, [this] { return social_.EmailTyped(); }); }},
+            {.name = "email-share",
+             .picture = true,
+             .tap = [this] { return social_.TermsToggle(); },
+             .until = [this] { return social_.TermsAccepted() && social_.EmailSend().has_value(); },
+             .settle = 0.5},
+            {.name = "email-code",
+             .tap = [this] { return social_.EmailSend(); },
+             .until = [this] { return social_.CodeField().has_value(); },
+             .settle = 0.5},
+            {.name = "email-code-typed",
+             .tap = [this] { return social_.CodeField(); },
+             .play =
+                 [this, code] {
+                     return TypeSecret(code, [this] { return social_.CodeTyped(); }) &&
+                            social_.CodeConfirm().has_value();
+                 }},
+            {.name = "email-verified",
+             .picture = true,
+             .tap = [this] { return social_.CodeConfirm(); },
+             .until =
+                 [this] {
+                     const std::vector<std::string> asked =
+                         backend_.Area<Backend::OnboardingArea>().OnboardingRequests();
+                     return !social_.EmailPopUpOpen() &&
+                            std::find(asked.begin(), asked.end(), "email verified") != asked.end();
+                 },
+             .settle = 1},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -566,6 +621,7 @@ private:
     bool PlayerBingoCounted() const;
     bool CallBingo();
     bool CloseLobbyPopUp();
+    bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
 
     Apps::AppContext& app_;
     Backend::LocalBackend& backend_;
@@ -594,6 +650,8 @@ private:
     Framework::APopUpView* lobbyPopUp_ = nullptr;
     bool lobbyPopUpShot_ = false;
     int lobbyPopUps_ = 0;
+    // The secret the current step typed, once it has typed it.
+    std::string typing_;
     std::vector<int> balls_;
     int called_ = 0;
     int daubed_ = 0;
@@ -616,6 +674,7 @@ const std::vector<TourStop>& Table() {
         {.name = "show-games", .steps = &PlayTour::ShowGameSteps},
         {.name = "back", .steps = &PlayTour::BackSteps},
         {.name = "friends", .start = &ReferralOn, .steps = &PlayTour::FriendsSteps},
+        {.name = "email", .steps = &PlayTour::EmailSteps},
     };
     return table;
 }
@@ -938,6 +997,20 @@ bool PlayTour::CloseLobbyPopUp() {
         }
     }
     return true;
+}
+
+// --- The e-mail share
+
+// Types the text once into the field the step tapped, kept as a secret for the end's sweep; true once the
+// field holds it.
+bool PlayTour::TypeSecret(const std::string& text, const std::function<std::string()>& typed) {
+    if (typing_ != text) {
+        typing_ = text;
+        Hands().Type(text);
+        runner_.KeepSecret(text);
+        return false;
+    }
+    return typed() == text;
 }
 
 }  // namespace

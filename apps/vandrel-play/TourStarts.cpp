@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
@@ -38,6 +39,8 @@ FreshStart ReferralOn(const PlayTourOptions&) {
         backend.Area<Backend::TutorialArea>().SetTutorialFinished();
         backend.LogIn().SetSingleScreenLogIn(false);
         backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
+        // The side menu's e-mail share is there.
+        backend.Area<Backend::OnboardingArea>().SetEmailVerificationEnabled(true);
     };
     return start;
 }

@@ -36,8 +36,9 @@ FreshStart FirstStart(const PlayTourOptions& options);
 // instead and the device logs in without the log-in screen.
 FreshStart AfterTheStore(const PlayTourOptions& options);
 
-// A new player past the tutorial, logged in without the log-in screen, with the referral programme on: the
-// friends' stop plays no round, so it needs nothing the earlier stops leave.
+// A new player past the tutorial, logged in without the log-in screen, with the referral programme and the
+// e-mail verification on: the friends' and the e-mail's stops play no round, so they need nothing the earlier
+// stops leave.
 FreshStart ReferralOn(const PlayTourOptions& options);
 
 }  // namespace Tovak::Play

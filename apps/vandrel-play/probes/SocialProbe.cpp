@@ -7,7 +7,9 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/Toggle.h"
+#include "social/views/email/EmailSharePopupView.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/friends/FriendRowView.h"
 #include "social/views/hud/FriendsIconView.h"
@@ -20,6 +22,7 @@ namespace Tovak::Play {
 namespace {
 
 using FriendsPopUp = Application::Views::ReferralFriendInvitePopupView;
+using EmailPopUp = Application::Views::EmailSharePopupView;
 
 bool Shown(const Engine::Ref<Engine::SceneObject>& object) {
     return object && object->ActiveInHierarchy();
@@ -102,6 +105,63 @@ bool SocialProbe::LeaderboardShown() const {
 
 std::optional<Engine::Vector2> SocialProbe::FriendsPopUpClose() const {
     return ClosePoint(OpenPopUp<FriendsPopUp>(scope_.world));
+}
+
+std::optional<Engine::Vector2> SocialProbe::MenuEmailButton() const {
+    const auto* menu = scope_.world.FindObjectOfType<Application::Views::MenuView>();
+    return menu != nullptr && menu->_emailShareButton ? UiScreenPoint(*menu->_emailShareButton)
+                                                      : std::nullopt;
+}
+
+bool SocialProbe::EmailPopUpOpen() const {
+    return OpenPopUp<EmailPopUp>(scope_.world) != nullptr;
+}
+
+std::optional<Engine::Vector2> SocialProbe::EmailField() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_emailInputField ? UiScreenPoint(*popUp->_emailInputField)
+                                                       : std::nullopt;
+}
+
+std::string SocialProbe::EmailTyped() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_emailInputField ? popUp->_emailInputField->Text() : std::string();
+}
+
+std::optional<Engine::Vector2> SocialProbe::TermsToggle() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_policyToggle ? UiScreenPoint(*popUp->_policyToggle) : std::nullopt;
+}
+
+bool SocialProbe::TermsAccepted() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_policyToggle && popUp->_policyToggle->IsOn();
+}
+
+std::optional<Engine::Vector2> SocialProbe::EmailSend() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_sendEmailButton && popUp->_sendEmailButton->Interactable()
+               ? UiScreenPoint(*popUp->_sendEmailButton)
+               : std::nullopt;
+}
+
+std::optional<Engine::Vector2> SocialProbe::CodeField() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && Shown(popUp->_codeConfirmPanel) && popUp->_codeInputField
+               ? UiScreenPoint(*popUp->_codeInputField)
+               : std::nullopt;
+}
+
+std::string SocialProbe::CodeTyped() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_codeInputField ? popUp->_codeInputField->Text() : std::string();
+}
+
+std::optional<Engine::Vector2> SocialProbe::CodeConfirm() const {
+    const auto* popUp = OpenPopUp<EmailPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_confirmCodeButton && popUp->_confirmCodeButton->Interactable()
+               ? UiScreenPoint(*popUp->_confirmCodeButton)
+               : std::nullopt;
 }
 
 }  // namespace Tovak::Play

@@ -34,6 +34,20 @@ public:
     bool LeaderboardShown() const;
     std::optional<Engine::Vector2> FriendsPopUpClose() const;
 
+    // The side menu's e-mail share button while the menu shows it; the e-mail share pop-up while it is open:
+    // its address field and what is typed in it, the terms' toggle (and whether it is on), its send button
+    // while it can be pressed, and the code panel's field, typed text and confirm button.
+    std::optional<Engine::Vector2> MenuEmailButton() const;
+    bool EmailPopUpOpen() const;
+    std::optional<Engine::Vector2> EmailField() const;
+    std::string EmailTyped() const;
+    std::optional<Engine::Vector2> TermsToggle() const;
+    bool TermsAccepted() const;
+    std::optional<Engine::Vector2> EmailSend() const;
+    std::optional<Engine::Vector2> CodeField() const;
+    std::string CodeTyped() const;
+    std::optional<Engine::Vector2> CodeConfirm() const;
+
 private:
     ProbeScope scope_;
 };
