@@ -589,6 +589,37 @@ public:
         };
     }
 
+    // The side menu closed, the lobby's main room entered, where the top bar shows its icons: the friends
+    // icon with its mark for the request and suggestions left, tapped, opens the friends pop-up, which is
+    // closed.
+    std::vector<TourStep> FriendsIconSteps() {
+        return {
+            {.name = "menu-closed",
+             .tap = [this] { return social_.MenuClose(); },
+             .until = [this] { return !social_.MenuClose() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "main-room",
+             .script = [this] { backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds)); },
+             .tap = [this] { return lobby_.RoomCardButton(backend_.GameId()); },
+             .until =
+                 [this] {
+                     return InState(ApplicationState::Game) && round_.InRoom() && !lobby_.HostLoadingShown();
+                 },
+             .settle = 1},
+            {.name = "friends-icon",
+             .picture = true,
+             .until = [this] { return social_.FriendsIcon().has_value() && social_.FriendsIconMarked(); },
+             .settle = 0.5},
+            {.name = "friends-from-icon",
+             .tap = [this] { return social_.FriendsIcon(); },
+             .until = [this] { return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying(); },
+             .settle = 1},
+            {.name = "friends-from-icon-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen(); }},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -675,6 +706,7 @@ const std::vector<TourStop>& Table() {
         {.name = "back", .steps = &PlayTour::BackSteps},
         {.name = "friends", .start = &ReferralOn, .steps = &PlayTour::FriendsSteps},
         {.name = "email", .steps = &PlayTour::EmailSteps},
+        {.name = "friends-icon", .steps = &PlayTour::FriendsIconSteps},
     };
     return table;
 }

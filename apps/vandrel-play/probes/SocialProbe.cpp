@@ -37,6 +37,19 @@ std::optional<Engine::Vector2> SocialProbe::MenuFriendsButton() const {
     return menu != nullptr && menu->_friendsButton ? UiScreenPoint(*menu->_friendsButton) : std::nullopt;
 }
 
+std::optional<Engine::Vector2> SocialProbe::MenuClose() const {
+    const auto* menu = scope_.world.FindObjectOfType<Application::Views::MenuView>();
+    if (menu == nullptr || !menu->IsActive()) {
+        return std::nullopt;
+    }
+    for (const Engine::Ref<Engine::Button>& close : menu->_menuCloseButtons) {
+        if (const auto at = close ? UiScreenPoint(*close) : std::nullopt) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Engine::Vector2> SocialProbe::FriendsIcon() const {
     const auto* icon = scope_.world.FindObjectOfType<Application::FriendsIconView>();
     return icon != nullptr && icon->_iconButton ? UiScreenPoint(*icon->_iconButton) : std::nullopt;

@@ -17,6 +17,8 @@ public:
 
     // The side menu's FRIENDS while the menu shows it.
     std::optional<Engine::Vector2> MenuFriendsButton() const;
+    // The side menu's first close button shown, while the menu is open.
+    std::optional<Engine::Vector2> MenuClose() const;
     // The top bar's friends icon while it shows, and whether it shows the unseen invites' badge or the new
     // friends' mark.
     std::optional<Engine::Vector2> FriendsIcon() const;
