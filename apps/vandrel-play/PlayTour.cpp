@@ -492,10 +492,11 @@ public:
     std::vector<TourStep> FriendsSteps() {
         Backend::ReferralArea& referral = backend_.Area<Backend::ReferralArea>();
         return {
+            // Drawn once the major goal's tooltip, open for its 3 s from the opening, has closed.
             {.name = "friends-onboarding",
              .picture = true,
              .until = [this] { return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying(); },
-             .settle = 1},
+             .settle = 3.5},
             {.name = "friends-onboarding-closed",
              .tap = [this] { return social_.FriendsPopUpClose(); },
              .until = [this] { return !social_.FriendsPopUpOpen() && WatchLobby(); },
