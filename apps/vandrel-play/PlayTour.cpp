@@ -21,12 +21,15 @@
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
+#include "apps/vandrel-play/probes/SocialProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
+#include "backend/areas/OnboardingArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -66,6 +69,8 @@ constexpr int LateEntryBalls = 6;
 constexpr std::int64_t GiftCoins = 100;
 // The trivia answer the player taps: the first, the right one.
 constexpr int TriviaAnswer = 0;
+// The address the e-mail share is given.
+constexpr const char* TourEmail = "tour.player@corvel.example";
 
 class PlayTour;
 
@@ -519,6 +524,143 @@ public:
         };
     }
 
+    // The referral programme on (the group's start), the new player's lobby opens the friends pop-up on its
+    // track, closed by its close button. Four invited friends qualify; the top bar's menu and its FRIENDS
+    // open the pop-up again, whose track replays them goal by goal to "Invites 4/10". A friend request is
+    // accepted, the leaderboard tab shows its first window with the player's row pinned, and the pop-up is
+    // closed.
+    std::vector<TourStep> FriendsSteps() {
+        Backend::ReferralArea& referral = backend_.Area<Backend::ReferralArea>();
+        return {
+            // Drawn once the major goal's tooltip, open for its 3 s from the opening, has closed.
+            {.name = "friends-onboarding",
+             .picture = true,
+             .until = [this] { return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying(); },
+             .settle = 3.5},
+            {.name = "friends-onboarding-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "friends-menu",
+             .script = [&referral] { referral.AddQualifiedInvites(4); },
+             .tap = [this] { return lobby_.MenuButton(); },
+             .until = [this] { return social_.MenuFriendsButton().has_value(); },
+             .settle = 0.8},
+            {.name = "friends-replay",
+             .picture = true,
+             .tap = [this] { return social_.MenuFriendsButton(); },
+             .until =
+                 [this] {
+                     return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying() &&
+                            social_.InvitesCounter() == "Invites 4/10";
+                 },
+             .settle = 1},
+            {.name = "friends-request-accepted",
+             .picture = true,
+             .tap = [this] { return social_.FirstRequestAccept(); },
+             .until =
+                 [this, &referral] {
+                     const std::vector<std::string> records = referral.Records();
+                     return social_.FriendRequestsShown() == 1 &&
+                            std::find(records.begin(), records.end(),
+                                      "accept_request " + Backend::ReferralArea::RequestIds().front()) !=
+                                records.end();
+                 },
+             .settle = 0.5},
+            {.name = "friends-leaderboard",
+             .picture = true,
+             .tap = [this] { return social_.LeaderboardTab(); },
+             .until = [this] { return social_.LeaderboardShown(); },
+             .settle = 1},
+            {.name = "friends-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen(); }},
+        };
+    }
+
+    // The side menu's e-mail share: an address typed with the terms accepted, sent, then the back end's
+    // code typed and confirmed. Neither may leave the game: the end's sweep looks for both.
+    std::vector<TourStep> EmailSteps() {
+        const std::string code = std::to_string(Backend::OnboardingArea::VerificationCode);
+        return {
+            {.name = "email-menu",
+             .play =
+                 [this] {
+                     if (social_.MenuEmailButton()) {
+                         return true;
+                     }
+                     TapOnce(runner_.Tapped() ? std::nullopt : lobby_.MenuButton());
+                     return false;
+                 },
+             .settle = 0.8},
+            {.name = "email-open",
+             .tap = [this] { return social_.MenuEmailButton(); },
+             .until = [this] { return social_.EmailField().has_value(); },
+             .settle = 0.5},
+            {.name = "email-typed",
+             .tap = [this] { return social_.EmailField(); },
+             .play = [this] { return TypeSecret(TourEmail, [this] { return social_.EmailTyped(); }); }},
+            {.name = "email-share",
+             .picture = true,
+             .tap = [this] { return social_.TermsToggle(); },
+             .until = [this] { return social_.TermsAccepted() && social_.EmailSend().has_value(); },
+             .settle = 0.5},
+            {.name = "email-code",
+             .tap = [this] { return social_.EmailSend(); },
+             .until = [this] { return social_.CodeField().has_value(); },
+             .settle = 0.5},
+            {.name = "email-code-typed",
+             .tap = [this] { return social_.CodeField(); },
+             .play =
+                 [this, code] {
+                     return TypeSecret(code, [this] { return social_.CodeTyped(); }) &&
+                            social_.CodeConfirm().has_value();
+                 }},
+            {.name = "email-verified",
+             .picture = true,
+             .tap = [this] { return social_.CodeConfirm(); },
+             .until =
+                 [this] {
+                     const std::vector<std::string> asked =
+                         backend_.Area<Backend::OnboardingArea>().OnboardingRequests();
+                     return !social_.EmailPopUpOpen() &&
+                            std::find(asked.begin(), asked.end(), "email verified") != asked.end();
+                 },
+             .settle = 1},
+        };
+    }
+
+    // The side menu closed, the lobby's main room entered, where the top bar shows its icons: the friends
+    // icon with its mark for the request and suggestions left, tapped, opens the friends pop-up, which is
+    // closed.
+    std::vector<TourStep> FriendsIconSteps() {
+        return {
+            {.name = "menu-closed",
+             .tap = [this] { return social_.MenuClose(); },
+             .until = [this] { return !social_.MenuClose() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "main-room",
+             .script = [this] { backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds)); },
+             .tap = [this] { return lobby_.RoomCardButton(backend_.GameId()); },
+             .until =
+                 [this] {
+                     return InState(ApplicationState::Game) && round_.InRoom() && !lobby_.HostLoadingShown();
+                 },
+             .settle = 1},
+            {.name = "friends-icon",
+             .picture = true,
+             .until = [this] { return social_.FriendsIcon().has_value() && social_.FriendsIconMarked(); },
+             .settle = 0.5},
+            {.name = "friends-from-icon",
+             .tap = [this] { return social_.FriendsIcon(); },
+             .until = [this] { return social_.FriendsPopUpOpen() && !social_.FriendsPopUpReplaying(); },
+             .settle = 1},
+            {.name = "friends-from-icon-closed",
+             .tap = [this] { return social_.FriendsPopUpClose(); },
+             .until = [this] { return !social_.FriendsPopUpOpen(); }},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -552,6 +694,7 @@ private:
     bool CallBingo();
     bool CallBallsPastTheEntry();
     bool CloseLobbyPopUp();
+    bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
 
     Apps::AppContext& app_;
     Backend::LocalBackend& backend_;
@@ -568,6 +711,7 @@ private:
     RoomProbe room_;
     RoundProbe round_;
     ShowGameProbe shows_;
+    SocialProbe social_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -579,6 +723,8 @@ private:
     Framework::APopUpView* lobbyPopUp_ = nullptr;
     bool lobbyPopUpShot_ = false;
     int lobbyPopUps_ = 0;
+    // The secret the current step typed, once it has typed it.
+    std::string typing_;
     std::vector<int> balls_;
     int called_ = 0;
     int daubed_ = 0;
@@ -601,6 +747,9 @@ const std::vector<TourStop>& Table() {
         {.name = "show-games", .steps = &PlayTour::ShowGameSteps},
         {.name = "back", .steps = &PlayTour::BackSteps},
         {.name = "late-entry", .start = &PastTheGuidedRooms, .steps = &PlayTour::LateEntrySteps},
+        {.name = "friends", .start = &ReferralOn, .steps = &PlayTour::FriendsSteps},
+        {.name = "email", .steps = &PlayTour::EmailSteps},
+        {.name = "friends-icon", .steps = &PlayTour::FriendsIconSteps},
     };
     return table;
 }
@@ -635,7 +784,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       guide_({app.world, project}),
       room_({app.world, project}),
       round_({app.world, project}),
-      shows_({app.world, project}) {
+      shows_({app.world, project}),
+      social_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -936,6 +1086,20 @@ bool PlayTour::CloseLobbyPopUp() {
         }
     }
     return true;
+}
+
+// --- The e-mail share
+
+// Types the text once into the field the step tapped, kept as a secret for the end's sweep; true once the
+// field holds it.
+bool PlayTour::TypeSecret(const std::string& text, const std::function<std::string()>& typed) {
+    if (typing_ != text) {
+        typing_ = text;
+        Hands().Type(text);
+        runner_.KeepSecret(text);
+        return false;
+    }
+    return typed() == text;
 }
 
 }  // namespace

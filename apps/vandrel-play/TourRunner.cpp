@@ -151,6 +151,7 @@ void TourRunner::Finish() {
     secrets.push_back(backend_.SessionToken());
     secrets.push_back("token=");
     secrets.push_back("game_id=");
+    secrets.insert(secrets.end(), typedSecrets_.begin(), typedSecrets_.end());
     const std::vector<std::string> leaked = options_.outgoing != nullptr
                                                 ? TextsHoldingSecrets(options_.outgoing->Texts(), secrets)
                                                 : std::vector<std::string>{};

@@ -69,6 +69,9 @@ public:
     // Draws the frame into the folder as NAME.png and tells the user, with what the layout audit finds in it
     // (ui/LayoutAudit.h): a finding ends the run at the stop that wrote the picture.
     void WritePicture(const std::string& name);
+    // A text the player typed that must never leave the game (an e-mail address, a code): the end's sweep
+    // looks for it too.
+    void KeepSecret(std::string text) { typedSecrets_.push_back(std::move(text)); }
 
 private:
     // Draws the frame into the folder as NAME.png, unaudited, and tells the user.
@@ -96,6 +99,7 @@ private:
     bool settled_ = false;
     // Why the run ends at the current stop: the first picture the layout audit found faults in.
     std::string layoutFindings_;
+    std::vector<std::string> typedSecrets_;
     Core::DateTime stepStart_{};
     Core::DateTime next_{};
 };

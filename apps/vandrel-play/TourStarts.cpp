@@ -4,6 +4,8 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/OnboardingArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 
@@ -42,6 +44,18 @@ FreshStart AfterTheStore(const PlayTourOptions& options) {
 
 FreshStart PastTheGuidedRooms(const PlayTourOptions&) {
     return StoreDone(true);
+}
+
+FreshStart ReferralOn(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+        backend.LogIn().SetSingleScreenLogIn(false);
+        backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
+        // The side menu's e-mail share is there.
+        backend.Area<Backend::OnboardingArea>().SetEmailVerificationEnabled(true);
+    };
+    return start;
 }
 
 }  // namespace Tovak::Play

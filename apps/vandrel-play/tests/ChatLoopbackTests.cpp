@@ -8,6 +8,7 @@
 #include "app/testing/AppLogCapture.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
@@ -142,6 +143,42 @@ TEST_F(ChatLoopbackTest, EscapeClosesTheSendersPanelAndLeavesThePlayerInTheRoom)
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(InState(ApplicationState::Game)) << "the key went past the panel to the room";
     EXPECT_FALSE(sender->IsOpen());
+}
+
+// A sender the back end's friends system knows: its panel asks the friendship, the invite goes to the server
+// as a chat invite, and the panel opened again shows it sent.
+TEST_F(ChatLoopbackTest, ASendersInviteReachesTheFriendsSystemAndShowsSent) {
+    backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
+    EnterTheRoom();
+    Application::Views::ChatMutePlayerView* sender = panel->_chatMutePlayerView.Get();
+    ASSERT_NE(sender, nullptr);
+    const std::string id = Backend::ReferralArea::SuggestionIds().front();
+    auto greta = std::make_shared<Api::ChatMessage>();
+    greta->set_player_id(id);
+    greta->set_name("Greta");
+    greta->set_player_level(8);
+    const auto open = [&] {
+        panel->_chatList->ItemClicked().Raise(greta);
+        client.RunFor(Core::TimeSpan::FromSeconds(0.2));
+    };
+    open();
+    ASSERT_TRUE(client.PumpUntil([&] { return sender->_inviteButton->Interactable(); })) << Tail();
+    EXPECT_EQ(sender->_inviteButtonText->Text(), "Invite");
+    EXPECT_EQ(backend.RequestsTo("/referral-code/check-friendship-status").size(), 1u);
+
+    sender->_inviteButton->Press();
+    ASSERT_TRUE(client.PumpUntil([&] { return sender->_inviteButtonText->Text() == "Invite sent"; }))
+        << Tail();
+    EXPECT_THAT(backend.Area<Backend::ReferralArea>().Records(), ElementsAre("add_from_chat " + id));
+
+    sender->_closeButton->Press();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    open();
+    ASSERT_TRUE(client.PumpUntil([&] {
+        return backend.RequestsTo("/referral-code/check-friendship-status").size() == 2u &&
+               sender->_inviteButtonText->Text() == "Invite sent";
+    })) << Tail();
+    EXPECT_FALSE(sender->_inviteButton->Interactable()) << "a pending invite is not sent again";
 }
 
 }  // namespace

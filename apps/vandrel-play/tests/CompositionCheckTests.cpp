@@ -168,6 +168,8 @@ Row Unreached(std::string name, int subsystem, std::string note) {
 // The subsystems this client has built whole: the live room, the lobby, the economy, onboarding and the
 // partners event.
 const std::set<int> BuiltSubsystems{7, 8, 10, 11, 14};
+// Rows of subsystems built in part whose feature has landed: they bind its service too.
+const std::set<std::string> BuiltRows{"overlay 15 IFriendInviteViewModel"};
 
 // Whether the class is a stand-in rather than the feature's service: a null object, a fake or a mock.
 bool IsStandIn(const std::string& boundClass) {
@@ -302,7 +304,7 @@ void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::stri
     for (const Row& row : rows) {
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
         listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound + "\n";
-        if (row.boundClass && BuiltSubsystems.count(row.subsystem) > 0) {
+        if (row.boundClass && (BuiltSubsystems.count(row.subsystem) > 0 || BuiltRows.count(row.name) > 0)) {
             EXPECT_FALSE(IsStandIn(bound))
                 << row.name << " of subsystem " << row.subsystem << " binds " << bound;
         }
@@ -330,6 +332,9 @@ TEST(CompositionCheckTest, EveryRowOfTheBuiltFeaturesBindsItsServiceInTheCompose
     CheckRows(session, OverlayRows(), listing);
     CheckRows(client.app.project->Scenes().ContextOf(*room)->Container(), RoomFeatureRows(), listing);
     std::cout << "The game's composition:\n" << listing;
+    EXPECT_NE(
+        listing.find("overlay 15 IFriendInviteViewModel [17]: Tovak::Application::FriendInviteService\n"),
+        std::string::npos);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 

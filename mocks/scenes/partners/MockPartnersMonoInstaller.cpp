@@ -13,19 +13,18 @@
 #include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
+#include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/popups/PartnersPopUpService.h"
 #include "partners/simulation/ServerlessPartnersService.h"
 #include "platform/di/Container.h"
-#include "social/contracts/NullSocialServices.h"
 
 namespace Tovak::Mock {
 
 void MockPartnersMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
-    using MockSceneRows::BindNull;
-    BindNull<NullFriendInviteService, IFriendInviteService>(container);
+    container.Bind<IFriendInviteService, IFriendInviteViewModel>().To<MockFriendInviteService>().AsSingle();
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
     // The event on the scenes' seed, so that the scene opens alike each time.
     container.Bind<ServerlessPartnersService, IPartnersViewModel, Di::IInitializable, Core::IDisposable>()

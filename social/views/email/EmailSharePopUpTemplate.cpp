@@ -50,7 +50,7 @@ void BuildEmailPanel(SceneObject& panel, EmailSharePopupView& view) {
     Kit::AddLabel(Kit::PlaceFromTop(group.Object(), "TMP_Description", {0, 190}, {780, 110}),
                   "Share your e-mail address and get news, offers and a reward!", 40, Color::White());
     view._emailInputField =
-        &TextField(group.Object(), "INP_Email", {0, 330}, {760, 120}, "your@email.com", 46);
+        &TextField(group.Object(), "INP_Email", {0, 330}, {760, 120}, "your@email.com", 38);
 
     RectTransform& toggleRect = Kit::PlaceFromTop(group.Object(), "TGL_Policy", {-330, 490}, {80, 80});
     Engine::Image& box = Kit::AddImage(toggleRect, "UI/Panel", Color::White());

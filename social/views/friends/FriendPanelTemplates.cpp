@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/friends/FriendRowView.h"
@@ -78,6 +79,20 @@ Engine::RectTransform& BuildPanel(Engine::SceneObject& parent, const char* name,
     return panel;
 }
 
+// The panel's rows stack from its top, so a row gone leaves no gap.
+Engine::RectTransform& BuildRowStack(Engine::SceneObject& panel, int rows) {
+    Engine::RectTransform& content = Kit::PlaceFromTop(panel, "GRP_Content", {0, TitleHeight},
+                                                       {PanelWidth, RowHeight * static_cast<float>(rows)});
+    auto& stack = content.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    stack.SetSpacing(14);
+    stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(false);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    return content;
+}
+
 }  // namespace
 
 FriendRequestItemView& BuildFriendRequestRow(Engine::SceneObject& content) {
@@ -91,8 +106,7 @@ FriendRequestItemView& BuildFriendRequestRow(Engine::SceneObject& content) {
 FriendRequestsView& BuildFriendRequestsView(Engine::SceneObject& parent, float top) {
     Engine::RectTransform& panel = BuildPanel(parent, "GRP_FriendRequests", top, 2, "FRIEND REQUESTS");
     auto& view = panel.Object().AddComponent<FriendRequestsView>();
-    Engine::RectTransform& content =
-        Kit::PlaceFromTop(panel.Object(), "GRP_Content", {0, TitleHeight}, {PanelWidth, RowHeight * 2});
+    Engine::RectTransform& content = BuildRowStack(panel.Object(), 2);
     view._content = &content.Object();
     view._friendRequestItemTemplate = &BuildFriendRequestRow;
     return view;
@@ -102,10 +116,11 @@ SuggestedFriendsView& BuildSuggestedFriendsView(Engine::SceneObject& parent, flo
     Engine::RectTransform& panel =
         BuildPanel(parent, "GRP_SuggestedFriends", top, SuggestedFriendsView::Slots, "PEOPLE YOU MAY KNOW");
     auto& view = panel.Object().AddComponent<SuggestedFriendsView>();
+    Engine::RectTransform& content = BuildRowStack(panel.Object(), SuggestedFriendsView::Slots);
     for (int slot = 0; slot < SuggestedFriendsView::Slots; ++slot) {
         auto& row =
-            BuildRow<SuggestedFriendItemView>(panel.Object(), "SuggestedFriendItem" + std::to_string(slot),
-                                              TitleHeight + RowHeight * static_cast<float>(slot));
+            BuildRow<SuggestedFriendItemView>(content.Object(), "SuggestedFriendItem" + std::to_string(slot),
+                                              RowHeight * static_cast<float>(slot));
         row._addButton = &AddRowButton(row.Object(), "BTN_Add", 132, "Icons/Plus", Kit::Palette::Green);
         row._hideButton = &AddRowButton(row.Object(), "BTN_Hide", 20, "Icons/Close", Kit::Palette::Pink);
         row.Object().SetActive(false);
