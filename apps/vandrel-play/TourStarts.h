@@ -39,6 +39,7 @@ FreshStart AfterTheStore(const PlayTourOptions& options);
 // The player the store leaves, with the tutorial finished on the back end so that the rooms are not
 // guided: the device logs in without the log-in screen.
 FreshStart PastTheGuidedRooms(const PlayTourOptions& options);
+
 // A new player past the tutorial, logged in without the log-in screen, with the referral programme and the
 // e-mail verification on: the friends' and the e-mail's stops play no round, so they need nothing the earlier
 // stops leave.
