@@ -18,7 +18,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/room/tests/FakeRoomGameService.h"
-#include "slots/room/tests/SlotReelsFixture.h"
+#include "slots/room/tests/SlotViewsFixture.h"
 #include "slots/room/views/BetPerLineView.h"
 #include "slots/room/views/MaxBetButtonView.h"
 #include "slots/room/views/SlotControlTemplates.h"
@@ -30,74 +30,19 @@ namespace {
 using Testing::FakeRoomGameService;
 using State = SlotGameState;
 
-void Pointer(Engine::Component& button, bool down) {
-    auto data = std::make_shared<Engine::PointerEventData>(nullptr);
-    if (down) {
-        Engine::ExecuteEvents::Execute(&button.Object(), *data, &Engine::IPointerDownHandler::OnPointerDown);
-    } else {
-        Engine::ExecuteEvents::Execute(&button.Object(), *data, &Engine::IPointerUpHandler::OnPointerUp);
-    }
-}
+using Testing::Pointer;
 
-// The controls' row injected from fakes; with a machine, over the landed reels for pictures.
-struct ControlsFixture {
-    explicit ControlsFixture(bool machine = false)
-        : reels(9, {8}, machine ? 1080 : 216, machine ? 1920 : 384) {
-        if (machine) {
-            landed = Testing::BuildLandedMachine(reels);
-        }
-        context->Container().Bind<ISlotGameService>().FromInstance(
-            std::static_pointer_cast<ISlotGameService>(game));
-        context->Container().Bind<ISlotViewModel>().FromInstance(
-            std::static_pointer_cast<ISlotViewModel>(model));
-        context->Container().Bind<Framework::IAudioService>().FromInstance(
-            std::static_pointer_cast<Framework::IAudioService>(audio));
-        context->Start();
-    }
+// The controls' row under the machine.
+struct ControlsFixture : Testing::SlotViewsFixture {
+    using SlotViewsFixture::SlotViewsFixture;
 
-    // A copy of the controls under the machine, started after a frame.
     void Show(const std::shared_ptr<Engine::SceneTemplate>& source = SlotControlTemplates::Controls()) {
-        source_ = source;
-        Engine::SceneObject& parent = reels.render.scene.CreateObject("Controls");
-        parent.Transform().SetPosition(Engine::Vector3(0, -6.35f, 0));
-        copy = context->Container().InstantiateTemplate(*source, &parent);
-        Engine::SceneObject& root = *Engine::SceneObject::From(copy.get());
+        Engine::SceneObject& root = SlotViewsFixture::Show(source, Engine::Vector3(0, -6.35f, 0));
         spin = root.GetComponentInChildren<SpinButtonView>(true);
         bet = root.GetComponentInChildren<BetPerLineView>(true);
         max = root.GetComponentInChildren<MaxBetButtonView>(true);
-        Frame();
-    }
-    void Frame() { reels.render.driver.Step(); }
-    void Pass(double seconds) { reels.render.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
-    void Set(State state) {
-        game->SetState(state);
-        Frame();
-    }
-    std::vector<std::string> Calls() {
-        std::vector<std::string> calls = *game->calls;
-        game->calls->clear();
-        return calls;
-    }
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> sounds = audio->calls;
-        audio->calls.clear();
-        return sounds;
-    }
-    void Shoot(const std::string& name) {
-        reels.render.Draw();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            reels.render.world, *reels.render.target,
-            Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
-    Testing::ReelFixture reels;
-    bool landed = false;
-    std::shared_ptr<FakeRoomGameService> game = std::make_shared<FakeRoomGameService>();
-    std::shared_ptr<FakeSlotViewModel> model = std::make_shared<FakeSlotViewModel>();
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("SlotControls");
-    std::shared_ptr<Engine::SceneTemplate> source_;
-    std::shared_ptr<Di::ISceneObject> copy;
     SpinButtonView* spin = nullptr;
     BetPerLineView* bet = nullptr;
     MaxBetButtonView* max = nullptr;

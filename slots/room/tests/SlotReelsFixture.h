@@ -157,6 +157,7 @@ constexpr float MachineTop = 2.0f;
 inline bool BuildLandedMachine(ReelFixture& f) {
     Engine::Camera& camera = f.render.AddCamera(Engine::Color::FromBytes(0x1B, 0x0B, 0x2E));
     camera.SetOrthographicSize(9);
+    camera.Object().SetTag(Engine::Camera::MainCameraTag);
     Engine::SceneObject& cabinet = f.render.scene.CreateObject("Cabinet");
     Templates::BuildCabinet(cabinet, MachineTop);
     const std::vector<ISlotReelView::Strip> strips = {
