@@ -91,6 +91,13 @@ struct SlotViewsFixture {
         Frame();
         return *Engine::SceneObject::From(copies.back().get());
     }
+    // A copy of a UI template on the frame's canvas, injected, started after a frame.
+    Engine::SceneObject& ShowOnCanvas(const std::shared_ptr<Engine::SceneTemplate>& source) {
+        sources.push_back(source);
+        copies.push_back(context->Container().InstantiateTemplate(*source, &reels.render.canvasObject));
+        Frame();
+        return *Engine::SceneObject::From(copies.back().get());
+    }
     void Frame() { reels.render.driver.Step(); }
     void Pass(double seconds) { reels.render.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     void Set(SlotGameState state) {
