@@ -20,6 +20,7 @@
 #include "slots/room/tests/SlotReelsFixture.h"
 #include "slots/room/views/SlotReelTemplates.h"
 #include "slots/room/views/SlotReelView.h"
+#include "slots/room/views/SlotReelViewTester.h"
 #include "slots/room/views/SlotSymbolPetAnimation.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -291,6 +292,49 @@ TEST(SlotReelViewTest, FiveLandedReelsLookLikeTheMachine) {
     f.render.Draw();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / "reels-landed.png"));
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
+
+namespace Tovak::SlotClient {
+namespace {
+
+TEST(SlotReelViewTesterTest, DrivesItsReelBackwardsWithANegativeSpeedAndStopsAtOnceUnanimated) {
+    Testing::ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Testing::Counting(20), 0);
+    auto& tester = reel.Object().AddComponent<SlotReelViewTester>();
+    tester._speed = -12;
+    tester._accelerationDuration = 0.25f;
+    tester.landingCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    tester.landingDuration = 0.5f;
+    tester._target = 4;
+    f.Step();
+    EXPECT_EQ(tester.Direction(), 0);
+
+    tester.Spin();
+    EXPECT_EQ(tester.Direction(), -1);
+    for (int frame = 0; frame < 32; ++frame) {
+        f.Step();
+    }
+    EXPECT_LT(reel.Speed(), 0);
+    tester.LandToTarget();
+    for (int frame = 0; frame < 64 && reel.IsSpinning(); ++frame) {
+        f.Step();
+    }
+    EXPECT_FALSE(reel.IsSpinning());
+    EXPECT_EQ(Testing::ReelFixture::Shown(reel), (std::vector<int>{4, 5, 6}));
+
+    tester._speed = 12;
+    tester.Spin();
+    EXPECT_EQ(tester.Direction(), 1);
+    for (int frame = 0; frame < 32; ++frame) {
+        f.Step();
+    }
+    tester.Stop(false);
+    f.Step();
+    EXPECT_FALSE(reel.IsSpinning());
+    EXPECT_EQ(reel.Speed(), 0);
 }
 
 }  // namespace
