@@ -10,10 +10,23 @@ enum SlotGameId : int;
 
 namespace Tovak::Application {
 
-// A running download of a slot game's content.
+// A running download of a slot game's content: its fraction complete, whether it is done, and the event
+// raised once when it completes.
 struct SlotDownloadHandle {
     // From 0 to 1.
     float progress = 0;
+    bool isDone = false;
+    Core::Event<> completed;
+
+    // Done at full progress; raises completed the first time only.
+    void Complete() {
+        if (isDone) {
+            return;
+        }
+        isDone = true;
+        progress = 1;
+        completed.Raise();
+    }
 };
 
 // The bingo room's host of the solo slot games and the mini game between rounds.

@@ -17,143 +17,18 @@
 #include "protocol/common.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
+#include "slots/room/tests/SlotReelsFixture.h"
 #include "slots/room/views/SlotReelTemplates.h"
 #include "slots/room/views/SlotReelView.h"
+#include "slots/room/views/SlotReelViewTester.h"
 #include "slots/room/views/SlotSymbolPetAnimation.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient {
 namespace {
 
+using namespace Testing;
 namespace Templates = SlotReelTemplates;
-
-// A frame of 1/64 s, exact in binary, so that halves and quarters of a landing fall on frames.
-const Core::TimeSpan ReelFrame = Core::TimeSpan::FromTicks(156'250);
-
-const char* const Pictures[] = {"Slots/Seven",  "Slots/Wild",  "Slots/Heart", "Slots/Diamond",
-                                "Slots/Clover", "Slots/Spade", "Slots/Coin",  "Slots/Blossom"};
-
-// The game's side of the reels: symbols "S0" ... with their pools under a root, the tall ones given.
-class ReelService final : public ISlotReelService {
-public:
-    ReelService(Engine::SceneObject& poolRoot, int symbols, const std::vector<int>& tall = {}) {
-        for (int i = 0; i < symbols; ++i) {
-            const int cells = std::count(tall.begin(), tall.end(), i) > 0 ? 2 : 1;
-            const std::string code = "S" + std::to_string(i);
-            settings.push_back(std::make_unique<SymbolSetting>(
-                code, Templates::Symbol(code, cells > 1 ? "Slots/Tower" : Pictures[i % 8], cells), cells));
-            pools.push_back(std::make_unique<SymbolView::Pool>(settings.back()->Prefab(), i, code,
-                                                               &poolRoot.Transform(), nullptr));
-        }
-    }
-
-    int GetInitialReelPosition(int /*reelIndex*/) override { return initialPosition; }
-    std::shared_ptr<ISlotSymbolView> SpawnSymbol(int symbolIndex) override {
-        if (symbolIndex < 0 || symbolIndex >= static_cast<int>(pools.size())) {
-            return nullptr;
-        }
-        return pools[static_cast<std::size_t>(symbolIndex)]->Spawn();
-    }
-    void DespawnSymbol(const std::shared_ptr<ISlotSymbolView>& view) override {
-        pools[static_cast<std::size_t>(view->Index())]->Despawn(view);
-    }
-    const ISymbolSettings* GetSettingsForSymbol(int symbolIndex) const override {
-        return symbolIndex >= 0 && symbolIndex < static_cast<int>(settings.size())
-                   ? settings[static_cast<std::size_t>(symbolIndex)].get()
-                   : nullptr;
-    }
-    int GetRandomSymbolCache() override { return 0; }
-
-    int Made() const {
-        int made = 0;
-        for (const auto& pool : pools) {
-            made += pool->MadeCount();
-        }
-        return made;
-    }
-    int Live() const {
-        int live = 0;
-        for (const auto& pool : pools) {
-            live += pool->MadeCount() - pool->IdleCount();
-        }
-        return live;
-    }
-
-    int initialPosition = 0;
-    std::vector<std::unique_ptr<SymbolSetting>> settings;
-    std::vector<std::unique_ptr<SymbolView::Pool>> pools;
-};
-
-ISlotReelView::Strip StripOf(const std::vector<std::pair<int, int>>& entries) {
-    ISlotReelView::Strip strip;
-    for (const auto& [index, pivot] : entries) {
-        ParsedSymbol entry;
-        entry.Index = index;
-        entry.Pivot = pivot;
-        strip.push_back(entry);
-    }
-    return strip;
-}
-
-// Entries 0 to count - 1, each its own single-cell symbol.
-ISlotReelView::Strip Counting(int count) {
-    std::vector<std::pair<int, int>> entries;
-    for (int i = 0; i < count; ++i) {
-        entries.emplace_back(i, 0);
-    }
-    return StripOf(entries);
-}
-
-struct ReelFixture {
-    explicit ReelFixture(int symbols, const std::vector<int>& tall = {}, int width = 216, int height = 384)
-        : render(width, height), service(poolRoot, symbols, tall) {}
-
-    SlotReelView& AddReel(const ISlotReelView::Strip& strip, int reelIndex, Engine::Vector3 at = {}) {
-        const std::shared_ptr<Di::ISceneObject> copy = reelTemplate->Instantiate(&reelsRoot, {});
-        auto& reel = *Engine::SceneObject::From(copy.get())->GetComponent<SlotReelView>();
-        reel.Object().Transform().SetPosition(at);
-        reel.Initialize(service, strip, reelIndex);
-        reels.push_back(&reel);
-        return reel;
-    }
-    // A frame, then the late respawn the spin flow runs at its end.
-    void Step() {
-        render.driver.Step(ReelFrame);
-        for (SlotReelView* reel : reels) {
-            reel->LateSymbolUpdate();
-        }
-    }
-    // Steps until every stream has emitted; false when one has not after 10 s.
-    bool RunUntilDone(const std::vector<Rx::Observable<Rx::Unit>>& operations) {
-        auto left = std::make_shared<int>(static_cast<int>(operations.size()));
-        for (const auto& operation : operations) {
-            subscriptions.push_back(operation.Subscribe([left](Rx::Unit) { --*left; }));
-        }
-        for (int frame = 0; frame < 640 && *left > 0; ++frame) {
-            Step();
-        }
-        return *left == 0;
-    }
-    bool RunUntilDone(const Rx::Observable<Rx::Unit>& operation) {
-        return RunUntilDone(std::vector<Rx::Observable<Rx::Unit>>{operation});
-    }
-    static std::vector<int> Shown(const SlotReelView& reel) {
-        std::vector<int> shown;
-        for (int row = 0; row < 3; ++row) {
-            const auto view = reel.GetSymbolForVisiblePosition(row);
-            shown.push_back(view != nullptr ? view->Index() : -1);
-        }
-        return shown;
-    }
-
-    Engine::Testing::RenderFixture render;
-    Engine::SceneObject& poolRoot = render.scene.CreateObject("SymbolPool");
-    Engine::SceneObject& reelsRoot = render.scene.CreateObject("Reels");
-    ReelService service;
-    std::shared_ptr<Engine::SceneTemplate> reelTemplate = Templates::Reel();
-    std::vector<SlotReelView*> reels;
-    std::vector<Rx::Disposable> subscriptions;
-};
 
 TEST(SlotReelViewTest, LandsWithTheTargetInTheTopVisibleRowAfterTheDistanceOfTheWindow) {
     ReelFixture f(20);
@@ -408,48 +283,58 @@ TEST(SlotReelViewTest, FiveReelsKeepTheirPoolsOverFiftySpins) {
 
 TEST(SlotReelViewTest, FiveLandedReelsLookLikeTheMachine) {
     ReelFixture f(9, {8}, 1080, 1920);
-    Engine::Camera& camera = f.render.AddCamera(Engine::Color::FromBytes(0x1B, 0x0B, 0x2E));
-    camera.SetOrthographicSize(9);
-    const float top = 2.0f;
-    Engine::SceneObject& cabinet = f.render.scene.CreateObject("Cabinet");
-    Templates::BuildCabinet(cabinet, top);
-    const std::vector<ISlotReelView::Strip> strips = {
-        StripOf({{0, 0}, {2, 0}, {3, 0}, {1, 0}, {4, 0}, {6, 0}, {5, 0}, {7, 0}}),
-        StripOf({{3, 0}, {0, 0}, {8, 0}, {8, 1}, {2, 0}, {6, 0}, {4, 0}, {1, 0}}),
-        StripOf({{5, 0}, {0, 0}, {1, 0}, {7, 0}, {2, 0}, {4, 0}, {3, 0}, {6, 0}}),
-        StripOf({{6, 0}, {4, 0}, {0, 0}, {2, 0}, {3, 0}, {5, 0}, {7, 0}, {1, 0}}),
-        StripOf({{2, 0}, {7, 0}, {0, 0}, {3, 0}, {6, 0}, {1, 0}, {5, 0}, {4, 0}}),
-    };
-    for (int i = 0; i < Templates::ReelsCount; ++i) {
-        f.AddReel(
-            strips[static_cast<std::size_t>(i)], i,
-            Engine::Vector3(Templates::ReelStep * static_cast<float>(i - 2), top + Templates::CellHeight, 0));
-    }
-    f.Step();
-    for (SlotReelView* reel : f.reels) {
-        f.subscriptions.push_back(reel->Spin(20, 0.2f, std::nullopt).Subscribe([](Rx::Unit) {}));
-    }
-    for (int frame = 0; frame < 40; ++frame) {
-        f.Step();
-    }
     // A line of sevens across the middle row, the tall symbol on reel 1, a collection item on reel 3's top
     // row.
-    auto item = std::make_shared<Api::SlotRoomCollectionItem>();
-    item->set_position(3);
-    const Engine::AnimationCurve overshoot({{0, 0}, {0.8f, 1.05f}, {1, 1}});
-    const int targets[] = {7, 2, 0, 1, 1};
-    std::vector<Rx::Observable<Rx::Unit>> landings;
-    for (int i = 0; i < Templates::ReelsCount; ++i) {
-        landings.push_back(f.reels[static_cast<std::size_t>(i)]->LandToTarget(targets[i], item, &overshoot,
-                                                                              0.6f, 1, 0, std::nullopt));
-    }
-    ASSERT_TRUE(f.RunUntilDone(landings));
+    ASSERT_TRUE(BuildLandedMachine(f));
     for (SlotReelView* reel : f.reels) {
         EXPECT_EQ(reel->VisibleEntry(1).Index, reel->ReelIndex() == 1 ? 8 : 0);
     }
     f.render.Draw();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / "reels-landed.png"));
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
+
+namespace Tovak::SlotClient {
+namespace {
+
+TEST(SlotReelViewTesterTest, DrivesItsReelBackwardsWithANegativeSpeedAndStopsAtOnceUnanimated) {
+    Testing::ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Testing::Counting(20), 0);
+    auto& tester = reel.Object().AddComponent<SlotReelViewTester>();
+    tester._speed = -12;
+    tester._accelerationDuration = 0.25f;
+    tester.landingCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    tester.landingDuration = 0.5f;
+    tester._target = 4;
+    f.Step();
+    EXPECT_EQ(tester.Direction(), 0);
+
+    tester.Spin();
+    EXPECT_EQ(tester.Direction(), -1);
+    for (int frame = 0; frame < 32; ++frame) {
+        f.Step();
+    }
+    EXPECT_LT(reel.Speed(), 0);
+    tester.LandToTarget();
+    for (int frame = 0; frame < 64 && reel.IsSpinning(); ++frame) {
+        f.Step();
+    }
+    EXPECT_FALSE(reel.IsSpinning());
+    EXPECT_EQ(Testing::ReelFixture::Shown(reel), (std::vector<int>{4, 5, 6}));
+
+    tester._speed = 12;
+    tester.Spin();
+    EXPECT_EQ(tester.Direction(), 1);
+    for (int frame = 0; frame < 32; ++frame) {
+        f.Step();
+    }
+    tester.Stop(false);
+    f.Step();
+    EXPECT_FALSE(reel.IsSpinning());
+    EXPECT_EQ(reel.Speed(), 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "platform/core/IoActivity.h"
+#include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/api.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"

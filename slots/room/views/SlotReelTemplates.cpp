@@ -11,6 +11,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "slots/room/views/SlotReelView.h"
+#include "slots/room/views/SlotShapes.h"
 #include "slots/room/views/SlotSymbolPetAnimation.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -22,12 +23,13 @@ using Engine::Color;
 using Engine::SpriteShape;
 using Engine::SpriteStyle;
 
-// Sorting orders: the cabinet's back, the reels' strips, the symbols, their badges, the covers and frame.
-constexpr int BackOrder = 0;
-constexpr int StripOrder = 1;
-constexpr int SymbolOrder = 2;
-constexpr int BadgeOrder = 3;
-constexpr int CoverOrder = 5;
+using SlotShapes::BackOrder;
+using SlotShapes::BadgeOrder;
+using SlotShapes::CoverOrder;
+using SlotShapes::Picture;
+using SlotShapes::Sliced;
+using SlotShapes::StripOrder;
+using SlotShapes::SymbolOrder;
 
 SpriteStyle Icon(std::string_view name, int size, std::string_view glyph, Color glyphColor, Color disc) {
     SpriteStyle style{name, SpriteShape::Icon, size, size};
@@ -67,26 +69,6 @@ std::shared_ptr<const Engine::AnimationClip> ScaleClip(const std::string& name,
     clip->SetCurve("Art", "localScale.y", curve);
     clip->SetWrapMode(looped ? Engine::WrapMode::Loop : Engine::WrapMode::Once);
     return clip;
-}
-
-Engine::SpriteRenderer& Picture(Engine::SceneObject& parent, const char* name, std::string_view sprite,
-                                Engine::Vector3 at, int order, Color color = Color::White()) {
-    Engine::SceneObject& object = parent.CreateChild(name);
-    object.Transform().SetLocalPosition(at);
-    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
-    renderer.SetSprite(Engine::DrawnSprites::Find(sprite) != nullptr ? Engine::DrawnSprites::Find(sprite)
-                                                                     : Sprite(sprite));
-    renderer.SetColor(color);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-Engine::SpriteRenderer& Sliced(Engine::SceneObject& parent, const char* name, std::string_view sprite,
-                               Engine::Vector3 at, Engine::Vector2 size, int order, Color color) {
-    Engine::SpriteRenderer& renderer = Picture(parent, name, sprite, at, order, color);
-    renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
-    renderer.SetSize(size);
-    return renderer;
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::SlotClient::PaytableTemplates {
+
+// A paying symbol as the paytable shows it: its code and the machine's sprite of it.
+struct PaytableSymbol {
+    std::string code;
+    std::string sprite;
+};
+
+// The paytable pop-up on the 1080 x 1920 canvas: a dimmed backdrop and a panel with the title, a close cross,
+// and three pages: the symbols' pays (up to 8, two columns), and the pay lines, twenty to a page, as small
+// 5 x 3 grids; the previous and next arrows and the done button, which confirms (and so closes) it.
+std::shared_ptr<Engine::SceneTemplate> PopUp(const std::vector<PaytableSymbol>& symbols);
+
+}  // namespace Tovak::SlotClient::PaytableTemplates
