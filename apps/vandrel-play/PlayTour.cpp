@@ -14,6 +14,7 @@
 #include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/TourStarts.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
+#include "apps/vandrel-play/probes/EventsProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
@@ -213,6 +214,25 @@ public:
         };
     }
 
+    // The timed events' icons of the lobby's column counting down, the top one tapped: its pop-up, closed.
+    std::vector<TourStep> EventSteps() {
+        return {
+            {.name = "events-column",
+             .picture = true,
+             .until = [this] { return WatchLobby() && events_.LobbyIconsCounting() > 0; },
+             .settle = 1},
+            {.name = "event-popup",
+             .picture = true,
+             .tap = [this] { return events_.LobbyIcon(0); },
+             .until = [this] { return events_.EventPopUpClose().has_value(); },
+             .settle = 1},
+            {.name = "event-popup-closed",
+             .tap = [this] { return events_.EventPopUpClose(); },
+             .until = [this] { return !events_.EventPopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+        };
+    }
+
     // The coded room: its code (a wrong one refused, then the right one), the host's loading screen, the
     // room's, the guide's hand on Play in a guided room, a chat line sent and echoed, the thumbs-up and
     // others' gifts, and the purchase by Play as the round starts.
@@ -265,6 +285,11 @@ public:
         steps.push_back({.name = "gifts", .picture = true, .play = [this] { return SendGifts(); }});
         steps.push_back(
             {.name = "purchase", .picture = true, .play = [this] { return BuyCards(); }, .settle = 1});
+        // The running collection events' bars, under the boosters once the purchase panel has gone.
+        steps.push_back({.name = "event-bar",
+                         .picture = true,
+                         .until = [this] { return events_.BarsCounting() == 2 && !round_.PlayButton(); },
+                         .settle = 0.5});
         return steps;
     }
 
@@ -527,6 +552,7 @@ private:
     RoomProbe room_;
     RoundProbe round_;
     ShowGameProbe shows_;
+    EventsProbe events_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -554,6 +580,7 @@ const std::vector<TourStop>& Table() {
         {.name = "tutorial", .start = &FirstStart, .steps = &PlayTour::TutorialSteps},
         {.name = "lobby", .steps = &PlayTour::LobbySteps},
         {.name = "store", .steps = &PlayTour::StoreSteps},
+        {.name = "events", .steps = &PlayTour::EventSteps},
         {.name = "room", .start = &AfterTheStore, .steps = &PlayTour::RoomSteps},
         {.name = "guided-round", .steps = &PlayTour::GuidedSteps},
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
@@ -593,7 +620,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       guide_({app.world, project}),
       room_({app.world, project}),
       round_({app.world, project}),
-      shows_({app.world, project}) {
+      shows_({app.world, project}),
+      events_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
