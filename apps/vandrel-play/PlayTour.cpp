@@ -338,8 +338,9 @@ public:
     }
 
     // The round's end: the break's trivia, started by the studio as the round ends, seen and answered first;
-    // then the winners, the round's reward collected with its league points flying to the league icon. The
-    // next round comes after a break that holds the show's games.
+    // then the winners, the round's reward collected with its league points flying to the league icon, and
+    // the staged event's pop-up after the progress the round's cards gave it, closed. The next round comes
+    // after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
         Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
         return {
@@ -379,6 +380,15 @@ public:
              .tap = [this] { return economy_.RoundRewardCollect(); },
              .until = [this] { return room_.LeaguePointsFlying(); }},
             {.name = "round-reward-closed", .until = [this] { return !economy_.RoundRewardOpen(); }},
+            // The staged event's pop-up after the cards bought moved it on, closed.
+            {.name = "event-progress",
+             .picture = true,
+             .until = [this] { return events_.EventPopUpClose().has_value(); },
+             .settle = 1},
+            {.name = "event-progress-closed",
+             .tap = [this] { return events_.EventPopUpClose(); },
+             .until = [this] { return !events_.EventPopUpOpen(); },
+             .settle = 0.5},
         };
     }
 
