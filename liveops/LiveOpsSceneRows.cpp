@@ -8,7 +8,7 @@
 namespace Tovak::Application::LiveOpsSceneRows {
 
 void BindEventGame(Di::Container& container) {
-    container.BindInterfacesTo<EventGameService>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<EventGameService>().AsSingle().NonLazy();
 }
 
 }  // namespace Tovak::Application::LiveOpsSceneRows

@@ -15,6 +15,7 @@
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/ReferralArea.h"
@@ -90,6 +91,13 @@ PlaySession::PlaySession(PlaySessionOptions options)
     rate.set_after_card_purchase(true);
     rate.set_rounds_after_start(1);
     onboarding.SetWaitingFlows(flows);
+    // The canned events run, and the log-in's unlocks open the events from the first level, so the lobby
+    // shows their icons and a round their collection bars and counts their items.
+    backend_->Area<Backend::EventArea>().UseCannedEvents();
+    Api::FeatureUnlockItem events;
+    events.set_feature(Api::feature_events);
+    events.set_unlock_level(1);
+    onboarding.SetFeaturesUnlock({events}, false);
     // Played in a window, the e-mail prompt comes in the 6th to 10th rounds; the tour keeps its road.
     if (options_.tour.empty()) {
         onboarding.SetEmailVerificationEnabled(true);

@@ -14,6 +14,7 @@
 #include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/TourStarts.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
+#include "apps/vandrel-play/probes/EventsProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
@@ -222,6 +223,25 @@ public:
         };
     }
 
+    // The timed events' icons of the lobby's column counting down, the top one tapped: its pop-up, closed.
+    std::vector<TourStep> EventSteps() {
+        return {
+            {.name = "events-column",
+             .picture = true,
+             .until = [this] { return WatchLobby() && events_.LobbyIconsCounting() > 0; },
+             .settle = 1},
+            {.name = "event-popup",
+             .picture = true,
+             .tap = [this] { return events_.LobbyIcon(0); },
+             .until = [this] { return events_.EventPopUpClose().has_value(); },
+             .settle = 1},
+            {.name = "event-popup-closed",
+             .tap = [this] { return events_.EventPopUpClose(); },
+             .until = [this] { return !events_.EventPopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+        };
+    }
+
     // The coded room: its code (a wrong one refused, then the right one), the host's loading screen, the
     // room's, the guide's hand on Play in a guided room, a chat line sent and echoed, the thumbs-up and
     // others' gifts, and the purchase by Play as the round starts.
@@ -274,6 +294,11 @@ public:
         steps.push_back({.name = "gifts", .picture = true, .play = [this] { return SendGifts(); }});
         steps.push_back(
             {.name = "purchase", .picture = true, .play = [this] { return BuyCards(); }, .settle = 1});
+        // The running collection events' bars, under the boosters once the purchase panel has gone.
+        steps.push_back({.name = "event-bar",
+                         .picture = true,
+                         .until = [this] { return events_.BarsCounting() == 2 && !round_.PlayButton(); },
+                         .settle = 0.5});
         return steps;
     }
 
@@ -322,8 +347,9 @@ public:
     }
 
     // The round's end: the break's trivia, started by the studio as the round ends, seen and answered first;
-    // then the winners, the round's reward collected with its league points flying to the league icon. The
-    // next round comes after a break that holds the show's games.
+    // then the winners, the round's reward collected with its league points flying to the league icon, and
+    // the staged event's pop-up after the progress the round's cards gave it, closed. The next round comes
+    // after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
         Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
         return {
@@ -363,6 +389,15 @@ public:
              .tap = [this] { return economy_.RoundRewardCollect(); },
              .until = [this] { return room_.LeaguePointsFlying(); }},
             {.name = "round-reward-closed", .until = [this] { return !economy_.RoundRewardOpen(); }},
+            // The staged event's pop-up after the cards bought moved it on, closed.
+            {.name = "event-progress",
+             .picture = true,
+             .until = [this] { return events_.EventPopUpClose().has_value(); },
+             .settle = 1},
+            {.name = "event-progress-closed",
+             .tap = [this] { return events_.EventPopUpClose(); },
+             .until = [this] { return !events_.EventPopUpOpen(); },
+             .settle = 0.5},
         };
     }
 
@@ -712,6 +747,7 @@ private:
     RoundProbe round_;
     ShowGameProbe shows_;
     SocialProbe social_;
+    EventsProbe events_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -741,6 +777,7 @@ const std::vector<TourStop>& Table() {
         {.name = "tutorial", .start = &FirstStart, .steps = &PlayTour::TutorialSteps},
         {.name = "lobby", .steps = &PlayTour::LobbySteps},
         {.name = "store", .steps = &PlayTour::StoreSteps},
+        {.name = "events", .steps = &PlayTour::EventSteps},
         {.name = "room", .start = &AfterTheStore, .steps = &PlayTour::RoomSteps},
         {.name = "guided-round", .steps = &PlayTour::GuidedSteps},
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
@@ -785,7 +822,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       room_({app.world, project}),
       round_({app.world, project}),
       shows_({app.world, project}),
-      social_({app.world, project}) {
+      social_({app.world, project}),
+      events_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

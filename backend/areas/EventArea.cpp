@@ -46,12 +46,13 @@ Api::BasicEventData Task(Api::PlayerEvent kind, int target, int collected) {
     return task;
 }
 
-Api::StagedEventData CardStage(int number) {
+Api::StagedEventData CardStage(int number, int bought = 0) {
     const Stage& stage = CardStages[number - 1];
     Api::StagedEventData staged;
     staged.set_stage_number(number);
     staged.set_total_stages(3);
-    Api::BasicEventData& task = *staged.mutable_event_data() = Task(Api::purchase_card, stage.target, 0);
+    Api::BasicEventData& task = *staged.mutable_event_data() =
+        Task(Api::purchase_card, stage.target, std::min(bought, stage.target));
     Pay(task, Api::Coins, stage.coins);
     Pay(task, Api::BingoCredits, stage.credits);
     return staged;
@@ -97,7 +98,7 @@ void FillLeft(Data& data) {
 constexpr int ItemTargets[] = {10, 15, 20};
 
 std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, int itemStage,
-                                    int itemsCollected) {
+                                    int itemsCollected, int cardsBought) {
     std::vector<Api::TovakEvent> events;
     Api::TovakEvent bingo = Event("ev-bingo", Api::basic_event, "Bingo Rush", "bingo", host, now + 48 * Hour);
     *bingo.mutable_basic_event_data() = Task(Api::win_bingo, 3, 0);
@@ -108,7 +109,7 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, i
 
     Api::TovakEvent cards =
         Event("ev-cards", Api::staged_event, "Card Frenzy", "cards", host, now + 24 * Hour);
-    *cards.mutable_staged_data() = CardStage(1);
+    *cards.mutable_staged_data() = CardStage(1, cardsBought);
     cards.set_button_color("#1E88E5");
     events.push_back(cards);
 
@@ -187,7 +188,8 @@ void EventArea::Install(BackendRoutes& routes) {
         reply.set_event_id(asked.event_id());
         if (canned_ && asked.event_id() == "ev-cards" && asked.stage_number() >= 1 &&
             asked.stage_number() <= 3) {
-            *reply.mutable_staged_data() = CardStage(asked.stage_number());
+            *reply.mutable_staged_data() =
+                CardStage(asked.stage_number(), asked.stage_number() == 1 ? cardsBought_ : 0);
             return Reply(reply);
         }
         for (const Api::TovakEvent& event : Listed(HostOf(request))) {
@@ -207,6 +209,7 @@ void EventArea::Install(BackendRoutes& routes) {
             if (!canned_) {
                 return;
             }
+            ++cardsBought_;
             for (const int cell : ItemCells) {
                 Api::CellPrize& prize = *card.mutable_card_features()->add_cell_prizes();
                 prize.set_cell_index(cell);
@@ -246,7 +249,7 @@ void EventArea::Install(BackendRoutes& routes) {
 
 std::vector<Api::TovakEvent> EventArea::Listed(const std::string& host) const {
     lastHost_ = host;
-    return canned_ ? Canned(host, NowSeconds(), itemStage_, itemsCollected_) : events_;
+    return canned_ ? Canned(host, NowSeconds(), itemStage_, itemsCollected_, cardsBought_) : events_;
 }
 
 std::int64_t EventArea::NowSeconds() const {
@@ -285,7 +288,7 @@ void EventArea::CollectItem() {
         return;
     }
     const std::vector<Api::TovakEvent> listed =
-        Canned("127.0.0.1", NowSeconds(), itemStage_, itemsCollected_);
+        Canned("127.0.0.1", NowSeconds(), itemStage_, itemsCollected_, cardsBought_);
     const Api::TovakEvent& event = listed[2];
     Api::BonusReward reward;
     reward.set_type(Api::bonus_reward_event);

@@ -29,7 +29,8 @@ class RewardArea;
 // ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
 // does not show ("ev-gift"). The staged event's stage answers carry that stage's target and payout.
 //
-// While the canned set runs the server counts the item collection: each card dealt carries the event's item
+// While the canned set runs the server counts the cards dealt for the staged event's first stage (up to its
+// target: the stage is not completed here) and the item collection: each card dealt carries the event's item
 // on two cells, and each daub of such a cell whose ball was called collects one. The stage's last item sends
 // "event_completed" with the event's id to the room, queues the stage's reward (a `bonus_reward_event` with
 // the event's data) in the reward area, and the event goes on to its next stage (after the third it stays
@@ -63,6 +64,8 @@ private:
     // The item collection's stage (1 to 3) and the items collected in it.
     int itemStage_ = 1;
     int itemsCollected_ = 0;
+    // The cards dealt while the canned set runs, which the staged event's first stage counts.
+    int cardsBought_ = 0;
     std::vector<std::string> requests_;
     std::vector<std::string> completed_;
     // The address the client last reached the events at, for the pictures of a reward.

@@ -137,9 +137,10 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 
-// The server counts the canned item collection: dealt cards carry the item on two cells, a daub of such a
-// cell with its ball called collects one, and the stage's last item sends "event_completed", queues the
-// stage's reward and moves the event on; a daub of an uncalled ball or a plain cell counts nothing.
+// The server counts the canned item collection and the staged event's cards: dealt cards count for the
+// staged event and carry the item on two cells, a daub of such a cell with its ball called collects one, and
+// the stage's last item sends "event_completed", queues the stage's reward and moves the event on; a daub of
+// an uncalled ball or a plain cell counts nothing.
 TEST_F(EventAreaTest, TheCannedItemCollectionCountsDaubsAndRewardsItsCompletedStage) {
     EventArea& area = backend.Area<EventArea>();
     area.UseCannedEvents();
@@ -169,6 +170,9 @@ TEST_F(EventAreaTest, TheCannedItemCollectionCountsDaubsAndRewardsItsCompletedSt
         return reply.events(0).item_collection_data().staged_data();
     };
     EXPECT_EQ(itemEvent().event_data().collected_count(), 9);
+    Api::EventsResponse listed;
+    ASSERT_TRUE(Api::Parse(Get("events/ev-cards").body, listed));
+    EXPECT_EQ(listed.events(0).staged_data().event_data().collected_count(), 1) << "the card dealt counts";
     EXPECT_TRUE(area.Completed().empty());
     {
         std::lock_guard lock(backend.State().mutex);

@@ -66,9 +66,15 @@ constexpr float RulesX = -4.5f;
 constexpr int WinnersCanvasOrder = -3;
 // The camera's near plane is 10 units in front of the cards' plane; the winners' canvas lies just behind it.
 constexpr float WinnersCanvasDistance = 10.5f;
-// The collection events' bars: two half-size bars end just above the cards.
-constexpr float EventBarsTop = 580;
-constexpr float EventBarsScale = 0.5f;
+// The collection events' bars, side by side at about half size in the strip under the boosters panel (whose
+// tray ends 95 layout units above the screen's foot), on a canvas of their own drawn by the round camera over
+// the cards and the boosters and under the card purchase panel, which covers them while it is shown.
+constexpr const char* EventBarsCanvasName = "Canvas_CollectionEventBars";
+constexpr int EventBarsCanvasOrder = PurchasePanelOrder - 1;
+constexpr float EventBarsBottom = 4;
+constexpr float EventBarsScale = 0.48f;
+// The live-ops bars' holder: two bars of 1000 x 180, 20 apart.
+constexpr Engine::Vector2 EventBarsSize{2020, 180};
 
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
@@ -112,11 +118,18 @@ void AddBoosters(RoundScreen& screen, CardsView& cards) {
         WorldShapes::AddChild(*screen.boosters, "GRP_BuddySwitch", {3.3f, BuddyRow}));
 }
 
-// The running collection events' bars, loaded from the live-ops views: at half size over the host's picture,
-// between the round's counter and the cards, under the collection tutorial and the pop-ups.
-void AddCollectionEventBars(Engine::SceneObject& canvas) {
+// The running collection events' bars, loaded from the live-ops views into the strip under the boosters
+// panel: clear of the cards, the boosters, the room's chat, gift buttons and follow toggle.
+void AddCollectionEventBars(Engine::Scene& scene, Engine::Camera& camera) {
+    Engine::SceneObject& canvas = ScreenCanvas(scene, EventBarsCanvasName);
+    auto& drawn = *canvas.GetComponent<Engine::Canvas>();
+    drawn.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    drawn.SetWorldCamera(&camera);
+    drawn.SetPlaneDistance(WinnersCanvasDistance);
+    drawn.SetSortingOrder(EventBarsCanvasOrder);
     Engine::RectTransform& bars =
-        Framework::ViewKit::PlaceFromTop(canvas, "GRP_CollectionEventBars", {0, EventBarsTop}, {1000, 380});
+        Framework::ViewKit::Place(canvas, "GRP_CollectionEventBars", {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                  {0, EventBarsBottom}, EventBarsSize);
     bars.SetLocalScale({EventBarsScale, EventBarsScale, 1});
     bars.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(Application::EventIconAddresses::CollectionEventBars);
@@ -149,8 +162,8 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     // Hidden while a round runs; in front of the cards between rounds.
     winners.AddComponent<BetweenRoundsWinnersView>()._canvas = &winnersCanvas;
 
+    AddCollectionEventBars(scene, *screen.camera);
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
-    AddCollectionEventBars(canvas);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
     Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
     popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;

@@ -82,6 +82,7 @@
 #include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/events/EventGameService.h"
 #include "liveops/views/popups/OneRewardEventLogicView.h"
 #include "lobby/contracts/ITokenLobbyService.h"
 #include "net/IApplicationApiService.h"
@@ -135,6 +136,8 @@ struct Row {
     int subsystem = 0;
     std::function<std::string(Di::Container&)> boundClass;
     std::string note;
+    // A row of a built subsystem whose own feature is still to come: listed, not checked.
+    bool stillToCome = false;
 };
 
 template <class Contract>
@@ -161,13 +164,18 @@ Row PartnersUnderDecorator(std::string name) {
                {}};
 }
 
+Row StillToCome(Row row) {
+    row.stillToCome = true;
+    return row;
+}
+
 Row Unreached(std::string name, int subsystem, std::string note) {
     return Row{std::move(name), subsystem, {}, "(" + std::move(note) + ")"};
 }
 
-// The subsystems this client has built whole: the live room, the lobby, the economy, onboarding and the
-// partners event.
-const std::set<int> BuiltSubsystems{7, 8, 10, 11, 14};
+// The subsystems this client has built whole: the live room, the lobby, the economy, onboarding, the timed
+// events (the bingo hall, the golden ball drop and the pull-tab party still to come) and the partners event.
+const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14};
 // Rows of subsystems built in part whose feature has landed: they bind its service too.
 const std::set<std::string> BuiltRows{"overlay 15 IFriendInviteViewModel"};
 
@@ -256,7 +264,7 @@ std::vector<Row> OverlayRows() {
         Bound<IMomentsShadowService>("overlay 36 IMomentsShadowService", 16),
         Bound<IMomentsViewModel>("overlay 37 IMomentsViewModel", 16),
         Bound<IEggsViewModel>("overlay 38 IEggsViewModel", 16),
-        Bound<IBingoHallViewModel>("overlay 39 IBingoHallViewModel", 13),
+        StillToCome(Bound<IBingoHallViewModel>("overlay 39 IBingoHallViewModel", 13)),
         Bound<ICellTransformRequester>("overlay 40 ICellTransformRequester", 16),
         Bound<IAutoDaubViewModel>("overlay 41 IAutoDaubViewModel", 5),
         Bound<IHapticService>("overlay 42 IHapticService", 1),
@@ -274,16 +282,15 @@ std::vector<Row> OverlayRows() {
         PartnersUnderDecorator("overlay 54 IPartnersViewModel"),
         Bound<IPartnersViewModel>("overlay 55 IPartnersViewModel decorated", 14),
         Bound<IPlayerMessageService>("overlay 56 IPlayerMessageService", 17),
-        Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13),
-        Bound<IGoldenBallDropRewardViewModel>("overlay 58 IGoldenBallDropRewardViewModel", 13),
+        StillToCome(Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13)),
+        StillToCome(Bound<IGoldenBallDropRewardViewModel>("overlay 58 IGoldenBallDropRewardViewModel", 13)),
         Bound<ILuckyDaubService>("overlay 59 ILuckyDaubService", 5),
-        Bound<IPullTabPartyViewModel>("overlay 60 IPullTabPartyViewModel", 13),
+        StillToCome(Bound<IPullTabPartyViewModel>("overlay 60 IPullTabPartyViewModel", 13)),
     };
 }
 
-// The room scene's feature installers (RoomFeature), by the contract each binds. The event game binds only a
-// lifetime service (EventGameService); the operators' messages and the mini game bind nothing of their own
-// yet.
+// The room scene's feature installers (RoomFeature), by the contract each binds (the event game its lifetime
+// service itself); the operators' messages and the mini game bind nothing of their own yet.
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
@@ -292,7 +299,7 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IVideoViewModel>("room Video IVideoViewModel", 7),
         Bound<IVideoBreakViewModel>("room VideoBreak IVideoBreakViewModel", 7),
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
-        Unreached("room EventGame", 13, "lifetime contracts only"),
+        Bound<EventGameService>("room EventGame EventGameService", 13),
         Unreached("room PlayerMessageGame", 17, "binds nothing yet"),
         Bound<IMiniGameContainerService>("room MiniGame IMiniGameContainerService", 18),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),
@@ -304,7 +311,8 @@ void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::stri
     for (const Row& row : rows) {
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
         listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound + "\n";
-        if (row.boundClass && (BuiltSubsystems.count(row.subsystem) > 0 || BuiltRows.count(row.name) > 0)) {
+        if (row.boundClass && !row.stillToCome &&
+            (BuiltSubsystems.count(row.subsystem) > 0 || BuiltRows.count(row.name) > 0)) {
             EXPECT_FALSE(IsStandIn(bound))
                 << row.name << " of subsystem " << row.subsystem << " binds " << bound;
         }

@@ -12,7 +12,9 @@
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "bingo/BingoService.h"
@@ -31,12 +33,13 @@
 #include "bingo/views/winners/WinnerView.h"
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "liveops/views/events/CollectionEventBarView.h"
 #include "lobby/views/LobbyScreen.h"
-#include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "lobby/views/LobbyToastView.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/RaycastResult.h"
@@ -48,7 +51,11 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/InputField.h"
+#include "platform/engine/ui/widgets/Toggle.h"
+#include "protocol/common.pb.h"
 #include "room/views/chat/AChatView.h"
+#include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/RoomGiftComposition.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
@@ -131,7 +138,8 @@ protected:
         client.Frame();
     }
     // The box of a part of the room's chat canvas (a gift button, the follow toggle); none without it.
-    static std::optional<Box> ChatCanvasBox(Engine::Scene& room, const Engine::Camera& camera, const char* name) {
+    static std::optional<Box> ChatCanvasBox(Engine::Scene& room, const Engine::Camera& camera,
+                                            const char* name) {
         Engine::SceneObject* canvas = room.FindRoot("Canvas_Chat");
         Engine::SceneObject* part = canvas != nullptr ? canvas->Find(name) : nullptr;
         if (part == nullptr) {
@@ -228,7 +236,8 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButt
     for (const char* name : {"Bob", "Ada"}) {
         const int before = client.Round()->BingoCalls().Count();
         backend.Room().CallOthersBingo(name);
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; })) << Tail();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }))
+            << Tail();
     }
     backend.Room().FinishRound({{"Bob", 1, 600}, {"Ada", 2, 300}}, InSeconds(40));
     auto* between = Find<BingoClient::BetweenRoundsWinnersView>();
@@ -258,7 +267,8 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButt
         others.emplace_back(name, ScreenBox(part->TransformAs<Engine::RectTransform>(), &camera));
     }
     for (const auto& [name, box] : others) {
-        EXPECT_FALSE(winnersBox.Overlaps(box)) << "winners " << winnersBox << " under the " << name << " " << box;
+        EXPECT_FALSE(winnersBox.Overlaps(box))
+            << "winners " << winnersBox << " under the " << name << " " << box;
     }
 }
 
@@ -275,7 +285,8 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
     for (const char* name : {"Bob", "Ada", "Eve", "Kai", "Liv", "Max", "Noa"}) {
         const int before = client.Round()->BingoCalls().Count();
         backend.Room().CallOthersBingo(name);
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; })) << Tail();
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }))
+            << Tail();
         client.RunFor(Core::TimeSpan::FromSeconds(1));
     }
     client.RunFor(Core::TimeSpan::FromSeconds(2));
@@ -317,7 +328,8 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
             EXPECT_FALSE(box.Overlaps(chatBox)) << name << " " << box << " under the chat " << chatBox;
             EXPECT_FALSE(box.Overlaps(tabBox)) << name << " " << box << " under the chat's tab " << tabBox;
             for (const auto& [other, otherBox] : others) {
-                EXPECT_FALSE(box.Overlaps(otherBox)) << name << " " << box << " under the " << other << " " << otherBox;
+                EXPECT_FALSE(box.Overlaps(otherBox))
+                    << name << " " << box << " under the " << other << " " << otherBox;
             }
             EXPECT_GE(box.left, 0) << name;
         }
@@ -506,6 +518,91 @@ TEST_F(ScreenLayoutLoopbackTest, ALevelLockedRoomsCardTappedShowsItsLevel) {
     EXPECT_EQ(toast->_text->Text(), "Reach <b>LEVEL 12</b> to unlock");
     client.Shoot("lobby-locked-room-toast", "layout");
     EXPECT_TRUE(client.InState(ApplicationState::Lobby)) << "the player stays in the lobby";
+}
+
+// With the canned events running, the collection events' two bars lie side by side in the strip under the
+// boosters panel, with the chat open and collapsed: clear of the chat, its field, tab and badge, the gift
+// buttons, the follow toggle, the cards and their BINGO buttons and the boosters panel, and each takes its
+// own taps.
+TEST_F(ScreenLayoutLoopbackTest, TheCollectionEventBarsLieClearOfTheRoomsParts) {
+    Backend::EventArea& events = backend.Area<Backend::EventArea>();
+    events.SetClock([this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); });
+    events.UseCannedEvents();
+    Api::FeatureUnlockItem unlock;
+    unlock.set_feature(Api::feature_events);
+    unlock.set_unlock_level(1);
+    backend.Area<Backend::OnboardingArea>().SetFeaturesUnlock({unlock}, false);
+    backend.Room().ScheduleRound(InSeconds(30));
+    EnterTheRoom();
+    ASSERT_TRUE(client.TapPlayButton());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    std::vector<Views::CollectionEventBarView*> bars;
+    ASSERT_TRUE(client.RunUntil([&] {
+        bars.clear();
+        for (auto* bar : client.app.world.FindObjectsOfType<Views::CollectionEventBarView>(false)) {
+            bars.push_back(bar);
+        }
+        return bars.size() == 2;
+    })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* chat = Find<Views::ChatView>();
+    ASSERT_TRUE(chat != nullptr && chat->_toggleChatView && chat->_messageText);
+    std::vector<std::pair<std::string, Box>> used;
+    for (const char* name :
+         {Views::RoomGiftComposition::OpenButtonName, Views::RoomGiftComposition::ThumbsUpName,
+          "GRP_HostFollow", Views::RoomChatComposition::HudName}) {
+        const std::optional<Box> box = ChatCanvasBox(room, camera, name);
+        ASSERT_TRUE(box) << name;
+        used.emplace_back(name, *box);
+    }
+    for (const Engine::Ref<BingoClient::CardView>& card :
+         BingoClient::RoundScreenComposition::FindCardsView(room)->_cardViews) {
+        for (const char* part : {"IMG_Rim", "BTN_Bingo"}) {
+            Engine::SceneObject* object = card->Object().Find(part);
+            ASSERT_NE(object, nullptr) << part;
+            for (Engine::SpriteRenderer* sprite : object->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+                used.emplace_back(card->Object().Name() + "/" + sprite->Object().Name(),
+                                  ScreenBox(*sprite, camera));
+            }
+        }
+    }
+    Engine::SceneObject* tray =
+        room.FindRoot("Game_Bingo")->Find("Screen_Bingo/GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray");
+    ASSERT_NE(tray, nullptr);
+    used.emplace_back("boosters panel", ScreenBox(*tray->GetComponent<Engine::SpriteRenderer>(), camera));
+    for (const bool collapsed : {false, true}) {
+        chat->_toggleChatView->SetIsOn(collapsed);
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+        client.Shoot(collapsed ? "room-event-bars-chat-collapsed" : "room-event-bars", "layout");
+        std::vector<std::pair<std::string, Box>> parts = used;
+        parts.emplace_back("chat", ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera));
+        parts.emplace_back(
+            "chat field",
+            ScreenBox(chat->_messageText->Object().TransformAs<Engine::RectTransform>(), &camera));
+        parts.emplace_back(
+            "chat tab",
+            ScreenBox(chat->_toggleChatView->Object().TransformAs<Engine::RectTransform>(), &camera));
+        for (Views::CollectionEventBarView* bar : bars) {
+            const Box box = ScreenBox(bar->Object().TransformAs<Engine::RectTransform>(), &camera);
+            const std::string name = bar->Object().Name() + (collapsed ? " (chat collapsed)" : "");
+            EXPECT_GE(box.left, 0) << name << " " << box;
+            EXPECT_LE(box.right, 1080) << name << " " << box;
+            EXPECT_GE(box.bottom, 0) << name << " " << box;
+            for (const auto& [other, otherBox] : parts) {
+                EXPECT_FALSE(box.Overlaps(otherBox))
+                    << name << " " << box << " over the " << other << " " << otherBox;
+            }
+            Engine::SceneObject* hit = FirstHit({(box.left + box.right) / 2, (box.bottom + box.top) / 2, 0});
+            ASSERT_NE(hit, nullptr) << name;
+            EXPECT_TRUE(hit == &bar->Object() || hit->IsChildOf(bar->Object()))
+                << name << " takes its taps: " << hit->Name();
+        }
+    }
 }
 
 // The lobby's icon column places the daily bonus's button, which shows a new player's bonus ready.

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
@@ -115,24 +117,63 @@ TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAn
     }
 }
 
-// The running collection events' bars load from the live-ops views into the screen's canvas, above every
-// card of both layouts.
-TEST(RoundScreenCompositionTests, TheCollectionEventBarsLoadAboveTheCards) {
+// The running collection events' bars load from the live-ops views into the strip under the boosters panel,
+// drawn by the round camera under the card purchase panel: inside the screen and clear of every card, its
+// BINGO button and every part of the boosters panel (its tray, the rules buttons, the auto-daub badge) in
+// both layouts.
+TEST(RoundScreenCompositionTests, TheCollectionEventBarsLoadUnderTheBoostersClearOfWhatThePlayerUses) {
+    const auto overlaps = [](const Engine::Bounds& a, const Engine::Bounds& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
+               b.Min().y < a.Max().y;
+    };
     for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
         Engine::Testing::SceneFixture f;
         build(f.scene);
-        Engine::SceneObject* bars = f.scene.FindRoot("Canvas_Bingo")->Find("GRP_CollectionEventBars");
+        Engine::SceneObject* canvas = f.scene.FindRoot("Canvas_CollectionEventBars");
+        ASSERT_NE(canvas, nullptr);
+        Engine::SceneObject* bars = canvas->Find("GRP_CollectionEventBars");
         ASSERT_NE(bars, nullptr);
         EXPECT_EQ(bars->GetComponent<Framework::AddressableObjectView>()->_assetReference.Address(),
                   Application::EventIconAddresses::CollectionEventBars);
-        // The canvas's layout units from its top, in the round camera's units (100 to one, 9.6 above the
-        // middle).
+        const auto& drawn = *canvas->GetComponent<Engine::Canvas>();
+        EXPECT_EQ(drawn.RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(drawn.WorldCamera(), Composition::FindRoundCamera(f.scene));
+        Engine::SceneObject* screen = f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
+        Engine::SceneObject* purchase = screen->Find("GRP_BuyCards");
+        ASSERT_NE(purchase, nullptr);
+        EXPECT_LT(drawn.SortingOrder(), purchase->GetComponent<Engine::SortingGroup>()->SortingOrder())
+            << "the purchase panel covers the bars and takes their taps while it is shown";
+
+        // The bars' box in the round camera's units (100 layout units to one, 9.6 below the middle for the
+        // screen's foot).
         const auto& rect = bars->TransformAs<Engine::RectTransform>();
-        const float bottom = -rect.AnchoredPosition().y + rect.SizeDelta().y * rect.LocalScale().y;
+        const float width = rect.SizeDelta().x * rect.LocalScale().x / 100;
+        const float bottom = -9.6f + rect.AnchoredPosition().y / 100;
+        const Engine::Bounds box = Engine::Bounds::MinMax(
+            {-width / 2, bottom, 0}, {width / 2, bottom + rect.SizeDelta().y * rect.LocalScale().y / 100, 0});
+        EXPECT_GE(box.Min().x, -5.4f);
+        EXPECT_LE(box.Max().x, 5.4f);
+        EXPECT_GE(box.Min().y, -9.6f);
+        EXPECT_GE(width, 9.0f) << "two bars at about half size";
+
+        std::vector<std::pair<std::string, Engine::Bounds>> used;
         for (const Engine::Ref<CardView>& card : Composition::FindCardsView(f.scene)->_cardViews) {
-            const Engine::Bounds rim =
-                card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
-            EXPECT_LE(rim.Max().y, (960 - bottom) / 100) << card->Object().Name();
+            for (const char* part : {"IMG_Rim", "BTN_Bingo"}) {
+                Engine::SceneObject* object = card->Object().Find(part);
+                ASSERT_NE(object, nullptr) << part;
+                for (Engine::SpriteRenderer* sprite :
+                     object->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+                    used.emplace_back(card->Object().Name() + "/" + sprite->Object().Name(),
+                                      sprite->WorldBounds());
+                }
+            }
+        }
+        for (Engine::SpriteRenderer* sprite :
+             screen->Find("GRP_Boosters")->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+            used.emplace_back(sprite->Object().Name(), sprite->WorldBounds());
+        }
+        for (const auto& [name, bounds] : used) {
+            EXPECT_FALSE(overlaps(box, bounds)) << "the bars over " << name;
         }
     }
 }

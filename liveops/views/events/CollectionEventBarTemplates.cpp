@@ -15,7 +15,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common.pb.h"
 
@@ -28,6 +28,7 @@ using Engine::RectTransform;
 
 constexpr float Disc = 150;
 constexpr float Tile = 150;
+constexpr float BarsSpacing = 20;
 
 // A reward tile: the item's picture and its amount.
 template <class View>
@@ -135,9 +136,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildBars() {
     auto& rect = root.TransformAs<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
-    auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(20);
-    layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    auto& layout = root.AddComponent<Engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(BarsSpacing);
+    layout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);

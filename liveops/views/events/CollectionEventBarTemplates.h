@@ -16,7 +16,7 @@ inline constexpr float BarHeight = 180;
 // stage's reward at the right (one item, its unlockable, or a gift box). Tapping it opens the pop-up.
 std::shared_ptr<Engine::SceneTemplate> BuildAnimalQuestBar();
 std::shared_ptr<Engine::SceneTemplate> BuildItemCollectionBar();
-// Both bars, the animal quest's over the item collection's, 20 units apart, filling their holder's width.
+// Both bars, the animal quest's left of the item collection's, 20 units apart, centred in their holder.
 std::shared_ptr<Engine::SceneTemplate> BuildBars();
 
 }  // namespace Tovak::Application::Views::CollectionEventBarTemplates
