@@ -17,6 +17,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -97,6 +98,8 @@ PlaySession::PlaySession(PlaySessionOptions options)
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
         // The referral programme is on: the friends icon, pop-up and leaderboard are there to play with.
         backend_->Area<Backend::ReferralArea>().SetReferralEnabled(true);
+        // The partners event runs for a week, its button in the lobby's icon column.
+        backend_->Area<Backend::PartnersArea>().StartEvent();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
+#include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
@@ -27,6 +28,7 @@
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -479,6 +481,56 @@ public:
         };
     }
 
+    // The partners event from the lobby: its button in the icon column opens the hub, an empty slot the
+    // invites pop-up, whose first invite is accepted; the new partner's slot opens the wheel, spun once to
+    // the back end's field; the wheel and the hub closed.
+    std::vector<TourStep> PartnersSteps() {
+        return {
+            {.name = "partners-lobby",
+             .picture = true,
+             .play = [this] { return !CloseLobbyPopUp() && WatchLobby(); },
+             .until = [this] { return partners_.LobbyButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-hub",
+             .picture = true,
+             .tap = [this] { return partners_.LobbyButton(); },
+             .until = [this] { return partners_.HubOpen(); },
+             .settle = 1},
+            {.name = "partners-invites",
+             .picture = true,
+             .tap = [this] { return partners_.EmptySlot(); },
+             .until = [this] { return partners_.InvitesOpen(); },
+             .settle = 1},
+            {.name = "partners-accepted",
+             .picture = true,
+             .tap = [this] { return partners_.FirstInviteAccept(); },
+             .until = [this] { return !partners_.InvitesOpen() && partners_.PartnerSlot().has_value(); },
+             .settle = 1},
+            {.name = "partners-wheel-open",
+             .tap = [this] { return partners_.PartnerSlot(); },
+             .until = [this] { return partners_.SpinButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-wheel",
+             .picture = true,
+             .tap = [this] { return partners_.SpinButton(); },
+             .until =
+                 [this] {
+                     return backend_.Area<Backend::PartnersArea>().Plays() == 1 &&
+                            !partners_.WheelSpinning() && partners_.SpinButton().has_value();
+                 },
+             .settle = 1.5},
+            {.name = "partners-wheel-closed",
+             .tap = [this] { return partners_.WheelClose(); },
+             .until = [this] { return !partners_.WheelOpen() && partners_.HubClose().has_value(); },
+             .settle = 0.5},
+            {.name = "partners-closed",
+             .picture = true,
+             .tap = [this] { return partners_.HubClose(); },
+             .until = [this] { return !partners_.HubOpen() && WatchLobby(); },
+             .settle = 1},
+        };
+    }
+
 private:
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
@@ -527,6 +579,7 @@ private:
     RoomProbe room_;
     RoundProbe round_;
     ShowGameProbe shows_;
+    PartnersProbe partners_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -559,6 +612,7 @@ const std::vector<TourStop>& Table() {
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
         {.name = "show-games", .steps = &PlayTour::ShowGameSteps},
         {.name = "back", .steps = &PlayTour::BackSteps},
+        {.name = "partners", .start = &PartnersStart, .steps = &PlayTour::PartnersSteps},
     };
     return table;
 }
@@ -593,7 +647,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       guide_({app.world, project}),
       room_({app.world, project}),
       round_({app.world, project}),
-      shows_({app.world, project}) {
+      shows_({app.world, project}),
+      partners_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

@@ -4,8 +4,10 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
+#include "platform/core/FrameLoop.h"
 
 namespace Tovak::Play {
 
@@ -28,6 +30,20 @@ FreshStart AfterTheStore(const PlayTourOptions& options) {
     if (!options.faults) {
         start.replay = {"tutorial"};
     }
+    return start;
+}
+
+FreshStart PartnersStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+        backend.LogIn().SetSingleScreenLogIn(false);
+        backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
+        Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
+        Core::FrameLoop& loop = app.loop;
+        partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        partners.StartEvent();
+    };
     return start;
 }
 

@@ -36,4 +36,8 @@ FreshStart FirstStart(const PlayTourOptions& options);
 // instead and the device logs in without the log-in screen.
 FreshStart AfterTheStore(const PlayTourOptions& options);
 
+// A player past the tutorial, logging in without the screen, the day's bonus collected, with the partners
+// event running on the program's stepped clock (its onboarding already seen).
+FreshStart PartnersStart(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play
