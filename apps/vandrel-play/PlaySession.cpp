@@ -98,8 +98,9 @@ PlaySession::PlaySession(PlaySessionOptions options)
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
         // The referral programme is on: the friends icon, pop-up and leaderboard are there to play with.
         backend_->Area<Backend::ReferralArea>().SetReferralEnabled(true);
-        // The partners event runs for a week, its button in the lobby's icon column.
-        backend_->Area<Backend::PartnersArea>().StartEvent();
+        // The partners event runs for a week, its button in the lobby's icon column, its tutorial first.
+        backend_->Area<Backend::PartnersArea>().StartEvent(Backend::PartnersArea::Week,
+                                                           Backend::PartnersArea::StartTokens, true);
     }
 }
 

@@ -481,20 +481,59 @@ public:
         };
     }
 
-    // The partners event from the lobby: its button in the icon column opens the hub, an empty slot the
-    // invites pop-up, whose first invite is accepted; the new partner's slot opens the wheel, spun once to
-    // the back end's field; the wheel and the hub closed.
+    // The partners event from the lobby: the event's button in the icon column opens the hub on its
+    // tutorial, walked step by step (the tutorial slot, its invite
+    // accepted, the wheel spun, the bet changed, spun again, the track, the close, continue); then the real
+    // event: an empty slot opens the invites pop-up, whose first invite is accepted; the new partner's slot
+    // opens the wheel, spun once to the back end's field; the wheel and the hub closed.
     std::vector<TourStep> PartnersSteps() {
+        const auto step = [this](int at) { return [this, at] { return partners_.TutorialStep() == at; }; };
         return {
             {.name = "partners-lobby",
              .picture = true,
              .play = [this] { return !CloseLobbyPopUp() && WatchLobby(); },
              .until = [this] { return partners_.LobbyButton().has_value(); },
              .settle = 1},
-            {.name = "partners-hub",
+            {.name = "partners-tutorial-slot",
              .picture = true,
              .tap = [this] { return partners_.LobbyButton(); },
-             .until = [this] { return partners_.HubOpen(); },
+             .until = step(1),
+             .settle = 1},
+            {.name = "partners-tutorial-invites",
+             .picture = true,
+             .tap = [this] { return partners_.EmptySlot(); },
+             .until = step(2),
+             .settle = 1},
+            {.name = "partners-tutorial-accepted",
+             .tap = [this] { return partners_.FirstInviteAccept(); },
+             .until = step(3),
+             .settle = 1},
+            {.name = "partners-tutorial-wheel",
+             .picture = true,
+             .tap = [this] { return partners_.PartnerSlot(); },
+             .until = [this] { return partners_.TutorialStep() == 4 && partners_.SpinButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-tutorial-spun",
+             .tap = [this] { return partners_.SpinButton(); },
+             .until = step(5)},
+            {.name = "partners-tutorial-bet",
+             .tap = [this] { return partners_.BetButton(); },
+             .until = step(6)},
+            {.name = "partners-tutorial-progress",
+             .picture = true,
+             .tap = [this] { return partners_.SpinButton(); },
+             .until = step(7),
+             .settle = 1},
+            {.name = "partners-tutorial-done",
+             .picture = true,
+             .tap = [this] { return partners_.WheelClose(); },
+             .until =
+                 [this] { return partners_.TutorialStep() == 8 && partners_.TutorialContinue().has_value(); },
+             .settle = 1},
+            {.name = "partners-hub",
+             .picture = true,
+             .tap = [this] { return partners_.TutorialContinue(); },
+             .until = [this] { return partners_.TutorialStep() == 0 && partners_.HubOpen(); },
              .settle = 1},
             {.name = "partners-invites",
              .picture = true,

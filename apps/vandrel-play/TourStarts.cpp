@@ -42,7 +42,7 @@ FreshStart PartnersStart(const PlayTourOptions&) {
         Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
         Core::FrameLoop& loop = app.loop;
         partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
-        partners.StartEvent();
+        partners.StartEvent(Backend::PartnersArea::Week, Backend::PartnersArea::StartTokens, true);
     };
     return start;
 }

@@ -37,7 +37,7 @@ FreshStart FirstStart(const PlayTourOptions& options);
 FreshStart AfterTheStore(const PlayTourOptions& options);
 
 // A player past the tutorial, logging in without the screen, the day's bonus collected, with the partners
-// event running on the program's stepped clock (its onboarding already seen).
+// event running on the program's stepped clock, its onboarding still to be shown.
 FreshStart PartnersStart(const PlayTourOptions& options);
 
 }  // namespace Tovak::Play

@@ -4,6 +4,7 @@
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/hub/PartnersTutorialViewController.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnershipEntry.h"
 #include "partners/views/lobby/PartnersLobbyButtonView.h"
@@ -72,6 +73,23 @@ std::optional<Engine::Vector2> PartnersProbe::LobbyButton() const {
     return std::nullopt;
 }
 
+int PartnersProbe::TutorialStep() const {
+    const Views::PartnersScreen* hub = Hub(scope_.world);
+    const Views::PartnersTutorialViewController* tutorial =
+        hub != nullptr ? hub->_tutorialController.Get() : nullptr;
+    return tutorial != nullptr && tutorial->Object().ActiveInHierarchy() ? tutorial->Step() : 0;
+}
+
+std::optional<Engine::Vector2> PartnersProbe::TutorialContinue() const {
+    const Views::PartnersScreen* hub = Hub(scope_.world);
+    const Views::PartnersTutorialViewController* tutorial =
+        hub != nullptr ? hub->_tutorialController.Get() : nullptr;
+    return tutorial != nullptr && tutorial->_continueBtn &&
+                   tutorial->_continueBtn->Object().ActiveInHierarchy()
+               ? Tappable(tutorial->_continueBtn.Get())
+               : std::nullopt;
+}
+
 bool PartnersProbe::HubOpen() const {
     return PartnerSlot().has_value() || EmptySlot().has_value();
 }
@@ -118,6 +136,11 @@ bool PartnersProbe::WheelOpen() const {
 std::optional<Engine::Vector2> PartnersProbe::SpinButton() const {
     const Views::PartnersWheelGame* wheel = Wheel(scope_.world);
     return wheel != nullptr && !wheel->IsSpinning() ? Tappable(wheel->_spinBtn.Get()) : std::nullopt;
+}
+
+std::optional<Engine::Vector2> PartnersProbe::BetButton() const {
+    const Views::PartnersWheelGame* wheel = Wheel(scope_.world);
+    return wheel != nullptr && !wheel->IsSpinning() ? Tappable(wheel->_betBtn.Get()) : std::nullopt;
 }
 
 bool PartnersProbe::WheelSpinning() const {

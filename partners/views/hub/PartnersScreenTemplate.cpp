@@ -86,8 +86,8 @@ HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index) {
 
 // The tutorial over the hub, off until the hub starts it: the shroud, the layer that lifted objects go to,
 // the hint bubble at the top, the hand, and the skip and continue buttons.
-PartnersTutorialViewController& BuildTutorial(Engine::SceneObject& root, HubPartnerControl& slot) {
-    Engine::RectTransform& layer = Kit::Centred(root, "PartnersTutorial", {1080, 1920});
+PartnersTutorialViewController& BuildTutorial(Engine::SceneObject& content, HubPartnerControl& slot) {
+    Engine::RectTransform& layer = Kit::Centred(content, "PartnersTutorial", {1080, 1920});
     auto& controller = layer.Object().AddComponent<PartnersTutorialViewController>();
     Engine::RectTransform& shroud = Kit::Centred(layer.Object(), "IMG_Shroud", {1080, 1920});
     shroud.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.03f, 0.01f, 0.08f, 0.78f));
@@ -97,7 +97,7 @@ PartnersTutorialViewController& BuildTutorial(Engine::SceneObject& root, HubPart
 
     Engine::RectTransform& bubble = Kit::PlaceFromTop(layer.Object(), "HintBubble", {0, 170}, {960, 160});
     controller._hintY = -170;
-    controller._invitesHintY = -1745;
+    controller._lowHintY = -1745;
     auto& hint = bubble.Object().AddComponent<PartnersBubble>();
     Engine::RectTransform& body = Kit::Centred(bubble.Object(), "Body", {960, 160});
     Kit::AddImage(body, "UI/Panel", Palette::Cell);
@@ -239,16 +239,18 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     prize.Object().SetActive(false);
     screen._grandPrizePanel = &prize.Object();
 
-    // What the hub opens over itself.
-    screen._popupParent = &content;
+    // What the hub opens over itself, under its tutorial; both move with the hub's opening.
+    auto& popUps = content.CreateChild<Engine::RectTransform>("PopUps");
+    popUps.SetAnchors({0, 0}, {1, 1});
+    popUps.SetSizeDelta({0, 0});
+    screen._popupParent = &popUps.Object();
+    screen._tutorialController = &BuildTutorial(content, *screen._hubs.front());
     screen._miniGameTemplate = PartnersMiniGameTemplate::Build();
     screen._partnersInvitePopup = PartnerInvitesTemplate::Build();
     screen._milestoneRewardPopup = PartnersTemplates::BuildRewardPopup(
         "PartnersMilestoneRewardPopup", "TOP PRIZE!", "You and your partner reached the top prize!");
     screen._pendingRewardPopUpView = PartnersTemplates::BuildRewardPopup(
         "PartnersPendingRewardPopup", "REWARDS", "Your partnerships reached new milestones:");
-
-    screen._tutorialController = &BuildTutorial(root, *screen._hubs.front());
 
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Content"));
     return hub;

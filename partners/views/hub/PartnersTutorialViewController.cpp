@@ -250,8 +250,8 @@ void PartnersTutorialViewController::EndTutorial() {
     ended_ = true;
     step_ = 0;
     while (!parents_->empty()) {
-        ReturnToOrigin(parents_->back().first.Get());
-        if (!parents_->empty() && !parents_->back().first) {
+        ReturnToOrigin(parents_->back().object.Get());
+        if (!parents_->empty() && !parents_->back().object) {
             parents_->pop_back();
         }
     }
@@ -287,9 +287,9 @@ void PartnersTutorialViewController::Reparent(Engine::SceneObject& object) {
     }
     auto& entries = *parents_;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&object](const auto& entry) { return entry.first.Get() == &object; }),
+                                 [&object](const Lifted& entry) { return entry.object.Get() == &object; }),
                   entries.end());
-    entries.emplace_back(&object, object.Parent());
+    entries.push_back({&object, object.Parent(), object.SiblingIndex()});
     object.SetParent(_parent.Get(), true);
     SetHandPosition(object);
 }
@@ -300,14 +300,17 @@ void PartnersTutorialViewController::ReturnToOrigin(Engine::SceneObject* object)
     }
     auto& entries = *parents_;
     const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [object](const auto& entry) { return entry.first.Get() == object; });
+                                    [object](const Lifted& entry) { return entry.object.Get() == object; });
     if (found == entries.end()) {
         return;
     }
-    Engine::SceneObject* parent = found->second.Get();
+    Engine::SceneObject* parent = found->parent.Get();
+    const std::size_t index = found->siblingIndex;
     entries.erase(found);
     if (parent != nullptr) {
+        // Back in its place among its siblings, under what was opened over it since.
         object->SetParent(parent, true);
+        object->SetSiblingIndex(std::min(index, parent->ChildCount() - 1));
     }
 }
 
@@ -337,8 +340,9 @@ void PartnersTutorialViewController::ShowHint(std::size_t index) {
         return;
     }
     _hintBubble->Hide();
-    // Below the invites pop-up, which fills the screen's middle; else at the top.
-    _hintBubble->SetPosition(std::nullopt, index == 1 ? _invitesHintY : _hintY);
+    // Below the invites pop-up, which fills the screen's middle, and below the wheel screen's track, whose
+    // close button stands at the top; else at the top.
+    _hintBubble->SetPosition(std::nullopt, index == 1 || index == 5 ? _lowHintY : _hintY);
     if (index < _hintTexts.size()) {
         _hintBubble->SetData(std::any(_hintTexts[index]));
     }

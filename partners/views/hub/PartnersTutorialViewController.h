@@ -37,8 +37,9 @@ public:
     std::vector<std::string> _hintTexts;
     Engine::Ref<PartnersBubble> _hintBubble;
     Engine::Ref<Engine::SceneObject> _hand;
-    // The hint bubble's anchored height: at the invites pop-up's step, and at every other.
-    float _invitesHintY = 0;
+    // The hint bubble's anchored height: low (under the invites pop-up and the wheel screen's track), and at
+    // every other step.
+    float _lowHintY = 0;
     float _hintY = 0;
     // Seconds before the hand moves to the first invite's accept button.
     float _acceptPointerDelay = 0.4f;
@@ -87,10 +88,13 @@ private:
     bool ended_ = false;
     int step_ = 0;
     int spinsCompleted_ = 0;
-    // Each lifted object and the parent it came from.
-    Engine::NotCopied<
-        std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Ref<Engine::SceneObject>>>>
-        parents_;
+    // Each lifted object, the parent it came from and its place among its siblings there.
+    struct Lifted {
+        Engine::Ref<Engine::SceneObject> object;
+        Engine::Ref<Engine::SceneObject> parent;
+        std::size_t siblingIndex = 0;
+    };
+    Engine::NotCopied<std::vector<Lifted>> parents_;
     IPartnersMiniGame* miniGame_ = nullptr;
     // The wheel screen's root: the stored wheel counts only while it lives.
     Engine::Ref<Engine::SceneObject> miniGameRoot_;

@@ -104,6 +104,8 @@ TEST(PartnersTutorialTest, TheTutorialWalksItsEightStepsAndEndsWithTheRealEvent)
     ASSERT_NE(hub.InvitesPopUp(), nullptr);
     EXPECT_TRUE(Lifted(tutorial, hub.InvitesPopUp()->Object()));
     EXPECT_EQ(slot.Parent(), slotParent) << "the slot went back";
+    EXPECT_EQ(slot.SiblingIndex() + 1, hub._hubs[1]->Object().SiblingIndex())
+        << "in its place, under the pop-up opened over it";
     EXPECT_FALSE(tutorial._hand->ActiveSelf());
     f.driver.RunFor(Seconds(0.3));
     EXPECT_FALSE(tutorial._hand->ActiveSelf());
