@@ -18,6 +18,7 @@
 #include "backend/areas/EventArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -105,6 +106,9 @@ PlaySession::PlaySession(PlaySessionOptions options)
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
         // The referral programme is on: the friends icon, pop-up and leaderboard are there to play with.
         backend_->Area<Backend::ReferralArea>().SetReferralEnabled(true);
+        // The partners event runs for a week, its button in the lobby's icon column, its tutorial first.
+        backend_->Area<Backend::PartnersArea>().StartEvent(Backend::PartnersArea::Week,
+                                                           Backend::PartnersArea::StartTokens, true);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
+#include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
@@ -31,6 +32,7 @@
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -665,6 +667,95 @@ public:
         };
     }
 
+    // The partners event from the lobby: the event's button in the icon column opens the hub on its
+    // tutorial, walked step by step (the tutorial slot, its invite
+    // accepted, the wheel spun, the bet changed, spun again, the track, the close, continue); then the real
+    // event: an empty slot opens the invites pop-up, whose first invite is accepted; the new partner's slot
+    // opens the wheel, spun once to the back end's field; the wheel and the hub closed.
+    std::vector<TourStep> PartnersSteps() {
+        const auto step = [this](int at) { return [this, at] { return partners_.TutorialStep() == at; }; };
+        return {
+            {.name = "partners-lobby",
+             .picture = true,
+             .play = [this] { return !CloseLobbyPopUp() && WatchLobby(); },
+             .until = [this] { return partners_.LobbyButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-tutorial-slot",
+             .picture = true,
+             .tap = [this] { return partners_.LobbyButton(); },
+             .until = step(1),
+             .settle = 1},
+            {.name = "partners-tutorial-invites",
+             .picture = true,
+             .tap = [this] { return partners_.EmptySlot(); },
+             .until = step(2),
+             .settle = 1},
+            {.name = "partners-tutorial-accepted",
+             .tap = [this] { return partners_.FirstInviteAccept(); },
+             .until = step(3),
+             .settle = 1},
+            {.name = "partners-tutorial-wheel",
+             .picture = true,
+             .tap = [this] { return partners_.PartnerSlot(); },
+             .until = [this] { return partners_.TutorialStep() == 4 && partners_.SpinButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-tutorial-spun",
+             .tap = [this] { return partners_.SpinButton(); },
+             .until = step(5)},
+            {.name = "partners-tutorial-bet",
+             .tap = [this] { return partners_.BetButton(); },
+             .until = step(6)},
+            {.name = "partners-tutorial-progress",
+             .picture = true,
+             .tap = [this] { return partners_.SpinButton(); },
+             .until = step(7),
+             .settle = 1},
+            {.name = "partners-tutorial-done",
+             .picture = true,
+             .tap = [this] { return partners_.WheelClose(); },
+             .until =
+                 [this] { return partners_.TutorialStep() == 8 && partners_.TutorialContinue().has_value(); },
+             .settle = 1},
+            {.name = "partners-hub",
+             .picture = true,
+             .tap = [this] { return partners_.TutorialContinue(); },
+             .until = [this] { return partners_.TutorialStep() == 0 && partners_.HubOpen(); },
+             .settle = 1},
+            {.name = "partners-invites",
+             .picture = true,
+             .tap = [this] { return partners_.EmptySlot(); },
+             .until = [this] { return partners_.InvitesOpen(); },
+             .settle = 1},
+            {.name = "partners-accepted",
+             .picture = true,
+             .tap = [this] { return partners_.FirstInviteAccept(); },
+             .until = [this] { return !partners_.InvitesOpen() && partners_.PartnerSlot().has_value(); },
+             .settle = 1},
+            {.name = "partners-wheel-open",
+             .tap = [this] { return partners_.PartnerSlot(); },
+             .until = [this] { return partners_.SpinButton().has_value(); },
+             .settle = 1},
+            {.name = "partners-wheel",
+             .picture = true,
+             .tap = [this] { return partners_.SpinButton(); },
+             .until =
+                 [this] {
+                     return backend_.Area<Backend::PartnersArea>().Plays() == 1 &&
+                            !partners_.WheelSpinning() && partners_.SpinButton().has_value();
+                 },
+             .settle = 1.5},
+            {.name = "partners-wheel-closed",
+             .tap = [this] { return partners_.WheelClose(); },
+             .until = [this] { return !partners_.WheelOpen() && partners_.HubClose().has_value(); },
+             .settle = 0.5},
+            {.name = "partners-closed",
+             .picture = true,
+             .tap = [this] { return partners_.HubClose(); },
+             .until = [this] { return !partners_.HubOpen() && WatchLobby(); },
+             .settle = 1},
+        };
+    }
+
     // The side menu closed, the lobby's main room entered, where the top bar shows its icons: the friends
     // icon with its mark for the request and suggestions left, tapped, opens the friends pop-up, which is
     // closed.
@@ -748,6 +839,7 @@ private:
     ShowGameProbe shows_;
     SocialProbe social_;
     EventsProbe events_;
+    PartnersProbe partners_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -787,6 +879,7 @@ const std::vector<TourStop>& Table() {
         {.name = "friends", .start = &ReferralOn, .steps = &PlayTour::FriendsSteps},
         {.name = "email", .steps = &PlayTour::EmailSteps},
         {.name = "friends-icon", .steps = &PlayTour::FriendsIconSteps},
+        {.name = "partners", .start = &PartnersStart, .steps = &PlayTour::PartnersSteps},
     };
     return table;
 }
@@ -823,7 +916,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       round_({app.world, project}),
       shows_({app.world, project}),
       social_({app.world, project}),
-      events_({app.world, project}) {
+      events_({app.world, project}),
+      partners_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

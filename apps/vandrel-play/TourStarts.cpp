@@ -6,8 +6,10 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "backend/areas/PartnersArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
+#include "platform/core/FrameLoop.h"
 
 namespace Tovak::Play {
 
@@ -54,6 +56,20 @@ FreshStart ReferralOn(const PlayTourOptions&) {
         backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
         // The side menu's e-mail share is there.
         backend.Area<Backend::OnboardingArea>().SetEmailVerificationEnabled(true);
+    };
+    return start;
+}
+
+FreshStart PartnersStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+        backend.LogIn().SetSingleScreenLogIn(false);
+        backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
+        Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
+        Core::FrameLoop& loop = app.loop;
+        partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        partners.StartEvent(Backend::PartnersArea::Week, Backend::PartnersArea::StartTokens, true);
     };
     return start;
 }

@@ -45,4 +45,8 @@ FreshStart PastTheGuidedRooms(const PlayTourOptions& options);
 // stops leave.
 FreshStart ReferralOn(const PlayTourOptions& options);
 
+// A player past the tutorial, logging in without the screen, the day's bonus collected, with the partners
+// event running on the program's stepped clock, its onboarding still to be shown.
+FreshStart PartnersStart(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

@@ -27,6 +27,7 @@
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/RoomCarouselTemplate.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
+#include "partners/contracts/PartnersButtonAddress.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -63,8 +64,8 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
     layout.SetChildForceExpandHeight(false);
 }
 
-// The running events' icons under the league icon, then the CRM's offers and the chain offers, each
-// container loaded by address from the live-ops views into its own slot of one stack.
+// The partners event's button under the league icon, then the running events' icons, the CRM's offers and
+// the chain offers, each container loaded by address from its feature's views into its own slot of one stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::RectTransform& stack =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
@@ -74,7 +75,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::LayoutIntent::Declare(stack.Object(), Engine::LayoutIntent::LiesOver,
                                   "the live-ops icons lie over the carousel's peeking neighbour");
     for (const auto& [name, address] :
-         {std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
+         {std::pair{"Slot_Partners", PartnersButtonAddress.data()},
+          std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
           std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},
           std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers}}) {
         auto& slot = stack.Object().CreateChild<Engine::RectTransform>(name);

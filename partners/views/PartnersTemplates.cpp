@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::PartnersTemplates {
@@ -25,6 +26,8 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 using namespace PartnersKit;
+
+constexpr Engine::Vector2 LobbyButtonSize{190, 240};
 
 // Two partners' discs side by side, holding hands over the event's coral heart.
 void AddPartnersPicture(Engine::SceneObject& panel, float top) {
@@ -69,10 +72,21 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialLobbyPopup() {
     return frame.popUp;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildLobbyButtonHolder() {
+    auto holder = Engine::SceneTemplate::Create<Engine::RectTransform>("PartnersButtonHolder");
+    Engine::SceneObject& root = holder->Root();
+    root.TransformAs<Engine::RectTransform>().SetSizeDelta({LobbyButtonSize.x, LobbyButtonSize.y});
+    // The lobby's icon column stacks its containers at their preferred heights.
+    root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(LobbyButtonSize.y);
+    root.AddComponent<AddressablePartnersButtonView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(LobbyButtonAddress);
+    return holder;
+}
+
 std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton() {
     auto button = Engine::SceneTemplate::Create<Engine::RectTransform>("PartnersLobbyButton");
     Engine::SceneObject& root = button->Root();
-    root.TransformAs<Engine::RectTransform>().SetSizeDelta({190, 240});
+    root.TransformAs<Engine::RectTransform>().SetSizeDelta({LobbyButtonSize.x, LobbyButtonSize.y});
     auto& view = root.AddComponent<PartnersLobbyButtonView>();
     Engine::RectTransform& disc = Kit::PlaceFromTop(root, "BTN_Partners", {0, 0}, {150, 150});
     Engine::Image& face = Kit::AddImage(disc, "UI/Circle", Coral, Engine::ImageType::Simple);
@@ -131,7 +145,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopup(std::string name, std::s
 
 void Add(Engine::AssetCatalog& catalog) {
     namespace Addresses = PartnersPopUpAddresses;
-    catalog.Add<Engine::SceneTemplate>(std::string(PartnersButtonAddress), [] { return BuildLobbyButton(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(PartnersButtonAddress),
+                                       [] { return BuildLobbyButtonHolder(); });
+    catalog.Add<Engine::SceneTemplate>(LobbyButtonAddress, [] { return BuildLobbyButton(); });
     catalog.Add<Engine::SceneTemplate>(std::string(Addresses::PartnersMainPopUp),
                                        [] { return PartnersScreenTemplate::Build(); });
     catalog.Add<Engine::SceneTemplate>(std::string(Addresses::PartnersTutorialPopUp),

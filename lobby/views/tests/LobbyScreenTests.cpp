@@ -26,6 +26,7 @@
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
 #include "lobby/views/tests/LobbyTestHosts.h"
+#include "partners/contracts/PartnersButtonAddress.h"
 #include "platform/di/Binders.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -208,18 +209,21 @@ std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count) {
     return made;
 }
 
-// Under the league icon the events' icons, the CRM's offers and the chain offers stack in that order, each
-// container as tall as its icons, so that an empty one leaves no gap; four icons end above the bottom bar.
-TEST(LobbyScreen, TheLiveOpsContainersStackUnderTheLeagueIconWithoutGaps) {
+// Under the league icon the partners button, the events' icons, the CRM's offers and the chain offers stack
+// in that order, each container as tall as its icons, so that an empty one leaves no gap; four icons end
+// above the bottom bar.
+TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
     struct Case {
-        int events, offers, chains;
+        int partners, events, offers, chains;
     };
-    for (const Case row : {Case{2, 1, 1}, Case{0, 1, 1}, Case{1, 0, 1}}) {
+    for (const Case row : {Case{0, 2, 1, 1}, Case{1, 0, 1, 1}, Case{1, 1, 0, 1}}) {
         auto types = std::make_shared<Engine::AssetTypeRegistry>();
         std::unique_ptr<Engine::AssetSystem> assets;
         ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
             assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
             auto catalog = std::make_shared<Engine::AssetCatalog>();
+            catalog->Add<Engine::SceneTemplate>(std::string(PartnersButtonAddress),
+                                                [&row] { return IconStack("Partners", row.partners); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
                                                 [&row] { return IconStack("Events", row.events); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyCrmOffers,
@@ -238,11 +242,14 @@ TEST(LobbyScreen, TheLiveOpsContainersStackUnderTheLeagueIconWithoutGaps) {
                                        ->Find("GRP_Icons/Icon_Leaderboard")
                                        ->TransformAs<Engine::RectTransform>())
                                  .bottom;
+        const std::string at = std::to_string(row.partners) + " " + std::to_string(row.events) + " " +
+                               std::to_string(row.offers);
         EXPECT_LE(start, league);
-        EXPECT_FLOAT_EQ(top("Slot_Events"), start) << row.events;
-        EXPECT_FLOAT_EQ(top("Slot_CrmOffers"), start - height(row.events) - 12) << row.events;
-        EXPECT_FLOAT_EQ(top("Slot_ChainOffers"), start - height(row.events) - height(row.offers) - 24)
-            << row.events << " " << row.offers;
+        EXPECT_FLOAT_EQ(top("Slot_Partners"), start) << at;
+        const float events = start - height(row.partners) - 12;
+        EXPECT_FLOAT_EQ(top("Slot_Events"), events) << at;
+        EXPECT_FLOAT_EQ(top("Slot_CrmOffers"), events - height(row.events) - 12) << at;
+        EXPECT_FLOAT_EQ(top("Slot_ChainOffers"), events - height(row.events) - height(row.offers) - 24) << at;
         const Box chains = BoxOf(column.Find("Slot_ChainOffers")->TransformAs<Engine::RectTransform>());
         EXPECT_FLOAT_EQ(chains.top - chains.bottom, height(row.chains));
         EXPECT_EQ(column.Find("Slot_ChainOffers")->ChildCount(), 1U) << "loaded into its slot";

@@ -104,6 +104,11 @@ void PartnersScreen::OnStart() {
     } else if (partners_->ShowTutorial()) {
         branch_ = Branch::Tutorial;
         OnTutorialChanged();
+        if (_tutorialController) {
+            *tutorialFinished_ =
+                _tutorialController->OnTutorialFinish().Connect([this] { OnTutorialChanged(); });
+            _tutorialController->StartTutorial();
+        }
     } else {
         branch_ = Branch::PendingRewards;
         ShowPendingRewards(true);
@@ -116,6 +121,7 @@ void PartnersScreen::OnDestroy() {
     playerAccepted_->Disconnect();
     collabUpdated_->Disconnect();
     rewardCollected_->Disconnect();
+    tutorialFinished_->Disconnect();
     slotClicks_->clear();
     miniGameEvents_->clear();
     Application::PartnersScreen::OnDestroy();
@@ -238,6 +244,9 @@ void PartnersScreen::OpenInvites() {
         return;
     }
     invitesPopUp_ = popUp;
+    if (_tutorialController) {
+        _tutorialController->SetInvitePopup(*popUp);
+    }
     popUp->FillPopup(CancelOnDestroy()).Forget();
     popUp->Open();
 }
@@ -265,6 +274,9 @@ void PartnersScreen::OpenMiniGame(const Api::PartnersCollab& collab) {
     miniGameEvents_->push_back(view->MilestoneReached().Connect(
         [this](const Api::PartnersCollab& reached) { OnMilestoneReached(reached); }));
     miniGameEvents_->push_back(view->DoOnDestroy().Connect([this] { OnMinigameClosed(); }));
+    if (_tutorialController) {
+        _tutorialController->SetMinigame(*view);
+    }
 }
 
 void PartnersScreen::OnMinigameClosed() {

@@ -8,6 +8,7 @@
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
 #include "partners/views/hub/HubPartnerControl.h"
+#include "partners/views/hub/PartnersTutorialViewController.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
@@ -49,6 +50,8 @@ public:
     Engine::Ref<Engine::Button> _grandPrizeCollect;
     // Where the wheel screen and the reward pop-ups the hub opens go (the hub itself when none).
     Engine::Ref<Engine::SceneObject> _popupParent;
+    // The tutorial over the first partnership, started on the tutorial's branch.
+    Engine::Ref<PartnersTutorialViewController> _tutorialController;
     std::shared_ptr<Engine::SceneTemplate> _miniGameTemplate;
     std::shared_ptr<Engine::SceneTemplate> _milestoneRewardPopup;
     std::shared_ptr<Engine::SceneTemplate> _pendingRewardPopUpView;
@@ -66,7 +69,8 @@ public:
         &PartnersScreen::_timerPanel, &PartnersScreen::_mainPayoutText, &PartnersScreen::_eventEnded,
         &PartnersScreen::_infoBtn, &PartnersScreen::_closeInfoBtn, &PartnersScreen::_infoPanel,
         &PartnersScreen::_completeFx, &PartnersScreen::_grandPrizePanel, &PartnersScreen::_grandPrizeText,
-        &PartnersScreen::_grandPrizeCollect, &PartnersScreen::_popupParent>;
+        &PartnersScreen::_grandPrizeCollect, &PartnersScreen::_popupParent,
+        &PartnersScreen::_tutorialController>;
 
     void Close() override;
 
@@ -128,6 +132,7 @@ private:
     Engine::NotCopied<Core::EventConnection> playerAccepted_;
     Engine::NotCopied<Core::EventConnection> collabUpdated_;
     Engine::NotCopied<Core::EventConnection> rewardCollected_;
+    Engine::NotCopied<Core::EventConnection> tutorialFinished_;
     Engine::NotCopied<std::vector<Core::EventConnection>> slotClicks_;
     Engine::NotCopied<Core::Event<const Api::PartnersCollab*>> slotOpened_;
 };

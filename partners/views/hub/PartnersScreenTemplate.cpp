@@ -10,7 +10,9 @@
 #include "partners/views/PartnersTemplates.h"
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersScreen.h"
+#include "partners/views/hub/PartnersTutorialViewController.h"
 #include "partners/views/invites/PartnerInvitesTemplate.h"
+#include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/wheel/PartnersMiniGameTemplate.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -80,6 +82,59 @@ HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index) {
     control._partnerView = &view;
     view.SetActive(false);
     return control;
+}
+
+// The tutorial over the hub, off until the hub starts it: the shroud, the layer that lifted objects go to,
+// the hint bubble at the top, the hand, and the skip and continue buttons.
+PartnersTutorialViewController& BuildTutorial(Engine::SceneObject& content, HubPartnerControl& slot) {
+    Engine::RectTransform& layer = Kit::Centred(content, "PartnersTutorial", {1080, 1920});
+    auto& controller = layer.Object().AddComponent<PartnersTutorialViewController>();
+    Engine::RectTransform& shroud = Kit::Centred(layer.Object(), "IMG_Shroud", {1080, 1920});
+    shroud.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.03f, 0.01f, 0.08f, 0.78f));
+    shroud.Object().SetActive(false);
+    controller._shroud = &shroud.Object();
+    controller._parent = &Kit::Centred(layer.Object(), "Lifted", {1080, 1920}).Object();
+
+    Engine::RectTransform& bubble = Kit::PlaceFromTop(layer.Object(), "HintBubble", {0, 170}, {960, 160});
+    controller._hintY = -170;
+    controller._lowHintY = -1745;
+    auto& hint = bubble.Object().AddComponent<PartnersBubble>();
+    Engine::RectTransform& body = Kit::Centred(bubble.Object(), "Body", {960, 160});
+    Kit::AddImage(body, "UI/Panel", Palette::Cell);
+    auto& text = body.Object().AddComponent<PartnersBubbleTextContent>();
+    text._label = &AddText(body.Object(), "TMP_Hint", "", {0, 10}, {920, 140}, 40, Palette::Ink);
+    body.Object().SetActive(false);
+    hint._content = &text;
+    controller._hintBubble = &hint;
+    controller._hintTexts = {
+        "Tap the slot to invite your first partner!",
+        "Accept the invite to become partners.",
+        "You are partners now! Open your partnership.",
+        "Spin the wheel with partner tokens to earn points together.",
+        "Change your bet to earn more points a spin.",
+        "Your points climb this track to the rewards. Close the wheel to go on.",
+        "All set! Fill every slot and complete the partnerships for the grand prize.",
+    };
+
+    Engine::RectTransform& hand = Kit::Centred(layer.Object(), "Hand", {10, 10});
+    Engine::RectTransform& arrow = Kit::Centred(hand.Object(), "IMG_Hand", {120, 120});
+    arrow.SetAnchoredPosition({0, -110});
+    Kit::AddImage(Kit::Centred(arrow.Object(), "Disc", {120, 120}), "UI/Circle", Palette::Gold,
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    Kit::AddLabel(Kit::Centred(arrow.Object(), "TMP_Arrow", {100, 100}), "^", 80, Palette::Ink)
+        .SetRaycastTarget(false);
+    hand.Object().SetActive(false);
+    controller._hand = &hand.Object();
+
+    controller._skipBtn =
+        &AddButton(layer.Object(), "BTN_Skip", "SKIP", {-400, 40}, {220, 90}, Palette::Blue, 40);
+    controller._continueBtn =
+        &AddButton(layer.Object(), "BTN_Continue", "CONTINUE", {0, 1765}, {460, 130}, Palette::Green, 54);
+    controller._continueBtn->Object().SetActive(false);
+    controller._partnerHub = &slot;
+    layer.Object().SetActive(false);
+    return controller;
 }
 
 }  // namespace
@@ -184,8 +239,12 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     prize.Object().SetActive(false);
     screen._grandPrizePanel = &prize.Object();
 
-    // What the hub opens over itself.
-    screen._popupParent = &content;
+    // What the hub opens over itself, under its tutorial; both move with the hub's opening.
+    auto& popUps = content.CreateChild<Engine::RectTransform>("PopUps");
+    popUps.SetAnchors({0, 0}, {1, 1});
+    popUps.SetSizeDelta({0, 0});
+    screen._popupParent = &popUps.Object();
+    screen._tutorialController = &BuildTutorial(content, *screen._hubs.front());
     screen._miniGameTemplate = PartnersMiniGameTemplate::Build();
     screen._partnersInvitePopup = PartnerInvitesTemplate::Build();
     screen._milestoneRewardPopup = PartnersTemplates::BuildRewardPopup(

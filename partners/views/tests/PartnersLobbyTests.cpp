@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "framework/api/HttpApiErrorException.h"
+#include "framework/contracts/ShowGameModel.h"
+#include "partners/contracts/PartnersButtonAddress.h"
 #include "partners/views/lobby/PartnersLobbyButtonView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -79,6 +84,43 @@ TEST(PartnersLobbyTest, ATapLoadsTheEventAndOpensTheHubAndAServerErrorHidesTheBu
     f.driver.StepFrames(2);
     EXPECT_EQ(f.popUps->record->shown.size(), 1u);
     EXPECT_FALSE(button.Object().ActiveSelf());
+}
+
+// The lobby's place loads the button by address, hands it to the view model, hides in a slot room while the
+// event runs and comes back on leaving it, and goes off with the button when the event is no longer
+// announced.
+TEST(PartnersLobbyTest, TheLobbysPlaceLoadsTheButtonAndHidesInSlotRooms) {
+    LobbyFixture f;
+    Engine::AssetSystem assets(f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    PartnersTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    f.status->SetEnd(f.In(27.01));
+    ASSERT_TRUE(catalog->Contains(PartnersButtonAddress));
+    const std::shared_ptr<Di::ISceneObject> made =
+        f.context->Container().InstantiateTemplate(*PartnersTemplates::BuildLobbyButtonHolder(), &f.canvas);
+    Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
+    f.driver.StepFrames(3);
+    ASSERT_NE(f.partners->lobbyButton.Get(), nullptr);
+    EXPECT_EQ(f.partners->lobbyButton->Parent(), &place);
+    EXPECT_NE(f.partners->lobbyButton->GetComponent<PartnersLobbyButtonView>(), nullptr);
+    EXPECT_TRUE(place.ActiveSelf());
+
+    Framework::ShowGameModel slots;
+    slots.GameType = Api::game_type_slot;
+    f.application->PlayGame(slots);
+    f.application->SetState(Framework::ApplicationState::Game);
+    EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
+    f.application->currentRoomGame.reset();
+    f.application->SetState(Framework::ApplicationState::HostGameMode);
+    EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
+    f.application->SetState(Framework::ApplicationState::Lobby);
+    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby";
+
+    f.status->SetEnd("");
+    f.status->changed.Raise(*f.status->status);
+    EXPECT_FALSE(place.ActiveSelf());
+    EXPECT_FALSE(f.partners->lobbyButton->ActiveSelf());
 }
 
 TEST(PartnersLobbyTest, TheTutorialPopUpLiftsTheButtonAndATapOnItPutsItBack) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/IEventStatusService.h"
 #include "partners/contracts/testing/FakePartnersPopUps.h"
@@ -89,6 +90,8 @@ struct HubFixture {
         std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<FakeFriendInviteViewModel> friends = std::make_shared<FakeFriendInviteViewModel>();
     std::shared_ptr<FakePartnersPopUps> popUps = std::make_shared<FakePartnersPopUps>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
@@ -107,6 +110,8 @@ struct HubFixture {
         container.Bind<IPartnersPopUps>().FromInstance(std::static_pointer_cast<IPartnersPopUps>(popUps));
         container.Bind<IFriendInviteViewModel>().FromInstance(
             std::static_pointer_cast<IFriendInviteViewModel>(friends));
+        container.Bind<Framework::IApplicationService>().FromInstance(
+            std::static_pointer_cast<Framework::IApplicationService>(application));
         if (status) {
             container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
         }

@@ -257,9 +257,14 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     points.Object().SetActive(false);
     view._tokenCollectAnim = &points;
 
-    PartnersWheelGame& game = BuildWheel(root);
+    // The wheel with its bet and spin buttons, which the hub's tutorial lifts as one.
+    auto& wheelView = root.CreateChild<Engine::RectTransform>("WheelView");
+    wheelView.SetAnchors({0, 0}, {1, 1});
+    wheelView.SetSizeDelta({0, 0});
+    view._wheelView = &wheelView.Object();
+    PartnersWheelGame& game = BuildWheel(wheelView.Object());
     view._partnersWheelGame = &game;
-    BuildControls(root, game);
+    BuildControls(wheelView.Object(), game);
     view._partnersProgressView = &BuildTrack(root);
     AddText(root, "TMP_Hint",
             "Every spin adds points to your shared track. Reach milestones together for rewards!", {0, 1740},

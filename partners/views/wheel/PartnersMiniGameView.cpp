@@ -50,6 +50,9 @@ Engine::Button* PartnersMiniGameView::MultiplierButton() {
 }
 
 Engine::SceneObject* PartnersMiniGameView::WheelView() {
+    if (_wheelView) {
+        return _wheelView.Get();
+    }
     return _partnersWheelGame ? &_partnersWheelGame->Object() : nullptr;
 }
 

@@ -35,6 +35,8 @@ public:
     Engine::Ref<PartnersWheelGame> _partnersWheelGame;
     Engine::Ref<PartnersProgressView> _partnersProgressView;
     Engine::Ref<Engine::Label> _tokenCollectAnim;
+    // The wheel with its bet and spin buttons (the wheel alone when none).
+    Engine::Ref<Engine::SceneObject> _wheelView;
 
     void Init(std::shared_ptr<IPartnersViewModel> partners,
               Di::Optional<Net::IEventStatusService> eventStatus) {
@@ -48,7 +50,7 @@ public:
                            &PartnersMiniGameView::_prevBtn, &PartnersMiniGameView::_tokensBalance,
                            &PartnersMiniGameView::_collabSummary, &PartnersMiniGameView::_partnersWheelGame,
                            &PartnersMiniGameView::_partnersProgressView,
-                           &PartnersMiniGameView::_tokenCollectAnim>;
+                           &PartnersMiniGameView::_tokenCollectAnim, &PartnersMiniGameView::_wheelView>;
 
     void SetCollab(const Api::PartnersCollab& collab);
     // The collab shown, as the view model holds it now.
