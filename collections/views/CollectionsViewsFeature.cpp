@@ -3,9 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "app/overlay/OverlaySceneObjects.h"
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/views/CollectionFigureTemplates.h"
+#include "collections/views/CollectionTopHudTemplate.h"
+#include "collections/views/CollectionTopHudView.h"
 #include "collections/views/CollectionsAlbumTemplate.h"
 #include "collections/views/CollectionsPopUpTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -24,6 +27,11 @@ Feature CollectionsViewsFeature() {
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionImageLookupPopUp),
                                            [] { return CollectionsPopUpTemplates::BuildImageLookupPopUp(); });
     };
+    feature.overlayScreens = {[](Engine::Scene& scene, OverlaySceneObjects& objects) {
+        // The bar lives with the overlay scene, as the overlay's context that binds it does.
+        CollectionTopHudView& bar = CollectionTopHudTemplate::Build(scene);
+        objects.collectionTopHudView = std::shared_ptr<Framework::ICollectionTopHudView>(&bar, [](auto*) {});
+    }};
     return feature;
 }
 
