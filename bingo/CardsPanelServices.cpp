@@ -21,8 +21,8 @@ bool CardsPanelServices::IsSwipeLocked() const {
     return services_.Collections->IsSwipeLocked();
 }
 
-void CardsPanelServices::AddCellTransformMethod(CellTransformLookup lookup) {
-    services_.CellTransforms->AddMethod(std::move(lookup));
+void CardsPanelServices::AddCellTransformMethod(CellTransformLookup lookup, Core::LivenessToken owner) {
+    services_.CellTransforms->AddMethod(std::move(lookup), std::move(owner));
 }
 
 Core::Event<const std::string&, int>& CardsPanelServices::EventItemCollected() {

@@ -30,7 +30,7 @@ public:
     Rx::Observable<bool> LuckyDaubRoutineInProgress() override;
     bool IsLuckyDaubRoutineInProgress() const override;
     bool IsSwipeLocked() const override;
-    void AddCellTransformMethod(CellTransformLookup lookup) override;
+    void AddCellTransformMethod(CellTransformLookup lookup, Core::LivenessToken owner) override;
     Core::Event<const std::string&, int>& EventItemCollected() override;
     Core::Event<const std::string&, int, int>& GoldenBallPrizeClaimed() override;
     // Item collection and bingo quest collect event items, an animal quest its own.

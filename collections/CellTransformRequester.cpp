@@ -4,11 +4,17 @@
 
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/Console.h"
+#include "platform/rx/Disposable.h"
 
 namespace Tovak::Application {
 
-void CellTransformRequester::AddMethod(CellLookup getCell) {
-    getCellTransform_ = std::move(getCell);
+void CellTransformRequester::AddMethod(CellLookup getCell, Core::LivenessToken owner) {
+    getCellTransform_ = std::make_shared<CellLookup>(std::move(getCell));
+    Rx::Disposable::Create([registered = std::weak_ptr<CellLookup>(getCellTransform_)] {
+        if (const std::shared_ptr<CellLookup> lookup = registered.lock()) {
+            *lookup = nullptr;
+        }
+    }).AddTo(owner);
 }
 
 void CellTransformRequester::AddCards(const CardList& cards) {
@@ -17,7 +23,8 @@ void CellTransformRequester::AddCards(const CardList& cards) {
 }
 
 Engine::Transform* CellTransformRequester::GetCell(int card, int cellIndex) const {
-    return getCellTransform_ ? getCellTransform_(card, cellIndex) : nullptr;
+    return getCellTransform_ != nullptr && *getCellTransform_ ? (*getCellTransform_)(card, cellIndex)
+                                                              : nullptr;
 }
 
 }  // namespace Tovak::Application

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "collections/contracts/ICellTransformRequester.h"
 #include "platform/di/Declarations.h"
 
@@ -11,13 +13,14 @@ class CellTransformRequester final : public ICellTransformRequester {
 public:
     using Interfaces = Di::Interfaces<ICellTransformRequester>;
 
-    void AddMethod(CellLookup getCell) override;
+    void AddMethod(CellLookup getCell, Core::LivenessToken owner) override;
     void AddCards(const CardList& cards) override;
     const CardList& Cards() const override { return cards_; }
     Engine::Transform* GetCell(int card, int cellIndex) const override;
 
 private:
-    CellLookup getCellTransform_;
+    // Shared with the owner's death, which empties it while it is still the registered one.
+    std::shared_ptr<CellLookup> getCellTransform_;
     CardList cards_;
 };
 

@@ -165,6 +165,10 @@ void OverlayMonoInstaller::BindShellServices(Di::Container& container) {
     if (objects.playerLevelView) {
         container.Bind<IPlayerLevelView>().FromInstance(objects.playerLevelView);
     }
+    // The top bar's collection bar, where collected animals fly in.
+    if (objects.collectionTopHudView) {
+        container.Bind<ICollectionTopHudView>().FromInstance(objects.collectionTopHudView);
+    }
     container
         .Bind<Di::IInitializable, Core::IDisposable, IHostLoadingScreenViewModel, IHostLoadingScreenService>()
         .To<HostLoadingScreenService>()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Liveness.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Api {
@@ -31,8 +32,8 @@ public:
     virtual bool IsLuckyDaubRoutineInProgress() const = 0;
     // The collections side holds the cards still while a collection lands.
     virtual bool IsSwipeLocked() const = 0;
-    // How the collections side finds a card's cell; the lookup answers null once the panel is gone.
-    virtual void AddCellTransformMethod(CellTransformLookup lookup) = 0;
+    // How the collections side finds a card's cell; the lookup is removed when its owner (the panel) dies.
+    virtual void AddCellTransformMethod(CellTransformLookup lookup, Core::LivenessToken owner) = 0;
     // A card id and a cell index.
     virtual Core::Event<const std::string&, int>& EventItemCollected() = 0;
     // A card id, a cell index and the tokens won.

@@ -33,9 +33,11 @@ void CardsView::Init(std::shared_ptr<ICardViewRound> round, std::shared_ptr<ICar
     flyingTokens_ = std::move(flyingTokens);
     if (!_isBuddy) {
         Engine::Ref<CardsView> self(this);
-        services_->AddCellTransformMethod([self](int cardIndex, int cellIndex) -> Engine::Transform* {
-            return self ? self->GetCardCellTransform(cardIndex, cellIndex) : nullptr;
-        });
+        services_->AddCellTransformMethod(
+            [self](int cardIndex, int cellIndex) -> Engine::Transform* {
+                return self ? self->GetCardCellTransform(cardIndex, cellIndex) : nullptr;
+            },
+            Token());
     }
 }
 

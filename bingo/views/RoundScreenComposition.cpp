@@ -26,6 +26,7 @@
 #include "bingo/views/tutorial/CollectionTutorialTemplate.h"
 #include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/WinnerView.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "framework/assets/AddressableViews.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -135,6 +136,16 @@ void AddCollectionEventBars(Engine::Scene& scene, Engine::Camera& camera) {
         Engine::AssetReference<Engine::SceneTemplate>(Application::EventIconAddresses::CollectionEventBars);
 }
 
+// The hot round's start show, loaded from the collections' views: over the cards and the event bars, under
+// the collection tutorial and the pop-ups.
+void AddCollectionStartAnimation(Engine::SceneObject& canvas) {
+    Framework::ViewKit::Inset(canvas, "GRP_CollectionStartAnimation", 0)
+        .Object()
+        .AddComponent<Framework::AddressableObjectView>()
+        ._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(Application::CollectionsViewAddresses::StartAnimation);
+}
+
 void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     RoundScreen screen = RoundScreen::Build(scene);
     screen.AddBackground();
@@ -164,6 +175,7 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
 
     AddCollectionEventBars(scene, *screen.camera);
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
+    AddCollectionStartAnimation(canvas);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
     Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
     popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Liveness.h"
+
 namespace Tovak::BingoClient {
 class ICardViewModel;
 }  // namespace Tovak::BingoClient
@@ -23,8 +25,9 @@ public:
 
     using CardList = std::vector<std::shared_ptr<BingoClient::ICardViewModel>>;
 
-    // Replaces the lookup of the cells on screen (the main cards view's).
-    virtual void AddMethod(CellLookup getCell) = 0;
+    // Replaces the lookup of the cells on screen (the main cards view's); the lookup is dropped when its
+    // owner dies, unless another has replaced it by then.
+    virtual void AddMethod(CellLookup getCell, Core::LivenessToken owner) = 0;
     // Replaces the cards it answers for.
     virtual void AddCards(const CardList& cards) = 0;
     virtual const CardList& Cards() const = 0;

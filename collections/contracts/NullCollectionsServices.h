@@ -77,7 +77,7 @@ private:
 
 class NullCellTransformRequester final : public ICellTransformRequester {
 public:
-    void AddMethod(CellLookup) override {}
+    void AddMethod(CellLookup, Core::LivenessToken) override {}
     void AddCards(const CardList&) override {}
     const CardList& Cards() const override { return cards_; }
     Engine::Transform* GetCell(int, int) const override { return nullptr; }

@@ -247,12 +247,31 @@ TEST(CellTransformRequesterTest, TheLatestLookupAnswersAndCardsAreReplaced) {
     EXPECT_EQ(requester.GetCell(0, 0), nullptr);
     Engine::Transform* const first = reinterpret_cast<Engine::Transform*>(0x10);
     Engine::Transform* const second = reinterpret_cast<Engine::Transform*>(0x20);
-    requester.AddMethod([first](int, int) { return first; });
-    requester.AddMethod([second](int, int) { return second; });
+    Core::Liveness owner;
+    requester.AddMethod([first](int, int) { return first; }, owner.Token());
+    requester.AddMethod([second](int, int) { return second; }, owner.Token());
     requester.AddCards({std::make_shared<BingoClient::FakeCardViewModel>()});
     requester.AddCards({});
     EXPECT_TRUE(requester.Cards().empty());
     EXPECT_EQ(requester.GetCell(1, 2), second);
+}
+
+// A cards view's death removes its own lookup, never the one of the view that replaced it.
+TEST(CellTransformRequesterTest, AnOwnersDeathRemovesOnlyItsOwnLookup) {
+    CellTransformRequester requester;
+    Engine::Transform* const cell = reinterpret_cast<Engine::Transform*>(0x10);
+    auto old = std::make_unique<Core::Liveness>();
+    auto current = std::make_unique<Core::Liveness>();
+    requester.AddMethod([cell](int, int) { return cell; }, old->Token());
+    old.reset();
+    EXPECT_EQ(requester.GetCell(0, 0), nullptr);
+    auto replaced = std::make_unique<Core::Liveness>();
+    requester.AddMethod([cell](int, int) { return cell; }, replaced->Token());
+    requester.AddMethod([cell](int, int) { return cell; }, current->Token());
+    replaced.reset();
+    EXPECT_EQ(requester.GetCell(0, 0), cell);
+    current.reset();
+    EXPECT_EQ(requester.GetCell(0, 0), nullptr);
 }
 
 }  // namespace

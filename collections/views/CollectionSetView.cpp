@@ -1,45 +1,17 @@
 #include "collections/views/CollectionSetView.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "collections/contracts/CollectionSpriteCollectionItemData.h"
+#include "collections/views/CollectionItemOrder.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common.pb.h"
 
 namespace Tovak::Application::Views {
-namespace {
-
-std::shared_ptr<const Api::CollectionData> EntryOf(const std::shared_ptr<const Api::Collection>& collection,
-                                                   Api::CollectionItemRarity rarity) {
-    for (const Api::CollectionData& data : collection->collection_data()) {
-        if (data.rarity() == rarity) {
-            return {collection, &data};
-        }
-    }
-    return nullptr;
-}
-
-// The item at a place: the one the order names there, else the first the order does not name.
-std::shared_ptr<const Api::CollectionItem> ItemAt(const std::shared_ptr<const Api::Collection>& collection,
-                                                  const std::vector<std::string>& order, std::size_t index) {
-    const std::string id = index < order.size() ? order[index] : std::string();
-    for (const Api::CollectionItem& item : collection->items()) {
-        if (item.collection_item_id() == id) {
-            return {collection, &item};
-        }
-    }
-    for (const Api::CollectionItem& item : collection->items()) {
-        if (std::find(order.begin(), order.end(), item.collection_item_id()) == order.end()) {
-            return {collection, &item};
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
+using CollectionItemOrder::EntryOf;
+using CollectionItemOrder::ItemAt;
 
 void CollectionSetView::SetData(std::shared_ptr<const Api::Collection> collection,
                                 std::shared_ptr<const CollectionSpriteCollectionItemData> data) {

@@ -93,4 +93,44 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon() {
     return made;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("CollectionsBarIcon");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    auto& view = root.AddComponent<CollectionsIconView>();
+
+    RectTransform& icon = CollectionsViewKit::Stretched(root, "GRP_Icon");
+    Engine::Image& area = icon.Object().AddComponent<Engine::Image>();
+    area.SetColor(Color(1, 1, 1, 0));
+    auto& button = icon.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&area);
+    view._openButton = &button;
+    view._iconAnimator = &icon.Object().AddComponent<Engine::Animator>(StateController("CollectionsBarIcon"));
+
+    RectTransform& badge =
+        Kit::Place(icon.Object(), "GRP_Notification", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {48, 48});
+    Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._notificationsCounter =
+        &Kit::AddLabel(Kit::Centred(badge.Object(), "TMP_Counter", {44, 44}), "0", 28, Color::White());
+    view._notificationObject = &badge.Object();
+    badge.Object().SetActive(false);
+
+    RectTransform& timer = Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -6}, {210, 44});
+    Kit::AddImage(timer, "UI/Button", Color(0, 0, 0, 0.55f)).SetRaycastTarget(false);
+    RectTransform& timerIcon =
+        Kit::Place(timer.Object(), "IMG_Timer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
+    Kit::AddImage(timerIcon, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._timerIconObject = &timerIcon.Object();
+    timerIcon.Object().SetActive(false);
+    view._timerLabel = &Kit::AddLabel(
+        Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {16, 0}, {-44, 0}), "", 26,
+        Color::White());
+    view._timerAnimator =
+        &timer.Object().AddComponent<Engine::Animator>(StateController("CollectionsBarIconTimer"));
+    return made;
+}
+
 }  // namespace Tovak::Application::Views::CollectionsIconTemplates

@@ -11,5 +11,8 @@ namespace Tovak::Application::Views::CollectionsIconTemplates {
 // The HUD's collections button (CollectionsIconView): a rounded gold face with the collections' badge and
 // its label, the eggs' counter badge at its corner and the incubation timer under it.
 std::shared_ptr<Engine::SceneTemplate> BuildIcon();
+// The same view over a bar's own COLLECTIONS button, filling it: a clear tap area over the button, the
+// eggs' badge at its top right corner and the timer hanging under it.
+std::shared_ptr<Engine::SceneTemplate> BuildBarIcon();
 
 }  // namespace Tovak::Application::Views::CollectionsIconTemplates

@@ -3,10 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "app/overlay/OverlaySceneObjects.h"
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "collections/views/CollectionFigureTemplates.h"
+#include "collections/views/CollectionStartAnimationTemplate.h"
+#include "collections/views/CollectionTopHudTemplate.h"
+#include "collections/views/CollectionTopHudView.h"
 #include "collections/views/CollectionsAlbumTemplate.h"
+#include "collections/views/CollectionsIconTemplates.h"
 #include "collections/views/CollectionsPopUpTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -23,7 +29,16 @@ Feature CollectionsViewsFeature() {
                                            [] { return CollectionsPopUpTemplates::BuildRewardPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::CollectionImageLookupPopUp),
                                            [] { return CollectionsPopUpTemplates::BuildImageLookupPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::BarIcon),
+                                           [] { return CollectionsIconTemplates::BuildBarIcon(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::StartAnimation),
+                                           [] { return CollectionStartAnimationTemplate::Build(); });
     };
+    feature.overlayScreens = {[](Engine::Scene& scene, OverlaySceneObjects& objects) {
+        // The bar lives with the overlay scene, as the overlay's context that binds it does.
+        CollectionTopHudView& bar = CollectionTopHudTemplate::Build(scene);
+        objects.collectionTopHudView = std::shared_ptr<Framework::ICollectionTopHudView>(&bar, [](auto*) {});
+    }};
     return feature;
 }
 

@@ -42,6 +42,7 @@
 #include "collections/CollectionsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
+#include "collections/views/CollectionTopHudView.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
 #include "economy/crm/CrmService.h"
@@ -212,9 +213,9 @@ std::vector<Binding> SessionBindings() {
         Bound<IAutoDaubViewModel, AutoDaubService>("IAutoDaubViewModel"),
         Bound<ILuckyDaubService, LuckyDaubService>("ILuckyDaubService"),
         Bound<BingoClient::ILuckyDaubViewModel, LuckyDaubService>("BingoClient::ILuckyDaubViewModel"),
-        // The top bar's flying-token targets: the lobby views' level view and the leagues' flying icon in the
-        // overlay scene, the collections' still a null object.
-        Bound<ICollectionTopHudView, NullCollectionTopHudView>("ICollectionTopHudView"),
+        // The top bar's flying-token targets in the overlay scene: the lobby views' level view, the leagues'
+        // flying icon and the collections views' collection bar.
+        Bound<ICollectionTopHudView, Views::CollectionTopHudView>("ICollectionTopHudView"),
         Bound<IFlyingTokenLeaderboardIconView, Views::FlyingTokenLeaderboardIconView>(
             "IFlyingTokenLeaderboardIconView"),
         Bound<IPlayerLevelView, PlayerLevelView>("IPlayerLevelView"),

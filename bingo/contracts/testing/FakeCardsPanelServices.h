@@ -17,7 +17,10 @@ public:
     Rx::Observable<bool> LuckyDaubRoutineInProgress() override { return luckyDaub; }
     bool IsLuckyDaubRoutineInProgress() const override { return luckyDaub.Value(); }
     bool IsSwipeLocked() const override { return swipeLocked; }
-    void AddCellTransformMethod(CellTransformLookup lookup) override { lookups.push_back(std::move(lookup)); }
+    void AddCellTransformMethod(CellTransformLookup lookup, Core::LivenessToken owner) override {
+        lookups.push_back(std::move(lookup));
+        owners.push_back(std::move(owner));
+    }
     Core::Event<const std::string&, int>& EventItemCollected() override { return eventItemCollected; }
     Core::Event<const std::string&, int, int>& GoldenBallPrizeClaimed() override { return goldenBallClaimed; }
     Api::ItemId ActiveEventCollectable() const override { return eventCollectable; }
@@ -29,6 +32,7 @@ public:
     Rx::ReactiveProperty<bool> luckyDaub{Rx::ReactiveProperty<bool>(false)};
     bool swipeLocked = false;
     std::vector<CellTransformLookup> lookups;
+    std::vector<Core::LivenessToken> owners;
     Core::Event<const std::string&, int> eventItemCollected;
     Core::Event<const std::string&, int, int> goldenBallClaimed;
     Api::ItemId eventCollectable = Api::ItemId::None;

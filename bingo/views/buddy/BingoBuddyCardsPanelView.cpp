@@ -71,7 +71,7 @@ void BingoBuddyCardsPanelView::OnItemDaubed(const std::string& collectionItemId)
     for (const std::shared_ptr<ICardViewModel>& card : BingoViewModel->GetCards(true)) {
         for (const Api::CellPrize& prize : card->CardFeatures().cell_prizes()) {
             if (prize.collection_item_id() == collectionItemId) {
-                _bubbleYouGot->ShowItem(collectionItemId, prize.collection_id());
+                _bubbleYouGot->ShowItem(collectionItemId);
                 return;
             }
         }

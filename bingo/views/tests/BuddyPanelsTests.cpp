@@ -58,18 +58,20 @@ std::shared_ptr<Application::FakeCollectionsService> NamingCollections() {
     collections->collections["set-1"] = collection;
     auto art = std::make_shared<Application::CollectionSpriteCollectionItemData>();
     art->_collectionId = "set-1";
-    art->_images.push_back(Application::CollectionSpriteImageData::WithCardImage(
-        "pet-1", Engine::DrawnSprites::Find("Icons/Heart")));
+    Application::CollectionSpriteImageData image = Application::CollectionSpriteImageData::WithCardImage(
+        "pet-1", Engine::DrawnSprites::Find("Icons/Star"));
+    image.PNG_CollectedImage = Engine::DrawnSprites::Find("Icons/Heart");
+    art->_images.push_back(std::move(image));
     collections->collectionData = art;
     return collections;
 }
 
-// The collections the service was asked for, in order.
+// The collections whose art the service was asked for, in order.
 std::vector<std::string> CollectionsAsked(const Application::FakeCollectionsService& collections) {
     std::vector<std::string> asked;
     for (const std::string& call : *collections.calls) {
-        if (call.starts_with("GetCollectionById(")) {
-            asked.push_back(call.substr(18, call.size() - 19));
+        if (call.starts_with("LoadCollectionData(")) {
+            asked.push_back(call.substr(19, call.find(',') - 19));
         }
     }
     return asked;

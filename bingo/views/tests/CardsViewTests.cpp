@@ -367,6 +367,7 @@ TEST(CardsView, IndexesOutsideThePanelOrTheCardAnswerNothing) {
     s.panel->Object().Destroy();
     s.f.driver.Step();
     EXPECT_EQ(s.services->lookups[0](2, 6), nullptr);
+    EXPECT_FALSE(s.services->owners[0].IsAlive());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/tests/CardsViewFixture.h"
 #include "bingo/views/tests/RoundScreenFeatureFakes.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeUnlockablesService.h"
@@ -229,6 +230,10 @@ private:
         // The live-ops views' bars, which the game's catalogue holds: none run here.
         catalog->Add<Engine::SceneTemplate>(Application::EventIconAddresses::CollectionEventBars, [] {
             return Engine::SceneTemplate::Create<Engine::RectTransform>("CollectionEventBars");
+        });
+        // The collections views' start show, which the game's catalogue holds: no hot round here.
+        catalog->Add<Engine::SceneTemplate>(Application::CollectionsViewAddresses::StartAnimation, [] {
+            return Engine::SceneTemplate::Create<Engine::RectTransform>("CollectionStartAnimationView");
         });
         assets_->AddCatalog(catalog);
         world_ = std::make_unique<Engine::World>(driver.Loop());

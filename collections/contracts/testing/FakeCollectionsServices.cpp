@@ -138,8 +138,9 @@ void FakeCellTransformRequester::AddCards(const CardList& given) {
     calls->push_back(fmt::format("AddCards({})", given.size()));
 }
 
-void FakeCellTransformRequester::AddMethod(CellLookup lookup) {
+void FakeCellTransformRequester::AddMethod(CellLookup lookup, Core::LivenessToken owner) {
     getCell = std::move(lookup);
+    this->owner = std::move(owner);
     calls->emplace_back("AddMethod");
 }
 

@@ -34,7 +34,10 @@ public:
         return Rx::Observable<>::Return(prizeItems);
     }
     Api::CollectionItemRarity GetCollectionPrizeRarity(const std::string& collectionItemId) const override;
-    Engine::Transform* GetCollectionPrizeCellTransform(const std::string&) const override { return nullptr; }
+    Engine::Transform* GetCollectionPrizeCellTransform(const std::string& collectionItemId) const override {
+        const auto found = prizeCells.find(collectionItemId);
+        return found != prizeCells.end() ? found->second : nullptr;
+    }
     bool HasCollectionPrizes() const override { return hasCollectionPrizes; }
     const std::vector<CollectionEntry>& Collections() const override { return entries; }
     std::shared_ptr<const CollectionSpriteCollectionsData> GeneralData() const override {
@@ -87,6 +90,8 @@ public:
     PrizeItems prizeItems;
     // The items IsPetNew answers true for.
     std::vector<std::string> newPets;
+    // The landing cells of the prizes by item id; none for any other.
+    std::map<std::string, Engine::Transform*> prizeCells;
     // The rarity of the prizes by item id; plain for any other.
     std::map<std::string, Api::CollectionItemRarity> prizeRarities;
     // The first loads of a collection's art fail with "load failed"; later ones give the art listed for the
@@ -101,7 +106,7 @@ public:
 
 class FakeCellTransformRequester final : public ICellTransformRequester {
 public:
-    void AddMethod(CellLookup lookup) override;
+    void AddMethod(CellLookup lookup, Core::LivenessToken owner) override;
     void AddCards(const CardList& cards) override;
     const CardList& Cards() const override { return cards; }
     Engine::Transform* GetCell(int card, int cellIndex) const override {
@@ -109,6 +114,7 @@ public:
     }
 
     CellLookup getCell;
+    Core::LivenessToken owner;
     CardList cards;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };

@@ -40,43 +40,6 @@ void CollectionBubbleMessageView::ShowItem(const std::string& collectionItemId) 
                    });
 }
 
-void CollectionBubbleMessageView::ShowItem(const std::string& collectionItemId,
-                                           const std::string& collectionId) {
-    if (!collectionsService_ || collectionId.empty()) {
-        return;
-    }
-    lookup_->Dispose();
-    using Art = std::shared_ptr<const CollectionSpriteCollectionItemData>;
-    Engine::Ref<CollectionBubbleMessageView> self(this);
-    std::shared_ptr<ICollectionsService> service = collectionsService_;
-    // The animal's picture from its collection's art (the template's icon stays without one), then its name.
-    *lookup_ =
-        service->LoadCollectionData(collectionId, false)
-            .Catch([](std::exception_ptr error) {
-                Framework::Log::Error(error);
-                return Rx::Observable<>::Return(Art());
-            })
-            .ContinueWith([self, service, collectionItemId, collectionId](const Art& art) {
-                if (self && art && self->_icon) {
-                    if (std::shared_ptr<Engine::Sprite> picture = art->GetCardImageById(collectionItemId)) {
-                        self->_icon->SetSprite(std::move(picture));
-                    }
-                }
-                return service->GetCollectionById(collectionId);
-            })
-            .Subscribe([self, collectionItemId](const std::shared_ptr<const Api::Collection>& collection) {
-                if (!self || !collection) {
-                    return;
-                }
-                for (const Api::CollectionItem& item : collection->items()) {
-                    if (item.collection_item_id() == collectionItemId) {
-                        self->ShowMessage(Engine::RichText::Escape(item.name()) + "!");
-                        return;
-                    }
-                }
-            });
-}
-
 void CollectionBubbleMessageView::OnDestroy() {
     lookup_->Dispose();
     BubbleMessageView::OnDestroy();

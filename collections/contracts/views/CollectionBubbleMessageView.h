@@ -29,9 +29,6 @@ public:
     // nothing for an item no loaded collection holds. A failed load of the art is logged and the name
     // still shows.
     void ShowItem(const std::string& collectionItemId);
-    // The same for a collection the caller names, looked up by id; nothing for an item the collection
-    // lacks or an empty collection id. The buddy's cards panel still calls this form.
-    void ShowItem(const std::string& collectionItemId, const std::string& collectionId);
 
 protected:
     void OnDestroy() override;

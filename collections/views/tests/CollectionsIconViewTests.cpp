@@ -10,13 +10,18 @@
 #include "collections/views/CollectionsIconTemplates.h"
 #include "collections/views/CollectionsIconView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+namespace Kit = Framework::ViewKit;
 
 class CollectionsIconViewTest : public ::testing::Test, public CollectionsViewsFixture {
 protected:
@@ -51,6 +56,28 @@ TEST_F(CollectionsIconViewTest, TheIconShowsOnceTheCollectionsAreEnabledAndOpens
     view._timerAnimator->SetInteger("state", 1);
     eggs->onEggReadyToOpen.Raise();
     EXPECT_EQ(view._timerAnimator->GetInteger("state"), 0);
+}
+
+// Over a bar's own COLLECTIONS button the view is a clear tap area, hidden until the collections are
+// enabled; a tap then opens the album.
+TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnabled) {
+    Backdrop();
+    auto& pill = Kit::PlaceFromTop(canvas, "BTN_Collections", {0, 150}, {250, 72});
+    Kit::AddImage(pill, "UI/Pill", Kit::Palette::Teal, Engine::ImageType::Simple);
+    Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Caption", 16), "COLLECTIONS", 28, Engine::Color::White())
+        .SetWordWrapping(false);
+    const auto source = CollectionsIconTemplates::BuildBarIcon();
+    Start();
+    auto& view =
+        *container.InstantiateComponent<CollectionsIconView>(*source, Engine::HandleOf(pill.Object()).get());
+    f.driver.Step();
+    EXPECT_FALSE(view._openButton->Object().ActiveSelf());
+    collections->onInitComplete.Raise();
+    ASSERT_TRUE(view._openButton->Object().ActiveSelf());
+    view._openButton->Press();
+    EXPECT_THAT(popUps->record->shown, ElementsAre("Collections"));
+    Wait(0.5);
+    Shoot("hud-bar-icon");
 }
 
 TEST_F(CollectionsIconViewTest, TheIconScreenshot) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "framework/assets/AddressableViews.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
@@ -183,8 +184,14 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::RectTransform& badge = PlaceFromTopLeft(moments.Object(), "IMG_New", {168, -10}, {40, 40});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
-    hud._collectionsButton =
-        &AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal).Object();
+    // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it.
+    Engine::SceneObject& collections =
+        AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal).Object();
+    Kit::Inset(collections, "GRP_CollectionsIcon", 0)
+        .Object()
+        .AddComponent<Framework::AddressableObjectView>()
+        ._assetReference = Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::BarIcon);
+    hud._collectionsButton = &collections;
     Engine::RectTransform& inbox = PlaceFromTopLeft(root, "GRP_Inbox", {964, 150}, {100, 72});
     AddPill(inbox, Kit::Palette::Purple);
     Kit::AddImage(Kit::Centred(inbox.Object(), "Icon", {48, 48}), "Icons/Mail", Color::White(),

@@ -1,0 +1,12 @@
+#pragma once
+
+// The addresses of the collections' views that other features' screens load.
+namespace Tovak::Application::CollectionsViewAddresses {
+
+// The hot round's start show over the round screen's cards.
+inline constexpr const char* StartAnimation = "Game/collectionStartAnimationView";
+// The collections button's parts over a bar's COLLECTIONS button: the tap that opens the album, the eggs'
+// badge and the incubation timer.
+inline constexpr const char* BarIcon = "Hud/collectionsIconView";
+
+}  // namespace Tovak::Application::CollectionsViewAddresses
