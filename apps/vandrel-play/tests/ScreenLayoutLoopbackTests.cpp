@@ -125,6 +125,24 @@ protected:
         })) << Tail();
         client.RunFor(Core::TimeSpan::FromSeconds(1));
     }
+    // Cards bought by Play for the round starting 30 s after the entry, and its first ball called.
+    void PlayIntoTheFirstBall() {
+        backend.Room().ScheduleRound(InSeconds(30));
+        ASSERT_NO_FATAL_FAILURE(EnterTheRoom());
+        ASSERT_TRUE(client.TapPlayButton());
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
+        backend.Room().CallBall(7);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    }
+    // The box of the bingos-left counter's disc; none without it.
+    static std::optional<Box> CounterDiscBox(BingoClient::BingoCallsLeftView& counter,
+                                             const Engine::Camera& camera) {
+        Engine::SceneObject* disc = counter.Object().Find("IMG_Disc");
+        if (disc == nullptr) {
+            return std::nullopt;
+        }
+        return ScreenBox(*disc->GetComponent<Engine::SpriteRenderer>(), camera);
+    }
     // A swipe across the lobby's carousel, from the point to the point `by` pixels to its left.
     void Swipe(Engine::Vector2 from, float by) {
         Engine::Input& input = client.app.world.Input();
@@ -275,12 +293,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButt
 // Others' bingos in the round's information row start right of the room's chat and its collapse tab, with
 // the chat open and collapsed, and keep clear of the bingos-left counter and the gift buttons below.
 TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) {
-    backend.Room().ScheduleRound(InSeconds(30));
-    EnterTheRoom();
-    ASSERT_TRUE(client.TapPlayButton());
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
-    backend.Room().CallBall(7);
-    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
     // Seven bingos: the strip fills and scrolls once.
     for (const char* name : {"Bob", "Ada", "Eve", "Kai", "Liv", "Max", "Noa"}) {
         const int before = client.Round()->BingoCalls().Count();
@@ -297,9 +310,9 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
     auto* strip = Find<BingoClient::BingoCallsWinnerView>();
     auto* counter = Find<BingoClient::BingoCallsLeftView>();
     ASSERT_TRUE(chat != nullptr && strip != nullptr && counter != nullptr && chat->_toggleChatView);
-    Engine::SceneObject* disc = counter->Object().Find("IMG_Disc");
-    ASSERT_NE(disc, nullptr);
-    const Box counterBox = ScreenBox(*disc->GetComponent<Engine::SpriteRenderer>(), camera);
+    const std::optional<Box> counterDisc = CounterDiscBox(*counter, camera);
+    ASSERT_TRUE(counterDisc);
+    const Box counterBox = *counterDisc;
     EXPECT_LE(counterBox.right, 1080) << "the counter " << counterBox << " inside the screen";
     std::vector<std::pair<std::string, Box>> others{{"counter", counterBox}};
     for (const char* name :
@@ -341,12 +354,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
 // over it, and keeps its name and level inside the screen.
 TEST_F(ScreenLayoutLoopbackTest, AGiftsNameTagLiesClearOfTheBingosLeftCounter) {
     backend.Area<Backend::GiftArea>().GiveCoins(100);
-    backend.Room().ScheduleRound(InSeconds(30));
-    EnterTheRoom();
-    ASSERT_TRUE(client.TapPlayButton());
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
-    backend.Room().CallBall(7);
-    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     auto* thumbs = Find<Views::ThumbsUpButtonView>();
     ASSERT_NE(thumbs, nullptr);
@@ -363,9 +371,9 @@ TEST_F(ScreenLayoutLoopbackTest, AGiftsNameTagLiesClearOfTheBingosLeftCounter) {
     Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
     auto* counter = Find<BingoClient::BingoCallsLeftView>();
     ASSERT_NE(counter, nullptr);
-    Engine::SceneObject* disc = counter->Object().Find("IMG_Disc");
-    ASSERT_NE(disc, nullptr);
-    const Box counterBox = ScreenBox(*disc->GetComponent<Engine::SpriteRenderer>(), camera);
+    const std::optional<Box> counterDisc = CounterDiscBox(*counter, camera);
+    ASSERT_TRUE(counterDisc);
+    const Box counterBox = *counterDisc;
     for (Engine::SceneObject* part : {gift->_nameState.Get(), gift->_levelState.Get()}) {
         ASSERT_NE(part, nullptr);
         // The gifts play on the room's screen canvas, drawn without the camera.
@@ -532,12 +540,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheCollectionEventBarsLieClearOfTheRoomsParts) 
     unlock.set_feature(Api::feature_events);
     unlock.set_unlock_level(1);
     backend.Area<Backend::OnboardingArea>().SetFeaturesUnlock({unlock}, false);
-    backend.Room().ScheduleRound(InSeconds(30));
-    EnterTheRoom();
-    ASSERT_TRUE(client.TapPlayButton());
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
-    backend.Room().CallBall(7);
-    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
     std::vector<Views::CollectionEventBarView*> bars;
     ASSERT_TRUE(client.RunUntil([&] {
         bars.clear();

@@ -34,6 +34,11 @@ namespace {
 
 namespace Composition = RoundScreenComposition;
 
+// Whether two boxes overlap as the screen shows them (their x and y spans).
+bool SpansOverlap(const Engine::Bounds& a, const Engine::Bounds& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
 TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInstallerNeeds) {
     struct Case {
         void (*build)(Engine::Scene&);
@@ -88,10 +93,6 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
 
 // In both layouts the rules buttons lie inside the screen, clear of every card and of the boosters panel.
 TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAndTheBoosters) {
-    const auto overlaps = [](const Engine::Bounds& a, const Engine::Bounds& b) {
-        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
-               b.Min().y < a.Max().y;
-    };
     for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
         Engine::Testing::SceneFixture f;
         build(f.scene);
@@ -107,11 +108,11 @@ TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAn
             const Engine::Bounds rules = bounds(button);
             EXPECT_GE(rules.Min().x, -5.4f) << button;
             EXPECT_GE(rules.Min().y, -9.6f) << button;
-            EXPECT_FALSE(overlaps(rules, bounds("GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"))) << button;
+            EXPECT_FALSE(SpansOverlap(rules, bounds("GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"))) << button;
             for (const Engine::Ref<CardView>& card : Composition::FindCardsView(f.scene)->_cardViews) {
                 const Engine::Bounds rim =
                     card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
-                EXPECT_FALSE(overlaps(rules, rim)) << button << " over " << card->Object().Name();
+                EXPECT_FALSE(SpansOverlap(rules, rim)) << button << " over " << card->Object().Name();
             }
         }
     }
@@ -122,10 +123,6 @@ TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAn
 // BINGO button and every part of the boosters panel (its tray, the rules buttons, the auto-daub badge) in
 // both layouts.
 TEST(RoundScreenCompositionTests, TheCollectionEventBarsLoadUnderTheBoostersClearOfWhatThePlayerUses) {
-    const auto overlaps = [](const Engine::Bounds& a, const Engine::Bounds& b) {
-        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
-               b.Min().y < a.Max().y;
-    };
     for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
         Engine::Testing::SceneFixture f;
         build(f.scene);
@@ -173,7 +170,7 @@ TEST(RoundScreenCompositionTests, TheCollectionEventBarsLoadUnderTheBoostersClea
             used.emplace_back(sprite->Object().Name(), sprite->WorldBounds());
         }
         for (const auto& [name, bounds] : used) {
-            EXPECT_FALSE(overlaps(box, bounds)) << "the bars over " << name;
+            EXPECT_FALSE(SpansOverlap(box, bounds)) << "the bars over " << name;
         }
     }
 }
