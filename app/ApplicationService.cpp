@@ -13,7 +13,7 @@
 #include "platform/fsm/RefusedTriggerException.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/tasks/Try.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/PlayerInventory.pb.h"
 
 namespace Tovak::Backend {
 

@@ -5,7 +5,7 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Backend {
 

@@ -8,7 +8,7 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -12,7 +12,8 @@
 #include "protocol/CellOrder.h"
 #include "protocol/CellPrizeExtensions.h"
 #include "protocol/RepeatedFieldsExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

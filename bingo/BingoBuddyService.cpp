@@ -10,8 +10,14 @@
 #include "protocol/CardPurchaseRules.h"
 #include "protocol/CellPrizeExtensions.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/BingoBuddyConfig.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Round.pb.h"
+#include "protocol/common/RoundState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::BingoClient::BingoBuddy {
 

@@ -14,8 +14,10 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/RoundPushExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/Round.pb.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 
 namespace Tovak::BingoClient {

@@ -17,8 +17,10 @@
 #include "liveops/contracts/IEventService.h"
 #include "net/IBingoApiService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -14,8 +14,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "protocol/BingoCallResponseExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -13,8 +13,9 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyBoosterRequest.pb.h"
+#include "protocol/api/ApplyBoosterResponse.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {
 

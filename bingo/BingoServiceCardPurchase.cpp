@@ -32,8 +32,11 @@
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Exceptions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/Round.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -18,8 +18,9 @@
 #include "net/IBingoApiService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "protocol/BingoCallResponseExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 

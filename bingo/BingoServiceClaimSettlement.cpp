@@ -9,8 +9,8 @@
 #include "bingo/CardViewModel.h"
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
 
 namespace Tovak::BingoClient {
 

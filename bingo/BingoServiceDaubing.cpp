@@ -16,8 +16,10 @@
 #include "framework/logging/Log.h"
 #include "net/IBingoApiService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -2,8 +2,7 @@
 #include "bingo/BingoService.h"
 #include "framework/logging/Log.h"
 #include "net/IBingoApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GetNextBoosterResponse.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -24,8 +24,10 @@
 #include "protocol/CardExtensions.h"
 #include "protocol/RoundPushExtensions.h"
 #include "protocol/RoundRulesExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/RoundState.pb.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 

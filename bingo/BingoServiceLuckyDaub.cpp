@@ -19,8 +19,11 @@
 #include "protocol/CardFeaturesExtensions.h"
 #include "protocol/CellOrder.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyLuckyRocketRequest.pb.h"
+#include "protocol/api/ApplyLuckyRocketResponse.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -31,8 +31,8 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/tasks/ToObservable.h"
 #include "protocol/RoundPushExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
 #include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::BingoClient {

@@ -12,8 +12,9 @@
 #include "framework/time/DateTimeHelper.h"
 #include "framework/time/DateTimeUtils.h"
 #include "onboarding/contracts/IPostTutorialService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/Round.pb.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 
 namespace Tovak::BingoClient {

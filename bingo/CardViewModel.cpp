@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

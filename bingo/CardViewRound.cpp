@@ -1,7 +1,8 @@
 #include "bingo/CardViewRound.h"
 
 #include "bingo/Bingo75Utils.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -2,7 +2,8 @@
 
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -12,7 +12,7 @@
 #include "framework/storage/IFileStorage.h"
 #include "framework/time/DateTimeHelper.h"
 #include "platform/core/Clock.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -5,7 +5,8 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Try.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/LuckyRocketConfig.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -1,6 +1,7 @@
 #include "bingo/RandomBoosterPlacement.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

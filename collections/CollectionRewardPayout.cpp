@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::CollectionRewardPayout {
 

@@ -13,8 +13,10 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Application {
 

@@ -11,6 +11,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Framework {
 

@@ -13,6 +13,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/MessageText.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Framework {
 

@@ -9,7 +9,20 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/TimeSpan.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoBuddyConfig.pb.h"
+#include "protocol/common/BingoHallConfig.pb.h"
+#include "protocol/common/BoosterTutorials.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
+#include "protocol/common/GiftItem.pb.h"
+#include "protocol/common/LuckyRocketConfig.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/PayRules.pb.h"
+#include "protocol/common/ReferralConfig.pb.h"
+#include "protocol/common/SlotsConfig.pb.h"
+#include "protocol/common/StorePurchaseConfig.pb.h"
+#include "protocol/common/VideoBreakConfig.pb.h"
+#include "protocol/common/WaitingFlows.pb.h"
 
 namespace Tovak::Framework {
 

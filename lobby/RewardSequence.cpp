@@ -27,8 +27,8 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 
 namespace Tovak::Application {
 

@@ -2,7 +2,8 @@
 
 #include "framework/logging/Log.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Mock {
 namespace {

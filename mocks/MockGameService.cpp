@@ -2,7 +2,14 @@
 
 #include "framework/logging/Log.h"
 #include "net/IGameApiService.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameScheduledNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
+#include "protocol/api/MiniGameResponse.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 
 namespace Tovak::Mock {
 

@@ -15,7 +15,7 @@
 #include "platform/url/UrlText.h"
 #include "protocol/WebsocketNotificationTypesExtensions.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Net {
 

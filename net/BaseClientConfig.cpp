@@ -1,6 +1,6 @@
 #include "net/BaseClientConfig.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Net {
 

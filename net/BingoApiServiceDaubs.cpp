@@ -3,7 +3,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/logging/Log.h"
 #include "net/BingoApiService.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/DaubWebsocketNotification.pb.h"
 
 // The bingo API's daub queue: daubs wait until a flush while joined and open, go out in one "daub" frame per
 // flush, and come back to the head of the queue when their frame is not written.

@@ -11,7 +11,7 @@
 #include "platform/rx/Exceptions.h"
 #include "platform/url/UrlText.h"
 #include "protocol/JoinGameExtensions.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
 
 // Joining a bingo game: the socket, the REST join, the retries, and the reply applied in one go.
 namespace Tovak::Net {

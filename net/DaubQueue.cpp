@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/api.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
 
 namespace Tovak::Net {
 

@@ -1,7 +1,7 @@
 #include "net/EventStatusService.h"
 
 #include "platform/rx/FrameScheduler.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Net {
 

@@ -12,8 +12,8 @@
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/UpdateTutorialCheckpointRequest.pb.h"
+#include "protocol/common/FTUE.pb.h"
 
 namespace Tovak::Application {
 

@@ -27,8 +27,17 @@
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersPlayGameRequest.pb.h"
+#include "protocol/api/PartnersPlayGameResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsRequest.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesRequest.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/api/UpdatePartnersStatusRequest.pb.h"
+#include "protocol/api/UpdatePartnersStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

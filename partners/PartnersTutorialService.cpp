@@ -4,8 +4,9 @@
 
 #include "platform/core/Guid.h"
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
 
 namespace Tovak::Application {
 namespace {

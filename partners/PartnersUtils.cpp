@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application {
 

@@ -11,8 +11,8 @@
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LeaderboardInfoResponse.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
 
 namespace Tovak::Application {
 

@@ -11,8 +11,7 @@
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
 #include "platform/core/Console.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyRewardForVideoResponse.pb.h"
 
 namespace Tovak::Application {
 

@@ -25,8 +25,8 @@
 #include "platform/rx/Exceptions.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DeepLinkResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "room/contracts/IShowApiService.h"
 
 namespace Tovak::Application {

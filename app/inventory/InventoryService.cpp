@@ -16,8 +16,10 @@
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/PlayerInventoryExtensions.h"
 #include "protocol/PlayerUnlockablesExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PlayerInventoryResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

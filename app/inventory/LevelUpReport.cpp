@@ -4,7 +4,7 @@
 
 #include "framework/analytics/AnalyticsEvent.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 

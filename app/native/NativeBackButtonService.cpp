@@ -8,7 +8,7 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/AndroidConfig.pb.h"
 
 namespace Tovak::Application {
 

@@ -13,7 +13,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/tasks/OperationCanceledException.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application {
 

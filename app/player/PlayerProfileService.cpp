@@ -9,8 +9,9 @@
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GeneratePlayerNameResponse.pb.h"
+#include "protocol/api/PlayerProfileResponse.pb.h"
+#include "protocol/api/ValidatePlayerNameResponse.pb.h"
 
 namespace Tovak::Application {
 

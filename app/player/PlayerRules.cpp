@@ -6,7 +6,9 @@
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -16,7 +16,10 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "net/IEventStatusService.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -12,7 +12,7 @@
 #include "platform/attribution/testing/FakeAttributionSdk.h"
 #include "platform/core/Console.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/device/Application.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 namespace {

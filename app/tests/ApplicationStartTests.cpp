@@ -51,8 +51,7 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/Repository.h"
 #include "platform/support/testing/FakeSupportDeskSdk.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DeepLinkResponse.pb.h"
 #include "room/contracts/NullRoomServices.h"
 
 namespace Tovak::Application {

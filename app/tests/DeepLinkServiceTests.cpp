@@ -21,8 +21,7 @@
 #include "platform/engine/device/Device.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DeepLinkResponse.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application {

@@ -8,8 +8,9 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/tests/ShellSessionTest.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/PlayerInventoryResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -13,7 +13,8 @@
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/TimeZone.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/PublicConfigResponse.pb.h"
 
 namespace Tovak::Application {
 namespace {

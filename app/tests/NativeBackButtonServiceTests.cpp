@@ -10,7 +10,7 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/AndroidConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

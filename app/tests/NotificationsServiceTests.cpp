@@ -21,7 +21,7 @@
 #include "platform/push/testing/FakePushMessaging.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/RegisterPushNotificationsRequest.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -7,8 +7,11 @@
 #include "app/tests/ShellSessionTest.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GeneratePlayerNameResponse.pb.h"
+#include "protocol/api/PlayerProfileRequest.pb.h"
+#include "protocol/api/PlayerProfileResponse.pb.h"
+#include "protocol/api/ValidatePlayerNameRequest.pb.h"
+#include "protocol/api/ValidatePlayerNameResponse.pb.h"
 
 namespace Tovak::Application {
 namespace {

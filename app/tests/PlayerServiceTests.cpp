@@ -15,8 +15,8 @@
 #include "platform/core/TimeZone.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -12,8 +12,8 @@
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "platform/ads/testing/FakeRewardedAdsSdk.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyRewardForVideoResponse.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

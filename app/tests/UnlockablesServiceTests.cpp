@@ -20,7 +20,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 namespace {

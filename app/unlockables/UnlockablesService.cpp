@@ -6,7 +6,7 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 

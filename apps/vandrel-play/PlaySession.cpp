@@ -29,7 +29,8 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/WaitingFlows.pb.h"
 
 namespace Tovak::Play {
 

@@ -49,7 +49,7 @@
 #include "platform/engine/input/Key.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Play {
 

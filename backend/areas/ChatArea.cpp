@@ -8,8 +8,14 @@
 #include "platform/core/Base64.h"
 #include "protocol/ChatMessageExtensions.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BatchedNotification.pb.h"
+#include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/MutePlayerRequest.pb.h"
+#include "protocol/api/MutePlayerResponse.pb.h"
+#include "protocol/api/RemovePlayerMessagesRequest.pb.h"
+#include "protocol/api/RemovePlayerMessagesResponse.pb.h"
+#include "protocol/common/ChatMute.pb.h"
 
 namespace Tovak::Backend {
 namespace {

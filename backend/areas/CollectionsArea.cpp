@@ -10,8 +10,11 @@
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectionRequest.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::Backend {
 

@@ -14,8 +14,12 @@
 #include "backend/BackendState.h"
 #include "backend/areas/StoreArea.h"
 #include "platform/engine/graphics/ImageCodec.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CRMPopupRequest.pb.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
+#include "protocol/api/ChainOfferClaimRequest.pb.h"
+#include "protocol/api/ChainOfferClaimResponse.pb.h"
+#include "protocol/api/DeepLinkRequest.pb.h"
+#include "protocol/api/DeepLinkResponse.pb.h"
 
 namespace Tovak::Backend {
 

@@ -11,8 +11,10 @@
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AndroidPurchaseRequest.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PayRules.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -12,8 +12,13 @@
 #include "backend/areas/RewardArea.h"
 #include "platform/core/DateTime.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsResponse.pb.h"
+#include "protocol/api/SingleStageEventRequest.pb.h"
+#include "protocol/api/SingleStageEventResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::Backend {
 namespace {

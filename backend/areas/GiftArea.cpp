@@ -6,8 +6,10 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/BatchedNotification.pb.h"
+#include "protocol/api/GiftRequest.pb.h"
+#include "protocol/api/GiftResponse.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -9,8 +9,10 @@
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
 #include "platform/core/DateTime.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/LeaderboardInfoResponse.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Backend {
 namespace {

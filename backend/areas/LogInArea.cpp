@@ -11,8 +11,11 @@
 #include "backend/BackendState.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "economy/contracts/store/StoreConfig.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PlayerInventoryResponse.pb.h"
+#include "protocol/api/PublicConfigResponse.pb.h"
 
 namespace Tovak::Backend {
 

@@ -19,8 +19,17 @@
 #include "partners/PartnersUtils.h"
 #include "partners/simulation/PartnersSimulationRules.h"
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersPlayGameRequest.pb.h"
+#include "protocol/api/PartnersPlayGameResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsRequest.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesRequest.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/api/UpdatePartnersStatusRequest.pb.h"
+#include "protocol/api/UpdatePartnersStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -11,8 +11,20 @@
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
 #include "platform/url/UrlText.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AddReferralLinkRequest.pb.h"
+#include "protocol/api/AddReferralLinkResponse.pb.h"
+#include "protocol/api/AssignInviterRequest.pb.h"
+#include "protocol/api/AssignInviterResponse.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/FriendsLeaderboardRequest.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/FriendshipStatusRequest.pb.h"
+#include "protocol/api/FriendshipStatusResponse.pb.h"
+#include "protocol/api/InviterInfoResponse.pb.h"
+#include "protocol/api/ReferralTrackResponse.pb.h"
+#include "protocol/api/UpdateFriendshipStatusRequest.pb.h"
+#include "protocol/api/UpdateFriendshipStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Backend {
 

@@ -8,8 +8,8 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::Backend {
 

@@ -5,8 +5,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyRewardForVideoResponse.pb.h"
 
 namespace Tovak::Backend {
 

@@ -16,8 +16,15 @@
 #include "platform/core/Digest.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BatchedNotification.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/DaubWebsocketNotification.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
 
 namespace Tovak::Backend {
 

@@ -14,8 +14,10 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "platform/core/Digest.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FollowHostsRequest.pb.h"
+#include "protocol/api/FollowHostsResponse.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
 
 namespace Tovak::Backend {
 namespace {

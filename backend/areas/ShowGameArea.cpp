@@ -11,8 +11,12 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "platform/core/DateTime.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameAnswerRequest.pb.h"
+#include "protocol/api/LiveShowGameAnswerResponse.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Backend {
 namespace {

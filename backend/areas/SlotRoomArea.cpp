@@ -11,8 +11,12 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "platform/core/DateTime.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubResponse.pb.h"
+#include "protocol/api/SlotRoomGameSpinRequest.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/api/SlotRoomUpdateNotification.pb.h"
 #include "simulators/games/OrchardmaniaGame.h"
 
 namespace Tovak::Backend {

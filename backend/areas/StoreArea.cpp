@@ -21,8 +21,13 @@
 #include "platform/purchasing/ReceiptSigner.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/StorePrice.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AndroidPurchaseRequest.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/api/StoreTimedLimitsResponse.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationRequest.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationResponse.pb.h"
+#include "protocol/api/VirtualCurrencyPurchaseRequest.pb.h"
 
 namespace Tovak::Backend {
 

@@ -8,8 +8,9 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
+#include "protocol/api/UpdateTutorialCheckpointRequest.pb.h"
 
 namespace Tovak::Backend {
 

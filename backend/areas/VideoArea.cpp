@@ -7,7 +7,15 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/StartStreamRequest.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
+#include "protocol/api/StopStreamRequest.pb.h"
+#include "protocol/api/StopStreamResponse.pb.h"
+#include "protocol/api/VideoRoundBreakListChangedNotification.pb.h"
+#include "protocol/api/VideoRoundBreakScheduledNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStartNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStopNotification.pb.h"
 
 namespace Tovak::Backend {
 

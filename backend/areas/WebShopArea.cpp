@@ -9,7 +9,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/StoreArea.h"
 #include "platform/url/UrlText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Backend {
 namespace {

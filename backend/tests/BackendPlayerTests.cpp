@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendPlayer.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PlayerInventory.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -17,8 +17,12 @@
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectionRequest.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -9,8 +9,7 @@
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CRMPopupRequest.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -12,8 +12,9 @@
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/PayRules.pb.h"
 
 namespace Tovak::Backend {
 namespace {

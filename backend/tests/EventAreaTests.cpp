@@ -16,8 +16,11 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/api/SingleStageEventRequest.pb.h"
+#include "protocol/api/SingleStageEventResponse.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Backend {
 namespace {

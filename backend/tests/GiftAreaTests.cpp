@@ -13,8 +13,7 @@
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftRequest.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -11,8 +11,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LeaderboardInfoResponse.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -15,8 +15,12 @@
 #include "platform/core/TestDriver.h"
 #include "platform/purchasing/ReceiptSigner.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AndroidPurchaseRequest.pb.h"
+#include "protocol/api/PlayerInventoryResponse.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/api/StoreTimedLimitsResponse.pb.h"
+#include "protocol/api/VirtualCurrencyPurchaseRequest.pb.h"
 
 namespace Tovak::Backend {
 namespace {

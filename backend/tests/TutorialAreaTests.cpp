@@ -10,8 +10,10 @@
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
+#include "protocol/api/UpdateTutorialCheckpointRequest.pb.h"
 
 namespace Tovak::Backend {
 namespace {

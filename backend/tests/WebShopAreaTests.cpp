@@ -10,8 +10,7 @@
 #include "backend/areas/WebShopArea.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::Backend {
 namespace {

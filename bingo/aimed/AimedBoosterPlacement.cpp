@@ -4,7 +4,8 @@
 
 #include "bingo/aimed/AimedPlacement.h"
 #include "protocol/CellPrizeExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

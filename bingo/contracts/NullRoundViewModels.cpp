@@ -1,7 +1,9 @@
 #include "bingo/contracts/NullRoundViewModels.h"
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

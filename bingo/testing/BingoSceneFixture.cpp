@@ -10,7 +10,7 @@
 #include "framework/storage/JsonSerializer.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

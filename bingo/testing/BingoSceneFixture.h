@@ -17,7 +17,7 @@
 #include "platform/di/Context.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/storage/DataPaths.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "protocol/BitArray.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

@@ -7,8 +7,22 @@
 
 #include "framework/analytics/AnalyticsData.h"
 #include "net/IBingoApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyBoosterRequest.pb.h"
+#include "protocol/api/ApplyBoosterResponse.pb.h"
+#include "protocol/api/ApplyLuckyRocketRequest.pb.h"
+#include "protocol/api/ApplyLuckyRocketResponse.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/CollectRewardsResponse.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/api/GetNextBoosterResponse.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

@@ -3,8 +3,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

@@ -16,8 +16,9 @@
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "framework/Config.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

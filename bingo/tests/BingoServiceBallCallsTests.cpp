@@ -4,6 +4,8 @@
 #include "bingo/CardViewModel.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "framework/Config.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "net/DeliveredNetworkErrorException.h"
 #include "platform/logging/GlobalContext.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -6,6 +6,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "platform/core/Console.h"
 #include "platform/rx/Exceptions.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -13,6 +13,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "framework/storage/JsonSerializer.h"
 #include "platform/core/FrameLoop.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -7,6 +7,7 @@
 #include "bingo/testing/BingoServiceFixture.h"
 #include "framework/Config.h"
 #include "platform/logging/GlobalContext.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -9,6 +9,8 @@
 #include "framework/Config.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Subject.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -9,6 +9,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "platform/core/Random.h"
 #include "protocol/RepeatedFieldsExtensions.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

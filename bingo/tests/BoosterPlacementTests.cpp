@@ -10,6 +10,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "protocol/CardFeaturesExtensions.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

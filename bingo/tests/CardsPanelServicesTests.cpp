@@ -7,7 +7,10 @@
 #include "bingo/contracts/testing/FakeMultiplierCardsService.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

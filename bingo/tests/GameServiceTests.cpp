@@ -7,8 +7,8 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 

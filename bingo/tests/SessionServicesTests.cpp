@@ -7,6 +7,7 @@
 #include "bingo/testing/BingoServiceFixture.h"
 #include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "framework/Config.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "protocol/BitArray.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
 
 namespace Tovak::BingoClient::CardDaubs {
 

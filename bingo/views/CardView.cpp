@@ -7,7 +7,8 @@
 #include "framework/formatting/TimeFormat.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

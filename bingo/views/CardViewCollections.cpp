@@ -9,7 +9,8 @@
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -4,7 +4,8 @@
 #include "bingo/views/CardDaubs.h"
 #include "bingo/views/CardView.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -8,7 +8,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

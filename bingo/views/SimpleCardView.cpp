@@ -1,7 +1,7 @@
 #include "bingo/views/SimpleCardView.h"
 
 #include "bingo/views/CardDaubs.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

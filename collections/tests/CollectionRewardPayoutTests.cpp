@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -10,6 +10,9 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -7,7 +7,8 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CollectionData.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
 

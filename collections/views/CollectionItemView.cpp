@@ -9,7 +9,8 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CollectionData.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -1,6 +1,6 @@
 #include "collections/views/CollectionRarityLook.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::CollectionRarityLook {
 

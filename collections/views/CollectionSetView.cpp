@@ -7,7 +7,7 @@
 #include "collections/views/CollectionItemOrder.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views {
 using CollectionItemOrder::EntryOf;

@@ -24,7 +24,7 @@
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::CollectionsAlbumTemplate {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -20,7 +20,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::CollectionsPopUpTemplates {
 namespace {

@@ -8,7 +8,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
 

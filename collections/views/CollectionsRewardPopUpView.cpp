@@ -16,7 +16,9 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/CollectionItemRewardData.pb.h"
+#include "protocol/common/CollectionRewardData.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

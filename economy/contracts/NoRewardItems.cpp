@@ -1,6 +1,6 @@
 #include "economy/contracts/NoRewardItems.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -19,8 +19,8 @@
 #include "platform/logging/GlobalContext.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ChainOfferClaimResponse.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application {
 namespace {

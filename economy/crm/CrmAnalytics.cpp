@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/analytics/AnalyticsEvent.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application::CrmAnalytics {
 namespace {

@@ -24,8 +24,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -15,8 +15,7 @@
 #include "platform/core/FrameLoop.h"
 #include "protocol/DailyBonusResponseData.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
 
 namespace Tovak::Application {
 namespace {

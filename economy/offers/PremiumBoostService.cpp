@@ -15,7 +15,8 @@
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
 #include "protocol/IDailyBonusData.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/PremiumDailyBonusBoostData.pb.h"
 
 namespace Tovak::Application {
 

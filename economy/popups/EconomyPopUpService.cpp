@@ -25,7 +25,10 @@
 #include "platform/core/DateTime.h"
 #include "platform/engine/math/Color.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/RoundReward.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

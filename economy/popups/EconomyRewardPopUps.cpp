@@ -12,7 +12,10 @@
 #include "framework/popups/PopUpFilling.h"
 #include "framework/popups/PopUpIconView.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PayRules.pb.h"
+#include "protocol/common/RoundReward.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

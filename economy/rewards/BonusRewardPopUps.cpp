@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -13,8 +13,10 @@
 #include "net/IEventStatusService.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 
 namespace Tovak::Application {
 

@@ -13,8 +13,8 @@
 #include "economy/contracts/IStoreService.h"
 #include "economy/contracts/IXsollaViewModel.h"
 #include "economy/rewards/BonusRewardPopUps.h"
-#include "economy/rewards/WildEggRewardCommand.h"
 #include "economy/rewards/RewardAnalytics.h"
+#include "economy/rewards/WildEggRewardCommand.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IPlayerService.h"
@@ -25,8 +25,12 @@
 #include "protocol/EventRewardDataExtensions.h"
 #include "protocol/EventTypeExtensions.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/CollectRewardsResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/BingoHallConfig.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -7,8 +7,9 @@
 #include "platform/tasks/ToObservable.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -12,7 +12,11 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/StorePrice.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AndroidPurchaseRequest.pb.h"
+#include "protocol/api/IOSPurchaseRequest.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationRequest.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationResponse.pb.h"
 
 namespace Tovak::Application {
 

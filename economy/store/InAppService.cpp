@@ -12,7 +12,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/StorePrice.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Application {
 

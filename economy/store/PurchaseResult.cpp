@@ -4,7 +4,8 @@
 
 #include "platform/core/DateTime.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PurchaseValidationItem.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -10,7 +10,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 

@@ -10,7 +10,7 @@
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/Config.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "economy/contracts/IInAppService.h"
 #include "economy/contracts/ICrmTriggerService.h"
+#include "economy/contracts/IInAppService.h"
 #include "economy/contracts/IPurchaseService.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/store/ConsumableReceiptValidator.h"
@@ -21,8 +21,10 @@
 #include "framework/logging/Log.h"
 #include "net/IStoreApiService.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/VirtualCurrencyPurchaseRequest.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 // Purchases with coins and with real money, their validation, the purchases the platform or the journal
 // hand back at a start, and restores.

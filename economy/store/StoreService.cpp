@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "economy/contracts/IInAppService.h"
 #include "economy/contracts/ICrmTriggerService.h"
+#include "economy/contracts/IInAppService.h"
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/store/ConsumableReceiptValidator.h"
-#include "economy/store/ReceiptValidator.h"
 #include "economy/store/PurchaseJournal.h"
+#include "economy/store/ReceiptValidator.h"
 #include "economy/store/StoreItem.h"
 #include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
@@ -17,8 +17,9 @@
 #include "net/IStoreApiService.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/api/StoreTimedLimitsResponse.pb.h"
+#include "protocol/common/PurchaseValidationItem.pb.h"
 
 // The catalogue, the store's own list and its limits, the item lookups, the platform store's start and the
 // store screen's opening. Purchases and restores are in StorePurchases.cpp.

@@ -7,7 +7,7 @@
 
 #include "app/testing/FakeFeaturePopUps.h"
 #include "economy/rewards/BonusRewardPopUps.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -6,6 +6,7 @@
 #include "economy/tests/CrmFixture.h"
 #include "framework/Config.h"
 #include "platform/logging/GlobalContext.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -15,6 +15,8 @@
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "platform/native/testing/FakeUrlOpener.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 

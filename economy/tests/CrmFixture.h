@@ -33,8 +33,8 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
+#include "protocol/api/ChainOfferClaimResponse.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 

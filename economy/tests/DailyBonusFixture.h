@@ -22,8 +22,7 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -14,7 +14,9 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

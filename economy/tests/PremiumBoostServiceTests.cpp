@@ -17,8 +17,8 @@
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/DailyBonusResponseData.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -11,8 +11,9 @@
 #include "economy/tests/EconomyTestSupport.h"
 #include "platform/core/TestDriver.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

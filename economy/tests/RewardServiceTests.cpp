@@ -37,8 +37,12 @@
 #include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
+#include "protocol/common/StoreItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 #include "social/contracts/testing/FakeInboxService.h"
 
 namespace Tovak::Application::Testing {

@@ -5,7 +5,7 @@
 
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/tests/EconomyTestSupport.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 namespace {

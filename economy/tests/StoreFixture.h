@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "economy/contracts/IPurchaseResult.h"
+#include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "economy/contracts/testing/FakePurchaseService.h"
 #include "economy/store/InAppService.h"
 #include "economy/store/StoreService.h"
@@ -30,8 +30,14 @@
 #include "net/IStoreApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/purchasing/testing/FakePurchasingSdk.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AndroidPurchaseRequest.pb.h"
+#include "protocol/api/IOSPurchaseRequest.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/api/StoreTimedLimitsResponse.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationRequest.pb.h"
+#include "protocol/api/SubscriptionReceiptValidationResponse.pb.h"
+#include "protocol/api/VirtualCurrencyPurchaseRequest.pb.h"
 
 namespace Tovak::Application::Testing {
 

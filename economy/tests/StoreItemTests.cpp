@@ -8,7 +8,7 @@
 #include "economy/store/StoreItem.h"
 #include "economy/tests/EconomyTestSupport.h"
 #include "framework/Config.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework::DefaultAssetCollections {
 namespace {

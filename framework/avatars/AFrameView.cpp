@@ -2,7 +2,7 @@
 
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 

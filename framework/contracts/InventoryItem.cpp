@@ -1,6 +1,6 @@
 #include "framework/contracts/InventoryItem.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Framework {
 

@@ -15,7 +15,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/graphics/TextureLoader.h"
 #include "platform/engine/storage/Files.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/logging/Log.h"
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/PopUpTextView.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Framework::PopUpFilling {
 

@@ -6,7 +6,7 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/storage/JsonSerializer.h"
 #include "platform/core/TimeZone.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

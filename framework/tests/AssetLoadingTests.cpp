@@ -17,7 +17,7 @@
 #include "platform/engine/scenes/SceneOperation.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/tasks/CancellationTokenSource.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/MessageText.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationResponse.pb.h"
 
 namespace Tovak::Framework {
 namespace {

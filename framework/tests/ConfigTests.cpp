@@ -14,7 +14,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "framework/utils/EnumNames.h"
 #include "framework/utils/OriginalEnumValueHelper.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/assets/GiftCollection.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/logging/AppenderRegistry.h"
 #include "platform/logging/XmlConfigurator.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationResponse.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/native/testing/FakeAdvertisingId.h"
 #include "platform/native/testing/FakeUrlOpener.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Framework {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/formatting/TimeFormat.h"
 #include "platform/core/CompositeFormat.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Framework {
 

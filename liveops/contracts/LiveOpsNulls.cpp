@@ -3,7 +3,12 @@
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/popups/LiveOpsPopUpService.h"
 #include "platform/di/BindUnlessBound.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
+#include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 

@@ -1,6 +1,6 @@
 #include "liveops/contracts/NullLiveOpsServices.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 

@@ -4,7 +4,7 @@
 
 #include "liveops/contracts/IEventService.h"
 #include "net/IEventApiService.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
 
 namespace Tovak::Application {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 

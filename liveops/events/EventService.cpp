@@ -17,8 +17,10 @@
 #include "platform/core/FrameLoop.h"
 #include "protocol/EventTypeExtensions.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsResponse.pb.h"
+#include "protocol/api/SingleStageEventResponse.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

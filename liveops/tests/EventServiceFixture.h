@@ -21,8 +21,9 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsResponse.pb.h"
+#include "protocol/api/SingleStageEventResponse.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 

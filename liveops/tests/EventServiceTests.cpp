@@ -10,6 +10,7 @@
 #include "liveops/tests/EventServiceFixture.h"
 #include "net/IEventApiService.h"
 #include "protocol/TovakEventExtensions.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

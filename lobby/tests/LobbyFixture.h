@@ -31,8 +31,7 @@
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 

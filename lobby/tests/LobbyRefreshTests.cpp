@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/tests/LobbyFixture.h"
+#include "protocol/api/SystemStateResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

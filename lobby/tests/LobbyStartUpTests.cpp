@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lobby/tests/LobbyFixture.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

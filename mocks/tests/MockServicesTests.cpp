@@ -10,7 +10,7 @@
 #include "mocks/NotSupportedException.h"
 #include "platform/core/TestDriver.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Mock {
 namespace {

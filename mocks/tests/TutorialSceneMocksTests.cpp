@@ -8,7 +8,7 @@
 #include "mocks/tests/StreamDrain.h"
 #include "net/testing/FakeGameApiService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/RoundBreak.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -20,7 +20,8 @@
 #include "platform/core/Base64.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
 
 namespace Tovak::Net {
 namespace {

@@ -14,7 +14,7 @@
 #include "net/testing/LoopbackHttpsServer.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
 
 namespace Tovak::Net {
 namespace {

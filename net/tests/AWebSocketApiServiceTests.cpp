@@ -15,7 +15,9 @@
 #include "platform/core/IoActivity.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/DaubWebsocketNotification.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

@@ -19,11 +19,17 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/GlobalContext.h"
-#include "platform/native/testing/FakeAdvertisingId.h"
 #include "platform/native/KeyFile.h"
 #include "platform/native/LocalKeystore.h"
+#include "platform/native/testing/FakeAdvertisingId.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/FollowHostsRequest.pb.h"
+#include "protocol/api/FollowHostsResponse.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
+#include "protocol/api/PublicConfigRequest.pb.h"
+#include "protocol/api/PublicConfigResponse.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

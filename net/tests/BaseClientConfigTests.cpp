@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/BaseClientConfig.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Net {
 namespace {

@@ -5,6 +5,10 @@
 
 #include "net/tests/BingoApiTestSupport.h"
 #include "protocol/MessageText.h"
+#include "protocol/api/ApplyLuckyRocketRequest.pb.h"
+#include "protocol/api/ApplyLuckyRocketResponse.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

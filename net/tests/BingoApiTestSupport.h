@@ -25,7 +25,8 @@
 #include "platform/rx/Subject.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
 
 namespace Tovak::Net::Testing {
 

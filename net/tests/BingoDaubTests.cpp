@@ -2,6 +2,7 @@
 
 #include "framework/api/HttpApiErrorException.h"
 #include "net/tests/BingoApiTestSupport.h"
+#include "protocol/api/DaubWebsocketNotification.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

@@ -8,6 +8,8 @@
 #include "net/tests/BingoApiTestSupport.h"
 #include "platform/core/FormatException.h"
 #include "platform/rx/Exceptions.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

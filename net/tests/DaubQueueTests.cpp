@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/DaubQueue.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
 
 namespace Tovak::Net {
 namespace {

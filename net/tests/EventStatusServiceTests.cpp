@@ -7,7 +7,7 @@
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

@@ -8,7 +8,12 @@
 #include "platform/core/IoActivity.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
+#include "protocol/api/FollowHostsRequest.pb.h"
+#include "protocol/api/FollowHostsResponse.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

@@ -3,6 +3,13 @@
 #include <stdexcept>
 
 #include "net/tests/BingoApiTestSupport.h"
+#include "protocol/api/BatchedNotification.pb.h"
+#include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/GiftRequest.pb.h"
+#include "protocol/api/GiftResponse.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/PlayerMessageNotification.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
 
 namespace Tovak::Net::Testing {
 namespace {

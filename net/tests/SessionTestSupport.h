@@ -13,13 +13,14 @@
 #include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "net/ApplicationApiService.h"
-#include "net/tests/NetTestSupport.h"
 #include "net/testing/TestKeyPair.h"
+#include "net/tests/NetTestSupport.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponseV2.pb.h"
 
 namespace Tovak::Net::Testing {
 

@@ -1,6 +1,6 @@
 #include "onboarding/contracts/NullOnboardingServices.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 
 namespace Tovak::Application {
 

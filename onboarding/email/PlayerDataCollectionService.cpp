@@ -15,7 +15,9 @@
 #include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "platform/engine/device/Device.h"
 #include "platform/tasks/ToTask.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AddEmailRequest.pb.h"
+#include "protocol/api/VerifyEmailRequest.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 
 namespace Tovak::Application {
 

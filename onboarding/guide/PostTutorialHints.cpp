@@ -15,8 +15,8 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 
 namespace Tovak::Application {
 

@@ -17,9 +17,10 @@
 #include "framework/logging/Log.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
+#include "protocol/common/BoosterTutorials.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 #include "room/contracts/IShowViewModel.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
 
 namespace Tovak::Application {
 

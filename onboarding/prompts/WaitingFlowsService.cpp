@@ -21,8 +21,8 @@
 #include "net/LogInMethod.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/WaitingFlows.pb.h"
 #include "room/contracts/IChatViewModel.h"
 
 namespace Tovak::Application {

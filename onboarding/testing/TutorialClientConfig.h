@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 

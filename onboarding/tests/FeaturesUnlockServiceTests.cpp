@@ -14,7 +14,7 @@
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "onboarding/unlocks/FeaturesUnlockService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

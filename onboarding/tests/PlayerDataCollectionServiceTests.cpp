@@ -16,8 +16,9 @@
 #include "onboarding/testing/OnboardingLog.h"
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/VerifyEmailRequest.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

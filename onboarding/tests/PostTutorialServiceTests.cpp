@@ -17,8 +17,7 @@
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "onboarding/unlocks/FeaturesUnlockService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Testing {

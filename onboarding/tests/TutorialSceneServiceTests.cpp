@@ -19,8 +19,13 @@
 #include "onboarding/testing/OnboardingLog.h"
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ApplyBoosterRequest.pb.h"
+#include "protocol/api/ApplyLuckyRocketRequest.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Testing {

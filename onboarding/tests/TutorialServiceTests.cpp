@@ -15,8 +15,8 @@
 #include "onboarding/testing/OnboardingLog.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/UpdateTutorialCheckpointRequest.pb.h"
+#include "protocol/common/FTUE.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -20,8 +20,8 @@
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

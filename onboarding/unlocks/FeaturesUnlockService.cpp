@@ -10,7 +10,7 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/IFileStorage.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
 
 namespace Tovak::Application {
 

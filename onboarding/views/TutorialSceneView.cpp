@@ -32,7 +32,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 #include "room/contracts/IHostViewModel.h"
 #include "room/contracts/IShowViewModel.h"
 

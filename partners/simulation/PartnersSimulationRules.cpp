@@ -4,8 +4,8 @@
 #include "partners/PartnersUtils.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock::PartnersSimulationRules {
 

@@ -10,8 +10,9 @@
 #include "framework/logging/Log.h"
 #include "partners/PartnersUtils.h"
 #include "platform/tasks/Delay.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -7,7 +7,16 @@
 #include <vector>
 
 #include "net/IPartnersApiService.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersEventStatusResponse.pb.h"
+#include "protocol/api/PartnersPlayGameRequest.pb.h"
+#include "protocol/api/PartnersPlayGameResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsRequest.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesRequest.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/api/UpdatePartnersStatusRequest.pb.h"
+#include "protocol/api/UpdatePartnersStatusResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -20,8 +20,8 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/tasks/Task.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -6,6 +6,7 @@
 #include "partners/tests/PartnersFixture.h"
 #include "platform/rx/Subject.h"
 #include "platform/tasks/CancellationTokenSource.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -7,8 +7,9 @@
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "partners/PartnersUtils.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -15,8 +15,11 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/ChatMessageExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/MutePlayerRequest.pb.h"
+#include "protocol/api/RemovePlayerMessagesRequest.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/ChatMute.pb.h"
 #include "room/chat/ChatBanRecord.h"
 #include "room/contracts/IShowApiService.h"
 

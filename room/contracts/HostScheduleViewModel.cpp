@@ -1,7 +1,7 @@
 #include "room/contracts/HostScheduleViewModel.h"
 
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ScheduledHost.pb.h"
 
 namespace Tovak::Application {
 

@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 #include "room/contracts/NullRoomServices.h"
 
 namespace Tovak::Application {

@@ -4,7 +4,7 @@
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
 #include "protocol/ShowScheduleConfigExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application {
 

@@ -10,8 +10,10 @@
 #include "net/IApplicationApiService.h"
 #include "net/ILiveShowViewModel.h"
 #include "protocol/LiveHostIds.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FollowHostsResponse.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -12,8 +12,9 @@
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/GiftResponse.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 
 namespace Tovak::Application {
 GiftService::GiftService(std::shared_ptr<Net::IGiftApiService> giftApiService,

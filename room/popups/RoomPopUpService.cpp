@@ -7,8 +7,10 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "framework/popups/PopUpFilling.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/Leaderboard.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/contracts/popups/RoomPopUpAddresses.h"
 #include "room/contracts/popups/RoomPopUpViews.h"
 

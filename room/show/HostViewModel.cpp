@@ -1,7 +1,7 @@
 #include "room/show/HostViewModel.h"
 
 #include "framework/images/IImageViewModel.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Host.pb.h"
 #include "room/show/ShowHash.h"
 
 namespace Tovak::Application {

@@ -7,7 +7,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/ExceptionText.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "room/show/ShowGameModels.h"
 
 namespace Tovak::Application {

@@ -1,7 +1,7 @@
 #include "room/show/ShowGameModels.h"
 
 #include "protocol/GameExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Game.pb.h"
 
 namespace Tovak::Application {
 

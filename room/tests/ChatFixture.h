@@ -13,7 +13,7 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "room/chat/ChatService.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "room/tests/FakeChatApiService.h"

@@ -6,8 +6,13 @@
 
 #include "net/IChatApiService.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/MutePlayerRequest.pb.h"
+#include "protocol/api/MutePlayerResponse.pb.h"
+#include "protocol/api/RemovePlayerMessagesRequest.pb.h"
+#include "protocol/api/RemovePlayerMessagesResponse.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/ChatMute.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -6,8 +6,8 @@
 
 #include "net/IGiftApiService.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/GiftResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -13,8 +13,10 @@
 #include "net/testing/FakeLiveShowViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FollowHostsRequest.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "room/follow/HostFollowService.h"
 
 namespace Tovak::Application::Testing {

@@ -11,7 +11,7 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LeaderboardInfoResponse.pb.h"
 #include "room/LeaderboardService.h"
 
 namespace Tovak::Application {

@@ -25,7 +25,7 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/testing/FakePermissions.h"
 #include "platform/video/testing/FakeVideoSdk.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "room/LeaderboardService.h"
 #include "room/chat/ChatService.h"
 #include "room/composition/LiveRoomFeature.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/popups/RoomPopUpAddresses.h"
 #include "room/contracts/testing/RecordingRoomPopUpViews.h"
 #include "room/popups/RoomPopUpService.h"

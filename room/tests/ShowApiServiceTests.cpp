@@ -9,6 +9,7 @@
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "platform/rx/testing/Recorder.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "room/tests/ShowFixture.h"
 
 namespace Tovak::Application::Testing {

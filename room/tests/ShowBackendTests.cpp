@@ -18,8 +18,8 @@
 #include "net/TokenData.h"
 #include "net/testing/FakeLiveShowViewModel.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/common/Host.pb.h"
 #include "room/follow/HostFollowService.h"
 #include "room/tests/ShowFixture.h"
 

@@ -13,7 +13,7 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
 #include "room/tests/FakeHostImages.h"

@@ -7,7 +7,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/DateTime.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "room/contracts/ShowRoomViewModel.h"
 #include "room/show/HostViewModel.h"
 #include "room/show/ShowGameModels.h"

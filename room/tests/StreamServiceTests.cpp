@@ -11,7 +11,7 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/native/testing/FakePermissions.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
 #include "room/tests/VideoTestFixture.h"
 #include "room/video/StreamService.h"
 

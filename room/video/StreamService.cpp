@@ -16,7 +16,7 @@
 #include "platform/video/IVideoEngine.h"
 #include "platform/video/VideoEventHandler.h"
 #include "platform/video/VideoRenderer.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
 
 namespace Tovak::Application {
 

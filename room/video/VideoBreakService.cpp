@@ -9,7 +9,10 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/VideoRoundBreakListChangedNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStartNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStopNotification.pb.h"
+#include "protocol/common/RoundBreak.pb.h"
 #include "room/contracts/IVideoViewModel.h"
 
 namespace Tovak::Application {

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/follow/HostFollowView.h"
 #include "room/views/follow/HostFollowViewTemplate.h"

@@ -1,7 +1,7 @@
 #include "simulators/games/GoldvaleGame.h"
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
 #include "simulators/games/SoloGameConfig.h"
 #include "simulators/games/StripBuilder.h"
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/common/SlotRoomGameConfig.pb.h"
 #include "simulators/games/StripBuilder.h"
 
 namespace Tovak::SlotClient {

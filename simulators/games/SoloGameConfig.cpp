@@ -1,6 +1,6 @@
 #include "simulators/games/SoloGameConfig.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
 
 namespace Tovak::Slots {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
 #include "simulators/games/SoloGameConfig.h"
 #include "simulators/games/StripBuilder.h"
 

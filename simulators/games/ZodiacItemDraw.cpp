@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
 
 namespace Tovak::SlotClient {
 

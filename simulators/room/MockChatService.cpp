@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::SlotClient {
 

@@ -3,7 +3,8 @@
 #include "framework/Config.h"
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/Round.pb.h"
 #include "simulators/room/AMockSlotGameContainerService.h"
 
 namespace Tovak::SlotClient {

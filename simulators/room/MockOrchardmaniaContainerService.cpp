@@ -1,7 +1,7 @@
 #include "simulators/room/MockOrchardmaniaContainerService.h"
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/common/SlotRoomGameConfig.pb.h"
 
 namespace Tovak::SlotClient {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::SlotClient {
 

@@ -1,6 +1,6 @@
 #include "simulators/room/MockSlotOutcome.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomOutcome.pb.h"
 
 namespace Tovak::SlotClient {
 

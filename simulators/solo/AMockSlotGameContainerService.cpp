@@ -3,8 +3,7 @@
 #include <string>
 
 #include "framework/logging/Log.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "simulators/games/CheatReelStops.h"
 
 namespace Tovak::Slots {

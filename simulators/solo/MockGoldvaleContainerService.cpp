@@ -1,6 +1,6 @@
 #include "simulators/solo/MockGoldvaleContainerService.h"
 
-#include "protocol/api.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "simulators/games/GoldvaleGame.h"
 
 namespace Tovak::Slots {

@@ -1,6 +1,6 @@
 #include "simulators/solo/MockSlotOutcome.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotOutcome.pb.h"
 
 namespace Tovak::Slots {
 

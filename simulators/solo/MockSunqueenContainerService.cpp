@@ -1,6 +1,6 @@
 #include "simulators/solo/MockSunqueenContainerService.h"
 
-#include "protocol/api.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 
 namespace Tovak::Slots {
 

@@ -1,6 +1,6 @@
 #include "slots/engine/SlotRoomBonusRoundStateExtensions.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
 
 namespace Tovak::SlotClient {
 

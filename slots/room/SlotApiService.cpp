@@ -6,7 +6,14 @@
 #include "framework/logging/Log.h"
 #include "net/NotificationLogLine.h"
 #include "net/RoomNotification.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubResponse.pb.h"
+#include "protocol/api/SlotRoomBonusRoundLeaderboardNotification.pb.h"
+#include "protocol/api/SlotRoomBonusRoundNotification.pb.h"
+#include "protocol/api/SlotRoomGameSpinRequest.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/api/SlotRoomUpdateNotification.pb.h"
 
 namespace Tovak::SlotClient {
 

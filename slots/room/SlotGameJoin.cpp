@@ -8,7 +8,7 @@
 #include "net/PathSegment.h"
 #include "platform/rx/Exceptions.h"
 #include "platform/url/UrlText.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "slots/room/SlotApiService.h"
 
 // Joining a slot room: the socket, the REST join, the retries, and the reply applied in one go.

@@ -1,6 +1,10 @@
 #include "social/contracts/NullSocialServices.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/InviterInfoResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/ReferralTrackGoalInfo.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 

@@ -8,8 +8,12 @@
 #include "net/IApplicationApiService.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/ExceptionText.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FriendsLeaderboardRequest.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/FriendshipStatusRequest.pb.h"
+#include "protocol/api/FriendshipStatusResponse.pb.h"
+#include "protocol/api/UpdateFriendshipStatusRequest.pb.h"
+#include "protocol/api/UpdateFriendshipStatusResponse.pb.h"
 #include "social/friends/FriendInviteService.h"
 
 namespace Tovak::Application {

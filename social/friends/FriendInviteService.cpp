@@ -24,8 +24,15 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AddReferralLinkRequest.pb.h"
+#include "protocol/api/AddReferralLinkResponse.pb.h"
+#include "protocol/api/AssignInviterRequest.pb.h"
+#include "protocol/api/AssignInviterResponse.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/InviterInfoResponse.pb.h"
+#include "protocol/api/ReferralTrackResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/ReferralConfig.pb.h"
 #include "social/contracts/popups/ISocialPopUps.h"
 
 namespace Tovak::Application {

@@ -13,6 +13,7 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "protocol/FriendsLeaderboardWindow.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
 #include "social/tests/FriendInviteFixture.h"
 
 namespace Tovak::Application::Testing {

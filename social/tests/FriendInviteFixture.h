@@ -24,8 +24,8 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ReferralTrackResponse.pb.h"
+#include "protocol/common/ReferralConfig.pb.h"
 #include "social/contracts/testing/FakeSocialPopUps.h"
 #include "social/friends/FriendInviteService.h"
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/api/HttpApiErrorException.h"
+#include "protocol/api/AddReferralLinkRequest.pb.h"
+#include "protocol/api/AssignInviterRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "social/tests/FriendInviteFixture.h"
 
 namespace Tovak::Application::Testing {

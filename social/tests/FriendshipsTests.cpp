@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "protocol/api/FriendsLeaderboardRequest.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/UpdateFriendshipStatusRequest.pb.h"
 #include "social/tests/FriendInviteFixture.h"
 
 namespace Tovak::Application::Testing {

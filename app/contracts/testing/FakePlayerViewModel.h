@@ -7,6 +7,9 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "platform/rx/Subject.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -16,7 +16,7 @@
 #include "framework/contracts/ShowGameModel.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatMutePlayerView.h"

@@ -20,7 +20,9 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/PayRules.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -38,8 +38,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PublicConfigRequest.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -17,8 +17,8 @@
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
-#include "framework/hands/PointingHandView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/hands/PointingHandView.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -29,7 +29,8 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/WaitingFlows.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/ILeaderboardService.h"
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
 #include "room/views/leagues/LeaderboardIconView.h"

@@ -25,7 +25,9 @@
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

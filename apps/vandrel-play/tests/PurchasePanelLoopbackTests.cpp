@@ -22,7 +22,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

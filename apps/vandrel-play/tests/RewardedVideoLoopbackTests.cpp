@@ -14,7 +14,7 @@
 #include "lobby/contracts/views/RewardedVideoView.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

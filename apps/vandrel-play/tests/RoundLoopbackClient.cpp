@@ -25,7 +25,7 @@
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::RoundLoopback::Testing {
 

@@ -28,7 +28,7 @@
 #include "platform/core/IoActivity.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -15,8 +15,7 @@
 #include "framework/contracts/IApplicationService.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

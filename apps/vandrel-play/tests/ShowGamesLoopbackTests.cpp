@@ -29,7 +29,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WheelGameView.h"

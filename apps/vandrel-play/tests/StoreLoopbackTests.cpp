@@ -21,7 +21,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

@@ -19,8 +19,7 @@
 #include "net/HttpTransport.h"
 #include "platform/di/Context.h"
 #include "platform/engine/device/Application.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

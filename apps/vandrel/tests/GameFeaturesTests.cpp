@@ -34,7 +34,9 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/RoundRewardItem.pb.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/gifts/GiftView.h"
 

@@ -9,6 +9,7 @@
 #include "bingo/testing/CardBuilders.h"
 #include "platform/core/Random.h"
 #include "protocol/CardFeaturesExtensions.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

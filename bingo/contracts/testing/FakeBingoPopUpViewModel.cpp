@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::BingoClient {
 

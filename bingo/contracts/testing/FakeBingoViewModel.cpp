@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 
 namespace Tovak::BingoClient {
 

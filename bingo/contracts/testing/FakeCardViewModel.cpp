@@ -1,6 +1,6 @@
 #include "bingo/contracts/testing/FakeCardViewModel.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -10,8 +10,8 @@
 #include "bingo/contracts/ICardViewRound.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -7,7 +7,7 @@
 
 #include "bingo/contracts/ICardsPanelServices.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -34,7 +34,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

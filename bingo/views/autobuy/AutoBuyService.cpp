@@ -11,7 +11,7 @@
 #include "net/IBingoApiService.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

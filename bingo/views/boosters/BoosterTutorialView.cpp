@@ -5,7 +5,8 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "platform/rx/Observable.h"
 #include "protocol/CardFeaturesExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -11,7 +11,9 @@
 #include "platform/rx/Observable.h"
 #include "protocol/CardFeaturesExtensions.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -3,7 +3,8 @@
 #include "bingo/contracts/ICardViewModel.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/CellPrize.pb.h"
 
 namespace Tovak::BingoClient::Views::BingoBuddy {
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
 
 namespace Tovak::BingoClient::Views {
 

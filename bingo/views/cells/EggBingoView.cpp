@@ -1,7 +1,7 @@
 #include "bingo/views/cells/EggBingoView.h"
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

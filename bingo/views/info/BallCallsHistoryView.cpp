@@ -6,7 +6,7 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 

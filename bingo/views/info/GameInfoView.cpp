@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 

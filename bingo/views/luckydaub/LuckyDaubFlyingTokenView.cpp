@@ -8,7 +8,7 @@
 #include "platform/tween/RotateMode.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -9,7 +9,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "protocol/CardFeaturesExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -21,7 +21,7 @@
 #include "framework/logging/Log.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/core/CompositeFormat.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

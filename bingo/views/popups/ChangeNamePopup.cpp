@@ -16,7 +16,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GeneratePlayerNameResponse.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

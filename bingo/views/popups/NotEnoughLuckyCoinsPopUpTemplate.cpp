@@ -9,10 +9,9 @@
 #include "bingo/views/ClipKit.h"
 #include "bingo/views/RoundScreenColors.h"
 #include "bingo/views/popups/BingoPopUpFrame.h"
-#include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "bingo/views/popups/LuckyCoinsPackItemView.h"
+#include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "economy/contracts/store/StoreView.h"
-#include "protocol/common.pb.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animation.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient::NotEnoughLuckyCoinsPopUpTemplate {
 namespace {

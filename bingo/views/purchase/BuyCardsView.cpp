@@ -15,8 +15,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/ui/GraphicTweens.h"
 #include "protocol/CardPurchaseRules.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardPackage.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 

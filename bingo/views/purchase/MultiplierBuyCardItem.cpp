@@ -2,7 +2,7 @@
 
 #include "platform/core/CompositeFormat.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 

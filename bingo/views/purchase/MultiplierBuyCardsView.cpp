@@ -7,7 +7,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -5,7 +5,7 @@
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/IAudioService.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

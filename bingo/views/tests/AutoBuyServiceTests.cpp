@@ -21,7 +21,8 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/logging/Repository.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -8,7 +8,7 @@
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

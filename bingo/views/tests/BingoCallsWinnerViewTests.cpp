@@ -5,7 +5,7 @@
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/widgets/InputField.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GeneratePlayerNameResponse.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

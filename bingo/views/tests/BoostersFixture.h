@@ -30,7 +30,9 @@
 #include "platform/core/Random.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObjectHandle.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Booster.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

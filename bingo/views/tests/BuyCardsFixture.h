@@ -37,7 +37,8 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/logging/Repository.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CardPackage.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::BingoClient::Testing {

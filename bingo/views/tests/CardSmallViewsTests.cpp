@@ -11,7 +11,8 @@
 #include "framework/Config.h"
 #include "platform/core/Console.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

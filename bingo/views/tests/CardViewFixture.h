@@ -23,7 +23,7 @@
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

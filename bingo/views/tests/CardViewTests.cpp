@@ -9,6 +9,7 @@
 #include "bingo/views/tests/CardViewFixture.h"
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

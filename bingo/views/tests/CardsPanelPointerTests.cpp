@@ -22,8 +22,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

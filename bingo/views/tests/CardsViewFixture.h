@@ -12,7 +12,7 @@
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "platform/engine/input/Input.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 

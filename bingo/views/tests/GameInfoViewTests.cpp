@@ -5,7 +5,8 @@
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "framework/time/DateTimeHelper.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -18,7 +18,8 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -14,6 +14,9 @@
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/testing/Near.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

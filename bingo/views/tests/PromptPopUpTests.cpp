@@ -22,7 +22,7 @@
 #include "platform/engine/ui/widgets/InputField.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/logging/Repository.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/GeneratePlayerNameResponse.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

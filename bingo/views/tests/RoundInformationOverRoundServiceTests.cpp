@@ -21,8 +21,9 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

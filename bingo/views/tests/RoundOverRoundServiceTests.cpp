@@ -20,8 +20,9 @@
 #include "bingo/views/tests/RoundScreenFeatureFakes.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

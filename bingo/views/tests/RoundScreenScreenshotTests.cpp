@@ -11,6 +11,7 @@
 
 #include "bingo/views/tests/CardViewFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -7,6 +7,7 @@
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerView.h"
 #include "framework/Config.h"
 #include "framework/layout/DeviceAspectRatio.h"

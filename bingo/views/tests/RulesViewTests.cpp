@@ -19,7 +19,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

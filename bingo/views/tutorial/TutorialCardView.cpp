@@ -12,7 +12,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::BingoClient {
 

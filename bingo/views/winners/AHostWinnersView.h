@@ -14,7 +14,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -5,7 +5,7 @@
 
 #include "framework/ui/FittedName.h"
 #include "framework/utils/Utils.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 

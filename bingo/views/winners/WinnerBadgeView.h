@@ -6,7 +6,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Image.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::BingoClient {
 

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::BingoClient {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::BingoClient {
 

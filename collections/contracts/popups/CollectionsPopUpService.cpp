@@ -9,8 +9,9 @@
 #include "framework/Config.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "framework/popups/PopUpFilling.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "protocol/common.pb.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Application {
 

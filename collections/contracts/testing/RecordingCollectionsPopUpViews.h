@@ -6,7 +6,11 @@
 
 #include "collections/contracts/popups/CollectionsPopUpViews.h"
 #include "framework/contracts/testing/PopUpJournal.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CollectionItemRewardData.pb.h"
+#include "protocol/common/CollectionRewardData.pb.h"
+#include "protocol/common/MomentsPackPurchaseRewardData.pb.h"
+#include "protocol/common/PackReward.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 

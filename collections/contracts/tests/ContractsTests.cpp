@@ -14,7 +14,9 @@
 #include "platform/engine/graphics/Material.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Application {
 namespace {

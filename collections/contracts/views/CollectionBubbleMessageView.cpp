@@ -3,7 +3,7 @@
 #include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application {
 

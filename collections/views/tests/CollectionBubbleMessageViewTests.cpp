@@ -10,7 +10,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -17,7 +17,9 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CollectionItemRewardData.pb.h"
+#include "protocol/common/CollectionRewardData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 

@@ -4,7 +4,7 @@
 
 #include "framework/utils/NumericUtils.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/logging/Log.h"
 #include "platform/core/TimeSpan.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 

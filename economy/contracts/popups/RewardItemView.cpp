@@ -6,8 +6,8 @@
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "framework/utils/NumericUtils.h"
-#include "platform/core/CompositeFormat.h"
 #include "framework/utils/Utils.h"
+#include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/tween/Sequence.h"
@@ -15,7 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application {
 namespace {

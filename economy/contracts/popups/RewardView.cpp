@@ -8,7 +8,8 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application {
 

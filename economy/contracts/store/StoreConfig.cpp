@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application {
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application {
 

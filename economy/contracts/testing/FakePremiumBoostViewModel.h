@@ -5,7 +5,8 @@
 #include <string>
 
 #include "economy/contracts/IPremiumBoostViewModel.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application {
 

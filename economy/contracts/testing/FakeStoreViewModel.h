@@ -14,7 +14,9 @@
 #include "economy/contracts/IPurchaseResult.h"
 #include "economy/contracts/IStoreItem.h"
 #include "economy/contracts/IStoreViewModel.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application {
 

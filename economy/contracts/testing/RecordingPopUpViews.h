@@ -8,7 +8,12 @@
 #include "economy/contracts/popups/OfferPopUpViews.h"
 #include "economy/contracts/popups/RewardPopUpViews.h"
 #include "framework/contracts/testing/PopUpJournal.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CalendarRewardPayRule.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/RoundReward.pb.h"
+#include "protocol/common/SevenDaysPayRule.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application {
 

@@ -25,7 +25,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::CongratsTemplates {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/operators/Time.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -21,7 +21,8 @@
 #include "platform/engine/ui/widgets/ToggleGroup.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/operators/Time.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopupRateHostConfig.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "room/contracts/IHostViewModel.h"
 #include "room/contracts/IShowViewModel.h"
 

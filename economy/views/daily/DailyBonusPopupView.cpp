@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "protocol/IDailyBonusData.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 

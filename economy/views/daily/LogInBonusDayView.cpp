@@ -2,7 +2,7 @@
 
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 

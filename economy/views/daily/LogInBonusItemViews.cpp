@@ -10,7 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

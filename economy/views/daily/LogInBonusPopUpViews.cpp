@@ -11,7 +11,9 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CalendarRewardPayRule.pb.h"
+#include "protocol/common/SevenDaysPayRule.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -7,7 +7,7 @@
 #include "framework/utils/NumericUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/ui/WidgetTweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CalendarRewardPayRule.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

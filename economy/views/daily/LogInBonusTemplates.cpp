@@ -24,7 +24,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Slider.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::LogInBonusTemplates {
 namespace {

@@ -1,7 +1,8 @@
 #include "economy/views/daily/PremiumBoostCongratsPopupView.h"
 
 #include "economy/contracts/IStoreItem.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 

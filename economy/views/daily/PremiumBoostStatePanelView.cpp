@@ -10,7 +10,7 @@
 #include "economy/contracts/IStoreItem.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "economy/views/popups/BonusRewardView.h"
-#include "lobby/contracts/ILobbyViewModel.h"
 #include "economy/views/popups/GenericRewardPopUpView.h"
 #include "economy/views/popups/LevelUpPopupView.h"
 #include "economy/views/popups/LogInPromptRewardPopUpView.h"
@@ -17,6 +16,7 @@
 #include "framework/popups/PopUpIconView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "lobby/contracts/ILobbyViewModel.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -26,7 +26,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::FeatureRewardPopUpTemplates {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "economy/contracts/popups/RewardView.h"
 #include "platform/engine/animation/Animator.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 

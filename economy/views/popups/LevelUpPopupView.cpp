@@ -4,7 +4,8 @@
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application::Views {
 

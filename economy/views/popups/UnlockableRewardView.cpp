@@ -14,7 +14,8 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/analytics/AnalyticsEvent.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::BonusRewardPopUpTemplates {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "framework/assets/DefaultAssetCollections.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

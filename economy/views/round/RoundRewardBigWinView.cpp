@@ -2,7 +2,7 @@
 
 #include "framework/Config.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundRewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

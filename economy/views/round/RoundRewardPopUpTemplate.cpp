@@ -17,7 +17,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/LeagueAddresses.h"
 
 namespace Tovak::Application::Views::RoundRewardPopUpTemplate {

@@ -18,7 +18,7 @@
 #include "platform/tasks/OperationCanceledException.h"
 #include "platform/tasks/Try.h"
 #include "platform/tasks/WhenAll.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

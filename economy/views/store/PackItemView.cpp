@@ -8,7 +8,7 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/core/CompositeFormat.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -7,7 +7,7 @@
 #include "framework/utils/NumericUtils.h"
 #include "framework/utils/Utils.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

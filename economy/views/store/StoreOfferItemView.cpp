@@ -7,7 +7,7 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

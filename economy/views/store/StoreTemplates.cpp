@@ -37,7 +37,7 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::StoreTemplates {
 namespace {

@@ -21,7 +21,9 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -22,7 +22,8 @@
 #include "framework/time/ITimeService.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/DailyBonusResponseData.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/DailyBonusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

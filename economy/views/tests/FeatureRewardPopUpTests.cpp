@@ -30,6 +30,9 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "social/contracts/testing/FakeFriendInviteService.h"
 
 namespace Tovak::Application::Views {

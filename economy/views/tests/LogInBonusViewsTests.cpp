@@ -11,7 +11,8 @@
 #include "economy/views/tests/RewardViewsFixture.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PayRules.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -26,7 +26,8 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/views/gifts/GiftTemplates.h"
 
 namespace Tovak::Application::Views {

@@ -13,6 +13,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 #include "room/contracts/testing/FakeLeaderboardService.h"
 #include "room/views/leagues/LeaderboardRewardItemView.h"
 #include "room/views/leagues/LeagueTemplates.h"

@@ -28,7 +28,8 @@
 #include "platform/di/Context.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 

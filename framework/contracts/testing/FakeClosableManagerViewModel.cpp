@@ -1,6 +1,6 @@
 #include "framework/contracts/testing/FakeClosableManagerViewModel.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/AndroidConfig.pb.h"
 
 namespace Tovak::Framework {
 

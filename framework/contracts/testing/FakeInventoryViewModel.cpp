@@ -1,6 +1,6 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Framework {
 

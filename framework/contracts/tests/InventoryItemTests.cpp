@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "framework/contracts/InventoryItem.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework {
 namespace {

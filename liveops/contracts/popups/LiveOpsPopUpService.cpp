@@ -3,8 +3,9 @@
 #include "framework/popups/PopUpFilling.h"
 #include "liveops/contracts/popups/LiveOpsPopUpAddresses.h"
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
+#include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

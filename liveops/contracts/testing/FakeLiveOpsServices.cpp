@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 

@@ -5,8 +5,9 @@
 #include "economy/contracts/testing/RecordingPopUpViews.h"
 #include "framework/contracts/testing/PopUpJournal.h"
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
+#include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/common/BingoHallUnclaimedRewardData.pb.h"
 
 namespace Tovak::Application {
 

@@ -6,7 +6,7 @@
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

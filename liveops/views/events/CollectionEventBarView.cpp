@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/EventTypeExtensions.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/ui/FittedName.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 

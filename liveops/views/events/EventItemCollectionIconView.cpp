@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "protocol/EventTypeExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application::Views {
 

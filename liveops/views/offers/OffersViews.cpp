@@ -4,7 +4,8 @@
 
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

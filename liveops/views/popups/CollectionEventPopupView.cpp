@@ -13,7 +13,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

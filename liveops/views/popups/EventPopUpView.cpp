@@ -18,7 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

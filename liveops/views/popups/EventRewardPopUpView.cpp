@@ -14,7 +14,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/EventRewardDataExtensions.h"
 #include "protocol/EventTypeExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views {
 

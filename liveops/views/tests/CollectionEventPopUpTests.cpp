@@ -15,7 +15,8 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/scene/Scene.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

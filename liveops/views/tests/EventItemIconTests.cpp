@@ -8,7 +8,7 @@
 #include "liveops/views/events/EventWidgetTemplates.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -13,7 +13,7 @@
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventPopUpView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

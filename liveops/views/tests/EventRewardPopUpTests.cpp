@@ -13,7 +13,7 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

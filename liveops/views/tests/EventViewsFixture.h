@@ -20,7 +20,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Engine {
 class Texture;

@@ -12,7 +12,7 @@
 #include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/offers/OffersViews.h"
 #include "liveops/views/tests/EventViewsFixture.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

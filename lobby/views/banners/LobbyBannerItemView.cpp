@@ -17,7 +17,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application::Views {
 

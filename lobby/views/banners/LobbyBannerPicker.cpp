@@ -13,7 +13,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -12,7 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -19,7 +19,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/IHostViewModel.h"
 #include "room/contracts/IShowViewModel.h"
 

@@ -12,7 +12,9 @@
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
+#include "protocol/common/Unlockable.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

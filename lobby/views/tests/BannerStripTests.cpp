@@ -20,7 +20,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -6,8 +6,12 @@
 #include "app/contracts/testing/FakeHostLoadingScreenService.h"
 #include "lobby/views/loading/HostLoadingScreenTemplate.h"
 #include "lobby/views/loading/HostLoadingScreenView.h"
-#include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/HudViewsFixture.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/GiftItem.pb.h"
+#include "protocol/common/HostsConfig.pb.h"
+#include "protocol/common/RoundBreak.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Views::Testing {

@@ -9,7 +9,9 @@
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

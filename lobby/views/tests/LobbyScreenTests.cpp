@@ -38,7 +38,7 @@
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

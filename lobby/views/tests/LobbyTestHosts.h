@@ -9,7 +9,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/IHostViewModel.h"
 #include "room/contracts/ShowRoomViewModel.h"
 

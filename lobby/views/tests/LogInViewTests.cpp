@@ -14,7 +14,9 @@
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/events/PointerEventData.h"
 #include "platform/native/testing/FakeUrlOpener.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -28,7 +28,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/native/testing/FakeClipboard.h"
 #include "platform/native/testing/FakeUrlOpener.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteService.h"
 #include "social/contracts/testing/FakeReferralCodeService.h"

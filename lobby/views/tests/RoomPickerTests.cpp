@@ -13,14 +13,14 @@
 #include "lobby/views/rooms/ShowRoomLiveStateView.h"
 #include "lobby/views/rooms/ShowRoomOfflineStateView.h"
 #include "lobby/views/rooms/ShowRoomView.h"
-#include "lobby/views/tests/LobbyTestHosts.h"
 #include "lobby/views/tests/LobbySceneFixture.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -25,8 +25,7 @@
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "bingo/views/cells/CardCellView.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/Config.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::Mock {
 

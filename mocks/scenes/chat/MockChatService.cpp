@@ -1,7 +1,7 @@
 #include "mocks/scenes/chat/MockChatService.h"
 
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::Mock {
 

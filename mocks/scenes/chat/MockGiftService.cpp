@@ -4,7 +4,8 @@
 #include <array>
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 
 namespace Tovak::Mock {
 

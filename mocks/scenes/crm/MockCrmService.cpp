@@ -5,7 +5,7 @@
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Mock {
 

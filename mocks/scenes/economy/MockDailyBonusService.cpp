@@ -2,7 +2,7 @@
 
 #include "mocks/NotSupportedException.h"
 #include "platform/rx/ReactiveProperty.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Mock::DailyBonus {
 

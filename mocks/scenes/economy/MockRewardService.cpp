@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
 

@@ -4,7 +4,8 @@
 
 #include "economy/store/StoreItem.h"
 #include "framework/logging/Log.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/StoreItem.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
 
 namespace Tovak::Mock {
 

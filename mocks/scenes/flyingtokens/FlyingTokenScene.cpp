@@ -22,6 +22,7 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
 

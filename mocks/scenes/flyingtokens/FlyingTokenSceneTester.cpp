@@ -8,7 +8,8 @@
 #include "platform/core/Console.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 
 namespace Tovak::Mock {
 

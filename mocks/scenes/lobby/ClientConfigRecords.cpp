@@ -1,6 +1,7 @@
 #include "mocks/scenes/lobby/ClientConfigRecords.h"
 
-#include "protocol/api.pb.h"
+#include "protocol/common/HostsConfig.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Mock {
 

@@ -2,7 +2,7 @@
 
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Mock {
 

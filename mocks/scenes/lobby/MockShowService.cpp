@@ -2,7 +2,7 @@
 
 #include "framework/images/IImageViewModel.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/Host.pb.h"
 #include "room/show/HostViewModel.h"
 
 namespace Tovak::Mock {

@@ -1,6 +1,6 @@
 #include "mocks/scenes/noops/MockFriendInviteService.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
 

@@ -1,7 +1,7 @@
 #include "mocks/scenes/onboarding/MockPostTutorialService.h"
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 
 namespace Tovak::Mock {
 

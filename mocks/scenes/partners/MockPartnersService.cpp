@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventStatusResponse.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -6,7 +6,9 @@
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/IPartnersPopUps.h"
 #include "platform/engine/ui/Label.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Mock {
 

@@ -2,7 +2,10 @@
 
 #include "framework/logging/Log.h"
 #include "mocks/NotSupportedException.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Mock {
 

@@ -4,8 +4,12 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameScheduledNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 
 namespace Tovak::ShowGames::Mock {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/di/IInstaller.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Core {
 class Random;

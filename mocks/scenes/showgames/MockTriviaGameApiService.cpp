@@ -1,7 +1,8 @@
 #include "mocks/scenes/showgames/MockTriviaGameApiService.h"
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 
 namespace Tovak::ShowGames::Mock {
 

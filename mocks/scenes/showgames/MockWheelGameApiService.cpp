@@ -1,8 +1,8 @@
 #include "mocks/scenes/showgames/MockWheelGameApiService.h"
 
 #include "framework/utils/NumericUtils.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 
 namespace Tovak::ShowGames::Mock {
 

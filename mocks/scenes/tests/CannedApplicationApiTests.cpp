@@ -8,7 +8,10 @@
 #include "mocks/NotSupportedException.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AssignInviterRequest.pb.h"
+#include "protocol/api/PullTabRowRevealRequest.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
+#include "protocol/api/StopStreamResponse.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -8,7 +8,8 @@
 #include "mocks/scenes/chat/MockChatService.h"
 #include "mocks/scenes/chat/MockGiftService.h"
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 
 namespace Tovak::Mock {
 namespace {

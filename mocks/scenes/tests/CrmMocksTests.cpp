@@ -10,8 +10,8 @@
 #include "mocks/scenes/room/MockBingoPopUpService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/TimeZone.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -14,7 +14,9 @@
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
 #include "mocks/scenes/economy/MockXsollaService.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -17,7 +17,7 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "platform/core/Console.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
 namespace {

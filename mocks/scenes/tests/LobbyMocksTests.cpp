@@ -16,7 +16,8 @@
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Context.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::Mock {
 namespace {

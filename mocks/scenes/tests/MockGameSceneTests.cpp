@@ -17,7 +17,10 @@
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "net/IBingoApiService.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/GetNextBoosterResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/CardFeatures.pb.h"
 
 namespace Tovak::Mock {
 namespace {

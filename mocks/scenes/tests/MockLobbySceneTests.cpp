@@ -6,8 +6,8 @@
 #include "economy/contracts/IDailyBonusService.h"
 #include "framework/Config.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
-#include "lobby/contracts/ILobbyViewModel.h"
 #include "framework/ui/PaginatorView.h"
+#include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
 #include "lobby/views/banners/PageDotLook.h"
 #include "lobby/views/rooms/ShowRoomView.h"
@@ -23,7 +23,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::Mock {

@@ -5,7 +5,7 @@
 
 #include "mocks/scenes/economy/MockStoreService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -21,8 +21,11 @@
 #include "mocks/tests/StreamDrain.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/di/Context.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/PopupChainOffer.pb.h"
+#include "protocol/common/RoundReward.pb.h"
 #include "room/contracts/popups/IRoomPopUps.h"
 #include "social/contracts/popups/ISocialPopUps.h"
 

@@ -13,7 +13,8 @@
 #include "partners/PartnersTutorialService.h"
 #include "partners/simulation/ServerlessPartnersService.h"
 #include "partners/views/hub/PartnersScreen.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PartnersEventStatusResponse.pb.h"
 
 namespace Tovak::Mock {
 namespace {

@@ -13,8 +13,8 @@
 #include "mocks/scenes/player/MockPlayerProfileService.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "mocks/tests/StreamDrain.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
 namespace {

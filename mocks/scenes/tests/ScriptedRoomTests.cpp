@@ -9,7 +9,19 @@
 #include "framework/time/DateTimeUtils.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/ApplyBoosterRequest.pb.h"
+#include "protocol/api/ApplyBoosterResponse.pb.h"
+#include "protocol/api/ApplyLuckyRocketRequest.pb.h"
+#include "protocol/api/ApplyLuckyRocketResponse.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallRequest.pb.h"
+#include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/api/GetNextBoosterResponse.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Mock {
 namespace {

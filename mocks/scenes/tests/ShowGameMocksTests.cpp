@@ -19,8 +19,9 @@
 #include "platform/core/Random.h"
 #include "platform/di/Context.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "room/views/showgames/ShowGameService.h"
 
 namespace Tovak::Mock {

@@ -20,7 +20,7 @@
 #include "mocks/scenes/testviews/WinnerListTester.h"
 #include "platform/core/Console.h"
 #include "platform/engine/ui/AText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Mock {
 namespace {

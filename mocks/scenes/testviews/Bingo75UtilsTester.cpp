@@ -5,7 +5,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/CardViewModel.h"
 #include "platform/core/Console.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Mock {
 

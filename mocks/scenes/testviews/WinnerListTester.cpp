@@ -2,7 +2,7 @@
 
 #include "bingo/views/winners/WinnerListView.h"
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Mock {
 

@@ -6,7 +6,8 @@
 
 #include "framework/time/DateTimeUtils.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 

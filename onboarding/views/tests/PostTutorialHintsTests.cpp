@@ -18,8 +18,8 @@
 #include "onboarding/testing/RecordingHandViewModel.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Application::Testing {

@@ -11,7 +11,7 @@
 #include "framework/hands/HandTemplates.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

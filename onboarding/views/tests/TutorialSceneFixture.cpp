@@ -23,6 +23,8 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "protocol/common/AndroidConfig.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Application::Testing {
 

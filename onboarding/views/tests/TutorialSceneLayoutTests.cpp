@@ -16,6 +16,7 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

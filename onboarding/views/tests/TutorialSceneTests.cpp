@@ -23,8 +23,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "framework/popups/PopUpFilling.h"
 #include "partners/contracts/popups/PartnersPopUpAddresses.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -10,8 +10,8 @@
 #include "partners/simulation/ServerlessPartnersService.h"
 #include "platform/core/Random.h"
 #include "platform/core/TestDriver.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
 namespace {

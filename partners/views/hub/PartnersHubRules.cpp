@@ -4,8 +4,8 @@
 
 #include "framework/logging/Log.h"
 #include "partners/PartnersUtils.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views::PartnersHubRules {
 

@@ -21,8 +21,10 @@
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

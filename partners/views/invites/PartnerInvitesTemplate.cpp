@@ -17,6 +17,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views::PartnerInvitesTemplate {
 namespace {

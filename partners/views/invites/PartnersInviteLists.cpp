@@ -4,7 +4,9 @@
 
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
+#include "protocol/common/BasePlayerInfo.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -10,7 +10,7 @@
 #include "partners/views/invites/PartnershipEntry.h"
 #include "platform/core/Event.h"
 #include "platform/engine/scene/NotCopied.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BasePlayerInfo.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BasePlayerInfo.pb.h"
 
 namespace Tovak::Application::Views {
 

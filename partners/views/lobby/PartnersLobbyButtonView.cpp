@@ -13,8 +13,7 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

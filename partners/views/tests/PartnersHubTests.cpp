@@ -7,6 +7,7 @@
 #include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -8,6 +8,8 @@
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnerInvitesTemplate.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -14,7 +14,8 @@
 #include "platform/tasks/Try.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/ui/RectTransformTweens.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Task.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 

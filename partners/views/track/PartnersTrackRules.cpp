@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/logging/Log.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersMilestone.pb.h"
 
 namespace Tovak::Application::Views::PartnersTrackRules {
 

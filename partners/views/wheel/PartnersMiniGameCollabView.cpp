@@ -13,7 +13,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -14,7 +14,9 @@
 #include "platform/tasks/Try.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

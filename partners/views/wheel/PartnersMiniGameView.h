@@ -17,7 +17,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "protocol/LeaderboardHelper.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
 #include "room/contracts/ILeaderboardService.h"
 
 namespace Tovak::Application {

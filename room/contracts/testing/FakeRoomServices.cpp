@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/GiftItem.pb.h"
+#include "protocol/common/HostsConfig.pb.h"
+#include "protocol/common/RoundBreak.pb.h"
 
 namespace Tovak::Application {
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "framework/contracts/testing/PopUpJournal.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Leaderboard.pb.h"
+#include "protocol/common/LeaderboardRewardData.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/contracts/popups/RoomPopUpViews.h"
 
 namespace Tovak::Application {

@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/RoundBreak.pb.h"
 
 namespace Tovak::Application {
 namespace {

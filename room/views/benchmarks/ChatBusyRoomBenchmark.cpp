@@ -33,7 +33,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatTemplates.h"

@@ -14,7 +14,8 @@
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/Try.h"
 #include "platform/tween/ui/RectTransformTweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "room/views/chat/ChatInputHover.h"
 
 namespace Tovak::Application::Views {

@@ -4,7 +4,7 @@
 #include "framework/ui/FittedName.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -8,7 +8,8 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/rx/Observable.h"
 #include "protocol/ChatMessageExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

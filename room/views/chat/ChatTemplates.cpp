@@ -30,7 +30,7 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/Toggle.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/ChatHudView.h"
 #include "room/views/chat/ChatInputHover.h"

@@ -1,7 +1,7 @@
 #include "room/views/chat/HostModeChatItemViewsHolder.h"
 
 #include "platform/engine/ui/RichText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -4,7 +4,8 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/ChatMessageExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/PlayerJoinedNotification.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/IHostFollowViewModel.h"
 
 namespace Tovak::Application::Views {

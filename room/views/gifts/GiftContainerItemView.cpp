@@ -10,7 +10,8 @@
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/GiftItem.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/views/gifts/GiftItemView.h"
 
 namespace Tovak::Application::Views {

@@ -8,7 +8,7 @@
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 #include "room/views/gifts/GiftContainerItemView.h"
 #include "room/views/gifts/GiftView.h"
 

@@ -29,7 +29,7 @@
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/views/gifts/GiftAnimationBadgeView.h"
 #include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/GiftCharityInfoView.h"

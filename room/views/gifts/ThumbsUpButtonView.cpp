@@ -6,7 +6,7 @@
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/ui/RectTransformTweens.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -12,8 +12,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

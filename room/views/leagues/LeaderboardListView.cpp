@@ -5,7 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/LeaderboardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

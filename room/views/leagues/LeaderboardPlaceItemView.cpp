@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/LeaderboardItem.pb.h"
 
 namespace Tovak::Application::Views {
 

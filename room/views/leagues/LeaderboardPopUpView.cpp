@@ -13,7 +13,7 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Leaderboard.pb.h"
 #include "room/contracts/ILeaderboardService.h"
 #include "room/contracts/popups/RoomPopUpViews.h"
 #include "room/views/leagues/LeaderboardListView.h"

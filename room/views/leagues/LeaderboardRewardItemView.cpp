@@ -1,6 +1,6 @@
 #include "room/views/leagues/LeaderboardRewardItemView.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/engine/ui/Label.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/LeaderboardRewardData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/contracts/popups/RoomPopUpViews.h"
 #include "room/views/leagues/LeaderboardTitleRewardView.h"
 

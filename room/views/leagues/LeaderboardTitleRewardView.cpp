@@ -5,7 +5,7 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "framework/utils/SceneObjectExtensions.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 
 namespace Tovak::Application::Views {
 

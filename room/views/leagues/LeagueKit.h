@@ -7,11 +7,11 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Engine {
 class Animation;

@@ -24,7 +24,11 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "room/contracts/IChatService.h"
 #include "room/views/showgames/AShowGameView.h"
 

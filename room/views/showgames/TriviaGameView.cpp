@@ -3,13 +3,17 @@
 #include <exception>
 #include <string>
 
-#include "framework/utils/SceneObjectExtensions.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/SceneObjectExtensions.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
+#include "protocol/common/TriviaGameData.pb.h"
 #include "room/views/showgames/WinnerItemView.h"
 #include "room/views/showgames/WinnerRows.h"
 

@@ -3,13 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "framework/utils/SceneObjectExtensions.h"
 #include "framework/utils/NumericUtils.h"
+#include "framework/utils/SceneObjectExtensions.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/ItemIdExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/WheelCashItem.pb.h"
+#include "protocol/common/WheelPlayerItem.pb.h"
+#include "protocol/common/WheelRewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweener.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/common/WheelGameData.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "framework/utils/SceneObjectExtensions.h"
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
+#include "framework/utils/SceneObjectExtensions.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Observable.h"
 #include "protocol/RewardWinnerExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
+#include "protocol/common/WheelCashItem.pb.h"
+#include "protocol/common/WheelRewardItem.pb.h"
 #include "room/views/showgames/WinnerItemView.h"
 #include "room/views/showgames/WinnerRows.h"
 

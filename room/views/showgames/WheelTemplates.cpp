@@ -21,7 +21,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/views/showgames/ShowGameBackdrop.h"
 #include "room/views/showgames/ShowGameClips.h"
 #include "room/views/showgames/TriviaTemplates.h"

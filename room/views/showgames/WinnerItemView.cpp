@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/ui/FittedName.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "room/views/showgames/WinnerItemView.h"
 
 namespace Tovak::Application::Views {

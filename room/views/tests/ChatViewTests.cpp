@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
-#include "platform/engine/ui/widgets/Scrollbar.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
-#include "lobby/contracts/views/LockedContentView.h"
+#include "platform/engine/ui/widgets/Scrollbar.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "room/views/chat/ChatInputLimit.h"
 #include "room/views/chat/ChatNameplateItemView.h"
 #include "room/views/tests/ChatViewsFixture.h"

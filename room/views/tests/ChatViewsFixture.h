@@ -11,7 +11,7 @@
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/core/Console.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "room/contracts/testing/FakeRoomPopUps.h"
 #include "room/views/chat/AChatView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Config.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 

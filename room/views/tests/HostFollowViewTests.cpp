@@ -12,7 +12,7 @@
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "room/views/follow/HostFollowView.h"
 #include "room/views/follow/HostFollowViewTemplate.h"

@@ -6,6 +6,9 @@
 #include "framework/popups/PopUpTextView.h"
 #include "net/IHostApiService.h"
 #include "platform/engine/ui/RichText.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/PlayerJoinedNotification.pb.h"
 #include "room/views/chat/HostModeChatView.h"
 #include "room/views/tests/ChatViewsFixture.h"
 

@@ -13,11 +13,11 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/LeaderboardResponse.pb.h"
+#include "protocol/common/LeaderboardInfo.pb.h"
 #include "room/contracts/testing/FakeLeaderboardService.h"
-#include "room/views/leagues/LeagueTemplates.h"
 #include "room/views/leagues/LeaderboardPlaceItemView.h"
+#include "room/views/leagues/LeagueTemplates.h"
 #include "room/views/tests/RoomViewsFixture.h"
 
 namespace Tovak::Application::Testing {

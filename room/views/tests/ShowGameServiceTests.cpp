@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/rx/Observable.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "platform/rx/Observable.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameResultNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "room/contracts/IShowGameViewModel.h"
 #include "room/views/tests/ShowGameFixture.h"
 

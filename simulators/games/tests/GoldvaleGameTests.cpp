@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
 #include "simulators/games/GoldvaleGame.h"
 
 namespace Tovak::Slots {

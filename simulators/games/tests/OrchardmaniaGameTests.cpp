@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/common/SlotRoomGameConfig.pb.h"
 #include "simulators/games/OrchardmaniaGame.h"
 #include "simulators/games/StripBuilder.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
 #include "simulators/games/SunqueenGame.h"
 
 namespace Tovak::Slots {

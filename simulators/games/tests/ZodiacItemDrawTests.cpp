@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Random.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
 #include "simulators/games/ZodiacItemDraw.h"
 
 namespace Tovak::SlotClient {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 #include "simulators/room/MockChatService.h"
 
 namespace Tovak::SlotClient {

@@ -8,8 +8,9 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "simulators/room/MockOrchardmaniaContainerService.h"
 #include "slots/contracts/ISlotOutcome.h"
 

@@ -1,6 +1,12 @@
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
+#include "protocol/common/SlotRoomBonusRoundTopPlayer.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
+#include "protocol/common/SlotRoomPayRule.pb.h"
+#include "protocol/common/SlotRoomPayline.pb.h"
 
 namespace Tovak::SlotClient {
 

@@ -6,7 +6,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
 

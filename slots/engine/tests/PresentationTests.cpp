@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
+#include "protocol/common/SlotRoomOutcomeSymbol.pb.h"
 #include "slots/engine/tests/SlotEngineFixture.h"
 
 namespace Tovak::SlotClient {

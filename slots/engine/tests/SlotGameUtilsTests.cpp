@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "slots/contracts/ISlotLimitService.h"
 #include "slots/engine/SlotGameUtils.h"
 #include "slots/engine/SlotRoomBonusRoundStateExtensions.h"

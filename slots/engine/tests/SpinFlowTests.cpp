@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
+#include "protocol/common/SlotRoomBonusRoundRunDetails.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "slots/engine/tests/SlotEngineFixture.h"
 
 namespace Tovak::SlotClient {

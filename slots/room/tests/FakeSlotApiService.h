@@ -8,7 +8,12 @@
 #include <google/protobuf/message.h>
 
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubResponse.pb.h"
+#include "protocol/api/SlotRoomBonusRoundLeaderboardNotification.pb.h"
+#include "protocol/api/SlotRoomBonusRoundNotification.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/api/SlotRoomUpdateNotification.pb.h"
+#include "protocol/common/SlotRoomState.pb.h"
 #include "slots/room/ISlotApiService.h"
 
 namespace Tovak::SlotClient::Testing {

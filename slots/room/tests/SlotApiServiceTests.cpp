@@ -16,7 +16,12 @@
 #include "net/tests/NetTestSupport.h"
 #include "platform/rx/Subject.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
+#include "protocol/api/SlotRoomGameSpinRequest.pb.h"
+#include "protocol/api/SlotRoomGameSpinResponse.pb.h"
+#include "protocol/api/SlotRoomUpdateNotification.pb.h"
 #include "slots/room/SlotApiService.h"
 
 namespace Tovak::SlotClient {

@@ -14,7 +14,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/room/tests/SlotReelsFixture.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/room/views/SymbolView.h"

@@ -5,8 +5,9 @@
 #include "app/contracts/ISupportService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/ReadPlayerMessageResponse.pb.h"
+#include "protocol/common/PlayerMessageData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "social/contracts/popups/SocialPopUpAddresses.h"
 #include "social/contracts/popups/SocialPopUpViews.h"
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "protocol/api/InviterInfoResponse.pb.h"
+#include "protocol/common/ReferralTrackGoalInfo.pb.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 
 namespace Tovak::Application {

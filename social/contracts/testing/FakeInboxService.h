@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "social/contracts/IInboxService.h"
 
 namespace Tovak::Application {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "framework/contracts/testing/PopUpJournal.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/PlayerMessageData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "social/contracts/popups/SocialPopUpViews.h"
 
 namespace Tovak::Application {

@@ -8,7 +8,7 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Friend.pb.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 #include "social/views/friends/FriendRowView.h"
 

@@ -16,7 +16,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Friend.pb.h"
 
 namespace Tovak::Engine {
 class SceneObject;

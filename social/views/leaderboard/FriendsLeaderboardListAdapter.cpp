@@ -9,7 +9,7 @@
 #include "platform/core/ExceptionText.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

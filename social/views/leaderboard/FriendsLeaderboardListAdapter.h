@@ -15,7 +15,7 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 #include "social/views/leaderboard/FriendsLeaderboardItemView.h"
 

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "social/contracts/popups/SocialPopUpAddresses.h"
 #include "social/views/friends/FriendPanelTemplates.h"
 #include "social/views/friends/FriendRequestsView.h"

@@ -15,7 +15,9 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ToTask.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ReferralTrackGoalInfo.pb.h"
+#include "protocol/common/RewardItem.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "social/contracts/testing/FakeReferralCodeService.h"
 #include "social/views/codes/CodePopUpTemplates.h"
 #include "social/views/codes/ReferralCodeButtonView.h"

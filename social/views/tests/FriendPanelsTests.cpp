@@ -4,7 +4,7 @@
 
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Friend.pb.h"
 #include "social/views/friends/FriendPanelTemplates.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/friends/FriendRowView.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/FriendsLeaderboardResponse.pb.h"
 #include "social/views/leaderboard/FriendsLeaderboardListAdapter.h"
 #include "social/views/leaderboard/FriendsLeaderboardTemplate.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"

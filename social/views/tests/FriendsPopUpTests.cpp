@@ -8,7 +8,7 @@
 #include "framework/popups/APopUpView.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ReferralTrackGoalInfo.pb.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"

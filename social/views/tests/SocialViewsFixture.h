@@ -34,7 +34,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Friend.pb.h"
 #include "social/contracts/testing/FakeFriendInviteService.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 #include "social/contracts/testing/FakeSocialPopUps.h"
