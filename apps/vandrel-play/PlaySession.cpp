@@ -29,6 +29,7 @@
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
 #include "protocol/common/OnboardingFunnelConfig.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"
 

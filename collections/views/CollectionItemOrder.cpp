@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views::CollectionItemOrder {
 

@@ -21,7 +21,9 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/Try.h"
 #include "platform/tween/TransformTweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/CollectionData.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

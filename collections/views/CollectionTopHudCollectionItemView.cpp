@@ -10,7 +10,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Image.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views {
 

@@ -19,7 +19,7 @@
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
 #include "platform/tween/TransformTweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -7,6 +7,8 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "platform/rx/Subject.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/PlayerState.pb.h"
 #include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 #include "protocol/common/UnlockableContentItem.pb.h"

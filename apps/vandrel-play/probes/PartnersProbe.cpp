@@ -13,6 +13,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
 
 namespace Tovak::Play {
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/Toggle.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "social/views/email/EmailSharePopupView.h"
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/friends/FriendRowView.h"

@@ -23,7 +23,8 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
 #include "protocol/TovakEventExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

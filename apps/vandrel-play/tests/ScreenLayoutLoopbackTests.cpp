@@ -53,7 +53,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/Toggle.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/chat/RoomChatComposition.h"
 #include "room/views/gifts/GiftAnimationView.h"

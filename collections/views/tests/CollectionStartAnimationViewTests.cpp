@@ -20,7 +20,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

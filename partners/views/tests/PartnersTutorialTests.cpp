@@ -12,6 +12,8 @@
 #include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/IPartnersMiniGame.h"
+#include "protocol/api/PartnersSuggestionsResponse.pb.h"
+#include "protocol/api/PartnershipInvitesResponse.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "slots/room/tests/SlotViewsFixture.h"
 #include "slots/room/views/FanfareView.h"
 #include "slots/room/views/FreeSpinFanfareView.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/RenderTesting.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
 #include "slots/contracts/ISlotReelService.h"
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/room/views/SlotReelTemplates.h"

@@ -18,7 +18,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/room/tests/FakeRoomGameService.h"
 #include "slots/room/tests/SlotReelsFixture.h"

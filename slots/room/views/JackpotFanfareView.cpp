@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
 
 namespace Tovak::SlotClient {

@@ -9,7 +9,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 
 namespace Tovak::SlotClient {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/tween/Tweens.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotGameService.h"
 #include "slots/contracts/ISlotViewModel.h"
 

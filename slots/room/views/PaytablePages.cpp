@@ -10,7 +10,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Image.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomPayRule.pb.h"
+#include "protocol/common/SlotRoomPayline.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
 
 namespace Tovak::SlotClient {

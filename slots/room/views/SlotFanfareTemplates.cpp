@@ -12,7 +12,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/WorldText.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotGameService.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/room/views/FanfareView.h"
