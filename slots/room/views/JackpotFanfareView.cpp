@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
 
