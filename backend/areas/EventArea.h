@@ -28,7 +28,8 @@ class RewardArea;
 // "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
 // of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
 // ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
-// does not show ("ev-gift"). The staged event's stage answers carry that stage's target and payout.
+// does not show ("ev-gift"). The staged event's stage answers carry that stage's target, payout and count
+// (full for a stage behind the event's, empty for one ahead of it).
 //
 // While the canned set runs the server counts the cards dealt for the staged event and the item collection:
 // each card dealt counts one card for the staged event's stage and carries the collection's item on two
