@@ -31,8 +31,9 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/OnboardingArea.h"
-#include "backend/areas/ReferralArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ReferralArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
@@ -49,6 +50,7 @@
 #include "platform/engine/input/Key.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/Card.pb.h"
 
 namespace Tovak::Play {
@@ -494,7 +496,8 @@ public:
              .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
              .settle = 0.8},
             // The lobby's pop-ups of a returning player (its CRM offer, the day's log-in calendar and the
-            // gift it reaches, both collected) drawn and closed.
+            // gift it reaches, both collected, and the staged event's first stage reward, which the cards
+            // bought in the break completed, collected) drawn and closed.
             {.name = "lobby-again",
              .picture = true,
              .script = [this] { backend_.Area<Backend::DailyBonusArea>().AddLogInBonusRewards(3, 4); },
@@ -503,6 +506,14 @@ public:
                  [this] {
                      purchases_.Dispose();
                      return InState(ApplicationState::Lobby) && !CloseLobbyPopUp() && WatchLobby();
+                 },
+             .settle = 0.5},
+            // The stage reward collected: the badge of stage rewards waiting has gone from the event's icon.
+            {.name = "event-reward-collected",
+             .until =
+                 [this] {
+                     return EventRewardCollected() && events_.LobbyIconsCounting() > 0 &&
+                            events_.LobbyIconBadge(Backend::EventArea::StagedEventId) == 0 && WatchLobby();
                  },
              .settle = 0.5},
             {.name = "league-reward",
@@ -807,6 +818,7 @@ private:
     bool WatchLobby() const { return InState(ApplicationState::Lobby) && lobby_.AllowsPlay(); }
 
     bool ShopPageOpened() const;
+    bool EventRewardCollected() const;
     bool EnterRoomCode(const std::string& code);
     bool SubmitRoomCode();
     bool EnterRightCode();
@@ -951,6 +963,17 @@ bool PlayTour::ShopPageOpened() const {
     return !tokens.empty() && !pages.empty() &&
            pages.back().rfind(backend_.Environment().WebShopSiteUri, 0) == 0 &&
            pages.back().find("token=" + tokens.back()) != std::string::npos;
+}
+
+// --- The events
+
+// A stage of the canned events was completed and no stage reward waits at the back end.
+bool PlayTour::EventRewardCollected() const {
+    const Api::RewardsListResponse pending = backend_.Area<Backend::RewardArea>().Pending();
+    return !backend_.Area<Backend::EventArea>().Completed().empty() &&
+           std::none_of(
+               pending.bonus_rewards().begin(), pending.bonus_rewards().end(),
+               [](const Api::BonusReward& reward) { return reward.type() == Api::bonus_reward_event; });
 }
 
 // --- The coded room
@@ -1200,14 +1223,16 @@ bool PlayTour::CloseLobbyPopUp() {
         return true;
     }
     if (!lobbyPopUpShot_) {
-        // The log-in calendar and its gift are collected by their confirm.
+        // The log-in calendar, its gift and an event's stage reward are collected by their confirm.
         const bool calendar = EconomyProbe::IsLogInCalendar(*popUp);
         const bool gift = EconomyProbe::IsLogInCalendarGift(*popUp);
-        runner_.WritePicture(calendar ? std::string("login-calendar")
-                             : gift   ? std::string("login-calendar-gift")
-                                      : "lobby-popup-" + std::to_string(++lobbyPopUps_));
+        const bool eventReward = EventsProbe::IsEventReward(*popUp);
+        runner_.WritePicture(calendar      ? std::string("login-calendar")
+                             : gift        ? std::string("login-calendar-gift")
+                             : eventReward ? std::string("event-reward")
+                                           : "lobby-popup-" + std::to_string(++lobbyPopUps_));
         lobbyPopUpShot_ = true;
-        const bool collect = calendar || gift;
+        const bool collect = calendar || gift || eventReward;
         for (const auto& at : {collect ? ConfirmPoint(popUp) : ClosePoint(popUp),
                                collect ? ClosePoint(popUp) : ConfirmPoint(popUp)}) {
             if (at) {

@@ -51,7 +51,7 @@ Api::BasicEventData Task(Api::PlayerEvent kind, int target, int collected) {
     return task;
 }
 
-Api::StagedEventData CardStage(int number, int bought = 0) {
+Api::StagedEventData CardStage(int number, int bought) {
     const Stage& stage = CardStages[number - 1];
     Api::StagedEventData staged;
     staged.set_stage_number(number);
@@ -102,8 +102,19 @@ void FillLeft(Data& data) {
 // The item collection's stages: 10, 15 and 20 items.
 constexpr int ItemTargets[] = {10, 15, 20};
 
-std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, int itemStage,
-                                    int itemsCollected, int cardsBought) {
+// The canned events' progress at the server.
+struct CannedProgress {
+    int itemStage;
+    int itemsCollected;
+    int cardStage;
+    int cardsBought;
+};
+
+// The canned events in the order "events/" lists them.
+enum CannedIndex { BingoEvent, CardsEvent, ItemsEvent };
+
+std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
+                                    const CannedProgress& progress) {
     std::vector<Api::TovakEvent> events;
     Api::TovakEvent bingo = Event("ev-bingo", Api::basic_event, "Bingo Rush", "bingo", host, now + 48 * Hour);
     *bingo.mutable_basic_event_data() = Task(Api::win_bingo, 3, 0);
@@ -114,16 +125,17 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, i
 
     Api::TovakEvent cards =
         Event("ev-cards", Api::staged_event, "Card Frenzy", "cards", host, now + 24 * Hour);
-    *cards.mutable_staged_data() = CardStage(1, cardsBought);
+    *cards.mutable_staged_data() = CardStage(progress.cardStage, progress.cardsBought);
     cards.set_button_color("#1E88E5");
     events.push_back(cards);
 
     Api::TovakEvent items =
         Event("ev-items", Api::item_collection_event, "Clover Hunt", "items", host, now + 72 * Hour);
     Api::ItemCollectionEventData& itemData = *items.mutable_item_collection_data();
-    *itemData.mutable_staged_data() = CollectionStage(Api::item_collection, ItemTargets[itemStage - 1]);
-    itemData.mutable_staged_data()->set_stage_number(itemStage);
-    itemData.mutable_staged_data()->mutable_event_data()->set_collected_count(itemsCollected);
+    *itemData.mutable_staged_data() =
+        CollectionStage(Api::item_collection, ItemTargets[progress.itemStage - 1]);
+    itemData.mutable_staged_data()->set_stage_number(progress.itemStage);
+    itemData.mutable_staged_data()->mutable_event_data()->set_collected_count(progress.itemsCollected);
     itemData.set_item_name("Lucky Clover");
     itemData.set_item_image_url("https://" + host + "/event-art/items.png");
     FillLeft(itemData);
@@ -150,6 +162,23 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now, i
     giftTask.mutable_event_send_gift_data()->set_gift_id(Api::Coins);
     events.push_back(gift);
     return events;
+}
+
+// One more toward a stage's target, none past it; true when this one reached it.
+bool CountTowards(int& count, int target) {
+    if (count >= target) {
+        return false;
+    }
+    ++count;
+    return count == target;
+}
+
+// On to the next of the three stages, counted from 0; the last one stays full.
+void NextStage(int& stage, int& count) {
+    if (stage < 3) {
+        ++stage;
+        count = 0;
+    }
 }
 
 std::string HostOf(const BackendRequest& request) {
@@ -191,10 +220,13 @@ void EventArea::Install(BackendRoutes& routes) {
                             std::to_string(asked.stage_number()));
         Api::SingleStageEventResponse reply;
         reply.set_event_id(asked.event_id());
-        if (canned_ && asked.event_id() == "ev-cards" && asked.stage_number() >= 1 &&
+        if (canned_ && asked.event_id() == StagedEventId && asked.stage_number() >= 1 &&
             asked.stage_number() <= 3) {
-            *reply.mutable_staged_data() =
-                CardStage(asked.stage_number(), asked.stage_number() == 1 ? cardsBought_ : 0);
+            // A stage behind the event's is full, one ahead of it empty.
+            const int stage = asked.stage_number();
+            *reply.mutable_staged_data() = CardStage(stage, stage < cardStage_ ? CardStages[stage - 1].target
+                                                            : stage == cardStage_ ? cardsBought_
+                                                                                  : 0);
             return Reply(reply);
         }
         for (const Api::TovakEvent& event : Listed(HostOf(request))) {
@@ -214,7 +246,7 @@ void EventArea::Install(BackendRoutes& routes) {
             if (!canned_) {
                 return;
             }
-            ++cardsBought_;
+            CountCard();
             for (const int cell : ItemCells) {
                 Api::CellPrize& prize = *card.mutable_card_features()->add_cell_prizes();
                 prize.set_cell_index(cell);
@@ -254,7 +286,11 @@ void EventArea::Install(BackendRoutes& routes) {
 
 std::vector<Api::TovakEvent> EventArea::Listed(const std::string& host) const {
     lastHost_ = host;
-    return canned_ ? Canned(host, NowSeconds(), itemStage_, itemsCollected_, cardsBought_) : events_;
+    return canned_ ? CannedNow() : events_;
+}
+
+std::vector<Api::TovakEvent> EventArea::CannedNow() const {
+    return Canned(lastHost_, NowSeconds(), {itemStage_, itemsCollected_, cardStage_, cardsBought_});
 }
 
 std::int64_t EventArea::NowSeconds() const {
@@ -284,36 +320,39 @@ void EventArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
 
 // Under the lock.
 void EventArea::CollectItem() {
-    const int target = ItemTargets[itemStage_ - 1];
-    if (itemsCollected_ >= target) {
-        return;
+    if (CountTowards(itemsCollected_, ItemTargets[itemStage_ - 1])) {
+        const Api::TovakEvent event = CannedNow()[ItemsEvent];
+        CompleteStage(event, event.item_collection_data().staged_data());
+        NextStage(itemStage_, itemsCollected_);
     }
-    ++itemsCollected_;
-    if (itemsCollected_ < target) {
-        return;
+}
+
+// Under the lock.
+void EventArea::CountCard() {
+    if (CountTowards(cardsBought_, CardStages[cardStage_ - 1].target)) {
+        const Api::TovakEvent event = CannedNow()[CardsEvent];
+        CompleteStage(event, event.staged_data());
+        NextStage(cardStage_, cardsBought_);
     }
-    const std::vector<Api::TovakEvent> listed =
-        Canned("127.0.0.1", NowSeconds(), itemStage_, itemsCollected_, cardsBought_);
-    const Api::TovakEvent& event = listed[2];
+}
+
+// Under the lock: the stage's reward queued with the event's data, and the room told.
+void EventArea::CompleteStage(const Api::TovakEvent& event, const Api::StagedEventData& stage) {
     Api::BonusReward reward;
     reward.set_type(Api::bonus_reward_event);
-    *reward.mutable_payout() = event.item_collection_data().staged_data().event_data().payout();
+    *reward.mutable_payout() = stage.event_data().payout();
     Api::EventRewardData& data = *reward.mutable_event_reward_data();
     data.set_event_id(event.event_id());
     data.set_event_name(event.event_name());
     data.set_event_type(event.event_type());
     data.set_title(event.title());
     data.set_image_url(event.popup_image_url());
-    *data.mutable_staged_data() = event.item_collection_data().staged_data();
+    *data.mutable_staged_data() = stage;
     rewards_.AddBonusRewardLocked(reward);
     Api::EventCompletedNotification done;
     done.set_event_id(event.event_id());
     state_.Send("event_completed", done);
     completed_.push_back(event.event_id());
-    if (itemStage_ < 3) {
-        ++itemStage_;
-        itemsCollected_ = 0;
-    }
 }
 
 std::vector<std::string> EventArea::Completed() const {

@@ -8,6 +8,7 @@
 #include "backend/BackendArea.h"
 
 namespace Tovak::Api {
+class StagedEventData;
 class TovakEvent;
 }  // namespace Tovak::Api
 
@@ -27,14 +28,15 @@ class RewardArea;
 // "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
 // of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
 // ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
-// does not show ("ev-gift"). The staged event's stage answers carry that stage's target and payout.
+// does not show ("ev-gift"). The staged event's stage answers carry that stage's target, payout and count
+// (full for a stage behind the event's, empty for one ahead of it).
 //
-// While the canned set runs the server counts the cards dealt for the staged event's first stage (up to its
-// target: the stage is not completed here) and the item collection: each card dealt carries the event's item
-// on two cells, and each daub of such a cell whose ball was called collects one. The stage's last item sends
+// While the canned set runs the server counts the cards dealt for the staged event and the item collection:
+// each card dealt counts one card for the staged event's stage and carries the collection's item on two
+// cells, and each daub of such a cell whose ball was called collects one. A stage's last card or item sends
 // "event_completed" with the event's id to the room, queues the stage's reward (a `bonus_reward_event` with
-// the event's data) in the reward area, and the event goes on to its next stage (after the third it stays
-// full). `Completed` lists the ids sent.
+// the event's data and that stage) in the reward area, and the event goes on to its next stage, counted from
+// 0 (after the third it stays full). `Completed` lists the ids sent.
 class EventArea : public BackendArea {
 public:
     EventArea(BackendState& state, RewardArea& rewards);
@@ -47,13 +49,19 @@ public:
     std::vector<std::string> Requests() const;
     std::vector<std::string> Completed() const;
 
+    // The canned staged event's id.
+    static constexpr const char* StagedEventId = "ev-cards";
     // The cells of a dealt card that carry the item collection's item.
     static constexpr int ItemCells[] = {6, 18};
 
 private:
     void CollectItem();
+    void CountCard();
+    void CompleteStage(const Api::TovakEvent& event, const Api::StagedEventData& stage);
     // The events listed now, their pictures at the host. Under the lock.
     std::vector<Api::TovakEvent> Listed(const std::string& host) const;
+    // The canned set as it stands, its pictures at the host last seen. Under the lock.
+    std::vector<Api::TovakEvent> CannedNow() const;
     std::int64_t NowSeconds() const;
 
     BackendState& state_;
@@ -64,7 +72,8 @@ private:
     // The item collection's stage (1 to 3) and the items collected in it.
     int itemStage_ = 1;
     int itemsCollected_ = 0;
-    // The cards dealt while the canned set runs, which the staged event's first stage counts.
+    // The staged event's stage (1 to 3) and the cards dealt in it.
+    int cardStage_ = 1;
     int cardsBought_ = 0;
     std::vector<std::string> requests_;
     std::vector<std::string> completed_;

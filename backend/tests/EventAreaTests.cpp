@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendState.h"
@@ -195,6 +196,87 @@ TEST_F(EventAreaTest, TheCannedItemCollectionCountsDaubsAndRewardsItsCompletedSt
     EXPECT_EQ(queued->event_reward_data().staged_data().stage_number(), 1);
     ASSERT_EQ(queued->payout_size(), 1);
     EXPECT_EQ(queued->payout(0).amount(), 1500);
+}
+
+// Each card dealt counts for the canned staged event's stage: its last card sends "event_completed", queues
+// that stage's reward and moves the event on to its next stage, counted from 0; a stage asked for behind the
+// event's is full, one ahead of it empty; after the third stage the event stays full.
+TEST_F(EventAreaTest, TheCannedStagedEventCompletesItsCardStagesOneAfterAnother) {
+    EventArea& area = backend.Area<EventArea>();
+    area.UseCannedEvents();
+    const auto deal = [this](int cards) {
+        std::lock_guard lock(backend.State().mutex);
+        for (int dealt = 0; dealt < cards; ++dealt) {
+            Api::Card card;
+            backend.State().FillCard(card);
+        }
+    };
+    const auto cardsEvent = [this] {
+        Api::EventsResponse reply;
+        EXPECT_TRUE(Api::Parse(Get("events/ev-cards").body, reply));
+        return reply.events_size() == 1 ? reply.events(0).staged_data() : Api::StagedEventData();
+    };
+    const auto stage = [this](int number) {
+        Api::SingleStageEventRequest asked;
+        asked.set_event_id("ev-cards");
+        asked.set_stage_number(number);
+        Api::SingleStageEventResponse reply;
+        EXPECT_TRUE(Api::Parse(
+            Testing::PostTo(driver, transport, backend, "events/get-single-stage", asked.SerializeAsString())
+                .body,
+            reply));
+        return reply.staged_data().event_data();
+    };
+    const auto eventRewards = [this] {
+        Api::RewardsListResponse rewards;
+        EXPECT_TRUE(Api::Parse(Get("rewards/").body, rewards));
+        std::vector<Api::BonusReward> found;
+        for (const Api::BonusReward& reward : rewards.bonus_rewards()) {
+            if (reward.type() == Api::bonus_reward_event) {
+                found.push_back(reward);
+            }
+        }
+        return found;
+    };
+
+    deal(2);
+    EXPECT_EQ(cardsEvent().stage_number(), 1);
+    EXPECT_EQ(cardsEvent().event_data().collected_count(), 2);
+    EXPECT_TRUE(area.Completed().empty());
+    EXPECT_TRUE(eventRewards().empty());
+
+    deal(1);
+    EXPECT_EQ(area.Completed(), std::vector<std::string>{"ev-cards"});
+    EXPECT_EQ(cardsEvent().stage_number(), 2);
+    EXPECT_EQ(cardsEvent().event_data().collected_count(), 0);
+    EXPECT_EQ(cardsEvent().event_data().target_count(), 5);
+    std::vector<Api::BonusReward> rewards = eventRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    const Api::EventRewardData& data = rewards[0].event_reward_data();
+    EXPECT_EQ(data.event_id(), "ev-cards");
+    EXPECT_EQ(data.event_type(), Api::staged_event);
+    EXPECT_EQ(data.staged_data().stage_number(), 1);
+    EXPECT_EQ(data.staged_data().total_stages(), 3);
+    EXPECT_EQ(data.staged_data().event_data().collected_count(), 3);
+    EXPECT_EQ(data.image_url().find("https://127.0.0.1"), 0u) << data.image_url();
+    ASSERT_EQ(rewards[0].payout_size(), 1);
+    EXPECT_EQ(rewards[0].payout(0).item_id(), Api::Coins);
+    EXPECT_EQ(rewards[0].payout(0).amount(), 1000);
+    const std::pair<int, int> asked[] = {{stage(1).collected_count(), stage(1).target_count()},
+                                         {stage(2).collected_count(), stage(2).target_count()},
+                                         {stage(3).collected_count(), stage(3).target_count()}};
+    EXPECT_EQ(asked[0], std::make_pair(3, 3)) << "behind the event: full";
+    EXPECT_EQ(asked[1], std::make_pair(0, 5));
+    EXPECT_EQ(asked[2], std::make_pair(0, 8)) << "ahead of the event: empty";
+
+    deal(5 + 8 + 2);
+    EXPECT_EQ(area.Completed(), (std::vector<std::string>{"ev-cards", "ev-cards", "ev-cards"}));
+    EXPECT_EQ(cardsEvent().stage_number(), 3);
+    EXPECT_EQ(cardsEvent().event_data().collected_count(), 8) << "the last stage stays full";
+    rewards = eventRewards();
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[2].event_reward_data().staged_data().stage_number(), 3);
+    EXPECT_EQ(rewards[2].payout_size(), 2);
 }
 
 }  // namespace

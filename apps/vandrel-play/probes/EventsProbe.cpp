@@ -1,6 +1,7 @@
 #include "apps/vandrel-play/probes/EventsProbe.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "apps/vandrel-play/UiScreenPoints.h"
@@ -9,6 +10,7 @@
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/events/CollectionEventBarView.h"
 #include "liveops/views/events/EventIconView.h"
+#include "liveops/views/events/PendingBadgeView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
@@ -69,6 +71,20 @@ std::optional<Engine::Vector2> EventsProbe::LobbyIcon(int index) const {
     return icon._openPopupButton && icon._openPopupButton->IsInteractable()
                ? UiScreenPoint(*icon._openPopupButton)
                : std::nullopt;
+}
+
+int EventsProbe::LobbyIconBadge(const std::string& eventId) const {
+    for (const Views::EventIconView* icon : LobbyIcons(scope_.world)) {
+        if (icon->GetEventId() == eventId && icon->_badge && icon->_badge->Object().ActiveInHierarchy() &&
+            icon->_badge->_counterText) {
+            return std::atoi(icon->_badge->_counterText->Text().c_str());
+        }
+    }
+    return 0;
+}
+
+bool EventsProbe::IsEventReward(const Framework::APopUpView& popUp) {
+    return dynamic_cast<const Application::EventRewardPopUpView*>(&popUp) != nullptr;
 }
 
 bool EventsProbe::EventPopUpOpen() const {

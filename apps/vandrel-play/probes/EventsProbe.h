@@ -1,14 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "apps/vandrel-play/probes/ProbeScope.h"
 #include "platform/engine/math/Vector2.h"
 
+namespace Tovak::Framework {
+class APopUpView;
+}  // namespace Tovak::Framework
+
 namespace Tovak::Play {
 
-// The timed events as a player meets them: the icons of the lobby's column that count down (top first), the
-// event pop-up a tap on one opens and its close, and the round screen's collection bars that count down.
+// The timed events as a player meets them: the icons of the lobby's column that count down (top first) and
+// their badges of stage rewards waiting, the event pop-up a tap on one opens and its close, an event's stage
+// reward, and the round screen's collection bars that count down.
 class EventsProbe {
 public:
     explicit EventsProbe(ProbeScope scope);
@@ -17,8 +23,13 @@ public:
     // The counting icon of that place in the column, while its button takes taps.
     std::optional<Engine::Vector2> LobbyIcon(int index) const;
 
+    // The count on the badge of the event's icon in the lobby's column; 0 while it is hidden or without it.
+    int LobbyIconBadge(const std::string& eventId) const;
+
     bool EventPopUpOpen() const;
     std::optional<Engine::Vector2> EventPopUpClose() const;
+
+    static bool IsEventReward(const Framework::APopUpView& popUp);
 
     int BarsCounting() const;
 

@@ -19,7 +19,6 @@
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/time/DateTimeUtils.h"
-#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "platform/di/Context.h"
@@ -170,16 +169,8 @@ TEST_F(PartnersLoopbackTest, TheRoundsTokenMarksShowWhileTheEventRuns) {
         panel = client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
         return panel != nullptr && panel->IsShown();
     })) << Testing::RoundLoopbackClient::Tail(log);
-    const auto loadingShown = [this] {
-        for (auto* view :
-             client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
-            if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
-                return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(client.RunUntil([&] { return !loadingShown(); })) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.HostLoadingShown(); }))
+        << Testing::RoundLoopbackClient::Tail(log);
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     ASSERT_TRUE(panel->_partnersTokensView);
     EXPECT_TRUE(panel->_partnersTokensView->ActiveSelf());

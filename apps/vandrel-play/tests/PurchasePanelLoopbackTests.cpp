@@ -15,7 +15,6 @@
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IApplicationService.h"
-#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/RaycastResult.h"
@@ -43,20 +42,8 @@ protected:
     void EnterTheRoom() {
         client.Start();
         ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
-        client.Navigator()->PlayGame(client.BackendRoom());
-        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
-            << Tail();
-        ASSERT_TRUE(client.RunUntil([&] { return !HostLoadingShown(); })) << Tail();
+        ASSERT_NO_FATAL_FAILURE(client.EnterTheRoom()) << Tail();
         client.RunFor(Core::TimeSpan::FromSeconds(1));
-    }
-    bool HostLoadingShown() const {
-        for (auto* view :
-             client.app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
-            if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
-                return true;
-            }
-        }
-        return false;
     }
     BingoClient::BuyCardsView* Panel() const {
         return client.app.world.FindObjectOfType<BingoClient::BuyCardsView>(true);
@@ -92,12 +79,13 @@ TEST_F(PurchasePanelLoopbackTest, ANewPlayersFirstJoinOffersThePanelAndPlayBuys)
     Engine::SceneObject* ribbon = Panel()->Object().Find("GRP_Content/IMG_Ribbon");
     Engine::SceneObject* chat = client.RoomScene()->FindRoot("Canvas_Chat");
     ASSERT_TRUE(ribbon != nullptr && chat != nullptr);
-    const Engine::Vector3 header = BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene())
-                                       ->WorldToScreenPoint(ribbon->Transform().Position() +
-                                                            Engine::Vector3{-1.5f, 0, 0});
+    const Engine::Vector3 header =
+        BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene())
+            ->WorldToScreenPoint(ribbon->Transform().Position() + Engine::Vector3{-1.5f, 0, 0});
     const std::vector<Engine::RaycastResult> hits =
         Engine::EventSystem::Current()->RaycastAll({header.x, header.y});
-    EXPECT_TRUE(hits.empty() || !hits.front().gameObject->IsChildOf(*chat)) << hits.front().gameObject->Name();
+    EXPECT_TRUE(hits.empty() || !hits.front().gameObject->IsChildOf(*chat))
+        << hits.front().gameObject->Name();
     WaitLikeAPlayer();
     ASSERT_TRUE(client.TapPlayButton());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();

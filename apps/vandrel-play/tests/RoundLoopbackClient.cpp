@@ -17,6 +17,7 @@
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "framework/popups/GenericPopUpView.h"
+#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -198,6 +199,21 @@ std::string RoundLoopbackClient::Tail(const Application::Testing::AppLogCapture&
         text += lines[i].substr(0, 300) + "\n";
     }
     return text;
+}
+
+void RoundLoopbackClient::EnterTheRoom() {
+    Navigator()->PlayGame(BackendRoom());
+    ASSERT_TRUE(RunUntil([&] { return Round() != nullptr && Round()->RoundId(); }));
+    ASSERT_TRUE(RunUntil([&] { return !HostLoadingShown(); }));
+}
+
+bool RoundLoopbackClient::HostLoadingShown() const {
+    for (auto* view : app.world.FindObjectsOfType<Application::Views::HostLoadingScreenView>(false)) {
+        if (view->_loadingScreen && view->_loadingScreen->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RoundLoopbackClient::PlayAndWinARound() {

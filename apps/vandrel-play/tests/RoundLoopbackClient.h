@@ -95,6 +95,12 @@ public:
     bool TapBingoButton(int cardIndex);
     // A tap on the card purchase panel's Play, likewise; false while the panel is not shown.
     bool TapPlayButton();
+    // From the lobby into the back end's round room, as a player first sees it: its round known and the
+    // host's loading screen gone. Test failures on the way are fatal (wrap the call in
+    // ASSERT_NO_FATAL_FAILURE).
+    void EnterTheRoom();
+    // Whether a host's loading screen shows.
+    bool HostLoadingShown() const;
     // From the lobby into the back end's round room: a card package bought, the round run to its start,
     // the first card's top row called and daubed, and the bingo claimed until the card has its place.
     // Test failures on the way are fatal (wrap the call in ASSERT_NO_FATAL_FAILURE).

@@ -36,7 +36,6 @@
 #include "liveops/views/events/CollectionEventBarView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
-#include "lobby/views/loading/HostLoadingScreenView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -115,14 +114,7 @@ protected:
     void EnterTheRoom() {
         client.Start();
         ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << Tail();
-        client.Navigator()->PlayGame(client.BackendRoom());
-        ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }))
-            << Tail();
-        ASSERT_TRUE(client.RunUntil([&] {
-            auto* loading = Find<Views::HostLoadingScreenView>();
-            return loading == nullptr || !loading->_loadingScreen ||
-                   !loading->_loadingScreen->ActiveInHierarchy();
-        })) << Tail();
+        ASSERT_NO_FATAL_FAILURE(client.EnterTheRoom()) << Tail();
         client.RunFor(Core::TimeSpan::FromSeconds(1));
     }
     // Cards bought by Play for the round starting 30 s after the entry, and its first ball called.
