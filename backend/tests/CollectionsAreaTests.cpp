@@ -141,7 +141,8 @@ TEST_F(CollectionsAreaTest, ACalledPrizeCellsDaubCatchesItsAnimalOnceAndComplete
     Room().CallBall(card.cells(CollectionsArea::FoxCell));
     Daub(card, CollectionsArea::FoxCell);
     Daub(card, CollectionsArea::FoxCell);
-    EXPECT_THAT(Area().Catches(), ElementsAre(card.card_id() + ":6"));
+    EXPECT_THAT(Area().Catches(),
+                ElementsAre(card.card_id() + ":" + std::to_string(CollectionsArea::FoxCell)));
     const std::vector<Api::BonusReward> bonuses = Bonuses();
     ASSERT_EQ(bonuses.size(), 2u);
     EXPECT_EQ(bonuses[0].type(), Api::collection_item_reward);
