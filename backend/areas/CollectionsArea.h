@@ -18,9 +18,9 @@ class RewardArea;
 
 // The player's animal collections: POST "collections/get-paginated" answers the nine collections in pages of
 // three (the key of the next page in `last_evaluated_key`, empty on the last), or one by `collection_id`;
-// the feature is on from level 5. "forest" has ten items (the "acorn" left out of its sets), "ocean" twelve
-// (the "kraken" a secret animal), "savanna" a collected silver set; "mountain" is the one the client has no
-// art for.
+// the feature is on from level 5. "savanna", first, has a collected silver set, "forest" ten items (the
+// "acorn" left out of its sets), "ocean" twelve (the "kraken" a secret animal); "mountain" is the one the
+// client has no art for.
 //
 // Hot rounds (off at start, `SetHotRounds`): the rounds' rules are hot and name the animals, and every card
 // dealt carries one on a cell (a silver fox on cell 8 of even cards, a plain owl on cell 16 of odd ones:

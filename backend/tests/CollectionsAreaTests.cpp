@@ -89,7 +89,7 @@ TEST_F(CollectionsAreaTest, NineCollectionsComeInPagesOfThreeOrOneById) {
         ++pages;
     } while (!key.empty() && pages < 5);
     EXPECT_EQ(pages, 3);
-    EXPECT_THAT(seen, ElementsAre("forest", "ocean", "savanna", "farm", "jungle", "arctic", "desert",
+    EXPECT_THAT(seen, ElementsAre("savanna", "forest", "ocean", "farm", "jungle", "arctic", "desert",
                                   "wetland", "mountain"));
 
     const Api::CollectionResponse ocean = Page("", "ocean");
