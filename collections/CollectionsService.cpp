@@ -463,7 +463,10 @@ void CollectionsService::UpdateCollectionPrizes(const Prizes& prizes, bool clear
 
 void CollectionsService::RoundChanged(const Api::Round& round, const Prizes& prizes, bool roundInProgress) {
     UpdateCollectionPrizes(prizes, true);
-    seenThisRound_.clear();
+    if (round.round_id() != seenRoundId_) {
+        seenThisRound_.clear();
+        seenRoundId_ = round.round_id();
+    }
     if (round.round_id().empty() || !isFeatureEnabled_) {
         return;
     }

@@ -177,8 +177,10 @@ private:
     bool isRoundInProgress_ = false;
     bool isHotRound_ = false;
     std::string lastFetchedCollectionKey_;
-    // The prizes counted as seen in this round (by collection item id).
+    // The prizes counted as seen in this round (by collection item id), and its id: a re-join of the same
+    // round counts none again.
     std::set<std::string> seenThisRound_;
+    std::string seenRoundId_;
     Core::Liveness alive_;
 };
 

@@ -13,6 +13,7 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/TourStarts.h"
+#include "apps/vandrel-play/probes/CollectionsProbe.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
 #include "apps/vandrel-play/probes/EventsProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
@@ -26,6 +27,7 @@
 #include "apps/vandrel-play/probes/SocialProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
@@ -74,6 +76,10 @@ constexpr int LateEntryBalls = 6;
 constexpr std::int64_t GiftCoins = 100;
 // The trivia answer the player taps: the first, the right one.
 constexpr int TriviaAnswer = 0;
+// The hot round's room starts its round once the player is in and has bought cards.
+constexpr double HotRoundCountDownSeconds = 20;
+// The animal on the first card that the hot round's stop catches.
+constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
 constexpr const char* TourEmail = "tour.player@corvel.example";
 
@@ -541,16 +547,7 @@ public:
     // wait for the next round.
     std::vector<TourStep> LateEntrySteps() {
         return {
-            {.name = "late-entry-room",
-             .script = [this] { backend_.Room().ScheduleRound(InSeconds(LateEntryCountDownSeconds)); },
-             .play =
-                 [this] {
-                     if (!entered_ && EnterRoomCode(backend_.CodedRoomCode())) {
-                         entered_ = SubmitRoomCode();
-                     }
-                     return entered_;
-                 },
-             .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }},
+            CodedRoomEntered("late-entry-room", LateEntryCountDownSeconds),
             {.name = "late-entry-balls",
              .play = [this] { return CallBallsPastTheEntry(); },
              .until = [this] { return round_.PlayButton().has_value(); }},
@@ -798,7 +795,106 @@ public:
         };
     }
 
+    // A hot round in a room that is not guided: the coded room entered in its count-down, cards bought by
+    // Play, the first ball (the fox's number) starting the animals' show, the fox on its cell, the daub that
+    // catches it, the round's end with the catch's reward, collected into the top bar's collection bar. Back
+    // in the lobby, the bottom bar's COLLECTIONS opens the album; its silver tab shows the completed set,
+    // whose VIEW opens its picture.
+    std::vector<TourStep> CollectionsSteps() {
+        return {
+            CodedRoomEntered("collections-room", HotRoundCountDownSeconds),
+            {.name = "collections-cards", .play = [this] { return BuyCards(true); }},
+            {.name = "collections-hot-round",
+             .picture = true,
+             .play = [this] { return CallTheAnimalsBall(); },
+             .until = [this] { return collections_.StartShowPlaying(); },
+             .settle = 0.4},
+            {.name = "collections-on-card",
+             .picture = true,
+             .play = [this] { return KeepBallsComing(); },
+             .until =
+                 [this] {
+                     return animalCell_ >= 0 && collections_.PetOnCell(0, animalCell_) &&
+                            collections_.StartShowOver();
+                 },
+             .settle = 0.5},
+            // The daub, tapped again while the collections' first hint holds the cards' taps, is sent at once
+            // and counted by the client 3 s later.
+            {.name = "collections-caught",
+             .play = [this] { return DaubTheAnimal(); },
+             .until = [this] { return !backend_.Area<Backend::CollectionsArea>().Catches().empty(); },
+             .settle = 3.5},
+            {.name = "collections-reward",
+             .picture = true,
+             .script =
+                 [this] {
+                     backend_.Room().FinishRound({{"Bob", 1, 600}}, InSeconds(BreakSeconds));
+                 },
+             .until =
+                 [this] {
+                     return collections_.CatchRewardItem() == CaughtAnimal &&
+                            collections_.CatchRewardCollect().has_value();
+                 },
+             .settle = 0.5},
+            {.name = "collections-top-hud",
+             .picture = true,
+             .tap = [this] { return collections_.CatchRewardCollect(); },
+             .until =
+                 [this] {
+                     return !collections_.CatchRewardOpen() && !collections_.TopBarFlying() &&
+                            collections_.TopBarCount(CaughtAnimal) > 0;
+                 },
+             .settle = 0.2},
+            {.name = "collections-back",
+             .tap = [this] { return PopUpsClosed() ? lobby_.MenuButton() : std::nullopt; },
+             .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
+             .settle = 0.5},
+            {.name = "collections-lobby",
+             .tap = [this] { return lobby_.BackToLobbyButton(); },
+             .play = [this] { return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "collections-album",
+             .picture = true,
+             .tap = [this] { return collections_.BottomBarCollections(); },
+             .until = [this] { return collections_.AlbumShown() && collections_.AlbumRarity() == 0; },
+             .settle = 1},
+            {.name = "collections-album-silver",
+             .picture = true,
+             .tap = [this] { return collections_.AlbumSilverTab(); },
+             .until = [this] { return collections_.AlbumRarity() == 1 && collections_.AlbumLookupButton(); },
+             .settle = 1},
+            {.name = "collections-lookup",
+             .picture = true,
+             .tap = [this] { return collections_.AlbumLookupButton(); },
+             .until = [this] { return collections_.LookupOpen(); },
+             .settle = 1},
+            {.name = "collections-lookup-closed",
+             .tap = [this] { return collections_.LookupClose(); },
+             .until = [this] { return !collections_.LookupOpen(); },
+             .settle = 0.5},
+            {.name = "collections-album-closed",
+             .tap = [this] { return collections_.AlbumClose(); },
+             .until = [this] { return !collections_.AlbumShown() && WatchLobby(); }},
+        };
+    }
+
 private:
+    // A step that schedules the back end's round that many seconds ahead and enters the coded room by its
+    // code; reached once the player is in the room.
+    TourStep CodedRoomEntered(const char* name, double countDownSeconds) {
+        return {.name = name,
+                .script = [this,
+                           countDownSeconds] { backend_.Room().ScheduleRound(InSeconds(countDownSeconds)); },
+                .play =
+                    [this] {
+                        if (!entered_ && EnterRoomCode(backend_.CodedRoomCode())) {
+                            entered_ = SubmitRoomCode();
+                        }
+                        return entered_;
+                    },
+                .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }};
+    }
+
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
     enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
 
@@ -823,7 +919,7 @@ private:
     bool SubmitRoomCode();
     bool EnterRightCode();
     bool EveryCardShown() const;
-    bool BuyCards();
+    bool BuyCards(bool inTheCountDown = false);
     bool TypeChatLine();
     bool SendGifts();
     void ChooseBalls();
@@ -831,6 +927,10 @@ private:
     bool PlayerBingoCounted() const;
     bool CallBingo();
     bool CallBallsPastTheEntry();
+    bool CallTheAnimalsBall();
+    bool KeepBallsComing();
+    bool DaubTheAnimal();
+    bool PopUpsClosed();
     bool CloseLobbyPopUp();
     bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
 
@@ -852,6 +952,7 @@ private:
     SocialProbe social_;
     EventsProbe events_;
     PartnersProbe partners_;
+    CollectionsProbe collections_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -872,6 +973,11 @@ private:
     // The card whose bingo was called: its place shows once the claim's reply or the round's winners give
     // it.
     std::shared_ptr<BingoClient::ICardViewModel> claimed_;
+    // The cell of the first card that holds the caught animal, once its ball is called.
+    int animalCell_ = -1;
+    // The last number called after it, and when the next is due.
+    int fillerBall_ = 0;
+    Core::DateTime nextBallAt_;
 };
 
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
@@ -892,6 +998,7 @@ const std::vector<TourStop>& Table() {
         {.name = "email", .steps = &PlayTour::EmailSteps},
         {.name = "friends-icon", .steps = &PlayTour::FriendsIconSteps},
         {.name = "partners", .start = &PartnersStart, .steps = &PlayTour::PartnersSteps},
+        {.name = "collections", .start = &HotRounds, .steps = &PlayTour::CollectionsSteps},
     };
     return table;
 }
@@ -929,7 +1036,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       shows_({app.world, project}),
       social_({app.world, project}),
       events_({app.world, project}),
-      partners_({app.world, project}) {
+      partners_({app.world, project}),
+      collections_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -1064,11 +1172,12 @@ bool PlayTour::EveryCardShown() const {
 // on offer, and a purchase that failed brings the panel back for another tap. The guided room's cards are
 // bought as its round starts: a purchase then moves the guide on to the round, as one early in the
 // count-down does not (the re-join of a round without balls moves it on, and the purchase panel offered at
-// that join puts it back). True once every card bought is shown.
-bool PlayTour::BuyCards() {
+// that join puts it back). Asked to buy in the count-down, Play is tapped as soon as it shows. True once
+// every card bought is shown.
+bool PlayTour::BuyCards(bool inTheCountDown) {
     auto round = round_.Round();
     if (!round || !round->RoundId() || lobby_.HostLoadingShown() ||
-        (!options_.faults && Now() < round->RoundStartTime())) {
+        (!options_.faults && !inTheCountDown && Now() < round->RoundStartTime())) {
         return false;
     }
     if (round->Cards().Count() > 0 && EveryCardShown()) {
@@ -1205,6 +1314,77 @@ bool PlayTour::CallBingo() {
         othersCalled_ = true;
     }
     return othersCalled_;
+}
+
+// --- The hot round
+
+// Once the round has started, its first ball: the number of the first card's cell that holds the caught
+// animal. True once it is called.
+bool PlayTour::CallTheAnimalsBall() {
+    auto round = round_.Round();
+    if (round == nullptr || Now() < round->RoundStartTime() || round->Cards().Count() == 0) {
+        return false;
+    }
+    if (animalCell_ >= 0) {
+        return round->BallCalls().Count() > 0;
+    }
+    const auto& card = round->Cards()[0];
+    for (const Api::CellPrize& prize : card->CardFeatures().cell_prizes()) {
+        if (prize.collection_item_id() == CaughtAnimal) {
+            animalCell_ = prize.cell_index();
+        }
+    }
+    if (animalCell_ < 0) {
+        return false;
+    }
+    backend_.Room().CallBall(card->Cells().at(static_cast<std::size_t>(animalCell_)));
+    nextBallAt_ = Now() + Core::TimeSpan::FromSeconds(3);
+    WaitFor(0.2);
+    return false;
+}
+
+// A ball every 3 s after the animal's, none on the first card: a round whose next ball is overdue rejoins.
+bool PlayTour::KeepBallsComing() {
+    auto round = round_.Round();
+    if (round == nullptr || round->Cards().Count() == 0 || Now() < nextBallAt_) {
+        return true;
+    }
+    const std::vector<int>& cells = round->Cards()[0]->Cells();
+    do {
+        ++fillerBall_;
+    } while (std::find(cells.begin(), cells.end(), fillerBall_) != cells.end());
+    backend_.Room().CallBall(fillerBall_);
+    nextBallAt_ = Now() + Core::TimeSpan::FromSeconds(3);
+    return true;
+}
+
+// The animal's cell tapped every 1.5 s until the server has counted the catch, with the balls coming.
+bool PlayTour::DaubTheAnimal() {
+    KeepBallsComing();
+    if (!backend_.Area<Backend::CollectionsArea>().Catches().empty()) {
+        return true;
+    }
+    if (const auto at = round_.Cell(0, animalCell_)) {
+        Hands().Tap(*at);
+        WaitFor(1.5);
+    }
+    return false;
+}
+
+// True while no pop-up is open; one that is open is closed (its close, else its confirm), undrawn.
+bool PlayTour::PopUpsClosed() {
+    Framework::APopUpView* popUp = OpenPopUp<Framework::APopUpView>(app_.world);
+    if (popUp == nullptr) {
+        return true;
+    }
+    for (const auto& at : {ClosePoint(popUp), ConfirmPoint(popUp)}) {
+        if (at) {
+            Hands().Tap(*at);
+            WaitFor(1);
+            break;
+        }
+    }
+    return false;
 }
 
 // --- The way back

@@ -2,14 +2,17 @@
 
 #include "apps/vandrel-play/PlayTour.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
-#include "backend/areas/ReferralArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ReferralArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
+#include "protocol/common.pb.h"
 
 namespace Tovak::Play {
 
@@ -46,6 +49,17 @@ FreshStart AfterTheStore(const PlayTourOptions& options) {
 
 FreshStart PastTheGuidedRooms(const PlayTourOptions&) {
     return StoreDone(true);
+}
+
+FreshStart HotRounds(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::CollectionsArea>().SetHotRounds(true);
+        // No timed events: their pop-ups after the round would cover the collection bar's flight.
+        backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
 }
 
 FreshStart ReferralOn(const PlayTourOptions&) {

@@ -49,4 +49,8 @@ FreshStart ReferralOn(const PlayTourOptions& options);
 // event running on the program's stepped clock, its onboarding still to be shown.
 FreshStart PartnersStart(const PlayTourOptions& options);
 
+// The player the store leaves, past the tutorial (its rooms not guided), with the back end's rounds hot:
+// their rules name the animals and every card dealt carries one on a cell; the timed events are off.
+FreshStart HotRounds(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

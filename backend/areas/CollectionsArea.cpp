@@ -58,6 +58,16 @@ Api::Collection MakeCollection(const std::string& id, const std::string& name,
 
 std::vector<Api::Collection> Catalogue() {
     std::vector<Api::Collection> all;
+    all.push_back(
+        MakeCollection("savanna", "Savanna",
+                       {{"lion", "Lion"}, {"zebra", "Zebra"}, {"giraffe", "Giraffe"}, {"hippo", "Hippo"}}));
+    // The silver set has been completed; it comes first, where the album shows it on opening.
+    for (Api::CollectionItem& item : *all.back().mutable_items()) {
+        item.mutable_item_rarities(1)->set_collected_count(1);
+        item.mutable_item_rarities(1)->set_seen_times(2);
+        item.set_seen(true);
+    }
+    all.back().mutable_collection_data(1)->set_is_collected(true);
     all.push_back(MakeCollection("forest", "Forest Friends",
                                  {{"fox", "Fox"},
                                   {"owl", "Owl"},
@@ -83,16 +93,6 @@ std::vector<Api::Collection> Catalogue() {
                                   {"orca", "Orca"},
                                   {"starfish", "Starfish"},
                                   {"kraken", "Kraken"}}));
-    all.push_back(
-        MakeCollection("savanna", "Savanna",
-                       {{"lion", "Lion"}, {"zebra", "Zebra"}, {"giraffe", "Giraffe"}, {"hippo", "Hippo"}}));
-    // The silver set has been completed.
-    for (Api::CollectionItem& item : *all.back().mutable_items()) {
-        item.mutable_item_rarities(1)->set_collected_count(1);
-        item.mutable_item_rarities(1)->set_seen_times(2);
-        item.set_seen(true);
-    }
-    all.back().mutable_collection_data(1)->set_is_collected(true);
     all.push_back(MakeCollection("farm", "Farmyard",
                                  {{"cow", "Cow"}, {"pig", "Pig"}, {"hen", "Hen"}, {"goat", "Goat"}}));
     all.push_back(

@@ -18,22 +18,23 @@ class RewardArea;
 
 // The player's animal collections: POST "collections/get-paginated" answers the nine collections in pages of
 // three (the key of the next page in `last_evaluated_key`, empty on the last), or one by `collection_id`;
-// the feature is on from level 5. "forest" has ten items (the "acorn" left out of its sets), "ocean" twelve
-// (the "kraken" a secret animal), "savanna" a collected silver set; "mountain" is the one the client has no
-// art for.
+// the feature is on from level 5. "savanna", first, has a collected silver set, "forest" ten items (the
+// "acorn" left out of its sets), "ocean" twelve (the "kraken" a secret animal); "mountain" is the one the
+// client has no art for.
 //
 // Hot rounds (off at start, `SetHotRounds`): the rounds' rules are hot and name the animals, and every card
-// dealt carries one on a cell (a silver fox on cell 6 of even cards, a plain owl on cell 18 of odd ones).
-// The daub of such a cell once its number is called counts a catch (once per card and cell): the animal's
-// count goes up and a `collection_item_reward` (multiplier 2, XP multiplier 2.5) is queued in the reward
-// area; when the catch completes a rarity's set, a `collection_reward` follows. Collecting a set reward
-// spends the set: every counted item's count of that rarity goes down by one.
+// dealt carries one on a cell (a silver fox on cell 8 of even cards, a plain owl on cell 16 of odd ones:
+// clear of the timed events' item cells, so that both show). The daub of such a cell once its number is
+// called counts a catch (once per card and cell): the animal's count goes up and a `collection_item_reward`
+// (multiplier 2, XP multiplier 2.5) is queued in the reward area; when the catch completes a rarity's set, a
+// `collection_reward` follows. Collecting a set reward spends the set: every counted item's count of that
+// rarity goes down by one.
 class CollectionsArea : public BackendArea {
 public:
     static constexpr int PageSize = 3;
     static constexpr int UnlockLevel = 5;
-    static constexpr int FoxCell = 6;
-    static constexpr int OwlCell = 18;
+    static constexpr int FoxCell = 8;
+    static constexpr int OwlCell = 16;
     static constexpr int CatchMultiplier = 2;
     static constexpr float CatchXpMultiplier = 2.5f;
     // What a catch pays before the multipliers: bingo credits and experience.

@@ -93,7 +93,7 @@ TEST_F(CollectionsAreaTest, NineCollectionsComeInPagesOfThreeOrOneById) {
         ++pages;
     } while (!key.empty() && pages < 5);
     EXPECT_EQ(pages, 3);
-    EXPECT_THAT(seen, ElementsAre("forest", "ocean", "savanna", "farm", "jungle", "arctic", "desert",
+    EXPECT_THAT(seen, ElementsAre("savanna", "forest", "ocean", "farm", "jungle", "arctic", "desert",
                                   "wetland", "mountain"));
 
     const Api::CollectionResponse ocean = Page("", "ocean");
@@ -145,7 +145,8 @@ TEST_F(CollectionsAreaTest, ACalledPrizeCellsDaubCatchesItsAnimalOnceAndComplete
     Room().CallBall(card.cells(CollectionsArea::FoxCell));
     Daub(card, CollectionsArea::FoxCell);
     Daub(card, CollectionsArea::FoxCell);
-    EXPECT_THAT(Area().Catches(), ElementsAre(card.card_id() + ":6"));
+    EXPECT_THAT(Area().Catches(),
+                ElementsAre(card.card_id() + ":" + std::to_string(CollectionsArea::FoxCell)));
     const std::vector<Api::BonusReward> bonuses = Bonuses();
     ASSERT_EQ(bonuses.size(), 2u);
     EXPECT_EQ(bonuses[0].type(), Api::collection_item_reward);

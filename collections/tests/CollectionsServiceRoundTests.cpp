@@ -90,9 +90,9 @@ protected:
         return CollectionCellPrize{prize, buddy};
     }
 
-    static Api::Round Round(bool hot) {
+    static Api::Round Round(bool hot, const char* id = "round-1") {
         Api::Round round;
-        round.set_round_id("round-1");
+        round.set_round_id(id);
         round.mutable_round_rules()->set_is_hot(hot);
         round.mutable_round_rules()->set_is_hot_chance(hot);
         return round;
@@ -206,8 +206,14 @@ TEST_F(CollectionsRoundTest, TheLandedShowCountsEachAnimalSeenOnceAndTheTokenTak
     EXPECT_EQ(SeenTimes("owl", Api::rarity_gold), 1);
     EXPECT_TRUE(Logged("INFO|#collections StartShowView"));
 
+    // A re-join of the same round (the socket dropped) counts nothing again.
+    service->RoundChanged(Round(true), prizes, true);
+    service->StartShowView();
+    EXPECT_EQ(SeenTimes("fox", Api::rarity_silver), 1);
+    EXPECT_EQ(SeenTimes("owl", Api::rarity_gold), 1);
+
     // The next round counts afresh; the prize map holds only its prizes.
-    service->RoundChanged(Round(true), {Prize("owl", Api::rarity_gold, false)}, true);
+    service->RoundChanged(Round(true, "round-2"), {Prize("owl", Api::rarity_gold, false)}, true);
     service->StartShowView();
     EXPECT_EQ(SeenTimes("fox", Api::rarity_silver), 1);
     EXPECT_EQ(SeenTimes("owl", Api::rarity_gold), 2);

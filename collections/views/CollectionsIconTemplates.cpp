@@ -93,8 +93,15 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon() {
     return made;
 }
 
-std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
-    auto made = Engine::SceneTemplate::Create<RectTransform>("CollectionsBarIcon");
+namespace {
+
+// The bar icon's parts over a bar's button. Over the top bar's a clear area takes the button's taps and the
+// timer hangs under it; over the bottom bar's, at the screen's foot, the button keeps its taps and the timer
+// stands on it.
+enum class Over { TopBar, BottomBar };
+
+std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over over) {
+    auto made = Engine::SceneTemplate::Create<RectTransform>(name);
     Engine::SceneObject& root = made->Root();
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
@@ -102,12 +109,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
     auto& view = root.AddComponent<CollectionsIconView>();
 
     RectTransform& icon = CollectionsViewKit::Stretched(root, "GRP_Icon");
-    Engine::Image& area = icon.Object().AddComponent<Engine::Image>();
-    area.SetColor(Color(1, 1, 1, 0));
-    auto& button = icon.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&area);
-    view._openButton = &button;
-    view._iconAnimator = &icon.Object().AddComponent<Engine::Animator>(StateController("CollectionsBarIcon"));
+    if (over == Over::TopBar) {
+        Engine::Image& area = icon.Object().AddComponent<Engine::Image>();
+        area.SetColor(Color(1, 1, 1, 0));
+        auto& button = icon.Object().AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&area);
+        view._openButton = &button;
+    }
+    view._iconAnimator = &icon.Object().AddComponent<Engine::Animator>(StateController(std::string(name)));
 
     RectTransform& badge =
         Kit::Place(icon.Object(), "GRP_Notification", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {48, 48});
@@ -117,7 +126,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
     view._notificationObject = &badge.Object();
     badge.Object().SetActive(false);
 
-    RectTransform& timer = Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -6}, {210, 44});
+    RectTransform& timer =
+        over == Over::TopBar
+            ? Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -6}, {210, 44})
+            : Kit::Place(root, "GRP_Timer", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {210, 44});
     Kit::AddImage(timer, "UI/Button", Color(0, 0, 0, 0.55f)).SetRaycastTarget(false);
     RectTransform& timerIcon =
         Kit::Place(timer.Object(), "IMG_Timer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
@@ -129,8 +141,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
         Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {16, 0}, {-44, 0}), "", 26,
         Color::White());
     view._timerAnimator =
-        &timer.Object().AddComponent<Engine::Animator>(StateController("CollectionsBarIconTimer"));
+        &timer.Object().AddComponent<Engine::Animator>(StateController(std::string(name) + "Timer"));
     return made;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildBarIcon() {
+    return BuildOverButton("CollectionsBarIcon", Over::TopBar);
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildBottomBarIcon() {
+    return BuildOverButton("CollectionsBottomBarIcon", Over::BottomBar);
 }
 
 }  // namespace Tovak::Application::Views::CollectionsIconTemplates

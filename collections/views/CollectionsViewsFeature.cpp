@@ -31,6 +31,8 @@ Feature CollectionsViewsFeature() {
                                            [] { return CollectionsPopUpTemplates::BuildImageLookupPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::BarIcon),
                                            [] { return CollectionsIconTemplates::BuildBarIcon(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::BottomBarIcon),
+                                           [] { return CollectionsIconTemplates::BuildBottomBarIcon(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::StartAnimation),
                                            [] { return CollectionStartAnimationTemplate::Build(); });
     };

@@ -8,5 +8,8 @@ inline constexpr const char* StartAnimation = "Game/collectionStartAnimationView
 // The collections button's parts over a bar's COLLECTIONS button: the tap that opens the album, the eggs'
 // badge and the incubation timer.
 inline constexpr const char* BarIcon = "Hud/collectionsIconView";
+// The same parts over the lobby's bottom bar's COLLECTIONS, whose own button keeps the tap that opens the
+// album: the eggs' badge and the incubation timer.
+inline constexpr const char* BottomBarIcon = "Lobby/collectionsIconView";
 
 }  // namespace Tovak::Application::CollectionsViewAddresses

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,10 +16,14 @@
 #include "collections/views/CollectionsPopUpView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
 #include "platform/core/Console.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -86,6 +91,36 @@ std::vector<std::shared_ptr<const Api::Collection>> NineCollections() {
             CollectionMaker(id, id).Item(std::string(id) + "-1", "One", Api::rarity_plain, 0, 0).Make());
     }
     return made;
+}
+
+// A finger drawn up the list scrolls it: the later sets come into view.
+TEST_F(CollectionsAlbumTest, ASwipeUpTheListBringsItsLaterSetsIntoView) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Album(NineCollections());
+    CollectionsPopUpView& view = Open();
+    CollectionListAdapter& list = *view._collectionListAdapter;
+    const Engine::RectTransform& area = list.Object().TransformAs<Engine::RectTransform>();
+    const auto corners = area.WorldCorners();
+    float low = corners[0].y;
+    float high = corners[0].y;
+    for (const Engine::Vector3& corner : corners) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    const float x = area.WorldCenter().x;
+    const auto screen = [&](float share) {
+        return Engine::RectTransformUtility::WorldToScreenPoint(nullptr, {x, low + share * (high - low), 0});
+    };
+    Engine::Input& input = f.world.Input();
+    input.PressPointer(screen(0.25f));
+    f.driver.Step();
+    for (int move = 1; move <= 20; ++move) {
+        input.MovePointer(screen(0.25f + 0.5f * static_cast<float>(move) / 20));
+        f.driver.Step();
+    }
+    input.ReleasePointer(screen(0.75f));
+    Wait(1);
+    EXPECT_GT(list.GetScrollRect()->Content()->AnchoredPosition().y, 200);
 }
 
 // The first page asks from -1 under the loading screen; rows keep asking while fewer than a page of sets

@@ -11,10 +11,13 @@
 #include "collections/views/CollectionsIconView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -78,6 +81,50 @@ TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnab
     EXPECT_THAT(popUps->record->shown, ElementsAre("Collections"));
     Wait(0.5);
     Shoot("hud-bar-icon");
+}
+
+// Over the lobby's bottom bar the view's parts leave the tap to the bar's own button under them, which opens
+// the album; the icon opens nothing itself and shows once the collections are enabled.
+TEST_F(CollectionsIconViewTest, TheBottomBarIconLeavesTheTapToTheBarsOwnButton) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Backdrop();
+    auto& foot = Kit::Place(canvas, "GRP_Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 220});
+    Kit::AddImage(foot, "UI/Panel", Kit::Palette::Purple);
+    auto& rect = Kit::Place(foot.Object(), "BTN_Collections", {0, 0}, {0, 1}, {0, 0}, {20, 0}, {250, 0});
+    Engine::Image& hit = rect.Object().AddComponent<Engine::Image>();
+    hit.SetColor(Engine::Color::Clear());
+    Kit::AddImage(Kit::PlaceFromTop(rect.Object(), "IMG_Icon", {0, 18}, {110, 110}), "UI/Circle",
+                  Kit::Palette::Teal, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Caption", {0, 140}, {250, 50}), "COLLECTIONS", 32,
+                  Engine::Color::White());
+    auto& barButton = rect.Object().AddComponent<Engine::Button>();
+    barButton.SetTargetGraphic(&hit);
+    int barTaps = 0;
+    auto tapped = barButton.OnClickAsObservable().Subscribe([&barTaps](Rx::Unit) { ++barTaps; });
+    const auto source = CollectionsIconTemplates::BuildBottomBarIcon();
+    Start();
+    auto& view =
+        *container.InstantiateComponent<CollectionsIconView>(*source, Engine::HandleOf(rect.Object()).get());
+    f.driver.Step();
+    EXPECT_FALSE(view._openButton);
+    EXPECT_FALSE(view._iconAnimator->Object().ActiveSelf());
+    collections->onInitComplete.Raise();
+    EXPECT_TRUE(view._iconAnimator->Object().ActiveSelf());
+
+    const Engine::Vector2 at = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect.WorldCenter());
+    f.world.Input().PressPointer(at);
+    f.driver.Step();
+    f.world.Input().ReleasePointer(at);
+    f.driver.Step();
+    EXPECT_EQ(barTaps, 1);
+    EXPECT_TRUE(popUps->record->shown.empty());
+    // With an egg waiting its timer stands on the button, inside the screen.
+    view._timerAnimator->SetInteger("state", 1);
+    view._timerLabel->SetText("01:05:04");
+    Wait(0.5);
+    Shoot("bottom-bar-icon");
+    tapped.Dispose();
 }
 
 TEST_F(CollectionsIconViewTest, TheIconScreenshot) {

@@ -4,6 +4,8 @@
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/ILobbyViewModel.h"
@@ -54,10 +56,19 @@ LobbyBottomView& Build(Engine::SceneObject& parent) {
     row.SetChildForceExpandHeight(true);
 
     auto& view = bar.Object().AddComponent<LobbyBottomView>();
-    view._collectionButton = &BarButton(bar.Object(), "BTN_Collections", "Icons/Star", Kit::Palette::Teal, "COLLECTIONS");
+    view._collectionButton =
+        &BarButton(bar.Object(), "BTN_Collections", "Icons/Star", Kit::Palette::Teal, "COLLECTIONS");
+    // The collections' own parts (the eggs' badge and timer) load over it; the button keeps its tap.
+    Kit::Inset(view._collectionButton->Object(), "GRP_CollectionsIcon", 0)
+        .Object()
+        .AddComponent<Framework::AddressableObjectView>()
+        ._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::BottomBarIcon);
     view._storeButton = &BarButton(bar.Object(), "BTN_Store", "Icons/Coin", Kit::Palette::Green, "STORE");
-    view._scheduleButton = &BarButton(bar.Object(), "BTN_Schedule", "Icons/Menu", Kit::Palette::Blue, "SCHEDULE");
-    view._momentsButton = &BarButton(bar.Object(), "BTN_Moments", "Icons/Heart", Kit::Palette::Pink, "MOMENTS");
+    view._scheduleButton =
+        &BarButton(bar.Object(), "BTN_Schedule", "Icons/Menu", Kit::Palette::Blue, "SCHEDULE");
+    view._momentsButton =
+        &BarButton(bar.Object(), "BTN_Moments", "Icons/Heart", Kit::Palette::Pink, "MOMENTS");
     return view;
 }
 

@@ -10,7 +10,9 @@
 
 #include "app/contracts/testing/FakeRewardedVideoService.h"
 #include "bingo/contracts/testing/FakeAutoDaubViewModel.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "economy/contracts/popups/RewardView.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
@@ -263,6 +265,12 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
     ScreenFixture f;
     Views::LobbyBottomView& bar = *Screen::FindBottomView(f.scene);
     EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
+    // The collections' badge and timer load over the bar's own COLLECTIONS, which keeps its tap.
+    Engine::SceneObject* icon = bar._collectionButton->Object().Find("GRP_CollectionsIcon");
+    ASSERT_NE(icon, nullptr);
+    auto* loader = icon->GetComponent<Framework::AddressableObjectView>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->_assetReference.Address(), Application::CollectionsViewAddresses::BottomBarIcon);
     f.moments->momentsEnabled.SetValue(true);
     EXPECT_TRUE(bar._momentsButton->Object().ActiveSelf());
     f.Run(0.3);
