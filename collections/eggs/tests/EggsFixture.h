@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collections/contracts/testing/FakeCollectionsPopUps.h"
@@ -91,9 +92,33 @@ inline Api::Egg MakeEgg(const std::string& id, Api::ItemId kind = Api::EggsSilve
     return egg;
 }
 
+// What the eggs service stands on but its server: recording fakes.
+struct EggsServiceFakes {
+    // The service over the server given, its generic pop-ups injected.
+    std::shared_ptr<EggsService> MakeService(std::shared_ptr<Net::IEggsApiService> server) {
+        auto made = std::make_shared<EggsService>(std::move(server), collectionsPopUps, economyPopUps,
+                                                  inventory, loader, application, storage);
+        made->Inject(generic);
+        return made;
+    }
+
+    std::shared_ptr<FakeCollectionsPopUps> collectionsPopUps = std::make_shared<FakeCollectionsPopUps>();
+    std::shared_ptr<FakeEconomyPopUps> economyPopUps = std::make_shared<FakeEconomyPopUps>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loader =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> generic =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+};
+
 // The eggs service over the scripted server and recording fakes, on a manual clock, its log and analytics
 // in memory. The service starts on the first Start().
-class EggsFixture : public ::testing::Test {
+class EggsFixture : public ::testing::Test, protected EggsServiceFakes {
 protected:
     EggsFixture() {
         logScope.emplace(R"(<logging>
@@ -105,7 +130,6 @@ protected:
         log = logScope->Appender<Logging::MemoryAppender>("memory");
         api->config.set_enabled(true);
         api->config.set_unlock_level(5);
-        service->Inject(generic);
         collectionsPopUps->record = economyPopUps->record;
         inventory->calls = calls;
         loader->calls = calls;
@@ -160,20 +184,7 @@ protected:
     std::shared_ptr<Logging::MemoryAppender> log;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<FakeEggsApiService> api = std::make_shared<FakeEggsApiService>();
-    std::shared_ptr<FakeCollectionsPopUps> collectionsPopUps = std::make_shared<FakeCollectionsPopUps>();
-    std::shared_ptr<FakeEconomyPopUps> economyPopUps = std::make_shared<FakeEconomyPopUps>();
-    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
-        std::make_shared<Framework::FakeInventoryViewModel>();
-    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loader =
-        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeApplicationService> application =
-        std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> generic =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<EggsService> service = std::make_shared<EggsService>(
-        api, collectionsPopUps, economyPopUps, inventory, loader, application, storage);
+    std::shared_ptr<EggsService> service = MakeService(api);
     bool started = false;
 };
 
