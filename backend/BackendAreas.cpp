@@ -5,6 +5,7 @@
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/CrmArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/LeagueArea.h"
@@ -50,6 +51,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
     backend.AddArea<SlotRoomArea>();
+    backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -8,6 +8,7 @@
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
+#include "collections/eggs/EggsFeature.h"
 #include "collections/views/CollectionsViewsFeature.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
@@ -152,6 +153,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
         return Application::Views::WithCollectionFigures(BingoClient::BuildCardViewCollectionsArt());
     }));
     features.push_back(Application::Views::CollectionsViewsFeature());
+    features.push_back(Application::EggsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
     features.push_back(SlotClient::SlotsFeature(

@@ -327,4 +327,43 @@ std::vector<std::string> CollectionsArea::Catches() const {
     return held_->catches;
 }
 
+std::pair<std::string, std::string> CollectionsArea::DrawItemLocked() {
+    std::vector<std::pair<std::string, std::string>> animals;
+    for (const Api::Collection& collection : held_->collections) {
+        if (collection.collection_id() == "mountain") {
+            continue;
+        }
+        for (const Api::CollectionItem& item : collection.items()) {
+            animals.emplace_back(collection.collection_id(), item.collection_item_id());
+        }
+    }
+    if (animals.empty()) {
+        return {};
+    }
+    return animals[static_cast<std::size_t>(state_.random() % animals.size())];
+}
+
+bool CollectionsArea::HoldsLocked(const std::string& collectionId, const std::string& itemId,
+                                  Api::CollectionItemRarity rarity) const {
+    Api::Collection* collection = held_->Find(collectionId);
+    if (collection == nullptr) {
+        return false;
+    }
+    for (Api::CollectionItem& item : *collection->mutable_items()) {
+        if (item.collection_item_id() == itemId) {
+            return RarityOf(item, rarity) != nullptr;
+        }
+    }
+    return false;
+}
+
+void CollectionsArea::CountCollectedLocked(const std::string& itemId, Api::CollectionItemRarity rarity) {
+    Api::Collection* owner = nullptr;
+    if (Api::CollectionItem* item = held_->FindItem(itemId, &owner)) {
+        if (Api::ItemRarity* entry = RarityOf(*item, rarity)) {
+            entry->set_collected_count(entry->collected_count() + 1);
+        }
+    }
+}
+
 }  // namespace Tovak::Backend

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendArea.h"
@@ -52,6 +53,15 @@ public:
     Api::Collection Collection(const std::string& collectionId) const;
     // The catches counted so far, as "card-1:6".
     std::vector<std::string> Catches() const;
+
+    // For another area's handler, under the state's lock: an animal drawn from the seed among those the
+    // client has art for, as its collection's id and its own; whether the collection holds the animal in the
+    // rarity; one
+    // more of the animal's rarity collected.
+    std::pair<std::string, std::string> DrawItemLocked();
+    bool HoldsLocked(const std::string& collectionId, const std::string& itemId,
+                     Api::CollectionItemRarity rarity) const;
+    void CountCollectedLocked(const std::string& itemId, Api::CollectionItemRarity rarity);
 
 private:
     struct Held;

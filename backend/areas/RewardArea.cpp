@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -37,6 +38,7 @@ struct RewardArea::Held {
     int failures = 0;
     int next = 0;
     std::vector<std::function<void(const Api::BonusReward&)>> onBonusCollected;
+    std::vector<BonusCheck> bonusChecks;
 };
 
 RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
@@ -75,6 +77,11 @@ void RewardArea::Install(BackendRoutes& routes) {
             }
             rounds.erase(round);
         } else if (bonus != bonuses.end()) {
+            for (const BonusCheck& check : held_->bonusChecks) {
+                if (std::optional<Net::Testing::ScriptStep> refused = check(*bonus, request.recorded.body)) {
+                    return *refused;
+                }
+            }
             payout = bonus->payout();
             const Api::BonusReward collected = *bonus;
             bonuses.erase(bonus);
@@ -223,6 +230,10 @@ Api::RewardsListResponse RewardArea::Pending() const {
     std::lock_guard lock(state_.mutex);
     TakeRoundWins();
     return held_->pending;
+}
+
+void RewardArea::CheckBonusCollect(BonusCheck check) {
+    held_->bonusChecks.push_back(std::move(check));
 }
 
 void RewardArea::OnBonusCollected(std::function<void(const Api::BonusReward&)> hook) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backend/BackendArea.h"
+#include "net/testing/LoopbackHttpsServer.h"
 
 namespace Tovak::Api {
 class BonusReward;
@@ -52,6 +54,11 @@ public:
     std::string AddWebstoreReward(const Payout& payout, const std::string& storeItemId, float price);
     // The same, for another area's route, under the state's lock.
     std::string AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price);
+    // Asked before a bonus reward is paid out, with the collect request's body, under the state's lock
+    // (registered at install): a step refuses the collection with it, and the reward stays pending.
+    using BonusCheck = std::function<std::optional<Net::Testing::ScriptStep>(const Api::BonusReward&,
+                                                                             const std::string& body)>;
+    void CheckBonusCollect(BonusCheck check);
     // Told of each bonus reward the player collects, under the state's lock (registered at install).
     void OnBonusCollected(std::function<void(const Api::BonusReward&)> hook);
     // The next collections answer 500 and pay nothing.

@@ -105,15 +105,37 @@ private:
 
 class NullEggsViewModel final : public IEggsViewModel {
 public:
-    Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
-    Rx::Observable<Rx::Unit> UpdateStatus() override { return Rx::Observable<>::ReturnUnit(); }
-    bool HasEggToOpen() const override { return false; }
+    Core::Event<const Api::Egg&>& OnEggOpeningStarted() override { return onEggOpeningStarted_; }
     Core::Event<>& OnEggReadyToOpen() override { return onEggReadyToOpen_; }
     Core::Event<const std::string&>& OnEggOpened() override { return onEggOpened_; }
+    Core::Event<>& OnEggsUpdated() override { return onEggsUpdated_; }
+    bool HasEggToOpen() const override { return false; }
+    bool HasAnyEggInProgress() const override { return false; }
+    bool IsIncubatorTutorialSeen() override { return true; }
+    Rx::ReadOnlyReactiveProperty<bool> TopHudIconVisible() override { return topHudIconVisible_; }
+    std::shared_ptr<const EggList> Eggs() const override { return nullptr; }
+    std::shared_ptr<const Api::EggFeatureConfig> Config() const override { return nullptr; }
+    Rx::Observable<Rx::Unit> UpdateStatus() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ShowPendingEggs() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<std::shared_ptr<const Api::Egg>> InstantOpenEgg(const std::string&) override {
+        return Rx::Observable<>::Return(std::shared_ptr<const Api::Egg>());
+    }
+    Rx::Observable<std::shared_ptr<const Api::Egg>> StartIncubating(const std::string&) override {
+        return Rx::Observable<>::Return(std::shared_ptr<const Api::Egg>());
+    }
+    Rx::Observable<Rx::Unit> OpenEgg(const std::string&) override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> DismissEgg(const std::string&) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    int GetSpeedUpPrice(const Api::Egg&) const override { return 0; }
+    void ShowTopHudIcon(bool) override {}
 
 private:
+    Core::Event<const Api::Egg&> onEggOpeningStarted_;
     Core::Event<> onEggReadyToOpen_;
     Core::Event<const std::string&> onEggOpened_;
+    Core::Event<> onEggsUpdated_;
+    Rx::ReactiveProperty<bool> topHudIconVisible_{false};
 };
 
 class NullMomentsAlbumLoader final : public IMomentsAlbumLoader {

@@ -324,17 +324,18 @@ TEST_F(RewardServiceTest, AWildEggIsCollectedWithThePickedItemAndNotWithoutOne) 
     ASSERT_NE(hub->GetBonusRewardByRewardId(id), nullptr);
     ASSERT_TRUE(popUpFakes.collections->wildEggItemSelected);
 
+    // An animal the back end's collections hold, which it checks.
     Api::CollectionItem item;
-    item.set_collection_item_id("owl-3");
+    item.set_collection_item_id("owl");
     const std::size_t fetches = backend.RequestsTo("/rewards/").size();
-    ASSERT_TRUE(Run(popUpFakes.collections->wildEggItemSelected("animals", item)));
+    ASSERT_TRUE(Run(popUpFakes.collections->wildEggItemSelected("forest", item)));
     EXPECT_EQ(Area().Collected(), Strings{id});
     const auto collects = backend.RequestsTo("/rewards/" + id + "/collect");
     ASSERT_EQ(collects.size(), 1u);
     Api::CollectRewardsRequest request;
     collects[0].ParseBody(request);
-    EXPECT_EQ(request.wild_egg_reward().collection_id(), "animals");
-    EXPECT_EQ(request.wild_egg_reward().collection_item_id(), "owl-3");
+    EXPECT_EQ(request.wild_egg_reward().collection_id(), "forest");
+    EXPECT_EQ(request.wild_egg_reward().collection_item_id(), "owl");
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetches + 1);
     EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
     // The pop-up lets go of its handler when it goes; the fake keeps it.

@@ -42,6 +42,7 @@
 #include "collections/CollectionsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
+#include "collections/eggs/EggsService.h"
 #include "collections/views/CollectionTopHudView.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
@@ -247,7 +248,7 @@ std::vector<Binding> SessionBindings() {
         Bound<ICellTransformRequester, CellTransformRequester>("ICellTransformRequester"),
         Bound<IMomentsShadowService, NullMomentsShadowService>("IMomentsShadowService"),
         Bound<IMomentsViewModel, NullMomentsViewModel>("IMomentsViewModel"),
-        Bound<IEggsViewModel, NullEggsViewModel>("IEggsViewModel"),
+        Bound<IEggsViewModel, EggsService>("IEggsViewModel"),
         // Social.
         Bound<IInboxService, NullInboxService>("IInboxService"),
         Bound<IFriendInviteViewModel, FriendInviteService>("IFriendInviteViewModel"),

@@ -43,7 +43,10 @@ public:
         return Shown("MomentsAlbum");
     }
     Stream ShowEggIncubatorIntroPopup(bool) override { return Shown("EggIncubatorIntro"); }
-    Stream ShowFullIncubatorPopup(const Api::Egg&) override { return Shown("FullIncubator"); }
+    Stream ShowFullIncubatorPopup(const Api::Egg& egg) override {
+        Stream shown = Shown("FullIncubator");
+        return fullIncubator ? fullIncubator(egg) : shown;
+    }
     Stream ShowForceOpenEggPopup(const Api::Egg&, bool) override { return Shown("ForceOpenEgg"); }
     Stream ShowEggOpenPopup(const Api::BonusReward&, CollectAction collect) override {
         return Collected("EggOpen", std::move(collect));
@@ -60,6 +63,8 @@ public:
     }
 
     ItemSelected wildEggItemSelected;
+    // When set, the full-incubator pop-up's stream: what the player does with the egg before it closes.
+    std::function<Stream(const Api::Egg&)> fullIncubator;
 };
 
 }  // namespace Tovak::Application
