@@ -50,6 +50,8 @@
 #include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/DaubCellRequest.pb.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
 #include "protocol/api/GetNextBoosterResponse.pb.h"
 #include "protocol/api/LiveShowNotification.pb.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"

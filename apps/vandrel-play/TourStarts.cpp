@@ -12,7 +12,17 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/common/BoosterTutorials.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/FeatureUnlockItem.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
+#include "protocol/common/PayRules.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
+#include "protocol/common/WaitingFlows.pb.h"
 
 namespace Tovak::Play {
 

@@ -13,8 +13,12 @@
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/RewardArea.h"
 #include "platform/core/DateTime.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/api/EggIncubationResponse.pb.h"
+#include "protocol/api/EggRequest.pb.h"
+#include "protocol/api/PlayerEggsResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Backend {
 

@@ -17,8 +17,13 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/api/EggIncubationResponse.pb.h"
+#include "protocol/api/EggRequest.pb.h"
+#include "protocol/api/PlayerEggsResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/Egg.pb.h"
 
 namespace Tovak::Application::EggPrice {
 

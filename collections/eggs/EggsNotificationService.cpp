@@ -10,8 +10,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/Egg.pb.h"
 
 namespace Tovak::Application {
 

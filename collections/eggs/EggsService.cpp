@@ -19,8 +19,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/rx/SerialDisposable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/api/EggIncubationResponse.pb.h"
+#include "protocol/api/PlayerEggsResponse.pb.h"
 
 namespace Tovak::Application {
 

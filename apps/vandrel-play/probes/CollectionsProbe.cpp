@@ -28,7 +28,10 @@
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/CollectionItemRewardData.pb.h"
+#include "protocol/common/CollectionRewardData.pb.h"
 
 namespace Tovak::Play {
 

@@ -29,8 +29,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/Card.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {

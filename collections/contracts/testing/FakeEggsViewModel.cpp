@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "protocol/api.pb.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
 
 namespace Tovak::Application {
 

@@ -7,7 +7,7 @@
 #include "collections/eggs/tests/EggsFixture.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/TimeSpan.h"
-#include "protocol/api.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -23,8 +23,8 @@
 #include "platform/core/TestDriver.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

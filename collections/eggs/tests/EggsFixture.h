@@ -26,8 +26,9 @@
 #include "platform/core/TestDriver.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/rx/Subject.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/api/EggIncubationResponse.pb.h"
+#include "protocol/api/PlayerEggsResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 

@@ -19,6 +19,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
