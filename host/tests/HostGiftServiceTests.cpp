@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "host/HostGiftService.h"
+#include "host/tests/HostTestFixture.h"
+#include "net/IGiftApiService.h"
+#include "net/testing/FakeApplicationApiService.h"
+#include "protocol/api.pb.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::HostApplication::Testing {
+namespace {
+
+class RoomGifts final : public Net::IGiftApiService {
+public:
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() override {
+        return giftReceived;
+    }
+    Net::ApiReply<Api::GiftResponse> SendGift(Api::ItemId, bool) override {
+        return Rx::Observable<>::Never<std::shared_ptr<Api::GiftResponse>>();
+    }
+    Core::Event<const std::shared_ptr<Api::GiftNotification>&> giftReceived;
+};
+
+// A log-in's configuration with the gifts and their prices.
+void LogInWithGifts(std::vector<std::pair<Api::ItemId, int>> gifts) {
+    Api::ClientConfig config;
+    config.mutable_ftue();
+    config.mutable_slots_config();
+    config.set_game_websocket_url("wss://room.invalid/socket");
+    for (const auto& [id, price] : gifts) {
+        Api::GiftItem* gift = config.add_gifts_config();
+        gift->set_gift_id(id);
+        gift->set_price_coins(price);
+    }
+    Framework::Config::SetClientConfig(&config);
+}
+
+TEST(HostGiftService, TheCatalogueIsTakenAgainAtEveryAuthorizationAndGiftsArePassedOn) {
+    HostTestFixture fixture;
+    auto room = std::make_shared<RoomGifts>();
+    auto session = std::make_shared<Net::Testing::FakeApplicationApiService>();
+    auto service = std::make_shared<HostGiftService>(
+        room, std::make_shared<Framework::FakeInventoryViewModel>(), session);
+    service->Initialize();
+    EXPECT_FALSE(service->Gifts().has_value()) << "nothing before the first log-in";
+
+    LogInWithGifts({{Api::ThumbUpGift, 50}});
+    session->OnAPIAuthorized().Raise();
+    ASSERT_NE(service->GetGift(Api::ThumbUpGift), nullptr);
+    EXPECT_EQ(service->GetGift(Api::ThumbUpGift)->price_coins(), 50);
+    EXPECT_EQ(service->GetGift(Api::GoldenUnicornGift), nullptr);
+
+    LogInWithGifts({{Api::ThumbUpGift, 70}, {Api::GoldenUnicornGift, 500}});
+    session->OnAPIAuthorized().Raise();
+    EXPECT_EQ(service->Gifts()->size(), 2u);
+    EXPECT_EQ(service->GetGift(Api::ThumbUpGift)->price_coins(), 70)
+        << "a renewal's changed list, no restart";
+
+    int received = 0;
+    auto watching =
+        service->GiftReceived().Connect([&](const std::shared_ptr<Api::GiftNotification>&) { ++received; });
+    room->giftReceived.Raise(std::make_shared<Api::GiftNotification>());
+    EXPECT_EQ(received, 1);
+    service->Dispose();
+    session->OnAPIAuthorized().Raise();
+}
+
+}  // namespace
+}  // namespace Tovak::HostApplication::Testing
