@@ -120,6 +120,19 @@ void HostArea::Install(BackendRoutes& routes) {
         return Reply(reply);
     });
     routes.Answer("/collections/", [](const BackendRequest&) { return Reply(Api::CollectionResponse()); });
+    // A player's follow is told to the hosts in the room.
+    routes.Complete("/hosts/follow", [this](const BackendRequest& request, Net::Testing::ScriptStep& step) {
+        Api::FollowHostsRequest follow;
+        if (step.reply.status != 200 || !follow.ParseFromString(request.recorded.body)) {
+            return;
+        }
+        for (const std::string& hostId : follow.host_ids()) {
+            Api::HostFollowedNotification followed;
+            followed.set_host_id(hostId);
+            followed.set_player_name(state_.player.name);
+            state_.Send("host_followed", followed);
+        }
+    });
 }
 
 void HostArea::AllowHostDevice(const std::string& deviceId, const std::string& hostId,

@@ -16,7 +16,8 @@ class BackendState;
 // secret that the device token seals for the server, and name the device; the reply gives the client
 // configuration and the account's profile. A device no host account lists logs in without any right
 // (verified_account false): rights belong to the account, never to the application type. "collections/"
-// answers no collections. Scripted: the pushes a host hears (directors' messages, follows).
+// answers no collections; a player's "hosts/follow" is pushed to the room as "host_followed". Scripted: the
+// pushes a host hears (directors' messages, follows).
 class HostArea : public BackendArea {
 public:
     explicit HostArea(BackendState& state);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/GiftArea.h"
 #include "backend/areas/HostArea.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -15,6 +16,7 @@
 #include "framework/storage/JsonSerializer.h"
 #include "host/HostApiService.h"
 #include "host/HostApplicationService.h"
+#include "host/HostGiftService.h"
 #include "host/tests/HostTestFixture.h"
 #include "host/tests/StartUpImages.h"
 #include "net/BingoApiService.h"
@@ -135,7 +137,11 @@ struct HostClientTest : HostBackendTest {
         std::make_shared<Application::ShowApiService>(application);
     std::shared_ptr<Net::BingoApiService> room;
     std::shared_ptr<HostApplicationService> monitor;
+    std::shared_ptr<HostGiftService> gifts;
     std::vector<std::string> messages;
+    std::vector<std::string> follows;
+    std::vector<std::string> giftsSeen;
+    std::vector<Core::EventConnection> heard;
     std::vector<std::string> scenes;
     Core::EventConnection watching;
 
@@ -163,9 +169,31 @@ struct HostClientTest : HostBackendTest {
             [this](const std::shared_ptr<Api::HostAppNotification>& message) {
                 messages.push_back(message->message());
             });
+        gifts = std::make_shared<HostGiftService>(room, std::make_shared<Framework::FakeInventoryViewModel>(),
+                                                  session);
+        gifts->Initialize();
+        heard.push_back(
+            monitor->HostFollowed().Connect([this](const std::shared_ptr<Api::HostFollowedNotification>& f) {
+                follows.push_back(f->player_name() + " follows " + f->host_id());
+            }));
+        heard.push_back(
+            gifts->GiftReceived().Connect([this](const std::shared_ptr<Api::GiftNotification>& gift) {
+                giftsSeen.push_back(Api::ItemId_Name(gift->gift_id()));
+            }));
+    }
+    // The player's own request, on the player's token.
+    template <class TReply, class TRequest>
+    void AsThePlayer(const std::string& path, const TRequest& body) {
+        Recorder<std::shared_ptr<TReply>> sent;
+        sent.Watch(http->SendApiRequest<TReply>(path, body, backend.SessionToken(),
+                                                Framework::HttpApiMethod::POST, 10));
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return sent.Ended(); }));
+        ASSERT_EQ(sent.values.size(), 1u) << (sent.errors.empty() ? "" : sent.errors[0]);
     }
     ~HostClientTest() override {
         watching.Disconnect();
+        heard.clear();
+        gifts->Dispose();
         monitor->Dispose();
         room->Dispose();
         show->Dispose();
@@ -173,7 +201,7 @@ struct HostClientTest : HostBackendTest {
     }
 };
 
-TEST_F(HostClientTest, TheHostLogsInJoinsTheFirstListedRoomAndHearsTheDirectors) {
+TEST_F(HostClientTest, TheHostLogsInJoinsTheFirstListedRoomAndHearsTheDirectorsTheFollowsAndTheGifts) {
     monitor->Initialize();
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !monitor->Round().round_id().empty(); }));
     EXPECT_EQ(monitor->CurrentRoomId(), show->ShowGames().at(0).GameId);
@@ -183,6 +211,19 @@ TEST_F(HostClientTest, TheHostLogsInJoinsTheFirstListedRoomAndHearsTheDirectors)
     backend.Area<HostArea>().SendHostMessage("Two minutes to air", 8);
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !messages.empty(); }));
     EXPECT_EQ(messages, std::vector<std::string>{"Two minutes to air"});
+
+    Api::FollowHostsRequest follow;
+    follow.add_host_ids("h1");
+    AsThePlayer<Api::FollowHostsResponse>("hosts/follow", follow);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !follows.empty(); }));
+    EXPECT_EQ(follows.at(0).find(" follows h1") != std::string::npos, true) << follows.at(0);
+    Api::GiftRequest gift;
+    gift.set_gift_id(Api::ThumbUpGift);
+    gift.set_free_gift(true);
+    gift.set_game_id(monitor->CurrentRoomId());
+    AsThePlayer<Api::GiftResponse>("gifts/purchase-gift", gift);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !giftsSeen.empty(); }));
+    EXPECT_EQ(giftsSeen, std::vector<std::string>{"ThumbUpGift"});
     EXPECT_TRUE(scenes.empty());
     EXPECT_TRUE(backend.UnknownRequests().empty()) << backend.UnknownRequests().front();
 }
