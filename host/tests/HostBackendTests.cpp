@@ -7,6 +7,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/RoomArea.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
@@ -142,6 +143,7 @@ struct HostClientTest : HostBackendTest {
     std::vector<std::string> follows;
     std::vector<std::string> giftsSeen;
     std::vector<Core::EventConnection> heard;
+    Core::DateTime start = Now();
     std::vector<std::string> scenes;
     Core::EventConnection watching;
 
@@ -226,6 +228,26 @@ TEST_F(HostClientTest, TheHostLogsInJoinsTheFirstListedRoomAndHearsTheDirectorsT
     EXPECT_EQ(giftsSeen, std::vector<std::string>{"ThumbUpGift"});
     EXPECT_TRUE(scenes.empty());
     EXPECT_TRUE(backend.UnknownRequests().empty()) << backend.UnknownRequests().front();
+}
+
+TEST_F(HostClientTest, ASocketDropReloadsTheHostScene) {
+    monitor->Initialize();
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !monitor->IsReloadInProgress(); }));
+    backend.Area<Backend::RoomArea>().CloseSocketThenDrop(1011);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !scenes.empty(); }));
+    EXPECT_EQ(scenes, std::vector<std::string>{"1"});
+}
+
+TEST_F(HostClientTest, TenRefusedJoinsTwelveSecondsApartEndOnTheStartScreen) {
+    backend.Area<Backend::RoomArea>().RefuseUpgrades(10, 403, 1);
+    monitor->Initialize();
+    for (int second = 0; second < 130 && scenes.empty(); ++second) {
+        ASSERT_TRUE(driver.PumpIo());
+        driver.RunFor(Core::TimeSpan::FromSeconds(1), 10);
+    }
+    EXPECT_EQ(scenes, std::vector<std::string>{"0"});
+    EXPECT_EQ(backend.Area<HostArea>().IssuedTokens().size(), 10u) << "each attempt logs in anew";
+    EXPECT_GE(Now() - start, Core::TimeSpan::FromSeconds(9 * 12));
 }
 
 }  // namespace
