@@ -227,6 +227,13 @@ TEST_F(HostClientTest, TheHostLogsInJoinsTheFirstListedRoomAndHearsTheDirectorsT
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !giftsSeen.empty(); }));
     EXPECT_EQ(giftsSeen, std::vector<std::string>{"ThumbUpGift"});
     EXPECT_TRUE(scenes.empty());
+    const std::string secret = credentials->texts["HostAppDeviceSecret"];
+    ASSERT_FALSE(secret.empty());
+    for (const std::string& line : LogTexts()) {
+        for (const std::string& credential : {std::string("host-token-1"), secret, std::string("token=")}) {
+            EXPECT_EQ(line.find(credential), std::string::npos) << line;
+        }
+    }
     EXPECT_TRUE(backend.UnknownRequests().empty()) << backend.UnknownRequests().front();
 }
 
