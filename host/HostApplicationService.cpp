@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "bingo/Bingo75Utils.h"
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IUnlockablesService.h"
@@ -362,11 +361,8 @@ void HostApplicationService::RestartTheApp(int sceneIndex) {
 }
 
 void HostApplicationService::SetCardGeometry() const {
-    const auto room = services_.applicationService->CurrentRoomGame();
-    if (room && room->GameType == Api::game_type_speed_bingo) {
-        BingoClient::Bingo75Utils::SetupSpeedBingo();
-    } else {
-        BingoClient::Bingo75Utils::SetupDefaultBingo();
+    if (environment_.setCardGeometry) {
+        environment_.setCardGeometry(GameType());
     }
 }
 

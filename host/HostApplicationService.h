@@ -12,6 +12,7 @@
 #include "platform/rx/CompositeDisposable.h"
 
 namespace Tovak::Api {
+enum GameType : int;
 class BallCallNotification;
 class BingoCallNotification;
 class LiveShowNotification;
@@ -54,6 +55,8 @@ struct HostApplicationEnvironment {
     // Loads the scene at the build index in place of every loaded scene: 0 the start screen, 1 the host
     // scene.
     std::function<void(int)> loadScene;
+    // Sets the round engine's card geometry for the room's game type (3x3 for speed bingo, else 5x5).
+    std::function<void(Api::GameType)> setCardGeometry;
 };
 
 // The hosts' application's room monitor: logs in, joins the chosen room (the first listed one at first),

@@ -4,30 +4,26 @@
 #include "net/IApplicationApiService.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
-#include "room/gifts/GiftService.h"
 
 namespace Tovak::HostApplication {
 
-HostGiftService::HostGiftService(std::shared_ptr<Net::IGiftApiService> giftApiService,
-                                 std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+HostGiftService::HostGiftService(std::shared_ptr<Application::IGiftService> giftService,
+                                 std::shared_ptr<Application::IGiftViewModel> giftViewModel,
                                  std::shared_ptr<Net::IApplicationApiService> applicationApiService)
-    : base_(std::make_shared<Application::GiftService>(std::move(giftApiService),
-                                                       std::move(inventoryViewModel))),
+    : giftService_(std::move(giftService)),
+      giftViewModel_(std::move(giftViewModel)),
       applicationApiService_(std::move(applicationApiService)) {}
 
 HostGiftService::~HostGiftService() = default;
 
 void HostGiftService::Initialize() {
     AService::Initialize();
-    base_->Inject(GenericPopUpViewModel);
-    base_->Initialize();
     RefreshGifts();
     authorized_ = applicationApiService_->OnAPIAuthorized().Connect([this] { RefreshGifts(); });
 }
 
 void HostGiftService::Dispose() {
     authorized_.Disconnect();
-    base_->Dispose();
     AService::Dispose();
 }
 
@@ -36,15 +32,15 @@ void HostGiftService::RefreshGifts() {
 }
 
 bool HostGiftService::IsPanelOpen() const {
-    return base_->IsPanelOpen();
+    return giftService_->IsPanelOpen();
 }
 
 void HostGiftService::PanelStateChanged(bool active) {
-    base_->PanelStateChanged(active);
+    giftService_->PanelStateChanged(active);
 }
 
 Core::Event<const std::shared_ptr<Api::GiftNotification>&>& HostGiftService::GiftReceived() {
-    return base_->GiftReceived();
+    return giftViewModel_->GiftReceived();
 }
 
 const Api::GiftItem* HostGiftService::GetGift(Api::ItemId giftId) const {
@@ -60,7 +56,7 @@ const Api::GiftItem* HostGiftService::GetGift(Api::ItemId giftId) const {
 }
 
 void HostGiftService::SendGift(Api::ItemId giftId, bool isFreeGift, const std::string& name) {
-    base_->SendGift(giftId, isFreeGift, name);
+    giftViewModel_->SendGift(giftId, isFreeGift, name);
 }
 
 }  // namespace Tovak::HostApplication

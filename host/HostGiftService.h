@@ -9,30 +9,22 @@
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IGiftViewModel.h"
 
-namespace Tovak::Framework {
-class IInventoryViewModel;
-}  // namespace Tovak::Framework
-
 namespace Tovak::Net {
 class IApplicationApiService;
-class IGiftApiService;
 }  // namespace Tovak::Net
-
-namespace Tovak::Application {
-class GiftService;
-}  // namespace Tovak::Application
 
 namespace Tovak::HostApplication {
 
-// The room's gifts for the hosts' application: the player client's gift service, whose catalogue is copied
-// from the configuration again at every authorization (the first log-in comes after the services start, and
-// each token renewal may bring a changed list). Main thread only.
+// The room's gifts for the hosts' application: the player client's gift service (handed in under its two
+// faces, started and ended by its owner), whose catalogue is copied from the configuration again at every
+// authorization (the first log-in comes after the services start, and each token renewal may bring a changed
+// list). Main thread only.
 class HostGiftService final : public Framework::AService,
                               public Application::IGiftService,
                               public Application::IGiftViewModel {
 public:
-    HostGiftService(std::shared_ptr<Net::IGiftApiService> giftApiService,
-                    std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
+    HostGiftService(std::shared_ptr<Application::IGiftService> giftService,
+                    std::shared_ptr<Application::IGiftViewModel> giftViewModel,
                     std::shared_ptr<Net::IApplicationApiService> applicationApiService);
     ~HostGiftService() override;
 
@@ -49,7 +41,8 @@ public:
 private:
     void RefreshGifts();
 
-    std::shared_ptr<Application::GiftService> base_;
+    std::shared_ptr<Application::IGiftService> giftService_;
+    std::shared_ptr<Application::IGiftViewModel> giftViewModel_;
     std::shared_ptr<Net::IApplicationApiService> applicationApiService_;
     std::optional<std::vector<Api::GiftItem>> gifts_;
     Core::EventConnection authorized_;

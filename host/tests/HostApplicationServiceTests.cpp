@@ -69,6 +69,7 @@ struct Monitor : HostTestFixture {
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::vector<std::string> events;
     int logIns = 0;
+    std::vector<Api::GameType> geometries;
     std::shared_ptr<HostApplicationService> service;
     std::vector<Core::EventConnection> watching;
 
@@ -90,6 +91,7 @@ struct Monitor : HostTestFixture {
     void Start() {
         HostApplicationEnvironment environment;
         environment.keepAwake = [this] { events.emplace_back("keepAwake"); };
+        environment.setCardGeometry = [this](Api::GameType type) { geometries.push_back(type); };
         environment.loadScene = [this](int index) {
             events.push_back("loadScene(" + std::to_string(index) + ")");
         };
@@ -140,6 +142,7 @@ TEST(HostApplicationService, TheFirstStartJoinsTheFirstListedRoomAndCountsItsPla
     EXPECT_EQ(m.service->CurrentRoomId(), "7");
     EXPECT_EQ(m.application->calls, std::vector<std::string>{"PlayGame 7"});
     EXPECT_EQ(m.game->joinedGameIds, std::vector<std::string>{"7"});
+    EXPECT_EQ(m.geometries, std::vector<Api::GameType>{Api::game_type_regular});
     EXPECT_EQ(*m.show->calls, (std::vector<std::string>{"GetListOfGames", "FetchTalkingPointsConfig(7)"}));
     EXPECT_EQ(m.Take(),
               (std::vector<std::string>{"keepAwake", "loading(true)", "RoomNameChanged(Room Seven)"}));
@@ -335,7 +338,10 @@ TEST(HostApplicationService, AnEmptyListFailsTheJoinAndTheNextAttemptTakesTheRoo
     m.Start();
     EXPECT_TRUE(m.game->joinedGameIds.empty());
     m.show->showGames = {Room("8", "", 12)};
+    m.show->showGames[0].GameType = Api::game_type_speed_bingo;
     m.Seconds(12.1);
+    EXPECT_EQ(m.geometries, std::vector<Api::GameType>{Api::game_type_speed_bingo})
+        << "a speed-bingo room's 3x3 cards";
     EXPECT_EQ(m.game->joinedGameIds, std::vector<std::string>{"8"});
     EXPECT_EQ(m.Take().back(), "RoomNameChanged(8)") << "a room without a name shows its id";
 }

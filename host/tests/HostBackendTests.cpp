@@ -27,6 +27,7 @@
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "room/gifts/GiftService.h"
 #include "room/show/ShowApiService.h"
 
 namespace Tovak::HostApplication::Testing {
@@ -138,6 +139,7 @@ struct HostClientTest : HostBackendTest {
         std::make_shared<Application::ShowApiService>(application);
     std::shared_ptr<Net::BingoApiService> room;
     std::shared_ptr<HostApplicationService> monitor;
+    std::shared_ptr<Application::GiftService> roomGifts;
     std::shared_ptr<HostGiftService> gifts;
     std::vector<std::string> messages;
     std::vector<std::string> follows;
@@ -171,8 +173,10 @@ struct HostClientTest : HostBackendTest {
             [this](const std::shared_ptr<Api::HostAppNotification>& message) {
                 messages.push_back(message->message());
             });
-        gifts = std::make_shared<HostGiftService>(room, std::make_shared<Framework::FakeInventoryViewModel>(),
-                                                  session);
+        roomGifts = std::make_shared<Application::GiftService>(
+            room, std::make_shared<Framework::FakeInventoryViewModel>());
+        roomGifts->Initialize();
+        gifts = std::make_shared<HostGiftService>(roomGifts, roomGifts, session);
         gifts->Initialize();
         heard.push_back(
             monitor->HostFollowed().Connect([this](const std::shared_ptr<Api::HostFollowedNotification>& f) {
@@ -196,6 +200,7 @@ struct HostClientTest : HostBackendTest {
         watching.Disconnect();
         heard.clear();
         gifts->Dispose();
+        roomGifts->Dispose();
         monitor->Dispose();
         room->Dispose();
         show->Dispose();

@@ -1,27 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/Config.h"
-#include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "host/HostGiftService.h"
 #include "host/tests/HostTestFixture.h"
-#include "net/IGiftApiService.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "protocol/api.pb.h"
 #include "protocol/common.pb.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::HostApplication::Testing {
 namespace {
-
-class RoomGifts final : public Net::IGiftApiService {
-public:
-    Core::Event<const std::shared_ptr<Api::GiftNotification>&>& GiftReceived() override {
-        return giftReceived;
-    }
-    Net::ApiReply<Api::GiftResponse> SendGift(Api::ItemId, bool) override {
-        return Rx::Observable<>::Never<std::shared_ptr<Api::GiftResponse>>();
-    }
-    Core::Event<const std::shared_ptr<Api::GiftNotification>&> giftReceived;
-};
 
 // A log-in's configuration with the gifts and their prices.
 void LogInWithGifts(std::vector<std::pair<Api::ItemId, int>> gifts) {
@@ -39,10 +27,9 @@ void LogInWithGifts(std::vector<std::pair<Api::ItemId, int>> gifts) {
 
 TEST(HostGiftService, TheCatalogueIsTakenAgainAtEveryAuthorizationAndGiftsArePassedOn) {
     HostTestFixture fixture;
-    auto room = std::make_shared<RoomGifts>();
+    auto room = std::make_shared<Application::FakeGiftService>();
     auto session = std::make_shared<Net::Testing::FakeApplicationApiService>();
-    auto service = std::make_shared<HostGiftService>(
-        room, std::make_shared<Framework::FakeInventoryViewModel>(), session);
+    auto service = std::make_shared<HostGiftService>(room, room, session);
     service->Initialize();
     EXPECT_FALSE(service->Gifts().has_value()) << "nothing before the first log-in";
 
@@ -63,6 +50,8 @@ TEST(HostGiftService, TheCatalogueIsTakenAgainAtEveryAuthorizationAndGiftsArePas
         service->GiftReceived().Connect([&](const std::shared_ptr<Api::GiftNotification>&) { ++received; });
     room->giftReceived.Raise(std::make_shared<Api::GiftNotification>());
     EXPECT_EQ(received, 1);
+    service->SendGift(Api::ThumbUpGift, false, "Thumbs Up");
+    EXPECT_EQ(room->calls->back(), "SendGift(ThumbUpGift, false, Thumbs Up)");
     service->Dispose();
     session->OnAPIAuthorized().Raise();
 }
