@@ -8,6 +8,7 @@
 #include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
@@ -52,6 +53,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
     backend.AddArea<SlotRoomArea>();
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
+    backend.AddArea<HostArea>();
 }
 
 }  // namespace Tovak::Backend

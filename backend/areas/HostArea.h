@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Backend {
+
+class BackendState;
+
+// The hosts' side: host accounts beside the one player, each allowed by its device and with tokens of its
+// own. "authorization/" takes the host application alone: the guest token must be signed with the device
+// secret that the device token seals for the server, and name the device; the reply gives the client
+// configuration and the account's profile. A device no host account lists logs in without any right
+// (verified_account false): rights belong to the account, never to the application type. "collections/"
+// answers no collections; a player's "hosts/follow" is pushed to the room as "host_followed". Scripted: the
+// pushes a host hears (directors' messages, follows).
+class HostArea : public BackendArea {
+public:
+    explicit HostArea(BackendState& state);
+    void Install(BackendRoutes& routes) override;
+
+    // The device logs in as the host of that id and name, with the host's rights.
+    void AllowHostDevice(const std::string& deviceId, const std::string& hostId, const std::string& name);
+    // The host tokens the next log-ins hand out are good until then (Unix seconds).
+    void SetTokenValidTo(std::int64_t unixSeconds);
+    // The tokens handed out, in order, and the account each names ("" for an unlisted device).
+    std::vector<std::pair<std::string, std::string>> IssuedTokens() const;
+    // The log-ins refused, as "<status> <reason>".
+    std::vector<std::string> Refusals() const;
+
+    // --- Pushes on the room's socket
+    void SendHostMessage(const std::string& message, int secondsOnScreen) const;
+    void SendHostFollowed(const std::string& hostId, const std::string& playerName) const;
+
+private:
+    struct Account {
+        std::string hostId;
+        std::string name;
+    };
+
+    BackendState& state_;
+    // Under the state's lock.
+    std::map<std::string, Account> accounts_;
+    std::int64_t tokenValidTo_;
+    std::vector<std::pair<std::string, std::string>> issued_;
+    std::vector<std::string> refusals_;
+};
+
+}  // namespace Tovak::Backend
