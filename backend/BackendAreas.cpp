@@ -7,6 +7,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
@@ -50,6 +51,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
     backend.AddArea<SlotRoomArea>();
+    backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend
