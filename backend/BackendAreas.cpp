@@ -8,6 +8,7 @@
 #include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/HostArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
@@ -54,6 +55,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<SlotRoomArea>();
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
     backend.AddArea<HostArea>();
+    backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

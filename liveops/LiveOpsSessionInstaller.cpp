@@ -1,11 +1,17 @@
 #include "liveops/LiveOpsSessionInstaller.h"
 
+#include "economy/contracts/IRewardViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ITransparentLoadingScreenService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/images/IImageService.h"
 #include "liveops/contracts/popups/ILiveOpsPopUps.h"
 #include "liveops/events/EventService.h"
+#include "liveops/goldenball/GoldenBallDropRewardService.h"
+#include "liveops/goldenball/GoldenBallDropService.h"
 #include "net/IApplicationApiService.h"
+#include "net/IGoldenBallDropApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "platform/di/Container.h"
 
@@ -13,6 +19,8 @@ namespace Tovak::Application {
 
 void LiveOpsSessionInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<EventService>().AsSingle();
+    container.BindInterfacesTo<GoldenBallDropService>().AsSingle();
+    container.BindInterfacesTo<GoldenBallDropRewardService>().AsSingle();
 }
 
 }  // namespace Tovak::Application

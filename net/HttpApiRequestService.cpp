@@ -16,6 +16,7 @@
 #include "net/ApiErrorReply.h"
 #include "net/DeliveredNetworkErrorException.h"
 #include "net/MessageRedaction.h"
+#include "net/NetworkTimeoutException.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/rx/FrameScheduler.h"
 #include "platform/url/UrlText.h"
@@ -67,6 +68,12 @@ HttpTransferRequest MakeRequest(const std::string& uri, HttpApiMethod method, co
 void CheckError(const HttpTransferOutcome& outcome, const std::string& uri) {
     if (outcome.transportFailed) {
         const std::string message = outcome.errorText + " " + uri;
+        if (outcome.timedOut && outcome.delivered) {
+            throw DeliveredNetworkTimeoutException(message);
+        }
+        if (outcome.timedOut) {
+            throw NetworkTimeoutException(message);
+        }
         if (outcome.delivered) {
             throw DeliveredNetworkErrorException(message);
         }

@@ -422,6 +422,7 @@ struct HttpTransport::Impl {
         if (report) {
             HttpTransferOutcome outcome = Failure(std::string(kTimedOut));
             outcome.delivered = transfer->delivered || transfer->writing;
+            outcome.timedOut = true;
             Post(id, std::move(outcome));
         } else {
             Core::IoActivity::End();

@@ -51,6 +51,8 @@ struct HttpTransferOutcome {
     std::string errorText;
     // Whether the request reached the server (connected and sent) before it ended.
     bool delivered = false;
+    // The failure was the caller's time-out (TimeOut), not an error of the connection.
+    bool timedOut = false;
     long statusCode = 0;
     // The reply's "Content-Type" exactly as sent; empty without one.
     std::string contentType;

@@ -1,5 +1,7 @@
 #include "liveops/contracts/NullLiveOpsServices.h"
 
+#include "platform/core/FrameLoop.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
@@ -14,6 +16,14 @@ std::optional<Api::TovakEvent> NullEventService::GetActiveEvent(const std::strin
 
 Rx::Observable<Api::StagedEventData> NullEventService::GetEventDataForStage(const std::string&, int) {
     return Rx::Observable<>::Return(Api::StagedEventData());
+}
+
+std::vector<Api::GoldenBallMilestone> NullGoldenBallDropViewModel::Milestones() const {
+    return {};
+}
+
+Core::DateTime NullGoldenBallDropViewModel::GetEndTime() const {
+    return Core::FrameLoop::Main().Clock().UtcNow();
 }
 
 }  // namespace Tovak::Application

@@ -51,20 +51,44 @@ private:
     Core::Event<const std::string&, int> onEventItemCollected_;
 };
 
+// No event: disabled and completed, multiplier and balls per drop 1, no bumpers; a drop is refused.
 class NullGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
 public:
-    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
+    Core::Event<>& EventConfigChanged() override { return eventConfigChanged_; }
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed_; }
-    Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
-    bool IsEnabled() const override { return false; }
-    bool IsActive() const override { return false; }
+    Core::Event<bool>& OnGameReset() override { return onGameReset_; }
+    Core::Event<>& OnGameClosed() override { return onGameClosed_; }
+    std::string EventId() const override { return {}; }
+    int GoldenBallsAmount() const override { return 0; }
+    int BallsPerDrop() const override { return 1; }
+    int Multiplier() const override { return 1; }
+    int Points() const override { return 0; }
+    std::vector<Api::GoldenBallMilestone> Milestones() const override;
+    std::vector<int> Baskets() const override { return {}; }
+    bool IsCompleted() const override { return true; }
     bool IsIntroSeen() const override { return false; }
     bool IsPopUpOpened() const override { return false; }
-    void TrySendCachedResult() override {}
+    bool IsEnabled() const override { return false; }
+    bool IsActive() const override { return false; }
+    Core::DateTime GetEndTime() const override;
     Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
+    void ClosePopUp() override { onGameClosed_.Raise(); }
+    void SetIntroSeen() override {}
+    void IncreaseMultiplier() override {}
+    int TriggerBumper(Api::GoldenBallBumper&) override { return 0; }
+    void TriggerHit(int, int, int, int) override {}
+    Bumper GetBumper() override { return nullptr; }
+    std::vector<Bumper> GetBumpers(int) override { return {}; }
+    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
+    Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<bool> Drop() override { return Rx::Observable<>::Return(false); }
+    void TrySendCachedResult() override {}
 
 private:
+    Core::Event<> eventConfigChanged_;
     Core::Event<const std::string&, int, int> onCardPrizeClaimed_;
+    Core::Event<bool> onGameReset_;
+    Core::Event<> onGameClosed_;
 };
 
 class NullPullTabPartyViewModel final : public IPullTabPartyViewModel {
@@ -83,6 +107,11 @@ public:
     bool Enabled() const override { return false; }
 };
 
-class NullGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {};
+class NullGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {
+public:
+    Tasks::Task<> CollectPendingRewards() override { co_return; }
+    Tasks::Task<> CollectBumpersRewards() override { co_return; }
+    Tasks::Task<> CollectMilestoneReward(int) override { co_return; }
+};
 
 }  // namespace Tovak::Application

@@ -4,9 +4,11 @@
 
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
+#include "net/NetworkTimeoutException.h"
 #include "net/tests/NetTestSupport.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/rx/Exceptions.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
@@ -169,6 +171,9 @@ TEST_F(HttpTest, ASpendingRequestIsSentAgainOnlyWhereTheServerDidNotAct) {
                 EXPECT_EQ(error.StatusCode(), c.status) << c.name;
             });
         }
+        // Only the time-out tells itself apart as one.
+        EXPECT_EQ(Rx::IsError<Net::NetworkTimeout>(recorder.lastError), c.step.kind == ScriptStep::Kind::Hold)
+            << c.name;
         service.reset();
     }
 }
@@ -445,8 +450,8 @@ TEST_F(HttpTest, ARefusingTransportSendsNothingAndLogsEachRefusal) {
     options.refuseEveryRequest = true;
     auto refusing = std::make_unique<HttpApiRequestService>(std::move(settings), std::move(options));
     FollowsRecorder recorder;
-    recorder.Watch(
-        refusing->SendApiRequest<Api::PlayerHostFollowsResponse>("games/g1/join?token=secret", "", HttpApiMethod::GET));
+    recorder.Watch(refusing->SendApiRequest<Api::PlayerHostFollowsResponse>("games/g1/join?token=secret", "",
+                                                                            HttpApiMethod::GET));
     for (int pause = 0; pause < 6 && !recorder.Ended(); ++pause) {
         driver.StepFrames(2);
         driver.RunFor(TimeSpan::FromSeconds(2));

@@ -174,7 +174,7 @@ Row Unreached(std::string name, int subsystem, std::string note) {
 }
 
 // The subsystems this client has built whole: the live room, the lobby, the economy, onboarding, the timed
-// events (the bingo hall, the golden ball drop and the pull-tab party still to come) and the partners event.
+// events (the bingo hall and the pull-tab party still to come) and the partners event.
 const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14};
 // Rows of subsystems built in part whose feature has landed: they bind its service too.
 const std::set<std::string> BuiltRows{"overlay 15 IFriendInviteViewModel"};
@@ -282,8 +282,8 @@ std::vector<Row> OverlayRows() {
         PartnersUnderDecorator("overlay 54 IPartnersViewModel"),
         Bound<IPartnersViewModel>("overlay 55 IPartnersViewModel decorated", 14),
         Bound<IPlayerMessageService>("overlay 56 IPlayerMessageService", 17),
-        StillToCome(Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13)),
-        StillToCome(Bound<IGoldenBallDropRewardViewModel>("overlay 58 IGoldenBallDropRewardViewModel", 13)),
+        Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13),
+        Bound<IGoldenBallDropRewardViewModel>("overlay 58 IGoldenBallDropRewardViewModel", 13),
         Bound<ILuckyDaubService>("overlay 59 ILuckyDaubService", 5),
         StillToCome(Bound<IPullTabPartyViewModel>("overlay 60 IPullTabPartyViewModel", 13)),
     };

@@ -74,6 +74,8 @@
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/popups/LiveOpsPopUpService.h"
 #include "liveops/events/EventService.h"
+#include "liveops/goldenball/GoldenBallDropRewardService.h"
+#include "liveops/goldenball/GoldenBallDropService.h"
 #include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
@@ -270,9 +272,8 @@ std::vector<Binding> SessionBindings() {
         // Live-ops.
         Bound<IBingoHallViewModel, NullBingoHallViewModel>("IBingoHallViewModel"),
         Bound<IEventService, EventService>("IEventService"),
-        Bound<IGoldenBallDropViewModel, NullGoldenBallDropViewModel>("IGoldenBallDropViewModel"),
-        Bound<IGoldenBallDropRewardViewModel, NullGoldenBallDropRewardViewModel>(
-            "IGoldenBallDropRewardViewModel"),
+        Bound<IGoldenBallDropViewModel, GoldenBallDropService>("IGoldenBallDropViewModel"),
+        Bound<IGoldenBallDropRewardViewModel, GoldenBallDropRewardService>("IGoldenBallDropRewardViewModel"),
         Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
         // The lobby's room-code check, and the partners event.
         Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),

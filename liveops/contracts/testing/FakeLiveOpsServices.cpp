@@ -112,6 +112,22 @@ void FakeEventService::UpdateEventsIcons() {
     iconsRefreshed.Raise();
 }
 
+FakeGoldenBallDropViewModel::FakeGoldenBallDropViewModel() = default;
+FakeGoldenBallDropViewModel::~FakeGoldenBallDropViewModel() = default;
+
+std::vector<Api::GoldenBallMilestone> FakeGoldenBallDropViewModel::Milestones() const {
+    return {};
+}
+
+int FakeGoldenBallDropViewModel::TriggerBumper(Api::GoldenBallBumper& bumper) {
+    calls->push_back(fmt::format("TriggerBumper({})", bumper.index()));
+    return 0;
+}
+
+void FakeGoldenBallDropViewModel::TriggerHit(int tubeIndex, int basketIndex, int points, int bumpersHits) {
+    calls->push_back(fmt::format("TriggerHit({}, {}, {}, {})", tubeIndex, basketIndex, points, bumpersHits));
+}
+
 void FakeGoldenBallDropViewModel::ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) {
     calls->push_back(fmt::format("ClaimCardPrize({}, {})", cardId, prize.cell_index()));
 }

@@ -74,25 +74,58 @@ public:
 
 class FakeGoldenBallDropViewModel final : public IGoldenBallDropViewModel {
 public:
-    void ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) override;
+    FakeGoldenBallDropViewModel();
+    ~FakeGoldenBallDropViewModel() override;
+
+    Core::Event<>& EventConfigChanged() override { return eventConfigChanged; }
     Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override { return onCardPrizeClaimed; }
+    Core::Event<bool>& OnGameReset() override { return onGameReset; }
+    Core::Event<>& OnGameClosed() override { return onGameClosed; }
+    std::string EventId() const override { return eventId; }
+    int GoldenBallsAmount() const override { return goldenBallsAmount; }
+    int BallsPerDrop() const override { return 1; }
+    int Multiplier() const override { return 1; }
+    int Points() const override { return 0; }
+    std::vector<Api::GoldenBallMilestone> Milestones() const override;
+    std::vector<int> Baskets() const override { return {}; }
+    bool IsCompleted() const override { return !isActive; }
+    bool IsIntroSeen() const override { return isIntroSeen; }
+    bool IsPopUpOpened() const override { return isPopUpOpened; }
+    bool IsEnabled() const override { return isEnabled; }
+    bool IsActive() const override { return isActive; }
+    Core::DateTime GetEndTime() const override { return endTime; }
+    Rx::Observable<Rx::Unit> ShowPopUp() override {
+        calls->emplace_back("GoldenBall ShowPopUp");
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void ClosePopUp() override { onGameClosed.Raise(); }
+    void SetIntroSeen() override { calls->emplace_back("SetIntroSeen"); }
+    void IncreaseMultiplier() override { calls->emplace_back("IncreaseMultiplier"); }
+    int TriggerBumper(Api::GoldenBallBumper& bumper) override;
+    void TriggerHit(int tubeIndex, int basketIndex, int points, int bumpersHits) override;
+    Bumper GetBumper() override { return nullptr; }
+    std::vector<Bumper> GetBumpers(int) override { return {}; }
+    void ClaimCardPrize(const std::string& cardId, const Api::CellPrize& prize) override;
     Rx::Observable<Rx::Unit> GetEventConfig() override {
         calls->emplace_back("GetEventConfig");
         return eventConfigFailure ? Rx::Observable<>::Throw(eventConfigFailure)
                                   : Rx::Observable<>::ReturnUnit();
     }
-    bool IsEnabled() const override { return isEnabled; }
-    bool IsActive() const override { return isActive; }
-    bool IsIntroSeen() const override { return isIntroSeen; }
-    bool IsPopUpOpened() const override { return isPopUpOpened; }
-    void TrySendCachedResult() override { calls->emplace_back("TrySendCachedResult"); }
-    Rx::Observable<Rx::Unit> ShowPopUp() override {
-        calls->emplace_back("GoldenBall ShowPopUp");
-        return Rx::Observable<>::ReturnUnit();
+    Rx::Observable<bool> Drop() override {
+        calls->emplace_back("Drop");
+        return Rx::Observable<>::Return(dropGranted);
     }
+    void TrySendCachedResult() override { calls->emplace_back("TrySendCachedResult"); }
 
+    Core::Event<> eventConfigChanged;
     Core::Event<const std::string&, int, int> onCardPrizeClaimed;
+    Core::Event<bool> onGameReset;
+    Core::Event<> onGameClosed;
     std::exception_ptr eventConfigFailure;
+    std::string eventId;
+    int goldenBallsAmount = 0;
+    Core::DateTime endTime;
+    bool dropGranted = false;
     bool isEnabled = false;
     bool isActive = false;
     bool isIntroSeen = false;

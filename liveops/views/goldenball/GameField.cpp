@@ -1,0 +1,191 @@
+#include "liveops/views/goldenball/GameField.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "framework/logging/Log.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
+#include "liveops/views/goldenball/WinField.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Random.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/PhysicsScene2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace Tovak::Views {
+namespace {
+
+double Now() {
+    return Core::FrameLoop::Main().Now(Core::TimeKind::Scaled);
+}
+
+Engine::SceneObject& AddStatic(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at) {
+    Engine::SceneObject& object = parent.CreateChild(name);
+    object.Transform().SetLocalPosition({at.x, at.y, 0});
+    object.AddComponent<Engine::Rigidbody2D>().SetBodyType(Engine::RigidbodyType2D::Static);
+    return object;
+}
+
+void AddWall(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at, Engine::Vector2 size) {
+    AddStatic(parent, name, at).AddComponent<Engine::BoxCollider2D>().SetSize(size);
+}
+
+void AddPeg(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at) {
+    auto& collider = AddStatic(parent, name, at).AddComponent<Engine::CircleCollider2D>();
+    collider.SetRadius(0.12f);
+    collider.SetBounciness(0.4f);
+}
+
+// The bumper slots, between the pegs' rows.
+constexpr Engine::Vector2 BumperPlaces[GameField::BumperSlots] = {{-2.5f, 1.2f}, {0, 2.6f}, {2.5f, 1.2f}};
+
+}  // namespace
+
+GameField& GameField::Build(Engine::SceneObject& parent) {
+    Engine::SceneObject& root = parent.CreateChild("GameField");
+    GameField& field = root.AddComponent<GameField>();
+    *field.physics_ = &root.AddComponent<Engine::PhysicsScene2D>();
+    (*field.physics_)->SetGravity({0, -9.81f});
+
+    AddWall(root, "Wall_Left", {-HalfWidth - 0.2f, 0}, {0.4f, 17});
+    AddWall(root, "Wall_Right", {HalfWidth + 0.2f, 0}, {0.4f, 17});
+    AddWall(root, "Floor", {0, -7.8f}, {2 * HalfWidth + 0.8f, 0.4f});
+    // The tubes' sides.
+    for (int tube = 0; tube < Tubes; ++tube) {
+        const Engine::Vector2 mouth = field.TubePosition(tube);
+        AddWall(root, "Tube_" + std::to_string(tube) + "_Left", {mouth.x - 0.42f, mouth.y}, {0.12f, 1.4f});
+        AddWall(root, "Tube_" + std::to_string(tube) + "_Right", {mouth.x + 0.42f, mouth.y}, {0.12f, 1.4f});
+    }
+    // Pegs in staggered rows.
+    int peg = 0;
+    for (int row = 0; row < 7; ++row) {
+        const float y = 5 - row * 1.4f;
+        const bool shifted = row % 2 == 1;
+        for (float x = -4.2f + (shifted ? 0.7f : 0); x <= 4.25f; x += 1.4f) {
+            bool clear = true;
+            for (const Engine::Vector2& bumper : BumperPlaces) {
+                const float dx = bumper.x - x;
+                const float dy = bumper.y - y;
+                clear = clear && dx * dx + dy * dy > 0.9f * 0.9f;
+            }
+            if (clear) {
+                AddPeg(root, "Peg_" + std::to_string(peg++), {x, y});
+            }
+        }
+    }
+    for (int slot = 0; slot < BumperSlots; ++slot) {
+        Engine::SceneObject& object = AddStatic(root, "Bumper_" + std::to_string(slot), BumperPlaces[slot]);
+        auto& collider = object.AddComponent<Engine::CircleCollider2D>();
+        collider.SetRadius(BoosterBumper::Radius);
+        collider.SetBounciness(0.8f);
+        field.bumpers_->push_back(&object.AddComponent<BoosterBumper>());
+    }
+    // Seven baskets between separators, their rim at RimY.
+    const float width = 2 * HalfWidth / Baskets;
+    for (int basket = 0; basket < Baskets; ++basket) {
+        const float left = -HalfWidth + basket * width;
+        if (basket > 0) {
+            AddWall(root, "Separator_" + std::to_string(basket), {left, RimY - 0.9f}, {0.1f, 1.8f});
+        }
+        Engine::SceneObject& object = root.CreateChild("WinField_" + std::to_string(basket));
+        object.Transform().SetLocalPosition({left + width / 2, RimY - 1, 0});
+        WinField& winField = object.AddComponent<WinField>();
+        winField.Set(basket, left, left + width);
+        field.baskets_->push_back(&winField);
+    }
+    Engine::SceneObject& balls = root.CreateChild("Balls");
+    *field.pool_ = std::make_shared<Ball::Pool>(balls);
+    return field;
+}
+
+Engine::Vector2 GameField::TubePosition(int tubeIndex) const {
+    return {(tubeIndex - 1) * 3.0f, TubeY};
+}
+
+void GameField::Setup(std::shared_ptr<Application::IGoldenBallDropViewModel> model) {
+    model_ = std::move(model);
+    (*pool_)->Prewarm(model_->BallsPerDrop());
+    const std::vector<Application::IGoldenBallDropViewModel::Bumper> bumpers =
+        model_->GetBumpers(BumperSlots);
+    for (std::size_t slot = 0; slot < bumpers_->size(); ++slot) {
+        (*bumpers_)[slot]->SetModel(model_);
+        (*bumpers_)[slot]->SetBumper(slot < bumpers.size() ? bumpers[slot] : nullptr);
+    }
+    RefreshBaskets();
+}
+
+void GameField::RefreshBaskets() {
+    const std::vector<int> points = model_->Baskets();
+    if (points.size() != baskets_->size()) {
+        Framework::Log::Error(
+            fmt::format("[GoldenBallDrop] Baskets count ({0}) and HolesPoints count ({1}) should be equal.",
+                        baskets_->size(), points.size()));
+        return;
+    }
+    const int multiplier = model_->Multiplier();
+    for (std::size_t basket = 0; basket < baskets_->size(); ++basket) {
+        (*baskets_)[basket]->SetValue(points[basket] * multiplier);
+    }
+}
+
+void GameField::Drop(int tubeIndex, int count) {
+    const double now = Now();
+    for (int ball = 0; ball < count; ++ball) {
+        releases_.push_back({now + BallInterval * (ball + 1), tubeIndex});
+    }
+}
+
+void GameField::ReleaseBall(int tubeIndex) {
+    Ball& ball = (*pool_)->Get();
+    const Engine::Vector2 mouth = TubePosition(tubeIndex);
+    const float offset = static_cast<float>(Core::Random::Shared().NextDouble() * 2 - 1) * Offset;
+    ball.Object().Transform().SetLocalPosition({mouth.x + offset, mouth.y, 0});
+    ball.tubeIndex = tubeIndex;
+    ball.bumpersHits = 0;
+    ball.leftTubeAt = Now();
+    ball.Object().SetActive(true);
+    ball.Object().GetComponent<Engine::Rigidbody2D>()->SetVelocity({0, 0});
+}
+
+WinField* GameField::BasketAt(float x) const {
+    for (WinField* basket : *baskets_) {
+        if (basket->Holds(x)) {
+            return basket;
+        }
+    }
+    return x < 0 ? baskets_->front() : baskets_->back();
+}
+
+void GameField::OnUpdate() {
+    if (*pool_ == nullptr) {
+        return;
+    }
+    const double now = Now();
+    for (std::size_t next = 0; next < releases_.size();) {
+        if (releases_[next].at <= now) {
+            const int tube = releases_[next].tubeIndex;
+            releases_.erase(releases_.begin() + static_cast<std::ptrdiff_t>(next));
+            ReleaseBall(tube);
+        } else {
+            ++next;
+        }
+    }
+    if (model_ == nullptr) {
+        return;
+    }
+    for (Ball* ball : (*pool_)->Active()) {
+        const Engine::Vector3 place = ball->Object().Transform().LocalPosition();
+        if (place.y < RimY) {
+            BasketAt(place.x)->Enter(*ball, *model_);
+            (*pool_)->Return(*ball);
+        } else if (now - ball->leftTubeAt >= StuckSeconds) {
+            model_->TriggerHit(ball->tubeIndex, -1, 0, ball->bumpersHits);
+            (*pool_)->Return(*ball);
+        }
+    }
+}
+
+}  // namespace Tovak::Views

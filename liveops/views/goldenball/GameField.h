@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "liveops/contracts/IGoldenBallDropViewModel.h"
+#include "liveops/views/goldenball/Ball.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/NotCopied.h"
+
+namespace Tovak::Engine {
+class PhysicsScene2D;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Views {
+
+class BoosterBumper;
+class WinField;
+
+// The golden ball drop's board on the 2D physics, built in code in board units (10 wide, 16 high, the
+// origin at its centre): three tubes at the top, rows of pegs, three bumper slots, walls, and seven baskets
+// at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
+// after it, each with a small random offset; a ball that falls below the baskets' rim lands in the basket
+// under it. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
+// -1), so that no drop is left unfinished.
+class GameField : public Engine::Component {
+public:
+    static constexpr int Tubes = 3;
+    static constexpr int Baskets = 7;
+    static constexpr int BumperSlots = 3;
+    static constexpr double BallInterval = 0.1;
+    static constexpr double StuckSeconds = 10;
+    static constexpr float HalfWidth = 5;
+    static constexpr float RimY = -5.6f;
+    static constexpr float TubeY = 7;
+    static constexpr float Offset = 0.08f;
+
+    // The board's objects under the parent, the physics on its root.
+    static GameField& Build(Engine::SceneObject& parent);
+
+    // Takes the model: the bumpers for the slots and the baskets' values.
+    void Setup(std::shared_ptr<Application::IGoldenBallDropViewModel> model);
+    // The baskets' shown values from the model's baskets and multiplier (after a multiplier change).
+    void RefreshBaskets();
+    // Releases the balls from the tube.
+    void Drop(int tubeIndex, int count);
+
+    Engine::Vector2 TubePosition(int tubeIndex) const;
+    const std::vector<BoosterBumper*>& BumperViews() const { return *bumpers_; }
+    const std::vector<WinField*>& WinFields() const { return *baskets_; }
+    Ball::Pool* Balls() const { return pool_->get(); }
+    Engine::PhysicsScene2D* Physics() const { return *physics_; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    struct Release {
+        double at;
+        int tubeIndex;
+    };
+
+    void ReleaseBall(int tubeIndex);
+    WinField* BasketAt(float x) const;
+
+    std::shared_ptr<Application::IGoldenBallDropViewModel> model_;
+    // The parts Build made; a copy of the board holds none (boards are built, not copied).
+    Engine::NotCopied<Engine::PhysicsScene2D*> physics_;
+    Engine::NotCopied<std::shared_ptr<Ball::Pool>> pool_;
+    Engine::NotCopied<std::vector<BoosterBumper*>> bumpers_;
+    Engine::NotCopied<std::vector<WinField*>> baskets_;
+    std::vector<Release> releases_;
+};
+
+}  // namespace Tovak::Views

@@ -1,0 +1,169 @@
+// The golden ball drop's board on a fixed physics step: balls released from a tube, bumpers charged through
+// the model, landings told once, a stuck ball taken off.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/contracts/NullLiveOpsServices.h"
+#include "liveops/views/goldenball/Ball.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
+#include "liveops/views/goldenball/GameField.h"
+#include "liveops/views/goldenball/WinField.h"
+#include "platform/core/Random.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/physics/Rigidbody2D.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "protocol/common.pb.h"
+
+namespace Tovak::Views {
+namespace {
+
+using Application::IGoldenBallDropViewModel;
+
+// The event as the board sees it: three bumpers of 2 points, baskets 1 to 7 at x2; records the hits.
+class BoardModel final : public IGoldenBallDropViewModel {
+public:
+    BoardModel() {
+        for (int index = 0; index < 3; ++index) {
+            auto bumper = std::make_shared<Api::GoldenBallBumper>();
+            bumper->set_index(index);
+            bumper->set_required_points(2);
+            bumpers.push_back(bumper);
+        }
+    }
+    Core::Event<>& EventConfigChanged() override { return null.EventConfigChanged(); }
+    Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override {
+        return null.OnCardPrizeClaimed();
+    }
+    Core::Event<bool>& OnGameReset() override { return null.OnGameReset(); }
+    Core::Event<>& OnGameClosed() override { return null.OnGameClosed(); }
+    std::string EventId() const override { return "gb-1"; }
+    int GoldenBallsAmount() const override { return 100; }
+    int BallsPerDrop() const override { return 3; }
+    int Multiplier() const override { return 2; }
+    int Points() const override { return 0; }
+    std::vector<Api::GoldenBallMilestone> Milestones() const override { return null.Milestones(); }
+    std::vector<int> Baskets() const override { return baskets; }
+    bool IsCompleted() const override { return false; }
+    bool IsIntroSeen() const override { return true; }
+    bool IsPopUpOpened() const override { return true; }
+    bool IsEnabled() const override { return true; }
+    bool IsActive() const override { return true; }
+    Core::DateTime GetEndTime() const override { return null.GetEndTime(); }
+    Rx::Observable<Rx::Unit> ShowPopUp() override { return null.ShowPopUp(); }
+    void ClosePopUp() override {}
+    void SetIntroSeen() override {}
+    void IncreaseMultiplier() override {}
+    int TriggerBumper(Api::GoldenBallBumper& bumper) override {
+        bumperHits.push_back(bumper.index());
+        const int reached = bumper.points() + Multiplier();
+        bumper.set_points(reached >= bumper.required_points() ? 0 : reached);
+        return std::min(reached, bumper.required_points());
+    }
+    void TriggerHit(int tubeIndex, int basketIndex, int points, int) override {
+        hits.push_back({tubeIndex, basketIndex, points});
+    }
+    Bumper GetBumper() override {
+        ++freshBumpers;
+        return nullptr;
+    }
+    std::vector<Bumper> GetBumpers(int count) override {
+        return {bumpers.begin(), bumpers.begin() + std::min<std::size_t>(count, bumpers.size())};
+    }
+    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
+    Rx::Observable<Rx::Unit> GetEventConfig() override { return null.GetEventConfig(); }
+    Rx::Observable<bool> Drop() override { return null.Drop(); }
+    void TrySendCachedResult() override {}
+
+    struct Hit {
+        int tube;
+        int basket;
+        int points;
+    };
+    Application::NullGoldenBallDropViewModel null;
+    std::vector<Bumper> bumpers;
+    std::vector<int> baskets{1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> bumperHits;
+    std::vector<Hit> hits;
+    int freshBumpers = 0;
+};
+
+struct BoardFixture : Engine::Testing::SceneFixture {
+    BoardFixture() {
+        Core::Random::Shared().Reseed(7);
+        field.Setup(model);
+    }
+    void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+
+    Engine::SceneObject& root = scene.CreateObject("Board");
+    std::shared_ptr<BoardModel> model = std::make_shared<BoardModel>();
+    GameField& field = GameField::Build(root);
+};
+
+TEST(GoldenBallBoard, ADropReleasesItsBallsATenthOfASecondApartAndEachLandsOnce) {
+    BoardFixture f;
+    f.field.Drop(0, 3);
+    const auto active = [&] { return f.field.Balls()->Active().size(); };
+    f.Run(0.09);
+    EXPECT_EQ(active(), 0u);
+    f.Run(0.03);
+    EXPECT_EQ(active(), 1u);
+    f.Run(0.1);
+    EXPECT_EQ(active(), 2u);
+    f.Run(0.1);
+    EXPECT_EQ(active(), 3u);
+    f.Run(9);
+    ASSERT_EQ(f.model->hits.size(), 3u);
+    for (const BoardModel::Hit& hit : f.model->hits) {
+        EXPECT_EQ(hit.tube, 0);
+        ASSERT_GE(hit.basket, 0) << "no ball stuck on the open board";
+        EXPECT_EQ(hit.points, (hit.basket + 1) * 2) << "the basket's shown value";
+        EXPECT_EQ(f.field.WinFields()[static_cast<std::size_t>(hit.basket)]->Value(), hit.points);
+    }
+    EXPECT_EQ(active(), 0u);
+}
+
+TEST(GoldenBallBoard, ABallOnABumperChargesItAndAFullChargePaysAfterItsCooldown) {
+    BoardFixture f;
+    // The middle bumper right under the middle tube.
+    BoosterBumper& middle = *f.field.BumperViews()[1];
+    middle.Object().Transform().SetLocalPosition({0, 5.6f, 0});
+    f.field.Drop(1, 1);
+    Core::Event<const Api::GoldenBallBumper&>& paid = middle.RewardCollected();
+    int payouts = 0;
+    auto connection = paid.Connect([&](const Api::GoldenBallBumper&) { ++payouts; });
+    f.Run(3);
+    ASSERT_FALSE(f.model->bumperHits.empty());
+    EXPECT_EQ(f.model->bumperHits.front(), 1);
+    EXPECT_EQ(payouts, 1) << "a full charge pays once, hits while it cools down ignored";
+    EXPECT_EQ(f.model->freshBumpers, 1);
+    EXPECT_EQ(middle.Bumper(), nullptr) << "no free bumper left";
+    f.Run(8);
+    EXPECT_EQ(f.model->hits.size(), 1u) << "the ball's drop ends, landed or taken off";
+}
+
+TEST(GoldenBallBoard, ABallStuckOnTheBoardIsTakenOffAfterTenSecondsAsLandingNowhere) {
+    BoardFixture f;
+    // A shelf across the tube's mouth holds the ball.
+    Engine::SceneObject& shelf = f.field.Object().CreateChild("Shelf");
+    const Engine::Vector2 mouth = f.field.TubePosition(2);
+    shelf.Transform().SetLocalPosition({mouth.x, mouth.y - 0.8f, 0});
+    shelf.AddComponent<Engine::Rigidbody2D>().SetBodyType(Engine::RigidbodyType2D::Static);
+    shelf.AddComponent<Engine::BoxCollider2D>().SetSize({0.7f, 0.1f});
+    f.field.Drop(2, 1);
+    f.Run(9.9);
+    EXPECT_TRUE(f.model->hits.empty());
+    f.Run(0.3);
+    ASSERT_EQ(f.model->hits.size(), 1u);
+    EXPECT_EQ(f.model->hits[0].tube, 2);
+    EXPECT_EQ(f.model->hits[0].basket, -1);
+    EXPECT_EQ(f.model->hits[0].points, 0);
+    EXPECT_TRUE(f.field.Balls()->Active().empty());
+}
+
+}  // namespace
+}  // namespace Tovak::Views
