@@ -49,7 +49,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
-    backend.AddArea<SlotRoomArea>();
+    backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend
