@@ -71,7 +71,7 @@ public:
     bool HasMomentsPackPurchaseReward() const override { return false; }
     int GetPendingLevelUpCount() const override { return pendingLevelUpCount; }
     int GetPendingCollectionRewardsCount() const override { return 0; }
-    Reward GetPendingSlotRoomBonusRoundReward() const override { return pendingSlotRoomBonusRoundReward; }
+    Reward GetPendingSlotRoomBonusRoundReward() const override { return nullptr; }
     Rx::ReadOnlyReactiveProperty<int> PendingRewardsCount() const override { return pendingRewardsCount; }
     Rx::Observable<Rx::Unit> FetchRewards() override { return Record("FetchRewards"); }
     Rx::Observable<Rx::Unit> ShowPendingRoundRewards() override { return Record("ShowPendingRoundRewards"); }
@@ -164,7 +164,6 @@ public:
     // What GetBonusRewardsByType finds, by the type's value.
     std::map<int, std::vector<Reward>> bonusRewardsByType;
     int pendingLevelUpCount = 0;
-    Reward pendingSlotRoomBonusRoundReward;
     bool facebookRewardAvailable = false;
     // Answers a test scripts per operation ("FetchRewards"), used once each in order; an operation with
     // none left yields once at once.

@@ -217,7 +217,7 @@ TEST(BonusRoundScheduleTest, AFailedRewardsFetchStillClosesTheRound) {
         f.GiveCard();
         f.rewards->pendingSlotRoomBonusRoundReward = std::make_shared<Api::BonusReward>();
         // The reward service completes without a value after a failure it logged; a stream error too.
-        f.rewards->replies["FetchRewards"].push_back(
+        f.rewards->fetchReplies.push_back(
             fails ? Rx::Observable<>::Throw<Rx::Unit>(std::make_exception_ptr(std::runtime_error("offline")))
                   : Rx::Observable<>::Empty<Rx::Unit>());
         f.Push(State({0, 1, 2, 3, 4}, Details(Noon)));

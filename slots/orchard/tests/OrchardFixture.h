@@ -6,7 +6,6 @@
 
 #include "app/contracts/testing/FakeTopHudViewModel.h"
 #include "collections/contracts/testing/FakeCollectionsServices.h"
-#include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
@@ -23,6 +22,7 @@
 #include "slots/orchard/IOrchardBonusView.h"
 #include "slots/orchard/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/tests/PendingRewardViewModel.h"
 #include "slots/room/views/SlotReelTemplates.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -146,8 +146,7 @@ struct OrchardFixture {
     Calls calls = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<FakeSlotViewModel> model = std::make_shared<FakeSlotViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::shared_ptr<Application::FakeRewardViewModel> rewards =
-        std::make_shared<Application::FakeRewardViewModel>();
+    std::shared_ptr<PendingRewardViewModel> rewards = std::make_shared<PendingRewardViewModel>();
     std::shared_ptr<Application::FakeCollectionsService> collections =
         std::make_shared<Application::FakeCollectionsService>();
     std::shared_ptr<Framework::FakeApplicationService> application =
