@@ -58,7 +58,6 @@ void Build(Engine::Scene& scene) {
     Templates::BuildCabinet(cabinet, MachineTop);
     Engine::SceneObject& reels = machine.CreateChild("Reels");
     Engine::SceneObject& pool = root.CreateChild("SymbolPool");
-    pool.SetActive(false);
 
     auto& game = root.CreateChild(GameName).AddComponent<OrchardmaniaSlotGameService>();
     game._slotMachine = &machine;
