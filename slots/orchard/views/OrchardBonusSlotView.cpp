@@ -1,11 +1,9 @@
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
-#include "platform/core/Random.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/FrameWaits.h"
@@ -89,41 +87,18 @@ void OrchardBonusSlotView::OnStart() {
 }
 
 void OrchardBonusSlotView::BuildSymbolCaches() {
-    _symbolCaches.clear();
-    _symbolCaches.resize(_symbolSettings.size());
-    for (std::size_t i = 0; i < _symbolSettings.size(); ++i) {
-        const std::shared_ptr<ISymbolSettings>& setting = _symbolSettings[i];
-        const bool blankCode =
-            setting == nullptr || std::all_of(setting->Code().begin(), setting->Code().end(),
-                                              [](unsigned char c) { return std::isspace(c) != 0; });
-        if (blankCode) {
-            Log::Error("Invalid symbol setting: index=" + std::to_string(i));
-            continue;
-        }
-        if (_symbolCodeToCacheMap.contains(setting->Code())) {
-            Log::Error("Duplicate setting: symbol=" + setting->Code());
-            continue;
-        }
-        const int index = static_cast<int>(i);
-        if (!setting->IsBlankSymbol()) {
-            _randomSymbolCachePool.push_back(index);
-        }
-        _symbolCodeToCacheMap.emplace(setting->Code(), index);
-        _symbolCaches[i] =
-            std::make_unique<SymbolCache>(*setting, index, *_poolFactory, _symbolPoolRoot.Get());
-    }
+    _symbolCaches.Build(
+        _symbolSettings, *_poolFactory, [this](int) { return _symbolPoolRoot.Get(); },
+        [](const ISymbolSettings& setting) { return !setting.IsBlankSymbol(); });
 }
 
 void OrchardBonusSlotView::InitializeReels() {
-    std::vector<const ISymbolSettings*> settings;
-    for (std::size_t i = 0; i < _symbolSettings.size(); ++i) {
-        settings.push_back(_symbolCaches[i] ? _symbolSettings[i].get() : nullptr);
-    }
+    const std::vector<const ISymbolSettings*> settings = _symbolCaches.Usable(_symbolSettings);
     const auto& strips = Reels();
     _parsedReels.clear();
     for (std::size_t r = 0; r < strips.size(); ++r) {
         _parsedReels.emplace_back(
-            SlotGameUtils::ParseReel(static_cast<int>(r), strips[r], _symbolCodeToCacheMap, settings));
+            SlotGameUtils::ParseReel(static_cast<int>(r), strips[r], _symbolCaches.CodeToIndex(), settings));
     }
     const std::vector<SlotReelView*> views = Views();
     if (strips.size() < views.size()) {
@@ -147,26 +122,11 @@ void OrchardBonusSlotView::OnLateUpdate() {
 }
 
 std::shared_ptr<ISlotSymbolView> OrchardBonusSlotView::SpawnSymbol(int symbolIndex) {
-    if (symbolIndex < 0 || symbolIndex >= static_cast<int>(_symbolCaches.size()) ||
-        !_symbolCaches[static_cast<std::size_t>(symbolIndex)]) {
-        return nullptr;
-    }
-    return _symbolCaches[static_cast<std::size_t>(symbolIndex)]->SpawnSymbol();
+    return _symbolCaches.Spawn(symbolIndex);
 }
 
 void OrchardBonusSlotView::DespawnSymbol(const std::shared_ptr<ISlotSymbolView>& symbolView) {
-    if (!symbolView) {
-        Log::Error("Can't despawn null");
-        return;
-    }
-    const int index = symbolView->Index();
-    if (index < 0 || index >= static_cast<int>(_symbolCaches.size()) ||
-        !_symbolCaches[static_cast<std::size_t>(index)]) {
-        Log::Error("Despawning symbol for non existent pool: index=" + std::to_string(index));
-        _poolFactory->Destroy(symbolView);
-        return;
-    }
-    _symbolCaches[static_cast<std::size_t>(index)]->DespawnSymbol(symbolView);
+    _symbolCaches.Despawn(symbolView);
 }
 
 const ISymbolSettings* OrchardBonusSlotView::GetSettingsForSymbol(int symbolIndex) const {
@@ -177,11 +137,7 @@ const ISymbolSettings* OrchardBonusSlotView::GetSettingsForSymbol(int symbolInde
 }
 
 int OrchardBonusSlotView::GetRandomSymbolCache() {
-    if (_randomSymbolCachePool.empty()) {
-        return ParsedSymbol::BlankSymbolIndex;
-    }
-    const int pick = Core::Random::Shared().Next(static_cast<int>(_randomSymbolCachePool.size()));
-    return _randomSymbolCachePool[static_cast<std::size_t>(pick)];
+    return _symbolCaches.Random();
 }
 
 void OrchardBonusSlotView::Spin(const std::vector<int>& reelStops) {

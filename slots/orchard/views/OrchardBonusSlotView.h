@@ -23,7 +23,7 @@
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/contracts/ParsedSymbol.h"
 #include "slots/contracts/SlotGameState.h"
-#include "slots/engine/SymbolCache.h"
+#include "slots/engine/SymbolCaches.h"
 #include "slots/orchard/views/OrchardBonusSlotAnticipationView.h"
 #include "slots/orchard/views/OrchardBonusSlotProgressView.h"
 #include "slots/room/views/SlotReelView.h"
@@ -147,9 +147,7 @@ private:
     Engine::NotCopied<Core::Event<>> _onStartSpin;
     Engine::NotCopied<Core::Event<>> _onStopSpin;
     std::unique_ptr<SymbolViewPoolFactory> _poolFactory;
-    std::unordered_map<std::string, int> _symbolCodeToCacheMap;
-    std::vector<std::unique_ptr<SymbolCache>> _symbolCaches;
-    std::vector<int> _randomSymbolCachePool;
+    SymbolCaches _symbolCaches;
     std::vector<std::optional<std::vector<ParsedSymbol>>> _parsedReels;
     std::map<std::pair<int, int>, std::shared_ptr<ISlotSymbolView>> _outcomeAnimationMap;
     Engine::NotCopied<Rx::SerialDisposable> _anticipationSoundPlayback;
