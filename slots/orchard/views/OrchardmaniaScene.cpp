@@ -23,6 +23,9 @@
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardBonusSlotTemplates.h"
+#include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/room/views/SlotReelTemplates.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -75,6 +78,16 @@ void Build(Engine::Scene& scene) {
                                                        MachineTop + Templates::CellHeight, 0));
         game._reelViews.emplace_back(object.GetComponent<SlotReelView>());
     }
+    // The bonus round above the machine: the B-I-N-G-O slot and its flow.
+    Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
+    OrchardBonusSlotView& slot = OrchardBonusSlotTemplates::Build(bonus, {0, BonusSlotY, 0});
+    auto& bonusView = bonus.AddComponent<OrchardBonusView>();
+    bonusView._slotView = &slot;
+    bonusView._slotAnticipation = &bonus.CreateChild("SlotAnticipation");
+    bonusView._slotAnticipation->SetActive(false);
+    bonusView._coinsTransition = &bonus.CreateChild("CoinsTransition");
+    bonusView._getReadyAlert = &bonus.CreateChild("GetReadyAlert");
+    game._orchardBonusView = &bonusView;
     // A landing that runs a little past its stop and settles back.
     game._landingCurve = std::make_shared<Engine::AnimationCurve>(
         std::vector<Engine::Keyframe>{{0, 0}, {0.8f, 1.05f}, {1, 1}});

@@ -12,13 +12,15 @@ namespace Tovak::SlotClient {
 
 class OrchardmaniaSlotGameService;
 
-// The slot room's scene content: a camera, the machine (cabinet and five reels over Orchardmania's symbols)
-// and the game service on its own object, the machine its `_slotMachine`.
+// The slot room's scene content: a camera, the machine (cabinet and five reels over Orchardmania's symbols),
+// the bonus round's slot and flow view above it, and the game service on its own object, the machine its
+// `_slotMachine` and the flow view its `_orchardBonusView`.
 namespace OrchardmaniaScene {
 
 constexpr const char* RootName = "Screen_Slot";
 constexpr const char* GameName = "OrchardmaniaSlotGame";
-constexpr float MachineTop = 2.0f;
+constexpr float MachineTop = -1.0f;
+constexpr float BonusSlotY = 7.4f;
 
 void Build(Engine::Scene& scene);
 // The game service of a built scene; null when the scene has none.
