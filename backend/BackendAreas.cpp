@@ -56,6 +56,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
+    backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

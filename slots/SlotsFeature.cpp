@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/di/Container.h"
+#include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/room/SlotGameMonoInstaller.h"
 
 namespace Tovak::SlotClient {
@@ -11,13 +12,15 @@ Application::Feature SlotsFeature(LiveRoomInstall liveRoom) {
     Application::Feature feature;
     feature.name = "slots";
     Application::FeatureScene room;
-    room.install = [liveRoom = std::move(liveRoom)](Di::Container& container, Engine::Scene&) {
+    room.build = &OrchardmaniaScene::Build;
+    room.install = [liveRoom = std::move(liveRoom)](Di::Container& container, Engine::Scene& scene) {
         if (liveRoom) {
             liveRoom(container, &SlotGameMonoInstaller::BindSlotApi);
         } else {
             SlotGameMonoInstaller::BindSlotApi(container);
         }
         SlotGameMonoInstaller::BindSlotService(container);
+        OrchardmaniaScene::BindGame(container, scene);
     };
     feature.scenes.emplace("Game_Slot", std::move(room));
     return feature;

@@ -12,8 +12,8 @@ namespace Tovak::SlotClient {
 using LiveRoomInstall = std::function<void(Di::Container& container, BingoClient::SceneRow roomApi)>;
 
 // The slot games as a feature of the game: the slot room's scene "Game_Slot", a live room composed by
-// `liveRoom` over the slot room's API (SlotApiService), with the room model SlotService over it. The scene's
-// game service and its views come with the room's game; until then the scene holds no game service.
+// `liveRoom` over the slot room's API (SlotApiService), with the room model SlotService over it, and the
+// room's game, Orchardmania: its machine and game service (OrchardmaniaScene).
 Application::Feature SlotsFeature(LiveRoomInstall liveRoom);
 
 }  // namespace Tovak::SlotClient

@@ -88,37 +88,14 @@ Rx::Observable<Rx::Unit> ABaseSlotGameService::SlotGameStateChanged() const {
 }
 
 void ABaseSlotGameService::BuildSymbolCaches() {
-    _symbolCaches.clear();
-    _symbolCaches.resize(_symbolSettings.size());
-    for (std::size_t i = 0; i < _symbolSettings.size(); ++i) {
-        const std::shared_ptr<ISymbolSettings>& setting = _symbolSettings[i];
-        const bool blankCode =
-            setting == nullptr || std::all_of(setting->Code().begin(), setting->Code().end(),
-                                              [](unsigned char c) { return std::isspace(c) != 0; });
-        if (blankCode) {
-            Log::Error("Invalid symbol setting: index=" + std::to_string(i));
-            continue;
-        }
-        if (_symbolCodeToCacheMap.contains(setting->Code())) {
-            Log::Error("Duplicate setting: symbol=" + setting->Code());
-            continue;
-        }
-        const int index = static_cast<int>(i);
-        if (IsSymbolValidForRandom(*setting)) {
-            _randomSymbolCachePool.push_back(index);
-        }
-        _symbolCodeToCacheMap.emplace(setting->Code(), index);
-        _symbolCaches[i] = std::make_unique<SymbolCache>(*setting, index, *SymbolViewPoolFactory,
-                                                         GetSymbolPoolRoot(index, false));
-    }
+    _symbolCaches.Build(
+        _symbolSettings, *SymbolViewPoolFactory,
+        [this](int index) { return GetSymbolPoolRoot(index, false); },
+        [this](const ISymbolSettings& setting) { return IsSymbolValidForRandom(setting); });
 }
 
 void ABaseSlotGameService::OnInitialized() {
-    std::vector<const ISymbolSettings*> settings;
-    settings.reserve(_symbolSettings.size());
-    for (std::size_t i = 0; i < _symbolSettings.size(); ++i) {
-        settings.push_back(_symbolCaches[i] ? _symbolSettings[i].get() : nullptr);
-    }
+    const std::vector<const ISymbolSettings*> settings = _symbolCaches.Usable(_symbolSettings);
     const auto& reels = SlotViewModel->Reels();
     _parsedReels.assign(reels.size(), std::nullopt);
     for (std::size_t r = 0; r < reels.size(); ++r) {
@@ -127,7 +104,8 @@ void ABaseSlotGameService::OnInitialized() {
             Log::Error("Invalid reel: reelIndex=" + std::to_string(reelIndex));
             continue;
         }
-        _parsedReels[r] = SlotGameUtils::ParseReel(reelIndex, reels[r], _symbolCodeToCacheMap, settings);
+        _parsedReels[r] =
+            SlotGameUtils::ParseReel(reelIndex, reels[r], _symbolCaches.CodeToIndex(), settings);
     }
     RestoreState();
 }
@@ -169,26 +147,11 @@ int ABaseSlotGameService::LinesCount() const {
 }
 
 std::shared_ptr<ISlotSymbolView> ABaseSlotGameService::SpawnSymbol(int symbolIndex) {
-    if (symbolIndex < 0 || symbolIndex >= static_cast<int>(_symbolCaches.size()) ||
-        !_symbolCaches[static_cast<std::size_t>(symbolIndex)]) {
-        return nullptr;
-    }
-    return _symbolCaches[static_cast<std::size_t>(symbolIndex)]->SpawnSymbol();
+    return _symbolCaches.Spawn(symbolIndex);
 }
 
 void ABaseSlotGameService::DespawnSymbol(const std::shared_ptr<ISlotSymbolView>& symbolView) {
-    if (!symbolView) {
-        Log::Error("Can't despawn null");
-        return;
-    }
-    const int index = symbolView->Index();
-    if (index < 0 || index >= static_cast<int>(_symbolCaches.size()) ||
-        !_symbolCaches[static_cast<std::size_t>(index)]) {
-        Log::Error("Despawning symbol for non existent pool: index=" + std::to_string(index));
-        SymbolViewPoolFactory->Destroy(symbolView);
-        return;
-    }
-    _symbolCaches[static_cast<std::size_t>(index)]->DespawnSymbol(symbolView);
+    _symbolCaches.Despawn(symbolView);
 }
 
 const ISymbolSettings* ABaseSlotGameService::GetSettingsForSymbol(int symbolIndex) const {
@@ -199,11 +162,7 @@ const ISymbolSettings* ABaseSlotGameService::GetSettingsForSymbol(int symbolInde
 }
 
 int ABaseSlotGameService::GetRandomSymbolCache() {
-    if (_randomSymbolCachePool.empty()) {
-        return ParsedSymbol::BlankSymbolIndex;
-    }
-    const int pick = Core::Random::Shared().Next(static_cast<int>(_randomSymbolCachePool.size()));
-    return _randomSymbolCachePool[static_cast<std::size_t>(pick)];
+    return _symbolCaches.Random();
 }
 
 void ABaseSlotGameService::IncreaseBetPerLine() {

@@ -17,7 +17,7 @@
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/contracts/ParsedSymbol.h"
 #include "slots/contracts/SlotGameClientData.h"
-#include "slots/engine/SymbolCache.h"
+#include "slots/engine/SymbolCaches.h"
 
 namespace Tovak::Application {
 class ICollectionsService;
@@ -110,7 +110,9 @@ public:
     void StopSpin() override = 0;
 
     const std::vector<std::optional<std::vector<ParsedSymbol>>>& ParsedReels() const { return _parsedReels; }
-    const std::unordered_map<std::string, int>& SymbolCodeToCacheMap() const { return _symbolCodeToCacheMap; }
+    const std::unordered_map<std::string, int>& SymbolCodeToCacheMap() const {
+        return _symbolCaches.CodeToIndex();
+    }
     FanfareType LastFanfareType() const { return _fanfareType; }
 
 protected:
@@ -155,9 +157,7 @@ private:
 
     SlotClient::SlotGameState _slotGameState = SlotClient::SlotGameState::Loading;
     SlotGameClientData _slotGameClientData;
-    std::unordered_map<std::string, int> _symbolCodeToCacheMap;
-    std::vector<std::unique_ptr<SymbolCache>> _symbolCaches;
-    std::vector<int> _randomSymbolCachePool;
+    SymbolCaches _symbolCaches;
     std::vector<std::optional<std::vector<ParsedSymbol>>> _parsedReels;
     FanfareType _fanfareType = FanfareType::NoFanfare;
     std::shared_ptr<Rx::Subject<Rx::Unit>> _slotGameStateChanged;

@@ -2,7 +2,9 @@
 // the inventory that reads the server's balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +30,7 @@
 #include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
 #include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
+#include "slots/contracts/ISlotOutcome.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
 
@@ -253,6 +256,114 @@ TEST_F(SlotRoomBackendTest, AFailedDaubShowsThePopUpAndTheDaubFlowGoesOn) {
     daubs.front().ParseBody(asked);
     EXPECT_EQ(asked.bonus_round_id(), "bonus-round-1");
     EXPECT_EQ(asked.daubed_index(), 3);
+}
+
+// The back end's scripted bonus round: the card comes with the next spin and the round's state with its
+// times at once; each pick is scored from the card; the reward is there once every pick is daubed, paid
+// once; the winners board comes before the room's closing.
+TEST_F(SlotRoomBackendTest, AScriptedBonusRoundDealsTheCardScoresItsPicksAndPaysTheRewardOnce) {
+    JoinRoom();
+    std::vector<Api::SlotRoomBonusRoundState> states;
+    Core::EventConnection updates = model->BonusRoundStateUpdated().Connect(
+        [&states](const Api::SlotRoomBonusRoundState& state) { states.push_back(state); });
+    std::vector<std::vector<std::string>> boards;
+    Core::EventConnection leaderboard = model->BonusRoundLeaderboardReceived().Connect(
+        [&boards](const ISlotViewModel::List<Api::SlotRoomBonusRoundTopPlayer>& players) {
+            std::vector<std::string> names;
+            for (const auto& player : players) {
+                names.push_back(player->extended_player_info().display_name());
+            }
+            boards.push_back(names);
+        });
+    backend.Area<SlotRoomArea>().SetClock([] { return std::int64_t{1'777'636'800'000}; });
+    backend.Area<SlotRoomArea>().StartBonusRound();
+    ASSERT_TRUE(model->PayForSpin(model->BetsPerLine()[0] * model->LinesCount(), false));
+    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return !states.empty(); }));
+    const auto card = model->BonusRoundCardDetails();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->all_card_numbers_size(), 15);
+    ASSERT_EQ(card->player_numbers_size(), 5);
+    ASSERT_EQ(card->friends_size(), 1);
+    EXPECT_EQ(card->friends(0).additional_daub_indexes(0), 1);
+    EXPECT_EQ(states[0].current_positions_size(), 5);
+    const Api::SlotRoomBonusRoundRunDetails& details = states[0].run_details();
+    EXPECT_EQ(details.server_time(), "2026-05-01T12:00:00.000Z");
+    EXPECT_EQ(details.bonus_round_start_time(), "2026-05-01T12:00:05.000Z");
+    EXPECT_EQ(details.reward_start_time(), "2026-05-01T12:00:50.000Z");
+    ASSERT_NE(model->BonusRoundDetails(), nullptr);
+
+    auto rewards = [this] {
+        return Run(session->SendApiRequest<Api::RewardsListResponse>("rewards/",
+                                                                     Framework::HttpApiMethod::GET))
+            .values.at(0);
+    };
+    EXPECT_EQ(rewards()->bonus_rewards_size(), 0);
+    // A failing fetch answers 503 once; the session's retry gets the list.
+    backend.Area<SlotRoomArea>().FailNextRewardsFetch();
+    const std::size_t fetches = backend.RequestsTo("/rewards/").size();
+    Rx::Testing::Recorder<Rx::Unit> retried;
+    retried.Watch(session->SendApiRequest<Api::RewardsListResponse>("rewards/", Framework::HttpApiMethod::GET)
+                      .Select([](const auto&) { return Rx::Unit{}; }));
+    RunUntilEnded(retried, 200);
+    EXPECT_EQ(retried.values.size(), 1u);
+    EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetches + 2);
+    int expected = 0;
+    for (int pick = 0; pick < 5; ++pick) {
+        ASSERT_EQ(Run(model->Daub(pick + 2)).values.size(), 1u);
+        expected += static_cast<int>(std::lround(card->player_numbers(pick) * 100));
+        EXPECT_EQ(model->BonusRoundCurrentScore(), expected);
+    }
+    EXPECT_EQ(expected, card->final_score());
+    EXPECT_EQ(backend.Area<SlotRoomArea>().BonusDaubs(), (std::vector<int>{2, 3, 4, 5, 6}));
+    const auto listed = rewards();
+    ASSERT_EQ(listed->bonus_rewards_size(), 1);
+    EXPECT_EQ(listed->bonus_rewards(0).type(), Api::slot_room_bonus_round_reward);
+    const std::string id = listed->bonus_rewards(0).reward_id();
+    EXPECT_EQ(id, backend.Area<SlotRoomArea>().BonusRewardId());
+    const std::int64_t before = ServerSlotBucks();
+    const std::string collect = "rewards/" + id + "/collect";
+    EXPECT_EQ(
+        Run(session->SendApiRequest<Api::CollectRewardsResponse>(collect, Framework::HttpApiMethod::POST))
+            .values.size(),
+        1u);
+    EXPECT_EQ(ServerSlotBucks(), before + card->final_score());
+    EXPECT_TRUE(
+        Run(session->SendApiRequest<Api::CollectRewardsResponse>(collect, Framework::HttpApiMethod::POST))
+            .values.empty());
+    EXPECT_EQ(ServerSlotBucks(), before + card->final_score());
+
+    backend.Area<SlotRoomArea>().FinishBonusRound();
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return model->IsRoomClosing(); }));
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].size(), 4u);
+    EXPECT_NE(std::find(boards[0].begin(), boards[0].end(), SlotRoomArea::MarkupBotName), boards[0].end());
+}
+
+TEST_F(SlotRoomBackendTest, TheScriptListsTheRoomFillsTheWalletAndSendsABigWin) {
+    JoinRoom();
+    auto listed = [this] {
+        const auto list =
+            Run(session->SendApiRequest<Api::GetListOfGamesResponse>("games/", Framework::HttpApiMethod::GET))
+                .values.at(0);
+        return std::count_if(list->games().begin(), list->games().end(), [](const Api::Game& game) {
+            return game.game_id() == SlotRoomArea::GameId && game.game_type() == Api::game_type_slot;
+        });
+    };
+    EXPECT_EQ(listed(), 0);
+    backend.Area<SlotRoomArea>().SetListed(true);
+    EXPECT_EQ(listed(), 1);
+
+    const std::int64_t before = ServerSlotBucks();
+    backend.Area<SlotRoomArea>().GiveSlotBucks(50000);
+    EXPECT_EQ(ServerSlotBucks(), before + 50000);
+    backend.Area<SlotRoomArea>().SendBigWin();
+    const int bet = model->BetsPerLine()[0];
+    ASSERT_TRUE(model->PayForSpin(bet * model->LinesCount(), false));
+    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
+    ASSERT_FALSE(model->Outcomes().empty());
+    EXPECT_EQ(model->Outcomes()[0]->Multiplier(), 140);
+    EXPECT_GE(backend.Area<SlotRoomArea>().Credited(), std::int64_t{140} * bet);
 }
 
 }  // namespace

@@ -2,17 +2,24 @@
 
 #include <memory>
 
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeHttpApiRequestService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/testing/FakeApplicationApiService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/World.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "slots/SlotsFeature.h"
+#include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
 
@@ -20,8 +27,8 @@ namespace Tovak::SlotClient {
 namespace {
 
 // The slot room's scene over a session of fakes: the live room's composition gets the slot room's API row,
-// and the room model is the one over that API.
-TEST(SlotsFeatureTest, TheSlotRoomsSceneComposesTheLiveRoomOverTheSlotApiWithTheModelOverIt) {
+// the room model is the one over that API, and the scene's game is Orchardmania.
+TEST(SlotsFeatureTest, TheSlotRoomsSceneComposesTheLiveRoomOverTheSlotApiWithTheModelAndTheGameOverIt) {
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
     auto project = Di::Context::CreateRoot("Project");
@@ -42,6 +49,18 @@ TEST(SlotsFeatureTest, TheSlotRoomsSceneComposesTheLiveRoomOverTheSlotApiWithThe
     session.Bind<Framework::IGenericPopUpViewModel>().FromInstance(
         std::static_pointer_cast<Framework::IGenericPopUpViewModel>(
             std::make_shared<Framework::FakeGenericPopUpViewModel>()));
+    // What the room's game asks of the session.
+    session.Bind<Framework::IAudioService>().FromInstance(
+        std::static_pointer_cast<Framework::IAudioService>(std::make_shared<Framework::FakeAudioService>()));
+    session.Bind<Application::IRewardViewModel>().FromInstance(
+        std::static_pointer_cast<Application::IRewardViewModel>(
+            std::make_shared<Application::FakeRewardViewModel>()));
+    session.Bind<Application::ICollectionsService>().FromInstance(
+        std::static_pointer_cast<Application::ICollectionsService>(
+            std::make_shared<Application::FakeCollectionsService>()));
+    session.Bind<Framework::IKeyValueStorage>().FromInstance(
+        std::static_pointer_cast<Framework::IKeyValueStorage>(
+            std::make_shared<Framework::FakeKeyValueStorage>()));
     project->Start();
 
     int liveRooms = 0;
@@ -52,7 +71,12 @@ TEST(SlotsFeatureTest, TheSlotRoomsSceneComposesTheLiveRoomOverTheSlotApiWithThe
         });
     ASSERT_EQ(feature.scenes.count("Game_Slot"), 1u);
     auto scene = project->CreateChild("Game_Slot");
-    feature.scenes.find("Game_Slot")->second.install(scene->Container(), world.CreateScene("Game_Slot"));
+    Engine::Scene& loaded = world.CreateScene("Game_Slot");
+    const Application::FeatureScene& slotScene = feature.scenes.find("Game_Slot")->second;
+    ASSERT_TRUE(slotScene.build);
+    slotScene.build(loaded);
+    slotScene.install(scene->Container(), loaded);
+    Engine::InjectOnStart(*scene, loaded);
     scene->Start();
     EXPECT_EQ(liveRooms, 1);
 
@@ -64,6 +88,14 @@ TEST(SlotsFeatureTest, TheSlotRoomsSceneComposesTheLiveRoomOverTheSlotApiWithThe
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<SlotService>(scene->Container().Resolve<ISlotLimitService>()), model);
     EXPECT_NE(model->GenericPopUpViewModel, nullptr);
+
+    // The room's game is the scene's Orchardmania, one object under the engine's contracts and the bonus
+    // round's view model.
+    OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(loaded);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(scene->Container().Resolve<ISlotGameService>().get(), game);
+    EXPECT_EQ(scene->Container().Resolve<ISlotBonusViewModel>().get(), game);
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::Loading);
     scene.reset();
     project.reset();
 }

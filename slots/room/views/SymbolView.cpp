@@ -31,8 +31,11 @@ SymbolView::Pool::Pool(std::shared_ptr<Di::ISceneTemplate> symbolTemplate, int s
       _instantiator(instantiator) {}
 
 SymbolView::Pool::~Pool() {
+    // The scene may have destroyed its idle copies already, when the game that owns the pool goes with it.
     for (const std::shared_ptr<SymbolView>& view : _idle) {
-        view->Object().Destroy();
+        if (!view->IsDestroyed()) {
+            view->Object().Destroy();
+        }
     }
 }
 

@@ -1,0 +1,113 @@
+#include "slots/orchard/views/OrchardmaniaScene.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/contracts/ITopHudViewModel.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/IRewardViewModel.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IKeyValueStorage.h"
+#include "platform/di/Container.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
+#include "room/contracts/IChatService.h"
+#include "slots/contracts/ISlotLimitService.h"
+#include "slots/contracts/ISlotViewModel.h"
+#include "slots/contracts/ISymbolSettings.h"
+#include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardBonusSlotTemplates.h"
+#include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/room/views/SlotReelTemplates.h"
+#include "slots/room/views/SymbolView.h"
+
+namespace Tovak::SlotClient::OrchardmaniaScene {
+
+namespace {
+
+namespace Templates = SlotReelTemplates;
+
+// Orchardmania's symbols and their pictures; the codes the server's strips use.
+const std::pair<const char*, const char*> Symbols[] = {
+    {"H1", "Slots/Seven"},    {"H2", "Slots/Diamond"},   {"H3", "Slots/Heart"},
+    {"H4", "Slots/Clover"},   {"H5", "Slots/Spade"},     {"L1", "Slots/Blossom"},
+    {"L2", "Slots/Coin"},     {"L3", "Slots/Heart"},     {"L4", "Slots/Clover"},
+    {"L5", "Slots/Spade"},    {"Wild", "Slots/Wild"},    {"RandomWild", "Slots/Wild"},
+    {"MiniJP", "Slots/Coin"}, {"MinorJP", "Slots/Coin"}, {"MajorJP", "Slots/Coin"},
+};
+
+}  // namespace
+
+void Build(Engine::Scene& scene) {
+    Engine::SceneObject& root = scene.CreateObject(RootName);
+    Engine::SceneObject& cameraObject = root.CreateChild("Main Camera");
+    cameraObject.SetTag(Engine::Camera::MainCameraTag);
+    cameraObject.Transform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(9);
+    camera.SetBackgroundColor(Engine::Color::FromBytes(0x1B, 0x0B, 0x2E));
+
+    Engine::SceneObject& machine = root.CreateChild("SlotMachine");
+    Engine::SceneObject& cabinet = machine.CreateChild("Cabinet");
+    Templates::BuildCabinet(cabinet, MachineTop);
+    Engine::SceneObject& reels = machine.CreateChild("Reels");
+    Engine::SceneObject& pool = root.CreateChild("SymbolPool");
+
+    auto& game = root.CreateChild(GameName).AddComponent<OrchardmaniaSlotGameService>();
+    game._slotMachine = &machine;
+    game._symbolPoolRoot = &pool.Transform();
+    for (const auto& [code, picture] : Symbols) {
+        game._symbolSettings.push_back(
+            std::make_shared<SymbolSetting>(code, Templates::Symbol(code, picture), 1));
+    }
+    const std::shared_ptr<Engine::SceneTemplate> reel = Templates::Reel();
+    for (int i = 0; i < Templates::ReelsCount; ++i) {
+        const std::shared_ptr<Di::ISceneObject> copy = reel->Instantiate(&reels, {});
+        Engine::SceneObject& object = *Engine::SceneObject::From(copy.get());
+        object.SetName("Reel" + std::to_string(i));
+        object.Transform().SetPosition(Engine::Vector3(Templates::ReelStep * static_cast<float>(i - 2),
+                                                       MachineTop + Templates::CellHeight, 0));
+        game._reelViews.emplace_back(object.GetComponent<SlotReelView>());
+    }
+    // The bonus round above the machine: the B-I-N-G-O slot and its flow.
+    Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
+    OrchardBonusSlotView& slot = OrchardBonusSlotTemplates::Build(bonus, {0, BonusSlotY, 0});
+    auto& bonusView = bonus.AddComponent<OrchardBonusView>();
+    bonusView._slotView = &slot;
+    bonusView._slotAnticipation = &bonus.CreateChild("SlotAnticipation");
+    bonusView._slotAnticipation->SetActive(false);
+    bonusView._coinsTransition = &bonus.CreateChild("CoinsTransition");
+    bonusView._getReadyAlert = &bonus.CreateChild("GetReadyAlert");
+    game._orchardBonusView = &bonusView;
+    // A landing that runs a little past its stop and settles back.
+    game._landingCurve = std::make_shared<Engine::AnimationCurve>(
+        std::vector<Engine::Keyframe>{{0, 0}, {0.8f, 1.05f}, {1, 1}});
+}
+
+OrchardmaniaSlotGameService* FindGame(Engine::Scene& scene) {
+    Engine::SceneObject* root = scene.FindRoot(RootName);
+    return root != nullptr ? root->GetComponentInChildren<OrchardmaniaSlotGameService>(true) : nullptr;
+}
+
+void BindGame(Di::Container& container, Engine::Scene& scene) {
+    OrchardmaniaSlotGameService* game = FindGame(scene);
+    if (game == nullptr) {
+        return;
+    }
+    container.Bind<ISymbolViewPoolFactory>().To<SymbolViewPoolFactory>().AsSingle();
+    container
+        .Bind<OrchardmaniaSlotGameService, ABaseSlotGameService, ISlotGameService, ISlotBonusViewModel,
+              Di::IInitializable, Core::IDisposable>()
+        .FromInstance(Engine::Shared(game));
+}
+
+}  // namespace Tovak::SlotClient::OrchardmaniaScene

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/ui/AText.h"
+#include "protocol/common.pb.h"
+#include "slots/orchard/ISlotBonusViewModel.h"
+#include "slots/orchard/views/OrchardBonusSlotTemplates.h"
+#include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+// The bonus round's view model as the view meets it: its events are the test's to raise, and each write of
+// IsBonusGameScheduled is kept.
+class FakeSlotBonusViewModel final : public ISlotBonusViewModel {
+public:
+    Core::Event<double>& Scheduled() override { return scheduled; }
+    Core::Event<const std::vector<int>&>& SlotSpun() override { return slotSpun; }
+    Core::Event<const std::vector<int>&, int>& WheelStarted() override { return wheelStarted; }
+    Core::Event<const CardDetails&, int>& ScratchStarted() override { return scratchStarted; }
+    Core::Event<const Reward&>& RewardsStarted() override { return rewardsStarted; }
+    Core::Event<>& Finished() override { return finished; }
+    RunDetails BonusRoundDetails() const override { return details; }
+    CardDetails BonusRoundCardDetails() const override { return card; }
+    void SetIsBonusGameScheduled(bool value) override { scheduledWrites.push_back(value); }
+    void CancelBonusRewardsDelay() override { ++cancels; }
+
+    Core::Event<double> scheduled;
+    Core::Event<const std::vector<int>&> slotSpun;
+    Core::Event<const std::vector<int>&, int> wheelStarted;
+    Core::Event<const CardDetails&, int> scratchStarted;
+    Core::Event<const Reward&> rewardsStarted;
+    Core::Event<> finished;
+    RunDetails details;
+    CardDetails card;
+    std::vector<bool> scheduledWrites;
+    int cancels = 0;
+};
+
+struct BonusViewFixture {
+    BonusViewFixture() {
+        Engine::SceneObject& root = render.scene.CreateObject("Room");
+        slot = &OrchardBonusSlotTemplates::Build(root, Engine::Vector3(0, 1, 0));
+        slot->Init(Di::Optional<Framework::IAudioService>(audio));
+        Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
+        view = &bonus.AddComponent<OrchardBonusView>();
+        view->_slotView = slot;
+        view->_slotAnticipation = &bonus.CreateChild("SlotAnticipation");
+        view->_coinsTransition = &bonus.CreateChild("CoinsTransition");
+        view->_getReadyAlert = &bonus.CreateChild("GetReadyAlert");
+        view->_bonusCoinsSound = Engine::AudioClip::Create("Coins", 1, 8000, {0, 0});
+        view->Init(Di::Optional<Framework::IAudioService>(audio));
+        view->InitBonus(nullptr, model);
+        render.driver.Step();
+    }
+    void Run(double seconds) { render.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    bool RunUntilSlotIdle() {
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            render.driver.Step();
+            if (slot->SlotGameState() == SlotGameState::Idle) {
+                return true;
+            }
+        }
+        return false;
+    }
+    OrchardBonusSlotProgressView& Bar() { return *slot->_progressView.Get(); }
+
+    Engine::Testing::RenderFixture render;
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<FakeSlotBonusViewModel> model = std::make_shared<FakeSlotBonusViewModel>();
+    OrchardBonusSlotView* slot = nullptr;
+    OrchardBonusView* view = nullptr;
+};
+
+TEST(OrchardBonusViewTest, TheQualificationNumberIsTheLevelsReachedAndTheWayToTheNext) {
+    struct Case {
+        int value;
+        const char* multiplier;  // the completed badge's text, or none when it is off
+        float share;             // of the bar's full width
+    };
+    const Case cases[] = {{50, nullptr, 0.5f}, {100, "x1", 1},  {250, "x2", 0.5f},
+                          {300, "x3", 1},      {0, nullptr, 0}, {-50, nullptr, 0}};
+    BonusViewFixture f;
+    const float full = f.Bar().ProgressFullWidth();
+    for (const Case& c : cases) {
+        f.view->SetQualificationProgress(c.value);
+        f.Run(0.6);
+        EXPECT_NEAR(f.Bar()._progressRenderer->Size().x, full * c.share, 0.01) << c.value;
+        EXPECT_EQ(f.Bar()._unlockedCompletedState->ActiveSelf(), c.multiplier != nullptr) << c.value;
+        if (c.multiplier != nullptr) {
+            EXPECT_EQ(f.Bar()._unlockedMultiplierText->Text(), c.multiplier) << c.value;
+        }
+    }
+}
+
+TEST(OrchardBonusViewTest, AStopWithEveryLetterOfAScheduledRoundWithACardSchedulesTheBonusGame) {
+    for (const bool all : {true, false}) {
+        BonusViewFixture f;
+        f.model->details = std::make_shared<Api::SlotRoomBonusRoundRunDetails>();
+        f.model->card = std::make_shared<Api::SlotRoomBonusRoundCardDetails>();
+        f.model->slotSpun.Raise(all ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1, 1, 1, 1, 0});
+        // A state while the slot spins is dropped.
+        f.model->slotSpun.Raise({0, 0, 0, 0, 0});
+        ASSERT_TRUE(f.RunUntilSlotIdle());
+        EXPECT_EQ(f.model->scheduledWrites, std::vector<bool>{all});
+        EXPECT_EQ(f.slot->Object().ActiveSelf(), !all);
+        EXPECT_EQ(f.view->_slotAnticipation->ActiveSelf(), all);
+    }
+}
+
+TEST(OrchardBonusViewTest, TheBonusStartPlaysTheCoinsBeforeTheWheelOrMarksTheSlotInProgress) {
+    BonusViewFixture f;
+    f.model->scheduled.Raise(4);
+    f.Run(3.9);
+    EXPECT_FALSE(f.view->_coinsTransition->ActiveSelf());
+    f.Run(0.2);
+    EXPECT_TRUE(f.view->_coinsTransition->ActiveSelf());
+    f.Run(2.8);
+    EXPECT_TRUE(f.view->_coinsTransition->ActiveSelf());
+    f.Run(0.2);
+    EXPECT_FALSE(f.view->_coinsTransition->ActiveSelf());
+
+    // Without a card (or a wheel less than a second away) the idle slot shows the round in progress at once;
+    // the round's end spins it back to five empty letters.
+    f.model->scheduled.Raise(-1);
+    EXPECT_TRUE(f.Bar()._inProgressState->ActiveSelf());
+    f.model->finished.Raise();
+    EXPECT_FALSE(f.Bar()._inProgressState->ActiveSelf());
+    EXPECT_NE(f.slot->SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(f.slot->ReelStops(), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "slots/contracts/testing/FakeSlotViewModel.h"
+#include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/room/views/SymbolView.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+// The room's scene as built, its game over the model's fake: the machine at its start positions and the
+// bonus slot above it with four letters held and the bar at x1.
+TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
+    Engine::Testing::RenderFixture render{1080, 1920};
+    OrchardmaniaScene::Build(render.scene);
+    OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(render.scene);
+    ASSERT_NE(game, nullptr);
+    auto model = std::make_shared<FakeSlotViewModel>();
+    model->reels = std::vector<ISlotViewModel::Strip>(
+        5, ISlotViewModel::Strip{"H1", "L2", "Wild", "H3", "L5", "MinorJP", "H2", "L1", "H4", "L3", "H5",
+                                 "L4", "MajorJP", "L1", "H2"});
+    model->betsPerLine = {10, 100};
+    model->linesCount = 35;
+    model->reelStops = {0, 0, 0, 0, 0};
+    model->bonusRoundEligibleBetPerLine = 10;
+    model->bonusRoundQualificationProgress = 140;
+    auto audio = std::make_shared<Framework::FakeAudioService>();
+    game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
+               std::make_shared<Application::FakeCollectionsService>(),
+               std::make_shared<Framework::FakeApplicationService>(),
+               std::make_shared<Framework::FakeKeyValueStorage>(), std::make_shared<FakeSlotLimitService>(),
+               std::make_shared<SymbolViewPoolFactory>());
+    OrchardBonusView& bonus =
+        *render.scene.FindRoot(OrchardmaniaScene::RootName)->GetComponentInChildren<OrchardBonusView>();
+    bonus.Init(Di::Optional<Framework::IAudioService>(audio));
+    bonus._slotView->Init(Di::Optional<Framework::IAudioService>(audio));
+    std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
+    bonus.InitBonus(shared, shared);
+    game->Initialize();
+    render.driver.Step();
+    model->initialized.Raise();
+    Api::SlotRoomBonusRoundState state;
+    for (const int letter : {0, 1, 2, 3}) {
+        state.add_current_positions(letter);
+    }
+    model->bonusRoundStateUpdated.Raise(state);
+    render.driver.RunFor(Core::TimeSpan::FromSeconds(22));
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(bonus._slotView->SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(bonus._slotView->ReelStops(), (std::vector<int>{1, 1, 1, 1, 0}));
+    EXPECT_TRUE(bonus._slotView->_progressView->_unlockedState->ActiveSelf());
+    render.Draw();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        render.world, *render.target, Engine::Testing::ScreenshotFolder("slots") / "slot-room-machine.png"));
+    game->Dispose();
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
