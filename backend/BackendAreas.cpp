@@ -52,11 +52,10 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());
     backend.AddArea<ReferralArea>(backend.Area<RewardArea>());
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
-    backend.AddArea<SlotRoomArea>();
+    backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
-    backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -67,6 +67,8 @@
 #include "protocol/common/Collection.pb.h"
 #include "protocol/common/EventCompletedNotification.pb.h"
 #include "protocol/common/FTUE.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/HostsConfig.pb.h"
 #include "protocol/common/MultiplierConfigItem.pb.h"
 #include "protocol/common/OnboardingFunnelConfig.pb.h"

@@ -4,8 +4,9 @@
 #include "framework/logging/Log.h"
 #include "net/IBingoApiService.h"
 #include "platform/core/CompositeFormat.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 

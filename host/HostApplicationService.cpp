@@ -17,8 +17,15 @@
 #include "net/WebSocketConnection.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
+#include "protocol/common/RoundState.pb.h"
 #include "room/contracts/IShowApiService.h"
 
 namespace Tovak::HostApplication {

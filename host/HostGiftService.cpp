@@ -2,8 +2,8 @@
 
 #include "framework/Config.h"
 #include "net/IApplicationApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 
 namespace Tovak::HostApplication {
 

@@ -7,8 +7,12 @@
 #include "net/IStreamApiService.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/ui/RichText.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/StartStreamHostNotification.pb.h"
+#include "protocol/api/StopStreamHostNotification.pb.h"
+#include "protocol/api/StreamEntryHostNotification.pb.h"
+#include "protocol/api/StreamQueuePositionChangeNotification.pb.h"
 #include "room/contracts/IStreamService.h"
 
 namespace Tovak::BingoClient {

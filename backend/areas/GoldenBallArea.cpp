@@ -16,8 +16,15 @@
 #include "backend/areas/RewardArea.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/Random.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/api/GoldenBallDropRequest.pb.h"
+#include "protocol/api/GoldenBallDropResponse.pb.h"
+#include "protocol/api/GoldenBallEventResponse.pb.h"
+#include "protocol/api/GoldenBallResultRequest.pb.h"
+#include "protocol/api/GoldenBallResultResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -13,8 +13,12 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "platform/core/Base64.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponse.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
+#include "protocol/api/FollowHostsRequest.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
 
 namespace Tovak::Backend {
 

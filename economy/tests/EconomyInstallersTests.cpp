@@ -81,6 +81,8 @@
 #include "protocol/common/EventCompletedNotification.pb.h"
 #include "protocol/common/FTUE.pb.h"
 #include "protocol/common/GiftItem.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/HostsConfig.pb.h"
 #include "protocol/common/PlayerState.pb.h"
 #include "protocol/common/RoundBreak.pb.h"
@@ -178,11 +180,12 @@ TEST(EconomyInstallersTests, TheStoreOfTheSessionStandsOnThePlatformStoreOfTheAp
     EXPECT_TRUE(std::dynamic_pointer_cast<CrmService>(session->Container().Resolve<ICrmViewModel>()));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<ChainOfferService>(session->Container().Resolve<IChainOfferViewModel>()));
-    EXPECT_TRUE(std::dynamic_pointer_cast<DailyBonusService>(session->Container().Resolve<IDailyBonusService>()));
     EXPECT_TRUE(
-        std::dynamic_pointer_cast<PremiumBoostService>(session->Container().Resolve<IPremiumBoostViewModel>()));
-    EXPECT_TRUE(
-        std::dynamic_pointer_cast<SpecialOfferService>(session->Container().Resolve<ISpecialOfferViewModel>()));
+        std::dynamic_pointer_cast<DailyBonusService>(session->Container().Resolve<IDailyBonusService>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PremiumBoostService>(
+        session->Container().Resolve<IPremiumBoostViewModel>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpecialOfferService>(
+        session->Container().Resolve<ISpecialOfferViewModel>()));
 
     inApp->InitializeStore({}, {}, {});
     sdk->CompleteInitialize();

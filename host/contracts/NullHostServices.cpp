@@ -1,6 +1,8 @@
 #include "host/contracts/NullHostServices.h"
 
-#include "protocol/common.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::HostApplication {
 

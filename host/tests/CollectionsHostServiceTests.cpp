@@ -4,8 +4,10 @@
 #include "collections/contracts/testing/FakeCollectionsServices.h"
 #include "host/CollectionsHostService.h"
 #include "host/tests/HostTestFixture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient::Testing {
 namespace {

@@ -13,7 +13,13 @@
 #include "net/testing/TestKeyPair.h"
 #include "platform/core/Base64.h"
 #include "platform/rx/testing/Recorder.h"
-#include "protocol/api.pb.h"
+#include "protocol/api/AuthorizationRequest.pb.h"
+#include "protocol/api/AuthorizationResponse.pb.h"
+#include "protocol/api/CollectionRequest.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
+#include "protocol/api/PlayerHostFollowsResponse.pb.h"
+#include "protocol/api/StartStreamResponse.pb.h"
+#include "protocol/api/SystemStateResponse.pb.h"
 
 namespace Tovak::HostApplication::Testing {
 namespace {

@@ -16,8 +16,10 @@
 #include "net/testing/FakeApplicationApiService.h"
 #include "net/testing/FakeGameApiService.h"
 #include "net/testing/FakeLiveShowViewModel.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/RoundState.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::HostApplication::Testing {

@@ -4,8 +4,8 @@
 #include "host/HostGiftService.h"
 #include "host/tests/HostTestFixture.h"
 #include "net/testing/FakeApplicationApiService.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::HostApplication::Testing {

@@ -5,8 +5,12 @@
 #include "host/tests/FakeRoomPushes.h"
 #include "host/tests/HostTestFixture.h"
 #include "net/testing/FakeLiveShowViewModel.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/StartStreamHostNotification.pb.h"
+#include "protocol/api/StopStreamHostNotification.pb.h"
+#include "protocol/api/StreamEntryHostNotification.pb.h"
+#include "protocol/api/StreamQueuePositionChangeNotification.pb.h"
 #include "room/contracts/testing/FakeStreamService.h"
 
 namespace Tovak::BingoClient::Testing {

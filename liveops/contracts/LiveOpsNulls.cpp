@@ -8,6 +8,8 @@
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {

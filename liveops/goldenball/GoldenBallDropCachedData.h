@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "protocol/common.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallWinFieldCounter.pb.h"
 
 namespace Tovak::Application {
 

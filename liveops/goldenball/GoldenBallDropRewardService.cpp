@@ -16,7 +16,7 @@
 #include "platform/tasks/Try.h"
 #include "protocol/MessageText.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

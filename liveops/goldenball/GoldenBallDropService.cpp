@@ -19,8 +19,12 @@
 #include "platform/core/Random.h"
 #include "platform/rx/Exceptions.h"
 #include "protocol/RewardItemListExtensions.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GoldenBallDropRequest.pb.h"
+#include "protocol/api/GoldenBallDropResponse.pb.h"
+#include "protocol/api/GoldenBallEventResponse.pb.h"
+#include "protocol/api/GoldenBallResultRequest.pb.h"
+#include "protocol/api/GoldenBallResultResponse.pb.h"
+#include "protocol/common/CellPrize.pb.h"
 
 namespace Tovak::Application {
 namespace {

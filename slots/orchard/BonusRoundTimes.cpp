@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/time/DateTimeUtils.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundRunDetails.pb.h"
 
 namespace Tovak::SlotClient {
 

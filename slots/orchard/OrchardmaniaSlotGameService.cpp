@@ -10,7 +10,7 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/rx/Observable.h"
 #include "platform/tasks/ToTask.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "slots/contracts/ISlotOutcome.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/engine/SlotGameUtils.h"

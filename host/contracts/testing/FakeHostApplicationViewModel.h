@@ -5,7 +5,9 @@
 
 #include "framework/contracts/ShowGameModel.h"
 #include "host/contracts/IHostApplicationViewModel.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::HostApplication {
 

@@ -10,7 +10,7 @@
 #include "liveops/goldenball/GoldenBallDropRewardService.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 namespace {

@@ -9,8 +9,8 @@
 #include "liveops/goldenball/GoldenBallDropCachedData.h"
 #include "liveops/goldenball/GoldenBallDropUserData.h"
 #include "liveops/goldenball/tests/GoldenBallBackendFixture.h"
-#include "protocol/api.pb.h"
-#include "protocol/common.pb.h"
+#include "protocol/api/GoldenBallResultRequest.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "liveops/views/goldenball/Ball.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
 
 namespace Tovak::Views {
 namespace {

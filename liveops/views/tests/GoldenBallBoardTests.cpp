@@ -17,7 +17,9 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "protocol/common.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 
 namespace Tovak::Views {
 namespace {
