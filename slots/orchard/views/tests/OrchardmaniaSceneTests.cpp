@@ -14,6 +14,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
