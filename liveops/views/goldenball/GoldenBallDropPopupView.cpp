@@ -2,26 +2,36 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "framework/contracts/AudioItem.h"
 #include "framework/logging/Log.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GameFieldPicture.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/rx/Observable.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
 
 namespace Tovak::Views {
 
 void GoldenBallDropPopupView::Init(
-    std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel) {
+    std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+    std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel) {
     _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
+    _goldenBallDropRewardViewModel = std::move(goldenBallDropRewardViewModel);
 }
 
 GameField& GoldenBallDropPopupView::Field() {
     if (*field_ == nullptr) {
         // The physics under the root, which the opening's animation never scales; the picture in the panel.
         *field_ = &GameField::Build(Object());
+        for (BoosterBumper* bumper : (*field_)->BumperViews()) {
+            connections_->push_back(bumper->RewardCollected().Connect(
+                [this](const Api::GoldenBallBumper&) { OnBalanceRewarded(); }));
+        }
         if (_boardArea) {
             *picture_ = &GameFieldPicture::Build(*_boardArea, **field_, BoardScale);
         }
@@ -76,6 +86,8 @@ void GoldenBallDropPopupView::Open() {
         }
         _infoPanel->Show(true);
     }
+    // The reward service logs its own failures.
+    _goldenBallDropRewardViewModel->CollectPendingRewards().Forget();
     Field().Setup(_goldenBallDropViewModel);
     UpdateBalance();
     UpdateMultiplier();
@@ -132,8 +144,19 @@ void GoldenBallDropPopupView::UpdateButtonsState(bool active) {
     }
 }
 
-void GoldenBallDropPopupView::OnGameReset(bool) {
+void GoldenBallDropPopupView::OnGameReset(bool hasBumperRewards) {
     UpdateButtonsState(true);
+    if (hasBumperRewards) {
+        _goldenBallDropRewardViewModel->CollectBumpersRewards().Forget();
+    }
+}
+
+void GoldenBallDropPopupView::OnBalanceRewarded() {
+    if (!HasDisposeOnDestroy()) {
+        return;
+    }
+    DisposeOnDestroy().Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(BalanceRewardDelay))
+                               .Subscribe([this](std::int64_t) { UpdateBalance(); }));
 }
 
 void GoldenBallDropPopupView::OnTap(Engine::Button* button, std::function<void()> action) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/popups/PopUpTextView.h"
+#include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
 #include "liveops/views/goldenball/GoldenBallDropInfoPopup.h"
@@ -23,7 +24,8 @@ class GameFieldPicture;
 // The golden ball drop's screen: the board (built as the pop-up first opens, since a board is built, not
 // copied) and its picture in `_boardArea`, one drop button per tube with a drop's cost, the multiplier
 // stepper, the token balance and the rules panel. A drop disables every control until the service tells the
-// drop is over; a refused drop enables them again at once.
+// drop is over (its bumper rewards then collected when it had any); a refused drop enables them again at
+// once.
 class GoldenBallDropPopupView : public Application::GoldenBallDropPopupView {
 public:
     // Layout units per board unit.
@@ -39,7 +41,11 @@ public:
     Engine::Ref<Engine::RectTransform> _boardArea;
     Engine::Ref<GoldenBallDropInfoPopup> _infoPanel;
 
-    void Init(std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel);
+    // A bumper's payout shows in the balance when its flying tokens arrive.
+    static constexpr double BalanceRewardDelay = 0.6;
+
+    void Init(std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+              std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel);
     using Level = Di::Level<GoldenBallDropPopupView, Application::GoldenBallDropPopupView>;
     using Injection = Di::Method<&GoldenBallDropPopupView::Init>;
     using References =
@@ -66,10 +72,12 @@ private:
     void DropBalls(int tubeIndex);
     void UpdateButtonsState(bool active);
     void OnGameReset(bool hasBumperRewards);
+    void OnBalanceRewarded();
     // Plays the tap sound, then the action, for each click while the pop-up lives.
     void OnTap(Engine::Button* button, std::function<void()> action);
 
     std::shared_ptr<Application::IGoldenBallDropViewModel> _goldenBallDropViewModel;
+    std::shared_ptr<Application::IGoldenBallDropRewardViewModel> _goldenBallDropRewardViewModel;
     Engine::NotCopied<GameField*> field_;
     Engine::NotCopied<GameFieldPicture*> picture_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "liveops/contracts/testing/FakeGoldenBallDropRewardViewModel.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GameFieldPicture.h"
 #include "liveops/views/goldenball/GoldenBallDropPopUpTemplate.h"
@@ -99,6 +101,8 @@ protected:
         Core::Random::Shared().Reseed(11);
         container.Bind<IGoldenBallDropViewModel>().FromInstance(
             std::static_pointer_cast<IGoldenBallDropViewModel>(model));
+        container.Bind<Application::IGoldenBallDropRewardViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IGoldenBallDropRewardViewModel>(rewards));
     }
 
     GoldenBallDropPopupView& Open() {
@@ -125,6 +129,8 @@ protected:
     }
 
     std::shared_ptr<EventModel> model = std::make_shared<EventModel>();
+    std::shared_ptr<Application::FakeGoldenBallDropRewardViewModel> rewards =
+        std::make_shared<Application::FakeGoldenBallDropRewardViewModel>();
 };
 
 TEST_F(GoldenBallDropPopUpTest, TheMultiplierStepsThroughItsListAndScalesTheBasketsAndTheCost) {
@@ -176,6 +182,25 @@ TEST_F(GoldenBallDropPopUpTest, AGrantedDropHoldsTheControlsUntilTheServiceEndsI
     EXPECT_EQ(view.Picture().ShownBalls(), 0);
     EXPECT_EQ(Controls(view), std::vector<bool>(6, false)) << "only the service ends a drop";
     model->onGameReset.Raise(false);
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, true));
+    EXPECT_EQ(*rewards->calls, std::vector<std::string>{"CollectPendingRewards"}) << "no bumper completed";
+}
+
+// The opening collects what waits; a drop whose bumpers completed collects their rewards as it ends; a
+// bumper's payout reaches the balance 0.6 s later, when its tokens have flown.
+TEST_F(GoldenBallDropPopUpTest, RewardsAreCollectedAsTheyFallDueAndABumpersPayoutShowsInTheBalanceLater) {
+    GoldenBallDropPopupView& view = Open();
+    EXPECT_EQ(*rewards->calls, std::vector<std::string>{"CollectPendingRewards"});
+    view._dropBallButtons[0]->OnClick().Raise();
+    model->balance += 3;
+    BoosterBumper& bumper = *view.Field().BumperViews()[0];
+    bumper.RewardCollected().Raise(*bumper.Bumper());
+    Wait(0.5);
+    EXPECT_EQ(view._balanceText->Text(), "37");
+    Wait(0.15);
+    EXPECT_EQ(view._balanceText->Text(), "40");
+    model->onGameReset.Raise(true);
+    EXPECT_EQ(*rewards->calls, (std::vector<std::string>{"CollectPendingRewards", "CollectBumpersRewards"}));
     EXPECT_EQ(Controls(view), std::vector<bool>(6, true));
 }
 
