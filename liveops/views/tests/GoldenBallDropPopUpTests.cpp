@@ -13,12 +13,16 @@
 #include "liveops/views/goldenball/GameFieldPicture.h"
 #include "liveops/views/goldenball/GoldenBallDropPopUpTemplate.h"
 #include "liveops/views/goldenball/GoldenBallDropPopupView.h"
+#include "liveops/views/goldenball/GoldenBallEventFinishedPopUpTemplate.h"
+#include "liveops/views/goldenball/GoldenBallEventFinishedPopupView.h"
 #include "liveops/views/goldenball/WinField.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallEventFinishedRewardData.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 
 namespace Tovak::Views {
@@ -232,6 +236,38 @@ TEST_F(GoldenBallDropPopUpTest, ClosingTellsTheService) {
     view._closeButton->OnClick().Raise();
     Wait(0.5);
     EXPECT_EQ(model->closed, 1);
+}
+
+// The event's end: the converted points as a plain number and the payout in the row; collecting runs the
+// collect action once and confirms the pop-up.
+TEST_F(GoldenBallDropPopUpTest, TheFinishedPopUpShowsTheConvertedPointsAndThePayoutAndCollectsOnce) {
+    Api::BonusReward reward;
+    reward.mutable_golden_ball_event_finished_reward_data()->set_converted_points(12500);
+    for (const auto& [item, amount] : {std::pair{Api::Coins, 25000}, std::pair{Api::BingoCredits, 40}}) {
+        Api::RewardItem& paid = *reward.add_payout();
+        paid.set_item_id(item);
+        paid.set_amount(amount);
+    }
+    auto& view = Instantiate<GoldenBallEventFinishedPopupView>(GoldenBallEventFinishedPopUpTemplate::Build());
+    int collected = 0;
+    view.SetDoOnCollect([&] {
+        ++collected;
+        return Rx::Observable<>::ReturnUnit();
+    });
+    int confirmed = 0;
+    Rx::Disposable confirmations = view.ConfirmedAsObservable().Subscribe([&] { ++confirmed; });
+    view.SetData(reward);
+    view.Open();
+    Wait(0.5);
+    EXPECT_EQ(view._convertedPointsCount->Text(), "12500");
+    EXPECT_EQ(view._rewardView->ActiveRewardsCount, 2);
+    Shoot("golden-ball-finished");
+    view._confirmButton->OnClick().Raise();
+    view._confirmButton->OnClick().Raise();
+    Wait(3);
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(view.HasCollected());
+    EXPECT_EQ(confirmed, 1) << "the collection confirms the pop-up, which closes it";
 }
 
 }  // namespace
