@@ -94,8 +94,12 @@ void GoldenBallDropPopupView::Open() {
 }
 
 void GoldenBallDropPopupView::Close() {
+    // The service hears one closing per opening, as the base closes once.
+    const bool open = !IsClosed();
     Application::GoldenBallDropPopupView::Close();
-    _goldenBallDropViewModel->ClosePopUp();
+    if (open) {
+        _goldenBallDropViewModel->ClosePopUp();
+    }
 }
 
 void GoldenBallDropPopupView::UpdateBalance() {

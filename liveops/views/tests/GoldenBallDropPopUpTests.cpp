@@ -231,8 +231,9 @@ TEST_F(GoldenBallDropPopUpTest,
     EXPECT_TRUE(again._closeButton->Interactable());
 }
 
-TEST_F(GoldenBallDropPopUpTest, ClosingTellsTheService) {
+TEST_F(GoldenBallDropPopUpTest, ClosingTellsTheServiceOnce) {
     GoldenBallDropPopupView& view = Open();
+    view._closeButton->OnClick().Raise();
     view._closeButton->OnClick().Raise();
     Wait(0.5);
     EXPECT_EQ(model->closed, 1);
