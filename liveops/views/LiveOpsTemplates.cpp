@@ -6,6 +6,8 @@
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/EventIconTemplates.h"
+#include "liveops/views/goldenball/GoldenBallDropPopUpTemplate.h"
+#include "liveops/views/goldenball/GoldenBallEventFinishedPopUpTemplate.h"
 #include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
@@ -36,6 +38,11 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return EventPopUpTemplates::BuildCollectionEventPopUp(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventBonusRewardPopUp),
                                        [] { return EventRewardPopUpTemplates::BuildEventRewardPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::GoldenBallDropPopUp),
+                                       [] { return Tovak::Views::GoldenBallDropPopUpTemplate::Build(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::GoldenBallEventFinishedPopUp), [] {
+        return Tovak::Views::GoldenBallEventFinishedPopUpTemplate::Build();
+    });
 }
 
 }  // namespace Tovak::Application::Views::LiveOpsTemplates

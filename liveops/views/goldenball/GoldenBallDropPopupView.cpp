@@ -1,0 +1,178 @@
+#include "liveops/views/goldenball/GoldenBallDropPopupView.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "framework/contracts/AudioItem.h"
+#include "framework/logging/Log.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
+#include "liveops/views/goldenball/GameField.h"
+#include "liveops/views/goldenball/GameFieldPicture.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/rx/Observable.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+
+namespace Tovak::Views {
+
+void GoldenBallDropPopupView::Init(
+    std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+    std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel) {
+    _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
+    _goldenBallDropRewardViewModel = std::move(goldenBallDropRewardViewModel);
+}
+
+GameField& GoldenBallDropPopupView::Field() {
+    if (*field_ == nullptr) {
+        // The physics under the root, which the opening's animation never scales; the picture in the panel.
+        *field_ = &GameField::Build(Object());
+        for (BoosterBumper* bumper : (*field_)->BumperViews()) {
+            connections_->push_back(bumper->RewardCollected().Connect(
+                [this](const Api::GoldenBallBumper&) { OnBalanceRewarded(); }));
+        }
+        if (_boardArea) {
+            *picture_ = &GameFieldPicture::Build(*_boardArea, **field_, BoardScale);
+        }
+    }
+    return **field_;
+}
+
+GameFieldPicture& GoldenBallDropPopupView::Picture() {
+    Field();
+    return **picture_;
+}
+
+void GoldenBallDropPopupView::OnStart() {
+    Application::GoldenBallDropPopupView::OnStart();
+    OnTap(_infoButton.Get(), [this] {
+        if (_closeButton) {
+            _closeButton->SetInteractable(false);
+        }
+        _infoPanel->Show(false);
+    });
+    OnTap(_closeInfoButton.Get(), [this] {
+        if (_closeButton) {
+            _closeButton->SetInteractable(true);
+        }
+        _infoPanel->Hide();
+    });
+    OnTap(_multiplierButton.Get(), [this] {
+        _goldenBallDropViewModel->IncreaseMultiplier();
+        UpdateMultiplier();
+    });
+    for (std::size_t tube = 0; tube < _dropBallButtons.size(); ++tube) {
+        OnTap(_dropBallButtons[tube].Get(), [this, tube] { DropBalls(static_cast<int>(tube)); });
+    }
+    connections_->push_back(
+        _goldenBallDropViewModel->EventConfigChanged().Connect([this] { UpdateBalance(); }));
+    connections_->push_back(
+        _goldenBallDropViewModel->OnGameReset().Connect([this](bool pending) { OnGameReset(pending); }));
+}
+
+void GoldenBallDropPopupView::OnDestroy() {
+    dropping_->Dispose();
+    connections_->clear();
+    Application::GoldenBallDropPopupView::OnDestroy();
+}
+
+void GoldenBallDropPopupView::Open() {
+    Application::GoldenBallDropPopupView::Open();
+    if (!_goldenBallDropViewModel->IsIntroSeen()) {
+        _goldenBallDropViewModel->SetIntroSeen();
+        if (_closeButton) {
+            _closeButton->SetInteractable(false);
+        }
+        _infoPanel->Show(true);
+    }
+    // The reward service logs its own failures.
+    _goldenBallDropRewardViewModel->CollectPendingRewards().Forget();
+    Field().Setup(_goldenBallDropViewModel);
+    UpdateBalance();
+    UpdateMultiplier();
+}
+
+void GoldenBallDropPopupView::Close() {
+    // The service hears one closing per opening, as the base closes once.
+    const bool open = !IsClosed();
+    Application::GoldenBallDropPopupView::Close();
+    if (open) {
+        _goldenBallDropViewModel->ClosePopUp();
+    }
+}
+
+void GoldenBallDropPopupView::UpdateBalance() {
+    _balanceText->SetText(fmt::format("{0}", _goldenBallDropViewModel->GoldenBallsAmount()));
+}
+
+void GoldenBallDropPopupView::UpdateMultiplier() {
+    Field().RefreshBaskets();
+    const int multiplier = _goldenBallDropViewModel->Multiplier();
+    _multiplierText->SetText(fmt::format("x{0}", multiplier));
+    if (_dropCostText) {
+        _dropCostText->SetText(
+            fmt::format("A drop costs {0}", _goldenBallDropViewModel->BallsPerDrop() * multiplier));
+    }
+}
+
+void GoldenBallDropPopupView::DropBalls(int tubeIndex) {
+    UpdateButtonsState(false);
+    dropping_->Set(_goldenBallDropViewModel->Drop().Take(1).Subscribe(
+        [this, tubeIndex](bool granted) {
+            if (granted) {
+                Field().Drop(tubeIndex, _goldenBallDropViewModel->BallsPerDrop());
+                if (AudioService) {
+                    AudioService->PlaySound(Framework::AudioItem::GoldenBallDrop);
+                }
+            } else {
+                UpdateButtonsState(true);
+            }
+        },
+        [this](const std::exception_ptr&) {
+            Framework::Log::Error("[Golden Ball] The drop failed.");
+            UpdateButtonsState(true);
+        },
+        [] {}));
+}
+
+void GoldenBallDropPopupView::UpdateButtonsState(bool active) {
+    for (Engine::Button* button :
+         {_closeButton.Get(), _infoButton.Get(), _closeInfoButton.Get(), _multiplierButton.Get()}) {
+        if (button != nullptr) {
+            button->SetInteractable(active);
+        }
+    }
+    for (const Engine::Ref<Engine::Button>& button : _dropBallButtons) {
+        button->SetInteractable(active);
+    }
+}
+
+void GoldenBallDropPopupView::OnGameReset(bool hasBumperRewards) {
+    UpdateButtonsState(true);
+    if (hasBumperRewards) {
+        _goldenBallDropRewardViewModel->CollectBumpersRewards().Forget();
+    }
+}
+
+void GoldenBallDropPopupView::OnBalanceRewarded() {
+    if (!HasDisposeOnDestroy()) {
+        return;
+    }
+    DisposeOnDestroy().Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(BalanceRewardDelay))
+                               .Subscribe([this](std::int64_t) { UpdateBalance(); }));
+}
+
+void GoldenBallDropPopupView::OnTap(Engine::Button* button, std::function<void()> action) {
+    if (button == nullptr) {
+        return;
+    }
+    connections_->push_back(button->OnClick().Connect([this, action = std::move(action)] {
+        if (AudioService) {
+            AudioService->PlaySound(Framework::AudioItem::ButtonTap);
+        }
+        action();
+    }));
+}
+
+}  // namespace Tovak::Views

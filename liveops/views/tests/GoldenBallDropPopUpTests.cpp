@@ -1,0 +1,275 @@
+// The golden ball drop pop-up over a scripted event: the multiplier stepper and the baskets' values, a drop
+// paid or refused and the controls it holds, the rules panel at an event's first opening, headless.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/contracts/NullLiveOpsServices.h"
+#include "liveops/contracts/testing/FakeGoldenBallDropRewardViewModel.h"
+#include "liveops/views/goldenball/BoosterBumper.h"
+#include "liveops/views/goldenball/GameField.h"
+#include "liveops/views/goldenball/GameFieldPicture.h"
+#include "liveops/views/goldenball/GoldenBallDropPopUpTemplate.h"
+#include "liveops/views/goldenball/GoldenBallDropPopupView.h"
+#include "liveops/views/goldenball/GoldenBallEventFinishedPopUpTemplate.h"
+#include "liveops/views/goldenball/GoldenBallEventFinishedPopupView.h"
+#include "liveops/views/goldenball/WinField.h"
+#include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/core/Random.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallEventFinishedRewardData.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
+
+namespace Tovak::Views {
+namespace {
+
+using Application::IGoldenBallDropViewModel;
+
+// The event as the pop-up sees it: a balance, a list of multipliers stepped in turn, seven baskets and two
+// bumpers; a drop costs balls per drop times the multiplier and is granted when the balance holds it.
+class EventModel final : public IGoldenBallDropViewModel {
+public:
+    EventModel() {
+        for (int index = 0; index < 2; ++index) {
+            auto bumper = std::make_shared<Api::GoldenBallBumper>();
+            bumper->set_index(index);
+            bumper->set_required_points(10);
+            bumper->set_points(index * 5);
+            bumpers.push_back(bumper);
+        }
+    }
+    Core::Event<>& EventConfigChanged() override { return eventConfigChanged; }
+    Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override {
+        return null.OnCardPrizeClaimed();
+    }
+    Core::Event<bool>& OnGameReset() override { return onGameReset; }
+    Core::Event<>& OnGameClosed() override { return null.OnGameClosed(); }
+    std::string EventId() const override { return "gb-1"; }
+    int GoldenBallsAmount() const override { return balance; }
+    int BallsPerDrop() const override { return 3; }
+    int Multiplier() const override { return multipliers[multiplierIndex]; }
+    int Points() const override { return 0; }
+    std::vector<Api::GoldenBallMilestone> Milestones() const override { return {}; }
+    std::vector<int> Baskets() const override { return baskets; }
+    bool IsCompleted() const override { return false; }
+    bool IsIntroSeen() const override { return introSeen; }
+    bool IsPopUpOpened() const override { return true; }
+    bool IsEnabled() const override { return true; }
+    bool IsActive() const override { return true; }
+    Core::DateTime GetEndTime() const override { return null.GetEndTime(); }
+    Rx::Observable<Rx::Unit> ShowPopUp() override { return null.ShowPopUp(); }
+    void ClosePopUp() override { ++closed; }
+    void SetIntroSeen() override { introSeen = true; }
+    void IncreaseMultiplier() override { multiplierIndex = (multiplierIndex + 1) % multipliers.size(); }
+    int TriggerBumper(Api::GoldenBallBumper& bumper) override { return bumper.points(); }
+    void TriggerHit(int, int basketIndex, int, int) override { landed.push_back(basketIndex); }
+    Bumper GetBumper() override { return nullptr; }
+    std::vector<Bumper> GetBumpers(int) override { return bumpers; }
+    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
+    Rx::Observable<Rx::Unit> GetEventConfig() override { return null.GetEventConfig(); }
+    Rx::Observable<bool> Drop() override {
+        ++drops;
+        const int cost = BallsPerDrop() * Multiplier();
+        if (cost > balance) {
+            return Rx::Observable<>::Return(false);
+        }
+        balance -= cost;
+        eventConfigChanged.Raise();
+        return Rx::Observable<>::Return(true);
+    }
+    void TrySendCachedResult() override {}
+
+    Application::NullGoldenBallDropViewModel null;
+    Core::Event<> eventConfigChanged;
+    Core::Event<bool> onGameReset;
+    std::vector<Bumper> bumpers;
+    std::vector<int> baskets{1, 5, 10, 20, 10, 5, 1};
+    std::vector<int> multipliers{1, 2, 5};
+    std::size_t multiplierIndex = 0;
+    int balance = 40;
+    bool introSeen = true;
+    int drops = 0;
+    int closed = 0;
+    std::vector<int> landed;
+};
+
+class GoldenBallDropPopUpTest : public ::testing::Test,
+                                public Application::Views::Testing::EventViewsFixture {
+protected:
+    GoldenBallDropPopUpTest() {
+        Core::Random::Shared().Reseed(11);
+        container.Bind<IGoldenBallDropViewModel>().FromInstance(
+            std::static_pointer_cast<IGoldenBallDropViewModel>(model));
+        container.Bind<Application::IGoldenBallDropRewardViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IGoldenBallDropRewardViewModel>(rewards));
+    }
+
+    GoldenBallDropPopupView& Open() {
+        GoldenBallDropPopupView& view =
+            Instantiate<GoldenBallDropPopupView>(GoldenBallDropPopUpTemplate::Build());
+        view.Open();
+        Wait(0.3);
+        return view;
+    }
+    static std::vector<std::string> BasketTexts(GoldenBallDropPopupView& view) {
+        std::vector<std::string> texts;
+        for (Engine::Label* label : view.Picture().BasketLabels()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    }
+    static std::vector<bool> Controls(GoldenBallDropPopupView& view) {
+        std::vector<bool> states{view._closeButton->Interactable(), view._infoButton->Interactable(),
+                                 view._multiplierButton->Interactable()};
+        for (const auto& drop : view._dropBallButtons) {
+            states.push_back(drop->Interactable());
+        }
+        return states;
+    }
+
+    std::shared_ptr<EventModel> model = std::make_shared<EventModel>();
+    std::shared_ptr<Application::FakeGoldenBallDropRewardViewModel> rewards =
+        std::make_shared<Application::FakeGoldenBallDropRewardViewModel>();
+};
+
+TEST_F(GoldenBallDropPopUpTest, TheMultiplierStepsThroughItsListAndScalesTheBasketsAndTheCost) {
+    GoldenBallDropPopupView& view = Open();
+    EXPECT_EQ(view._multiplierText->Text(), "x1");
+    EXPECT_EQ(BasketTexts(view), (std::vector<std::string>{"1", "5", "10", "20", "10", "5", "1"}));
+    EXPECT_EQ(view._dropCostText->Text(), "A drop costs 3");
+    EXPECT_EQ(view._balanceText->Text(), "40");
+    view._multiplierButton->OnClick().Raise();
+    view._multiplierButton->OnClick().Raise();
+    Wait(0.05);
+    EXPECT_EQ(view._multiplierText->Text(), "x5");
+    EXPECT_EQ(BasketTexts(view), (std::vector<std::string>{"5", "25", "50", "100", "50", "25", "5"}));
+    EXPECT_EQ(view.Field().WinFields()[3]->Value(), 100) << "the board scores what it shows";
+    EXPECT_EQ(view._dropCostText->Text(), "A drop costs 15");
+    view._multiplierButton->OnClick().Raise();
+    Wait(0.05);
+    EXPECT_EQ(view._multiplierText->Text(), "x1");
+    EXPECT_EQ(BasketTexts(view)[3], "20");
+}
+
+TEST_F(GoldenBallDropPopUpTest, ARefusedDropEnablesTheControlsAgainAndDropsNothing) {
+    model->balance = 5;
+    model->multiplierIndex = 1;
+    GoldenBallDropPopupView& view = Open();
+    view._dropBallButtons[1]->OnClick().Raise();
+    EXPECT_EQ(model->drops, 1);
+    Wait(1);
+    EXPECT_EQ(view._balanceText->Text(), "5");
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, true));
+    EXPECT_EQ(view.Picture().ShownBalls(), 0);
+    EXPECT_TRUE(view.Field().Balls()->Active().empty());
+}
+
+TEST_F(GoldenBallDropPopUpTest, AGrantedDropHoldsTheControlsUntilTheServiceEndsIt) {
+    model->balance = 6;
+    model->multiplierIndex = 1;
+    GoldenBallDropPopupView& view = Open();
+    view._dropBallButtons[2]->OnClick().Raise();
+    EXPECT_EQ(view._balanceText->Text(), "0") << "the service's balance, lowered before the balls fall";
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, false));
+    Wait(0.35);
+    EXPECT_EQ(view.Field().Balls()->Active().size(), 3u);
+    EXPECT_EQ(view.Picture().ShownBalls(), 3);
+    Wait(0.5);
+    Shoot("golden-ball-drop");
+    Wait(10);
+    EXPECT_EQ(model->landed.size(), 3u) << "every ball landed or was taken off";
+    EXPECT_EQ(view.Picture().ShownBalls(), 0);
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, false)) << "only the service ends a drop";
+    model->onGameReset.Raise(false);
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, true));
+    EXPECT_EQ(*rewards->calls, std::vector<std::string>{"CollectPendingRewards"}) << "no bumper completed";
+}
+
+// The opening collects what waits; a drop whose bumpers completed collects their rewards as it ends; a
+// bumper's payout reaches the balance 0.6 s later, when its tokens have flown.
+TEST_F(GoldenBallDropPopUpTest, RewardsAreCollectedAsTheyFallDueAndABumpersPayoutShowsInTheBalanceLater) {
+    GoldenBallDropPopupView& view = Open();
+    EXPECT_EQ(*rewards->calls, std::vector<std::string>{"CollectPendingRewards"});
+    view._dropBallButtons[0]->OnClick().Raise();
+    model->balance += 3;
+    BoosterBumper& bumper = *view.Field().BumperViews()[0];
+    bumper.RewardCollected().Raise(*bumper.Bumper());
+    Wait(0.5);
+    EXPECT_EQ(view._balanceText->Text(), "37");
+    Wait(0.15);
+    EXPECT_EQ(view._balanceText->Text(), "40");
+    model->onGameReset.Raise(true);
+    EXPECT_EQ(*rewards->calls, (std::vector<std::string>{"CollectPendingRewards", "CollectBumpersRewards"}));
+    EXPECT_EQ(Controls(view), std::vector<bool>(6, true));
+}
+
+TEST_F(GoldenBallDropPopUpTest,
+       AnEventsFirstOpeningShowsTheRulesUntilThePlayerStartsAndTheInfoButtonShowsThemAgain) {
+    model->introSeen = false;
+    GoldenBallDropPopupView& view = Open();
+    EXPECT_TRUE(model->introSeen);
+    ASSERT_TRUE(view._infoPanel->Object().ActiveSelf());
+    EXPECT_EQ(view._infoPanel->_buttonText->Text(), "LET\xE2\x80\x99S DROP!");
+    EXPECT_FALSE(view._closeButton->Interactable());
+    Shoot("golden-ball-intro");
+    view._closeInfoButton->OnClick().Raise();
+    EXPECT_FALSE(view._infoPanel->Object().ActiveSelf());
+    EXPECT_TRUE(view._closeButton->Interactable());
+    view._infoButton->OnClick().Raise();
+    EXPECT_TRUE(view._infoPanel->Object().ActiveSelf());
+    EXPECT_EQ(view._infoPanel->_buttonText->Text(), "BACK");
+    EXPECT_FALSE(view._closeButton->Interactable());
+
+    // The next opening of the same event goes straight to the board.
+    GoldenBallDropPopupView& again = Open();
+    EXPECT_FALSE(again._infoPanel->Object().ActiveSelf());
+    EXPECT_TRUE(again._closeButton->Interactable());
+}
+
+TEST_F(GoldenBallDropPopUpTest, ClosingTellsTheServiceOnce) {
+    GoldenBallDropPopupView& view = Open();
+    view._closeButton->OnClick().Raise();
+    view._closeButton->OnClick().Raise();
+    Wait(0.5);
+    EXPECT_EQ(model->closed, 1);
+}
+
+// The event's end: the converted points as a plain number and the payout in the row; collecting runs the
+// collect action once and confirms the pop-up.
+TEST_F(GoldenBallDropPopUpTest, TheFinishedPopUpShowsTheConvertedPointsAndThePayoutAndCollectsOnce) {
+    Api::BonusReward reward;
+    reward.mutable_golden_ball_event_finished_reward_data()->set_converted_points(12500);
+    for (const auto& [item, amount] : {std::pair{Api::Coins, 25000}, std::pair{Api::BingoCredits, 40}}) {
+        Api::RewardItem& paid = *reward.add_payout();
+        paid.set_item_id(item);
+        paid.set_amount(amount);
+    }
+    auto& view = Instantiate<GoldenBallEventFinishedPopupView>(GoldenBallEventFinishedPopUpTemplate::Build());
+    int collected = 0;
+    view.SetDoOnCollect([&] {
+        ++collected;
+        return Rx::Observable<>::ReturnUnit();
+    });
+    int confirmed = 0;
+    Rx::Disposable confirmations = view.ConfirmedAsObservable().Subscribe([&] { ++confirmed; });
+    view.SetData(reward);
+    view.Open();
+    Wait(0.5);
+    EXPECT_EQ(view._convertedPointsCount->Text(), "12500");
+    EXPECT_EQ(view._rewardView->ActiveRewardsCount, 2);
+    Shoot("golden-ball-finished");
+    view._confirmButton->OnClick().Raise();
+    view._confirmButton->OnClick().Raise();
+    Wait(3);
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(view.HasCollected());
+    EXPECT_EQ(confirmed, 1) << "the collection confirms the pop-up, which closes it";
+}
+
+}  // namespace
+}  // namespace Tovak::Views
