@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "liveops/goldenball/GoldenBallDropService.h"
 #include "net/ApplicationApiService.h"
 #include "net/HttpApiRequestService.h"
+#include "net/HttpApiSettings.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
@@ -76,15 +79,28 @@ protected:
 
     // The clock in quarter seconds, each step's I/O waited for but the held requests, until the condition
     // holds or the seconds run out. A held request the client has given up is let go (the loopback server
-    // serves one at a time), so that the next reaches the server.
+    // serves one at a time), so that the next reaches the server. A held one stands for a request in flight
+    // only until the client's time-out has passed on the clock: the network thread may report that time-out a
+    // moment later, so it is let go then and the step waits for everything in flight.
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        std::optional<Core::DateTime> heldSince;
         for (double passed = 0; passed < seconds && !condition(); passed += 0.25) {
             driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
+            const Core::DateTime now = driver.Clock().UtcNow();
+            if (backend.HeldRequests() == 0) {
+                heldSince.reset();
+            } else if (!heldSince) {
+                heldSince = now;
+            } else if ((now - *heldSince).TotalSeconds() > Net::HttpApiSettings{}.webRequestTimeoutSeconds) {
+                backend.ForgetHeldRequests();
+                heldSince.reset();
+            }
             driver.PumpIoUntil(
                 [&] { return condition() || Core::IoActivity::InFlight() <= backend.HeldRequests(); },
                 std::chrono::seconds(2));
             if (backend.HeldRequests() > 0 && Core::IoActivity::InFlight() == 0) {
                 backend.ForgetHeldRequests();
+                heldSince.reset();
             }
         }
         return condition();
