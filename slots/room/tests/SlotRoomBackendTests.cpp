@@ -31,6 +31,7 @@
 #include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
+#include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "protocol/common/SlotRoomBonusRoundTopPlayer.pb.h"
 #include "protocol/common/SlotRoomJackpotBalance.pb.h"
