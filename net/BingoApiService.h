@@ -146,16 +146,12 @@ public:
     Core::TimeSpan DaubFlushPeriod() const { return daubFlushPeriod_; }
 
 protected:
+    // The join's reply (BingoGameJoin.cpp).
+    void RaiseGameJoined(const std::shared_ptr<Api::JoinGameNotificationV2>& reply) override;
     bool ParseMessage(Api::WebsocketNotificationTypes type, const std::string& payload) override;
     void ProcessBatchedNotification(const std::shared_ptr<Api::BatchedNotification>& batched) override;
 
 private:
-    struct JoinAttempts;
-
-    // One connect and REST join, with the retries after it (BingoGameJoin.cpp).
-    Rx::Observable<Rx::Unit> JoinWithRetries(std::string uri, std::shared_ptr<JoinAttempts> attempts);
-    Rx::Observable<std::shared_ptr<Api::JoinGameNotificationV2>> RestJoin();
-    void ApplyJoinReply(const std::shared_ptr<Api::JoinGameNotificationV2>& reply);
     void ReadMiniGameConfig(const std::string& json);
 
     // The daubs (BingoApiServiceDaubs.cpp).

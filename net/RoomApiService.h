@@ -21,6 +21,7 @@
 
 namespace Tovak::Api {
 class BatchedNotification;
+class JoinGameNotificationV2;
 }  // namespace Tovak::Api
 
 namespace Tovak::Net {
@@ -167,7 +168,21 @@ protected:
     void SetVideoChannel(std::string agoraToken, std::uint32_t agoraUserId);
     void SetIsLiveShow(bool isLiveShow) { isLiveShow_ = isLiveShow; }
 
+    // The join (RoomGameJoin.cpp): the socket, then the REST join raced against the socket's error and
+    // close, time-outs retried inside network-error retries, and the reply applied in one go; the room's
+    // own part of the reply through RaiseGameJoined.
+    Rx::Observable<Rx::Unit> JoinRoom(const std::string& gameId);
+    // Tells the room's listeners of the join, after the room, video channel, live show and server time are
+    // set and before the unread messages and the chat are.
+    virtual void RaiseGameJoined(const std::shared_ptr<Api::JoinGameNotificationV2>& reply) = 0;
+
 private:
+    struct JoinAttempts;
+
+    Rx::Observable<Rx::Unit> JoinWithRetries(std::string uri, std::shared_ptr<JoinAttempts> attempts);
+    Rx::Observable<std::shared_ptr<Api::JoinGameNotificationV2>> RestJoin();
+    void ApplyJoinReply(const std::shared_ptr<Api::JoinGameNotificationV2>& reply);
+
     RoomApiServices services_;
 
     Core::Event<const std::shared_ptr<Api::GiftNotification>&> giftReceived_;

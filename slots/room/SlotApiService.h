@@ -46,16 +46,11 @@ public:
                                                                               int daubedIndex) override;
 
 protected:
+    // The join's reply (SlotGameJoin.cpp).
+    void RaiseGameJoined(const std::shared_ptr<Api::JoinGameNotificationV2>& reply) override;
     bool ParseMessage(Api::WebsocketNotificationTypes type, const std::string& payload) override;
 
 private:
-    struct JoinAttempts;
-
-    // One connect and REST join, with the retries after it (SlotGameJoin.cpp).
-    Rx::Observable<Rx::Unit> JoinWithRetries(std::string uri, std::shared_ptr<JoinAttempts> attempts);
-    Rx::Observable<std::shared_ptr<Api::JoinGameNotificationV2>> RestJoin();
-    void ApplyJoinReply(const std::shared_ptr<Api::JoinGameNotificationV2>& reply);
-
     Core::Event<const std::shared_ptr<Api::SlotRoomState>&> gameJoined_;
     Core::Event<const std::shared_ptr<Api::SlotRoomUpdateNotification>&> gameUpdated_;
     Core::Event<const std::shared_ptr<Api::SlotRoomBonusRoundNotification>&> bonusRoundUpdate_;

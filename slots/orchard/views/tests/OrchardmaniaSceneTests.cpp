@@ -9,17 +9,21 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
+#include "slots/orchard/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient {
@@ -70,6 +74,39 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         render.world, *render.target, Engine::Testing::ScreenshotFolder("slots") / "slot-room-machine.png"));
     game->Dispose();
+}
+
+// The game reaches the machine's anticipation frames: what it asks through its interface moves them.
+TEST(OrchardmaniaSceneTest, TheGameDrivesTheMachinesAnticipationFrames) {
+    Engine::Testing::RenderFixture render{1080, 1920};
+    OrchardmaniaScene::Build(render.scene);
+    OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(render.scene);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->_reelsAnticipationView, nullptr);
+    ReelsAnticipationView* view = render.scene.FindRoot(OrchardmaniaScene::RootName)
+                                      ->GetComponentInChildren<ReelsAnticipationView>(true);
+    ASSERT_NE(view, nullptr);
+    render.driver.Step();
+
+    IReelsAnticipationView& anticipation = *game->_reelsAnticipationView;
+    const Engine::Vector3 reel = game->_reelViews[2]->Object().Transform().Position();
+    anticipation.ResetAnticipation();
+    anticipation.SetIsWildsAnticipationTriggered(true);
+    anticipation.ShowSlotFrame(reel);
+    anticipation.ShowReelFrame(reel);
+    render.driver.RunFor(Core::TimeSpan::FromSeconds(0.2));
+    EXPECT_TRUE(view->IsWildsAnticipationTriggered());
+    EXPECT_EQ(view->_slotFrameAnimator->GetInteger("state"), 1);
+    EXPECT_TRUE(view->_reelFrameTransform->Object().ActiveSelf());
+    EXPECT_NEAR(view->_reelFrameTransform->Position().x, reel.x, 1e-4);
+
+    int hidden = 0;
+    Rx::Disposable hide = anticipation.HideReelFrame(0.5f).Subscribe([&](Rx::Unit) { ++hidden; });
+    anticipation.HideSlotFrame();
+    render.driver.RunFor(Core::TimeSpan::FromSeconds(0.6));
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(view->_reelFrameTransform->Object().ActiveSelf());
+    EXPECT_EQ(view->_slotFrameAnimator->GetInteger("state"), 0);
 }
 
 }  // namespace
