@@ -99,8 +99,8 @@ void RoundLoopbackClient::Frame() {
     EXPECT_TRUE(app.driver.PumpIoUntil([this] { return Settled(); }));
 }
 
-bool RoundLoopbackClient::PumpUntil(const std::function<bool()>& done) {
-    return app.driver.PumpIoUntil(done);
+bool RoundLoopbackClient::PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds wallLimit) {
+    return app.driver.PumpIoUntil(done, wallLimit);
 }
 
 bool RoundLoopbackClient::RunUntil(const std::function<bool()>& done, int maxFrames) {

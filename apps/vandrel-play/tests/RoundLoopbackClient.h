@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,7 +71,8 @@ public:
     void Frame();
     // Waits for loopback I/O, the clock standing still, until the condition holds; false after the wall-clock
     // cap. For what the back end sends on its own (a ball, a frame).
-    bool PumpUntil(const std::function<bool()>& done);
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds wallLimit = std::chrono::seconds(10));
 
     std::shared_ptr<Framework::IApplicationService> Navigator();
     // Whether the navigator is up and in that state.

@@ -2,6 +2,7 @@
 // reaches, and which parts lie clear of which.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -352,10 +353,14 @@ TEST_F(ScreenLayoutLoopbackTest, AGiftsNameTagLiesClearOfTheBingosLeftCounter) {
     ASSERT_NE(thumbs, nullptr);
     thumbs->SendGift();
     Views::SimpleGiftAnimationView* gift = nullptr;
-    ASSERT_TRUE(client.PumpUntil([&] {
-        gift = Find<Views::SimpleGiftAnimationView>(false);
-        return gift != nullptr && gift->_nameState && gift->_nameState->ActiveInHierarchy();
-    })) << Tail();
+    // On a loaded machine the purchase and the room's push come close to the usual ten-second cap.
+    ASSERT_TRUE(client.PumpUntil(
+        [&] {
+            gift = Find<Views::SimpleGiftAnimationView>(false);
+            return gift != nullptr && gift->_nameState && gift->_nameState->ActiveInHierarchy();
+        },
+        std::chrono::seconds(30)))
+        << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("room-gift-name-tag", "layout");
 
