@@ -5,11 +5,15 @@
 #include "collections/eggs/views/EggIncubatorStates.h"
 #include "collections/eggs/views/EggRarityController.h"
 #include "collections/eggs/views/EggsController.h"
+#include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
 #include "collections/eggs/views/EggsIncubatorLocked.h"
 #include "collections/eggs/views/IncubatorController.h"
+#include "collections/views/CollectionsViewKit.h"
+#include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -207,6 +211,39 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     Engine::LayoutIntent::Declare(lock.Object(), Engine::LayoutIntent::LiesOver,
                                   "the lock lies over the slots it keeps from the player");
     view._lock = &locked;
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
+    constexpr float Width = 900;
+    constexpr float Height = 900;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("EggIncubatorIntroPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<EggsIncubatorIntroPopUpView>();
+    // One band, its two titles on it.
+    Engine::Label& explained = CollectionsViewKit::Band(panel, Width, "HATCHERY", 80);
+    view._titleExplained = &explained.Object();
+    Engine::Label& unlocked = Kit::AddLabel(Kit::Inset(*explained.Object().Parent(), "TMP_TitleUnlocked", 40),
+                                            "UNLOCKED!", 58, Kit::Palette::Ink);
+    unlocked.SetWordWrapping(false);
+    view._titleUnlocked = &unlocked.Object();
+    const Color eggs[] = {Kit::Palette::Cell, Silver, Kit::Palette::Gold};
+    for (int index = 0; index < 3; ++index) {
+        RectTransform& egg = Kit::PlaceFromTop(panel, "IMG_Egg_" + std::to_string(index),
+                                               {(index - 1) * 200.0f, 170}, {130, 168});
+        Kit::AddImage(egg, "UI/Circle", eggs[index], Engine::ImageType::Simple).SetRaycastTarget(false);
+    }
+    const char* lines[] = {"Eggs you win wait in the hatchery.",
+                           "Start one and it hatches an animal when its time is up.",
+                           "Can't wait? Open it at once for bingo credits."};
+    for (int index = 0; index < 3; ++index) {
+        Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Line_" + std::to_string(index), {0, 400 + index * 140.0f},
+                                        {Width - 120, 120}),
+                      lines[index], 40, Color::White(), Engine::FontStyle::Normal);
+    }
+    view._closeButton = &CollectionsViewKit::CloseButton(panel, Width);
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
 }
 

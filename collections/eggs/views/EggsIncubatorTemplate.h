@@ -12,5 +12,7 @@ namespace Tovak::Application::Views::EggsIncubatorTemplate {
 // introduction button, four slots (each its egg picture with its clips, its five states and its loader)
 // and the lock over them.
 std::shared_ptr<Engine::SceneTemplate> Build();
+// The incubator's introduction pop-up: its two titles on the gold band, the three eggs and how they hatch.
+std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp();
 
 }  // namespace Tovak::Application::Views::EggsIncubatorTemplate

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -15,6 +16,8 @@ Feature EggsViewsFeature() {
     feature.templates = [](Engine::AssetCatalog& catalog) {
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::EggIncubatorPanel),
                                            [] { return EggsIncubatorTemplate::Build(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggIncubatorIntroPopUp),
+                                           [] { return EggsIncubatorTemplate::BuildIntroPopUp(); });
     };
     return feature;
 }

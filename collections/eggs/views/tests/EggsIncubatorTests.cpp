@@ -13,6 +13,7 @@
 #include "collections/eggs/views/EggIncubatorStates.h"
 #include "collections/eggs/views/EggRarityController.h"
 #include "collections/eggs/views/EggsController.h"
+#include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
 #include "collections/eggs/views/EggsIncubatorLocked.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
 #include "collections/eggs/views/EggsViewsFeature.h"
@@ -409,6 +410,23 @@ TEST_F(EggsIncubatorTest, TheAlbumShowsTheIncubatorInEachState) {
         EXPECT_TRUE(panel->Object().ActiveInHierarchy()) << shot.name;
         Shoot(shot.name);
         album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+// The introduction is titled as unlocked when it shows by itself, as an explanation from the button.
+TEST_F(EggsIncubatorTest, TheIntroductionIsTitledForHowItWasAskedFor) {
+    for (bool firstTime : {true, false}) {
+        templates.push_back(EggsIncubatorTemplate::BuildIntroPopUp());
+        auto& view = *context->Container().InstantiateComponent<EggsIncubatorIntroPopUpView>(
+            *templates.back(), Engine::HandleOf(canvas).get());
+        view.SetData(firstTime);
+        view.Open();
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(view._titleUnlocked->ActiveSelf(), firstTime);
+        EXPECT_EQ(view._titleExplained->ActiveSelf(), !firstTime);
+        Shoot(firstTime ? "incubator-intro-unlocked" : "incubator-intro");
+        view.Object().Destroy();
         f.driver.Step();
     }
 }
