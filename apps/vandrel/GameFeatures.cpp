@@ -9,6 +9,7 @@
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
 #include "collections/eggs/EggsFeature.h"
+#include "collections/eggs/views/EggsViewsFeature.h"
 #include "collections/views/CollectionsViewsFeature.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
@@ -154,6 +155,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     }));
     features.push_back(Application::Views::CollectionsViewsFeature());
     features.push_back(Application::EggsFeature());
+    features.push_back(Application::Views::EggsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
     features.push_back(SlotClient::SlotsFeature(

@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "collections/views/CollectionListAdapter.h"
 #include "collections/views/CollectionRarityLook.h"
 #include "collections/views/CollectionsPopUpView.h"
 #include "collections/views/CollectionsViewKit.h"
 #include "economy/contracts/popups/RewardItemView.h"
 #include "economy/contracts/popups/RewardView.h"
+#include "framework/assets/AddressableViews.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
@@ -191,24 +193,17 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._lockText = &lockText;
     lock.Object().SetActive(false);
 
-    // The eggs' places; what they show comes with the eggs.
+    // The incubator's holder: the eggs' panel loads into it, with a line until it has.
     RectTransform& incubator =
         Kit::PlaceFromTop(panel, "GRP_EggIncubator", {0, ListTop + ListHeight + 30}, {RowWidth, 210});
-    Kit::AddImage(incubator, "UI/Panel", Color(1, 1, 1, 0.08f)).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Place(incubator.Object(), "TMP_Title", {0, 1}, {0, 1}, {0, 1}, {28, -14}, {420, 60}),
-                  "INCUBATOR", 44, Kit::Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+    RectTransform& incubatorLoading = Kit::Inset(incubator.Object(), "TMP_Loading", 28);
+    Kit::AddLabel(incubatorLoading, "INCUBATOR", 44, Kit::Palette::Gold, Engine::FontStyle::Bold,
+                  Engine::TextAlignment::Left)
         .SetWordWrapping(false);
-    Kit::AddLabel(Kit::Place(incubator.Object(), "TMP_Hint", {0, 0}, {0, 0}, {0, 0}, {28, 24}, {420, 100}),
-                  "Eggs you win hatch here", 34, Kit::Palette::Soft, Engine::FontStyle::Normal,
-                  Engine::TextAlignment::Left);
-    for (int index = 0; index < 3; ++index) {
-        RectTransform& slot = Kit::Place(incubator.Object(), "EggSlot_" + std::to_string(index), {1, 0.5f},
-                                         {1, 0.5f}, {1, 0.5f}, {-24.0f - index * 150.0f, 0}, {130, 160});
-        Kit::AddImage(slot, "UI/Panel", Color(1, 1, 1, 0.10f)).SetRaycastTarget(false);
-        RectTransform& egg = Kit::Centred(slot.Object(), "IMG_Egg", {76, 100});
-        Kit::AddImage(egg, "UI/Circle", Color(1, 1, 1, 0.22f), Engine::ImageType::Simple)
-            .SetRaycastTarget(false);
-    }
+    auto& incubatorPanel = incubator.Object().AddComponent<Framework::AddressableObjectView>();
+    incubatorPanel._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::EggIncubatorPanel);
+    incubatorPanel._loadingView = &incubatorLoading.Object();
     view._panelEggIncubator = &incubator.Object();
 
     RectTransform& wildEgg =

@@ -11,5 +11,7 @@ inline constexpr const char* BarIcon = "Hud/collectionsIconView";
 // The same parts over the lobby's bottom bar's COLLECTIONS, whose own button keeps the tap that opens the
 // album: the eggs' badge and the incubation timer.
 inline constexpr const char* BottomBarIcon = "Lobby/collectionsIconView";
+// The incubator panel that the album's incubator holder loads.
+inline constexpr const char* EggIncubatorPanel = "Collections/eggIncubatorPanel";
 
 }  // namespace Tovak::Application::CollectionsViewAddresses

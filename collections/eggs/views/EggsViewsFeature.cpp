@@ -1,0 +1,25 @@
+#include "collections/eggs/views/EggsViewsFeature.h"
+
+#include <string>
+
+#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/eggs/views/EggsIncubatorTemplate.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views {
+
+Feature EggsViewsFeature() {
+    Feature feature;
+    feature.name = "eggs views";
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::EggIncubatorPanel),
+                                           [] { return EggsIncubatorTemplate::Build(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggIncubatorIntroPopUp),
+                                           [] { return EggsIncubatorTemplate::BuildIntroPopUp(); });
+    };
+    return feature;
+}
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,435 @@
+// The incubator panel in the album: its slots in each state, their actions and the lock, headless.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collections/contracts/testing/FakeCollectionsPopUps.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "collections/contracts/testing/FakeEggsViewModel.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/eggs/views/EggIncubatorStates.h"
+#include "collections/eggs/views/EggRarityController.h"
+#include "collections/eggs/views/EggsController.h"
+#include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
+#include "collections/eggs/views/EggsIncubatorLocked.h"
+#include "collections/eggs/views/EggsIncubatorTemplate.h"
+#include "collections/eggs/views/EggsViewsFeature.h"
+#include "collections/eggs/views/IncubatorController.h"
+#include "collections/views/CollectionsAlbumTemplate.h"
+#include "collections/views/CollectionsPopUpView.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/core/Console.h"
+#include "platform/core/DateTime.h"
+#include "platform/di/Context.h"
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/common/enums.pb.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using State = IncubatorController::State;
+namespace Kit = Framework::ViewKit;
+
+// The panel over a context with the eggs, the pop-ups, the rewards, the inventory and the audio faked, and
+// an asset system whose catalogue holds the eggs' views, on a 1080 x 1920 canvas and a manual clock.
+class EggsIncubatorTest : public ::testing::Test {
+protected:
+    EggsIncubatorTest() : canvas(f.scene.CreateObject<Engine::RectTransform>("Canvas").Object()) {
+        assets.AddCatalog(catalog);
+        const Feature feature = EggsViewsFeature();
+        feature.templates(*catalog);
+        f.world.SetScreenSize(target->Box().width, target->Box().height);
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::CanvasScaler>();
+        Di::Container& bindings = context->Container();
+        bindings.Bind<IEggsViewModel>().FromInstance(std::static_pointer_cast<IEggsViewModel>(eggs));
+        bindings.Bind<ICollectionsPopUps>().FromInstance(
+            std::static_pointer_cast<ICollectionsPopUps>(popUps));
+        bindings.Bind<IRewardViewModel>().FromInstance(std::static_pointer_cast<IRewardViewModel>(rewards));
+        bindings.Bind<ICollectionsService>().FromInstance(
+            std::static_pointer_cast<ICollectionsService>(collections));
+        bindings.Bind<Framework::IInventoryViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
+        bindings.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
+        bindings.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
+        context->Start();
+        config->set_enabled(true);
+        config->set_unlock_level(5);
+        inventory->level.SetValue(12);
+        eggs->tutorialSeen = true;
+        eggs->price = 75;
+    }
+    ~EggsIncubatorTest() override {
+        // The views go while the asset system they hold assets of still runs.
+        canvas.Destroy();
+        f.driver.Step();
+        context->Dispose();
+    }
+
+    Core::DateTime Now() { return f.driver.Clock().UtcNow(); }
+    // An egg of the kind; started `startedMinutesAgo` minutes ago when given.
+    std::shared_ptr<Api::Egg> Egg(const std::string& id, Api::ItemId kind, int minutes,
+                                  std::optional<double> startedMinutesAgo = std::nullopt) {
+        auto egg = std::make_shared<Api::Egg>();
+        egg->set_egg_id(id);
+        egg->set_rarity_type(kind);
+        egg->set_incubation_time(minutes);
+        egg->set_instant_opening_cost(100);
+        if (startedMinutesAgo) {
+            egg->set_incubation_end_time(
+                (Now() + Core::TimeSpan::FromMinutes(minutes - *startedMinutesAgo)).ToIsoString());
+        }
+        return egg;
+    }
+    void Give(std::vector<std::shared_ptr<Api::Egg>> list) {
+        eggs->config = config;
+        eggs->eggs = std::make_shared<IEggsViewModel::EggList>(std::move(list));
+    }
+
+    EggsController& Panel() {
+        templates.push_back(EggsIncubatorTemplate::Build());
+        auto& panel = *context->Container().InstantiateComponent<EggsController>(
+            *templates.back(), Engine::HandleOf(Holder()).get());
+        f.driver.Step();
+        return panel;
+    }
+    // A holder of the album's incubator size where the album has it.
+    Engine::SceneObject& Holder() {
+        return Kit::PlaceFromTop(canvas, "GRP_EggIncubator", {0, 1580}, {940, 210}).Object();
+    }
+    // The album, whose incubator holder loads the panel from the catalogue.
+    CollectionsPopUpView& Album() {
+        templates.push_back(CollectionsAlbumTemplate::Build());
+        auto& album = *context->Container().InstantiateComponent<CollectionsPopUpView>(
+            *templates.back(), Engine::HandleOf(canvas).get());
+        album.DoOnOpen();
+        album.Open();
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        return album;
+    }
+    static EggsController* PanelIn(CollectionsPopUpView& album) {
+        Engine::SceneObject* holder = album._panelEggIncubator.Get();
+        return holder != nullptr && holder->ChildCount() > 0
+                   ? holder->Child(holder->ChildCount() - 1).GetComponent<EggsController>()
+                   : nullptr;
+    }
+    static IncubatorController& Slot(EggsController& panel, std::size_t index) {
+        return *panel._incubators.at(index);
+    }
+    static std::string Text(const Engine::Ref<Engine::Label>& label) {
+        return label ? label->Text() : "(none)";
+    }
+    static EggIncubatorStateIncubating& Incubating(IncubatorController& slot) {
+        return static_cast<EggIncubatorStateIncubating&>(*slot._stateIncubating);
+    }
+    static void Tap(const Engine::Ref<AEggIncubatorState>& state) {
+        ASSERT_TRUE(state->_actionBtn && state->_actionBtn->Object().ActiveInHierarchy());
+        state->_actionBtn->Press();
+    }
+    // Exactly one state object of the slot shows, and it is the state the slot reports.
+    static void ExpectOneState(IncubatorController& slot) {
+        const Engine::Ref<AEggIncubatorState>* states[] = {&slot._stateEmpty, &slot._stateReady,
+                                                           &slot._stateInstantOpen, &slot._stateIncubating,
+                                                           &slot._stateCompleted};
+        int shown = 0;
+        for (int index = 0; index < 5; ++index) {
+            const bool active = (*states[index])->Object().ActiveSelf();
+            shown += active ? 1 : 0;
+            EXPECT_EQ(active, index == static_cast<int>(slot.CurrentState())) << index;
+        }
+        EXPECT_EQ(shown, 1);
+    }
+    void Shoot(const std::string& name) {
+        Engine::SceneRenderer renderer(f.world, *target, false);
+        renderer.DrawFrame();
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *target, Engine::Testing::ScreenshotFolder("eggs") / (name + ".png")));
+    }
+    std::vector<std::string> Calls(const std::shared_ptr<std::vector<std::string>>& calls) const {
+        return *calls;
+    }
+
+    Engine::Testing::SceneFixture f;
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{f.driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneObject& canvas;
+    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
+    std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
+    std::shared_ptr<FakeCollectionsPopUps> popUps = std::make_shared<FakeCollectionsPopUps>();
+    std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
+    std::shared_ptr<FakeCollectionsService> collections = std::make_shared<FakeCollectionsService>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
+        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Api::EggFeatureConfig> config = std::make_shared<Api::EggFeatureConfig>();
+    std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;
+};
+
+TEST(EggIncubationTimeTest, WholeHoursThenMinutesEachWithItsSpace) {
+    EXPECT_EQ(AEggIncubatorState::IncubationTimeText(45), "45m ");
+    EXPECT_EQ(AEggIncubatorState::IncubationTimeText(60), "1h ");
+    EXPECT_EQ(AEggIncubatorState::IncubationTimeText(90), "1h 30m ");
+    EXPECT_EQ(AEggIncubatorState::IncubationTimeText(1500), "25h ");
+    EXPECT_EQ(AEggIncubatorState::IncubationTimeText(0), "");
+}
+
+// With no configuration, a disabled one, or no lists yet, there is nothing true to show: the panel hides.
+TEST_F(EggsIncubatorTest, ThePanelHidesUntilAnEnabledConfigurationAndTheListsHaveArrived) {
+    struct Case {
+        const char* name;
+        bool withConfig;
+        bool enabled;
+        bool withEggs;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"no configuration", false, true, true, false}, Case{"disabled", true, false, true, false},
+          Case{"no lists", true, true, false, false}, Case{"both", true, true, true, true}}) {
+        config->set_enabled(c.enabled);
+        eggs->config = c.withConfig ? config : nullptr;
+        eggs->eggs = c.withEggs ? std::make_shared<IEggsViewModel::EggList>() : nullptr;
+        EggsController& panel = Panel();
+        EXPECT_EQ(panel.Object().ActiveSelf(), c.shown) << c.name;
+        panel.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+// Each slot takes the egg of its place and shows the one state that egg is in; an egg with an end time
+// that cannot be read waits as not started, and the eggs beyond the slots are not shown.
+TEST_F(EggsIncubatorTest, EachSlotShowsItsEggInTheStateItIsIn) {
+    auto waiting = Egg("waiting", Api::EggsSilver, 90);
+    auto incubating = Egg("incubating", Api::EggsGold, 60, 15.0 - 0.01);
+    auto hatched = Egg("hatched", Api::EggsPlain, 60, 61.0);
+    auto unreadable = Egg("unreadable", Api::EggsPlain, 45);
+    unreadable->set_incubation_end_time("soon");
+    Give({waiting, incubating, hatched, unreadable, Egg("fifth", Api::EggsPlain, 45)});
+    eggs->hasAnyEggInProgress = false;
+    EggsController& panel = Panel();
+    EXPECT_EQ(Text(panel._eggCount), "5/4");
+    EXPECT_FALSE(panel._loader->ActiveSelf());
+    EXPECT_EQ(Slot(panel, 0).CurrentState(), State::Ready);
+    EXPECT_EQ(Text(static_cast<EggIncubatorStateReady&>(*Slot(panel, 0)._stateReady)._hatchingTime),
+              "1h 30m ");
+    EXPECT_TRUE(Slot(panel, 0)._eggView->_silverEgg->ActiveSelf());
+    EXPECT_FALSE(Slot(panel, 0)._eggView->_plainEgg->ActiveSelf());
+    EXPECT_EQ(Slot(panel, 1).CurrentState(), State::Incubating);
+    EXPECT_EQ(Text(Incubating(Slot(panel, 1))._timer), "45m 0s");
+    EXPECT_EQ(Text(Incubating(Slot(panel, 1))._speedUpBtnLabel), "75");
+    EXPECT_TRUE(Slot(panel, 1)._eggView->_animation->IsPlaying(EggRarityController::InProgressClip));
+    EXPECT_EQ(Slot(panel, 2).CurrentState(), State::Completed);
+    EXPECT_TRUE(Slot(panel, 2)._eggView->_animation->IsPlaying(EggRarityController::ReadyClip));
+    EXPECT_EQ(Slot(panel, 3).CurrentState(), State::Ready);
+    for (std::size_t index = 0; index < 4; ++index) {
+        ExpectOneState(Slot(panel, index));
+    }
+
+    // With an egg in progress a waiting egg offers only the open at once.
+    panel.Object().Destroy();
+    f.driver.Step();
+    Give({waiting});
+    eggs->hasAnyEggInProgress = true;
+    EggsController& busy = Panel();
+    EXPECT_EQ(Text(busy._eggCount), "1/4");
+    EXPECT_EQ(Slot(busy, 0).CurrentState(), State::InstantOpen);
+    EXPECT_EQ(Slot(busy, 1).CurrentState(), State::Empty);
+    EXPECT_FALSE(Slot(busy, 1)._eggView->Object().ActiveSelf());
+    ExpectOneState(Slot(busy, 1));
+}
+
+// The incubating slot counts down every second on the clock and turns ready by itself at the end, with no
+// new list; the price follows the view model's.
+TEST_F(EggsIncubatorTest, TheIncubatingSlotCountsDownAndTurnsReadyByItself) {
+    Give({Egg("egg", Api::EggsSilver, 60, 60.0 - 2.5 / 60)});
+    EggsController& panel = Panel();
+    IncubatorController& slot = Slot(panel, 0);
+    ASSERT_EQ(slot.CurrentState(), State::Incubating);
+    EXPECT_EQ(Text(Incubating(slot)._timer), "0m 2s");
+    eggs->price = 1;
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1.1));
+    EXPECT_EQ(Text(Incubating(slot)._timer), "0m 1s");
+    EXPECT_EQ(Text(Incubating(slot)._speedUpBtnLabel), "1");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    EXPECT_EQ(slot.CurrentState(), State::Completed);
+    ExpectOneState(slot);
+    EXPECT_TRUE(slot._eggView->_animation->IsPlaying(EggRarityController::ReadyClip));
+}
+
+// A start goes to the view model with the tap's sound; its answer shows the egg incubating. Another egg
+// announced as started turns a waiting egg to the open at once.
+TEST_F(EggsIncubatorTest, AStartedEggIncubatesAndAnotherStartedEggLeavesOnlyTheOpenAtOnce) {
+    auto first = Egg("first", Api::EggsPlain, 60);
+    auto second = Egg("second", Api::EggsGold, 30);
+    Give({first, second});
+    eggs->find = [this](const std::string& id) {
+        return std::shared_ptr<const Api::Egg>(Egg(id, Api::EggsPlain, 60, 0.0));
+    };
+    EggsController& panel = Panel();
+    Tap(Slot(panel, 0)._stateReady);
+    EXPECT_THAT(Calls(eggs->calls), ElementsAre("StartIncubating(first)"));
+    EXPECT_THAT(audio->calls, ::testing::Contains(::testing::HasSubstr("ButtonTap")));
+    EXPECT_EQ(Slot(panel, 0).CurrentState(), State::Incubating);
+    EXPECT_FALSE(Slot(panel, 0)._loader->ActiveSelf());
+    eggs->onEggOpeningStarted.Raise(*first);
+    EXPECT_EQ(Slot(panel, 0).CurrentState(), State::Incubating);
+    EXPECT_EQ(Slot(panel, 1).CurrentState(), State::InstantOpen);
+    EXPECT_EQ(Slot(panel, 2).CurrentState(), State::Empty);
+
+    // An empty answer (another egg in progress) and a failure change nothing and hide the loader.
+    eggs->find = [](const std::string&) { return std::shared_ptr<const Api::Egg>(); };
+    Slot(panel, 1).StartIncubating("second");
+    EXPECT_EQ(Slot(panel, 1).CurrentState(), State::InstantOpen);
+    eggs->failing = true;
+    Slot(panel, 1).StartIncubating("second");
+    EXPECT_FALSE(Slot(panel, 1)._loader->ActiveSelf());
+}
+
+// Opening a hatched egg empties its slot, reads the rewards, shows the egg's reward and then the album again,
+// and closes the album the panel sits in; a failed open keeps the egg. The open at once goes through the
+// force-open pop-up, which takes over from the album.
+TEST_F(EggsIncubatorTest, OpeningAnEggClosesTheAlbumAndShowsItsRewardThenTheAlbum) {
+    Give({Egg("hatched", Api::EggsGold, 60, 61.0), Egg("waiting", Api::EggsPlain, 45)});
+    eggs->hasAnyEggInProgress = true;
+    {
+        eggs->failing = true;
+        CollectionsPopUpView& album = Album();
+        EggsController* panel = PanelIn(album);
+        ASSERT_NE(panel, nullptr);
+        Tap(Slot(*panel, 0)._stateCompleted);
+        EXPECT_EQ(Slot(*panel, 0).CurrentState(), State::Completed);
+        EXPECT_FALSE(Slot(*panel, 0)._loader->ActiveSelf());
+        EXPECT_FALSE(album.IsClosed());
+        EXPECT_TRUE(rewards->calls->empty());
+
+        eggs->failing = false;
+        Tap(Slot(*panel, 0)._stateCompleted);
+        EXPECT_EQ(Slot(*panel, 0).CurrentState(), State::Empty);
+        EXPECT_FALSE(Slot(*panel, 0)._eggView->Object().ActiveSelf());
+        EXPECT_THAT(Calls(eggs->calls), ElementsAre("OpenEgg(hatched)", "OpenEgg(hatched)"));
+        EXPECT_THAT(Calls(rewards->calls), ElementsAre("FetchRewards", "ShowPendingEggOpenedReward"));
+        EXPECT_THAT(popUps->record->shown, ElementsAre("Collections"));
+        EXPECT_TRUE(album.IsClosed());
+    }
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    popUps->record->shown.clear();
+    CollectionsPopUpView& album = Album();
+    EggsController* panel = PanelIn(album);
+    ASSERT_NE(panel, nullptr);
+    Tap(Slot(*panel, 1)._stateInstantOpen);
+    EXPECT_THAT(popUps->record->shown, ElementsAre("ForceOpenEgg"));
+    EXPECT_TRUE(album.IsClosed());
+}
+
+// Below the unlock level the lock lies over the slots with the level; at it the introduction shows by
+// itself once on this device, and the information button shows it again.
+TEST_F(EggsIncubatorTest, TheLockShowsBelowTheLevelAndTheIntroductionOnceAtIt) {
+    Give({});
+    inventory->level.SetValue(4);
+    eggs->tutorialSeen = false;
+    EggsController& locked = Panel();
+    EXPECT_TRUE(locked._lock->Object().ActiveSelf());
+    EXPECT_EQ(Text(locked._lock->_infoText), "hatchery unlocks at level <color #FFEC19>5</color>");
+    EXPECT_TRUE(popUps->record->shown.empty());
+    locked.Object().Destroy();
+    f.driver.Step();
+
+    inventory->level.SetValue(5);
+    for (int opening = 0; opening < 2; ++opening) {
+        EggsController& open = Panel();
+        EXPECT_FALSE(open._lock->Object().ActiveSelf());
+        open.Object().Destroy();
+        f.driver.Step();
+    }
+    EXPECT_THAT(popUps->record->shown, ElementsAre("EggIncubatorIntro"));
+    EggsController& panel = Panel();
+    panel._infoButton->Press();
+    EXPECT_THAT(popUps->record->shown, ElementsAre("EggIncubatorIntro", "EggIncubatorIntro"));
+}
+
+// The album's incubator holder loads the panel: each slot state and the lock, looked at in the album.
+TEST_F(EggsIncubatorTest, TheAlbumShowsTheIncubatorInEachState) {
+    struct Shot {
+        const char* name;
+        std::vector<std::shared_ptr<Api::Egg>> eggs;
+        bool inProgress;
+        int level;
+    };
+    const std::vector<Shot> shots = {
+        {"incubator-empty", {}, false, 12},
+        {"incubator-ready",
+         {Egg("a", Api::EggsPlain, 90), Egg("b", Api::EggsSilver, 1500), Egg("c", Api::EggsGold, 45)},
+         false,
+         12},
+        {"incubator-incubating",
+         {Egg("a", Api::EggsSilver, 90, 30.5), Egg("b", Api::EggsGold, 60), Egg("c", Api::EggsPlain, 45)},
+         true,
+         12},
+        {"incubator-completed", {Egg("a", Api::EggsGold, 60, 61.0), Egg("b", Api::EggsPlain, 45)}, true, 12},
+        {"incubator-locked", {}, false, 3},
+    };
+    for (const Shot& shot : shots) {
+        Give(shot.eggs);
+        eggs->hasAnyEggInProgress = shot.inProgress;
+        inventory->level.SetValue(shot.level);
+        CollectionsPopUpView& album = Album();
+        EggsController* panel = PanelIn(album);
+        ASSERT_NE(panel, nullptr) << shot.name;
+        EXPECT_TRUE(panel->Object().ActiveInHierarchy()) << shot.name;
+        Shoot(shot.name);
+        album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+// The introduction is titled as unlocked when it shows by itself, as an explanation from the button.
+TEST_F(EggsIncubatorTest, TheIntroductionIsTitledForHowItWasAskedFor) {
+    for (bool firstTime : {true, false}) {
+        templates.push_back(EggsIncubatorTemplate::BuildIntroPopUp());
+        auto& view = *context->Container().InstantiateComponent<EggsIncubatorIntroPopUpView>(
+            *templates.back(), Engine::HandleOf(canvas).get());
+        view.SetData(firstTime);
+        view.Open();
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(view._titleUnlocked->ActiveSelf(), firstTime);
+        EXPECT_EQ(view._titleExplained->ActiveSelf(), !firstTime);
+        Shoot(firstTime ? "incubator-intro-unlocked" : "incubator-intro");
+        view.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
