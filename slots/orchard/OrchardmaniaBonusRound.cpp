@@ -13,6 +13,7 @@
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/ToTask.h"
 #include "platform/tasks/Try.h"
+#include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "room/contracts/IChatService.h"
 #include "slots/contracts/ISlotViewModel.h"

@@ -11,6 +11,8 @@
 #include "platform/rx/Observable.h"
 #include "platform/tasks/ToTask.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
+#include "protocol/common/SlotRoomOutcomeSymbol.pb.h"
 #include "slots/contracts/ISlotOutcome.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/engine/SlotGameUtils.h"
