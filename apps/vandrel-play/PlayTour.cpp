@@ -675,18 +675,26 @@ public:
         };
     }
 
-    // The partners event from the lobby: the event's button in the icon column opens the hub on its
-    // tutorial, walked step by step (the tutorial slot, its invite
-    // accepted, the wheel spun, the bet changed, spun again, the track, the close, continue); then the real
-    // event: an empty slot opens the invites pop-up, whose first invite is accepted; the new partner's slot
-    // opens the wheel, spun once to the back end's field; the wheel and the hub closed.
+    // The partners event from the lobby: the lobby's pop-ups end with the event's tutorial pop-up, the hand
+    // on the lifted button, whose tap opens the hub on its tutorial, walked step by step (the tutorial slot,
+    // its invite accepted, the wheel spun, the bet changed, spun again, the track, the close, continue); then
+    // the real event: an empty slot opens the invites pop-up, whose first invite is accepted; the new
+    // partner's slot opens the wheel, spun once to the back end's field; the wheel and the hub closed.
     std::vector<TourStep> PartnersSteps() {
         const auto step = [this](int at) { return [this, at] { return partners_.TutorialStep() == at; }; };
         return {
-            {.name = "partners-lobby",
+            {.name = "partners-lobby-tutorial",
              .picture = true,
-             .play = [this] { return !CloseLobbyPopUp() && WatchLobby(); },
-             .until = [this] { return partners_.LobbyButton().has_value(); },
+             .play =
+                 [this] {
+                     // The lobby's other pop-ups are closed; the event's tutorial pop-up comes last.
+                     if (partners_.LobbyTutorialOpen()) {
+                         return true;
+                     }
+                     CloseLobbyPopUp();
+                     return false;
+                 },
+             .until = [this] { return partners_.LobbyTutorialOpen() && WatchLobby(); },
              .settle = 1},
             {.name = "partners-tutorial-slot",
              .picture = true,

@@ -90,6 +90,9 @@ FreshStart PartnersStart(const PlayTourOptions&) {
         backend.Area<Backend::TutorialArea>().SetTutorialFinished();
         backend.LogIn().SetSingleScreenLogIn(false);
         backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
+        // A player who has played rounds before: only then does the lobby run its pop-ups, which end with
+        // the event's tutorial pop-up.
+        backend.State().player.roundsPlayed = 3;
         Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
         Core::FrameLoop& loop = app.loop;
         partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });

@@ -45,8 +45,9 @@ FreshStart PastTheGuidedRooms(const PlayTourOptions& options);
 // stops leave.
 FreshStart ReferralOn(const PlayTourOptions& options);
 
-// A player past the tutorial, logging in without the screen, the day's bonus collected, with the partners
-// event running on the program's stepped clock, its onboarding still to be shown.
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, with the partners event running on the program's stepped
+// clock, its onboarding still to be shown.
 FreshStart PartnersStart(const PlayTourOptions& options);
 
 // The player the store leaves, past the tutorial (its rooms not guided), with the back end's rounds hot:

@@ -8,6 +8,7 @@
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnershipEntry.h"
 #include "partners/views/lobby/PartnersLobbyButtonView.h"
+#include "partners/views/popups/PartnersPopUpViews.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "partners/views/wheel/PartnersWheelGame.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -72,6 +73,20 @@ std::optional<Engine::Vector2> PartnersProbe::LobbyButton() const {
         }
     }
     return std::nullopt;
+}
+
+bool PartnersProbe::LobbyTutorialOpen() const {
+    const auto* popUp = OpenPopUp<Views::PartnersTutorialLobbyPopup>(scope_.world);
+    if (popUp == nullptr || !popUp->_hand || !popUp->_hand->ActiveInHierarchy()) {
+        return false;
+    }
+    for (const Views::PartnersLobbyButtonView* view :
+         scope_.world.FindObjectsOfType<Views::PartnersLobbyButtonView>(false)) {
+        if (Within(view->Object(), popUp->Object()) && Tappable(view->_button.Get())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int PartnersProbe::TutorialStep() const {

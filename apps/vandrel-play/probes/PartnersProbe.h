@@ -16,6 +16,8 @@ public:
 
     // The lobby button, while it shows and takes taps.
     std::optional<Engine::Vector2> LobbyButton() const;
+    // The lobby's tutorial pop-up is open with the button lifted above it and the hand on it.
+    bool LobbyTutorialOpen() const;
     // The hub's tutorial: its step (0 while none runs) and its continue button at the end.
     int TutorialStep() const;
     std::optional<Engine::Vector2> TutorialContinue() const;

@@ -1,10 +1,12 @@
 // The partners event as the game composes it, against the loopback back end over the real REST session:
 // loaded, a request accepted, plays to a milestone collected through the reward service, a play the server
-// refuses, and a play whose reply is held past the client's time-out.
+// refuses, and a play whose reply is held past the client's time-out; the lobby's tutorial pop-up of the
+// event.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +20,11 @@
 #include "bingo/views/CardView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/popups/APopUpView.h"
 #include "framework/time/DateTimeUtils.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/contracts/popups/PartnersPopUpViews.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
@@ -150,6 +154,47 @@ TEST_F(PartnersLoopbackTest, TheEventLoadsAcceptsPlaysCollectsAndTakesTheServers
     EXPECT_EQ(partners->Tokens().Value(), area.Tokens());
     EXPECT_EQ(partners->ActiveEvent()->collabs(0).collected_points(),
               area.Event().collabs(0).collected_points());
+}
+
+// A returning player's lobby runs its pop-ups, which end with the event's tutorial pop-up while its
+// onboarding is due: the lobby button lifted above it; closing it puts the button back where it stood.
+TEST_F(PartnersLoopbackTest, AReturningPlayersLobbyEndsWithTheEventsTutorialPopUpOnTheLiftedButton) {
+    {
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().player.roundsPlayed = 3;
+    }
+    area.StartEvent(Backend::PartnersArea::Week, 200, true);
+    client.lobbyScreen = true;
+    const std::shared_ptr<Partners> partners = StartInTheLobby();
+    ASSERT_NE(partners, nullptr);
+    Application::PartnersTutorialLobbyPopup* tutorial = nullptr;
+    const Engine::SceneObject* place = nullptr;
+    ASSERT_TRUE(client.RunUntil(
+        [&] {
+            tutorial = client.OpenPopUp<Application::PartnersTutorialLobbyPopup>();
+            if (tutorial == nullptr && partners->LobbyButton()) {
+                place = partners->LobbyButton()->Parent();
+            }
+            // The lobby's earlier pop-ups are closed as they come.
+            Framework::APopUpView* other = client.OpenPopUp<Framework::APopUpView>();
+            if (tutorial == nullptr && other != nullptr) {
+                other->Close();
+            }
+            return tutorial != nullptr;
+        },
+        6000))
+        << Testing::RoundLoopbackClient::Tail(log);
+    Engine::SceneObject* button = partners->LobbyButton().Get();
+    ASSERT_NE(button, nullptr) << "the lobby's place loaded the button";
+    ASSERT_NE(place, nullptr) << "the button stood in the lobby before the pop-up";
+    const Engine::SceneObject* const lifted = &tutorial->Object();
+    EXPECT_EQ(button->Parent(), lifted) << "lifted above the pop-up";
+
+    tutorial->Close();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_EQ(partners->LobbyButton().Get(), button);
+    EXPECT_EQ(button->Parent(), place) << "back in the lobby's icon column";
+    EXPECT_TRUE(button->ActiveInHierarchy());
 }
 
 // The round's partners token marks read the same model: the purchase panel's and each card's show while the

@@ -28,6 +28,8 @@ void PartnersTutorialLobbyPopup::Open() {
     }
     button_ = button;
     previousParent_ = button->Parent();
+    previousPosition_ = button->Transform().LocalPosition();
+    previousSibling_ = button->SiblingIndex();
     // Lifted above the pop-up where it stood, then moved aside for the hand, towards the middle of the
     // screen so that a button at the right edge stays on it; the hand points at it from the middle.
     button->SetParent(&Object(), true);
@@ -50,7 +52,8 @@ void PartnersTutorialLobbyPopup::Close() {
     Application::PartnersTutorialLobbyPopup::Close();
     if (Engine::SceneObject* button = button_.Get()) {
         button->SetParent(previousParent_.Get(), false);
-        button->Transform().SetLocalPosition({0, 0, 0});
+        button->SetSiblingIndex(previousSibling_);
+        button->Transform().SetLocalPosition(previousPosition_);
     }
     button_ = Engine::Ref<Engine::SceneObject>();
 }

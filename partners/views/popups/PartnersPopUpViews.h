@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/contracts/popups/PartnersPopUpViews.h"
 #include "platform/core/Event.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -32,6 +34,8 @@ private:
     std::shared_ptr<IPartnersViewModel> partners_;
     Engine::Ref<Engine::SceneObject> button_;
     Engine::Ref<Engine::SceneObject> previousParent_;
+    Engine::Vector3 previousPosition_{};
+    std::size_t previousSibling_ = 0;
     Engine::NotCopied<Core::EventConnection> clicked_;
 };
 

@@ -127,23 +127,27 @@ TEST(PartnersLobbyTest, TheTutorialPopUpLiftsTheButtonAndATapOnItPutsItBack) {
     LobbyFixture f;
     Engine::SceneObject& column = f.canvas.CreateChild<Engine::RectTransform>("Column").Object();
     column.TransformAs<Engine::RectTransform>().SetAnchoredPosition({440, 690});
+    // The button stands off its place's centre, after another child, as the lobby's loaded button does.
+    Engine::SceneObject& before = column.CreateChild<Engine::RectTransform>("Before").Object();
     PartnersLobbyButtonView& button = f.Button();
     button.Object().SetParent(&column, false);
-    button.Object().Transform().SetLocalPosition({0, 0, 0});
+    button.Object().Transform().SetLocalPosition({-20, 120, 0});
     f.partners->lobbyButton = &button.Object();
-    const float x = button.Object().Transform().Position().x;
+    const Engine::Vector3 stood = button.Object().Transform().Position();
 
     PartnersTutorialLobbyPopup& popUp =
         f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
     popUp.Open();
     EXPECT_EQ(button.Object().Parent(), &popUp.Object());
-    EXPECT_LT(button.Object().Transform().Position().x, x) << "moved towards the middle for the hand";
+    EXPECT_LT(button.Object().Transform().Position().x, stood.x) << "moved towards the middle for the hand";
     EXPECT_TRUE(popUp._hand->ActiveSelf());
     f.Shoot("partners-lobby-tutorial");
 
     button.OnClicked().Raise();
     EXPECT_EQ(button.Object().Parent(), &column);
-    EXPECT_FLOAT_EQ(button.Object().Transform().Position().x, x);
+    EXPECT_EQ(button.Object().SiblingIndex(), before.SiblingIndex() + 1);
+    EXPECT_FLOAT_EQ(button.Object().Transform().Position().x, stood.x);
+    EXPECT_FLOAT_EQ(button.Object().Transform().Position().y, stood.y) << "back where it stood";
 
     HubFixture lost;
     lost.partners->lobbyButton = &lost.canvas.CreateChild<Engine::RectTransform>("NotAButton").Object();

@@ -13,6 +13,7 @@
 #include "partners/views/wheel/PartnersMiniGameTemplate.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "partners/views/wheel/PartnersWheelRules.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/logging/MemoryAppender.h"
 
 namespace Tovak::Application::Views {
@@ -267,6 +268,36 @@ TEST(PartnersTrackTest, APassOverTwoMilestonesCollectsAndScrollsOnceForEachAndTh
     EXPECT_EQ(completed, std::vector<std::string>{"collab-0"});
     EXPECT_TRUE(view._partnersWheelGame->IsCompleted());
     EXPECT_FALSE(view._partnersWheelGame->_spinBtn->IsInteractable()) << "a total past the last milestone";
+}
+
+// The top prize shows its first item and "+" inside its box's rim, the longest amount on two lines.
+TEST(PartnersTrackTest, TheTopPrizeFitsInsideItsRim) {
+    const struct {
+        Api::ItemId item;
+        int amount;
+        const char* text;
+        const char* picture;
+    } cases[] = {{Api::ItemId::BingoCredits, 420, "420 credits +", "partners-wheel-top-prize"},
+                 {Api::ItemId::AutoDaubBooster, 10000, "10,000 boosters +", "partners-wheel-top-prize-long"}};
+    for (const auto& c : cases) {
+        WheelFixture f;
+        Api::PartnersCollab& collab = AddCollab(f.Event(), 0, "Ann", 100, 100, Milestones);
+        Api::PartnersMilestone& last = *collab.mutable_milestones(collab.milestones_size() - 1);
+        last.clear_payout();
+        last.add_payout()->set_item_id(c.item);
+        last.mutable_payout(0)->set_amount(c.amount);
+        last.add_payout()->set_item_id(Api::ItemId::Coins);
+        last.mutable_payout(1)->set_amount(5);
+        f.partners->seenScore = 100;
+        PartnersMiniGameView& view = f.Open();
+        const Engine::Label& prize = *view._partnersProgressView->_mainRewardText;
+        EXPECT_EQ(prize.Text(), c.text);
+        const auto box = prize.Object().Parent()->TransformAs<Engine::RectTransform>().WorldCorners();
+        const auto text = prize.Object().TransformAs<Engine::RectTransform>().WorldCorners();
+        EXPECT_GE(text[0].x - box[0].x, 20) << c.text << ": clear of the rim on the left";
+        EXPECT_GE(box[2].x - text[2].x, 20) << c.text << ": and on the right";
+        f.Shoot(c.picture);  // the audit: the text fits its rectangle
+    }
 }
 
 TEST(PartnersWheelTest, TheWheelScreenLooksFinished) {

@@ -188,17 +188,22 @@ PartnersProgressRewardView& BuildSlot(Engine::RectTransform& slider, std::string
     return slot;
 }
 
+// The top prize's texts keep this much of the 280-wide box clear of its rim on either side.
+constexpr float MainRewardTextWidth = 236;
+
 PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     Engine::RectTransform& root = Kit::PlaceFromTop(content, "PartnersProgressView", {385, 560}, {290, 860});
     auto& track = root.Object().AddComponent<PartnersProgressView>();
     Engine::RectTransform& shown = Kit::Centred(root.Object(), "Track", {290, 860});
     track._track = &shown.Object();
 
-    Engine::RectTransform& main = AddPanel(shown.Object(), "MainReward", {0, 0}, {280, 150}, Palette::Panel);
-    Kit::AddImage(Kit::Centred(main.Object(), "Rim", {280, 150}), "UI/Frame", Palette::Gold);
-    AddText(main.Object(), "TMP_TopPrize", "TOP PRIZE", {0, 16}, {260, 44}, 32, Palette::Soft);
-    track._mainRewardText = &Kit::AddLabel(
-        Kit::PlaceFromTop(main.Object(), "TMP_MainReward", {0, 66}, {260, 60}), "", 34, Palette::Gold);
+    Engine::RectTransform& main = AddPanel(shown.Object(), "MainReward", {0, 0}, {280, 176}, Palette::Panel);
+    Kit::AddImage(Kit::Centred(main.Object(), "Rim", {280, 176}), "UI/Frame", Palette::Gold);
+    AddText(main.Object(), "TMP_TopPrize", "TOP PRIZE", {0, 14}, {MainRewardTextWidth, 40}, 30,
+            Palette::Soft);
+    // The grand prize's first item and its "+" clear of the rim, on a second line where one is too narrow.
+    track._mainRewardText =
+        &AddText(main.Object(), "TMP_MainReward", "", {0, 58}, {MainRewardTextWidth, 104}, 32, Palette::Gold);
     Engine::RectTransform& got =
         Kit::Place(main.Object(), "IMG_Collected", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56});
     Kit::AddImage(got, "UI/Circle", Palette::Green, Engine::ImageType::Simple);
