@@ -15,6 +15,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Play {
 
