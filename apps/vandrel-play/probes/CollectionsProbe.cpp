@@ -9,6 +9,7 @@
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/cells/CardCellView.h"
+#include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
 #include "collections/views/CollectionImageLookupPopupView.h"
 #include "collections/views/CollectionItemView.h"
 #include "collections/views/CollectionListAdapter.h"
@@ -205,6 +206,14 @@ bool CollectionsProbe::LookupOpen() const {
 
 std::optional<Engine::Vector2> CollectionsProbe::LookupClose() const {
     return ClosePoint(OpenPopUp<Views::CollectionImageLookupPopupView>(scope_.world));
+}
+
+bool CollectionsProbe::EggsIntroOpen() const {
+    return OpenPopUp<Views::EggsIncubatorIntroPopUpView>(scope_.world) != nullptr;
+}
+
+std::optional<Engine::Vector2> CollectionsProbe::EggsIntroClose() const {
+    return ClosePoint(OpenPopUp<Views::EggsIncubatorIntroPopUpView>(scope_.world));
 }
 
 }  // namespace Tovak::Play

@@ -44,6 +44,9 @@ public:
     std::optional<Engine::Vector2> AlbumLookupButton() const;
     bool LookupOpen() const;
     std::optional<Engine::Vector2> LookupClose() const;
+    // The incubator's introduction, which the album's incubator opens by itself once the eggs unlock.
+    bool EggsIntroOpen() const;
+    std::optional<Engine::Vector2> EggsIntroClose() const;
 
 private:
     ProbeScope scope_;
