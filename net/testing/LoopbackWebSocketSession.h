@@ -30,6 +30,14 @@ void LoopbackWebSocketServer::Impl::Session<Stream>::Accept() {
         if (error) {
             return self->Drop();
         }
+        // A client's close code is recorded as its frame arrives, before the echo goes back: once the
+        // client has seen its close end, the server has the code.
+        self->ws_.control_callback([session = self.get()](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close) {
+                std::lock_guard lock(session->server_.mutex);
+                session->server_.closeCodes.push_back(static_cast<std::uint16_t>(session->ws_.reason().code));
+            }
+        });
         self->server_.Opened(self);
         Core::WakeMainThread();
         if (!self->server_.options.deaf) {
@@ -129,10 +137,6 @@ void LoopbackWebSocketServer::Impl::Session<Stream>::Upgrade() {
 template <class Stream>
 void LoopbackWebSocketServer::Impl::Session<Stream>::Read() {
     ws_.async_read(frame_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-        if (error == websocket::error::closed) {
-            std::lock_guard lock(self->server_.mutex);
-            self->server_.closeCodes.push_back(static_cast<std::uint16_t>(self->ws_.reason().code));
-        }
         if (error) {
             self->server_.Ended(self.get());
             Core::WakeMainThread();
