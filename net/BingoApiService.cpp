@@ -5,6 +5,7 @@
 
 #include "framework/logging/Log.h"
 #include "net/NotificationLogLine.h"
+#include "net/NotificationRoutes.h"
 #include "net/PathSegment.h"
 #include "net/RoomNotification.h"
 #include "protocol/api/ApplyBoosterRequest.pb.h"
@@ -43,13 +44,6 @@ namespace {
 
 using Framework::HttpApiMethod;
 using Framework::Log;
-
-template <class T>
-std::shared_ptr<T> DecodeAndLog(const std::string& payload, std::string_view prefix) {
-    auto message = DecodeNotification<T>(payload);
-    Log::Info(NotificationLogLine{prefix, message});
-    return message;
-}
 
 std::shared_ptr<Api::ExecuteBoosterRequest> ExecuteBoosterRequest(std::string boosterName,
                                                                   const std::string& cardId,
@@ -107,58 +101,48 @@ bool BingoApiService::ParseMessage(Api::WebsocketNotificationTypes type, const s
     if (RoomApiService::ParseMessage(type, payload)) {
         return true;
     }
-    switch (type) {
-        case Api::ball_call:
-            ballCalled_.Raise(DecodeAndLog<Api::BallCallNotification>(payload, "BallCallNotification - "));
-            StartDaubTimerIfNeeded();
-            return true;
-        case Api::round_finished:
-            roundFinished_.Raise(
-                DecodeAndLog<Api::RoundFinishedNotification>(payload, "RoundFinishedNotification - "));
-            StartDaubTimerIfNeeded();
-            return true;
-        case Api::stream_entry_notification:
-            streamHostEntered_.Raise(
-                DecodeAndLog<Api::StreamEntryHostNotification>(payload, "Stream Entry Received - "));
-            return true;
-        case Api::start_stream_host_notification:
-            hostCanStart_.Raise(
-                DecodeAndLog<Api::StartStreamHostNotification>(payload, "Stream Start Received - "));
-            return true;
-        case Api::stop_stream_host_notification:
-            hostMustStop_.Raise(
-                DecodeAndLog<Api::StopStreamHostNotification>(payload, "Stream Stop Received - "));
-            return true;
-        case Api::stream_queue_position_change:
-            hostQueuePositionChanged_.Raise(DecodeAndLog<Api::StreamQueuePositionChangeNotification>(
-                payload, "Stream Queue Position Changed - "));
-            return true;
-        case Api::round_start_time_changed_notification:
-            roundStartTimeChanged_.Raise(
-                DecodeAndLog<Api::RoundStartTimeChanged>(payload, "Round Start Time Changed - "));
-            return true;
-        case Api::live_show_game_notification:
-            showGameTriggered_.Raise(
-                DecodeAndLog<Api::LiveShowGameNotification>(payload, "LiveShowGameNotification - "));
-            return true;
-        case Api::live_show_game_winners_notification:
-            showGameRewarded_.Raise(DecodeAndLog<Api::LiveShowGameWinnersNotification>(
-                payload, "LiveShowGameWinnersNotification - "));
-            return true;
-        case Api::live_show_game_result_notification:
-            showGameCompleted_.Raise(DecodeAndLog<Api::LiveShowGameResultNotification>(
-                payload, "LiveShowGameResultNotification - "));
-            return true;
-        case Api::live_show_game_scheduled_notification:
-            showGameScheduled_.Raise(DecodeAndLog<Api::LiveShowGameScheduledNotification>(
-                payload, "LiveShowGameScheduledNotification - "));
-            return true;
-        default:
-            throw std::out_of_range(
-                "Specified argument was out of the range of valid values. (Parameter 'type')\n"
-                "Actual value was " +
-                std::to_string(static_cast<int>(type)) + ".");
+    using Bingo = BingoApiService;
+    static const NotificationRoutes<Bingo> routes{
+        {Api::ball_call,
+         [](Bingo& bingo, const std::string& payload) {
+             bingo.ballCalled_.Raise(
+                 DecodeLogged<Api::BallCallNotification>(payload, "BallCallNotification - "));
+             bingo.StartDaubTimerIfNeeded();
+         }},
+        {Api::round_finished,
+         [](Bingo& bingo, const std::string& payload) {
+             bingo.roundFinished_.Raise(
+                 DecodeLogged<Api::RoundFinishedNotification>(payload, "RoundFinishedNotification - "));
+             bingo.StartDaubTimerIfNeeded();
+         }},
+        {Api::stream_entry_notification, RaiseLogged<Api::StreamEntryHostNotification>(
+                                             "Stream Entry Received - ", &Bingo::streamHostEntered_)},
+        {Api::start_stream_host_notification,
+         RaiseLogged<Api::StartStreamHostNotification>("Stream Start Received - ", &Bingo::hostCanStart_)},
+        {Api::stop_stream_host_notification,
+         RaiseLogged<Api::StopStreamHostNotification>("Stream Stop Received - ", &Bingo::hostMustStop_)},
+        {Api::stream_queue_position_change,
+         RaiseLogged<Api::StreamQueuePositionChangeNotification>("Stream Queue Position Changed - ",
+                                                                 &Bingo::hostQueuePositionChanged_)},
+        {Api::round_start_time_changed_notification,
+         RaiseLogged<Api::RoundStartTimeChanged>("Round Start Time Changed - ",
+                                                 &Bingo::roundStartTimeChanged_)},
+        {Api::live_show_game_notification, RaiseLogged<Api::LiveShowGameNotification>(
+                                               "LiveShowGameNotification - ", &Bingo::showGameTriggered_)},
+        {Api::live_show_game_winners_notification,
+         RaiseLogged<Api::LiveShowGameWinnersNotification>("LiveShowGameWinnersNotification - ",
+                                                           &Bingo::showGameRewarded_)},
+        {Api::live_show_game_result_notification,
+         RaiseLogged<Api::LiveShowGameResultNotification>("LiveShowGameResultNotification - ",
+                                                          &Bingo::showGameCompleted_)},
+        {Api::live_show_game_scheduled_notification,
+         RaiseLogged<Api::LiveShowGameScheduledNotification>("LiveShowGameScheduledNotification - ",
+                                                             &Bingo::showGameScheduled_)},
+    };
+    if (!routes.Dispatch(*this, type, payload)) {
+        ThrowUnroutedNotification(type);
     }
+    return true;
 }
 
 void BingoApiService::ProcessBatchedNotification(const std::shared_ptr<Api::BatchedNotification>& batched) {

@@ -6,6 +6,7 @@
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "net/NotificationLogLine.h"
+#include "net/NotificationRoutes.h"
 #include "net/RoomNotification.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/api/ChatMessageRequest.pb.h"
@@ -36,13 +37,6 @@ namespace Tovak::Net {
 namespace {
 
 using Framework::Log;
-
-template <class T>
-std::shared_ptr<T> DecodeAndLog(const std::string& payload, std::string_view prefix) {
-    auto message = DecodeNotification<T>(payload);
-    Log::Info(NotificationLogLine{prefix, message});
-    return message;
-}
 
 }  // namespace
 
@@ -77,74 +71,67 @@ void RoomApiService::SetVideoChannel(std::string agoraToken, std::uint32_t agora
 }
 
 bool RoomApiService::ParseMessage(Api::WebsocketNotificationTypes type, const std::string& payload) {
-    switch (type) {
-        case Api::not_set:
-            Log::Error("NotSetNotification - BingoApiService\nPayload == " + payload);
-            return true;
-        case Api::join_game:
-            DecodeAndLog<Api::JoinGameNotificationV2>(payload, "JoinGameNotificationV2 - ");
-            return true;
-        case Api::chat_msg:
-            chatMessageReceived_.Raise(DecodeNotification<Api::ChatMessage>(payload));
-            return true;
-        case Api::live_show: {
-            auto status = DecodeAndLog<Api::LiveShowNotification>(payload, "LiveShowNotification - ");
-            isLiveShow_ = status->status() == Api::LiveShowStatus::started;
-            liveShowStatusChanged_.Raise(status);
-            return true;
-        }
-        case Api::host_followed:
-            hostFollowed_.Raise(DecodeAndLog<Api::HostFollowedNotification>(payload, "Host Followed - "));
-            return true;
-        case Api::chat_mute:
-            // Nobody listens: not even decoded.
-            if (!chatMuteReceived_.Empty()) {
-                chatMuteReceived_.Raise(DecodeNotification<Api::ChatMute>(payload));
-            }
-            return true;
-        case Api::batched:
-            ProcessBatchedNotification(DecodeNotification<Api::BatchedNotification>(payload));
-            return true;
-        case Api::event_completed:
-            eventCompleted_.Raise(
-                DecodeAndLog<Api::EventCompletedNotification>(payload, "Event Completed - "));
-            return true;
-        case Api::host_message:
-            hostAppMessageReceived_.Raise(
-                DecodeAndLog<Api::HostAppNotification>(payload, "Host Message Received - "));
-            return true;
-        case Api::player_message_notification: {
-            auto notification = DecodeNotification<Api::PlayerMessageNotification>(payload);
-            // The message handed on keeps the notification it lives in.
-            playerMessageReceived_.Raise(
-                std::shared_ptr<Api::PlayerMessageData>(notification, notification->mutable_message()));
-            return true;
-        }
-        case Api::game_restart_notification:
-            gameRestartChanged_.Raise(
-                DecodeAndLog<Api::GameRestartNotification>(payload, "Game Restart Notification - "));
-            return true;
-        case Api::video_round_break_stop_notification:
-            videoRoundBreakStopped_.Raise(DecodeAndLog<Api::VideoRoundBreakStopNotification>(
-                payload, "VideoRoundBreakStopNotification - "));
-            return true;
-        case Api::video_round_break_start_notification:
-            videoRoundBreakStarted_.Raise(DecodeAndLog<Api::VideoRoundBreakStartNotification>(
-                payload, "videoRoundBreakStartNotification - "));
-            return true;
-        case Api::video_round_break_list_changed_notification:
-            videoRoundBreakListChanged_.Raise(DecodeAndLog<Api::VideoRoundBreakListChangedNotification>(
-                payload, "videoRoundBreakListChangedNotification - "));
-            return true;
-        case Api::video_round_break_scheduled_notification:
-            videoRoundBreakScheduled_.Raise(DecodeAndLog<Api::VideoRoundBreakScheduledNotification>(
-                payload, "videoRoundBreakScheduledNotification - "));
-            return true;
-        case Api::player_joined_notification:
-            return true;
-        default:
-            return false;
-    }
+    using Room = RoomApiService;
+    static const NotificationRoutes<Room> routes{
+        {Api::not_set,
+         [](Room&, const std::string& payload) {
+             Log::Error("NotSetNotification - BingoApiService\nPayload == " + payload);
+         }},
+        {Api::join_game,
+         [](Room&, const std::string& payload) {
+             DecodeLogged<Api::JoinGameNotificationV2>(payload, "JoinGameNotificationV2 - ");
+         }},
+        {Api::chat_msg,
+         [](Room& room, const std::string& payload) {
+             room.chatMessageReceived_.Raise(DecodeNotification<Api::ChatMessage>(payload));
+         }},
+        {Api::live_show,
+         [](Room& room, const std::string& payload) {
+             auto status = DecodeLogged<Api::LiveShowNotification>(payload, "LiveShowNotification - ");
+             room.isLiveShow_ = status->status() == Api::LiveShowStatus::started;
+             room.liveShowStatusChanged_.Raise(status);
+         }},
+        {Api::host_followed,
+         RaiseLogged<Api::HostFollowedNotification>("Host Followed - ", &Room::hostFollowed_)},
+        {Api::chat_mute,
+         [](Room& room, const std::string& payload) {
+             // Nobody listens: not even decoded.
+             if (!room.chatMuteReceived_.Empty()) {
+                 room.chatMuteReceived_.Raise(DecodeNotification<Api::ChatMute>(payload));
+             }
+         }},
+        {Api::batched,
+         [](Room& room, const std::string& payload) {
+             room.ProcessBatchedNotification(DecodeNotification<Api::BatchedNotification>(payload));
+         }},
+        {Api::event_completed,
+         RaiseLogged<Api::EventCompletedNotification>("Event Completed - ", &Room::eventCompleted_)},
+        {Api::host_message,
+         RaiseLogged<Api::HostAppNotification>("Host Message Received - ", &Room::hostAppMessageReceived_)},
+        {Api::player_message_notification,
+         [](Room& room, const std::string& payload) {
+             auto notification = DecodeNotification<Api::PlayerMessageNotification>(payload);
+             // The message handed on keeps the notification it lives in.
+             room.playerMessageReceived_.Raise(
+                 std::shared_ptr<Api::PlayerMessageData>(notification, notification->mutable_message()));
+         }},
+        {Api::game_restart_notification, RaiseLogged<Api::GameRestartNotification>(
+                                             "Game Restart Notification - ", &Room::gameRestartChanged_)},
+        {Api::video_round_break_stop_notification,
+         RaiseLogged<Api::VideoRoundBreakStopNotification>("VideoRoundBreakStopNotification - ",
+                                                           &Room::videoRoundBreakStopped_)},
+        {Api::video_round_break_start_notification,
+         RaiseLogged<Api::VideoRoundBreakStartNotification>("videoRoundBreakStartNotification - ",
+                                                            &Room::videoRoundBreakStarted_)},
+        {Api::video_round_break_list_changed_notification,
+         RaiseLogged<Api::VideoRoundBreakListChangedNotification>("videoRoundBreakListChangedNotification - ",
+                                                                  &Room::videoRoundBreakListChanged_)},
+        {Api::video_round_break_scheduled_notification,
+         RaiseLogged<Api::VideoRoundBreakScheduledNotification>("videoRoundBreakScheduledNotification - ",
+                                                                &Room::videoRoundBreakScheduled_)},
+        {Api::player_joined_notification, [](Room&, const std::string&) {}},
+    };
+    return routes.Dispatch(*this, type, payload);
 }
 
 void RoomApiService::ProcessBatchedNotification(const std::shared_ptr<Api::BatchedNotification>& batched) {

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "net/NotificationLogLine.h"
-#include "net/RoomNotification.h"
+#include "net/NotificationRoutes.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/api/SlotRoomBonusRoundDaubRequest.pb.h"
 #include "protocol/api/SlotRoomBonusRoundDaubResponse.pb.h"
@@ -16,19 +15,6 @@
 #include "protocol/api/SlotRoomUpdateNotification.pb.h"
 
 namespace Tovak::SlotClient {
-
-namespace {
-
-using Framework::Log;
-
-template <class T>
-std::shared_ptr<T> DecodeAndLog(const std::string& payload, std::string_view prefix) {
-    auto message = Net::DecodeNotification<T>(payload);
-    Log::Info(Net::NotificationLogLine{prefix, message});
-    return message;
-}
-
-}  // namespace
 
 SlotApiService::SlotApiService(Net::RoomApiServices room, Net::WebSocketOptions options)
     : RoomApiService("SlotApiService", std::move(room), std::move(options)) {}
@@ -42,25 +28,21 @@ bool SlotApiService::ParseMessage(Api::WebsocketNotificationTypes type, const st
     if (RoomApiService::ParseMessage(type, payload)) {
         return true;
     }
-    switch (type) {
-        case Api::slot_room_bonus_round_notification:
-            bonusRoundUpdate_.Raise(DecodeAndLog<Api::SlotRoomBonusRoundNotification>(
-                payload, "SlotRoomBonusRoundNotification - "));
-            return true;
-        case Api::slot_room_bonus_round_leaderboard_notification:
-            bonusRoundLeaderboardReceived_.Raise(DecodeAndLog<Api::SlotRoomBonusRoundLeaderboardNotification>(
-                payload, "SlotRoomBonusRoundLeaderboardNotification - "));
-            return true;
-        case Api::slot_room_update_notification:
-            gameUpdated_.Raise(
-                DecodeAndLog<Api::SlotRoomUpdateNotification>(payload, "SlotRoomUpdateNotification - "));
-            return true;
-        default:
-            throw std::out_of_range(
-                "Specified argument was out of the range of valid values. (Parameter 'type')\n"
-                "Actual value was " +
-                std::to_string(static_cast<int>(type)) + ".");
+    using Slot = SlotApiService;
+    static const Net::NotificationRoutes<Slot> routes{
+        {Api::slot_room_bonus_round_notification,
+         Net::RaiseLogged<Api::SlotRoomBonusRoundNotification>("SlotRoomBonusRoundNotification - ",
+                                                               &Slot::bonusRoundUpdate_)},
+        {Api::slot_room_bonus_round_leaderboard_notification,
+         Net::RaiseLogged<Api::SlotRoomBonusRoundLeaderboardNotification>(
+             "SlotRoomBonusRoundLeaderboardNotification - ", &Slot::bonusRoundLeaderboardReceived_)},
+        {Api::slot_room_update_notification, Net::RaiseLogged<Api::SlotRoomUpdateNotification>(
+                                                 "SlotRoomUpdateNotification - ", &Slot::gameUpdated_)},
+    };
+    if (!routes.Dispatch(*this, type, payload)) {
+        Net::ThrowUnroutedNotification(type);
     }
+    return true;
 }
 
 Rx::Observable<std::shared_ptr<Api::SlotRoomGameSpinResponse>> SlotApiService::Spin(
