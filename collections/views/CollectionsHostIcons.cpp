@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "lobby/contracts/views/TextFit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -19,6 +20,7 @@ void CollectionHostIconView::SetData(const CollectionPrizeItem& item, std::share
     }
     if (Engine::Label* name = _textName.Get()) {
         name->SetText(item.Item != nullptr ? Engine::RichText::Escape(item.Item->name()) : std::string());
+        FitToWidth(*name, NameFontSize);
     }
     if (Engine::Label* caption = _textCaption.Get()) {
         const bool shown = index > 0 || item.IsBuddy;

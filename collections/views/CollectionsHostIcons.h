@@ -22,6 +22,9 @@ namespace Tovak::Application::Views {
 // or for a buddy's, its caption ("double", "buddy's").
 class CollectionHostIconView : public Engine::Component {
 public:
+    // The name's size; a longer name is set smaller to stay inside its box.
+    static constexpr float NameFontSize = 40;
+
     Engine::Ref<Engine::Image> _icon;
     Engine::Ref<Engine::Label> _textCaption;
     Engine::Ref<Engine::Label> _textName;
