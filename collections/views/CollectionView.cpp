@@ -34,7 +34,8 @@ Tasks::Task<> CollectionView::ValidateCollectionData(std::vector<std::string> co
                                                      bool loadImmediately) {
     std::vector<std::string> unique;
     for (std::string& id : collectionIds) {
-        if (std::find(unique.begin(), unique.end(), id) == unique.end()) {
+        // An empty id stands for an item no collection holds: there is no art to load for it.
+        if (!id.empty() && std::find(unique.begin(), unique.end(), id) == unique.end()) {
             unique.push_back(std::move(id));
         }
     }

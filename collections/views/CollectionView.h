@@ -34,9 +34,9 @@ public:
     using Injection = Di::Method<&CollectionView::Init>;
 
     Tasks::Task<> ValidateCollectionData(const std::string& collectionId, bool loadImmediately);
-    // Keeps the art of the distinct ids (dropping any other), loads what is missing side by side and
-    // completes when all loads have ended. A load is tried four times in all, 2 s apart, each failure
-    // logged; a cancelled validate ends quietly.
+    // Keeps the art of the distinct ids (dropping any other; an empty id has none), loads what is missing
+    // side by side and completes when all loads have ended. A load is tried four times in all, 2 s apart,
+    // each failure logged; a cancelled validate ends quietly.
     Tasks::Task<> ValidateCollectionData(std::vector<std::string> collectionIds, bool loadImmediately);
     // True with the art when the view holds art for the collection.
     bool TryGetCollectionData(const std::string& collectionId, Art& data) const;

@@ -62,8 +62,6 @@ Tasks::Task<> CollectionsHostIconHolder::InitializeIcon(std::vector<CollectionPr
             }
         }
     }
-    // No collection holds the item: there is nothing to load for it, and it keeps the placeholder.
-    std::erase(ids, std::string());
     co_await ValidateCollectionData(std::move(ids), false);
     if (generation == *_generation) {
         Fill(items);

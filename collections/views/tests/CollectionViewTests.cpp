@@ -42,11 +42,11 @@ protected:
     }
 };
 
-// [forest, ocean, ocean] loads each once; [forest, desert] after it lets ocean go, keeps forest without
-// loading it again and loads desert.
+// [forest, ocean, "", ocean] loads each collection once (the empty id has none); [forest, desert] after it
+// lets ocean go, keeps forest without loading it again and loads desert.
 TEST_F(CollectionViewTest, AValidateKeepsWhatItStillShowsAndLoadsEachNewIdOnce) {
     CollectionView& view = View();
-    Tasks::Task<> first = view.ValidateCollectionData(Ids{"forest", "ocean", "ocean"}, true);
+    Tasks::Task<> first = view.ValidateCollectionData(Ids{"forest", "ocean", "", "ocean"}, true);
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_THAT(*collections->calls,
                 ElementsAre("LoadCollectionData(forest, true)", "LoadCollectionData(ocean, true)"));
