@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "collections/views/CollectionItemView.h"
-#include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/Console.h"
@@ -34,12 +33,6 @@ std::string NameOf(const CollectionPrizeItem& item) {
 
 }  // namespace
 
-void CollectionStartAnimationView::Init(std::shared_ptr<ICollectionsService> collectionsService,
-                                        Di::Optional<ICollectionsHostService> collectionsHostService) {
-    _collectionsService = std::move(collectionsService);
-    _collectionsHostService = std::move(collectionsHostService);
-}
-
 const char* CollectionStartAnimationView::ClipName(CollectionAnimation part, bool isDouble) {
     switch (part) {
         case CollectionAnimation::Intro:
@@ -55,7 +48,7 @@ const char* CollectionStartAnimationView::ClipName(CollectionAnimation part, boo
 }
 
 void CollectionStartAnimationView::OnStart() {
-    ADisposableView::OnStart();
+    CollectionView::OnStart();
     Engine::Ref<CollectionStartAnimationView> self(this);
     if (_collectionsHostService != nullptr) {
         DisposeOnDestroy().Add(
@@ -76,18 +69,18 @@ void CollectionStartAnimationView::OnStart() {
     if (Engine::Animation* animation = _animationComponent.Get()) {
         animation->SetPlayAutomatically(false);
     }
-    if (_collectionsService == nullptr) {
+    if (CollectionsService == nullptr) {
         return;
     }
     DisposeOnDestroy().Add(
-        Rx::Observable<>::FromEvent(_collectionsService->HotRoundStarted(), Token())
+        Rx::Observable<>::FromEvent(CollectionsService->HotRoundStarted(), Token())
             .Subscribe([self](const std::tuple<std::vector<CollectionPrizeItem>, bool>& round) {
                 if (self) {
                     self->OnHotRoundStarted(std::get<0>(round), std::get<1>(round));
                 }
             }));
     DisposeOnDestroy().Add(
-        Rx::Observable<>::FromEvent(_collectionsService->CardsBought(), Token()).Subscribe([self](Rx::Unit) {
+        Rx::Observable<>::FromEvent(CollectionsService->CardsBought(), Token()).Subscribe([self](Rx::Unit) {
             if (self) {
                 self->OnCardsBought();
             }
@@ -104,7 +97,7 @@ void CollectionStartAnimationView::OnHotRoundStarted(const std::vector<Collectio
 
 void CollectionStartAnimationView::OnCardsBought() {
     Engine::Ref<CollectionStartAnimationView> self(this);
-    _collectionsService->FetchCollectionPrizeItems()
+    CollectionsService->FetchCollectionPrizeItems()
         .Take(1)
         .Subscribe(
             [self](const std::vector<CollectionPrizeItem>& items) {
@@ -139,14 +132,14 @@ void CollectionStartAnimationView::ShowAnimation(const std::vector<CollectionPri
     ShowAnimationInternal(part, own.size() >= 2, !buddy.empty()).BindTo(Token()).Forget();
     std::vector<std::string> ids;
     for (const CollectionPrizeItem& item : items) {
-        ids.push_back(_collectionsService->FindCollectionIdByItemId(item.Item->collection_item_id()));
+        ids.push_back(CollectionsService->FindCollectionIdByItemId(item.Item->collection_item_id()));
     }
-    ValidateCollectionData(ids);
+    LoadLooks(std::move(ids)).BindTo(Token()).Forget();
 }
 
 void CollectionStartAnimationView::SetPetPrefab(const std::vector<CollectionPrizeItem>& items) {
     ClearPetViews();
-    const auto general = _collectionsService != nullptr ? _collectionsService->GeneralData() : nullptr;
+    const auto general = CollectionsService != nullptr ? CollectionsService->GeneralData() : nullptr;
     std::size_t ownPlace = 0;
     std::size_t buddyPlace = 0;
     for (const CollectionPrizeItem& item : items) {
@@ -157,7 +150,7 @@ void CollectionStartAnimationView::SetPetPrefab(const std::vector<CollectionPriz
         }
         Engine::Transform* place = places[next++].Get();
         const auto source = general != nullptr
-                                ? general->GetLargePetPrefab(_collectionsService->GetCollectionPrizeRarity(
+                                ? general->GetLargePetPrefab(CollectionsService->GetCollectionPrizeRarity(
                                       item.Item->collection_item_id()))
                                 : nullptr;
         if (place == nullptr || source == nullptr) {
@@ -204,51 +197,9 @@ Tasks::Task<> CollectionStartAnimationView::ShowAnimationInternal(CollectionAnim
     }
 }
 
-// The art of the show's collections: ids no longer shown are dropped, the cached ones kept, the rest loaded
-// (a newer show's loads replace these); once all have ended every animal gets its look.
-void CollectionStartAnimationView::ValidateCollectionData(const std::vector<std::string>& collectionIds) {
-    for (auto it = _collectionsData.begin(); it != _collectionsData.end();) {
-        const bool kept =
-            std::find(collectionIds.begin(), collectionIds.end(), it->first) != collectionIds.end();
-        it = kept ? std::next(it) : _collectionsData.erase(it);
-    }
-    _loading->Clear();
-    if (_collectionsService == nullptr) {
-        return;
-    }
-    std::vector<std::string> missing;
-    for (const std::string& id : collectionIds) {
-        if (!id.empty() && _collectionsData.count(id) == 0 &&
-            std::find(missing.begin(), missing.end(), id) == missing.end()) {
-            missing.push_back(id);
-        }
-    }
-    Engine::Ref<CollectionStartAnimationView> self(this);
-    auto pending = std::make_shared<int>(static_cast<int>(missing.size()) + 1);
-    auto done = [self, pending] {
-        if (self && --*pending == 0) {
-            self->ApplyLooks();
-        }
-    };
-    for (const std::string& id : missing) {
-        _loading->Add(_collectionsService->LoadCollectionData(id, true)
-                          .DoOnError([id](std::exception_ptr error) {
-                              Framework::Log::Error(
-                                  "[CollectionStartAnimationView] LoadCollectionData(" + id + ") failed",
-                                  std::move(error));
-                          })
-                          .Retry(Framework::Config::HttpApiRequestRetryCount,
-                                 Framework::Config::HttpApiRequestRetryDelay)
-                          .Take(1)
-                          .Subscribe(
-                              [self, id](const Art& art) {
-                                  if (self) {
-                                      self->_collectionsData[id] = art;
-                                  }
-                              },
-                              [done](std::exception_ptr) { done(); }, done));
-    }
-    done();
+Tasks::Task<> CollectionStartAnimationView::LoadLooks(std::vector<std::string> collectionIds) {
+    co_await ValidateCollectionData(std::move(collectionIds), true);
+    ApplyLooks();
 }
 
 void CollectionStartAnimationView::ApplyLooks() {
@@ -256,11 +207,12 @@ void CollectionStartAnimationView::ApplyLooks() {
         CollectionItemView* view = (*_petViews)[index].Get();
         const CollectionPrizeItem& item = _petItems[index];
         const std::string& itemId = item.Item->collection_item_id();
-        const auto found = _collectionsData.find(_collectionsService->FindCollectionIdByItemId(itemId));
-        if (view == nullptr || found == _collectionsData.end() || found->second == nullptr) {
+        Art art;
+        if (view == nullptr ||
+            !TryGetCollectionData(CollectionsService->FindCollectionIdByItemId(itemId), art)) {
             continue;
         }
-        view->SetState(found->second, item.Item.get(), _collectionsService->GetCollectionPrizeRarity(itemId));
+        view->SetState(art, item.Item.get(), CollectionsService->GetCollectionPrizeRarity(itemId));
     }
 }
 
@@ -279,12 +231,12 @@ bool CollectionStartAnimationView::OnAnimationEvent(const Engine::AnimationEvent
 
 void CollectionStartAnimationView::StartFullAnimationFly() {
     if (_fistBallHasCards) {
-        StartFly([service = _collectionsService] { service->StartShowView(); });
+        StartFly([service = CollectionsService] { service->StartShowView(); });
     }
 }
 
 void CollectionStartAnimationView::StartPart2AnimationFly() {
-    StartFly([service = _collectionsService] { service->StartShowView(); });
+    StartFly([service = CollectionsService] { service->StartShowView(); });
 }
 
 void CollectionStartAnimationView::HideBuddyAnimal() {
@@ -309,8 +261,8 @@ void CollectionStartAnimationView::StartFly(std::function<void()> finish) {
     for (std::size_t index = 0; index < _petViews->size() && index < _petItems.size(); ++index) {
         CollectionItemView* view = (*_petViews)[index].Get();
         const std::string& itemId = _petItems[index].Item->collection_item_id();
-        Engine::Transform* cell = _collectionsService != nullptr
-                                      ? _collectionsService->GetCollectionPrizeCellTransform(itemId)
+        Engine::Transform* cell = CollectionsService != nullptr
+                                      ? CollectionsService->GetCollectionPrizeCellTransform(itemId)
                                       : nullptr;
         Core::Console::Debug(
             Core::Format("#collection {0} Fly exist {1}", itemId, cell != nullptr ? "True" : "False"));
@@ -336,7 +288,7 @@ Tasks::Task<> CollectionStartAnimationView::FinishFly(std::function<void()> fini
     if (finish) {
         finish();
     }
-    _collectionsData.clear();
+    ClearCollectionData();
     if ((co_await Tasks::Try(Tasks::Delay(Core::TimeSpan::FromSeconds(FlyDuration), token))).IsCanceled()) {
         co_return;
     }
@@ -384,11 +336,9 @@ void CollectionStartAnimationView::OnHostRoundFinished() {
 }
 
 void CollectionStartAnimationView::OnDestroy() {
-    _loading->Dispose();
-    ADisposableView::OnDestroy();
+    CollectionView::OnDestroy();
     _petViews->clear();
     _petItems.clear();
-    _collectionsData.clear();
 }
 
 }  // namespace Tovak::Application::Views

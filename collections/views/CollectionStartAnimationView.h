@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +9,7 @@
 #include "collections/contracts/CollectionEntry.h"
 #include "collections/contracts/ICollectionsHostService.h"
 #include "collections/contracts/ICollectionsService.h"
-#include "framework/views/ADisposableView.h"
+#include "collections/views/CollectionView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/IAnimationEventReceiver.h"
@@ -19,7 +18,6 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/scene/NotCopied.h"
-#include "platform/rx/CompositeDisposable.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/Ease.h"
 
@@ -33,8 +31,9 @@ enum class CollectionAnimation { Intro = 0, Full = 1, Part2 = 2, Host = 3 };
 // The hot round's start show over the cards: the round's animals appear large with their names (a second
 // caption names two when the player's own cards carry two or more, a buddy's animal has its own places and
 // caption) and fly down onto their landing cells, where the cards take over. In the host's modes the
-// animals fly to a fixed spot instead. The clips call the flights at fixed times. Main thread only.
-class CollectionStartAnimationView : public Framework::ADisposableView,
+// animals fly to a fixed spot instead. The clips call the flights at fixed times; the base holds the show's
+// art while it runs. Main thread only.
+class CollectionStartAnimationView : public CollectionView,
                                      public Engine::IAnimationEventReceiver {
 public:
     static constexpr std::string_view BuddyShowParameter = "show";
@@ -61,9 +60,10 @@ public:
     Engine::Ref<Engine::Transform> _hostTargetFly;
     Tween::Ease _easyType = Tween::Ease::InOutQuad;
 
-    void Init(std::shared_ptr<ICollectionsService> collectionsService,
-              Di::Optional<ICollectionsHostService> collectionsHostService);
-    using Level = Di::Level<CollectionStartAnimationView, Framework::ADisposableView>;
+    void Init(Di::Optional<ICollectionsHostService> collectionsHostService) {
+        _collectionsHostService = std::move(collectionsHostService);
+    }
+    using Level = Di::Level<CollectionStartAnimationView, CollectionView>;
     using Injection = Di::Method<&CollectionStartAnimationView::Init>;
     using References = Engine::References<
         &CollectionStartAnimationView::_animatorBuddy, &CollectionStartAnimationView::_textDoubleAnimal,
@@ -96,26 +96,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Art = std::shared_ptr<const CollectionSpriteCollectionItemData>;
-
     void SetPetPrefab(const std::vector<CollectionPrizeItem>& items);
     void ClearPetViews();
     Tasks::Task<> ShowAnimationInternal(CollectionAnimation part, bool isDouble, bool buddy);
-    // Loads the art of the ids not cached yet, dropping the others; then gives each animal its look.
-    void ValidateCollectionData(const std::vector<std::string>& collectionIds);
+    // Loads the art of the show's collections (the base drops the others); then gives each animal its look.
+    Tasks::Task<> LoadLooks(std::vector<std::string> collectionIds);
     void ApplyLooks();
     void StartFly(std::function<void()> finish);
     Tasks::Task<> FinishFly(std::function<void()> finish);
     Engine::Vector3 CardToGiftPosition(const Engine::Transform& cell) const;
 
-    std::shared_ptr<ICollectionsService> _collectionsService;
     std::shared_ptr<ICollectionsHostService> _collectionsHostService;
     Engine::NotCopied<std::vector<Engine::Ref<CollectionItemView>>> _petViews;
     // The item each animal view shows, in the views' order.
     std::vector<CollectionPrizeItem> _petItems;
     bool _fistBallHasCards = false;
-    std::map<std::string, Art> _collectionsData;
-    Engine::NotCopied<Rx::CompositeDisposable> _loading;
 };
 
 }  // namespace Tovak::Application::Views

@@ -43,8 +43,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildHolder() {
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     view._icon = &image;
-    Engine::Label& name = Kit::AddLabel(
-        Kit::PlaceFromTop(icon.Object(), "TMP_Name", {0, 200}, {IconWidth - 20, 56}), "", 40, Color::White());
+    Engine::Label& name =
+        Kit::AddLabel(Kit::PlaceFromTop(icon.Object(), "TMP_Name", {0, 200}, {IconWidth - 20, 56}), "",
+                      CollectionHostIconView::NameFontSize, Color::White());
     name.SetWordWrapping(false);
     view._textName = &name;
     RectTransform& caption = Kit::PlaceFromTop(icon.Object(), "TMP_Caption", {0, 258}, {IconWidth - 30, 48});

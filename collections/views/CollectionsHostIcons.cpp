@@ -1,13 +1,14 @@
 #include "collections/views/CollectionsHostIcons.h"
 
-#include <exception>
+#include <string>
 #include <utility>
 
-#include "framework/logging/Log.h"
+#include "lobby/contracts/views/TextFit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
+#include "platform/tasks/Delay.h"
 #include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views {
@@ -19,6 +20,7 @@ void CollectionHostIconView::SetData(const CollectionPrizeItem& item, std::share
     }
     if (Engine::Label* name = _textName.Get()) {
         name->SetText(item.Item != nullptr ? Engine::RichText::Escape(item.Item->name()) : std::string());
+        FitToWidth(*name, NameFontSize);
     }
     if (Engine::Label* caption = _textCaption.Get()) {
         const bool shown = index > 0 || item.IsBuddy;
@@ -29,14 +31,8 @@ void CollectionHostIconView::SetData(const CollectionPrizeItem& item, std::share
     }
 }
 
-void CollectionsHostIconHolder::Init(std::shared_ptr<ICollectionsHostService> collectionsHostService,
-                                     std::shared_ptr<ICollectionsService> collectionsService) {
-    _collectionsHostService = std::move(collectionsHostService);
-    _collectionsService = std::move(collectionsService);
-}
-
 void CollectionsHostIconHolder::OnStart() {
-    ADisposableView::OnStart();
+    CollectionView::OnStart();
     SetIconsActive(false);
     if (_collectionsHostService == nullptr) {
         return;
@@ -45,7 +41,7 @@ void CollectionsHostIconHolder::OnStart() {
     DisposeOnDestroy().Add(Rx::Observable<>::FromEvent(_collectionsHostService->FirstBallCalled(), Token())
                                .Subscribe([self](const std::vector<CollectionPrizeItem>& items) {
                                    if (self) {
-                                       self->InitializeIcon(items);
+                                       self->InitializeIcon(items).BindTo(self->Token()).Forget();
                                    }
                                }));
     DisposeOnDestroy().Add(Rx::Observable<>::FromEvent(_collectionsHostService->RoundFinished(), Token())
@@ -56,45 +52,23 @@ void CollectionsHostIconHolder::OnStart() {
                                }));
 }
 
-// The art of every collection of the round, each loaded once; a failed load keeps the placeholder.
-void CollectionsHostIconHolder::InitializeIcon(const std::vector<CollectionPrizeItem>& items) {
-    _loading->Clear();
-    if (_collectionsService == nullptr) {
-        return;
-    }
-    auto art = std::make_shared<std::map<std::string, Art>>();
-    auto pending = std::make_shared<int>(0);
+Tasks::Task<> CollectionsHostIconHolder::InitializeIcon(std::vector<CollectionPrizeItem> items) {
+    const int generation = ++*_generation;
     std::vector<std::string> ids;
-    for (const CollectionPrizeItem& item : items) {
-        const std::string id =
-            item.Item != nullptr
-                ? _collectionsService->FindCollectionIdByItemId(item.Item->collection_item_id())
-                : "";
-        if (!id.empty() && art->emplace(id, nullptr).second) {
-            ids.push_back(id);
+    if (CollectionsService != nullptr) {
+        for (const CollectionPrizeItem& item : items) {
+            if (item.Item != nullptr) {
+                ids.push_back(CollectionsService->FindCollectionIdByItemId(item.Item->collection_item_id()));
+            }
         }
     }
-    Engine::Ref<CollectionsHostIconHolder> self(this);
-    auto done = [self, items, art, pending] {
-        if (self && --*pending == 0) {
-            self->Fill(items, *art);
-        }
-    };
-    *pending = static_cast<int>(ids.size()) + 1;
-    for (const std::string& id : ids) {
-        _loading->Add(_collectionsService->LoadCollectionData(id, false).Subscribe(
-            [art, id](const Art& loaded) { (*art)[id] = loaded; },
-            [done](std::exception_ptr error) {
-                Framework::Log::Error(error);
-                done();
-            },
-            done));
+    co_await ValidateCollectionData(std::move(ids), false);
+    if (generation == *_generation) {
+        Fill(items);
     }
-    done();
 }
 
-void CollectionsHostIconHolder::Fill(const std::vector<CollectionPrizeItem>& items,
-                                     const std::map<std::string, Art>& art) {
+void CollectionsHostIconHolder::Fill(const std::vector<CollectionPrizeItem>& items) {
     if (_views.empty() || !_views.front()) {
         return;
     }
@@ -111,7 +85,7 @@ void CollectionsHostIconHolder::Fill(const std::vector<CollectionPrizeItem>& ite
         copy->Transform().SetLocalScale({1, 1, 1});
         _views.emplace_back(copy->GetComponent<CollectionHostIconView>());
     }
-    const auto general = _collectionsService->GeneralData();
+    const auto general = CollectionsService != nullptr ? CollectionsService->GeneralData() : nullptr;
     for (std::size_t index = 0; index < _views.size(); ++index) {
         CollectionHostIconView* view = _views[index].Get();
         if (view == nullptr) {
@@ -123,15 +97,28 @@ void CollectionsHostIconHolder::Fill(const std::vector<CollectionPrizeItem>& ite
         }
         const CollectionPrizeItem& item = items[index];
         std::shared_ptr<Engine::Sprite> picture = general != nullptr ? general->UnknownItemSprite() : nullptr;
-        if (item.Item != nullptr) {
-            const auto found =
-                art.find(_collectionsService->FindCollectionIdByItemId(item.Item->collection_item_id()));
-            if (found != art.end() && found->second != nullptr) {
-                picture = found->second->GetCardImageById(item.Item->collection_item_id());
-            }
+        Art art;
+        if (item.Item != nullptr && CollectionsService != nullptr &&
+            TryGetCollectionData(
+                CollectionsService->FindCollectionIdByItemId(item.Item->collection_item_id()), art)) {
+            picture = art->GetCardImageById(item.Item->collection_item_id());
         }
         view->SetData(item, std::move(picture), static_cast<int>(index));
     }
+}
+
+void CollectionsHostIconHolder::ShowIcon(double delaySeconds) {
+    ShowIconAfter(delaySeconds).BindTo(Token()).Forget();
+}
+
+Tasks::Task<> CollectionsHostIconHolder::ShowIconAfter(double delaySeconds) {
+    co_await Tasks::Delay(Core::TimeSpan::FromSeconds(delaySeconds), CancelOnDestroy());
+    SetIconsActive(true);
+}
+
+void CollectionsHostIconHolder::HideIcon() {
+    ++*_generation;
+    SetIconsActive(false);
 }
 
 void CollectionsHostIconHolder::SetIconsActive(bool active) {
@@ -140,11 +127,6 @@ void CollectionsHostIconHolder::SetIconsActive(bool active) {
             view->Object().SetActive(active);
         }
     }
-}
-
-void CollectionsHostIconHolder::OnDestroy() {
-    _loading->Dispose();
-    ADisposableView::OnDestroy();
 }
 
 }  // namespace Tovak::Application::Views

@@ -130,6 +130,11 @@ FakeCollectionsService::LoadCollectionData(const std::string& collectionId, bool
             --collectionDataFailures;
             return Rx::Observable<>::Throw<Data>(std::runtime_error("load failed"));
         }
+        if (holdCollectionData) {
+            Rx::Subject<Data> held;
+            heldCollectionData[collectionId] = held;
+            return held;
+        }
         const auto listed = collectionDataById.find(collectionId);
         return Rx::Observable<>::Return(listed != collectionDataById.end() ? listed->second : collectionData);
     });

@@ -10,6 +10,7 @@
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Application {
 
@@ -99,6 +100,11 @@ public:
     int collectionDataFailures = 0;
     std::shared_ptr<const CollectionSpriteCollectionItemData> collectionData;
     std::map<std::string, std::shared_ptr<const CollectionSpriteCollectionItemData>> collectionDataById;
+    // While set, a load of a collection's art waits on that id's subject here (the last load's) until the
+    // test answers it.
+    bool holdCollectionData = false;
+    std::map<std::string, Rx::Subject<std::shared_ptr<const CollectionSpriteCollectionItemData>>>
+        heldCollectionData;
     // The prizes of the last RoundChanged or BallCalled.
     Prizes lastPrizes;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();

@@ -189,5 +189,17 @@ TEST_F(CollectionStartAnimationTest, TheDoubleShowWithABuddyAnimalScreenshot) {
     Shoot("start-animation-double-buddy");
 }
 
+// The host's show of two animals (its double clip), before they fly to the host's spot.
+TEST_F(CollectionStartAnimationTest, TheHostsShowScreenshot) {
+    auto host = std::make_shared<FakeCollectionsHostService>();
+    container.Bind<ICollectionsHostService>().FromInstance(
+        std::static_pointer_cast<ICollectionsHostService>(host));
+    Backdrop("HOST ROUND");
+    Show();
+    host->firstBallCalled.Raise({Prize(0), Prize(1)});
+    Wait(1.0);
+    Shoot("start-animation-host");
+}
+
 }  // namespace
 }  // namespace Tovak::Application::Views::Testing

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/enums.pb.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -25,6 +26,7 @@ protected:
         Know(CollectionMaker("forest", "Forest")
                  .Item("fox", "Fox", Api::rarity_plain, 1, 0)
                  .Item("owl", "Owl", Api::rarity_plain, 1, 0)
+                 .Item("acorn", "Golden Acorn", Api::rarity_gold, 1, 0)
                  .Make());
         Know(CollectionMaker("mountain", "Mountain").Item("yak", "Yak", Api::rarity_plain, 1, 0).Make());
         collections->collectionDataById["mountain"] = nullptr;
@@ -34,6 +36,29 @@ protected:
         return {{collections->FindItemByItemId("fox"), false},
                 {collections->FindItemByItemId("yak"), false},
                 {collections->FindItemByItemId("owl"), true}};
+    }
+
+    CollectionsHostIconHolder& Holder() {
+        auto& holder = Instantiate<CollectionsHostIconHolder>(CollectionsHostIconTemplates::BuildHolder());
+        f.driver.Step();
+        return holder;
+    }
+
+    static std::vector<bool> Shown(const CollectionsHostIconHolder& holder) {
+        std::vector<bool> shown;
+        for (const auto& view : holder._views) {
+            shown.push_back(view->Object().ActiveSelf());
+        }
+        return shown;
+    }
+
+    // A plain stand-in for the host's round screen: the host's video above, the strip below it.
+    void HostBackdrop() {
+        Backdrop("HOST ROUND");
+        auto& video = canvas.CreateChild<Engine::RectTransform>("HostVideo");
+        video.SetAnchoredPosition({0, 490});
+        video.SetSizeDelta({1000, 560});
+        video.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.1f, 0.1f, 0.16f, 1));
     }
 
     std::shared_ptr<FakeCollectionsHostService> host = std::make_shared<FakeCollectionsHostService>();
@@ -65,12 +90,68 @@ TEST_F(CollectionsHostIconsTest, EachAnimalGetsAnIconWithItsCaptionUntilTheRound
 }
 
 TEST_F(CollectionsHostIconsTest, TheHostIconsScreenshot) {
-    Backdrop("HOST ROUND");
+    HostBackdrop();
     Instantiate<CollectionsHostIconHolder>(CollectionsHostIconTemplates::BuildHolder());
     f.driver.Step();
     host->firstBallCalled.Raise(Round());
     Wait(0.5);
     Shoot("host-icons");
+}
+
+// A round ending while its art still loads shows none of it; a newer round's first ball meanwhile shows the
+// newer round's animals only.
+TEST_F(CollectionsHostIconsTest, ARoundEndedOrReplacedWhileItsArtLoadsShowsNothingOfIt) {
+    collections->holdCollectionData = true;
+    CollectionsHostIconHolder& holder = Holder();
+    host->firstBallCalled.Raise(Round());
+    host->roundFinished.Raise();
+    collections->heldCollectionData["forest"].EmitAndComplete(collections->collectionData);
+    collections->heldCollectionData["mountain"].EmitAndComplete(nullptr);
+    EXPECT_EQ(Shown(holder), std::vector<bool>{false});
+
+    host->firstBallCalled.Raise(Round());
+    host->firstBallCalled.Raise({{collections->FindItemByItemId("yak"), false}});
+    collections->heldCollectionData["mountain"].EmitAndComplete(nullptr);
+    EXPECT_EQ(Shown(holder), std::vector<bool>{true});
+    EXPECT_EQ(holder._views[0]->_textName->Text(), "Yak");
+}
+
+// After a round of three a round of one reuses the first icon, without its caption, and hides the rest.
+TEST_F(CollectionsHostIconsTest, ARoundOfFewerAnimalsHidesTheSpareIcons) {
+    CollectionsHostIconHolder& holder = Holder();
+    host->firstBallCalled.Raise(Round());
+    host->firstBallCalled.Raise({{collections->FindItemByItemId("owl"), false}});
+    EXPECT_EQ(Shown(holder), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(holder._views[0]->_textName->Text(), "Owl");
+    EXPECT_FALSE(holder._views[0]->_textCaption->Object().ActiveSelf());
+}
+
+// ShowIcon shows every icon once its delay has passed; a holder gone by then is left alone.
+TEST_F(CollectionsHostIconsTest, ShowIconShowsTheIconsAfterItsDelay) {
+    CollectionsHostIconHolder& holder = Holder();
+    host->firstBallCalled.Raise(Round());
+    host->roundFinished.Raise();
+    holder.ShowIcon(1.5);
+    Wait(1.4);
+    EXPECT_EQ(Shown(holder), (std::vector<bool>{false, false, false}));
+    Wait(0.2);
+    EXPECT_EQ(Shown(holder), (std::vector<bool>{true, true, true}));
+
+    holder.ShowIcon(1);
+    holder.Object().Destroy();
+    Wait(1.5);
+}
+
+// One animal with a long name (no caption, the name inside its box), then the round's end (none shown).
+TEST_F(CollectionsHostIconsTest, TheSingleAnimalAndEndedRoundScreenshots) {
+    HostBackdrop();
+    Holder();
+    host->firstBallCalled.Raise({{collections->FindItemByItemId("acorn"), false}});
+    Wait(0.5);
+    Shoot("host-icon-single");
+    host->roundFinished.Raise();
+    Wait(0.5);
+    Shoot("host-icons-ended");
 }
 
 }  // namespace
