@@ -88,28 +88,17 @@ std::shared_ptr<Engine::AnimationClip> PetClip(const char* name, float length,
     return clip;
 }
 
-// Idle, Collect and Skip, entered from any state whenever "state" is 0, 1 or 2.
+// Idle, Collect and Skip at "state" 0, 1 and 2.
 std::shared_ptr<Engine::AnimatorController> PetController() {
-    static const std::shared_ptr<Engine::AnimatorController> made = [] {
-        auto controller = std::make_shared<Engine::AnimatorController>("SlotPetBadge");
-        controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int, 0);
-        auto& layer = controller->AddLayer("Base Layer");
-        layer.AddState("Idle", PetClip("SlotPetIdle", 0.05f, Engine::AnimationCurve::Constant(0, 0.05f, 1),
-                                       Engine::AnimationCurve::Constant(0, 0.05f, 1)));
-        layer.AddState("Collect", PetClip("SlotPetCollect", 0.4f,
-                                          Engine::AnimationCurve({{0, 1}, {0.2f, 1.6f}, {0.4f, 1.3f}}),
-                                          Engine::AnimationCurve::Constant(0, 0.4f, 1)));
-        layer.AddState("Skip",
-                       PetClip("SlotPetSkip", 0.4f, Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0.85f),
-                               Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0)));
-        for (const auto& [state, value] :
-             {std::pair{"Idle", 0}, std::pair{"Collect", 1}, std::pair{"Skip", 2}}) {
-            layer.AddAnyStateTransition(state)
-                .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(value), "state")
-                .SetCanTransitionToSelf(false);
-        }
-        return controller;
-    }();
+    static const std::shared_ptr<Engine::AnimatorController> made = SlotShapes::StateController(
+        "SlotPetBadge",
+        {{"Idle", PetClip("SlotPetIdle", 0.05f, Engine::AnimationCurve::Constant(0, 0.05f, 1),
+                          Engine::AnimationCurve::Constant(0, 0.05f, 1))},
+         {"Collect",
+          PetClip("SlotPetCollect", 0.4f, Engine::AnimationCurve({{0, 1}, {0.2f, 1.6f}, {0.4f, 1.3f}}),
+                  Engine::AnimationCurve::Constant(0, 0.4f, 1))},
+         {"Skip", PetClip("SlotPetSkip", 0.4f, Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0.85f),
+                          Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0))}});
     return made;
 }
 
