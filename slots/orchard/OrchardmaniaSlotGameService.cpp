@@ -17,7 +17,7 @@
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/engine/SlotGameUtils.h"
 #include "slots/orchard/IOrchardBonusView.h"
-#include "slots/orchard/IReelsAnticipationView.h"
+#include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/room/views/FreeSpinFanfareView.h"
 #include "slots/room/views/JackpotView.h"
 

@@ -19,12 +19,12 @@
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/common/GiftItem.pb.h"
+#include "room/contracts/views/InfoBubbleView.h"
 #include "room/views/gifts/GiftAnimationBadgeView.h"
 #include "room/views/gifts/GiftAnimationView.h"
 #include "room/views/gifts/GiftContainerItemView.h"
 #include "room/views/gifts/GiftMarkersView.h"
 #include "room/views/gifts/GiftPageView.h"
-#include "room/views/gifts/InfoBubbleView.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -81,14 +81,16 @@ void GiftView::OnStart() {
     }
     _loadedById.clear();
     _loadedByAddress.clear();
-    if (GiftMarkersView* container = _giftContainer.Get(); container != nullptr && _badgeTemplate != nullptr) {
+    if (GiftMarkersView* container = _giftContainer.Get();
+        container != nullptr && _badgeTemplate != nullptr) {
         if (_instantiator != nullptr) {
             *_giftAnimationBadge =
-                _instantiator->InstantiateComponent<GiftAnimationBadgeView>(*_badgeTemplate, &container->Object())
+                _instantiator
+                    ->InstantiateComponent<GiftAnimationBadgeView>(*_badgeTemplate, &container->Object())
                     .get();
         } else {
-            *_giftAnimationBadge =
-                Engine::Instantiate(_badgeTemplate->Root(), container->Object()).GetComponent<GiftAnimationBadgeView>();
+            *_giftAnimationBadge = Engine::Instantiate(_badgeTemplate->Root(), container->Object())
+                                       .GetComponent<GiftAnimationBadgeView>();
         }
         if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
             badge->Object().SetActive(false);
@@ -139,7 +141,8 @@ bool GiftView::IsIgnoredGift(const Api::GiftNotification& gift) const {
 }
 
 std::string GiftView::PoolKey(const Api::GiftNotification& gift) {
-    return gift.gift_id() == Api::DownloadableGift ? gift.address() : Api::ItemIdExtensions::ToText(gift.gift_id());
+    return gift.gift_id() == Api::DownloadableGift ? gift.address()
+                                                   : Api::ItemIdExtensions::ToText(gift.gift_id());
 }
 
 std::vector<GiftAnimationView*> GiftView::Pooled(const std::string& key) const {
@@ -157,9 +160,8 @@ std::vector<GiftAnimationView*> GiftView::Pooled(const std::string& key) const {
 void GiftView::AddGift() {
     std::shared_ptr<Api::GiftNotification> gift = _giftQueue.front();
     _giftQueue.pop_front();
-    if (!_supportedGifts.empty() &&
-        std::find(_supportedGifts.begin(), _supportedGifts.end(), static_cast<int>(gift->gift_id())) ==
-            _supportedGifts.end()) {
+    if (!_supportedGifts.empty() && std::find(_supportedGifts.begin(), _supportedGifts.end(),
+                                              static_cast<int>(gift->gift_id())) == _supportedGifts.end()) {
         return;
     }
     _isLockedForAnimation = true;
@@ -187,12 +189,14 @@ void GiftView::GetGiftAnimation(const std::shared_ptr<Api::GiftNotification>& gi
         // A server's address is a key of the asset catalogue and nothing else: never a path or a URL.
         address = gift->address();
         if (address.empty() || !Framework::AssetLoadingHelper::AssetExists(address)) {
-            Framework::Log::Warn(Core::Format("Unknown downloadable gift animation: '{0}', ignored.", address));
+            Framework::Log::Warn(
+                Core::Format("Unknown downloadable gift animation: '{0}', ignored.", address));
             ready(nullptr);
             return;
         }
     } else {
-        Framework::Log::Error(Core::Format("Unsupported Gift Animation: '{0}'.", Api::ItemIdExtensions::ToText(gift->gift_id())));
+        Framework::Log::Error(Core::Format("Unsupported Gift Animation: '{0}'.",
+                                           Api::ItemIdExtensions::ToText(gift->gift_id())));
         ready(nullptr);
         return;
     }
@@ -268,7 +272,8 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
         const bool goldInRange = id >= Api::CollectionAutumnGoldGift && id <= Api::CollectionSafariGoldGift;
         if (!Api::ItemIdExtensions::IsJackpotGift(gift->gift_id()) && entry == nullptr && !goldInRange &&
             gift->gift_id() != Api::DownloadableGift) {
-            Framework::Log::Error(Core::Format("Cannot find Gift Config for '{0}', ignored.", Api::ItemIdExtensions::ToText(gift->gift_id())));
+            Framework::Log::Error(Core::Format("Cannot find Gift Config for '{0}', ignored.",
+                                               Api::ItemIdExtensions::ToText(gift->gift_id())));
             return;
         }
         if (AudioService != nullptr) {
@@ -283,21 +288,23 @@ void GiftView::Play(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnim
 
 void GiftView::OnGiftPlayed(const Api::GiftNotification&) {}
 
-void GiftView::PoolAfterDelay(const std::shared_ptr<Api::GiftNotification>& gift, GiftAnimationView* animation) {
-    _pooling->Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(animation->Duration()))
-                      .Subscribe([this, gift, shown = Engine::Ref<GiftAnimationView>(animation)](std::int64_t) {
-                          std::vector<Engine::Ref<GiftAnimationView>>& pool = _giftAnimationPool[PoolKey(*gift)];
-                          if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
-                              badge->Object().SetActive(false);
-                              badge->SetTexture(nullptr);
-                          }
-                          _badgeImageLoading->Set(Rx::Disposable());
-                          if (GiftAnimationView* idle = shown.Get()) {
-                              idle->Object().SetActive(false);
-                              pool.push_back(shown);
-                          }
-                          _isLockedForAnimation = false;
-                      }));
+void GiftView::PoolAfterDelay(const std::shared_ptr<Api::GiftNotification>& gift,
+                              GiftAnimationView* animation) {
+    _pooling->Set(
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(animation->Duration()))
+            .Subscribe([this, gift, shown = Engine::Ref<GiftAnimationView>(animation)](std::int64_t) {
+                std::vector<Engine::Ref<GiftAnimationView>>& pool = _giftAnimationPool[PoolKey(*gift)];
+                if (GiftAnimationBadgeView* badge = _giftAnimationBadge->Get()) {
+                    badge->Object().SetActive(false);
+                    badge->SetTexture(nullptr);
+                }
+                _badgeImageLoading->Set(Rx::Disposable());
+                if (GiftAnimationView* idle = shown.Get()) {
+                    idle->Object().SetActive(false);
+                    pool.push_back(shown);
+                }
+                _isLockedForAnimation = false;
+            }));
 }
 
 void GiftView::DisposeAnimations() {
@@ -336,7 +343,8 @@ void GiftView::Create() {
     for (const Api::GiftItem& entry : sorted) {
         const auto icon = icons.find(entry.gift_id());
         if (icon == icons.end()) {
-            Framework::Log::Error(Core::Format("No icon address for gift '{0}', no cell.", Api::ItemIdExtensions::ToText(entry.gift_id())));
+            Framework::Log::Error(Core::Format("No icon address for gift '{0}', no cell.",
+                                               Api::ItemIdExtensions::ToText(entry.gift_id())));
             continue;
         }
         GiftPageView*& page = _giftPages[entry.page()];
@@ -350,7 +358,8 @@ void GiftView::Create() {
                 paginator->AddPage();
             }
         }
-        GiftContainerItemView& cell = page->AddGift(entry.gift_id(), entry.page(), *_cellTemplate, icon->second);
+        GiftContainerItemView& cell =
+            page->AddGift(entry.gift_id(), entry.page(), *_cellTemplate, icon->second);
         cell.SetToggleGroup(_giftToggleGroup.Get());
         if (LockedContentView* locked = cell.Locked()) {
             locked->ContentLockedClick = [this](Engine::Vector3 position, int level) {
@@ -419,7 +428,8 @@ std::optional<AGiftPickerView::Choice> GiftView::ChosenGift() const {
     if (cell == nullptr) {
         return std::nullopt;
     }
-    return Choice{cell->ItemId(), cell->StoreItem() != nullptr ? cell->StoreItem()->display_name() : std::string()};
+    return Choice{cell->ItemId(),
+                  cell->StoreItem() != nullptr ? cell->StoreItem()->display_name() : std::string()};
 }
 
 GiftContainerItemView* GiftView::SelectedGift() const {

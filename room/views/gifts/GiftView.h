@@ -33,6 +33,10 @@ namespace Tovak::Engine {
 class SceneTemplate;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Application {
+class InfoBubbleView;
+}  // namespace Tovak::Application
+
 namespace Tovak::Application::Views {
 
 class GiftAnimationBadgeView;
@@ -40,7 +44,6 @@ class GiftAnimationView;
 class GiftContainerItemView;
 class GiftMarkersView;
 class GiftPageView;
-class InfoBubbleView;
 
 // The room's gifts on screen and the gift picker.
 //
@@ -73,9 +76,10 @@ public:
     Engine::Ref<Engine::SceneObject> _pageContainer;
     bool _isTutorial = false;
     using Level = Di::Level<GiftView, AGiftPickerView>;
-    using References = Engine::References<&GiftView::_giftContainer, &GiftView::_pageTemplate,
-                                          &GiftView::_cellTemplate, &GiftView::_paginator, &GiftView::_infoBubble,
-                                          &GiftView::_giftToggleGroup, &GiftView::_pageContainer>;
+    using References =
+        Engine::References<&GiftView::_giftContainer, &GiftView::_pageTemplate, &GiftView::_cellTemplate,
+                           &GiftView::_paginator, &GiftView::_infoBubble, &GiftView::_giftToggleGroup,
+                           &GiftView::_pageContainer>;
 
     GiftView();
     GiftView(const GiftView& other);
@@ -84,7 +88,8 @@ public:
     void Init(std::shared_ptr<IGiftViewModel> giftViewModel,
               std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,
               std::shared_ptr<IPlayerViewModel> playerViewModel,
-              std::shared_ptr<Framework::IImageViewModel> imageViewModel, Di::Optional<Di::Instantiator> instantiator,
+              std::shared_ptr<Framework::IImageViewModel> imageViewModel,
+              Di::Optional<Di::Instantiator> instantiator,
               std::shared_ptr<IFeaturesUnlockService> featuresUnlockService);
     using Injection = Di::Method<&GiftView::Init>;
 

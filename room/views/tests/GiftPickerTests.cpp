@@ -6,8 +6,8 @@
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "lobby/contracts/views/LockedContentView.h"
+#include "room/contracts/views/InfoBubbleView.h"
 #include "room/views/gifts/GiftPageView.h"
-#include "room/views/gifts/InfoBubbleView.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -33,8 +33,8 @@ TEST(GiftPickerTest, CellsGoByPageThenPositionAndTheThumbsUpIsChosenOnceItsIconA
     s.Open();
     ASSERT_EQ(s.picker->PageCount(), 3);
     EXPECT_THAT(PageOf(*s.picker, 1),
-                ElementsAre("ThumbUpGift", "SmileyGift", "HeartGift", "CoffeeCupGift", "BalloonGift", "FireworkGift",
-                            "GoldenUnicornGift", "CoinDropGift"));
+                ElementsAre("ThumbUpGift", "SmileyGift", "HeartGift", "CoffeeCupGift", "BalloonGift",
+                            "FireworkGift", "GoldenUnicornGift", "CoinDropGift"));
     EXPECT_THAT(PageOf(*s.picker, 2), ElementsAre("PartyGift", "JackpotGift"));
     EXPECT_THAT(PageOf(*s.picker, 3), ElementsAre("AstronautGift", "CatGift"));
     s.Run(0.2);
@@ -66,7 +66,7 @@ TEST(GiftPickerTest, ALockedCellShowsItsLevelAndBubbleAndALevelRiseOpensIt) {
     EXPECT_TRUE(s.Cell(Api::CatGift)->Toggle()->Interactable());
 
     jet->Locked()->_button->Press();
-    Views::InfoBubbleView* bubble = s.picker->_infoBubble.Get();
+    InfoBubbleView* bubble = s.picker->_infoBubble.Get();
     EXPECT_TRUE(bubble->Object().ActiveSelf());
     EXPECT_EQ(bubble->_infoLabel->Text(), "Reach level 7 to unlock");
     EXPECT_EQ(bubble->Object().Transform().Position(), jet->Locked()->Object().Transform().Position());
@@ -82,7 +82,8 @@ TEST(GiftPickerTest, TheTutorialPickerLetsOnlyTheThumbsUpBeChosen) {
     GiftViewsFixture s;
     s.Open([&s] { s.picker->_isTutorial = true; });
     for (Views::GiftContainerItemView* cell : s.picker->Cells()) {
-        EXPECT_EQ(cell->Toggle()->Interactable(), cell->ItemId() == Api::ThumbUpGift) << Api::ItemId_Name(cell->ItemId());
+        EXPECT_EQ(cell->Toggle()->Interactable(), cell->ItemId() == Api::ThumbUpGift)
+            << Api::ItemId_Name(cell->ItemId());
     }
 }
 
@@ -103,8 +104,9 @@ TEST(GiftPickerTest, WhileTheFreeStepIsNotSeenTheUnicornIsChosenAndFreeAndASingl
     {
         GiftViewsFixture s;
         s.unlocks->steps[Steps::GiftsChooseWindow] = FeatureUnlockStepStates::Off;
-        s.gifts->gifts = std::vector<Api::GiftItem>{GiftEntry(Api::ThumbUpGift, 1, 0, 10, "Thumbs Up"),
-                                                   GiftEntry(Api::GoldenUnicornGift, 1, 1, 500, "Golden Unicorn")};
+        s.gifts->gifts =
+            std::vector<Api::GiftItem>{GiftEntry(Api::ThumbUpGift, 1, 0, 10, "Thumbs Up"),
+                                       GiftEntry(Api::GoldenUnicornGift, 1, 1, 500, "Golden Unicorn")};
         s.Open();
         EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureUnlockStepStates::Seen);
         EXPECT_FALSE(s.Cell(Api::GoldenUnicornGift)->IsFree());

@@ -20,7 +20,7 @@
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/engine/tests/SlotEngineFixture.h"
 #include "slots/orchard/IOrchardBonusView.h"
-#include "slots/orchard/IReelsAnticipationView.h"
+#include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/tests/PendingRewardViewModel.h"
 #include "slots/room/views/SlotReelTemplates.h"

@@ -67,23 +67,6 @@ std::shared_ptr<Engine::AnimationClip> SlotFrameClip(const char* name, bool show
     return clip;
 }
 
-// Off, Highlighted and Spark, entered from any state whenever "state" is 0, 1 or 2.
-std::shared_ptr<Engine::AnimatorController> SlotFrameController() {
-    auto controller = std::make_shared<Engine::AnimatorController>("OrchardBonusSlotFrame");
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int, 0);
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Off", SlotFrameClip("SlotFrameOff", false, false));
-    layer.AddState("Highlighted", SlotFrameClip("SlotFrameHighlighted", true, false));
-    layer.AddState("Spark", SlotFrameClip("SlotFrameSpark", true, true));
-    for (const auto& [state, value] :
-         {std::pair{"Off", 0}, std::pair{"Highlighted", 1}, std::pair{"Spark", 2}}) {
-        layer.AddAnyStateTransition(state)
-            .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(value), "state")
-            .SetCanTransitionToSelf(false);
-    }
-    return controller;
-}
-
 }  // namespace
 
 OrchardBonusSlotView& Build(Engine::SceneObject& parent, Vector3 at) {
@@ -136,7 +119,11 @@ OrchardBonusSlotView& Build(Engine::SceneObject& parent, Vector3 at) {
         Shapes::LineOrder, Shapes::Colors::Gold);
     slotFrame.Object().SetActive(false);
     auto& frameAnimator = frames.AddComponent<Engine::Animator>();
-    frameAnimator.SetController(SlotFrameController());
+    // Off, Highlighted and Spark at "state" 0, 1 and 2.
+    frameAnimator.SetController(Shapes::StateController(
+        "OrchardBonusSlotFrame", {{"Off", SlotFrameClip("SlotFrameOff", false, false)},
+                                  {"Highlighted", SlotFrameClip("SlotFrameHighlighted", true, false)},
+                                  {"Spark", SlotFrameClip("SlotFrameSpark", true, true)}}));
     anticipation._slotFrameAnimator = &frameAnimator;
     view._reelsAnticipationView = &anticipation;
 

@@ -15,20 +15,14 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/AnimationCurve.h"
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Ref.h"
-#include "platform/engine/scene/References.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/rx/Observable.h"
-#include "platform/rx/Unit.h"
 #include "room/contracts/IChatService.h"
 #include "slots/contracts/ISlotLimitService.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/contracts/ISymbolSettings.h"
-#include "slots/orchard/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/views/OrchardBonusSlotTemplates.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
@@ -51,48 +45,6 @@ const std::pair<const char*, const char*> Symbols[] = {
     {"L2", "Slots/Coin"},     {"L3", "Slots/Heart"},     {"L4", "Slots/Clover"},
     {"L5", "Slots/Spade"},    {"Wild", "Slots/Wild"},    {"RandomWild", "Slots/Wild"},
     {"MiniJP", "Slots/Coin"}, {"MinorJP", "Slots/Coin"}, {"MajorJP", "Slots/Coin"},
-};
-
-// The machine's anticipation frames under the interface the game drives them through, on the frames' object.
-class ReelsAnticipation final : public Engine::Component, public IReelsAnticipationView {
-public:
-    Engine::Ref<ReelsAnticipationView> _view;
-    using Level = Di::Level<ReelsAnticipation>;
-    using References = Engine::References<&ReelsAnticipation::_view>;
-
-    void ResetAnticipation() override {
-        if (ReelsAnticipationView* view = _view.Get()) {
-            view->ResetAnticipation();
-        }
-    }
-    void ShowReelFrame(Engine::Vector3 destPosition) override {
-        if (ReelsAnticipationView* view = _view.Get()) {
-            view->ShowReelFrame(destPosition);
-        }
-    }
-    Rx::Observable<Rx::Unit> HideReelFrame(float delay) override {
-        ReelsAnticipationView* view = _view.Get();
-        return view != nullptr ? view->HideReelFrame(delay) : Rx::Observable<>::ReturnUnit();
-    }
-    void ShowSlotFrame(Engine::Vector3 fromPosition) override {
-        if (ReelsAnticipationView* view = _view.Get()) {
-            view->ShowSlotFrame(fromPosition);
-        }
-    }
-    void HideSlotFrame() override {
-        if (ReelsAnticipationView* view = _view.Get()) {
-            view->HideSlotFrame();
-        }
-    }
-    bool IsWildsAnticipationTriggered() const override {
-        const ReelsAnticipationView* view = _view.Get();
-        return view != nullptr && view->IsWildsAnticipationTriggered();
-    }
-    void SetIsWildsAnticipationTriggered(bool triggered) override {
-        if (ReelsAnticipationView* view = _view.Get()) {
-            view->SetIsWildsAnticipationTriggered(triggered);
-        }
-    }
 };
 
 }  // namespace
@@ -129,10 +81,7 @@ void Build(Engine::Scene& scene) {
                                                        MachineTop + Templates::CellHeight, 0));
         game._reelViews.emplace_back(object.GetComponent<SlotReelView>());
     }
-    ReelsAnticipationView& anticipationView = ReelsAnticipationTemplates::Build(machine, MachineTop);
-    auto& anticipation = anticipationView.Object().AddComponent<ReelsAnticipation>();
-    anticipation._view = &anticipationView;
-    game._reelsAnticipationView = &anticipation;
+    game._reelsAnticipationView = &ReelsAnticipationTemplates::Build(machine, MachineTop);
     // The bonus round above the machine: the B-I-N-G-O slot and its flow.
     Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
     OrchardBonusSlotView& slot = OrchardBonusSlotTemplates::Build(bonus, {0, BonusSlotY, 0});

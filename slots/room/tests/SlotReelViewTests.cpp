@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -292,6 +294,67 @@ TEST(SlotReelViewTest, FiveLandedReelsLookLikeTheMachine) {
     f.render.Draw();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / "reels-landed.png"));
+}
+
+// The collection item's badge on reel 3's top cell: its own parts (not the template's), then its looks as the
+// animator's "state" moves, each pictured, and a remembered state set again when the badge is enabled.
+TEST(SlotReelViewTest, TheBadgeCollectsOrSkipsItsItemOnItsOwnParts) {
+    ReelFixture f(9, {8}, 1080, 1920);
+    ASSERT_TRUE(BuildLandedMachine(f));
+    auto view = std::dynamic_pointer_cast<SymbolView>(f.reels[3]->GetSymbolForVisiblePosition(0));
+    ASSERT_TRUE(view != nullptr && view->HasCollectionItem());
+    SlotSymbolPetAnimation& badge = *view->PetIcon();
+    ASSERT_TRUE(badge._imgPet && badge._imgPetGrayed && badge._animator);
+    EXPECT_EQ(badge._imgPet->Object().Parent(), &badge.Object());
+    EXPECT_EQ(badge._animator.Get(), badge.Object().GetComponent<Engine::Animator>());
+    const SlotSymbolPetAnimation& original =
+        *view->_petTemplate->Root().GetComponent<SlotSymbolPetAnimation>();
+    badge.SetSprite(Templates::Sprite("Slots/Coin"));
+    EXPECT_EQ(badge._imgPetGrayed->Sprite(), Templates::Sprite("Slots/Coin"));
+    EXPECT_EQ(original._imgPet->Sprite(), Templates::Sprite("Slots/Pet"));
+    badge.SetSprite(Templates::Sprite("Slots/Pet"));
+
+    const auto settle = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            f.Step();
+        }
+    };
+    const auto picture = [&](const std::string& name) {
+        f.render.Draw();
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+    };
+    struct Look {
+        int state;
+        float scale;
+        float coloredAlpha;
+        float grayedAlpha;
+        const char* picture;
+    };
+    for (const Look& look : {Look{0, 1, 1, 0, "slot-pet-badge"}, Look{1, 1.3f, 1, 0, "slot-pet-collect"},
+                             Look{2, 0.85f, 0, 1, "slot-pet-skip"}}) {
+        SCOPED_TRACE(look.picture);
+        if (look.state == 1) {
+            view->PlayCollectionCollectAnim();
+        } else if (look.state == 2) {
+            view->PlayCollectionSkipAnim();
+        }
+        settle();
+        EXPECT_EQ(badge._animator->GetInteger("state"), look.state);
+        EXPECT_NEAR(badge.Object().Transform().LocalScale().x, look.scale, 1e-3);
+        EXPECT_NEAR(badge._imgPet->Color().a, look.coloredAlpha, 1e-3);
+        EXPECT_NEAR(badge._imgPetGrayed->Color().a, look.grayedAlpha, 1e-3);
+        picture(look.picture);
+    }
+
+    // The animator starts over when enabled; the badge sets the skip again, and after a reset nothing.
+    badge.Object().SetActive(false);
+    badge.Object().SetActive(true);
+    EXPECT_EQ(badge._animator->GetInteger("state"), 2);
+    view->ResetCollectionItem();
+    badge.Object().SetActive(false);
+    badge.Object().SetActive(true);
+    EXPECT_EQ(badge._animator->GetInteger("state"), 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -36,21 +35,6 @@ std::shared_ptr<Engine::AnimationClip> SlotFrameClip(const char* name, bool show
     return clip;
 }
 
-// Off and Shown, entered from any state whenever "state" is 0 or 1.
-std::shared_ptr<Engine::AnimatorController> SlotFrameController() {
-    auto controller = std::make_shared<Engine::AnimatorController>("ReelsAnticipationSlotFrame");
-    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int, 0);
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Off", SlotFrameClip("ReelsSlotFrameOff", false));
-    layer.AddState("Shown", SlotFrameClip("ReelsSlotFrameShown", true));
-    for (const auto& [state, value] : {std::pair{"Off", 0}, std::pair{"Shown", 1}}) {
-        layer.AddAnyStateTransition(state)
-            .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(value), "state")
-            .SetCanTransitionToSelf(false);
-    }
-    return controller;
-}
-
 }  // namespace
 
 ReelsAnticipationView& Build(Engine::SceneObject& root, float top) {
@@ -72,7 +56,9 @@ ReelsAnticipationView& Build(Engine::SceneObject& root, float top) {
         {Reels::ReelStep * Reels::ReelsCount + 0.8f, window + 0.8f}, Shapes::LineOrder, Shapes::Colors::Red);
     slotFrame.Object().SetActive(false);
     auto& animator = frames.AddComponent<Engine::Animator>();
-    animator.SetController(SlotFrameController());
+    animator.SetController(Shapes::StateController("ReelsAnticipationSlotFrame",
+                                                   {{"Off", SlotFrameClip("ReelsSlotFrameOff", false)},
+                                                    {"Shown", SlotFrameClip("ReelsSlotFrameShown", true)}}));
     view._slotFrameAnimator = &animator;
     return view;
 }

@@ -9,6 +9,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "platform/tween/Tweener.h"
+#include "slots/engine/views/IReelsAnticipationView.h"
 
 namespace Tovak::Engine {
 class Animator;
@@ -19,7 +20,8 @@ namespace Tovak::SlotClient {
 
 // The machine's anticipation effect: a frame that highlights one reel and glides from reel to reel, and a
 // frame around the whole machine whose animator's "state" is 0 off, 1 shown. Positions are world positions.
-class ReelsAnticipationView final : public Engine::Component {
+// The game drives it through IReelsAnticipationView.
+class ReelsAnticipationView final : public Engine::Component, public IReelsAnticipationView {
 public:
     // The wait before the reel frame glides to the next reel.
     static constexpr float ReelFrameMoveDelay = 0.75f;
@@ -33,18 +35,20 @@ public:
                                           &ReelsAnticipationView::_slotFrameAnimator>;
 
     // Starts a new anticipation: the next reel frame appears on its reel without gliding.
-    void ResetAnticipation() { _isFirstFrameShown = false; }
+    void ResetAnticipation() override { _isFirstFrameShown = false; }
     // The reel frame shown; the first one since a reset placed at once, later ones gliding there after
     // ReelFrameMoveDelay over _reelFrameAnimationDuration.
-    void ShowReelFrame(Engine::Vector3 destPosition);
+    void ShowReelFrame(Engine::Vector3 destPosition) override;
     // Emits once, delay seconds after it is subscribed, when the reel frame has gone.
-    Rx::Observable<Rx::Unit> HideReelFrame(float delay);
+    Rx::Observable<Rx::Unit> HideReelFrame(float delay) override;
     // The frame around the machine shown, and the reel frame (still hidden) placed at fromPosition.
-    void ShowSlotFrame(Engine::Vector3 fromPosition);
-    void HideSlotFrame();
+    void ShowSlotFrame(Engine::Vector3 fromPosition) override;
+    void HideSlotFrame() override;
 
-    bool IsWildsAnticipationTriggered() const { return _isWildsAnticipationTriggered; }
-    void SetIsWildsAnticipationTriggered(bool triggered) { _isWildsAnticipationTriggered = triggered; }
+    bool IsWildsAnticipationTriggered() const override { return _isWildsAnticipationTriggered; }
+    void SetIsWildsAnticipationTriggered(bool triggered) override {
+        _isWildsAnticipationTriggered = triggered;
+    }
     bool IsFirstFrameShown() const { return _isFirstFrameShown; }
 
 private:

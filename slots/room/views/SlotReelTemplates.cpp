@@ -4,6 +4,8 @@
 
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -71,6 +73,35 @@ std::shared_ptr<const Engine::AnimationClip> ScaleClip(const std::string& name,
     return clip;
 }
 
+// The badge's looks: Idle (the coloured picture), Collect (it pops and stays a little larger) and Skip (the
+// coloured picture fades, leaving the greyed one, and shrinks).
+std::shared_ptr<Engine::AnimationClip> PetClip(const char* name, float length,
+                                               const Engine::AnimationCurve& scale,
+                                               const Engine::AnimationCurve& colored) {
+    auto clip = std::make_shared<Engine::AnimationClip>(name);
+    clip->SetLength(length);
+    clip->SetCurve("", "localScale.x", scale);
+    clip->SetCurve("", "localScale.y", scale);
+    clip->SetCurve("Pet", "color.a", colored);
+    clip->SetCurve("PetGrayed", "color.a",
+                   Engine::AnimationCurve::Linear(0, 0, length, 1 - colored.Evaluate(length)));
+    return clip;
+}
+
+// Idle, Collect and Skip at "state" 0, 1 and 2.
+std::shared_ptr<Engine::AnimatorController> PetController() {
+    static const std::shared_ptr<Engine::AnimatorController> made = SlotShapes::StateController(
+        "SlotPetBadge",
+        {{"Idle", PetClip("SlotPetIdle", 0.05f, Engine::AnimationCurve::Constant(0, 0.05f, 1),
+                          Engine::AnimationCurve::Constant(0, 0.05f, 1))},
+         {"Collect",
+          PetClip("SlotPetCollect", 0.4f, Engine::AnimationCurve({{0, 1}, {0.2f, 1.6f}, {0.4f, 1.3f}}),
+                  Engine::AnimationCurve::Constant(0, 0.4f, 1))},
+         {"Skip", PetClip("SlotPetSkip", 0.4f, Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0.85f),
+                          Engine::AnimationCurve::EaseInOut(0, 1, 0.4f, 0))}});
+    return made;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::Sprite> Sprite(std::string_view name) {
@@ -94,6 +125,9 @@ std::shared_ptr<Engine::SceneTemplate> PetBadge() {
         pet._imgPetGrayed =
             &Picture(root, "PetGrayed", "Slots/Pet", {}, BadgeOrder, Color(0.5f, 0.5f, 0.5f, 0));
         pet._imgPet = &Picture(root, "Pet", "Slots/Pet", {}, BadgeOrder);
+        auto& animator = root.AddComponent<Engine::Animator>();
+        animator.SetController(PetController());
+        pet._animator = &animator;
     });
 }
 

@@ -1,6 +1,8 @@
 #include "slots/room/views/SlotShapes.h"
 
 #include "framework/sprites/SpriteRendererButton.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -44,6 +46,21 @@ Engine::WorldText& Text(Engine::SceneObject& parent, const char* name, std::stri
     label.SetWordWrapping(false);
     label.SetSortingOrder(order);
     return label;
+}
+
+std::shared_ptr<Engine::AnimatorController> StateController(
+    std::string name,
+    const std::vector<std::pair<std::string, std::shared_ptr<const Engine::AnimationClip>>>& states) {
+    auto controller = std::make_shared<Engine::AnimatorController>(std::move(name));
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int, 0);
+    auto& layer = controller->AddLayer("Base Layer");
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        layer.AddState(states[i].first, states[i].second);
+        layer.AddAnyStateTransition(states[i].first)
+            .AddCondition(Engine::AnimatorConditionMode::Equals, static_cast<float>(i), "state")
+            .SetCanTransitionToSelf(false);
+    }
+    return controller;
 }
 
 Framework::SpriteRendererButton& Button(Engine::SpriteRenderer& face) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Tovak::Engine {
+class AnimationClip;
+class AnimatorController;
 class SceneObject;
 class SpriteRenderer;
 class WorldText;
@@ -53,6 +58,10 @@ Engine::SpriteRenderer& Sliced(Engine::SceneObject& parent, const char* name, st
 // A centred bold DejaVu text; the size in points, ten to a unit.
 Engine::WorldText& Text(Engine::SceneObject& parent, const char* name, std::string text, float size,
                         Engine::Color color, Engine::Vector3 at, int order);
+// A controller whose int "state" picks its states: the i-th entered from any state whenever "state" is i.
+std::shared_ptr<Engine::AnimatorController> StateController(
+    std::string name,
+    const std::vector<std::pair<std::string, std::shared_ptr<const Engine::AnimationClip>>>& states);
 // A button over a face, its normal look the face's colour, greyed while not interactable.
 Framework::SpriteRendererButton& Button(Engine::SpriteRenderer& face);
 

@@ -10,24 +10,24 @@ constexpr const char* StateParameter = "state";
 }  // namespace
 
 void SlotSymbolPetAnimation::SetSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
-    if (_imgPet != nullptr) {
-        _imgPet->SetSprite(sprite);
-    }
-    if (_imgPetGrayed != nullptr) {
-        _imgPetGrayed->SetSprite(sprite);
+    for (Engine::SpriteRenderer* renderer : {_imgPet.Get(), _imgPetGrayed.Get()}) {
+        if (renderer != nullptr) {
+            renderer->SetSprite(sprite);
+        }
     }
 }
 
 void SlotSymbolPetAnimation::OnEnable() {
-    if (_lastState != NoState && _animator != nullptr) {
-        _animator->SetInteger(StateParameter, _lastState);
+    Engine::Animator* animator = _animator.Get();
+    if (_lastState != NoState && animator != nullptr) {
+        animator->SetInteger(StateParameter, _lastState);
     }
 }
 
 void SlotSymbolPetAnimation::SetState(int state) {
     _lastState = state;
-    if (_animator != nullptr) {
-        _animator->SetInteger(StateParameter, state);
+    if (Engine::Animator* animator = _animator.Get()) {
+        animator->SetInteger(StateParameter, state);
     }
 }
 

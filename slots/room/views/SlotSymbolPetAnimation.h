@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
 
 namespace Tovak::Engine {
 class Animator;
@@ -25,9 +28,14 @@ public:
     void SetSprite(const std::shared_ptr<Engine::Sprite>& sprite);
     int LastState() const { return _lastState; }
 
-    Engine::Animator* _animator = nullptr;
-    Engine::SpriteRenderer* _imgPet = nullptr;
-    Engine::SpriteRenderer* _imgPetGrayed = nullptr;
+    // Set in the template; a copy's point into the copy.
+    Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<Engine::SpriteRenderer> _imgPet;
+    Engine::Ref<Engine::SpriteRenderer> _imgPetGrayed;
+    using Level = Di::Level<SlotSymbolPetAnimation>;
+    using References =
+        Engine::References<&SlotSymbolPetAnimation::_animator, &SlotSymbolPetAnimation::_imgPet,
+                           &SlotSymbolPetAnimation::_imgPetGrayed>;
 
 protected:
     // A remembered state is set on the animator again whenever the badge is enabled.

@@ -18,7 +18,7 @@
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
-#include "slots/orchard/IReelsAnticipationView.h"
+#include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
@@ -76,7 +76,7 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     game->Dispose();
 }
 
-// The game reaches the machine's anticipation frames: what it asks through its interface moves them.
+// The game holds the machine's anticipation view itself: what it asks through its interface moves the frames.
 TEST(OrchardmaniaSceneTest, TheGameDrivesTheMachinesAnticipationFrames) {
     Engine::Testing::RenderFixture render{1080, 1920};
     OrchardmaniaScene::Build(render.scene);
@@ -86,6 +86,7 @@ TEST(OrchardmaniaSceneTest, TheGameDrivesTheMachinesAnticipationFrames) {
     ReelsAnticipationView* view = render.scene.FindRoot(OrchardmaniaScene::RootName)
                                       ->GetComponentInChildren<ReelsAnticipationView>(true);
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(game->_reelsAnticipationView, static_cast<IReelsAnticipationView*>(view));
     render.driver.Step();
 
     IReelsAnticipationView& anticipation = *game->_reelsAnticipationView;

@@ -8,9 +8,10 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
 
-namespace Tovak::Application::Views {
+namespace Tovak::Application {
 
-// The "Reach level" bubble over a locked item: moved to the item, filled with its level, played.
+// The "Reach level" bubble over a locked item: moved to the item, filled with its level, played. The gift
+// picker's locked gifts and the slot lobby's locked games show it; InfoBubbleTemplate builds it.
 class InfoBubbleView : public Engine::Component {
 public:
     Engine::Ref<Engine::Label> _infoLabel;
@@ -26,4 +27,4 @@ private:
     Engine::Ref<Engine::Animation> _animation;
 };
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::Application

@@ -1,10 +1,10 @@
-#include "room/views/gifts/InfoBubbleView.h"
+#include "room/contracts/views/InfoBubbleView.h"
 
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 
-namespace Tovak::Application::Views {
+namespace Tovak::Application {
 
 void InfoBubbleView::OnCreate() {
     _animation = Object().GetComponent<Engine::Animation>();
@@ -20,4 +20,4 @@ void InfoBubbleView::Show(Engine::Vector3 worldPosition, int unlockLevel) {
     }
 }
 
-}  // namespace Tovak::Application::Views
+}  // namespace Tovak::Application
