@@ -15,7 +15,7 @@
 namespace Tovak::Views {
 
 void GoldenBallDropButtonView::Init(
-    std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+    Di::Optional<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
     Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel) {
     _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
     _flyingTokenViewModel = std::move(flyingTokenViewModel);
@@ -30,6 +30,9 @@ void GoldenBallDropButtonView::OnEnable() {
 
 void GoldenBallDropButtonView::OnStart() {
     Framework::ADisposableView::OnStart();
+    if (!_goldenBallDropViewModel) {
+        return;
+    }
     EventStatusChanged();
     connections_->push_back(_button->OnClick().Connect([this] { ShowPopup(); }));
     connections_->push_back(
@@ -85,6 +88,10 @@ void GoldenBallDropButtonView::UpdateBallsAmount() {
 
 void GoldenBallAddressableButtonView::OnStart() {
     Framework::AddressableObjectView::OnStart();
+    if (!_goldenBallDropViewModel) {
+        Object().SetActive(false);
+        return;
+    }
     EventStatusChanged();
     connections_->push_back(
         _goldenBallDropViewModel->EventConfigChanged().Connect([this] { EventStatusChanged(); }));

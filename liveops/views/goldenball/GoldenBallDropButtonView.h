@@ -34,7 +34,7 @@ public:
     // Optional: where the flying golden ball tokens land.
     Engine::Ref<Engine::SceneObject> _flyingTokenTargetView;
 
-    void Init(std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+    void Init(Di::Optional<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
               Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel);
     using Level = Di::Level<GoldenBallDropButtonView, Framework::ADisposableView>;
     using Injection = Di::Method<&GoldenBallDropButtonView::Init>;
@@ -66,11 +66,12 @@ private:
 };
 
 // The lobby column's place for the golden ball button: loads it by address and shows while the service has
-// an event, except in a slot room. When the event's countdown ends it fetches the event again and hides until
-// the next check (the fetch's EventConfigChanged, or a change of the application's state) finds it running.
+// an event, except in a slot room (never in a scene that binds no service). When the event's countdown ends
+// it fetches the event again and hides until the next check (the fetch's EventConfigChanged, or a change of
+// the application's state) finds it running.
 class GoldenBallAddressableButtonView : public Framework::AddressableObjectView {
 public:
-    void Init(std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
+    void Init(Di::Optional<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
               Di::Optional<Framework::IApplicationService> applicationService) {
         _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
         _applicationService = std::move(applicationService);
