@@ -236,8 +236,7 @@ Tasks::Task<> GoldenBallDropProgressView::UpdateProgressView(bool reached) {
     // The reward by the milestone's own index, which need not be its place in the list.
     co_await Tasks::Try(
         _goldenBallDropRewardViewModel->CollectMilestoneReward(milestones[next - 1].milestone_index()));
-    co_await Tasks::Delay(Core::TimeSpan::FromSeconds(MilestonePause + _delayMilestoneProgression),
-                          CancelOnDestroy());
+    co_await Tasks::Delay(Core::TimeSpan::FromSeconds(MilestonePause + _delayMilestoneProgression));
     if (next + 2 < n && !Reaches(next)) {
         Tween::DOValue(*_progress, _minValue, _progressUpdateDuration);
     }
@@ -271,7 +270,8 @@ void GoldenBallDropProgressView::ScrollRewardsLeft() {
         Show(*_upcomingReward3, milestones[c + 1]);
     }
     StartRoutine([this, c, n, left]() -> Tasks::Task<> {
-        co_await Tasks::Delay(Core::TimeSpan::FromSeconds(_progressUpdateDuration), CancelOnDestroy());
+        // The routine, and so its waits, stops with the track.
+        co_await Tasks::Delay(Core::TimeSpan::FromSeconds(_progressUpdateDuration));
         const std::vector<Api::GoldenBallMilestone> milestones = Milestones();
         SetText(c);
         _collectedReward->Object().SetActive(n > 3);

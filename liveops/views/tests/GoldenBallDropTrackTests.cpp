@@ -14,6 +14,7 @@
 #include "liveops/views/goldenball/GoldenBallDropMilestoneMarkers.h"
 #include "liveops/views/goldenball/GoldenBallDropProgressView.h"
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
+#include "platform/core/Console.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/CancellationTokenSource.h"
@@ -106,6 +107,21 @@ TEST_F(GoldenBallDropTrackTest, PointsPastTwoMilestonesCollectEachByItsIndexAndF
     EXPECT_TRUE(track._collectedReward->Object().ActiveSelf()) << "four milestones keep the bottom marker";
     EXPECT_FALSE(view_->MilestoneRewardPopUp());
     Shoot("golden-ball-track");
+}
+
+// The pop-up closed in the middle of a milestone's collection: the track's reaction stops where it is,
+// raising nothing and writing no error.
+TEST_F(GoldenBallDropTrackTest, ATrackDestroyedMidwayStopsWithoutRaisingOrFailing) {
+    Track();
+    Core::ConsoleCapture console;
+    DropTo(300, 1);
+    EXPECT_EQ(Collected(), std::vector<std::string>{"CollectMilestoneReward(10)"});
+    view_->Object().Destroy();
+    Wait(8);
+    EXPECT_EQ(Collected(), std::vector<std::string>{"CollectMilestoneReward(10)"});
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
+    EXPECT_EQ(console.Count(Core::ConsoleLevel::Exception), 0u);
 }
 
 TEST_F(GoldenBallDropTrackTest, WithThreeMilestonesTheBottomMarkerStaysHiddenAfterAScroll) {
