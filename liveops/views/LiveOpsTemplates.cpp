@@ -6,6 +6,7 @@
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/EventIconTemplates.h"
+#include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
 #include "liveops/views/goldenball/GoldenBallDropPopUpTemplate.h"
 #include "liveops/views/goldenball/GoldenBallEventFinishedPopUpTemplate.h"
 #include "liveops/views/offers/OfferIconTemplates.h"
@@ -24,6 +25,10 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return OfferIconTemplates::BuildLobbyCrmOffers(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyChainOffers,
                                        [] { return OfferIconTemplates::BuildLobbyChainOffers(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButtonHolder,
+                                       [] { return Tovak::Views::GoldenBallButtonTemplates::BuildHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButton,
+                                       [] { return Tovak::Views::GoldenBallButtonTemplates::BuildButton(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
                                        [] { return EventIconTemplates::BuildTopBarHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,

@@ -64,8 +64,9 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
     layout.SetChildForceExpandHeight(false);
 }
 
-// The partners event's button under the league icon, then the running events' icons, the CRM's offers and
-// the chain offers, each container loaded by address from its feature's views into its own slot of one stack.
+// The partners event's button under the league icon, the golden ball drop's, then the running events' icons,
+// the CRM's offers and the chain offers, each container loaded by address from its feature's views into its
+// own slot of one stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::RectTransform& stack =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
@@ -76,6 +77,7 @@ void LiveOpsIcons(Engine::SceneObject& column) {
                                   "the live-ops icons lie over the carousel's peeking neighbour");
     for (const auto& [name, address] :
          {std::pair{"Slot_Partners", PartnersButtonAddress.data()},
+          std::pair{"Slot_GoldenBall", EventIconAddresses::LobbyGoldenBallButtonHolder},
           std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
           std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},
           std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers}}) {

@@ -9,6 +9,9 @@ inline constexpr const char* LobbyEventIconHolder = "Lobby/Icons/EventIconHolder
 // The lobby column's icons of the CRM's offers and of the chain offers.
 inline constexpr const char* LobbyCrmOffers = "Lobby/Icons/CrmOffers";
 inline constexpr const char* LobbyChainOffers = "Lobby/Icons/ChainOffers";
+// The lobby column's place for the golden ball drop's button, and the button it loads.
+inline constexpr const char* LobbyGoldenBallButtonHolder = "Lobby/Icons/GoldenBallButtonHolder";
+inline constexpr const char* LobbyGoldenBallButton = "Lobby/Icons/GoldenBallButton";
 // The small row of event icons on the top bar in rooms.
 inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
 // The bars of the running collection events, for the round screen: the animal quest's over the item

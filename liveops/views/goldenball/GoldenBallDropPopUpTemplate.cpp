@@ -7,6 +7,9 @@
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GoldenBallDropInfoPopup.h"
 #include "liveops/views/goldenball/GoldenBallDropPopupView.h"
+#include "liveops/views/goldenball/GoldenBallDropProgressTemplate.h"
+#include "liveops/views/goldenball/GoldenBallDropProgressView.h"
+#include "liveops/views/goldenball/GoldenBallMilestoneRewardPopUpTemplate.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -25,6 +28,8 @@ using Engine::RectTransform;
 
 constexpr float Width = 1040;
 constexpr float Height = 1860;
+// The board's centre left of the panel's, for the track's column on the right.
+constexpr float BoardX = -100;
 constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
@@ -136,18 +141,21 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._multiplierText = &AddButton(step, "UI/Button", Kit::Palette::Gold, "x1", 52, Ink, button);
     view._multiplierButton = button;
 
-    // The board, drawn where it is built; its origin at the area's centre.
-    view._boardArea = &Kit::PlaceFromTop(panel, "BoardArea", {0, 300}, {920, 1360});
+    // The board on the left, drawn where it is built (its origin at the area's centre); the milestone
+    // track in the column on its right.
+    view._boardArea = &Kit::PlaceFromTop(panel, "BoardArea", {BoardX, 290}, {800, 1240});
+    view._progressView = &GoldenBallDropProgressTemplate::Build(panel, {415, 300}, {190, 1490});
+    view._milestoneRewardPopUp = GoldenBallMilestoneRewardPopUpTemplate::Build();
 
-    Engine::Label& cost = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_DropCost", {0, 1662}, {800, 56}), "",
-                                        40, Kit::Palette::Soft);
+    Engine::Label& cost = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_DropCost", {BoardX, 1580}, {760, 56}),
+                                        "", 40, Kit::Palette::Soft);
     cost.SetWordWrapping(false);
     view._dropCostText = &cost;
     for (int tube = 0; tube < GameField::Tubes; ++tube) {
-        const float x = (tube - 1) * 3.0f * GoldenBallDropPopupView::BoardScale;
+        const float x = BoardX + (tube - 1) * 3.0f * GoldenBallDropPopupView::BoardScale;
         RectTransform& drop =
-            Kit::PlaceFromTop(panel, "BTN_Drop_" + std::to_string(tube), {x, 1726}, {220, 112});
-        AddButton(drop, "UI/Button", Kit::Palette::Green, "DROP", 52, Color::White(), button);
+            Kit::PlaceFromTop(panel, "BTN_Drop_" + std::to_string(tube), {x, 1660}, {200, 112});
+        AddButton(drop, "UI/Button", Kit::Palette::Green, "DROP", 50, Color::White(), button);
         view._dropBallButtons.emplace_back(button);
     }
 

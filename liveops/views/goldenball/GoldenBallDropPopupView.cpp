@@ -6,22 +6,33 @@
 #include <functional>
 #include <string>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/logging/Log.h"
 #include "liveops/views/goldenball/BoosterBumper.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GameFieldPicture.h"
+#include "liveops/views/goldenball/GoldenBallDropProgressView.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Observable.h"
+#include "platform/tasks/Delay.h"
+#include "platform/tasks/ToObservable.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Views {
 
 void GoldenBallDropPopupView::Init(
     std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
-    std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel) {
+    std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel,
+    std::shared_ptr<Di::Instantiator> instantiator) {
     _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
     _goldenBallDropRewardViewModel = std::move(goldenBallDropRewardViewModel);
+    _instantiator = std::move(instantiator);
 }
 
 GameField& GoldenBallDropPopupView::Field() {
@@ -69,6 +80,10 @@ void GoldenBallDropPopupView::OnStart() {
         _goldenBallDropViewModel->EventConfigChanged().Connect([this] { UpdateBalance(); }));
     connections_->push_back(
         _goldenBallDropViewModel->OnGameReset().Connect([this](bool pending) { OnGameReset(pending); }));
+    if (_progressView) {
+        connections_->push_back(
+            _progressView->FinishedAnimation().Connect([this] { OnProgressAnimFinished(); }));
+    }
 }
 
 void GoldenBallDropPopupView::OnDestroy() {
@@ -85,6 +100,9 @@ void GoldenBallDropPopupView::Open() {
             _closeButton->SetInteractable(false);
         }
         _infoPanel->Show(true);
+    }
+    if (_progressView) {
+        _progressView->Setup();
     }
     // The reward service logs its own failures.
     _goldenBallDropRewardViewModel->CollectPendingRewards().Forget();
@@ -150,9 +168,48 @@ void GoldenBallDropPopupView::UpdateButtonsState(bool active) {
 
 void GoldenBallDropPopupView::OnGameReset(bool hasBumperRewards) {
     UpdateButtonsState(true);
+    // The routine ends with the pop-up; its failures reach the console.
+    StartRoutine([this, hasBumperRewards] { return CollectRewardsAndUpdateProgress(hasBumperRewards); });
+}
+
+Tasks::Task<> GoldenBallDropPopupView::CollectRewardsAndUpdateProgress(bool hasBumperRewards) {
     if (hasBumperRewards) {
-        _goldenBallDropRewardViewModel->CollectBumpersRewards().Forget();
+        co_await _goldenBallDropRewardViewModel->CollectBumpersRewards();
     }
+    if (_progressView) {
+        _progressView->UpdateProgress();
+    }
+}
+
+void GoldenBallDropPopupView::OnProgressAnimFinished() {
+    Framework::Log::Debug("[Golden Ball] OnProgressAnimFinished()");
+    if (_goldenBallDropViewModel->IsCompleted()) {
+        StartRoutine([this] { return ShowEventCompleteReward(); });
+    }
+}
+
+Tasks::Task<> GoldenBallDropPopupView::ShowEventCompleteReward() {
+    // The routine, and so the wait, stops with the pop-up.
+    co_await Tasks::Delay(Core::TimeSpan::FromSeconds(_milestoneRewardDelay));
+    const std::vector<Api::GoldenBallMilestone> milestones = _goldenBallDropViewModel->Milestones();
+    if (milestones.empty() || !_milestoneRewardPopUp) {
+        co_return;
+    }
+    const Api::GoldenBallMilestone& last = milestones.back();
+    if (*_milestoneRewardPopUpInstance == nullptr) {
+        *_milestoneRewardPopUpInstance = _instantiator
+                                             ->InstantiateComponent<Application::BonusRewardPopUpView>(
+                                                 *_milestoneRewardPopUp, Engine::HandleOf(Object()).get())
+                                             .get();
+    }
+    Application::BonusRewardPopUpView& popUp = **_milestoneRewardPopUpInstance;
+    popUp.SetPayout({last.payout().begin(), last.payout().end()});
+    const int milestoneIndex = last.milestone_index();
+    popUp.SetDoOnCollect([rewards = _goldenBallDropRewardViewModel, milestoneIndex] {
+        return Tasks::ToObservable(
+            [rewards, milestoneIndex] { return rewards->CollectMilestoneReward(milestoneIndex); });
+    });
+    popUp.Open();
 }
 
 void GoldenBallDropPopupView::OnBalanceRewarded() {

@@ -10,26 +10,38 @@
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
 #include "liveops/views/goldenball/GoldenBallDropInfoPopup.h"
 #include "platform/core/Event.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/SerialDisposable.h"
+#include "platform/tasks/Task.h"
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+class BonusRewardPopUpView;
+}  // namespace Tovak::Application
 
 namespace Tovak::Views {
 
 class GameField;
+class GoldenBallDropProgressView;
 class GameFieldPicture;
 
 // The golden ball drop's screen: the board (built as the pop-up first opens, since a board is built, not
 // copied) and its picture in `_boardArea`, one drop button per tube with a drop's cost, the multiplier
-// stepper, the token balance and the rules panel. A drop disables every control until the service tells the
-// drop is over (its bumper rewards then collected when it had any); a refused drop enables them again at
-// once.
+// stepper, the token balance, the rules panel and the milestone track. A drop disables every control until
+// the service tells the drop is over (its bumper rewards then collected when it had any, and the track
+// filled); a refused drop enables them again at once. Once the track has reached the last milestone, the
+// final reward pop-up opens `_milestoneRewardDelay` seconds after the track's animation.
 class GoldenBallDropPopupView : public Application::GoldenBallDropPopupView {
 public:
     // Layout units per board unit.
-    static constexpr float BoardScale = 80;
+    static constexpr float BoardScale = 72;
 
     Engine::Ref<Engine::Button> _infoButton;
     Engine::Ref<Engine::Button> _closeInfoButton;
@@ -40,12 +52,17 @@ public:
     Engine::Ref<Engine::Label> _dropCostText;
     Engine::Ref<Engine::RectTransform> _boardArea;
     Engine::Ref<GoldenBallDropInfoPopup> _infoPanel;
+    Engine::Ref<GoldenBallDropProgressView> _progressView;
+    // The final reward pop-up, made under the pop-up on first use.
+    std::shared_ptr<Engine::SceneTemplate> _milestoneRewardPopUp;
+    float _milestoneRewardDelay = 1;
 
     // A bumper's payout shows in the balance when its flying tokens arrive.
     static constexpr double BalanceRewardDelay = 0.6;
 
     void Init(std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
-              std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel);
+              std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel,
+              std::shared_ptr<Di::Instantiator> instantiator);
     using Level = Di::Level<GoldenBallDropPopupView, Application::GoldenBallDropPopupView>;
     using Injection = Di::Method<&GoldenBallDropPopupView::Init>;
     using References =
@@ -53,7 +70,8 @@ public:
                            &GoldenBallDropPopupView::_multiplierButton,
                            &GoldenBallDropPopupView::_dropBallButtons, &GoldenBallDropPopupView::_balanceText,
                            &GoldenBallDropPopupView::_multiplierText, &GoldenBallDropPopupView::_dropCostText,
-                           &GoldenBallDropPopupView::_boardArea, &GoldenBallDropPopupView::_infoPanel>;
+                           &GoldenBallDropPopupView::_boardArea, &GoldenBallDropPopupView::_infoPanel,
+                           &GoldenBallDropPopupView::_progressView>;
 
     void Open() override;
     void Close() override;
@@ -61,6 +79,8 @@ public:
     // The board, built on first use.
     GameField& Field();
     GameFieldPicture& Picture();
+    // The final reward pop-up once it has been made; null before.
+    Application::BonusRewardPopUpView* MilestoneRewardPopUp() const { return *_milestoneRewardPopUpInstance; }
 
 protected:
     void OnStart() override;
@@ -73,11 +93,16 @@ private:
     void UpdateButtonsState(bool active);
     void OnGameReset(bool hasBumperRewards);
     void OnBalanceRewarded();
+    Tasks::Task<> CollectRewardsAndUpdateProgress(bool hasBumperRewards);
+    void OnProgressAnimFinished();
+    Tasks::Task<> ShowEventCompleteReward();
     // Plays the tap sound, then the action, for each click while the pop-up lives.
     void OnTap(Engine::Button* button, std::function<void()> action);
 
     std::shared_ptr<Application::IGoldenBallDropViewModel> _goldenBallDropViewModel;
     std::shared_ptr<Application::IGoldenBallDropRewardViewModel> _goldenBallDropRewardViewModel;
+    std::shared_ptr<Di::Instantiator> _instantiator;
+    Engine::NotCopied<Application::BonusRewardPopUpView*> _milestoneRewardPopUpInstance;
     Engine::NotCopied<GameField*> field_;
     Engine::NotCopied<GameFieldPicture*> picture_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;

@@ -17,6 +17,7 @@
 #include "liveops/views/goldenball/GoldenBallEventFinishedPopupView.h"
 #include "liveops/views/goldenball/WinField.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -29,113 +30,8 @@ namespace Tovak::Views {
 namespace {
 
 using Application::IGoldenBallDropViewModel;
-
-// The event as the pop-up sees it: a balance, a list of multipliers stepped in turn, seven baskets and two
-// bumpers; a drop costs balls per drop times the multiplier and is granted when the balance holds it.
-class EventModel final : public IGoldenBallDropViewModel {
-public:
-    EventModel() {
-        for (int index = 0; index < 2; ++index) {
-            auto bumper = std::make_shared<Api::GoldenBallBumper>();
-            bumper->set_index(index);
-            bumper->set_required_points(10);
-            bumper->set_points(index * 5);
-            bumpers.push_back(bumper);
-        }
-    }
-    Core::Event<>& EventConfigChanged() override { return eventConfigChanged; }
-    Core::Event<const std::string&, int, int>& OnCardPrizeClaimed() override {
-        return null.OnCardPrizeClaimed();
-    }
-    Core::Event<bool>& OnGameReset() override { return onGameReset; }
-    Core::Event<>& OnGameClosed() override { return null.OnGameClosed(); }
-    std::string EventId() const override { return "gb-1"; }
-    int GoldenBallsAmount() const override { return balance; }
-    int BallsPerDrop() const override { return 3; }
-    int Multiplier() const override { return multipliers[multiplierIndex]; }
-    int Points() const override { return 0; }
-    std::vector<Api::GoldenBallMilestone> Milestones() const override { return {}; }
-    std::vector<int> Baskets() const override { return baskets; }
-    bool IsCompleted() const override { return false; }
-    bool IsIntroSeen() const override { return introSeen; }
-    bool IsPopUpOpened() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    bool IsActive() const override { return true; }
-    Core::DateTime GetEndTime() const override { return null.GetEndTime(); }
-    Rx::Observable<Rx::Unit> ShowPopUp() override { return null.ShowPopUp(); }
-    void ClosePopUp() override { ++closed; }
-    void SetIntroSeen() override { introSeen = true; }
-    void IncreaseMultiplier() override { multiplierIndex = (multiplierIndex + 1) % multipliers.size(); }
-    int TriggerBumper(Api::GoldenBallBumper& bumper) override { return bumper.points(); }
-    void TriggerHit(int, int basketIndex, int, int) override { landed.push_back(basketIndex); }
-    Bumper GetBumper() override { return nullptr; }
-    std::vector<Bumper> GetBumpers(int) override { return bumpers; }
-    void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
-    Rx::Observable<Rx::Unit> GetEventConfig() override { return null.GetEventConfig(); }
-    Rx::Observable<bool> Drop() override {
-        ++drops;
-        const int cost = BallsPerDrop() * Multiplier();
-        if (cost > balance) {
-            return Rx::Observable<>::Return(false);
-        }
-        balance -= cost;
-        eventConfigChanged.Raise();
-        return Rx::Observable<>::Return(true);
-    }
-    void TrySendCachedResult() override {}
-
-    Application::NullGoldenBallDropViewModel null;
-    Core::Event<> eventConfigChanged;
-    Core::Event<bool> onGameReset;
-    std::vector<Bumper> bumpers;
-    std::vector<int> baskets{1, 5, 10, 20, 10, 5, 1};
-    std::vector<int> multipliers{1, 2, 5};
-    std::size_t multiplierIndex = 0;
-    int balance = 40;
-    bool introSeen = true;
-    int drops = 0;
-    int closed = 0;
-    std::vector<int> landed;
-};
-
-class GoldenBallDropPopUpTest : public ::testing::Test,
-                                public Application::Views::Testing::EventViewsFixture {
-protected:
-    GoldenBallDropPopUpTest() {
-        Core::Random::Shared().Reseed(11);
-        container.Bind<IGoldenBallDropViewModel>().FromInstance(
-            std::static_pointer_cast<IGoldenBallDropViewModel>(model));
-        container.Bind<Application::IGoldenBallDropRewardViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IGoldenBallDropRewardViewModel>(rewards));
-    }
-
-    GoldenBallDropPopupView& Open() {
-        GoldenBallDropPopupView& view =
-            Instantiate<GoldenBallDropPopupView>(GoldenBallDropPopUpTemplate::Build());
-        view.Open();
-        Wait(0.3);
-        return view;
-    }
-    static std::vector<std::string> BasketTexts(GoldenBallDropPopupView& view) {
-        std::vector<std::string> texts;
-        for (Engine::Label* label : view.Picture().BasketLabels()) {
-            texts.push_back(label->Text());
-        }
-        return texts;
-    }
-    static std::vector<bool> Controls(GoldenBallDropPopupView& view) {
-        std::vector<bool> states{view._closeButton->Interactable(), view._infoButton->Interactable(),
-                                 view._multiplierButton->Interactable()};
-        for (const auto& drop : view._dropBallButtons) {
-            states.push_back(drop->Interactable());
-        }
-        return states;
-    }
-
-    std::shared_ptr<EventModel> model = std::make_shared<EventModel>();
-    std::shared_ptr<Application::FakeGoldenBallDropRewardViewModel> rewards =
-        std::make_shared<Application::FakeGoldenBallDropRewardViewModel>();
-};
+using Testing::EventModel;
+using GoldenBallDropPopUpTest = Testing::GoldenBallDropPopUpFixture;
 
 TEST_F(GoldenBallDropPopUpTest, TheMultiplierStepsThroughItsListAndScalesTheBasketsAndTheCost) {
     GoldenBallDropPopupView& view = Open();

@@ -211,14 +211,14 @@ std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count) {
     return made;
 }
 
-// Under the league icon the partners button, the events' icons, the CRM's offers and the chain offers stack
-// in that order, each container as tall as its icons, so that an empty one leaves no gap; four icons end
-// above the bottom bar.
+// Under the league icon the partners and golden ball buttons, the events' icons, the CRM's offers and the
+// chain offers stack in that order, each container as tall as its icons, so that an empty one leaves no gap;
+// four icons end above the bottom bar.
 TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
     struct Case {
-        int partners, events, offers, chains;
+        int partners, goldenBall, events, offers, chains;
     };
-    for (const Case row : {Case{0, 2, 1, 1}, Case{1, 0, 1, 1}, Case{1, 1, 0, 1}}) {
+    for (const Case row : {Case{0, 1, 1, 1, 1}, Case{1, 0, 0, 1, 1}, Case{1, 1, 1, 0, 1}}) {
         auto types = std::make_shared<Engine::AssetTypeRegistry>();
         std::unique_ptr<Engine::AssetSystem> assets;
         ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
@@ -226,6 +226,8 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
             auto catalog = std::make_shared<Engine::AssetCatalog>();
             catalog->Add<Engine::SceneTemplate>(std::string(PartnersButtonAddress),
                                                 [&row] { return IconStack("Partners", row.partners); });
+            catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButtonHolder,
+                                                [&row] { return IconStack("GoldenBall", row.goldenBall); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
                                                 [&row] { return IconStack("Events", row.events); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyCrmOffers,
@@ -244,11 +246,13 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
                                        ->Find("GRP_Icons/Icon_Leaderboard")
                                        ->TransformAs<Engine::RectTransform>())
                                  .bottom;
-        const std::string at = std::to_string(row.partners) + " " + std::to_string(row.events) + " " +
-                               std::to_string(row.offers);
+        const std::string at = std::to_string(row.partners) + " " + std::to_string(row.goldenBall) + " " +
+                               std::to_string(row.events) + " " + std::to_string(row.offers);
         EXPECT_LE(start, league);
         EXPECT_FLOAT_EQ(top("Slot_Partners"), start) << at;
-        const float events = start - height(row.partners) - 12;
+        const float goldenBall = start - height(row.partners) - 12;
+        EXPECT_FLOAT_EQ(top("Slot_GoldenBall"), goldenBall) << at;
+        const float events = goldenBall - height(row.goldenBall) - 12;
         EXPECT_FLOAT_EQ(top("Slot_Events"), events) << at;
         EXPECT_FLOAT_EQ(top("Slot_CrmOffers"), events - height(row.events) - 12) << at;
         EXPECT_FLOAT_EQ(top("Slot_ChainOffers"), events - height(row.events) - height(row.offers) - 24) << at;

@@ -1,0 +1,52 @@
+#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
+
+#include "framework/popups/APopUpView.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Views::GoldenBallRewardPopUpFrame {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::Color;
+using Engine::RectTransform;
+
+constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
+constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
+
+}  // namespace
+
+Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& view, const std::string& title,
+                           float height) {
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Dim);
+    RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, height + 16});
+    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
+    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, height});
+    Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Panel);
+    Engine::SceneObject& panel = panelRect.Object();
+
+    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
+    Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 40), title, 54, Ink).SetWordWrapping(false);
+
+    RectTransform& collect = Kit::PlaceFromTop(panel, "BTN_Collect", {0, height - 200}, {520, 140});
+    Engine::Image& face = Kit::AddImage(collect, "UI/Button", Kit::Palette::Green);
+    Kit::AddLabel(Kit::Inset(collect.Object(), "TMP_Label", 30), "COLLECT", 54, Color::White())
+        .SetWordWrapping(false);
+    auto& button = collect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    view._confirmButton = &button;
+
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
+    return panel;
+}
+
+}  // namespace Tovak::Views::GoldenBallRewardPopUpFrame

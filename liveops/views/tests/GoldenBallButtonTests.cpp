@@ -1,0 +1,136 @@
+// The golden ball drop's lobby button and its place in the lobby's icon column: shown while the service
+// has an event and the player is in no slot room, the balance and the countdown, the tap that opens the
+// pop-up, and the event fetched again at the countdown's end, headless on the manual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/contracts/ShowGameModel.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "liveops/contracts/views/EventIconAddresses.h"
+#include "liveops/views/LiveOpsTemplates.h"
+#include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
+#include "liveops/views/goldenball/GoldenBallDropButtonView.h"
+#include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/common/CellPrize.pb.h"
+
+namespace Tovak::Views {
+namespace {
+
+class GoldenBallButtonTest : public ::testing::Test, public Application::Views::Testing::EventViewsFixture {
+protected:
+    GoldenBallButtonTest() {
+        container.Bind<Application::IGoldenBallDropViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IGoldenBallDropViewModel>(model));
+        Application::Views::LiveOpsTemplates::Add(*catalog);
+        assets.AddCatalog(catalog);
+        model->eventId = "gb-1";
+        model->goldenBallsAmount = 120;
+        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 30);
+    }
+    // The lobby column's place, its button loaded.
+    Engine::SceneObject& Place() {
+        Start();
+        Engine::RectTransform& column = Backdrop("LOBBY");
+        const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
+            *GoldenBallButtonTemplates::BuildHolder(), Engine::HandleOf(column.Object()).get());
+        Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
+        place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({420, 500});
+        placeGoesFirst.place = &place;
+        f.driver.StepFrames(3);
+        return place;
+    }
+    GoldenBallDropButtonView* Button(Engine::SceneObject& place) {
+        auto buttons = place.GetComponentsInChildren<GoldenBallDropButtonView>(true);
+        return buttons.empty() ? nullptr : buttons.front();
+    }
+
+    std::shared_ptr<Application::FakeGoldenBallDropViewModel> model =
+        std::make_shared<Application::FakeGoldenBallDropViewModel>();
+    Engine::AssetSystem assets{f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>()};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    // The place goes before the asset system that loaded its button.
+    struct PlaceGoesFirst {
+        Engine::SceneObject* place = nullptr;
+        ~PlaceGoesFirst() {
+            if (place != nullptr) {
+                place->DestroyImmediate();
+            }
+        }
+    } placeGoesFirst;
+};
+
+// The place follows the event and the room: hidden without an event id until one arrives, hidden in a slot
+// room and back in the lobby, untouched by the host game mode.
+TEST_F(GoldenBallButtonTest, ThePlaceShowsWhileThereIsAnEventOutsideSlotRooms) {
+    model->eventId.clear();
+    Engine::SceneObject& place = Place();
+    EXPECT_FALSE(place.ActiveSelf());
+    model->eventId = "gb-1";
+    model->eventConfigChanged.Raise();
+    EXPECT_TRUE(place.ActiveSelf());
+    f.driver.StepFrames(2);
+    ASSERT_NE(Button(place), nullptr) << "loaded by its address";
+
+    Framework::ShowGameModel slots;
+    slots.GameType = Api::game_type_slot;
+    application->PlayGame(slots);
+    application->SetState(Framework::ApplicationState::Game);
+    EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
+    application->currentRoomGame.reset();
+    application->SetState(Framework::ApplicationState::HostGameMode);
+    EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
+    application->SetState(Framework::ApplicationState::Lobby);
+    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby";
+}
+
+TEST_F(GoldenBallButtonTest, TheButtonShowsTheBalanceAndTheCountdownAndATapOpensThePopUp) {
+    Engine::SceneObject& place = Place();
+    GoldenBallDropButtonView* button = Button(place);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->_ballsAmountText->Text(), "120");
+    EXPECT_EQ(button->_eventIconTimer->_timerText->Text(), "2h 5m");
+    Shoot("golden-ball-button");
+    button->_button->OnClick().Raise();
+    EXPECT_EQ(*model->calls, std::vector<std::string>{"GoldenBall ShowPopUp"});
+
+    // Five tokens won on a card show when their flight lands.
+    model->goldenBallsAmount = 125;
+    model->onCardPrizeClaimed.Raise("card-1", 7, 5);
+    Wait(0.5);
+    EXPECT_EQ(button->_ballsAmountText->Text(), "120");
+    Wait(0.15);
+    EXPECT_EQ(button->_ballsAmountText->Text(), "125");
+}
+
+// At the countdown's end the event is fetched again and the place hides; the fetch's change shows it again
+// while the service still has an event, and leaves it hidden when it has none.
+TEST_F(GoldenBallButtonTest, TheCountdownsEndFetchesTheEventAgainAndHidesThePlaceUntilItRunsAgain) {
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
+    Engine::SceneObject& place = Place();
+    Wait(3);
+    EXPECT_EQ(*model->calls, std::vector<std::string>{"GetEventConfig"});
+    EXPECT_FALSE(place.ActiveSelf());
+    model->eventConfigChanged.Raise();
+    EXPECT_TRUE(place.ActiveSelf()) << "the event still has an id";
+    Wait(1);
+    EXPECT_EQ(model->calls->size(), 1u) << "an end already past when the event came fetches nothing";
+
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
+    model->eventConfigChanged.Raise();
+    Wait(3);
+    EXPECT_EQ(model->calls->size(), 2u);
+    model->eventId.clear();
+    model->eventConfigChanged.Raise();
+    EXPECT_FALSE(place.ActiveSelf()) << "the event has gone";
+}
+
+}  // namespace
+}  // namespace Tovak::Views
