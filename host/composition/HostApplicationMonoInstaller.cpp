@@ -8,6 +8,7 @@
 #include "collections/contracts/ICollectionsHostService.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -24,9 +25,12 @@
 #include "net/BingoApiService.h"
 #include "net/IApplicationApiService.h"
 #include "net/ICollectionApiService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "room/chat/ChatService.h"
+#include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IGiftViewModel.h"
 #include "room/contracts/IShowApiService.h"
@@ -120,6 +124,27 @@ void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
             Di::Container& from = *request.container;
             return std::make_shared<BingoClient::CollectionsHostService>(
                 from.Resolve<Net::IBingoApiService>(), from.Resolve<Application::ICollectionsService>());
+        })
+        .AsSingle();
+    // The room's chat, keeping the host application's longer history.
+    container
+        .Bind<Application::ChatService, Application::IChatService, Application::IChatViewModel,
+              Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            Application::ChatServiceDependencies services{
+                from.Resolve<Net::IChatApiService>(),
+                from.Resolve<Application::IShowApiService>(),
+                from.Resolve<Net::IApplicationApiService>(),
+                from.Resolve<Framework::IApplicationService>(),
+                from.Resolve<Framework::IInventoryViewModel>(),
+                from.TryResolve<Application::IWaitingFlowsService>(),
+                from.Resolve<Framework::IKeyValueStorage>(),
+                from.Resolve<Engine::PreferencesStore>()};
+            auto service = std::make_shared<Application::ChatService>(
+                std::move(services), Application::ChatService::HostApplicationSaveLimit);
+            service->Inject(from.TryResolve<Framework::IGenericPopUpViewModel>());
+            return service;
         })
         .AsSingle();
     // The gifts: the room's gift service (started before and ended after the host's) under the host's, whose

@@ -42,6 +42,7 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/testing/FakeKeystore.h"
 #include "protocol/common/Round.pb.h"
+#include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IGiftViewModel.h"
 #include "room/contracts/IShowApiService.h"
@@ -150,6 +151,7 @@ TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionO
         Row<Net::IBingoApiService>("17 IBingoApiService"),
         Row<Net::ILiveShowViewModel>("17 ILiveShowViewModel"),
         Row<Application::ICollectionsHostService>("19 ICollectionsHostService"),
+        Row<Application::IChatViewModel>("21 IChatViewModel"),
         Row<Application::IGiftService>("22 IGiftService"),
         Row<Application::IGiftViewModel>("22 IGiftViewModel"),
         Row<IHostApplicationViewModel>("23 IHostApplicationViewModel"),
@@ -163,6 +165,7 @@ TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionO
         "Tovak::Net::BingoApiService",
         "Tovak::Net::BingoApiService",
         "Tovak::BingoClient::CollectionsHostService",
+        "Tovak::Application::ChatService",
         "Tovak::HostApplication::HostGiftService",
         "Tovak::HostApplication::HostGiftService",
         "Tovak::HostApplication::HostApplicationService",
