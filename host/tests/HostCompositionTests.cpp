@@ -36,6 +36,7 @@
 #include "net/HttpApiRequestService.h"
 #include "net/IApplicationApiService.h"
 #include "net/ICollectionApiService.h"
+#include "net/SecurityUtils.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -183,8 +184,10 @@ TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionO
 }
 
 TEST_F(HostCompositionTest, TheHostLogsInAsItsDeviceJoinsTheFirstRoomAndKeepsItsCredentialsSealedApart) {
-    // A plain copy an older install left in the app-wide preferences.
+    // The plain copies an older install left in the app-wide preferences: an unreadable token and a secret.
+    const std::string secret = Net::SecurityUtils::GenerateSecret();
     preferences->SetString(std::string(HostApiService::TokenKey), "not-a-token");
+    preferences->SetString(std::string(HostApiService::DeviceSecretKey), secret);
     StartScene();
     auto monitor = scene->Container().Resolve<HostApplicationService>();
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !monitor->Round().round_id().empty(); }));
@@ -199,7 +202,14 @@ TEST_F(HostCompositionTest, TheHostLogsInAsItsDeviceJoinsTheFirstRoomAndKeepsIts
     EXPECT_TRUE(credentials->HasKey(std::string(HostApiService::DeviceSecretKey)));
     EXPECT_FALSE(preferences->HasKey(std::string(HostApiService::TokenKey)));
     EXPECT_FALSE(preferences->HasKey(std::string(HostApiService::DeviceSecretKey)));
-    EXPECT_EQ(ReadAll(credentialsFile).find("host-token-1"), std::string::npos) << "sealed, never plain";
+    const std::string sealed = ReadAll(credentialsFile);
+    EXPECT_EQ(sealed.find("host-token-1"), std::string::npos) << "sealed, never plain";
+    EXPECT_EQ(sealed.find(secret), std::string::npos);
+    Framework::PreferencesKeyValueStorage opened(
+        credentials, keystore,
+        std::set<std::string, std::less<>>{std::string(HostApiService::TokenKey),
+                                           std::string(HostApiService::DeviceSecretKey)});
+    EXPECT_EQ(opened.LoadText(HostApiService::DeviceSecretKey), secret) << "the moved secret is the one kept";
     EXPECT_EQ(ReadAll(folder.Path() / "preferences.json").find("host-token-1"), std::string::npos);
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
