@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/vandrel-host/HostApplicationMonoInstaller.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
 #include "bingo/contracts/IBingoViewModel.h"
@@ -28,7 +29,6 @@
 #include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "host/HostApiService.h"
-#include "host/composition/HostApplicationMonoInstaller.h"
 #include "host/contracts/IHostApplicationViewModel.h"
 #include "host/tests/HostTestFixture.h"
 #include "host/tests/StartUpImages.h"

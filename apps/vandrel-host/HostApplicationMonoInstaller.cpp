@@ -1,4 +1,4 @@
-#include "host/composition/HostApplicationMonoInstaller.h"
+#include "apps/vandrel-host/HostApplicationMonoInstaller.h"
 
 #include <set>
 #include <stdexcept>
