@@ -27,6 +27,7 @@
 #include "net/ICollectionApiService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/Random.h"
+#include "platform/crash/IErrorReporter.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "room/chat/ChatService.h"
@@ -52,6 +53,11 @@ void HostApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     // One file for both would make the sealed token look like a plain copy to move (and seal it twice).
     if (container.TryResolve<Engine::PreferencesStore>() == composition_.credentialsStore) {
         throw std::invalid_argument("The host credentials need a preferences file of their own");
+    }
+    // The crash-reporting client is shut down before anything is bound: the hosts' program sends no reports.
+    if (const std::shared_ptr<Crash::IErrorReporter> reporter =
+            container.TryResolve<Crash::IErrorReporter>()) {
+        reporter->Close();
     }
     BindSession(container);
     BindRoom(container);

@@ -35,8 +35,9 @@ struct HostApplicationComposition {
 };
 
 // The hosts' application's scene composition over the app-wide one (HTTP layer, plain key-value storage,
-// images, unlockables, application service, inventory and player come from there): the games list, the
-// hosts' session with its two storages kept apart (the token and the device secret sealed in a file of
+// images and unlockables come from there; application service, inventory, player and collections service
+// from the scene's rows before it). It closes the crash-reporting client first, then binds the games list,
+// the hosts' session with its two storages kept apart (the token and the device secret sealed in a file of
 // their own, the plain preferences read only for copies to move), the room's socket without the client
 // boosters' decorator, the room's collection items, the gifts with their catalogue taken again at every
 // authorization, and the room monitor. It binds none of the player's session, sign-in or store.

@@ -1,5 +1,4 @@
 // The hosts' scene composition over a small app-wide one, on the local back end and the real HTTP layer.
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "apps/vandrel-host/HostApplicationMonoInstaller.h"
+#include "apps/vandrel-host/tests/ResolvedClass.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
 #include "bingo/contracts/IBingoViewModel.h"
@@ -51,19 +51,9 @@
 namespace Tovak::HostApplication::Testing {
 namespace {
 
-std::string Demangled(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 ? std::string(name.get()) : std::string(type.name());
-}
-
 template <class Contract>
 std::pair<std::string, std::function<std::string(Di::Container&)>> Row(std::string name) {
-    return {std::move(name), [](Di::Container& container) {
-                const std::shared_ptr<Contract> resolved = container.TryResolve<Contract>();
-                return resolved != nullptr ? Demangled(typeid(*resolved)) : std::string("nothing");
-            }};
+    return {std::move(name), Apps::Testing::ResolvedClass<Contract>()};
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
