@@ -71,7 +71,7 @@ struct HostStartTest : ::testing::Test {
         Config::ResetToDefaults();
     }
 
-    void Start() {
+    void Start(bool releaseBuild = false) {
         HostSceneOptions scenes;
         scenes.composition = [this] {
             HostApplication::HostApplicationComposition composition;
@@ -92,6 +92,7 @@ struct HostStartTest : ::testing::Test {
         };
         AddHostScenes(app.registry, std::move(scenes));
         Application::ApplicationComposition composition = app.Composition();
+        composition.releaseBuild = releaseBuild;
         ComposeForHosts(composition);
         keystore = composition.keystore;
         composition.httpSettings.apiEndpointUri = [] { return Config::ApiEndpointUri; };
@@ -170,6 +171,12 @@ TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithN
         EXPECT_EQ(row.boundClass(app.Container()), row.appWide) << "app-wide " << row.name;
         EXPECT_EQ(row.boundClass(*HostScene()), row.hostScene) << "host scene " << row.name;
     }
+}
+
+// A release build refuses the player's mock branch, never the hosts' one.
+TEST_F(HostStartTest, AReleaseBuildComposesTheHostsBranch) {
+    Start(true);
+    EXPECT_TRUE(RunUntil([&] { return app.project->Context() != nullptr; }));
 }
 
 TEST_F(HostStartTest, AStartSceneLoadReplacesTheHostSceneAndTheHostSceneLoadsAnew) {
