@@ -7,6 +7,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -28,6 +30,9 @@
 #include "framework/contracts/IGoogleSignInService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/logging/Log.h"
+#include "framework/logging/LogScope.h"
+#include "framework/storage/PreferencesKeyValueStorage.h"
 #include "host/HostApiService.h"
 #include "host/HostApplicationService.h"
 #include "net/IApplicationApiService.h"
@@ -38,6 +43,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/logging/MemoryAppender.h"
 #include "platform/rx/Disposable.h"
 #include "protocol/common/Round.pb.h"
 
@@ -57,8 +63,17 @@ struct HostStartTest : ::testing::Test {
     std::shared_ptr<Engine::PreferencesStore> credentials;
     Rx::Disposable opening;
 
+    // Every logged line, as "level|message".
+    std::optional<Framework::LogScope> logScope;
+
     HostStartTest() {
         Config::ResetToDefaults();
+        Framework::Log::Shutdown();
+        logScope.emplace(R"(<logging>
+  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message%exception"/></appender>
+  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
+</logging>)",
+                         &app.driver.Loop(), &app.driver.Clock());
         Config::SetTestEnvironment(backend.Environment());
         backend.Area<Backend::HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
         std::filesystem::create_directories(app.data / "host");
@@ -67,6 +82,7 @@ struct HostStartTest : ::testing::Test {
     ~HostStartTest() override {
         opening.Dispose();
         app.project.reset();
+        logScope.reset();
         Config::IsHostApplication = false;
         Config::ResetToDefaults();
     }
@@ -134,6 +150,21 @@ TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithN
     EXPECT_EQ(Config::PlayerId(), "h1");
     EXPECT_EQ(HostScene()->Resolve<HostApplication::HostApiService>()->Token(), "host-token-1");
     EXPECT_TRUE(credentials->HasKey(std::string(HostApplication::HostApiService::TokenKey)));
+    // Neither the token nor the device secret is logged.
+    const std::string secret =
+        Framework::PreferencesKeyValueStorage(
+            credentials, keystore,
+            std::set<std::string, std::less<>>{std::string(HostApplication::HostApiService::DeviceSecretKey)})
+            .LoadText(HostApplication::HostApiService::DeviceSecretKey)
+            .value_or("");
+    ASSERT_FALSE(secret.empty());
+    const std::vector<std::string> lines = logScope->Appender<Logging::MemoryAppender>("memory")->Texts();
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        for (const std::string& kept : {std::string("host-token-1"), secret, std::string("token=")}) {
+            EXPECT_EQ(line.find(kept), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(app.crashReporter->CloseCount(), 1) << "the crash client is closed before the host scene binds";
     EXPECT_TRUE(backend.UnknownRequests().empty());
     EXPECT_EQ(app.LoadedScenes(), (std::vector<std::string>{"HostScene"}));
