@@ -8,6 +8,7 @@
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
 #include "app/player/PlayerService.h"
+#include "bingo/Bingo75Utils.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/NullCollectionsServices.h"
 #include "framework/contracts/IKeyValueStorage.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/scenes/SceneOperation.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common/enums.pb.h"
 #ifdef VANDREL_MOCK_SCENES
 #include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/economy/MockInventoryService.h"
@@ -107,6 +109,13 @@ HostApplication::HostApplicationEnvironment HostEnvironment(
         application.SetRunInBackground(true);
         application.SetTargetFrameRate(60);
         application.SetSleepTimeout(Engine::Application::NeverSleep);
+    };
+    environment.setCardGeometry = [](Api::GameType type) {
+        if (type == Api::game_type_speed_bingo) {
+            BingoClient::Bingo75Utils::SetupSpeedBingo();
+        } else {
+            BingoClient::Bingo75Utils::SetupDefaultBingo();
+        }
     };
     environment.loadScene = [project = std::move(project)](int index) {
         Application::ProjectContext* context = project();

@@ -43,8 +43,8 @@ void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options);
 void ComposeForHosts(Application::ApplicationComposition& composition);
 
 // Keeping awake, scene loads by build index under the app-wide context (0 the start screen, 1 the host scene
-// anew) and, while no card is drawn on the host's screens, no card geometry. The project outlives the
-// environment's calls; its function answers null once it has ended.
+// anew) and the round engine's card geometry for the room's game type (3 x 3 for speed bingo, else 5 x 5).
+// The project outlives the environment's calls; its function answers null once it has ended.
 HostApplication::HostApplicationEnvironment HostEnvironment(
     Engine::Application& application, std::function<Application::ProjectContext*()> project);
 

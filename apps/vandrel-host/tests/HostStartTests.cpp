@@ -22,6 +22,7 @@
 #include "apps/vandrel-host/tests/ResolvedClass.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
+#include "bingo/Bingo75Utils.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/IInAppService.h"
 #include "framework/Config.h"
@@ -46,6 +47,7 @@
 #include "platform/logging/MemoryAppender.h"
 #include "platform/rx/Disposable.h"
 #include "protocol/common/Round.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -210,7 +212,7 @@ TEST_F(HostStartTest, AReleaseBuildComposesTheHostsBranch) {
     EXPECT_TRUE(RunUntil([&] { return app.project->Context() != nullptr; }));
 }
 
-TEST_F(HostStartTest, AStartSceneLoadReplacesTheHostSceneAndTheHostSceneLoadsAnew) {
+TEST_F(HostStartTest, TheEnvironmentLoadsScenesByIndexSetsTheCardGeometryAndKeepsAwake) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return HostScene() != nullptr; }));
     const HostApplication::HostApplicationEnvironment environment =
@@ -219,6 +221,13 @@ TEST_F(HostStartTest, AStartSceneLoadReplacesTheHostSceneAndTheHostSceneLoadsAne
     ASSERT_TRUE(RunUntil([&] { return app.LoadedScenes() == std::vector<std::string>{"Start"}; }));
     environment.loadScene(HostSceneIndex);
     EXPECT_TRUE(RunUntil([&] { return HostScene() != nullptr; }));
+
+    // The round engine's card geometry follows the room's game type.
+    for (const auto& [type, cells] :
+         {std::pair{Api::game_type_speed_bingo, 9}, std::pair{Api::game_type_regular, 25}}) {
+        environment.setCardGeometry(type);
+        EXPECT_EQ(BingoClient::Bingo75Utils::CellsCount(), cells) << type;
+    }
 
     environment.keepAwake();
     EXPECT_TRUE(app.application.RunInBackground());
