@@ -77,6 +77,10 @@ struct ApplicationComposition {
     bool configureLogging = true;
     // A release build has no mock branch: a missing or false settings object stops the start-up.
     bool releaseBuild = false;
+    // The hosts' program: the services of both branches, the event system and the mock support desk only,
+    // none of the player's navigator, inventory, player, session, sign-in or store (its host scene binds its
+    // own); never refused.
+    bool hostApplication = false;
 
     // The features the program hands in, as it hands them to the scenes.
     Features features;

@@ -214,14 +214,19 @@ void ApplicationMonoInstaller::InstallBindings(Di::Container& container) {
     }
     BindLoadingScreens(container);
 
-    if (!production && composition_.releaseBuild) {
+    if (!production && !composition_.hostApplication && composition_.releaseBuild) {
         const std::string reason = settings == nullptr ? "The start scene has no ProjectContextSettings"
                                                        : "A release build cannot run the mock services";
         Log::Error(reason + "; the application cannot start");
         throw std::runtime_error(reason);
     }
 
-    if (production) {
+    if (composition_.hostApplication) {
+        CreateEventSystem();
+        if (composition_.mockSupportDesk) {
+            composition_.mockSupportDesk(container);
+        }
+    } else if (production) {
         CreateEventSystem();
         BindProductionServices(container);
     } else {
@@ -249,8 +254,8 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
         .FromMethod(
             [assets = c.assetCollection, settings = c.imageSettings](const Di::InjectContext& request) {
                 return std::make_shared<ImageService>(request.container->Resolve<IHttpApiRequestService>(),
-                                                      request.container->Resolve<IFacebookService>(), assets,
-                                                      settings);
+                                                      request.container->TryResolve<IFacebookService>(),
+                                                      assets, settings);
             })
         .AsSingle();
     // The frame catalogue, over the production inventory; the mock branch keeps the null object.

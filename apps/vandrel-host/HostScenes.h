@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "apps/vandrel-host/HostApplicationMonoInstaller.h"
+#include "platform/rx/Disposable.h"
+
+namespace Tovak::Engine {
+class Application;
+class Scene;
+class SceneRegistry;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+class ProjectContext;
+struct ApplicationComposition;
+}  // namespace Tovak::Application
+
+namespace Tovak::Apps {
+
+// The build index of the hosts' scene (the start screen is 0).
+inline constexpr int HostSceneIndex = 1;
+
+// What the hosts' scenes take from the program.
+struct HostSceneOptions {
+    // Fills the start scene (build index 0): the program's start screen.
+    std::function<void(Engine::Scene&)> startContent;
+    // Fills the host scene (build index 1) before its context binds: what it shows until the host's screens.
+    std::function<void(Engine::Scene&)> hostContent;
+    // The hosts' composition, asked for each time the host scene loads (the app-wide context is up by then).
+    std::function<HostApplication::HostApplicationComposition()> composition;
+};
+
+// Registers the hosts' scenes: "Start" (build index 0) and "HostScene" (1). The host scene binds the player's
+// services the host has no use for to their stand-ins (the application service that only records the room
+// played, the inventory with canned balances, the collections service's null object until collections
+// land), the host's player record, then HostApplicationMonoInstaller. A build without the stand-ins (a
+// release build, which leaves the test scenes out) refuses to compose the host scene, saying so.
+void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options);
+
+// The hosts' branch of the app-wide composition: none of the player's navigator, inventory, session,
+// sign-in or store; the generic pop-ups' support desk is the mocks' one.
+void ComposeForHosts(Application::ApplicationComposition& composition);
+
+// Keeping awake, scene loads by build index under the app-wide context (0 the start screen, 1 the host scene
+// anew) and the round engine's card geometry for the room's game type (3 x 3 for speed bingo, else 5 x 5).
+// The project outlives the environment's calls; its function answers null once it has ended.
+HostApplication::HostApplicationEnvironment HostEnvironment(
+    Engine::Application& application, std::function<Application::ProjectContext*()> project);
+
+// Loads the host scene under the app-wide context once that is composed; disposing the handle stops the
+// wait. A failed load is logged.
+Rx::Disposable OpenHostSceneWhenComposed(Application::ProjectContext& project);
+
+}  // namespace Tovak::Apps

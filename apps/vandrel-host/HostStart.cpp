@@ -1,0 +1,141 @@
+#include "apps/vandrel-host/HostStart.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "app/composition/ApplicationComposition.h"
+#include "app/composition/ProjectContext.h"
+#include "apps/vandrel-host/HostScenes.h"
+#include "apps/vandrel/ProjectEnd.h"
+#include "apps/vandrel/StartScreen.h"
+#include "framework/Config.h"
+#include "framework/assets/DefaultAssetCollections.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/crash/LocalCrashReporter.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/Application.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/scenes/SceneRegistry.h"
+#include "platform/engine/storage/DataPaths.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/LocalKeystore.h"
+#include "platform/native/LocalUrlOpener.h"
+#include "platform/native/LocalVibrator.h"
+#include "platform/rx/Disposable.h"
+
+namespace Tovak::Apps {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Borrowed(T& object) {
+    return std::shared_ptr<T>(&object, [](T*) {});
+}
+
+// What the program keeps alive while the loop runs: the scene opener first, then the project context, so
+// that both end before the scenes' registry and the assets.
+struct HostRuntime {
+    explicit HostRuntime(Engine::World& world) : world(world) {}
+    ~HostRuntime() {
+        opening.Dispose();
+        EndProject(project, world);
+    }
+    HostRuntime(const HostRuntime&) = delete;
+    HostRuntime& operator=(const HostRuntime&) = delete;
+
+    Engine::World& world;
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    std::unique_ptr<Engine::AssetSystem> assets;
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    Engine::SceneRegistry registry;
+    std::shared_ptr<Engine::PreferencesStore> credentials;
+    std::unique_ptr<Application::ProjectContext> project;
+    Rx::Disposable opening;
+};
+
+}  // namespace
+
+Application::ProjectContext& StartHostApplication(AppContext& app, const GameConnection& connection,
+                                                  HostStartOptions options) {
+    ApplyConnection(connection);
+    auto runtime = std::make_shared<HostRuntime>(app.world);
+    Engine::RegisterGraphicsAssets(*runtime->types);
+    runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
+    runtime->assets->AddCatalog(runtime->catalog);
+    const std::filesystem::path state = app.paths->PersistentDataPath();
+    // A preferences store holds its folder's lock: the credentials have a folder of their own.
+    std::filesystem::create_directories(state / "host");
+    runtime->credentials = std::make_shared<Engine::PreferencesStore>(state / "host" / "credentials.json");
+    auto keystore = std::make_shared<Native::LocalKeystore>(state / "keystore");
+
+    HostSceneOptions scenes;
+    scenes.startContent = [&app](Engine::Scene& scene) {
+        BuildStartScreenInto(
+            app, scene, {"Vandrel", "The hosts' application", "Connecting", "Logging in as a host device"},
+            false);
+    };
+    // No host screen is built yet: the host scene shows the program's screen with what it is doing.
+    scenes.hostContent = [&app](Engine::Scene& scene) {
+        BuildStartScreenInto(app, scene,
+                             {"Vandrel", "The hosts' application", "Host scene",
+                              "Following the first listed room; no host screens yet"},
+                             false);
+    };
+    scenes.composition = [&app, keystore, held = runtime.get()] {
+        HostApplication::HostApplicationComposition composition;
+        composition.clock = &app.loop.Clock();
+        composition.loop = &app.loop;
+        composition.sessionSettings = SessionSettingsFor(app.device, app.application, {});
+        composition.sessionSettings.setClientConfig = [](const Api::ClientConfig& config) {
+            Framework::Config::SetClientConfig(&config);
+        };
+        composition.credentialsStore = held->credentials;
+        composition.keystore = keystore;
+        composition.environment = HostEnvironment(app.application, [held] { return held->project.get(); });
+        return composition;
+    };
+    AddHostScenes(runtime->registry, std::move(scenes));
+
+    Application::ApplicationComposition composition;
+    composition.world = &app.world;
+    composition.registry = &runtime->registry;
+    composition.application = &app.application;
+    composition.loop = &app.loop;
+    composition.clock = &app.loop.Clock();
+    composition.resources = Borrowed(app.resources);
+    composition.preferences = Borrowed(app.preferences);
+    composition.dataPaths = std::make_shared<Engine::DataPaths>(*app.paths);
+    composition.keystore = keystore;
+    composition.vibrator = std::make_shared<Native::LocalVibrator>();
+    auto crashReporter = std::make_shared<Crash::LocalCrashReporter>(state, app.application.Version());
+    composition.outside.device = Borrowed(app.device);
+    composition.outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
+    composition.outside.crashReporter = crashReporter;
+    composition.outside.errorReporter = crashReporter;
+    composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);
+    composition.imageSettings.persistentDataPath = state;
+    composition.httpSettings.apiEndpointUri = [] { return Framework::Config::ApiEndpointUri; };
+    composition.httpTransportOptions.extraTrustedCertificatePem = connection.extraTrustedCertificatePem;
+    // The mock services reach no server: every request is refused where it would leave the machine.
+    composition.httpTransportOptions.refuseEveryRequest = app.options.services == ServicesKind::Mock;
+    composition.releaseBuild = app.options.releaseBuild;
+    ComposeForHosts(composition);
+    if (options.adjustComposition) {
+        options.adjustComposition(composition);
+    }
+    runtime->project = std::make_unique<Application::ProjectContext>(std::move(composition));
+    Application::ProjectContext& project = *runtime->project;
+    app.held.push_back(runtime);
+    project.Start();
+    runtime->opening = OpenHostSceneWhenComposed(project);
+    return project;
+}
+
+}  // namespace Tovak::Apps

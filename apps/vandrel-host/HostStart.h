@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "apps/vandrel/AppHost.h"
+#include "apps/vandrel/GameConnection.h"
+
+namespace Tovak::Application {
+class ProjectContext;
+struct ApplicationComposition;
+}  // namespace Tovak::Application
+
+namespace Tovak::Apps {
+
+struct HostStartOptions {
+    // Called on the app-wide composition just before the project starts (a test's outside services).
+    std::function<void(Application::ApplicationComposition&)> adjustComposition;
+};
+
+// The hosts' program's start: the connection applied to Config, the hosts' scenes (the start screen, then
+// the host scene), and the hosts' branch of the app-wide composition over the local outside services, with
+// the credentials in a preferences file of their own ("host/credentials.json" in the data folder) sealed by
+// the program's keystore. Once the app-wide context is composed the host scene opens, which logs in as this
+// device and follows the first listed room. The project lives in app.held until the loop ends.
+Application::ProjectContext& StartHostApplication(AppContext& app, const GameConnection& connection,
+                                                  HostStartOptions options = {});
+
+}  // namespace Tovak::Apps
