@@ -42,6 +42,7 @@
 #include "platform/di/Context.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/native/testing/FakeKeystore.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/contracts/IGiftService.h"

@@ -16,6 +16,7 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/core/Random.h"
 #include "platform/engine/ui/Label.h"
+#include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/RewardItem.pb.h"

@@ -18,6 +18,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/CancellationTokenSource.h"
+#include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 
 namespace Tovak::Views {
