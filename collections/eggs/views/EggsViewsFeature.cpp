@@ -4,6 +4,7 @@
 
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/eggs/views/EggsFullIncubatorTemplate.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -18,6 +19,10 @@ Feature EggsViewsFeature() {
                                            [] { return EggsIncubatorTemplate::Build(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggIncubatorIntroPopUp),
                                            [] { return EggsIncubatorTemplate::BuildIntroPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggsFullIncubatorPopUp),
+                                           [] { return EggsFullIncubatorTemplate::Build(true); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggsForceOpenEggPopUp),
+                                           [] { return EggsFullIncubatorTemplate::Build(false); });
     };
     return feature;
 }
