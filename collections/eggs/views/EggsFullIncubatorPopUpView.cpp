@@ -28,17 +28,11 @@ void EggsFullIncubatorPopUpView::Init(std::shared_ptr<IEggsViewModel> eggsViewMo
 void EggsFullIncubatorPopUpView::OnStart() {
     Application::EggsFullIncubatorPopUpView::OnStart();
     if (Engine::Button* button = _discardButton.Get()) {
-        const Core::EventHandlerId id = button->OnClick().Add([this] {
+        DisposeOnDestroy().Add(button->OnClickAsObservable().Subscribe([this](Rx::Unit) {
             if (AudioService != nullptr) {
                 AudioService->PlaySound(Framework::AudioItem::ButtonTap);
             }
             Discard();
-        });
-        Engine::Ref<Engine::Button> held = _discardButton;
-        DisposeOnDestroy().Add(Rx::Disposable::Create([held, id] {
-            if (Engine::Button* live = held.Get()) {
-                live->OnClick().Remove(id);
-            }
         }));
     }
 }

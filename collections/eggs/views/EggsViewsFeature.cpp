@@ -6,6 +6,7 @@
 #include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "collections/eggs/views/EggsFullIncubatorTemplate.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
+#include "collections/eggs/views/EggsOpeningTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -23,6 +24,8 @@ Feature EggsViewsFeature() {
                                            [] { return EggsFullIncubatorTemplate::Build(true); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggsForceOpenEggPopUp),
                                            [] { return EggsFullIncubatorTemplate::Build(false); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggOpeningPopUp),
+                                           [] { return EggsOpeningTemplate::Build(); });
     };
     return feature;
 }
