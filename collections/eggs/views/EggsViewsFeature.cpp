@@ -7,6 +7,7 @@
 #include "collections/eggs/views/EggsFullIncubatorTemplate.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
 #include "collections/eggs/views/EggsOpeningTemplate.h"
+#include "collections/eggs/views/WildEggTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -26,6 +27,10 @@ Feature EggsViewsFeature() {
                                            [] { return EggsFullIncubatorTemplate::Build(false); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggOpeningPopUp),
                                            [] { return EggsOpeningTemplate::Build(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::WildEggReceivingPopUp),
+                                           [] { return WildEggTemplates::BuildReceivingPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::WildEggConfirmationPopUp),
+                                           [] { return WildEggTemplates::BuildConfirmationPopUp(); });
     };
     return feature;
 }
