@@ -57,6 +57,7 @@ private:
     PopupState _currentState = PopupState::Idle;
     std::string _collectionItemId;
     std::string _collectionId;
+    // Gold (2) until data arrives.
     Api::CollectionItemRarity _itemRarity = static_cast<Api::CollectionItemRarity>(2);
     bool _skipIdle = false;
     std::shared_ptr<ICollectionsService> _collectionsService;
