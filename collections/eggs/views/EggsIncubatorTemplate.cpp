@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collections/eggs/views/EggIncubatorStates.h"
+#include "collections/eggs/views/EggPictureTemplate.h"
 #include "collections/eggs/views/EggRarityController.h"
 #include "collections/eggs/views/EggsController.h"
 #include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
@@ -11,10 +12,7 @@
 #include "collections/views/CollectionsViewKit.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
-#include "platform/engine/animation/Animation.h"
-#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
@@ -41,45 +39,8 @@ RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
     return Kit::Place(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
-// A looping scale clip over the egg: a slow sway while it incubates, a hop once it is ready.
-std::shared_ptr<Engine::AnimationClip> ScaleClip(const char* name, float length, float peak) {
-    auto clip = std::make_shared<Engine::AnimationClip>(name);
-    const Engine::AnimationCurve curve(
-        {Engine::Keyframe(0, 1), Engine::Keyframe(length / 2, peak), Engine::Keyframe(length, 1)});
-    for (const char* axis : {"x", "y"}) {
-        clip->SetCurve("", std::string("localScale.") + axis, curve);
-    }
-    clip->SetWrapMode(Engine::WrapMode::Loop);
-    return clip;
-}
-
 EggRarityController& EggPicture(Engine::SceneObject& slot) {
-    RectTransform& rect = Kit::PlaceFromTop(slot, "GRP_Egg", {0, 12}, {72, 92});
-    auto& view = rect.Object().AddComponent<EggRarityController>();
-    const std::pair<const char*, Color> eggs[] = {
-        {"IMG_PlainEgg", Kit::Palette::Cell}, {"IMG_SilverEgg", Silver}, {"IMG_GoldEgg", Kit::Palette::Gold}};
-    Engine::SceneObject* made[3] = {};
-    for (int index = 0; index < 3; ++index) {
-        RectTransform& egg = Stretched(rect.Object(), eggs[index].first);
-        Kit::AddImage(egg, "UI/Circle", eggs[index].second, Engine::ImageType::Simple)
-            .SetRaycastTarget(false);
-        // A shine on the egg's upper left.
-        Kit::AddImage(
-            Kit::Place(egg.Object(), "IMG_Shine", {0, 1}, {0, 1}, {0.5f, 0.5f}, {24, -26}, {16, 22}),
-            "UI/Circle", Color(1, 1, 1, 0.7f), Engine::ImageType::Simple)
-            .SetRaycastTarget(false);
-        made[index] = &egg.Object();
-    }
-    view._plainEgg = made[0];
-    view._silverEgg = made[1];
-    view._goldEgg = made[2];
-    auto& animation = rect.Object().AddComponent<Engine::Animation>();
-    animation.SetPlayAutomatically(false);
-    animation.AddClip(ScaleClip(EggRarityController::InProgressClip, 1.6f, 1.06f));
-    animation.AddClip(ScaleClip(EggRarityController::ReadyClip, 0.6f, 1.14f));
-    view._animation = &animation;
-    rect.Object().SetActive(false);
-    return view;
+    return EggPictureTemplate::Build(slot, "GRP_Egg", {0, 12}, {72, 92});
 }
 
 // The state's one action button at the slot's foot, with its caption.

@@ -4,7 +4,10 @@
 
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/eggs/views/EggsFullIncubatorTemplate.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
+#include "collections/eggs/views/EggsOpeningTemplate.h"
+#include "collections/eggs/views/WildEggTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -18,6 +21,16 @@ Feature EggsViewsFeature() {
                                            [] { return EggsIncubatorTemplate::Build(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggIncubatorIntroPopUp),
                                            [] { return EggsIncubatorTemplate::BuildIntroPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggsFullIncubatorPopUp),
+                                           [] { return EggsFullIncubatorTemplate::Build(true); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggsForceOpenEggPopUp),
+                                           [] { return EggsFullIncubatorTemplate::Build(false); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::EggOpeningPopUp),
+                                           [] { return EggsOpeningTemplate::Build(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::WildEggReceivingPopUp),
+                                           [] { return WildEggTemplates::BuildReceivingPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::WildEggConfirmationPopUp),
+                                           [] { return WildEggTemplates::BuildConfirmationPopUp(); });
     };
     return feature;
 }

@@ -6,6 +6,7 @@
 #include "collections/eggs/EggPrice.h"
 #include "collections/eggs/views/EggIncubatorStates.h"
 #include "collections/eggs/views/EggRarityController.h"
+#include "collections/eggs/views/EggRewardShowing.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/core/FrameLoop.h"
@@ -175,20 +176,9 @@ void IncubatorController::OpenEgg(const std::string& eggId) {
                 self->_eggView->Clear();
             }
             self->SetLoader(false);
-            // The animal shows once the rewards are read again; the album comes back after it. The chain
-            // needs only the services, so it runs on after this slot has closed with its album.
-            std::shared_ptr<IRewardViewModel> rewards = self->_rewardViewModel;
-            std::shared_ptr<ICollectionsPopUps> popUps = self->_overlayPopUpViewModel;
-            if (rewards != nullptr) {
-                (void)rewards->FetchRewards()
-                    .ContinueWith([rewards](Rx::Unit) { return rewards->ShowPendingEggOpenedReward(); })
-                    .ContinueWith([popUps](Rx::Unit) {
-                        return popUps != nullptr ? popUps->ShowCollectionsPopup()
-                                                 : Rx::Observable<>::ReturnUnit();
-                    })
-                    .Subscribe([](Rx::Unit) {},
-                               [](std::exception_ptr error) { Framework::Log::Error(error); });
-            }
+            // The animal shows once the rewards are read again; the album comes back after it, even when
+            // this slot has closed with its album meanwhile.
+            ShowEggRewardThenAlbum(self->_rewardViewModel, self->_overlayPopUpViewModel);
             self->EggOpened().Raise();
         },
         [self](std::exception_ptr) {
