@@ -3,6 +3,7 @@
 #include <string>
 
 #include "partners/views/PartnersKit.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "partners/views/track/PartnersProgressView.h"
 #include "partners/views/wheel/PartnersMiniGameCollabView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
@@ -50,8 +51,7 @@ PartnersAvatarCollabSummaryView& Side(Engine::SceneObject& panel, bool player, f
     Kit::AddImage(disc, "UI/Circle", player ? Palette::Teal : Palette::Blue, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {150, 150}), "UI/Ring", Palette::Gold,
                   Engine::ImageType::Simple);
-    view._initial = &Kit::AddLabel(Kit::Centred(disc.Object(), "TMP_Initial", {130, 130}), "", 76,
-                                   Engine::Color::White());
+    view._profileAvatarView = &AddAvatar(disc, 150, 76);
     view._playerName = &Kit::AddLabel(Kit::PlaceFromTop(side.Object(), "TMP_Name", {0, 160}, {300, 56}), "",
                                       40, Engine::Color::White());
     view._playerPoints = &Kit::AddLabel(Kit::PlaceFromTop(side.Object(), "TMP_Points", {0, 220}, {300, 60}),
