@@ -36,8 +36,11 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "room/contracts/LeagueAddresses.h"
 
 namespace Tovak::Application::Views::LobbyScreen {
@@ -68,12 +71,22 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 // the CRM's offers and the chain offers, each container loaded by address from its feature's views into its
 // own slot of one stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
-    Engine::RectTransform& stack =
+    Engine::RectTransform& frame =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
+    // Each container keeps its whole height; icons that no longer fit above the bottom bar scroll into view.
+    frame.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectTransform& stack =
+        Kit::PlaceFromTop(frame.Object(), "Content", {0, 0}, {LobbyKit::IconColumnWidth, EventIconsHeight});
     FitChildren(stack.Object(), 12);
+    stack.Object().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scroll = frame.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&stack);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     // Beside the centred card the column's icons stand over the peeking edge of its right neighbour, which
     // only hints that the carousel scrolls; the icons take the taps there.
-    Engine::LayoutIntent::Declare(stack.Object(), Engine::LayoutIntent::LiesOver,
+    Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,
                                   "the live-ops icons lie over the carousel's peeking neighbour");
     for (const auto& [name, address] :
          {std::pair{"Slot_Partners", PartnersButtonAddress.data()},

@@ -47,18 +47,20 @@ void AddPartnersPicture(Engine::SceneObject& panel, float top) {
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildTutorialLobbyPopup() {
-    Frame frame = BuildFrame("PartnersTutorialLobbyPopup", "PARTNERS", {900, 1060});
+    // Narrow enough to stand aside of the lobby's icon column, where the lifted button and its hand go.
+    Frame frame = BuildFrame("PartnersTutorialLobbyPopup", "PARTNERS", {640, 1060});
     Engine::SceneObject& panel = *frame.panel;
-    AddPartnersPicture(panel, 200);
-    AddText(panel, "TMP_Headline", "Team up with your friends!", {0, 470}, {800, 80}, 50, Palette::Gold);
+    AddPartnersPicture(panel, 190);
+    AddText(panel, "TMP_Headline", "Team up with your friends!", {0, 460}, {560, 130}, 50, Palette::Gold);
     AddText(panel, "TMP_Description",
             "Invite up to four partners, spin the wheel with partner tokens and reach milestones together "
             "for rewards and a grand prize.",
-            {0, 560}, {780, 250}, 40, Palette::Cell, false);
+            {0, 610}, {560, 260}, 38, Palette::Cell, false);
     auto& view = frame.popUp->Root().AddComponent<PartnersTutorialLobbyPopup>();
     view._closeButton = frame.closeButton;
+    view._panel = &panel.TransformAs<Engine::RectTransform>();
     view._confirmButton =
-        &AddButton(panel, "BTN_Confirm", "LET'S GO", {0, 880}, {460, 130}, Palette::Green, 54);
+        &AddButton(panel, "BTN_Confirm", "LET'S GO", {0, 895}, {420, 130}, Palette::Green, 54);
     // The hand that points at the lifted lobby button from its right.
     Engine::RectTransform& hand = Kit::Centred(frame.popUp->Root(), "Hand", {10, 10});
     Engine::RectTransform& arrow = Kit::Centred(hand.Object(), "IMG_Hand", {120, 120});
@@ -76,8 +78,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyButtonHolder() {
     auto holder = Engine::SceneTemplate::Create<Engine::RectTransform>("PartnersButtonHolder");
     Engine::SceneObject& root = holder->Root();
     root.TransformAs<Engine::RectTransform>().SetSizeDelta({LobbyButtonSize.x, LobbyButtonSize.y});
-    // The lobby's icon column stacks its containers at their preferred heights.
-    root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(LobbyButtonSize.y);
+    // The lobby's icon column stacks its containers at their heights; a full column shrinks a container
+    // towards its minimum height, so the place keeps the button's whole height as the other icons do.
+    auto& element = root.AddComponent<Engine::LayoutElement>();
+    element.SetMinHeight(LobbyButtonSize.y);
+    element.SetPreferredHeight(LobbyButtonSize.y);
     root.AddComponent<AddressablePartnersButtonView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LobbyButtonAddress);
     return holder;

@@ -236,7 +236,8 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
                                                 [&row] { return IconStack("Chains", row.chains); });
             assets->AddCatalog(catalog);
         });
-        Engine::SceneObject& column = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events");
+        Engine::SceneObject& column =
+            *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
         const auto top = [&column](std::string_view slot) {
             return BoxOf(column.Find(slot)->TransformAs<Engine::RectTransform>()).top;
         };

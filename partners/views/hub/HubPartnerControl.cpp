@@ -1,7 +1,6 @@
 #include "partners/views/hub/HubPartnerControl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "framework/contracts/IAudioService.h"
@@ -54,11 +53,8 @@ void HubPartnerControl::SetCollabData(const Api::PartnersCollab& collab) {
         const float width = _partnerName->Object().TransformAs<Engine::RectTransform>().Rect().width;
         _partnerName->SetText(Framework::FittedName(*_partnerName, name, width));
     }
-    if (_initial) {
-        _initial->SetText(
-            name.empty()
-                ? "?"
-                : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))));
+    if (_profileAvatarView) {
+        _profileAvatarView->Show(name, collab.base_partner_info().profile_picture());
     }
     const PartnersHubRules::SlotProgress progress =
         PartnersHubRules::Progress(collab, collab.collected_points() + seen);

@@ -5,6 +5,7 @@
 
 #include "framework/views/ADisposableView.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "platform/core/Event.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -25,7 +26,7 @@ public:
     Engine::Ref<Engine::Button> _hubBtn;
     Engine::Ref<Engine::SceneObject> _partnerView;
     Engine::Ref<Engine::Label> _partnerName;
-    Engine::Ref<Engine::Label> _initial;
+    Engine::Ref<PartnersAvatarView> _profileAvatarView;
     Engine::Ref<Engine::RectTransform> _progressFill;
     Engine::Ref<Engine::Label> _progressText;
     Engine::Ref<Engine::Label> _rewardText;
@@ -34,11 +35,12 @@ public:
     void Init(std::shared_ptr<IPartnersViewModel> partners) { partners_ = std::move(partners); }
     using Level = Di::Level<HubPartnerControl, Framework::ADisposableView>;
     using Injection = Di::Method<&HubPartnerControl::Init>;
-    using References = Engine::References<&HubPartnerControl::_inviteBtn, &HubPartnerControl::_hubBtn,
-                                          &HubPartnerControl::_partnerView, &HubPartnerControl::_partnerName,
-                                          &HubPartnerControl::_initial, &HubPartnerControl::_progressFill,
-                                          &HubPartnerControl::_progressText, &HubPartnerControl::_rewardText,
-                                          &HubPartnerControl::_completedMark>;
+    using References =
+        Engine::References<&HubPartnerControl::_inviteBtn, &HubPartnerControl::_hubBtn,
+                           &HubPartnerControl::_partnerView, &HubPartnerControl::_partnerName,
+                           &HubPartnerControl::_profileAvatarView, &HubPartnerControl::_progressFill,
+                           &HubPartnerControl::_progressText, &HubPartnerControl::_rewardText,
+                           &HubPartnerControl::_completedMark>;
 
     void SetCollabData(const Api::PartnersCollab& collab);
     void Reset();

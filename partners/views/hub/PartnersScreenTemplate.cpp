@@ -8,6 +8,7 @@
 #include "framework/popups/PopUpTimerView.h"
 #include "partners/views/PartnersKit.h"
 #include "partners/views/PartnersTemplates.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersScreen.h"
 #include "partners/views/hub/PartnersTutorialViewController.h"
@@ -56,8 +57,7 @@ HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index) {
     Kit::AddImage(avatar, "UI/Circle", Palette::Teal, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(avatar.Object(), "Ring", {180, 180}), "UI/Ring", Palette::Gold,
                   Engine::ImageType::Simple);
-    control._initial = &Kit::AddLabel(Kit::Centred(avatar.Object(), "TMP_Initial", {160, 160}), "", 90,
-                                      Engine::Color::White());
+    control._profileAvatarView = &AddAvatar(avatar, 180, 90);
     control._partnerName = &Kit::AddLabel(Kit::PlaceFromTop(view, "TMP_Name", {0, 236}, {440, 64}), "", 44,
                                           Engine::Color::White());
     Engine::RectTransform& bar = Kit::PlaceFromTop(view, "Progress", {0, 320}, {420, 56});

@@ -6,6 +6,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
 #include "partners/views/PartnersKit.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnersInviteLists.h"
 #include "partners/views/invites/PartnershipEntry.h"
@@ -39,8 +40,7 @@ void BuildRow(Engine::RectTransform& row) {
     Kit::AddImage(disc, "UI/Circle", Palette::Blue, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {96, 96}), "UI/Ring", Palette::Gold,
                   Engine::ImageType::Simple);
-    entry._initial =
-        &Kit::AddLabel(Kit::Centred(disc.Object(), "TMP_Initial", {80, 80}), "", 50, Engine::Color::White());
+    entry._avatarView = &AddAvatar(disc, 96, 50);
     entry._playerNameLabel =
         &Kit::AddLabel(Kit::Place(object, "TMP_Name", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {134, 0}, {300, 70}),
                        "", 40, Engine::Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);

@@ -1,6 +1,5 @@
 #include "partners/views/invites/PartnershipEntry.h"
 
-#include <cctype>
 #include <string>
 
 #include "framework/api/HttpApiErrorException.h"
@@ -50,11 +49,8 @@ void PartnershipEntry::SetData(const Api::BasePlayerInfo& player, bool isInvitat
         const float width = _playerNameLabel->Object().TransformAs<Engine::RectTransform>().Rect().width;
         _playerNameLabel->SetText(Framework::FittedName(*_playerNameLabel, name, width));
     }
-    if (_initial) {
-        _initial->SetText(
-            name.empty()
-                ? "?"
-                : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))));
+    if (_avatarView) {
+        _avatarView->Show(name, player.profile_picture());
     }
     if (_acceptButton) {
         _acceptButton->SetInteractable(true);

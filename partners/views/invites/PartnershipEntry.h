@@ -5,6 +5,7 @@
 
 #include "framework/views/ADisposableView.h"
 #include "partners/contracts/IPartnersViewModel.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
@@ -25,15 +26,16 @@ public:
     Engine::Ref<Engine::SceneObject> _buttons;
     Engine::Ref<Engine::SceneObject> _invitedInfo;
     Engine::Ref<Engine::Label> _playerNameLabel;
-    Engine::Ref<Engine::Label> _initial;
+    Engine::Ref<PartnersAvatarView> _avatarView;
 
     void Init(std::shared_ptr<IPartnersViewModel> partners) { partners_ = std::move(partners); }
     using Level = Di::Level<PartnershipEntry, Framework::ADisposableView>;
     using Injection = Di::Method<&PartnershipEntry::Init>;
-    using References = Engine::References<&PartnershipEntry::_acceptButton, &PartnershipEntry::_denyButton,
-                                          &PartnershipEntry::_acceptLabel, &PartnershipEntry::_denyLabel,
-                                          &PartnershipEntry::_buttons, &PartnershipEntry::_invitedInfo,
-                                          &PartnershipEntry::_playerNameLabel, &PartnershipEntry::_initial>;
+    using References =
+        Engine::References<&PartnershipEntry::_acceptButton, &PartnershipEntry::_denyButton,
+                           &PartnershipEntry::_acceptLabel, &PartnershipEntry::_denyLabel,
+                           &PartnershipEntry::_buttons, &PartnershipEntry::_invitedInfo,
+                           &PartnershipEntry::_playerNameLabel, &PartnershipEntry::_avatarView>;
 
     void SetData(const Api::BasePlayerInfo& player, bool isInvitation);
     void SetInvited(bool invited);

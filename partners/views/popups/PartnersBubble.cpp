@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "partners/views/PartnersKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Delay.h"
@@ -17,6 +18,30 @@ void PartnersBubbleTextContent::SetData(const std::any& data) {
     }
     if (_label) {
         _label->SetText(*text);
+    }
+}
+
+void PartnersBubbleTopRewardContent::SetData(const std::any& data) {
+    if (const auto* rewards = std::any_cast<std::vector<Api::RewardItem>>(&data)) {
+        if (_rewardText) {
+            _rewardText->SetText(PartnersKit::PayoutText(*rewards));
+        }
+        if (_progressText) {
+            _progressText->Object().SetActive(false);
+        }
+        return;
+    }
+    const auto* top = std::any_cast<PartnersTopRewardBubbleData>(&data);
+    if (top == nullptr) {
+        throw std::invalid_argument(std::string("Type ") + data.type().name() +
+                                    " is not supported by PartnersBubbleTopRewardContent");
+    }
+    if (_rewardText) {
+        _rewardText->SetText(PartnersKit::PayoutText(top->Rewards));
+    }
+    if (_progressText) {
+        _progressText->SetText(std::to_string(top->MilestonesCompleted) + "/" +
+                               std::to_string(top->Milestones));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <optional>
+#include <vector>
 
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/animation/Animator.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Application::Views {
 
@@ -29,6 +31,27 @@ public:
     using References = Engine::References<&PartnersBubbleTextContent::_label>;
 
     // A text becomes the label; any other value throws std::invalid_argument.
+    void SetData(const std::any& data) override;
+};
+
+// The top-reward bubble's data: the last milestone's payout and how many of the milestones are reached.
+struct PartnersTopRewardBubbleData {
+    std::vector<Api::RewardItem> Rewards;
+    int Milestones = 0;
+    int MilestonesCompleted = 0;
+};
+
+// A bubble's reward: a payout alone, or with the milestones reached as "2/5" (PartnersTopRewardBubbleData).
+class PartnersBubbleTopRewardContent : public APartnersBubbleContent {
+public:
+    Engine::Ref<Engine::Label> _rewardText;
+    Engine::Ref<Engine::Label> _progressText;
+    using Level = Di::Level<PartnersBubbleTopRewardContent, APartnersBubbleContent>;
+    using References = Engine::References<&PartnersBubbleTopRewardContent::_rewardText,
+                                          &PartnersBubbleTopRewardContent::_progressText>;
+
+    // A list of rewards hides the progress text; the data sets it without showing it again; any other value
+    // throws std::invalid_argument.
     void SetData(const std::any& data) override;
 };
 

@@ -37,6 +37,10 @@ void PartnersTutorialLobbyPopup::Open() {
     const Engine::Vector3 at = moved.LocalPosition();
     const float towardsMiddle = at.x > 0 ? -1.0f : 1.0f;
     moved.SetLocalPosition({at.x + towardsMiddle * ButtonShift, at.y, at.z});
+    if (_panel) {
+        const Engine::Vector2 panelAt = _panel->AnchoredPosition();
+        _panel->SetAnchoredPosition({towardsMiddle * PanelShift, panelAt.y});
+    }
     *clicked_ = view->OnClicked().Connect([this] { Close(); });
     if (_hand) {
         _hand->SetActive(true);

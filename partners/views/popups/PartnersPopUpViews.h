@@ -11,19 +11,26 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Application::Views {
 
 // The lobby's first look at the event: what it is, and the lobby button lifted above the pop-up, moved a
-// little towards the screen's middle, with a hand on it. A tap on the lifted button opens the hub and closes
-// the pop-up; closing puts the button back.
+// little towards the screen's middle, with a hand on it. The panel stands aside, so that the lifted button
+// and the hand lie beside it, clear of its texts. A tap on the lifted button opens the hub and closes the
+// pop-up; closing puts the button back.
 class PartnersTutorialLobbyPopup : public Application::PartnersTutorialLobbyPopup {
 public:
     static constexpr float ButtonShift = 130;
 
+    // How far the panel stands aside from the middle, away from the lifted button's side of the screen.
+    static constexpr float PanelShift = 135;
+
     Engine::Ref<Engine::SceneObject> _hand;
+    Engine::Ref<Engine::RectTransform> _panel;
     using Level = Di::Level<PartnersTutorialLobbyPopup, Application::PartnersTutorialLobbyPopup>;
-    using References = Engine::References<&PartnersTutorialLobbyPopup::_hand>;
+    using References =
+        Engine::References<&PartnersTutorialLobbyPopup::_hand, &PartnersTutorialLobbyPopup::_panel>;
     void Init(std::shared_ptr<IPartnersViewModel> partners) { partners_ = std::move(partners); }
     using Injection = Di::Method<&PartnersTutorialLobbyPopup::Init>;
 

@@ -12,6 +12,8 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -121,6 +123,96 @@ TEST(PartnersLobbyTest, TheLobbysPlaceLoadsTheButtonAndHidesInSlotRooms) {
     f.status->changed.Raise(*f.status->status);
     EXPECT_FALSE(place.ActiveSelf());
     EXPECT_FALSE(f.partners->lobbyButton->ActiveSelf());
+}
+
+// In a column that stacks its slots at their heights, as the lobby's icon column does, the place keeps the
+// button's whole height even when the column is too short for all it holds, as its other icons do: the
+// button stands inside its place and the icons below start under it.
+TEST(PartnersLobbyTest, TheLobbysPlaceKeepsTheButtonsHeightInAFullColumn) {
+    LobbyFixture f;
+    Engine::AssetSystem assets(f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    PartnersTemplates::Add(*catalog);
+    assets.AddCatalog(catalog);
+    const auto stacking = [](Engine::SceneObject& object) {
+        auto& layout = object.AddComponent<Engine::VerticalLayoutGroup>();
+        layout.SetChildControlWidth(true);
+        layout.SetChildControlHeight(true);
+        layout.SetChildForceExpandWidth(true);
+        layout.SetChildForceExpandHeight(false);
+    };
+    auto source = Engine::SceneTemplate::Create<Engine::RectTransform>("Column");
+    source->Root().TransformAs<Engine::RectTransform>().SetSizeDelta({220, 300});
+    stacking(source->Root());
+    stacking(source->Root().CreateChild<Engine::RectTransform>("Slot_Partners").Object());
+    auto& icons = source->Root()
+                      .CreateChild<Engine::RectTransform>("Icons")
+                      .Object()
+                      .AddComponent<Engine::LayoutElement>();
+    icons.SetMinHeight(200);
+    icons.SetPreferredHeight(200);
+    f.status->SetEnd("");
+    const std::shared_ptr<Di::ISceneObject> made =
+        f.context->Container().InstantiateTemplate(*source, &f.canvas);
+    Engine::SceneObject& column = *Engine::SceneObject::From(made.get());
+    // The lobby's slot loads the place by its address into itself; the event is announced later.
+    const std::shared_ptr<Di::ISceneObject> holder = f.context->Container().InstantiateTemplate(
+        *PartnersTemplates::BuildLobbyButtonHolder(), column.Find("Slot_Partners"));
+    f.driver.StepFrames(3);
+    f.status->SetEnd(f.In(27.01));
+    f.status->changed.Raise(*f.status->status);
+    f.driver.StepFrames(3);
+    ASSERT_NE(f.partners->lobbyButton.Get(), nullptr);
+    const auto box = [](const Engine::SceneObject& object) {
+        return object.TransformAs<Engine::RectTransform>().WorldCorners();
+    };
+    const auto button = box(*f.partners->lobbyButton);
+    const auto place = box(*column.Find("Slot_Partners"));
+    EXPECT_FLOAT_EQ(place[2].y - place[0].y, button[2].y - button[0].y);
+    EXPECT_FLOAT_EQ(place[2].y, button[2].y);
+    EXPECT_LE(box(*column.Find("Icons"))[2].y, button[0].y + 0.01f) << "the icons below start under it";
+}
+
+// Wherever the lobby's right-hand icon column holds the button, the lifted button and the hand lie clear of
+// the pop-up's texts, and the panel stays on the screen.
+TEST(PartnersLobbyTest, TheTutorialPopUpsTextsLieClearOfTheLiftedButton) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    // The button's centre from the screen's bottom, in the column at the right edge.
+    for (const float height : {1220.0f, 900.0f, 640.0f}) {
+        LobbyFixture f;
+        Engine::RectTransform& column = f.canvas.CreateChild<Engine::RectTransform>("Column");
+        column.SetAnchoredPosition({430, height - 960});
+        PartnersLobbyButtonView& button = f.Button();
+        button.Object().SetParent(&column.Object(), false);
+        f.partners->lobbyButton = &button.Object();
+        PartnersTutorialLobbyPopup& popUp =
+            f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+        popUp.Open();
+        f.driver.StepFrames(30);
+        const Box lifted = box(button.Object());
+        const Box hand = box(*popUp._hand->Find("IMG_Hand"));
+        const Box panel = box(popUp._panel->Object());
+        EXPECT_GE(panel.left, 0) << height;
+        EXPECT_LE(panel.right, 1080) << height;
+        EXPECT_LE(hand.right, 1080) << height;
+        for (const char* text : {"Header/TMP_Title", "TMP_Headline", "TMP_Description", "BTN_Confirm"}) {
+            const Box shown = box(*popUp._panel->Object().Find(text));
+            EXPECT_FALSE(overlap(shown, lifted)) << text << " at " << height;
+            EXPECT_FALSE(overlap(shown, hand)) << text << " at " << height;
+        }
+        if (height == 900.0f) {
+            f.Shoot("partners-lobby-tutorial-column");
+        }
+    }
 }
 
 TEST(PartnersLobbyTest, TheTutorialPopUpLiftsTheButtonAndATapOnItPutsItBack) {

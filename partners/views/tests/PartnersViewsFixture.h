@@ -10,6 +10,7 @@
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/images/NullImageViewModel.h"
 #include "net/IEventStatusService.h"
 #include "partners/contracts/testing/FakePartnersPopUps.h"
 #include "partners/contracts/testing/FakePartnersViewModel.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/Subject.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
@@ -60,6 +62,42 @@ inline Api::PartnersCollab& AddCollab(Api::PartnersEventResponse& event, int pos
     }
     return collab;
 }
+
+// A shared picture whose load the test ends (Finish), counting its releases.
+class FakeAvatarHandle final : public Framework::IImageHandle {
+public:
+    explicit FakeAvatarHandle(std::string uri) : uri_(std::move(uri)) {}
+    const std::string& Uri() const override { return uri_; }
+    bool IsLoaded() const override { return sprite != nullptr; }
+    bool IgnoreCache() const override { return false; }
+    void SetIgnoreCache(bool) override {}
+    std::shared_ptr<Engine::Sprite> Sprite() override { return sprite; }
+    std::shared_ptr<Engine::Texture> Texture() const override { return nullptr; }
+    Rx::Observable<Rx::Unit> Load() override { return loaded; }
+    void Release() override { ++releases; }
+    void Finish(std::shared_ptr<Engine::Sprite> picture) {
+        sprite = std::move(picture);
+        loaded.OnNext(Rx::Unit());
+        loaded.OnCompleted();
+    }
+
+    std::shared_ptr<Engine::Sprite> sprite;
+    Rx::Subject<Rx::Unit> loaded;
+    int releases = 0;
+
+private:
+    std::string uri_;
+};
+
+// Pictures by handle, a new fake handle for each request (kept in handles); the rest answers nothing.
+class FakeAvatarImages final : public Framework::NullImageViewModel {
+public:
+    std::shared_ptr<Framework::IImageHandle> RequestImageByHandle(const std::string& uri) override {
+        return handles.emplace_back(std::make_shared<FakeAvatarHandle>(uri));
+    }
+
+    std::vector<std::shared_ptr<FakeAvatarHandle>> handles;
+};
 
 // The events status with the partners event's end as the test sets it.
 class StatusWithEnd final : public Net::IEventStatusService {
@@ -92,6 +130,7 @@ struct HubFixture {
     std::shared_ptr<FakePartnersPopUps> popUps = std::make_shared<FakePartnersPopUps>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<FakeAvatarImages> images = std::make_shared<FakeAvatarImages>();
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
@@ -112,6 +151,8 @@ struct HubFixture {
             std::static_pointer_cast<IFriendInviteViewModel>(friends));
         container.Bind<Framework::IApplicationService>().FromInstance(
             std::static_pointer_cast<Framework::IApplicationService>(application));
+        container.Bind<Framework::IImageViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IImageViewModel>(images));
         if (status) {
             container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/logging/LogScope.h"
+#include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/track/PartnersProgressView.h"
 #include "partners/views/track/PartnersTrackRules.h"
@@ -313,6 +314,69 @@ TEST(PartnersWheelTest, TheWheelScreenLooksFinished) {
     f.Shoot("partners-wheel-spinning");
     f.driver.RunFor(Core::TimeSpan::FromSeconds(2.5));
     f.Shoot("partners-wheel");
+}
+
+// The top-reward content takes a payout alone or with the milestones reached, and refuses anything else.
+TEST(PartnersWheelTest, TheTopRewardContentTakesRewardsOrItsData) {
+    HubFixture f;
+    Engine::SceneObject& body = f.canvas.CreateChild<Engine::RectTransform>("Body").Object();
+    auto& content = body.AddComponent<PartnersBubbleTopRewardContent>();
+    content._rewardText =
+        &body.CreateChild<Engine::RectTransform>("Reward").Object().AddComponent<Engine::Label>();
+    content._progressText =
+        &body.CreateChild<Engine::RectTransform>("Progress").Object().AddComponent<Engine::Label>();
+    Api::RewardItem coins;
+    coins.set_item_id(Api::ItemId::Coins);
+    coins.set_amount(500);
+    content.SetData(std::any(PartnersTopRewardBubbleData{{coins}, 5, 2}));
+    EXPECT_EQ(content._rewardText->Text(), "500 coins");
+    EXPECT_EQ(content._progressText->Text(), "2/5");
+    EXPECT_TRUE(content._progressText->Object().ActiveSelf());
+    coins.set_amount(1);
+    content.SetData(std::any(std::vector<Api::RewardItem>{coins}));
+    EXPECT_EQ(content._rewardText->Text(), "1 coin");
+    EXPECT_FALSE(content._progressText->Object().ActiveSelf()) << "a payout alone has no progress";
+    try {
+        content.SetData(std::any(std::string("text")));
+        ADD_FAILURE() << "a text is refused";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("is not supported by PartnersBubbleTopRewardContent"),
+                  std::string::npos);
+    }
+}
+
+// The track shows its top prize with the milestones reached when it starts; a tap on the slider shows the
+// points the next milestone still needs beside the slider, ending the top prize's timed show, and nothing
+// once every milestone is reached.
+TEST(PartnersWheelTest, TheTracksBubblesShowTheTopPrizeAndTheNextMilestone) {
+    WheelFixture f;
+    AddCollab(f.Event(), 0, "Bo", 4000, 1000, Milestones);
+    AddCollab(f.Event(), 1, "Cy", 20000, 5000, Milestones);
+    PartnersMiniGameView& view = f.Open();
+    PartnersProgressView& track = *view._partnersProgressView;
+    auto& top = dynamic_cast<PartnersBubbleTopRewardContent&>(*track._topRewardBubble->_content);
+    auto& next = dynamic_cast<PartnersBubbleTextContent&>(*track._nextRewardBubble->_content);
+    EXPECT_TRUE(track._topRewardBubble->IsShown());
+    EXPECT_EQ(top._progressText->Text(), "2/5") << "2500 and 5000 of 5000 points";
+    EXPECT_EQ(top._rewardText->Text(), "5,000 coins");
+
+    track._progressBtn->OnClick().Raise();
+    EXPECT_TRUE(track._nextRewardBubble->IsShown());
+    EXPECT_EQ(next._label->Text(), "Next Reward:\n<b>2500</b> points");
+    const float height = track._sliderTransform->Rect().height;
+    EXPECT_FLOAT_EQ(
+        track._nextRewardBubble->Object().TransformAs<Engine::RectTransform>().AnchoredPosition().y,
+        height * track.Slider());
+    f.Shoot("partners-wheel-bubbles");
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
+    EXPECT_TRUE(track._topRewardBubble->IsShown()) << "its timed show was ended, so it stays up";
+    EXPECT_FALSE(track._nextRewardBubble->IsShown());
+
+    view.SetCollab(f.Event().collabs(1));
+    f.driver.StepFrames(2);
+    track._nextRewardBubble->Hide();
+    track._progressBtn->OnClick().Raise();
+    EXPECT_FALSE(track._nextRewardBubble->IsShown()) << "every milestone is reached";
 }
 
 }  // namespace

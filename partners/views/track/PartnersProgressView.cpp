@@ -7,6 +7,7 @@
 #include "framework/logging/Log.h"
 #include "partners/PartnersUtils.h"
 #include "partners/views/PartnersKit.h"
+#include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/track/PartnersTrackRules.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -42,6 +43,69 @@ void PartnersProgressRewardView::SetCollected(bool collected) {
     }
 }
 
+void PartnersProgressView::OnStart() {
+    ADisposableView::OnStart();
+    if (_progressBtn) {
+        DisposeOnDestroy().Add(
+            _progressBtn->OnClickAsObservable().Subscribe([this](Rx::Unit) { ShowNextRewardBubble(); }));
+    }
+    if (_topRewardBtn) {
+        DisposeOnDestroy().Add(
+            _topRewardBtn->OnClickAsObservable().Subscribe([this](Rx::Unit) { ShowTopRewardBubble(); }));
+    }
+    started_ = true;
+    ShowTopRewardBubble();
+}
+
+void PartnersProgressView::OnDestroy() {
+    bubbleCts_->Cancel();
+    ADisposableView::OnDestroy();
+}
+
+void PartnersProgressView::CancelBubble() {
+    bubbleCts_->Cancel();
+    *bubbleCts_ = Tasks::CancellationTokenSource();
+}
+
+void PartnersProgressView::ShowTopRewardBubble() {
+    if (!collab_ || !_topRewardBubble || collab_->milestones_size() == 0) {
+        return;
+    }
+    const Api::PartnersCollab& collab = Collab();
+    const int total = PartnersUtils::TotalPointsCollected(collab);
+    PartnersTopRewardBubbleData data;
+    const auto& payout = collab.milestones().rbegin()->payout();
+    data.Rewards.assign(payout.begin(), payout.end());
+    data.Milestones = collab.milestones_size();
+    data.MilestonesCompleted = static_cast<int>(std::count_if(
+        collab.milestones().begin(), collab.milestones().end(),
+        [total](const Api::PartnersMilestone& milestone) { return total >= milestone.required_points(); }));
+    _topRewardBubble->SetData(data);
+    CancelBubble();
+    _topRewardBubble->Show(3, bubbleCts_->Token()).Forget();
+}
+
+void PartnersProgressView::ShowNextRewardBubble() {
+    if (!collab_ || !_nextRewardBubble) {
+        return;
+    }
+    const Api::PartnersCollab& collab = Collab();
+    const int total = PartnersUtils::TotalPointsCollected(collab);
+    const auto next = std::find_if(
+        collab.milestones().begin(), collab.milestones().end(),
+        [total](const Api::PartnersMilestone& milestone) { return total < milestone.required_points(); });
+    if (next == collab.milestones().end()) {
+        return;
+    }
+    CancelBubble();
+    _nextRewardBubble->SetData(std::string("Next Reward:\n<b>") +
+                               std::to_string(next->required_points() - total) + "</b> points");
+    _nextRewardBubble->Show(3, bubbleCts_->Token()).Forget();
+    Place(total);
+    const float height = _sliderTransform ? _sliderTransform->Rect().height : 0;
+    _nextRewardBubble->SetPosition(std::nullopt, height * slider_);
+}
+
 const Api::PartnersCollab& PartnersProgressView::Collab() const {
     if (const IPartnersViewModel::Event event = partners_->ActiveEvent()) {
         for (const Api::PartnersCollab& collab : event->collabs()) {
@@ -58,7 +122,13 @@ void PartnersProgressView::Setup(const Api::PartnersCollab& collab) {
     ++generation_;
     climbing_ = climbAgain_ = false;
     Tween::Kill(*this);
+    CancelBubble();
+    // The top prize shows when the track starts, or with the first collab when it had none then.
+    const bool firstShown = started_ && !collab_;
     collab_ = collab;
+    if (firstShown) {
+        ShowTopRewardBubble();
+    }
     const int seen = partners_->GetSeenPartnersScore(collab.collab_id());
     const bool nothingNew = seen == collab.partner_collected_points();
     if (_mainRewardText && collab.milestones_size() > 0) {

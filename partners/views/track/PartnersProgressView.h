@@ -13,10 +13,14 @@
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
 #include "protocol/common/PartnersCollab.pb.h"
 
 namespace Tovak::Application::Views {
+
+class PartnersBubble;
 
 // One reward slot beside the track: a milestone's payout and its collected mark.
 class PartnersProgressRewardView : public Engine::Component {
@@ -54,6 +58,10 @@ public:
     Engine::Ref<PartnersProgressRewardView> _nextReward;
     Engine::Ref<Engine::Label> _mainRewardText;
     Engine::Ref<Engine::SceneObject> _mainRewardCollected;
+    Engine::Ref<Engine::Button> _progressBtn;
+    Engine::Ref<PartnersBubble> _nextRewardBubble;
+    Engine::Ref<Engine::Button> _topRewardBtn;
+    Engine::Ref<PartnersBubble> _topRewardBubble;
     float _progressUpdateDuration = 0.3f;
     float _progressUpdateDelay = 0.1f;
     float _delayMilestoneProgression = 0.3f;
@@ -68,12 +76,19 @@ public:
                            &PartnersProgressView::_sliderTransform, &PartnersProgressView::_progressText,
                            &PartnersProgressView::_prevReward, &PartnersProgressView::_currentReward,
                            &PartnersProgressView::_nextReward, &PartnersProgressView::_mainRewardText,
-                           &PartnersProgressView::_mainRewardCollected>;
+                           &PartnersProgressView::_mainRewardCollected, &PartnersProgressView::_progressBtn,
+                           &PartnersProgressView::_nextRewardBubble, &PartnersProgressView::_topRewardBtn,
+                           &PartnersProgressView::_topRewardBubble>;
 
     // Shows the collab as the player last saw it, and climbs to its total when the partner has scored since.
     void Setup(const Api::PartnersCollab& collab);
     // Climbs to the collab's current total.
     void UpdateProgress();
+    // The last milestone's payout with the milestones reached, for 3 seconds.
+    void ShowTopRewardBubble();
+    // The points still needed for the next milestone, for 3 seconds beside the slider; nothing once every
+    // milestone is reached.
+    void ShowNextRewardBubble();
 
     Core::Event<>& FinishedAnimation() { return *finished_; }
     Core::Event<>& RewardReached() { return *rewardReached_; }
@@ -84,7 +99,13 @@ public:
     bool IsClimbing() const { return climbing_; }
     int Scrolls() const { return scrolls_; }
 
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
 private:
+    // Ends the timed show of either bubble (which then stays up, as a bubble does) and starts a new source.
+    void CancelBubble();
     // The collab as the view model holds it now (a play changes it in place), else the one set up.
     const Api::PartnersCollab& Collab() const;
     void Place(int total);
@@ -101,10 +122,12 @@ private:
     float slider_ = 0;
     int milestone_ = 0;
     bool hidden_ = false;
+    bool started_ = false;
     bool climbing_ = false;
     bool climbAgain_ = false;
     int scrolls_ = 0;
     int generation_ = 0;
+    Engine::NotCopied<Tasks::CancellationTokenSource> bubbleCts_;
     Engine::NotCopied<Core::Event<>> finished_;
     Engine::NotCopied<Core::Event<>> rewardReached_;
 };

@@ -1,6 +1,5 @@
 #include "partners/views/wheel/PartnersMiniGameCollabView.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -28,12 +27,6 @@ std::string OneDecimal(double value) {
         std::snprintf(text, sizeof text, "%.1f", rounded);
     }
     return text;
-}
-
-std::string Initial(const std::string& name) {
-    return name.empty()
-               ? "?"
-               : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
 }
 
 }  // namespace
@@ -69,8 +62,12 @@ void PartnersAvatarCollabSummaryView::Setup(const Api::PartnersCollab& collab) {
         const float width = _playerName->Object().TransformAs<Engine::RectTransform>().Rect().width;
         _playerName->SetText(Framework::FittedName(*_playerName, name, width));
     }
-    if (_initial) {
-        _initial->SetText(Initial(name));
+    if (_profileAvatarView) {
+        if (_isPlayer) {
+            _profileAvatarView->Show(name, player_ ? player_->ProfileImage() : nullptr);
+        } else {
+            _profileAvatarView->Show(name, collab.base_partner_info().profile_picture());
+        }
     }
     previousPoints_ = PointsOf(collab);
     if (_playerPoints) {

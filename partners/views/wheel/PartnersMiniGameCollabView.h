@@ -5,6 +5,7 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "framework/views/ADisposableView.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
@@ -22,14 +23,14 @@ public:
     bool _isPlayer = false;
     Engine::Ref<Engine::Label> _playerName;
     Engine::Ref<Engine::Label> _playerPoints;
-    Engine::Ref<Engine::Label> _initial;
+    Engine::Ref<PartnersAvatarView> _profileAvatarView;
 
     void Init(Di::Optional<IPlayerViewModel> player) { player_ = std::move(player); }
     using Level = Di::Level<PartnersAvatarCollabSummaryView, Framework::ADisposableView>;
     using Injection = Di::Method<&PartnersAvatarCollabSummaryView::Init>;
     using References = Engine::References<&PartnersAvatarCollabSummaryView::_playerName,
                                           &PartnersAvatarCollabSummaryView::_playerPoints,
-                                          &PartnersAvatarCollabSummaryView::_initial>;
+                                          &PartnersAvatarCollabSummaryView::_profileAvatarView>;
 
     void Setup(const Api::PartnersCollab& collab);
     void Refresh(const Api::PartnersCollab& collab);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "partners/views/PartnersKit.h"
+#include "partners/views/avatars/PartnersAvatarView.h"
+#include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/track/PartnersProgressView.h"
 #include "partners/views/wheel/PartnersMiniGameCollabView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
@@ -50,8 +52,7 @@ PartnersAvatarCollabSummaryView& Side(Engine::SceneObject& panel, bool player, f
     Kit::AddImage(disc, "UI/Circle", player ? Palette::Teal : Palette::Blue, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {150, 150}), "UI/Ring", Palette::Gold,
                   Engine::ImageType::Simple);
-    view._initial = &Kit::AddLabel(Kit::Centred(disc.Object(), "TMP_Initial", {130, 130}), "", 76,
-                                   Engine::Color::White());
+    view._profileAvatarView = &AddAvatar(disc, 150, 76);
     view._playerName = &Kit::AddLabel(Kit::PlaceFromTop(side.Object(), "TMP_Name", {0, 160}, {300, 56}), "",
                                       40, Engine::Color::White());
     view._playerPoints = &Kit::AddLabel(Kit::PlaceFromTop(side.Object(), "TMP_Points", {0, 220}, {300, 60}),
@@ -188,6 +189,18 @@ PartnersProgressRewardView& BuildSlot(Engine::RectTransform& slider, std::string
     return slot;
 }
 
+// A bubble whose body (its first child, shown while the bubble is) holds the content; hidden at first.
+template <class Content>
+Content& BuildBubble(Engine::RectTransform& rect, PartnersBubble*& bubble) {
+    bubble = &rect.Object().AddComponent<PartnersBubble>();
+    Engine::RectTransform& body = Kit::Centred(rect.Object(), "Body", rect.SizeDelta());
+    Kit::AddImage(body, "UI/Panel", Palette::Cell);
+    auto& content = body.Object().AddComponent<Content>();
+    bubble->_content = &content;
+    body.Object().SetActive(false);
+    return content;
+}
+
 // The top prize's texts keep this much of the 280-wide box clear of its rim on either side.
 constexpr float MainRewardTextWidth = 236;
 
@@ -211,6 +224,9 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
                   Engine::ImageType::Simple);
     got.Object().SetActive(false);
     track._mainRewardCollected = &got.Object();
+    auto& topTap = main.Object().AddComponent<Engine::Button>();
+    topTap.SetTargetGraphic(main.Object().GetComponent<Engine::Image>());
+    track._topRewardBtn = &topTap;
 
     Engine::RectTransform& slider = Kit::PlaceFromTop(shown.Object(), "Slider", {-110, 190}, {44, 590});
     slider.Object().AddComponent<Engine::Image>().SetColor(Palette::Panel);
@@ -227,6 +243,32 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     track._progressText =
         &Kit::AddLabel(Kit::PlaceFromTop(shown.Object(), "TMP_Progress", {0, 800}, {280, 56}), "", 40,
                        Engine::Color::White());
+    auto& climbTap = slider.Object().AddComponent<Engine::Button>();
+    climbTap.SetTargetGraphic(slider.Object().GetComponent<Engine::Image>());
+    track._progressBtn = &climbTap;
+
+    // The next milestone's points beside the slider, at the height the slider has reached.
+    auto& next = slider.Object().CreateChild<Engine::RectTransform>("NextRewardBubble");
+    next.SetAnchors({0.5f, 0}, {0.5f, 0});
+    next.SetPivot({1, 0.5f});
+    next.SetSizeDelta({300, 120});
+    next.SetAnchoredPosition({-40, 0});
+    PartnersBubble* nextBubble = nullptr;
+    auto& nextText = BuildBubble<PartnersBubbleTextContent>(next, nextBubble);
+    nextText._label =
+        &AddText(nextText.Object(), "TMP_Text", "", {0, 10}, {280, 100}, 34, Palette::Ink, false);
+    nextText._label->SetRichText(true);
+    track._nextRewardBubble = nextBubble;
+
+    // The top prize with the milestones reached, to the left of the top prize's box and clear of the pointer.
+    Engine::RectTransform& top = Kit::PlaceFromTop(shown.Object(), "TopRewardBubble", {-295, 0}, {260, 200});
+    PartnersBubble* topBubble = nullptr;
+    auto& topContent = BuildBubble<PartnersBubbleTopRewardContent>(top, topBubble);
+    topContent._rewardText =
+        &AddText(topContent.Object(), "TMP_Reward", "", {0, 12}, {236, 124}, 28, Palette::Ink);
+    topContent._progressText =
+        &AddText(topContent.Object(), "TMP_Progress", "", {0, 140}, {236, 50}, 34, Palette::Purple);
+    track._topRewardBubble = topBubble;
     return track;
 }
 
