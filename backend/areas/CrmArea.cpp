@@ -261,6 +261,8 @@ void CrmArea::Install(BackendRoutes& routes) {
                                 Api::crm_popup_type_offer, art("strip"));
     strip.set_icon_url(art("strip"));
     strip.set_timer_until(FromNow(std::chrono::hours(20)));
+    // The offers with a lobby icon end, as a live server's do: the icon counts down to a sale's end.
+    strip.set_end_date(FromNow(std::chrono::hours(20)));
     SetButton(*strip.mutable_button(), "BUY", "#FB923C", Api::purchase_store_item, PaidStepBundle);
     *data.add_popups() = strip;
 
@@ -280,6 +282,7 @@ void CrmArea::Install(BackendRoutes& routes) {
     *chain.mutable_popup_info() = Popup(ChainId, "Treasure trail", 70, Api::lobby, Api::no_trigger,
                                         Api::crm_popup_endless_sale_3, art("chain"));
     chain.mutable_popup_info()->set_icon_url(art("chain"));
+    chain.mutable_popup_info()->set_end_date(FromNow(std::chrono::hours(71)));
     chain.set_is_trigger_available(true);
     const Api::ChainOfferItemType kinds[] = {Api::free, Api::paid, Api::free};
     for (int index = 0; index < 3; ++index) {
