@@ -8,6 +8,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "framework/views/BackKeyCloser.h"
 #include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/animation/Animation.h"
@@ -68,17 +69,21 @@ std::shared_ptr<Engine::Sprite> GlyphSprite(const DrawnGift& gift, int size) {
     return Engine::DrawnSprites::Draw(style);
 }
 
-Engine::Button& AddButton(Engine::RectTransform& rect, const char* sprite, Color color, const std::string& caption,
-                          float size, Engine::Label** label = nullptr) {
-    Engine::Image& back = Kit::AddImage(rect, sprite, color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&back);
-    if (!caption.empty() || label != nullptr) {
-        Engine::Label& text = Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 12), caption, size, Color::White());
-        if (label != nullptr) {
-            *label = &text;
-        }
+Engine::Button& AddButton(Engine::RectTransform& rect, const char* sprite, Color color,
+                          const std::string& caption, float size, Engine::Label** label = nullptr) {
+    const Kit::CaptionedButton button =
+        Kit::AddCaptionedButton(rect, color, {.text = caption, .size = size, .inset = 12}, sprite);
+    if (label != nullptr) {
+        *label = &button.caption;
     }
+    return button.button;
+}
+
+// A round button with no caption: its icon goes over the face.
+Engine::Button& AddIconFace(Engine::RectTransform& rect, Color color) {
+    Engine::Image& face = Kit::AddImage(rect, "UI/Circle", color);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
     return button;
 }
 
@@ -152,7 +157,8 @@ std::shared_ptr<Framework::GiftCollection> BuildGiftCollection() {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildIcon(const DrawnGift& gift) {
-    auto icon = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftIcon_" + Api::ItemIdExtensions::Name(gift.id));
+    auto icon = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftIcon_" +
+                                                                     Api::ItemIdExtensions::Name(gift.id));
     Engine::SceneObject& root = icon->Root();
     auto& rect = root.TransformAs<Engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
@@ -164,7 +170,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const DrawnGift& gift) {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
-    auto animation = Engine::SceneTemplate::Create<Engine::RectTransform>("GiftAnimation_" + Api::ItemIdExtensions::Name(gift.id));
+    auto animation = Engine::SceneTemplate::Create<Engine::RectTransform>(
+        "GiftAnimation_" + Api::ItemIdExtensions::Name(gift.id));
     Engine::SceneObject& root = animation->Root();
     auto& rect = root.TransformAs<Engine::RectTransform>();
     const float size = gift.special ? 380 : 220;
@@ -173,13 +180,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
     // A special gift plays where its template puts it: over the middle of the host's video.
     rect.SetAnchoredPosition(gift.special ? Engine::Vector2{220, 560} : Engine::Vector2{0, 0});
 
-    Engine::RectTransform& glow = Kit::Place(root, "IMG_Glow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 10}, {size, size});
+    Engine::RectTransform& glow =
+        Kit::Place(root, "IMG_Glow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 10}, {size, size});
     // A gift plays over the room without taking its taps.
-    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f), Engine::ImageType::Simple)
+    Kit::AddImage(glow, "UI/Circle", Color(gift.disc.r, gift.disc.g, gift.disc.b, 0.25f),
+                  Engine::ImageType::Simple)
         .SetRaycastTarget(false);
-    Engine::RectTransform& image =
-        Kit::Place(root, "IMG_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -size / 2}, {size * 0.8f, size * 0.8f});
-    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(), Engine::ImageType::Simple)
+    Engine::RectTransform& image = Kit::Place(root, "IMG_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f},
+                                              {0, -size / 2}, {size * 0.8f, size * 0.8f});
+    Kit::AddImage(image, GlyphSprite(gift, gift.special ? 384 : 256), Color::White(),
+                  Engine::ImageType::Simple)
         .SetRaycastTarget(false);
 
     auto& player = root.AddComponent<Engine::Animation>();
@@ -190,20 +200,23 @@ std::shared_ptr<Engine::SceneTemplate> BuildAnimation(const DrawnGift& gift) {
         auto& view = root.AddComponent<GiftAnimationView>();
         view._itemId = static_cast<int>(gift.id);
         view._duration = SpecialSeconds;
-        view._sounds = {{Framework::AudioItem::FirecrakersGift, 0}, {Framework::AudioItem::BalloonsGift, 0.6f}};
+        view._sounds = {{Framework::AudioItem::FirecrakersGift, 0},
+                        {Framework::AudioItem::BalloonsGift, 0.6f}};
         return animation;
     }
     auto& view = root.AddComponent<SimpleGiftAnimationView>();
     view._itemId = static_cast<int>(gift.id);
     view._duration = AnimationSeconds;
-    Engine::RectTransform& name = Kit::Place(root, "GRP_Name", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {300, 64});
+    Engine::RectTransform& name =
+        Kit::Place(root, "GRP_Name", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {300, 64});
     Kit::AddImage(name, "UI/Pill", Dim);
     view._nameText = &Kit::AddLabel(Kit::Inset(name.Object(), "TMP_Name", 18), "", 34, Color::White());
     view._nameWidth = 264;
     Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
                                   "a long player name is cut to its box with an ellipsis");
     view._nameState = &name.Object();
-    Engine::RectTransform& level = Kit::Place(root, "GRP_Level", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {100, 70}, {70, 70});
+    Engine::RectTransform& level =
+        Kit::Place(root, "GRP_Level", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {100, 70}, {70, 70});
     Kit::AddImage(level, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple);
     view._playerLevel = &Kit::AddLabel(Kit::Inset(level.Object(), "TMP_Level", 4), "", 30, Kit::Palette::Ink);
     view._levelState = &level.Object();
@@ -220,26 +233,34 @@ std::shared_ptr<Engine::SceneTemplate> BuildBadge() {
     rect.SetSizeDelta({480, 130});
     Kit::AddImage(rect, "UI/Panel", Dim);
     auto& view = root.AddComponent<GiftAnimationBadgeView>();
-    Engine::RectTransform& face = Kit::Place(root, "IMG_Face", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
+    Engine::RectTransform& face =
+        Kit::Place(root, "IMG_Face", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
     view._faceImage = &Kit::AddImage(face, "UI/Circle", Color::White(), Engine::ImageType::Simple);
     view._faceImage->SetEnabled(false);
-    Engine::RectTransform& loading = Kit::Place(root, "GRP_Loading", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
+    Engine::RectTransform& loading =
+        Kit::Place(root, "GRP_Loading", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {102, 102});
     Kit::AddImage(loading, "UI/Ring", Kit::Palette::Soft, Engine::ImageType::Simple);
     Kit::AddLabel(Kit::Inset(loading.Object(), "TMP_Loading", 0), "\u2026", 50, Kit::Palette::Soft);
     view._loading = &loading.Object();
-    Engine::RectTransform& frame = Kit::Place(root, "IMG_Frame", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {118, 118});
+    Engine::RectTransform& frame =
+        Kit::Place(root, "IMG_Frame", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {118, 118});
     view._frameImage = &Kit::AddImage(frame, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
     Engine::RectTransform& name = Kit::Place(root, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {140, -14}, {300, 60});
-    view._nameText = &Kit::AddLabel(name, "", 38, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+    view._nameText =
+        &Kit::AddLabel(name, "", 38, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameWidth = 300;
     Engine::LayoutIntent::Declare(view._nameText->Object(), Engine::LayoutIntent::Shortens,
                                   "a long player name is cut to its box with an ellipsis");
-    Engine::RectTransform& level = Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {140, 14}, {300, 52});
-    Kit::AddLabel(level, "LEVEL", 32, Kit::Palette::Soft, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
-    Engine::RectTransform& levelValue = Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {254, 14}, {160, 52});
-    view._playerLevel =
-        &Kit::AddLabel(levelValue, "", 36, Kit::Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left);
-    Engine::RectTransform& star = Kit::Place(root, "IMG_Star", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
+    Engine::RectTransform& level =
+        Kit::Place(root, "TMP_Level", {0, 0}, {0, 0}, {0, 0}, {140, 14}, {300, 52});
+    Kit::AddLabel(level, "LEVEL", 32, Kit::Palette::Soft, Engine::FontStyle::Bold,
+                  Engine::TextAlignment::Left);
+    Engine::RectTransform& levelValue =
+        Kit::Place(root, "TMP_LevelValue", {0, 0}, {0, 0}, {0, 0}, {254, 14}, {160, 52});
+    view._playerLevel = &Kit::AddLabel(levelValue, "", 36, Kit::Palette::Gold, Engine::FontStyle::Bold,
+                                       Engine::TextAlignment::Left);
+    Engine::RectTransform& star =
+        Kit::Place(root, "IMG_Star", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {70, 70});
     Kit::AddImage(star, "Icons/Star", Kit::Palette::Gold, Engine::ImageType::Simple);
     return badge;
 }
@@ -247,7 +268,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildBadge() {
 void AddTemplates(Engine::AssetCatalog& catalog) {
     for (const DrawnGift& gift : DrawnGifts()) {
         catalog.Add<Engine::SceneTemplate>(IconAddress(gift.id), [gift] { return BuildIcon(gift); });
-        catalog.Add<Engine::SceneTemplate>(AnimationAddress(gift.id), [gift] { return BuildAnimation(gift); });
+        catalog.Add<Engine::SceneTemplate>(AnimationAddress(gift.id),
+                                           [gift] { return BuildAnimation(gift); });
     }
     catalog.Add<Engine::SceneTemplate>(DownloadableCrownAddress, [] {
         return BuildAnimation(DrawnGift{Api::DownloadableGift, "\u2654", Kit::Palette::Gold, true});
@@ -264,9 +286,8 @@ GiftMarkersView& BuildMarkers(Engine::SceneObject& parent) {
     const Engine::Vector2 places[] = {{230, 685}, {200, 680}, {245, 690}};
     int index = 0;
     for (const Engine::Vector2 at : places) {
-        Engine::RectTransform& marker =
-            Kit::Place(container.Object(), "Marker" + std::to_string(index++), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
-                 {10, 10});
+        Engine::RectTransform& marker = Kit::Place(container.Object(), "Marker" + std::to_string(index++),
+                                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {10, 10});
         markers._markers.emplace_back(&marker);
     }
     return markers;
@@ -274,11 +295,12 @@ GiftMarkersView& BuildMarkers(Engine::SceneObject& parent) {
 
 Engine::Button& BuildOpenButton(Engine::SceneObject& parent) {
     Engine::RectTransform& rect = Stretch(parent, "BTN_OpenGifts");
-    Engine::Button& button = AddButton(rect, "UI/Circle", Kit::Palette::Pink, "", 0);
-    Engine::RectTransform& icon = Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14},
-                                       {90, 90});
+    Engine::Button& button = AddIconFace(rect, Kit::Palette::Pink);
+    Engine::RectTransform& icon =
+        Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {90, 90});
     Kit::AddImage(icon, "Icons/Heart", Color::White(), Engine::ImageType::Simple);
-    Engine::RectTransform& caption = Kit::Place(rect.Object(), "TMP_Gifts", {0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {0, 40});
+    Engine::RectTransform& caption =
+        Kit::Place(rect.Object(), "TMP_Gifts", {0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {0, 40});
     Kit::AddLabel(caption, "GIFTS", 30, Color::White());
     return button;
 }
@@ -286,14 +308,14 @@ Engine::Button& BuildOpenButton(Engine::SceneObject& parent) {
 ThumbsUpButtonView& BuildThumbsUpButton(Engine::SceneObject& parent) {
     Engine::RectTransform& rect = Stretch(parent, "BTN_ThumbsUp");
     auto& view = parent.AddComponent<ThumbsUpButtonView>();
-    Engine::Button& button = AddButton(rect, "UI/Circle", Kit::Palette::Blue, "", 0);
+    Engine::Button& button = AddIconFace(rect, Kit::Palette::Blue);
     Engine::RectTransform& icon =
         Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
     // The icon dims while the button rests, under the seconds left.
-    button.SetTargetGraphic(
-        &Kit::AddImage(icon, GlyphSprite(Drawn(Api::ThumbUpGift), 160), Color::White(), Engine::ImageType::Simple));
-    Engine::RectTransform& countdown =
-        Kit::Place(rect.Object(), "TMP_Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120});
+    button.SetTargetGraphic(&Kit::AddImage(icon, GlyphSprite(Drawn(Api::ThumbUpGift), 160), Color::White(),
+                                           Engine::ImageType::Simple));
+    Engine::RectTransform& countdown = Kit::Place(rect.Object(), "TMP_Countdown", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                  {0.5f, 0.5f}, {0, 0}, {120, 120});
     view._sendButtonText = &Kit::AddLabel(countdown, "", 84, Color::White());
     view._sendGiftButton = &button;
     return view;
@@ -319,16 +341,20 @@ GiftContainerItemView& BuildCell(Engine::SceneObject& parent) {
     Kit::AddImage(loader, "UI/Ring", Kit::Palette::Soft, Engine::ImageType::Simple);
     Kit::AddLabel(Kit::Inset(loader.Object(), "TMP_Loading", 0), "\u2026", 60, Kit::Palette::Soft);
     cell._loaderState = &loader.Object();
-    Engine::RectTransform& gift = Kit::Place(rect.Object(), "GRP_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {160, 160});
+    Engine::RectTransform& gift =
+        Kit::Place(rect.Object(), "GRP_Gift", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -20}, {160, 160});
     gift.Object().SetActive(false);
     cell._giftState = &gift.Object();
 
     // The price with its coin in front, and the free mark in its place: each shows or hides as one.
-    Engine::RectTransform& price = Kit::Place(rect.Object(), "TMP_Price", {0, 0}, {1, 0}, {0.5f, 0}, {28, 16}, {-80, 60});
+    Engine::RectTransform& price =
+        Kit::Place(rect.Object(), "TMP_Price", {0, 0}, {1, 0}, {0.5f, 0}, {28, 16}, {-80, 60});
     cell._coinPriceLabel = &Kit::AddLabel(price, "", 42, Kit::Palette::Ink);
-    Engine::RectTransform& coin = Kit::Place(price.Object(), "IMG_Coin", {0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-2, 0}, {50, 50});
+    Engine::RectTransform& coin =
+        Kit::Place(price.Object(), "IMG_Coin", {0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-2, 0}, {50, 50});
     Kit::AddImage(coin, "Icons/Coin", Color::White(), Engine::ImageType::Simple);
-    Engine::RectTransform& free = Kit::Place(rect.Object(), "TMP_Free", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-24, 60});
+    Engine::RectTransform& free =
+        Kit::Place(rect.Object(), "TMP_Free", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-24, 60});
     cell._freeText = &Kit::AddLabel(free, "FREE", 48, Kit::Palette::Green);
     free.Object().SetActive(false);
 
@@ -362,11 +388,11 @@ GiftPageView& BuildPage(Engine::SceneObject& parent) {
 
 InfoBubbleView& BuildInfoBubble(Engine::SceneObject& parent) {
     // Placed at the item: the bubble itself sits above it.
-    Engine::RectTransform& rect = Kit::Place(parent, "GRP_InfoBubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                       {10, 10});
+    Engine::RectTransform& rect =
+        Kit::Place(parent, "GRP_InfoBubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto& bubble = rect.Object().AddComponent<InfoBubbleView>();
-    Engine::RectTransform& box = Kit::Place(rect.Object(), "IMG_Bubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 100},
-                                      {560, 90});
+    Engine::RectTransform& box =
+        Kit::Place(rect.Object(), "IMG_Bubble", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 100}, {560, 90});
     Kit::AddImage(box, "UI/Panel", Kit::Palette::Ink);
     bubble._infoLabel = &Kit::AddLabel(Kit::Inset(box.Object(), "TMP_Info", 16), "", 36, Kit::Palette::Gold);
     auto clip = std::make_shared<Engine::AnimationClip>("BubbleShow");
@@ -382,8 +408,8 @@ InfoBubbleView& BuildInfoBubble(Engine::SceneObject& parent) {
 }
 
 GiftCharityInfoView& BuildCharityInfo(Engine::SceneObject& parent) {
-    Engine::RectTransform& rect = Kit::Place(parent, "GRP_CharityInfo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60},
-                                       {900, 620});
+    Engine::RectTransform& rect =
+        Kit::Place(parent, "GRP_CharityInfo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 620});
     Kit::AddImage(rect, "UI/Panel", Color::White());
     auto& info = rect.Object().AddComponent<GiftCharityInfoView>();
     Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Title", {0, 40}, {760, 80}), "CHARITY GIFTS", 56,
@@ -398,9 +424,11 @@ GiftCharityInfoView& BuildCharityInfo(Engine::SceneObject& parent) {
     description.SetRichText(true);
     auto& links = text.Object().AddComponent<GiftCharityInfoLinkView>();
     links._descriptionText = &description;
-    Engine::RectTransform& back = Kit::Place(rect.Object(), "BTN_Back", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 110});
+    Engine::RectTransform& back =
+        Kit::Place(rect.Object(), "BTN_Back", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 110});
     info._backButton = &AddButton(back, "UI/Button", Kit::Palette::Purple, "BACK", 46);
-    Engine::RectTransform& close = Kit::Place(rect.Object(), "BTN_Close", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90});
+    Engine::RectTransform& close =
+        Kit::Place(rect.Object(), "BTN_Close", {1, 1}, {1, 1}, {1, 1}, {-20, -20}, {90, 90});
     info._closeButton = &AddButton(close, "UI/Circle", Kit::Palette::Pink, "\u2715", 44);
     rect.Object().AddComponent<Framework::BackKeyCloser>()._closeButton = info._closeButton.Get();
     rect.Object().SetActive(false);
@@ -427,8 +455,8 @@ Framework::PaginatorView& AddDots(Engine::SceneObject& parent, float top) {
 
 // The picker on the host object: its page and cell templates kept out of sight (the view copies them),
 // the pages under `pages`, the level bubble over `bubbleParent`. It plays no gifts until given markers.
-GiftView& AddPicker(Engine::SceneObject& host, Engine::SceneObject& pages, Framework::PaginatorView& paginator,
-                    Engine::SceneObject& bubbleParent) {
+GiftView& AddPicker(Engine::SceneObject& host, Engine::SceneObject& pages,
+                    Framework::PaginatorView& paginator, Engine::SceneObject& bubbleParent) {
     Engine::RectTransform& templates = Stretch(host, "GRP_Templates");
     GiftPageView& page = BuildPage(templates.Object());
     page.Object().SetActive(false);
@@ -461,19 +489,21 @@ AGiftPickerView& BuildTutorialPicker(Engine::SceneObject& parent) {
     return picker;
 }
 
-GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* markers, Engine::Button* openButton) {
+GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* markers,
+                              Engine::Button* openButton) {
     // The gift buttons' unlock step, over the whole screen while the pop-up is closed.
     Engine::RectTransform& step = Stretch(parent, "GRP_StepGiftButtons");
     Kit::AddImage(step, "UI/Panel", Color(0, 0, 0, 0.45f));
     auto& stepButton = step.Object().AddComponent<Engine::Button>();
-    Engine::RectTransform& stepMessage = Kit::Place(step.Object(), "GRP_StepMessage", {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-                                              {0, 520}, {820, 230});
+    Engine::RectTransform& stepMessage =
+        Kit::Place(step.Object(), "GRP_StepMessage", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 520}, {820, 230});
     Kit::AddImage(stepMessage, "UI/Panel", Kit::Palette::Teal);
     Kit::AddLabel(Kit::Inset(stepMessage.Object(), "TMP_Step", 30),
                   "GIFTS ARE OPEN!\nSend the host a gift or a thumbs-up.", 44, Color::White())
         .SetWordWrapping(true);
     auto stepController = std::make_shared<Engine::AnimatorController>("GiftsUnlock");
-    stepController->AddParameter(GiftPopupView::GiftsUnlockParameter, Engine::AnimatorControllerParameterType::Bool);
+    stepController->AddParameter(GiftPopupView::GiftsUnlockParameter,
+                                 Engine::AnimatorControllerParameterType::Bool);
     stepController->AddLayer("Base Layer").AddState("Idle");
     auto& stepAnimator = step.Object().AddComponent<Engine::Animator>(stepController);
     step.Object().SetActive(false);
@@ -493,13 +523,14 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
     Kit::AddImage(backdrop, "UI/Panel", Color(0, 0, 0, 0.5f));
     popUp._closeButtonAlternative = &backdrop.Object().AddComponent<Engine::Button>();
 
-    Engine::RectTransform& panel = Kit::Place(content.Object(), "GRP_Panel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30},
-                                        {1040, 1060});
+    Engine::RectTransform& panel =
+        Kit::Place(content.Object(), "GRP_Panel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {1040, 1060});
     Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
     panel.Object().AddComponent<Engine::Button>();  // taps on the panel stay on it
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 30}, {700, 90}), "SEND A GIFT", 64,
                   Kit::Palette::Gold);
-    Engine::RectTransform& close = Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {100, 100});
+    Engine::RectTransform& close =
+        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {100, 100});
     popUp._closeButton = &AddButton(close, "UI/Circle", Kit::Palette::Pink, "\u2715", 48);
 
     Engine::RectTransform& pages = Kit::PlaceFromTop(panel.Object(), "GRP_Pages", {0, 140}, {940, 562});
@@ -512,17 +543,20 @@ GiftPopupView& BuildGiftPopup(Engine::SceneObject& parent, GiftMarkersView* mark
 
     Framework::PaginatorView& paginator = AddDots(panel.Object(), 728);
 
-    Engine::RectTransform& buy = Kit::Place(panel.Object(), "BTN_BuyCoins", {0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 60},
-                                      {440, 140});
+    Engine::RectTransform& buy =
+        Kit::Place(panel.Object(), "BTN_BuyCoins", {0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 60}, {440, 140});
     popUp._buyButton = &AddButton(buy, "UI/Button", Kit::Palette::Green, "BUY COINS", 52);
-    Engine::RectTransform& send = Kit::Place(panel.Object(), "BTN_Send", {0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 60}, {440, 140});
+    Engine::RectTransform& send =
+        Kit::Place(panel.Object(), "BTN_Send", {0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 60}, {440, 140});
     Engine::Label* sendCaption = nullptr;
     popUp._sendButton = &AddButton(send, "UI/Button", Kit::Palette::Pink, "SEND", 60, &sendCaption);
     popUp._sendButtonText = sendCaption;
 
-    Engine::RectTransform& unicorn = Kit::PlaceFromTop(panel.Object(), "GRP_StepUnicorn", {0, 772}, {760, 72});
+    Engine::RectTransform& unicorn =
+        Kit::PlaceFromTop(panel.Object(), "GRP_StepUnicorn", {0, 772}, {760, 72});
     Kit::AddImage(unicorn, "UI/Panel", Kit::Palette::Gold);
-    Kit::AddLabel(Kit::Inset(unicorn.Object(), "TMP_Unicorn", 20), "YOUR FIRST GIFT IS FREE!", 40, Kit::Palette::Ink);
+    Kit::AddLabel(Kit::Inset(unicorn.Object(), "TMP_Unicorn", 20), "YOUR FIRST GIFT IS FREE!", 40,
+                  Kit::Palette::Ink);
     unicorn.Object().SetActive(false);
     popUp._stepShowUnicornGraphics = &unicorn.Object();
     popUp._stepShowUnicornButton = &unicorn.Object().AddComponent<Engine::Button>();
