@@ -8,6 +8,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/views/PopUpRaycastGate.h"
@@ -57,16 +58,12 @@ SceneObject& Frame(SceneObject& root, Vector2 panelSize, float top) {
 
 Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
                           std::string caption, Color color, Engine::Label** captionLabel = nullptr) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Engine::Label& label =
-        Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 48, Color::White());
+    const Kit::CaptionedButton button = Kit::AddCaptionedButton(parent, std::move(name), at, size, color,
+                                                                {.text = std::move(caption), .size = 48});
     if (captionLabel != nullptr) {
-        *captionLabel = &label;
+        *captionLabel = &button.caption;
     }
-    return button;
+    return button.button;
 }
 
 // The round pink cross at the panel's top right corner.
@@ -168,13 +165,15 @@ TutorialPopupsView& BuildTutorialJoinPopUps(SceneObject& parent) {
 TutorialGiftPopUpView& BuildTutorialGiftPopUp(SceneObject& parent, const GiftPickerBuilder& picker) {
     SceneObject& root = Kit::Inset(parent, "TutorialGiftPopUp", 0).Object();
     SceneObject& panel = Frame(root, {1000, 1000}, 440);
-    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {760, 90}), "SEND A GIFT", 66, Kit::Palette::Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {760, 90}), "SEND A GIFT", 66,
+                  Kit::Palette::Gold);
     auto& view = root.AddComponent<TutorialGiftPopUpView>();
     view._closeButton = &AddCross(panel, 1000);
     if (picker) {
         view._giftView = &picker(Kit::PlaceFromTop(panel, "GRP_Picker", {0, 150}, {940, 640}).Object());
     }
-    view._buyButton = &AddButton(panel, "BTN_BuyCoins", {-235, 820}, {440, 130}, "BUY COINS", Kit::Palette::Green);
+    view._buyButton =
+        &AddButton(panel, "BTN_BuyCoins", {-235, 820}, {440, 130}, "BUY COINS", Kit::Palette::Green);
     Engine::Label* sendCaption = nullptr;
     view._sendButton =
         &AddButton(panel, "BTN_Send", {235, 820}, {440, 130}, "SEND", Kit::Palette::Pink, &sendCaption);
@@ -186,7 +185,8 @@ TutorialGiftPopUpView& BuildTutorialGiftPopUp(SceneObject& parent, const GiftPic
 TutorialRewardPopupView& BuildTutorialRewardPopUp(SceneObject& parent) {
     SceneObject& root = Kit::Inset(parent, "TutorialRewardPopUp", 0).Object();
     SceneObject& panel = Frame(root, {1040, 940}, 440);
-    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {900, 90}), "YOUR REWARDS", 66, Kit::Palette::Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 40}, {900, 90}), "YOUR REWARDS", 66,
+                  Kit::Palette::Gold);
     Engine::RectTransform& list = Kit::PlaceFromTop(panel, "GRP_Rewards", {0, 160}, {1000, 570});
     auto& layout = list.Object().AddComponent<Engine::VerticalLayoutGroup>();
     layout.SetSpacing(30);
@@ -196,7 +196,8 @@ TutorialRewardPopupView& BuildTutorialRewardPopUp(SceneObject& parent) {
     layout.SetChildForceExpandHeight(false);
     auto& view = root.AddComponent<TutorialRewardPopupView>();
     view._rewardList = &list.Object();
-    view._closeButton = &AddButton(panel, "BTN_Collect", {0, 780}, {440, 120}, "COLLECT", Kit::Palette::Green);
+    view._closeButton =
+        &AddButton(panel, "BTN_Collect", {0, 780}, {440, 120}, "COLLECT", Kit::Palette::Green);
     Gate(view);
     return view;
 }

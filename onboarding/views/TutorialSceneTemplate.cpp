@@ -25,6 +25,7 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "lobby/contracts/views/HostIconView.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -70,12 +71,9 @@ constexpr float BubbleAnchorTop = 370;
 
 Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
                           std::string caption, Color color) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 44, Color::White());
-    return button;
+    return Kit::AddCaptionedButton(parent, std::move(name), at, size, color,
+                                   {.text = std::move(caption), .size = 44})
+        .button;
 }
 
 // A host's card: the picture in a gold ring and the name under it.

@@ -11,6 +11,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -96,18 +97,15 @@ Engine::Button& AddButton(Engine::SceneObject& panel, std::string name, const st
     rect.SetAnchors({0.5f, 0}, {0.5f, 0});
     rect.SetAnchoredPosition({x, 120});
     rect.SetSizeDelta({width, 140});
-    Engine::Image& back = Kit::AddImage(rect, "UI/Button", color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&back);
-    Engine::Label& label =
-        Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Text", 16), text, 54, Engine::Color::White());
+    const Kit::CaptionedButton button =
+        Kit::AddCaptionedButton(rect, color, {.text = text, .size = 54, .inset = 16, .name = "TMP_Text"});
     if (background != nullptr) {
-        *background = &back;
+        *background = &button.face;
     }
     if (caption != nullptr) {
-        *caption = &label;
+        *caption = &button.caption;
     }
-    return button;
+    return button.button;
 }
 
 template <class TView>

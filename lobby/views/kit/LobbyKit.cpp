@@ -37,26 +37,12 @@ Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string
     return rect;
 }
 
-Engine::Image& AddPill(Engine::RectTransform& rect, Engine::Color color) {
-    // The pill's sprite is 64 pixels high with ends of 32: scaled so that its ends are half the height.
-    constexpr float SpriteHeight = 64;
-    Engine::Image& image = Kit::AddImage(rect, "UI/Pill", color);
-    const float height = rect.SizeDelta().y;
-    if (height > 0) {
-        image.SetPixelsPerUnitMultiplier(SpriteHeight / height);
-    }
-    return image;
-}
-
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                           Engine::Vector2 size, std::string caption, Engine::Color color, float fontSize,
                           Engine::Color captionColor) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), fontSize, captionColor);
-    return button;
+    return Kit::AddCaptionedButton(parent, std::move(name), at, size, color,
+                                   {.text = std::move(caption), .size = fontSize, .color = captionColor})
+        .button;
 }
 
 Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon,

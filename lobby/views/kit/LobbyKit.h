@@ -5,6 +5,7 @@
 
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -49,8 +50,8 @@ Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color
 // A child at the parent's top left: its top-left corner `at` across and down.
 Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                         Engine::Vector2 size);
-// A round-ended bar ("UI/Pill") filling the rectangle, its ends sliced to the rectangle's height.
-Engine::Image& AddPill(Engine::RectTransform& rect, Engine::Color color);
+// A round-ended bar filling the rectangle (the framework's).
+using Framework::ViewKit::AddPill;
 // A rounded button with a bold white caption, its top edge `at.y` down its parent's top middle.
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                           Engine::Vector2 size, std::string caption, Engine::Color color, float fontSize = 56,

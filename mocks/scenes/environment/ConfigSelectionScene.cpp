@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "mocks/scenes/environment/ConfigSelectionPanelView.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/math/Color.h"
@@ -37,12 +38,9 @@ RectTransform& Row(Engine::SceneObject& parent, std::string name, float down, Ve
 
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, float down, std::string text,
                           Color color) {
-    RectTransform& rect = Row(parent, std::move(name), down, {760, 140});
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&AddImage(rect, "UI/Button", color));
-    AddLabel(Inset(rect.Object(), "TMP_Label", 20), std::move(text), 58, Color::White(),
-             Engine::FontStyle::Bold);
-    return button;
+    return Framework::ViewKit::AddCaptionedButton(parent, std::move(name), {0, down}, {760, 140}, color,
+                                                  {.text = std::move(text), .size = 58, .name = "TMP_Label"})
+        .button;
 }
 
 void BuildPanel(Engine::Scene& scene) {

@@ -6,6 +6,7 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "platform/engine/scene/Scene.h"
@@ -41,7 +42,8 @@ SceneObject& Banner(SceneObject& parent, std::string name, float top, Vector2 si
                     float textHeight = 0) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), {0, top}, size);
     Kit::AddImage(rect, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
-    Kit::AddImage(Kit::Inset(rect.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Inset(rect.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
+        .SetRaycastTarget(false);
     Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Text", {0, 15},
                                     {size.x - 72, textHeight > 0 ? textHeight : size.y - 30}),
                   std::move(text), 40, Color::White());
@@ -49,13 +51,11 @@ SceneObject& Banner(SceneObject& parent, std::string name, float top, Vector2 si
     return rect.Object();
 }
 
-Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size, std::string caption) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
-    Engine::Image& face = Kit::AddImage(rect, "UI/Button", Kit::Palette::Green);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), std::move(caption), 46, Color::White());
-    return button;
+Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
+                          std::string caption) {
+    return Kit::AddCaptionedButton(parent, std::move(name), at, size, Kit::Palette::Green,
+                                   {.text = std::move(caption), .size = 46})
+        .button;
 }
 
 // The end panel: a dimmed screen under a panel with the title, the place text and the button.
@@ -64,11 +64,13 @@ SceneObject& EndPanel(SceneObject& canvas, PostTutorialSceneView& view) {
     Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Color(0, 0, 0, 0.62f));
     Engine::RectTransform& panel = Kit::PlaceFromTop(root, "IMG_Panel", {0, 600}, {900, 600});
     Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
+        .SetRaycastTarget(false);
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 50}, {820, 100}), "FIRST BINGO!", 72,
                   Kit::Palette::Gold);
-    Engine::Label& text = Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Place", {0, 170}, {800, 220}),
-                                        fmt::format(fmt::runtime(view._endTextFormat), ""), 44, Color::White());
+    Engine::Label& text =
+        Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Place", {0, 170}, {800, 220}),
+                      fmt::format(fmt::runtime(view._endTextFormat), ""), 44, Color::White());
     view._endText = &text;
     view._completeButton = &AddButton(panel.Object(), "BTN_Complete", {0, 440}, {460, 120}, "CONTINUE");
     root.SetActive(false);
@@ -91,7 +93,8 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
                                 "Play the mini game while you wait for the round!", 130);
     view._step3Graphics = &step3;
     view._step3Button = &AddButton(step3, "BTN_Ok", {0, 170}, {260, 84}, "OK");
-    view._step4Graphics = &Banner(overlay, "GRP_Step4", BannerTop, BannerSize, "Tap the called numbers on your card!");
+    view._step4Graphics =
+        &Banner(overlay, "GRP_Step4", BannerTop, BannerSize, "Tap the called numbers on your card!");
     view._step5Graphics =
         &Banner(overlay, "GRP_Step5", BannerTop, BannerSize, "BINGO! Tap the BINGO button under your card!");
     view._step6Graphics = &EndPanel(overlay, view);

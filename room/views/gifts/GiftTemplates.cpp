@@ -8,6 +8,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
 #include "framework/views/BackKeyCloser.h"
 #include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/animation/Animation.h"
@@ -71,16 +72,19 @@ std::shared_ptr<Engine::Sprite> GlyphSprite(const DrawnGift& gift, int size) {
 
 Engine::Button& AddButton(Engine::RectTransform& rect, const char* sprite, Color color,
                           const std::string& caption, float size, Engine::Label** label = nullptr) {
-    Engine::Image& back = Kit::AddImage(rect, sprite, color);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&back);
-    if (!caption.empty() || label != nullptr) {
-        Engine::Label& text =
-            Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 12), caption, size, Color::White());
-        if (label != nullptr) {
-            *label = &text;
-        }
+    const Kit::CaptionedButton button =
+        Kit::AddCaptionedButton(rect, color, {.text = caption, .size = size, .inset = 12}, sprite);
+    if (label != nullptr) {
+        *label = &button.caption;
     }
+    return button.button;
+}
+
+// A round button with no caption: its icon goes over the face.
+Engine::Button& AddIconFace(Engine::RectTransform& rect, Color color) {
+    Engine::Image& face = Kit::AddImage(rect, "UI/Circle", color);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
     return button;
 }
 
@@ -292,7 +296,7 @@ GiftMarkersView& BuildMarkers(Engine::SceneObject& parent) {
 
 Engine::Button& BuildOpenButton(Engine::SceneObject& parent) {
     Engine::RectTransform& rect = Stretch(parent, "BTN_OpenGifts");
-    Engine::Button& button = AddButton(rect, "UI/Circle", Kit::Palette::Pink, "", 0);
+    Engine::Button& button = AddIconFace(rect, Kit::Palette::Pink);
     Engine::RectTransform& icon =
         Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {90, 90});
     Kit::AddImage(icon, "Icons/Heart", Color::White(), Engine::ImageType::Simple);
@@ -305,7 +309,7 @@ Engine::Button& BuildOpenButton(Engine::SceneObject& parent) {
 ThumbsUpButtonView& BuildThumbsUpButton(Engine::SceneObject& parent) {
     Engine::RectTransform& rect = Stretch(parent, "BTN_ThumbsUp");
     auto& view = parent.AddComponent<ThumbsUpButtonView>();
-    Engine::Button& button = AddButton(rect, "UI/Circle", Kit::Palette::Blue, "", 0);
+    Engine::Button& button = AddIconFace(rect, Kit::Palette::Blue);
     Engine::RectTransform& icon =
         Kit::Place(rect.Object(), "IMG_Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
     // The icon dims while the button rests, under the seconds left.

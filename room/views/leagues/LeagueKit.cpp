@@ -5,6 +5,7 @@
 
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/RoundPicture.h"
+#include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -41,15 +42,14 @@ Engine::Label& Text(RectTransform& rect, std::string text, float size, Color col
 }
 
 Engine::Button& AddButton(RectTransform& rect, std::string text, Color color, float fontSize) {
-    Engine::Image& background = Kit::AddImage(rect, "UI/Button", color);
-    Text(Kit::Inset(rect.Object(), "TMP_Label", 16), std::move(text), fontSize, Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&background);
-    return button;
+    return Kit::AddCaptionedButton(
+               rect, color,
+               {.text = std::move(text), .size = fontSize, .inset = 16, .name = "TMP_Label", .wrap = false})
+        .button;
 }
 
-Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size, const char* icon,
-                           Color color) {
+Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size,
+                           const char* icon, Color color) {
     RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, {size, size});
     Engine::Image& disc = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.55f, size * 0.55f}), icon, Color::White(),
@@ -73,7 +73,6 @@ const char* IconOf(Api::ItemId item) {
     }
 }
 
-
 // A row of reward tiles: coins, credits, the daub boosters and a dynamic tile for anything else.
 RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
                          float tileHeight) {
@@ -87,7 +86,8 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
     layout.SetChildForceExpandHeight(false);
     auto& view = rect.Object().AddComponent<RewardView>();
     for (Api::ItemId item : {Api::Coins, Api::BingoCredits, Api::DoubleDaubBooster, Api::InstantWinBooster}) {
-        auto& tile = AddTile<RewardItemView>(rect.Object(), "Reward_" + Api::ItemId_Name(item), item, tileHeight);
+        auto& tile =
+            AddTile<RewardItemView>(rect.Object(), "Reward_" + Api::ItemId_Name(item), item, tileHeight);
         tile._itemId = item;
         view._rewardItemViews.emplace_back(&tile);
     }
@@ -99,9 +99,9 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
 
 // A player without a picture: a smile on a soft disc, drawn untinted like a photo.
 std::shared_ptr<Engine::Sprite> NoPictureSprite() {
-    static const std::shared_ptr<Engine::Sprite> sprite = Engine::DrawnSprites::Draw(
-        {"Leagues/NoPicture", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u263A", Palette::Purple,
-         Palette::Soft});
+    static const std::shared_ptr<Engine::Sprite> sprite =
+        Engine::DrawnSprites::Draw({"Leagues/NoPicture", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0,
+                                    "\u263A", Palette::Purple, Palette::Soft});
     return sprite;
 }
 
@@ -125,12 +125,14 @@ LeaderboardPlaceItemView& FillPlaceRow(SceneObject& row, Color background) {
     auto& view = row.AddComponent<LeaderboardPlaceItemView>();
     const float middle = (RowHeight - 96) / 2;
     // The top three on medals, the next seven on a teal disc.
-    const std::array<std::pair<std::pair<int, int>, Color>, 4> medals{{{{1, 1}, Palette::Gold},
-                                                                       {{2, 2}, Color::FromBytes(0xC8, 0xC8, 0xD4)},
-                                                                       {{3, 3}, Color::FromBytes(0xCD, 0x7F, 0x32)},
-                                                                       {{4, 10}, Palette::Teal}}};
+    const std::array<std::pair<std::pair<int, int>, Color>, 4> medals{
+        {{{1, 1}, Palette::Gold},
+         {{2, 2}, Color::FromBytes(0xC8, 0xC8, 0xD4)},
+         {{3, 3}, Color::FromBytes(0xCD, 0x7F, 0x32)},
+         {{4, 10}, Palette::Teal}}};
     for (const auto& [range, color] : medals) {
-        RectTransform& medal = FromTopLeft(row, "IMG_Place_" + std::to_string(range.first), {20, middle}, {96, 96});
+        RectTransform& medal =
+            FromTopLeft(row, "IMG_Place_" + std::to_string(range.first), {20, middle}, {96, 96});
         Kit::AddImage(medal, "UI/Circle", color, Engine::ImageType::Simple);
         medal.Object().SetActive(false);
         LeaderboardPlaceGraphics graphics;
@@ -149,7 +151,8 @@ LeaderboardPlaceItemView& FillPlaceRow(SceneObject& row, Color background) {
                        Engine::TextAlignment::Left);
     view._score = &Text(FromTopLeft(row, "TMP_Score", {536, 0}, {150, RowHeight}), "", 42, Palette::Gold,
                         Engine::TextAlignment::Right);
-    view._reward = &AddRewardRow(row, "GRP_Reward", {RowWidth / 2 - 100, (RowHeight - 56) / 2}, {170, 56}, 56);
+    view._reward =
+        &AddRewardRow(row, "GRP_Reward", {RowWidth / 2 - 100, (RowHeight - 56) / 2}, {170, 56}, 56);
     return view;
 }
 
@@ -172,8 +175,8 @@ Engine::Animation& Pulse(SceneObject& object, const std::string& name) {
 }
 
 // A hint bubble with its text; hidden at first.
-SceneObject& Hint(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size, std::string text,
-                  Engine::Label** label) {
+SceneObject& Hint(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
+                  std::string text, Engine::Label** label) {
     RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
     Kit::AddImage(rect, "UI/Panel", Palette::Blue);
     Engine::Label& line = Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Hint", 30), std::move(text), 40,
@@ -197,7 +200,8 @@ LeaderboardTitleRewardView& AddCosmetics(SceneObject& parent, Engine::Vector2 at
     row.SetChildControlHeight(false);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
-    const auto chip = [&cosmetics](std::string name, std::string text, Color color, float chipWidth) -> SceneObject& {
+    const auto chip = [&cosmetics](std::string name, std::string text, Color color,
+                                   float chipWidth) -> SceneObject& {
         auto& rect = cosmetics.Object().CreateChild<RectTransform>(std::move(name));
         rect.SetSizeDelta({chipWidth, 72});
         Kit::AddImage(rect, "UI/Button", color);
@@ -211,6 +215,5 @@ LeaderboardTitleRewardView& AddCosmetics(SceneObject& parent, Engine::Vector2 at
     unlockables._giftReward = &chip("GRP_Gift", "GIFT", Palette::Pink, 140);
     return unlockables;
 }
-
 
 }  // namespace Tovak::Application::Views::LeagueKit

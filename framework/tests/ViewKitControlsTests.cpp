@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/ui/ViewKitControls.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Framework {
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+constexpr Vector2 Centre{540, 960};
+
+// A button 600 x 200 in the screen's middle: its top edge 860 units down a full-screen parent.
+struct ButtonFixture : Engine::Testing::EventFixture {
+    Engine::SceneObject& screen =
+        AddRect(canvasObject, "Screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object();
+
+    ViewKit::CaptionedButton Add(ViewKit::Caption caption) {
+        return ViewKit::AddCaptionedButton(screen, "BTN_Play", {0, 860}, {600, 200}, ViewKit::Palette::Green,
+                                           std::move(caption));
+    }
+};
+
+TEST(CaptionedButton, ATapOnTheCaptionClicksAndThePressDarkensTheFaceUntilReleased) {
+    ButtonFixture f;
+    const ViewKit::CaptionedButton parts = f.Add({.text = "PLAY", .size = 56});
+    int clicks = 0;
+    const auto connection = parts.button.OnClick().Connect([&] { ++clicks; });
+    f.driver.Step();
+
+    f.Press(Centre);  // over the caption, which lets the pointer through
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(parts.face.Tint(), parts.button.Colors().pressedColor);
+    f.Release(Centre);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(parts.face.Tint(), parts.button.Colors().pressedColor);
+    EXPECT_EQ(parts.face.Color(), ViewKit::Palette::Green);
+}
+
+TEST(CaptionedButton, TheCaptionTakesItsLookFromItsParameters) {
+    struct Case {
+        const char* what;
+        ViewKit::Caption caption;
+        const char* child;
+        float width;  // the button's 600 less the insets
+        bool wraps;
+    };
+    for (const Case& c : {Case{"defaults", {.text = "OK"}, "TMP_Caption", 560, true},
+                          Case{"named, narrow inset, one line",
+                               {.text = "OK", .size = 54, .inset = 16, .name = "TMP_Label", .wrap = false},
+                               "TMP_Label",
+                               568,
+                               false}}) {
+        ButtonFixture f;
+        const ViewKit::CaptionedButton parts = f.Add(c.caption);
+        f.driver.Step();
+        Engine::SceneObject* child = parts.button.Object().Find(c.child);
+        ASSERT_NE(child, nullptr) << c.what;
+        EXPECT_EQ(child->GetComponent<Engine::Label>(), &parts.caption) << c.what;
+        EXPECT_FLOAT_EQ(child->TransformAs<Engine::RectTransform>().Rect().width, c.width) << c.what;
+        EXPECT_EQ(parts.caption.Text(), "OK") << c.what;
+        EXPECT_FLOAT_EQ(parts.caption.FontSize(), c.caption.size) << c.what;
+        EXPECT_EQ(parts.caption.WordWrapping(), c.wraps) << c.what;
+        EXPECT_EQ(parts.caption.Style(), Engine::FontStyle::Bold) << c.what;
+        EXPECT_FALSE(parts.caption.RaycastTarget()) << c.what;
+    }
+}
+
+TEST(Pill, ItsEndsAreHalfTheBarsHeightWhateverItsHeight) {
+    for (const float height : {64.0f, 32.0f, 128.0f}) {
+        Engine::Testing::UiFixture f;
+        auto& rect = Engine::Testing::UiFixture::AddRect(f.canvasObject, "Pill", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                         {0.5f, 0.5f}, {0, 0}, {400, height});
+        const Engine::Image& pill = ViewKit::AddPill(rect, ViewKit::Palette::Pink);
+        EXPECT_FLOAT_EQ(pill.PixelsPerUnitMultiplier(), 64 / height) << height;
+    }
+    // A bar sized by its anchors has no height of its own yet: the sprite keeps its own scale.
+    Engine::Testing::UiFixture f;
+    auto& stretched = Engine::Testing::UiFixture::AddRect(f.canvasObject, "Pill", {0, 0}, {1, 1},
+                                                          {0.5f, 0.5f}, {0, 0}, {0, 0});
+    EXPECT_FLOAT_EQ(ViewKit::AddPill(stretched, ViewKit::Palette::Pink).PixelsPerUnitMultiplier(), 1);
+}
+
+}  // namespace
+}  // namespace Tovak::Framework
