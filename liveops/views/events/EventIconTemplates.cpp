@@ -160,8 +160,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     view._timerAnimator = &timerHolder.Object().AddComponent<Engine::Animator>(TimerController());
 
     if (!compact) {
-        // Just under the timer, so that it reads as this icon's and not the next one's.
-        view._progressBar = &EventWidgetTemplates::BuildIconProgressBar(content, {0, top + Frame + 16},
+        // Right under the timer's pill, so that it reads as this icon's and nothing behind shows between
+        // them.
+        view._progressBar = &EventWidgetTemplates::BuildIconProgressBar(content, {0, top + Frame + 12},
                                                                         {IconWidth - 10, 44}, PillColor);
     }
     view._badge = &EventWidgetTemplates::BuildPendingBadge(content, {Frame / 2 - 28, top - BadgeRise}, 58);

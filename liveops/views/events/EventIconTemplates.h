@@ -8,10 +8,10 @@ class SceneTemplate;
 
 namespace Tovak::Application::Views::EventIconTemplates {
 
-// The icon's size in layout units: everything it draws lies inside it, the badge over the frame's corner at
-// its top and a small margin under the progress bar at its foot.
+// The icon's size in layout units: everything it draws lies inside it, from the badge over the frame's corner
+// at its top to the progress bar at its foot.
 inline constexpr float IconWidth = 200;
-inline constexpr float IconHeight = 260;
+inline constexpr float IconHeight = 250;
 
 // An event icon: the picture in a gold-rimmed frame (tapping it opens the pop-up), the loading ring until the
 // picture is set, the countdown on a pill over the frame's foot, the progress bar under it, the badge of

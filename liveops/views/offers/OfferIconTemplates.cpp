@@ -37,8 +37,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColo
                                                  const char* ribbon) {
     auto made = Engine::SceneTemplate::Create<RectTransform>(name);
     Engine::SceneObject& root = made->Root();
-    // As tall as the frame and the timer's pill under it, with a small margin below.
-    root.TransformAs<RectTransform>().SetSizeDelta({Frame, Frame + 28});
+    // Down to the foot of the timer's pill, which hangs under the frame.
+    root.TransformAs<RectTransform>().SetSizeDelta({Frame, Frame + 22});
     auto& view = root.AddComponent<View>();
     auto& contentRect = root.CreateChild<RectTransform>("GRP_Content");
     contentRect.SetAnchors({0, 0}, {1, 1});

@@ -14,7 +14,6 @@
 #include "liveops/views/events/EventIconView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/math/Color.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/rx/Subject.h"
@@ -23,6 +22,7 @@
 namespace Tovak::Application::Views::Testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 namespace Kit = Framework::ViewKit;
 namespace Templates = EventIconTemplates;
@@ -210,15 +210,6 @@ TEST_F(EventIconTest, TheCountdownEndsTheEventAndAnEventWithoutAnEndHasNone) {
     EXPECT_THAT(*events->calls, ElementsAre("RemoveEvent(ending)"));
 }
 
-// The screen box of a rectangle, scale included, y up (the canvas is the screen here).
-struct Box {
-    float left, bottom, right, top;
-};
-Box BoxOf(const Engine::SceneObject& object) {
-    const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
 // In the lobby's column each icon draws its badge, frame, timer and progress bar inside its own rectangle,
 // so that the next icon starts a clear gap below its progress bar, which sits nearer its own timer than the
 // next frame. The pills are opaque: the carousel's card peeking in behind the column never shows through
@@ -250,9 +241,7 @@ TEST_F(EventIconTest, EachLobbyIconKeepsItsPillsInItsOwnSlotAndNothingShowsThrou
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const Box own = BoxOf(icons[i]->Object());
         for (const char* path : parts) {
-            const Box drawn = BoxOf(part(icons[i], path));
-            EXPECT_TRUE(drawn.left >= own.left - 0.01f && drawn.right <= own.right + 0.01f &&
-                        drawn.bottom >= own.bottom - 0.01f && drawn.top <= own.top + 0.01f)
+            EXPECT_TRUE(own.Holds(BoxOf(part(icons[i], path))))
                 << "icon " << i << " " << path << " out of its slot";
         }
         if (i + 1 < icons.size()) {
@@ -261,45 +250,22 @@ TEST_F(EventIconTest, EachLobbyIconKeepsItsPillsInItsOwnSlotAndNothingShowsThrou
                 nextTop = std::max(nextTop, BoxOf(part(icons[i + 1], path)).top);
             }
             const Box progress = BoxOf(part(icons[i], "GRP_ProgressBar"));
-            EXPECT_GE(progress.bottom - nextTop, 12) << "icon " << i << " runs into the next";
+            // At least the stack's spacing, 12 units at four fifths.
+            EXPECT_GE(progress.bottom - nextTop, 9.5f) << "icon " << i << " runs into the next";
             EXPECT_LT(BoxOf(part(icons[i], "GRP_Timer/IMG_Pill")).bottom - progress.top,
                       progress.bottom - BoxOf(part(icons[i + 1], "BTN_Open")).top)
                 << "icon " << i << "'s progress bar reads as the next icon's";
         }
     }
 
-    // The pills' insides, drawn over white and then over black, come out the same.
-    const auto draw = [this] {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        return target->ReadPixels();
-    };
-    const std::vector<std::uint8_t> overWhite = draw();
-    behind.SetColor(Engine::Color::Black());
-    const std::vector<std::uint8_t> overBlack = draw();
-    ASSERT_EQ(overWhite.size(), 1080U * 1920U * 4U);
-    ASSERT_EQ(overBlack.size(), overWhite.size());
+    // Nothing behind the pills shows through them.
+    std::vector<Box> pills;
     for (EventIconView* icon : icons) {
         for (const char* path : {"GRP_Timer/IMG_Pill", "GRP_ProgressBar"}) {
-            const Box pill = BoxOf(part(icon, path));
-            const float inset = (pill.top - pill.bottom) / 2;
-            int differing = 0;
-            for (int y = static_cast<int>(1920 - pill.top) + 3; y < static_cast<int>(1920 - pill.bottom) - 3;
-                 ++y) {
-                for (int x = static_cast<int>(pill.left + inset); x < static_cast<int>(pill.right - inset);
-                     ++x) {
-                    const std::size_t at =
-                        (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;
-                    differing +=
-                        std::equal(overWhite.begin() + at, overWhite.begin() + at + 3, overBlack.begin() + at)
-                            ? 0
-                            : 1;
-                }
-            }
-            EXPECT_EQ(differing, 0) << icon->GetEventId() << " " << path
-                                    << " lets what lies behind show through";
+            pills.push_back(BoxOf(part(icon, path)));
         }
     }
+    EXPECT_THAT(ShowingThrough(behind, pills), Each(0));
     Shoot("events-column-slots");
 }
 
